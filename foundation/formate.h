@@ -1,0 +1,35 @@
+#pragma once
+// Amounts, dates and a few texts, shown and written the same way in every program.
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// Amount as text. stil 0: display form (decimal comma, no grouping, ",50");
+// stil 1: file form (" 12.50", "-3.00"). null_zeigen: a zero gives text at all.
+// euro: -1 converts by EURO_FAKTOR when EURO_WAEHRUNG is -1. dezimalen 1 to 4.
+// The caller's value receives the conversion and the rounding.
+QString betrag_formatieren(double& wert, int stil, int null_zeigen, int euro, int dezimalen);
+QString betrag_formatieren(const double& wert, int stil, int null_zeigen, int euro, int dezimalen);
+
+// modus 0: a full date, returned as "dd.mm.yyyy"; modus 1: day and month within
+// Buchungsjahr, returned as "dd.mm". An invalid date shows the error box and gives
+// today's date "dd.mm.yyyy". The caller's text receives what was completed.
+QString datum_pruefen(QString& text, int modus);
+
+// The DOS 437 codes of the German letters, read byte for byte as 1252, become the letters.
+QString umlaute_wandeln(QString& text);
+// Every character of the 1252 code replaced by the first character of ersatz.
+QString zeichen_ersetzen(QString& text, int code, const QString& ersatz);
+
+// Monatsnamen[1..12]; index 0 is empty.
+inline QStringList Monatsnamen(13);
+void monatsnamen_vorbelegen();
+
+int16_t zaehler_weiterschalten(int16_t& wert, int16_t maximum, int16_t neustart);
+int16_t zaehler_zurueckschalten(int16_t& wert, int16_t minimum, int16_t neustart);
+
+// Reads a date typed in the German form (day, month and year separated by points; a
+// two-digit year is 1930..2029; a missing year is the current one). Invalid: a null date.
+class QDate;
+QDate datum_lesen(const QString& text);

@@ -1,0 +1,11 @@
+#pragma once
+// The frame every program of the suite starts in: the application object, the
+// program constants, the folders and the message box.
+#include <QString>
+
+class QApplication;
+
+// Sets Programmname, Programmversion and Programmordner and installs the message box.
+void programm_einrichten(const QString& name, const QString& version);
+// Shows an empty main window titled with the display name and runs the event loop.
+int leeres_hauptfenster_ausfuehren(QApplication& app, const QString& titel);

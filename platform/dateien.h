@@ -1,0 +1,35 @@
+#pragma once
+// Folders, path rules and whole-file writes.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The program folder: the folder of the running executable, with a trailing "/".
+QString programmordner_ermitteln();
+// The folder that stands for the old Windows folder: INI files addressed by bare
+// name (ZELVO_S.INI, ZELVO_K.INI, ABLAGE.INI) lie here. Per-user configuration
+// folder of the suite, with a trailing "/"; created on first use.
+QString windowsordner_ermitteln();
+// Tests and portable starts point both folders elsewhere; an empty text restores the default.
+void ordner_umlenken(const QString& programmordner, const QString& windowsordner);
+
+// A stored path in the old form ("C:\FIBU\ZELVO.INI") with "/" as separator.
+// A drive prefix is kept as it stands; only separators change.
+QString pfad_nativ(const QString& pfad);
+// A bare file name (no separator) is addressed in windowsordner_ermitteln().
+QString ini_pfad(const QString& dateiname);
+
+// Finds an existing file or folder ignoring the case of each component: the exact
+// spelling first, then a scan of each folder. Returns the path as it exists on disk,
+// or the path unchanged (native separators) when nothing matches.
+QString datei_finden(const QString& pfad);
+bool datei_existiert(const QString& pfad);
+
+// Writes a whole file through a temporary file and an atomic rename. False when
+// anything failed; the old file is then unchanged.
+bool datei_atomar_schreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);
+
+// Text files of the suite: code page 1252, lines ended by CR LF.
+// Reading accepts CR LF and LF; a missing file gives false.
+bool textdatei_lesen(const QString& pfad, QStringList& zeilen);
+bool textdatei_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler = nullptr);

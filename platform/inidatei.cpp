@@ -1,0 +1,313 @@
+#include "platform/inidatei.h"
+
+#include "platform/codepage.h"
+#include "platform/dateien.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QSet>
+#include <QStringList>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct IniInhalt {
+    QStringList zeilen;
+    // folded section -> folded key -> value
+    QHash<QString, QHash<QString, QString>> werte;
+    QHash<QString, QList<QPair<QString, QString>>> reihenfolge;
+};
+
+struct Kennung {
+    dev_t geraet = 0;
+    ino_t knoten = 0;
+    qint64 groesse = -1;
+    qint64 zeit_ns = 0;
+    bool operator==(const Kennung& o) const {
+        return geraet == o.geraet && knoten == o.knoten && groesse == o.groesse && zeit_ns == o.zeit_ns;
+    }
+};
+
+struct Puffereintrag {
+    Kennung kennung;
+    IniInhalt inhalt;
+};
+
+QMutex& puffer_sperre() {
+    static QMutex m;
+    return m;
+}
+
+QHash<QString, Puffereintrag>& puffer() {
+    static QHash<QString, Puffereintrag> p;
+    return p;
+}
+
+QString falten(const QString& s) { return s.toCaseFolded(); }
+
+QString ohne_rand(const QString& s) {
+    qsizetype a = 0, e = s.size();
+    while (a < e && (s[a] == u' ' || s[a] == u'\t')) ++a;
+    while (e > a && (s[e - 1] == u' ' || s[e - 1] == u'\t')) --e;
+    return s.mid(a, e - a);
+}
+
+// Section name of a line "[name]", or a null text when the line is none.
+QString abschnitt_der_zeile(const QString& zeile) {
+    const QString t = ohne_rand(zeile);
+    if (!t.startsWith(QLatin1Char('['))) return {};
+    qsizetype ende = t.indexOf(QLatin1Char(']'));
+    if (ende < 0) ende = t.size();
+    QString name = ohne_rand(t.mid(1, ende - 1));
+    if (name.isNull()) name = QStringLiteral("");
+    return name;
+}
+
+bool schluessel_der_zeile(const QString& zeile, QString& schluessel, QString& wert) {
+    const qsizetype gleich = zeile.indexOf(QLatin1Char('='));
+    if (gleich < 0) return false;
+    schluessel = ohne_rand(zeile.left(gleich));
+    wert = ohne_rand(zeile.mid(gleich + 1));
+    if (wert.size() >= 2 && (wert.front() == u'"' || wert.front() == u'\'') && wert.back() == wert.front())
+        wert = wert.mid(1, wert.size() - 2);
+    return !schluessel.isEmpty();
+}
+
+IniInhalt zerlegen(const QByteArray& bytes) {
+    IniInhalt inhalt;
+    qsizetype anfang = 0;
+    const qsizetype n = bytes.size();
+    while (anfang < n) {
+        qsizetype ende = bytes.indexOf('\n', anfang);
+        if (ende < 0) ende = n;
+        qsizetype e = ende;
+        if (e > anfang && bytes[e - 1] == '\r') --e;
+        inhalt.zeilen.append(ansi_nach_text(bytes.constData() + anfang, e - anfang));
+        anfang = ende + 1;
+    }
+    QString abschnitt;
+    bool in_abschnitt = false;
+    QSet<QString> gesehen;
+    bool abschnitt_zaehlt = false;
+    for (const QString& z : inhalt.zeilen) {
+        const QString a = abschnitt_der_zeile(z);
+        if (!a.isNull()) {
+            abschnitt = falten(a);
+            in_abschnitt = true;
+            // Only the first section of a name counts, as with the old functions.
+            abschnitt_zaehlt = !gesehen.contains(abschnitt);
+            gesehen.insert(abschnitt);
+            if (abschnitt_zaehlt) inhalt.werte[abschnitt];
+            continue;
+        }
+        if (!in_abschnitt || !abschnitt_zaehlt) continue;
+        QString s, w;
+        if (!schluessel_der_zeile(z, s, w)) continue;
+        auto& werte = inhalt.werte[abschnitt];
+        const QString f = falten(s);
+        if (werte.contains(f)) continue;
+        werte.insert(f, w);
+        inhalt.reihenfolge[abschnitt].append({s, w});
+    }
+    return inhalt;
+}
+
+bool kennung_holen(const QString& pfad, Kennung& k) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(pfad).constData(), &st) != 0) return false;
+    if (!S_ISREG(st.st_mode)) return false;
+    k.geraet = st.st_dev;
+    k.knoten = st.st_ino;
+    k.groesse = st.st_size;
+    k.zeit_ns = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return true;
+}
+
+// The parsed file, read again only when it changed on disk. False when there is no file.
+bool inhalt_holen(const QString& pfad, IniInhalt& ziel) {
+    Kennung k;
+    if (!kennung_holen(pfad, k)) return false;
+    QMutexLocker sperre(&puffer_sperre());
+    auto it = puffer().find(pfad);
+    if (it != puffer().end() && it->kennung == k) {
+        ziel = it->inhalt;
+        return true;
+    }
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = datei.readAll();
+    Kennung nachher;
+    IniInhalt inhalt = zerlegen(bytes);
+    // Keep it only when the file did not change while it was read.
+    if (kennung_holen(pfad, nachher) && nachher == k) puffer().insert(pfad, {k, inhalt});
+    ziel = std::move(inhalt);
+    return true;
+}
+
+// Reads a value without copying the whole parsed file.
+bool wert_holen(const QString& pfad, const QString& abschnitt, const QString& schluessel, QString& wert) {
+    Kennung k;
+    if (!kennung_holen(pfad, k)) return false;
+    {
+        QMutexLocker sperre(&puffer_sperre());
+        auto it = puffer().constFind(pfad);
+        if (it != puffer().constEnd() && it->kennung == k) {
+            auto a = it->inhalt.werte.constFind(falten(abschnitt));
+            if (a == it->inhalt.werte.constEnd()) return false;
+            auto s = a->constFind(falten(schluessel));
+            if (s == a->constEnd()) return false;
+            wert = *s;
+            return true;
+        }
+    }
+    IniInhalt inhalt;
+    if (!inhalt_holen(pfad, inhalt)) return false;
+    auto a = inhalt.werte.constFind(falten(abschnitt));
+    if (a == inhalt.werte.constEnd()) return false;
+    auto s = a->constFind(falten(schluessel));
+    if (s == a->constEnd()) return false;
+    wert = *s;
+    return true;
+}
+
+QString dateipfad(const QString& datei) {
+    return datei_finden(ini_pfad(datei));
+}
+
+// Holds an exclusive lock on the file's folder while a write reads, changes and replaces it.
+class Ordnersperre {
+public:
+    explicit Ordnersperre(const QString& pfad) {
+        const QString ordner = QFileInfo(pfad).absolutePath();
+        fd_ = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ >= 0) {
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        }
+    }
+    ~Ordnersperre() {
+        if (fd_ >= 0) {
+            ::flock(fd_, LOCK_UN);
+            ::close(fd_);
+        }
+    }
+    bool gilt() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+enum class Aenderung { setzen, schluessel_weg, abschnitt_weg };
+
+bool aendern(const QString& datei, const QString& abschnitt, const QString& schluessel, const QString& wert,
+             Aenderung art) {
+    const QString pfad = dateipfad(datei);
+    if (pfad.isEmpty() || QFileInfo(pfad).isDir()) return false;
+    Ordnersperre sperre(pfad);
+    if (!sperre.gilt()) return false;
+
+    QStringList zeilen;
+    {
+        QFile d(pfad);
+        if (d.exists()) {
+            if (!d.open(QIODevice::ReadOnly)) return false;
+            zeilen = zerlegen(d.readAll()).zeilen;
+        }
+    }
+    const QString a_gefaltet = falten(abschnitt);
+    const QString s_gefaltet = falten(schluessel);
+    // Find the first section of that name and its line range.
+    qsizetype a_anfang = -1, a_ende = -1;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const QString a = abschnitt_der_zeile(zeilen[i]);
+        if (a.isNull()) continue;
+        if (a_anfang >= 0) {
+            a_ende = i;
+            break;
+        }
+        if (falten(a) == a_gefaltet) a_anfang = i;
+    }
+    if (a_anfang >= 0 && a_ende < 0) a_ende = zeilen.size();
+    const QString neue_zeile = schluessel + QLatin1Char('=') + wert;
+
+    if (art == Aenderung::abschnitt_weg) {
+        if (a_anfang < 0) return true;
+        zeilen.remove(a_anfang, a_ende - a_anfang);
+    } else if (a_anfang < 0) {
+        if (art == Aenderung::schluessel_weg) return true;
+        while (!zeilen.isEmpty() && ohne_rand(zeilen.back()).isEmpty()) zeilen.removeLast();
+        if (!zeilen.isEmpty()) zeilen.append(QString());
+        zeilen.append(QLatin1Char('[') + abschnitt + QLatin1Char(']'));
+        zeilen.append(neue_zeile);
+    } else {
+        qsizetype treffer = -1, letzte_belegte = a_anfang;
+        for (qsizetype i = a_anfang + 1; i < a_ende; ++i) {
+            if (!ohne_rand(zeilen[i]).isEmpty()) letzte_belegte = i;
+            QString s, w;
+            if (treffer < 0 && schluessel_der_zeile(zeilen[i], s, w) && falten(s) == s_gefaltet) treffer = i;
+        }
+        if (art == Aenderung::schluessel_weg) {
+            if (treffer < 0) return true;
+            zeilen.remove(treffer);
+        } else if (treffer >= 0) {
+            QString s, w;
+            schluessel_der_zeile(zeilen[treffer], s, w);
+            zeilen[treffer] = s + QLatin1Char('=') + wert;
+        } else {
+            zeilen.insert(letzte_belegte + 1, neue_zeile);
+        }
+    }
+
+    QByteArray bytes;
+    for (const QString& z : zeilen) {
+        bytes += text_nach_ansi(z);
+        bytes += "\r\n";
+    }
+    if (!datei_atomar_schreiben(pfad, bytes)) return false;
+    QMutexLocker p(&puffer_sperre());
+    puffer().remove(pfad);
+    return true;
+}
+
+}  // namespace
+
+QString profil_lesen(const QString& datei, const QString& abschnitt, const QString& schluessel,
+                     const QString& vorgabe, int groesse) {
+    QString wert;
+    if (!wert_holen(dateipfad(datei), abschnitt, schluessel, wert)) wert = vorgabe;
+    const int grenze = groesse > 0 ? groesse - 1 : 0;
+    if (wert.size() > grenze) wert.truncate(grenze);
+    return wert;
+}
+
+bool profil_schreiben(const QString& datei, const QString& abschnitt, const QString& schluessel,
+                      const QString& wert) {
+    if (abschnitt.isEmpty() || schluessel.isEmpty()) return false;
+    return aendern(datei, abschnitt, schluessel, wert, Aenderung::setzen);
+}
+
+bool profil_schluessel_loeschen(const QString& datei, const QString& abschnitt, const QString& schluessel) {
+    return aendern(datei, abschnitt, schluessel, {}, Aenderung::schluessel_weg);
+}
+
+bool profil_abschnitt_loeschen(const QString& datei, const QString& abschnitt) {
+    return aendern(datei, abschnitt, {}, {}, Aenderung::abschnitt_weg);
+}
+
+QList<QPair<QString, QString>> profil_abschnitt_lesen(const QString& datei, const QString& abschnitt) {
+    IniInhalt inhalt;
+    if (!inhalt_holen(dateipfad(datei), inhalt)) return {};
+    return inhalt.reihenfolge.value(falten(abschnitt));
+}
+
+void profil_puffer_leeren() {
+    QMutexLocker sperre(&puffer_sperre());
+    puffer().clear();
+}

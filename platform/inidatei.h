@@ -1,0 +1,30 @@
+#pragma once
+// INI files with the behaviour of the old profile functions: section and key names
+// compare without regard to case, a missing file, section or key gives the default,
+// a write creates what is missing. Files are code page 1252 with CR LF lines.
+// A write is a locked read, change and atomic replace, so writers of different keys
+// of one file, in any process, never lose each other's keys.
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// The value of a key, cut to groesse - 1 characters (the old 255-character buffer
+// gives at most 254), or the default. Blanks around the value are not part of it,
+// and a value in matching quotes loses them. A bare file name lies in the folder
+// of windowsordner_ermitteln().
+QString profil_lesen(const QString& datei, const QString& abschnitt, const QString& schluessel,
+                     const QString& vorgabe, int groesse = 255);
+
+// Writes the value as it stands ("key=value"); false when the file could not be written.
+bool profil_schreiben(const QString& datei, const QString& abschnitt, const QString& schluessel,
+                      const QString& wert);
+
+// Removes one key, or a whole section; false when the file could not be written.
+bool profil_schluessel_loeschen(const QString& datei, const QString& abschnitt, const QString& schluessel);
+bool profil_abschnitt_loeschen(const QString& datei, const QString& abschnitt);
+
+// Every key of a section with its value, in file order.
+QList<QPair<QString, QString>> profil_abschnitt_lesen(const QString& datei, const QString& abschnitt);
+
+// Forgets what was read; the next read reads the file again.
+void profil_puffer_leeren();

@@ -1,0 +1,62 @@
+#pragma once
+// The old runtime's rules for numbers, dates and fixed-width texts, and its
+// numbered run-time errors. Used everywhere a file or a setting is read or written.
+#include <QDate>
+#include <QString>
+
+#include <cstdint>
+#include <exception>
+
+// A run-time error with the old runtime's number and German text.
+struct Laufzeitfehler : std::exception {
+    int nummer = 0;
+    QString text;
+    Laufzeitfehler(int n, QString t = {});
+    const char* what() const noexcept override { return "Laufzeitfehler"; }
+};
+
+// The error text of the old runtime for a number ("Datei nicht gefunden" for 53).
+QString fehlertext(int nummer);
+
+// The error being reported by the current handler (the old Err object).
+struct Fehlerzustand {
+    int nummer = 0;
+    QString text;
+};
+Fehlerzustand& aktueller_fehler();
+void fehler_setzen(int nummer, const QString& text = {});
+void fehler_loeschen();
+
+// The number at the start of a text: blanks anywhere are skipped, an optional sign,
+// digits with at most one point, an optional exponent; reading stops at the first
+// other character; no number gives 0. "7,5" reads 7, "1 000" reads 1000.
+double zahl_lesen(const QString& text);
+
+// A number as text: one leading blank when not negative, at most 15 significant
+// digits, no zero before the point (".5"), exponent form outside 1E-4 .. 1E15.
+QString zahl_text(double wert);
+// The same without the leading blank (the runtime's CStr in an English locale).
+QString zahl_text_ohne_blank(double wert);
+
+// The 16-bit conversion: the nearest integer, halves to the even neighbour;
+// outside -32768..32767 throws error 6 (overflow).
+int16_t ganzzahl16(double wert);
+// The same into 32 bits.
+int32_t ganzzahl32(double wert);
+
+// Cent rounding: Int(x * 100 + 0.5) / 100.
+double cent_runden(double wert);
+
+// Day numbers counted from 30.12.1899 (day 0), as the old date type stores them.
+int64_t tagnummer(const QDate& datum);
+QDate datum_aus_tagnummer(int64_t tag);
+
+// Builds a date, carrying overflow of month and day (31.01 plus one month is 03.03;
+// day 0 is the last day of the previous month). Invalid when outside 100..9999.
+QDate datum_bauen(int jahr, int monat, int tag);
+
+// Fixed-width text: cut to width characters or filled with blanks on the right.
+QString text_fest(const QString& text, int breite);
+// Trailing blanks removed (RTrim), and both ends (Trim).
+QString rechts_trimmen(const QString& text);
+QString trimmen(const QString& text);

@@ -1,0 +1,279 @@
+#include "platform/satzdatei.h"
+
+#include "platform/codepage.h"
+#include "platform/laufzeit.h"
+
+#include <QThread>
+#include <QElapsedTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+Satz::Satz(int laenge) : daten_(laenge, '\0') {}
+Satz::Satz(QByteArray daten) : daten_(std::move(daten)) {}
+
+void Satz::pruefen(int offset, int breite) const {
+    if (offset < 0 || breite < 0 || offset + breite > daten_.size()) throw Laufzeitfehler(9);
+}
+
+QString Satz::text(int offset, int breite) const {
+    pruefen(offset, breite);
+    return ansi_nach_text(daten_.constData() + offset, breite);
+}
+
+void Satz::setze_text(int offset, int breite, const QString& wert) {
+    pruefen(offset, breite);
+    const QByteArray b = text_nach_ansi(wert.left(breite));
+    char* z = daten_.data() + offset;
+    std::memcpy(z, b.constData(), static_cast<size_t>(b.size()));
+    std::memset(z + b.size(), ' ', static_cast<size_t>(breite - b.size()));
+}
+
+int16_t Satz::ganzzahl(int offset) const {
+    pruefen(offset, 2);
+    const auto* p = reinterpret_cast<const unsigned char*>(daten_.constData() + offset);
+    return static_cast<int16_t>(p[0] | (p[1] << 8));
+}
+
+void Satz::setze_ganzzahl(int offset, int16_t wert) {
+    pruefen(offset, 2);
+    const auto u = static_cast<uint16_t>(wert);
+    daten_[offset] = static_cast<char>(u & 0xFF);
+    daten_[offset + 1] = static_cast<char>(u >> 8);
+}
+
+int32_t Satz::langzahl(int offset) const {
+    pruefen(offset, 4);
+    const auto* p = reinterpret_cast<const unsigned char*>(daten_.constData() + offset);
+    return static_cast<int32_t>(uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24));
+}
+
+void Satz::setze_langzahl(int offset, int32_t wert) {
+    pruefen(offset, 4);
+    const auto u = static_cast<uint32_t>(wert);
+    for (int i = 0; i < 4; ++i) daten_[offset + i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+}
+
+double Satz::zahl(int offset) const {
+    pruefen(offset, 8);
+    uint64_t u = 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(daten_.constData() + offset);
+    for (int i = 7; i >= 0; --i) u = (u << 8) | p[i];
+    double d;
+    std::memcpy(&d, &u, 8);
+    return d;
+}
+
+void Satz::setze_zahl(int offset, double wert) {
+    pruefen(offset, 8);
+    uint64_t u;
+    std::memcpy(&u, &wert, 8);
+    for (int i = 0; i < 8; ++i) daten_[offset + i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+}
+
+QString Satz::kurztext(int offset, int breite) const {
+    pruefen(offset, breite);
+    int n = static_cast<uint16_t>(ganzzahl(offset));
+    if (n > breite - 2) n = breite - 2;
+    return ansi_nach_text(daten_.constData() + offset + 2, n);
+}
+
+void Satz::setze_kurztext(int offset, int breite, const QString& wert) {
+    pruefen(offset, breite);
+    const QByteArray b = text_nach_ansi(wert.left(breite - 2));
+    setze_ganzzahl(offset, static_cast<int16_t>(b.size()));
+    std::memcpy(daten_.data() + offset + 2, b.constData(), static_cast<size_t>(b.size()));
+    std::memset(daten_.data() + offset + 2 + b.size(), 0, static_cast<size_t>(breite - 2 - b.size()));
+}
+
+int fehlernummer_aus_errno(int err) {
+    switch (err) {
+        case ENOENT: return 53;
+        case ENOTDIR: return 76;
+        case EACCES:
+        case EPERM:
+        case EAGAIN:
+        case EROFS: return 70;
+        case ENOSPC:
+        case EDQUOT: return 61;
+        case EMFILE:
+        case ENFILE: return 67;
+        case EIO: return 57;
+        case EISDIR: return 75;
+        default: return 75;
+    }
+}
+
+Satzdatei::~Satzdatei() { schliessen(); }
+
+Satzdatei::Satzdatei(Satzdatei&& andere) noexcept
+    : fd_(andere.fd_), satzlaenge_(andere.satzlaenge_), pfad_(std::move(andere.pfad_)) {
+    andere.fd_ = -1;
+}
+
+Satzdatei& Satzdatei::operator=(Satzdatei&& andere) noexcept {
+    if (this != &andere) {
+        schliessen();
+        fd_ = andere.fd_;
+        satzlaenge_ = andere.satzlaenge_;
+        pfad_ = std::move(andere.pfad_);
+        andere.fd_ = -1;
+    }
+    return *this;
+}
+
+void Satzdatei::oeffnen(const QString& pfad, int satzlaenge, bool anlegen) {
+    schliessen();
+    if (satzlaenge <= 0) throw Laufzeitfehler(59);
+    const QByteArray name = pfad.toLocal8Bit();
+    int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | (anlegen ? O_CREAT : 0), 0644);
+    if (fd < 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+    fd_ = fd;
+    satzlaenge_ = satzlaenge;
+    pfad_ = pfad;
+}
+
+void Satzdatei::oeffnen_lesend(const QString& pfad, int satzlaenge) {
+    schliessen();
+    if (satzlaenge <= 0) throw Laufzeitfehler(59);
+    const QByteArray name = pfad.toLocal8Bit();
+    int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+    fd_ = fd;
+    satzlaenge_ = satzlaenge;
+    pfad_ = pfad;
+}
+
+void Satzdatei::schliessen() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+int64_t Satzdatei::anzahl() const {
+    if (fd_ < 0) throw Laufzeitfehler(52);
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+    return static_cast<int64_t>(st.st_size) / satzlaenge_;
+}
+
+bool Satzdatei::lesen(int64_t nr, Satz& satz) const {
+    if (fd_ < 0) throw Laufzeitfehler(52);
+    if (nr < 1) throw Laufzeitfehler(63);
+    if (satz.laenge() != satzlaenge_) satz = Satz(satzlaenge_);
+    char* z = satz.daten().data();
+    size_t gelesen = 0;
+    const off_t pos = static_cast<off_t>(nr - 1) * satzlaenge_;
+    while (gelesen < static_cast<size_t>(satzlaenge_)) {
+        ssize_t r = ::pread(fd_, z + gelesen, static_cast<size_t>(satzlaenge_) - gelesen, pos + static_cast<off_t>(gelesen));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+        }
+        if (r == 0) break;
+        gelesen += static_cast<size_t>(r);
+    }
+    if (gelesen < static_cast<size_t>(satzlaenge_)) {
+        std::memset(z + gelesen, 0, static_cast<size_t>(satzlaenge_) - gelesen);
+        return false;
+    }
+    return true;
+}
+
+Satz Satzdatei::lesen(int64_t nr) const {
+    Satz s(satzlaenge_);
+    lesen(nr, s);
+    return s;
+}
+
+void Satzdatei::schreiben(int64_t nr, const Satz& satz) {
+    if (fd_ < 0) throw Laufzeitfehler(52);
+    if (nr < 1) throw Laufzeitfehler(63);
+    if (satz.laenge() != satzlaenge_) throw Laufzeitfehler(59);
+    const char* z = satz.daten().constData();
+    size_t geschrieben = 0;
+    const off_t pos = static_cast<off_t>(nr - 1) * satzlaenge_;
+    while (geschrieben < static_cast<size_t>(satzlaenge_)) {
+        ssize_t r = ::pwrite(fd_, z + geschrieben, static_cast<size_t>(satzlaenge_) - geschrieben, pos + static_cast<off_t>(geschrieben));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+        }
+        geschrieben += static_cast<size_t>(r);
+    }
+}
+
+int64_t Satzdatei::anhaengen(const Satz& satz) {
+    sperren_warten();
+    int64_t nr = 0;
+    try {
+        nr = anzahl() + 1;
+        schreiben(nr, satz);
+    } catch (...) {
+        entsperren();
+        throw;
+    }
+    entsperren();
+    return nr;
+}
+
+void Satzdatei::leeren() {
+    if (fd_ < 0) throw Laufzeitfehler(52);
+    if (::ftruncate(fd_, 0) != 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+}
+
+void Satzdatei::sync() {
+    if (fd_ >= 0 && ::fdatasync(fd_) != 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+}
+
+bool Satzdatei::sperre(short art, int64_t start, int64_t laenge, bool werfen) {
+    if (fd_ < 0) throw Laufzeitfehler(52);
+    struct flock fl {};
+    fl.l_type = art;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = static_cast<off_t>(start);
+    fl.l_len = static_cast<off_t>(laenge);
+    fl.l_pid = 0;
+    if (::fcntl(fd_, F_OFD_SETLK, &fl) == 0) return true;
+    if (werfen) throw Laufzeitfehler(70);
+    return false;
+}
+
+void Satzdatei::sperren() { sperre(F_WRLCK, 0, 0, true); }
+void Satzdatei::entsperren() { sperre(F_UNLCK, 0, 0, false); }
+
+void Satzdatei::satz_sperren(int64_t erster, int64_t letzter) {
+    if (erster < 1 || letzter < erster) throw Laufzeitfehler(63);
+    sperre(F_WRLCK, (erster - 1) * satzlaenge_, (letzter - erster + 1) * satzlaenge_, true);
+}
+
+void Satzdatei::satz_entsperren(int64_t erster, int64_t letzter) {
+    if (erster < 1 || letzter < erster) return;
+    sperre(F_UNLCK, (erster - 1) * satzlaenge_, (letzter - erster + 1) * satzlaenge_, false);
+}
+
+namespace {
+template <typename F>
+void mit_warten(F versuch, int wartezeit_ms) {
+    QElapsedTimer uhr;
+    uhr.start();
+    int pause_us = 200;
+    while (!versuch()) {
+        if (uhr.elapsed() >= wartezeit_ms) throw Laufzeitfehler(70);
+        QThread::usleep(static_cast<unsigned long>(pause_us));
+        if (pause_us < 5000) pause_us *= 2;
+    }
+}
+}  // namespace
+
+void Satzdatei::sperren_warten(int wartezeit_ms) {
+    mit_warten([&] { return sperre(F_WRLCK, 0, 0, false); }, wartezeit_ms);
+}
+
+void Satzdatei::satz_sperren_warten(int64_t erster, int64_t letzter, int wartezeit_ms) {
+    if (erster < 1 || letzter < erster) throw Laufzeitfehler(63);
+    mit_warten([&] { return sperre(F_WRLCK, (erster - 1) * satzlaenge_, (letzter - erster + 1) * satzlaenge_, false); },
+               wartezeit_ms);
+}

@@ -1,0 +1,90 @@
+#pragma once
+// Fixed-length record files: one codec for the record layouts (fixed-width 1252
+// texts, 2-byte little-endian integers, 8-byte little-endian doubles, no gaps),
+// random access by 1-based record number, and file and record locks.
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+// One record in memory with typed access at byte offsets.
+class Satz {
+public:
+    explicit Satz(int laenge = 0);
+    explicit Satz(QByteArray daten);
+
+    int laenge() const { return static_cast<int>(daten_.size()); }
+    const QByteArray& daten() const { return daten_; }
+    QByteArray& daten() { return daten_; }
+
+    // A text field of width n: n characters of code page 1252, as stored (blank padded).
+    QString text(int offset, int breite) const;
+    void setze_text(int offset, int breite, const QString& wert);
+    int16_t ganzzahl(int offset) const;
+    void setze_ganzzahl(int offset, int16_t wert);
+    int32_t langzahl(int offset) const;
+    void setze_langzahl(int offset, int32_t wert);
+    double zahl(int offset) const;
+    void setze_zahl(int offset, double wert);
+    // A variable-length text: 2-byte length and that many characters, within breite bytes.
+    QString kurztext(int offset, int breite) const;
+    void setze_kurztext(int offset, int breite, const QString& wert);
+
+private:
+    void pruefen(int offset, int breite) const;
+    QByteArray daten_;
+};
+
+// A record file opened for random access. Errors are thrown as Laufzeitfehler with
+// the old numbers: 53 file not found, 70 permission denied (also a held lock),
+// 75 path/file access error, 57 device error, 61 disk full, 63 bad record number.
+class Satzdatei {
+public:
+    Satzdatei() = default;
+    ~Satzdatei();
+    Satzdatei(const Satzdatei&) = delete;
+    Satzdatei& operator=(const Satzdatei&) = delete;
+    Satzdatei(Satzdatei&& andere) noexcept;
+    Satzdatei& operator=(Satzdatei&& andere) noexcept;
+
+    // Opens for reading and writing; creates the file when it is missing and
+    // anlegen is true (the old Open ... For Random).
+    void oeffnen(const QString& pfad, int satzlaenge, bool anlegen = true);
+    // Opens read-only.
+    void oeffnen_lesend(const QString& pfad, int satzlaenge);
+    void schliessen();
+    bool offen() const { return fd_ >= 0; }
+    const QString& pfad() const { return pfad_; }
+    int satzlaenge() const { return satzlaenge_; }
+
+    // Number of whole records in the file.
+    int64_t anzahl() const;
+    // Reads record nr (1-based). Past the end the record is all zero bytes and
+    // the result is false, as the old Get left an unread record empty.
+    bool lesen(int64_t nr, Satz& satz) const;
+    Satz lesen(int64_t nr) const;
+    void schreiben(int64_t nr, const Satz& satz);
+    // Appends under a lock of the whole file and returns the new record number.
+    int64_t anhaengen(const Satz& satz);
+    void leeren();
+    void sync();
+
+    // Locks of the whole file or of records first..last (1-based). Non-blocking:
+    // a lock held by another opener throws error 70. Write locks.
+    void sperren();
+    void entsperren();
+    void satz_sperren(int64_t erster, int64_t letzter);
+    void satz_entsperren(int64_t erster, int64_t letzter);
+    // Waits up to wartezeit_ms for a lock held elsewhere before giving up with 70.
+    void sperren_warten(int wartezeit_ms = 2000);
+    void satz_sperren_warten(int64_t erster, int64_t letzter, int wartezeit_ms = 2000);
+
+private:
+    bool sperre(short art, int64_t start, int64_t laenge, bool werfen);
+    int fd_ = -1;
+    int satzlaenge_ = 0;
+    QString pfad_;
+};
+
+// Error number for an errno value of a failed file call.
+int fehlernummer_aus_errno(int err);

@@ -1,0 +1,4 @@
+#pragma once
+// The message box drawn with the widgets of the running program.
+// Installs itself as the display of meldung_zeigen().
+void meldungsfenster_einrichten();

@@ -1,0 +1,9 @@
+#include "foundation/windows/programmrahmen.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    programm_einrichten(QStringLiteral("SCRV NT"), QStringLiteral("5.06-05.043"));
+    return leeres_hauptfenster_ausfuehren(app, QStringLiteral("SCRV NT"));
+}

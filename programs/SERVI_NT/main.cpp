@@ -1,0 +1,9 @@
+#include "foundation/windows/programmrahmen.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    programm_einrichten(QStringLiteral("SRVTS NT -Alpha-"), QStringLiteral("5.06-04.038"));
+    return leeres_hauptfenster_ausfuehren(app, QStringLiteral("SRVTS NT -Alpha-"));
+}

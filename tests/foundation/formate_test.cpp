@@ -1,0 +1,104 @@
+#include "foundation/formate.h"
+#include "foundation/globale.h"
+
+#include "testhilfe.h"
+
+#include <QDate>
+
+class FormateTest : public OrdnerTest {
+protected:
+    void SetUp() override {
+        OrdnerTest::SetUp();
+        EURO_WAEHRUNG = 0;
+        EURO_FAKTOR = 0.5;
+        Buchungsjahr = QStringLiteral("1997");
+    }
+};
+
+TEST_F(FormateTest, BetragInBeidenFormen) {
+    const struct {
+        double wert;
+        int stil, null_zeigen, dezimalen;
+        const char* text;
+    } faelle[] = {
+        {0, 1, 0, 2, ""},           {0, 1, -1, 2, "0.00"},       {1234.5, 1, 0, 2, " 1234.50"},
+        {1234.567, 1, 0, 2, " 1234.57"}, {0.125, 1, 0, 2, " .13"}, {-3, 1, 0, 2, "-3.00"},
+        {12.5, 1, 0, 2, " 12.50"},  {12.5, 1, 0, 4, " 12.5000"}, {12.34567, 1, 0, 3, " 12.346"},
+        {0, 0, -1, 2, "00"},        {0, 0, 0, 2, ""},            {0.5, 0, 0, 2, ",50"},
+        {1234.5, 0, 0, 2, "1234,50"}, {-0.5, 0, 0, 2, "-,50"},   {-1234.565, 0, 0, 2, "-1234,56"},
+        {2.5, 0, 0, 2, "2,50"},   {5, 2, 0, 2, ""}, {0, 2, -1, 2, ""},
+    };
+    for (const auto& f : faelle) {
+        double wert = f.wert;
+        EXPECT_EQ(betrag_formatieren(wert, f.stil, f.null_zeigen, 0, f.dezimalen).toStdString(), f.text)
+            << f.wert << " stil " << f.stil;
+    }
+    double wert = 12.345;
+    betrag_formatieren(wert, 1, 0, 0, 2);
+    EXPECT_DOUBLE_EQ(wert, 12.35);  // the caller's variable is rounded too
+}
+
+TEST_F(FormateTest, EuroNurWennBeideSchalterStehen) {
+    double wert = 100;
+    EXPECT_EQ(betrag_formatieren(wert, 1, 0, -1, 2), QStringLiteral(" 100.00"));
+    EURO_WAEHRUNG = -1;
+    wert = 100;
+    EXPECT_EQ(betrag_formatieren(wert, 1, 0, 0, 2), QStringLiteral(" 100.00"));
+    wert = 100;
+    EXPECT_EQ(betrag_formatieren(wert, 1, 0, -1, 2), QStringLiteral(" 50.00"));
+    EXPECT_DOUBLE_EQ(wert, 50);
+}
+
+TEST_F(FormateTest, DatumPruefen) {
+    QString t = QStringLiteral("3.4");
+    EXPECT_EQ(datum_pruefen(t, 1), QStringLiteral("03.04"));
+    EXPECT_EQ(t, QStringLiteral("3.4.1997"));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    t = QStringLiteral("1.2.97");
+    EXPECT_EQ(datum_pruefen(t, 0), QStringLiteral("01.02.1997"));
+    t = QStringLiteral("29.02.2000");
+    EXPECT_EQ(datum_pruefen(t, 0), QStringLiteral("29.02.2000"));
+    t = QStringLiteral("x");
+    EXPECT_EQ(datum_pruefen(t, 7), QString());
+
+    const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    for (const char* falsch : {"31.4", "31.02", "0.1", "abc", "1.13"}) {
+        meldungen_.leeren();
+        t = QString::fromUtf8(falsch);
+        EXPECT_EQ(datum_pruefen(t, 1), heute) << falsch;
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Falsches Datum ! Dieses Datum existiert nicht !"));
+        EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Fehler ! 13"));
+        EXPECT_EQ(meldungen_.meldungen()[0].stil, 0);
+    }
+    t = QString();
+    EXPECT_EQ(datum_pruefen(t, 0), heute);
+    t = QString();
+    EXPECT_EQ(datum_pruefen(t, 1), heute.left(5));
+}
+
+TEST_F(FormateTest, UmlauteUndZeichen) {
+    // DOS bytes read as 1252: 0x84 is U+201E, 0x94 U+201D, 0x81 U+0081, ...
+    QString t = QString(QChar(0x201E)) + QStringLiteral("rger ") + QChar(0x81) + QStringLiteral("ber Stra") + QChar(0xE1) +
+                QChar(0x2022);
+    EXPECT_EQ(umlaute_wandeln(t), QStringLiteral("ärger über Straß") + QChar(0x2022));
+    EXPECT_EQ(t, QStringLiteral("ärger über Straß") + QChar(0x2022));
+    QString ohne = QStringLiteral("Haus");
+    EXPECT_EQ(umlaute_wandeln(ohne), QStringLiteral("Haus"));
+    QString z = QStringLiteral("a;b;c");
+    EXPECT_EQ(zeichen_ersetzen(z, 59, QStringLiteral(",x")), QStringLiteral("a,b,c"));
+}
+
+TEST_F(FormateTest, MonateUndZaehler) {
+    monatsnamen_vorbelegen();
+    EXPECT_EQ(Monatsnamen[1], QStringLiteral("Januar"));
+    EXPECT_EQ(Monatsnamen[3], QStringLiteral("März"));
+    EXPECT_EQ(Monatsnamen[12], QStringLiteral("Dezember"));
+    int16_t w = 1;
+    EXPECT_EQ(zaehler_weiterschalten(w, 1, 0), 0);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(zaehler_weiterschalten(w, 1, 0), 1);
+    w = 0;
+    EXPECT_EQ(zaehler_zurueckschalten(w, 0, 5), 5);
+    EXPECT_EQ(zaehler_zurueckschalten(w, 0, 5), 4);
+}

@@ -1,0 +1,102 @@
+#include "platform/satzdatei.h"
+#include "platform/laufzeit.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+TEST(Satz, FelderAnIhrenOffsets) {
+    Satz s(27);
+    s.setze_text(0, 5, QStringLiteral("1000"));
+    s.setze_ganzzahl(5, -2);
+    s.setze_zahl(7, 1234.5);
+    s.setze_text(15, 4, QStringLiteral("Über lang"));
+    s.setze_langzahl(19, 70000);
+    s.setze_ganzzahl(23, 258);
+    s.setze_ganzzahl(25, 0);
+    const QByteArray erwartet = QByteArray("1000 ", 5) + QByteArray("\xFE\xFF", 2) +
+                                QByteArray("\x00\x00\x00\x00\x00\x4A\x93\x40", 8) + QByteArray("\xDC" "ber", 4) +
+                                QByteArray("\x70\x11\x01\x00", 4) + QByteArray("\x02\x01\x00\x00", 4);
+    EXPECT_EQ(s.daten().toHex(), erwartet.toHex());
+    EXPECT_EQ(s.text(0, 5), QStringLiteral("1000 "));
+    EXPECT_EQ(s.ganzzahl(5), -2);
+    EXPECT_DOUBLE_EQ(s.zahl(7), 1234.5);
+    EXPECT_EQ(s.text(15, 4), QStringLiteral("Über"));
+    EXPECT_EQ(s.langzahl(19), 70000);
+    EXPECT_EQ(s.ganzzahl(23), 258);
+    EXPECT_THROW(s.setze_text(25, 5, QStringLiteral("x")), Laufzeitfehler);
+    EXPECT_THROW(s.zahl(20), Laufzeitfehler);
+}
+
+TEST(Satz, KurztextMitLaenge) {
+    Satz s(40);
+    s.setze_kurztext(0, 40, QStringLiteral("FIBU5.06-50.696"));
+    EXPECT_EQ(s.ganzzahl(0), 15);
+    EXPECT_EQ(s.kurztext(0, 40), QStringLiteral("FIBU5.06-50.696"));
+    s.setze_kurztext(0, 40, QString(50, QLatin1Char('x')));
+    EXPECT_EQ(s.kurztext(0, 40).size(), 38);
+}
+
+class SatzdateiTest : public ::testing::Test {
+protected:
+    QTemporaryDir ordner;
+    QString pfad() const { return ordner.path() + QStringLiteral("/TEST.DAT"); }
+};
+
+TEST_F(SatzdateiTest, WahlfreierZugriffNachSatznummer) {
+    Satzdatei d;
+    d.oeffnen(pfad(), 10);
+    EXPECT_EQ(d.anzahl(), 0);
+    Satz s(10);
+    s.setze_text(0, 10, QStringLiteral("dritter"));
+    d.schreiben(3, s);
+    EXPECT_EQ(d.anzahl(), 3);
+    Satz gelesen(10);
+    EXPECT_TRUE(d.lesen(3, gelesen));
+    EXPECT_EQ(gelesen.text(0, 10), QStringLiteral("dritter   "));
+    EXPECT_TRUE(d.lesen(1, gelesen));
+    EXPECT_EQ(gelesen.daten(), QByteArray(10, '\0'));
+    EXPECT_FALSE(d.lesen(4, gelesen));  // past the end: empty record
+    EXPECT_EQ(gelesen.daten(), QByteArray(10, '\0'));
+    EXPECT_EQ(d.anhaengen(s), 4);
+    EXPECT_THROW(d.lesen(0, gelesen), Laufzeitfehler);
+    d.schliessen();
+    QFile f(pfad());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.size(), 40);
+}
+
+TEST_F(SatzdateiTest, FehlendeDateiUndFremdeSperre) {
+    Satzdatei d;
+    try {
+        d.oeffnen(ordner.path() + QStringLiteral("/fehlt/X.DAT"), 10);
+        ADD_FAILURE();
+    } catch (const Laufzeitfehler& f) {
+        EXPECT_EQ(f.nummer, 53);
+    }
+    try {
+        d.oeffnen(pfad(), 10, false);
+        ADD_FAILURE();
+    } catch (const Laufzeitfehler& f) {
+        EXPECT_EQ(f.nummer, 53);
+    }
+    Satzdatei a, b;
+    a.oeffnen(pfad(), 10);
+    b.oeffnen(pfad(), 10);
+    a.satz_sperren(2, 2);
+    b.satz_sperren(1, 1);  // another record is free
+    b.satz_entsperren(1, 1);
+    try {
+        b.satz_sperren(2, 2);
+        ADD_FAILURE() << "record lock not held";
+    } catch (const Laufzeitfehler& f) {
+        EXPECT_EQ(f.nummer, 70);
+    }
+    EXPECT_THROW(b.sperren(), Laufzeitfehler);
+    a.satz_entsperren(2, 2);
+    b.sperren();
+    EXPECT_THROW(a.satz_sperren(5, 5), Laufzeitfehler);
+    b.entsperren();
+    EXPECT_NO_THROW(a.sperren());
+}

@@ -1,0 +1,62 @@
+#pragma once
+// What the tests share: fresh folders for the program folder and the folder that
+// stands for the Windows folder, and a message box that records and answers.
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <deque>
+
+struct GezeigteMeldung {
+    QString text;
+    int stil = 0;
+    QString titel;
+};
+
+// Records every box; answers with the queued answers, then with the default button.
+class Meldungsrecorder {
+public:
+    Meldungsrecorder();
+    ~Meldungsrecorder();
+    void antworten(std::initializer_list<int> antworten);
+    const QList<GezeigteMeldung>& meldungen() const { return meldungen_; }
+    void leeren() { meldungen_.clear(); }
+
+private:
+    QList<GezeigteMeldung> meldungen_;
+    std::deque<int> antworten_;
+};
+
+// Points the program folder and the Windows folder at fresh temporary folders,
+// records message boxes, and resets the shared state of the foundation.
+class OrdnerTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString programmordner() const;  // with trailing "/"
+    QString windowsordner() const;   // with trailing "/"
+    // Writes a file below the program folder (relative path) in code page 1252.
+    QString datei_anlegen(const QString& relativ, const QByteArray& inhalt) const;
+    QByteArray datei_lesen(const QString& pfad) const;
+
+    QTemporaryDir wurzel_;
+    Meldungsrecorder meldungen_;
+};
+
+// The path of the running test executable (to start it again as a second process).
+QString testprogramm_pfad();
+
+// Work a test runs in a second process: the test executable started again with
+// "--kindprozess NAME ARGS...". Register with KINDAUFGABE(NAME) { ... return 0; }.
+#include <QStringList>
+using Kindaufgabe = int (*)(const QStringList& argumente);
+struct KindaufgabeEintrag {
+    KindaufgabeEintrag(const char* name, Kindaufgabe aufgabe);
+};
+#define KINDAUFGABE(name)                                                   \
+    static int kindaufgabe_##name(const QStringList& argumente);           \
+    static KindaufgabeEintrag kindaufgabe_eintrag_##name(#name, kindaufgabe_##name); \
+    static int kindaufgabe_##name(const QStringList& argumente)
