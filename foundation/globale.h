@@ -23,3 +23,13 @@ inline QString Buchungsjahr;
 inline int16_t Uhr = 0;             // non-zero: no error box is shown
 inline int16_t EURO_WAEHRUNG = 0;   // -1: displayed amounts are converted
 inline double EURO_FAKTOR = 0.529;  // factor of that conversion
+
+// User-interface flags and sounds the shared services read (filled by the settings
+// groups of the workstation and of the client; flags are -1 on, 0 off).
+inline int16_t Bitte_Warten = 0;          // the busy state shows the wait window
+inline int16_t BS_Mitte = 0;              // 1 or -1: dialogs are centred horizontally
+inline int16_t Menue_Icons_Anzeigen = 0;  // buttons get their picture
+inline int16_t Menue_Texte_Anzeigen = 0;  // buttons get their caption
+inline int16_t SOUND_OKOFF = 0;           // the end of the busy state plays a sound
+inline QString SOUND_FILE_OKOFF;          // the wave file played then
+inline int16_t RETURN_BEEP = 0;           // Enter in a text box is passed on
