@@ -33,3 +33,6 @@ inline int16_t Menue_Texte_Anzeigen = 0;  // buttons get their caption
 inline int16_t SOUND_OKOFF = 0;           // the end of the busy state plays a sound
 inline QString SOUND_FILE_OKOFF;          // the wave file played then
 inline int16_t RETURN_BEEP = 0;           // Enter in a text box is passed on
+
+// Half the screen width in twips, kept by the program's start.
+inline int Bildschirmmitte = 0;

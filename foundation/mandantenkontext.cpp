@@ -1,6 +1,50 @@
 #include "foundation/mandantenkontext.h"
 
+#include "foundation/dateidienste.h"
 #include "foundation/globale.h"
+#include "foundation/mandantenliste.h"
+#include "foundation/meldungen.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+#include "platform/satzdatei.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+
+namespace {
+
+QString ordner_mit_trenner(const QString& ordner) {
+    if (ordner.endsWith(QLatin1Char('/'))) return ordner;
+    return ordner + QLatin1Char('/');
+}
+
+void kontextfehler(const QString& text) { meldung_zeigen(text, MB_KRITISCH, QStringLiteral("Mandant !")); }
+
+// The existing absolute folder a base path names, as it is spelled on disk; empty
+// when there is none.
+QString basisordner_finden(const QString& basis) {
+    const QString p = pfad_nativ(basis);
+    if (!QDir::isAbsolutePath(p) || p.startsWith(QLatin1String("//"))) return {};
+    const QString gefunden = datei_finden(QDir::cleanPath(p));
+    if (!QFileInfo(gefunden).isDir()) return {};
+    return ordner_mit_trenner(gefunden);
+}
+
+bool jahr_zulaessig(const QString& jahr) {
+    if (jahr.size() != 4) return false;
+    for (const QChar c : jahr)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return Jahresliste.contains(jahr);
+}
+
+void dokumentartenordner_nachziehen() {
+    if (dokumentarten_ordner_setzen) dokumentarten_ordner_setzen(Mandantenkontext.Mandantenordner);
+}
+
+}  // namespace
 
 QString Abschnittsvorsatz() {
     if (Mandantenkontext.Mandant.isEmpty()) return {};
@@ -8,3 +52,80 @@ QString Abschnittsvorsatz() {
 }
 
 QString mandantendatei_pfad() { return Programmordner + Mandantenkontext.Mandantendatei; }
+
+bool mandantenkontext_setzen(QString& kontextzeile, int16_t suchen) {
+    const qsizetype komma1 = kontextzeile.indexOf(QLatin1Char(','));
+    const qsizetype komma2 = komma1 < 0 ? -1 : kontextzeile.indexOf(QLatin1Char(','), komma1 + 1);
+    if (komma2 < 0) {
+        kontextfehler(QStringLiteral("Die Angabe '") + kontextzeile +
+                      QStringLiteral("' nennt nicht Pfad, Mandant und Jahr, durch Kommas getrennt !"));
+        return false;
+    }
+    const QString basis = kontextzeile.left(komma1);
+    const QString mandant = kontextzeile.mid(komma1 + 1, komma2 - komma1 - 1).toUpper();
+    const QString jahr = kontextzeile.mid(komma2 + 1).toUpper();
+
+    const QString basispfad = basisordner_finden(basis);
+    if (basispfad.isEmpty()) {
+        kontextfehler(QStringLiteral("Pfad (") + basis + QStringLiteral(") existiert nicht !"));
+        return false;
+    }
+    if (!ordnername_zulaessig(mandant)) {
+        kontextfehler(QStringLiteral("Der Mandant '") + mandant + QStringLiteral("' ist als Ordnername nicht zulässig !"));
+        return false;
+    }
+    if (!jahr_zulaessig(jahr)) {
+        kontextfehler(QStringLiteral("Das Jahr '") + jahr + QStringLiteral("' ist nicht zulässig !"));
+        return false;
+    }
+
+    kontextzeile = basis + QLatin1Char(',') + mandant + QLatin1Char(',') + jahr;
+    MandantenkontextSatz& k = Mandantenkontext;
+    k.Basispfad = basispfad;
+    k.Mandant = mandant;
+    if (suchen == -1) {
+        int index = 22;
+        for (int i = MANDANTEN_ANZAHL - 1; i >= 0; --i)
+            if (trimmen(Mandantenliste[i].Mandant).toUpper() == mandant) index = i;
+        k.Mandantendatei = mandantendatei_name(index);
+    }
+    // An existing client or year folder is used as it is spelled on disk.
+    k.Mandantenordner = ordner_mit_trenner(datei_finden(k.Basispfad + mandant));
+    k.Jahresordner = ordner_mit_trenner(datei_finden(k.Mandantenordner + jahr));
+    dokumentartenordner_nachziehen();
+    k.Jahresindex = static_cast<int16_t>(Jahresliste.indexOf(jahr));
+    return true;
+}
+
+QString mandantendatei_name(int index) {
+    if (index < 0 || index > 29) return {};
+    return QStringLiteral("ZELVO") + QString::number(index) + QStringLiteral(".INI");
+}
+
+bool mandantenordner_anlegen() {
+    if (NeuanlageIndex < 0 || NeuanlageIndex >= MANDANTEN_ANZAHL) return false;
+    const Mandanteneintrag& eintrag = Mandantenliste[NeuanlageIndex];
+    const QString mandant = trimmen(eintrag.Mandant);
+    if (!ordnername_zulaessig(mandant)) {
+        kontextfehler(QStringLiteral("Der Mandant '") + mandant + QStringLiteral("' ist als Ordnername nicht zulässig !"));
+        return false;
+    }
+    const QString basispfad = basisordner_finden(eintrag.Basispfad);
+    if (basispfad.isEmpty()) {
+        fehlerbox_zeigen(QStringLiteral("Fehler !"), 76, fehlertext(76), MB_KRITISCH,
+                         QLatin1Char('\r') + eintrag.Basispfad);
+        return false;
+    }
+    Mandantenkontext.Basispfad = basispfad;
+    if (QFileInfo::exists(datei_finden(basispfad + mandant))) {
+        meldung_zeigen(QStringLiteral("Diesen Mandanten gibt es bereits !"), MB_INFORMATION, QStringLiteral("Anlegen"));
+        return false;
+    }
+    if (!QDir(basispfad).mkdir(mandant)) {
+        const int nummer = fehlernummer_aus_errno(errno);
+        fehlerbox_zeigen(QStringLiteral("Fehler !"), nummer, fehlertext(nummer), MB_KRITISCH,
+                         QLatin1Char('\r') + basispfad + mandant);
+        return false;
+    }
+    return true;
+}

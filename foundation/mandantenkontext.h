@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 struct MandantenkontextSatz {
     QString Basispfad;        // the folder that holds the client folder, ending in "/"
@@ -29,3 +30,24 @@ inline int16_t NeuanlageIndex = 0;
 QString Abschnittsvorsatz();
 // The client settings file with its folder (the program folder alone while no client is set).
 QString mandantendatei_pfad();
+
+// Sets the context from a Kontextzeile "base path,client key,year". The line comes
+// from outside (command line, client windows) and is checked before anything
+// changes: the base path must be an existing absolute folder (found without regard
+// to case; its case is kept), the client key one folder name (no blank, point,
+// comma or path character), the year four digits of Jahresliste. A refused line is
+// reported, changes nothing and gives false. On success the caller's text holds the
+// client key and year upper-cased. suchen = -1 also looks the client up in
+// Mandantenliste (lowest matching index; 22 when it is not listed) and sets
+// Mandantendatei; any other value leaves Mandantendatei to the caller.
+bool mandantenkontext_setzen(QString& kontextzeile, int16_t suchen);
+// "ZELVO<n>.INI" for 0 to 29, empty for any other index.
+QString mandantendatei_name(int index);
+// Creates the folder of the Mandantenliste entry at NeuanlageIndex below its base
+// path (only the last level). An existing folder is reported with "Diesen Mandanten
+// gibt es bereits !" and nothing is created. True when the folder was created.
+bool mandantenordner_anlegen();
+
+// Sets the folder of the ten document kinds (installed by the document kinds; the
+// context calls it with Mandantenordner whenever the client changes).
+inline std::function<void(const QString& ordner)> dokumentarten_ordner_setzen;

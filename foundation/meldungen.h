@@ -1,6 +1,14 @@
 #pragma once
-// The message box of the shared services and the busy state.
+// The services every window calls to talk to the user: the message box, the busy
+// state, the status and help line of the main window, the placement of dialogs,
+// the Enter filter of text boxes, button pictures and the two fixed notices.
+// The windows these services show are reached through ports that the windows of
+// the foundation and the program's main window install; without them the services
+// still run and only show nothing.
 #include <QString>
+
+#include <cstdint>
+#include <functional>
 
 // Ends the busy state, appends "(keine Zugriffsberechtigung)" to the prompt when the
 // error being reported is number 75, and shows the box unless Uhr is set.
@@ -13,7 +21,61 @@ void fehler_anzeigen(const QString& text, int knoepfe, const QString& titel);
 void fehlerbox_zeigen(const QString& kontext, int nummer, const QString& fehlertext, int knoepfe = 16,
                       const QString& zusatz = {});
 
-// Busy state: does not nest; the first warten_beenden ends it.
+// Busy state: hourglass, and the wait window Form14 while Bitte_Warten is set and no
+// modal dialog is open. It does not nest: the first warten_beenden ends it, and plays
+// SOUND_FILE_OKOFF when Bitte_Warten and SOUND_OKOFF are set.
 void warten_beginnen();
 void warten_beenden();
 bool warten_aktiv();
+
+// The status text goes to the status-text panel of the main window; an empty one is
+// replaced by Programmname, a blank and Programmversion (the caller's text receives
+// it). A non-empty help text is shown in the help line, an empty one hides it.
+void statuszeile_setzen(QString& statustext, const QString& hilfetext);
+void statuszeile_setzen(const QString& statustext, const QString& hilfetext);
+
+// Top and Left of a dialog in twips. modus 1: on the screen (Top 1040), 0: within
+// the main window (Top 100); centred horizontally while BS_Mitte is 1 or -1. A keep
+// flag of 0 moves the window 100 twips further down. Any other mode changes only
+// what the keep flag changes.
+struct Fensterlage {
+    int Top = 0;
+    int Left = 0;
+    int Width = 0;
+};
+void fensterlage_berechnen(Fensterlage& lage, int modus, int halten, int hauptfensterbreite);
+
+// Enter (13) is swallowed (0) unless RETURN_BEEP is set; the caller's code receives it.
+int16_t eingabetaste_filtern(int16_t& taste);
+
+// The picture file of a button: base name + ".ICO" in the program folder, else
+// ".BMP", else "I_NICHTS.BMP" (names found without regard to case).
+QString symbolbild_suchen(const QString& bildname);
+
+// The no-access notice Form70 and the notice Form63 that a function is not yet
+// available, each shown modally with ModalerDialog set meanwhile.
+void kein_zugriff_anzeigen();
+void funktion_fehlt_anzeigen();
+
+// The windows of these services, installed by the windows of the foundation.
+struct Dienstfenster {
+    std::function<void()> wartefenster_zeigen;    // Form14, not modal, painted at once
+    std::function<void()> wartefenster_entladen;  // unloads Form14 (nothing when not loaded)
+    // Source and target of a file copy in the wait window's two value labels.
+    std::function<void(const QString& von, const QString& bis)> wartefenster_dateien_zeigen;
+    std::function<void()> kein_zugriff_zeigen;    // Form70, modal
+    std::function<void()> funktion_fehlt_zeigen;  // Form63, modal
+};
+void dienstfenster_setzen(Dienstfenster fenster);
+// Writes source and target of a file copy into the wait window (when it is loaded).
+void wartefenster_dateien_zeigen(const QString& von, const QString& bis);
+
+// What the shared services write into the program's main window: the status-text
+// panel of its status bar, the caption of the help label and whether the help label
+// and its lead label are visible. Installed by the main window.
+struct Hauptfensterzugang {
+    std::function<void(const QString& text)> statustext_setzen;
+    std::function<void(const QString& text)> hilfetext_setzen;
+    std::function<void(bool sichtbar)> hilfezeile_zeigen;
+};
+void hauptfensterzugang_setzen(Hauptfensterzugang zugang);

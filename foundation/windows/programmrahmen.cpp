@@ -1,8 +1,10 @@
 #include "foundation/windows/programmrahmen.h"
 
 #include "foundation/globale.h"
+#include "foundation/windows/fensterdienste.h"
 #include "platform/dateien.h"
 #include "platform/windows/meldungsfenster.h"
+#include "platform/windows/zeigeranzeige.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -12,6 +14,10 @@ void programm_einrichten(const QString& name, const QString& version) {
     Programmversion = version;
     Programmordner = programmordner_ermitteln();
     meldungsfenster_einrichten();
+    zeigeranzeige_einrichten();
+    klangspieler_einrichten();
+    fensterdienste_einrichten();
+    Bildschirmmitte = bildschirmmitte_ermitteln();
 }
 
 int leeres_hauptfenster_ausfuehren(QApplication& app, const QString& titel) {

@@ -1,0 +1,62 @@
+#pragma once
+// The hook set through which the shared units call back into the program that
+// contains them. Every program installs its own set at start; a hook the program
+// does not fill does nothing (a lookup finds nothing, a choice returns empty).
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QObject;
+
+struct Hostmodul {
+    // The main window shows the current client, settings and rights.
+    std::function<void()> hauptfenster_aktualisieren = [] {};
+    // The program's other dialog windows that could lie over the caller are unloaded;
+    // the argument is the number of the calling window (63 for Form63).
+    std::function<void(int16_t fensternummer)> andere_fenster_schliessen = [](int16_t) {};
+    // A client and year are chosen (or the user gave up) when it returns.
+    std::function<void(int16_t)> mandant_auswaehlen = [](int16_t) {};
+    // The number of the account the user picked, or empty.
+    std::function<QString(int16_t)> konto_auswaehlen = [](int16_t) { return QString(); };
+    // Whether the text names an account; the text may be completed.
+    std::function<void(bool& gefunden, QString& kontotext)> konto_pruefen = [](bool& gefunden, QString&) {
+        gefunden = false;
+    };
+    // The display text of the account in a cell of the chart.
+    std::function<QString(int16_t platz, int16_t klasse)> kontotext_bilden = [](int16_t, int16_t) {
+        return QString();
+    };
+    // Windows that show master data are brought up to date.
+    std::function<void()> stammdaten_nachbereiten = [] {};
+    // One cell of the grid "gitter(index)" of a window is set.
+    std::function<void(int16_t index, QObject* fenster, int zeile, int spalte, const QString& text)>
+        gitter_zelle_setzen = [](int16_t, QObject*, int, int, const QString&) {};
+    // The program's own settings, paths, texts and list files.
+    std::function<void()> programm_einstellungen_lesen = [] {};
+    std::function<void(const QString& abschnittsvorsatz)> programm_einstellungen_schreiben = [](const QString&) {};
+    std::function<void()> programm_pfade_lesen = [] {};
+    std::function<void()> programm_pfade_schreiben = [] {};
+    std::function<void(const QString& abschnittsvorsatz)> programm_texte_lesen = [](const QString&) {};
+    std::function<void(const QString& abschnittsvorsatz)> programm_texte_schreiben = [](const QString&) {};
+    std::function<void(int16_t meldung)> programm_dateien_laden = [](int16_t) {};
+    std::function<void(const QString& abschnittsvorsatz)> programm_druckeinstellungen_schreiben =
+        [](const QString&) {};
+    // The document kinds hold the program's defaults.
+    std::function<void()> dokumentarten_vorbelegen = [] {};
+    // The program's own folder dialog is offered.
+    std::function<void()> programm_verzeichnisse_zeigen = [] {};
+    // Windows that keep a database or path open are unloaded.
+    std::function<void()> datenfenster_entladen = [] {};
+    // The hidden service window is offered.
+    std::function<void()> geheimeinstellungen_oeffnen = [] {};
+    // The diagnostics window opens.
+    std::function<void()> fehlersuche_zeigen = [] {};
+    // The quantity prompt of the set window (only programs that contain that window).
+    std::function<void()> menge_abfragen = [] {};
+};
+
+// The hook set of the running program.
+Hostmodul& hostmodul();
+// Installs the program's hook set; hooks left empty do nothing.
+void hostmodul_einrichten(Hostmodul hooks);

@@ -1,0 +1,41 @@
+#include "foundation/uebergabetexte.h"
+
+#include "foundation/globale.h"
+#include "platform/codepage.h"
+#include "platform/dateien.h"
+#include "platform/meldung.h"
+
+#include <QFile>
+
+int16_t uebergabetext_lesen(int16_t kurztext) {
+    // Empty first, so that a missing file leaves no lines of an earlier hand-over.
+    Uebergabetexte = QStringList(UEBERGABETEXTE_MAX + 1);
+    const QString name = kurztext != 0 ? QStringLiteral("kurztext.txt") : QStringLiteral("langtext.txt");
+    // The article program replaces the file whole, so one read sees one hand-over.
+    QFile datei(datei_finden(Programmordner + name));
+    if (!datei.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray inhalt = datei.readAll();
+    datei.close();
+
+    int anzahl = 0;
+    qsizetype anfang = 0;
+    const qsizetype n = inhalt.size();
+    while (anfang < n) {
+        // A line ends at CR (with or without LF) or at a bare LF.
+        qsizetype ende = anfang;
+        while (ende < n && inhalt[ende] != '\r' && inhalt[ende] != '\n') ++ende;
+        ++anzahl;
+        if (anzahl <= UEBERGABETEXTE_MAX) Uebergabetexte[anzahl] = ansi_nach_text(inhalt.constData() + anfang, ende - anfang);
+        if (ende < n && inhalt[ende] == '\r') ++ende;
+        if (ende < n && inhalt[ende] == '\n') ++ende;
+        anfang = ende;
+    }
+    if (anzahl > UEBERGABETEXTE_MAX) {
+        meldung_zeigen(QStringLiteral("Der übergebene Text hat ") + QString::number(anzahl) +
+                           QStringLiteral(" Zeilen, übernommen werden nur die ersten ") +
+                           QString::number(UEBERGABETEXTE_MAX) + QStringLiteral(" !"),
+                       MB_AUSRUF, QStringLiteral("Übergabe"));
+        return UEBERGABETEXTE_MAX;
+    }
+    return static_cast<int16_t>(anzahl);
+}

@@ -1,0 +1,194 @@
+#include "foundation/windows/fensterdienste.h"
+
+#include "foundation/fenstergeometrie.h"
+#include "foundation/globale.h"
+#include "foundation/meldungen.h"
+#include "foundation/startschritte.h"
+#include "foundation/windows/form14.h"
+#include "foundation/windows/form63.h"
+#include "foundation/windows/form70.h"
+#include "platform/dateien.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+QWidget* hauptfenster_suchen() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("MDIForm1")) return w;
+    return nullptr;
+}
+
+class Statushilfe : public QObject {
+public:
+    Statushilfe(QObject* eltern, QString status, QString hilfe)
+        : QObject(eltern), status_(std::move(status)), hilfe_(std::move(hilfe)) {}
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::MouseMove) statuszeile_setzen(status_, hilfe_);
+        return false;
+    }
+
+private:
+    QString status_;
+    QString hilfe_;
+};
+
+class Eingabetastenfilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+        if (ereignis->type() != QEvent::KeyPress) return false;
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (taste->key() != Qt::Key_Return && taste->key() != Qt::Key_Enter) return false;
+        int16_t code = 13;
+        return eingabetaste_filtern(code) == 0;
+    }
+};
+
+QPointer<Form14>& offenes_wartefenster() {
+    static QPointer<Form14> f;
+    return f;
+}
+
+// "description|pattern|..." as the dialog's filters; patterns in both cases.
+QStringList namensfilter(const QString& filtertext) {
+    const QStringList teile = filtertext.split(QLatin1Char('|'));
+    QStringList filter;
+    for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
+        QString muster = teile[i + 1];
+        if (muster.toLower() != muster) muster += QLatin1Char(' ') + muster.toLower();
+        filter << teile[i] + QStringLiteral(" (") + muster + QLatin1Char(')');
+    }
+    return filter;
+}
+
+Dateiauswahlergebnis dateidialog_zeigen(QObject* fenster, const QString& filtertext, int filterindex, int aktion,
+                                        const QString& startordner) {
+    QFileDialog dialog(qobject_cast<QWidget*>(fenster));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const QStringList filter = namensfilter(filtertext);
+    dialog.setNameFilters(filter);
+    if (filterindex >= 1 && filterindex <= filter.size()) dialog.selectNameFilter(filter[filterindex - 1]);
+    dialog.setDirectory(datei_finden(startordner));
+    dialog.setAcceptMode(aktion == 2 ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(aktion == 2 ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    Dateiauswahlergebnis e;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        e.fehler = 32755;
+        return e;
+    }
+    e.datei = dialog.selectedFiles().constFirst();
+    return e;
+}
+
+}  // namespace
+
+void fenster_positionieren(QWidget* fenster, int modus, int halten) {
+    if (!fenster) return;
+    Fensterlage lage;
+    lage.Top = twips_aus_pixel(fenster->y());
+    lage.Left = twips_aus_pixel(fenster->x());
+    lage.Width = twips_aus_pixel(fenster->frameGeometry().width());
+    const QWidget* haupt = hauptfenster_suchen();
+    const int hauptbreite = haupt ? twips_aus_pixel(haupt->frameGeometry().width()) : 0;
+    fensterlage_berechnen(lage, modus, halten, hauptbreite);
+    fenster->move(pixel_aus_twips(lage.Left), pixel_aus_twips(lage.Top));
+}
+
+void fenster_obenhalten(QWidget* fenster) {
+    if (!fenster) return;
+    const bool sichtbar = fenster->isVisible();
+    fenster->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (sichtbar) fenster->show();
+}
+
+int bildschirmmitte_ermitteln() {
+    const QScreen* schirm = QGuiApplication::primaryScreen();
+    if (!schirm) return 0;
+    return twips_aus_pixel(schirm->geometry().width()) / 2;
+}
+
+void fenstergeometrie_anwenden(QWidget* fenster, const QString& fenstername) {
+    if (!fenster) return;
+    Fenstergeometrie g;
+    g.Top = twips_aus_pixel(fenster->y());
+    g.Left = twips_aus_pixel(fenster->x());
+    g.Width = twips_aus_pixel(fenster->width());
+    g.Height = twips_aus_pixel(fenster->height());
+    g.WindowState = fenster->isMaximized() ? 2 : fenster->isMinimized() ? 1 : 0;
+    fenstergeometrie_lesen(fenstername, g);
+    fenster->setGeometry(pixel_aus_twips(g.Left), pixel_aus_twips(g.Top), qMax(1, pixel_aus_twips(g.Width)),
+                         qMax(1, pixel_aus_twips(g.Height)));
+    if (g.WindowState == 2)
+        fenster->setWindowState(fenster->windowState() | Qt::WindowMaximized);
+    else if (g.WindowState == 1)
+        fenster->setWindowState(fenster->windowState() | Qt::WindowMinimized);
+}
+
+bool fenstergeometrie_sichern(const QWidget* fenster, const QString& fenstername) {
+    if (!fenster) return false;
+    Fenstergeometrie g;
+    // A maximised or minimised window keeps the geometry it returns to.
+    const QRect normal = fenster->isMaximized() || fenster->isMinimized() ? fenster->normalGeometry() : fenster->geometry();
+    g.Top = twips_aus_pixel(normal.y());
+    g.Left = twips_aus_pixel(normal.x());
+    g.Width = twips_aus_pixel(normal.width());
+    g.Height = twips_aus_pixel(normal.height());
+    g.WindowState = fenster->isMaximized() ? 2 : fenster->isMinimized() ? 1 : 0;
+    return fenstergeometrie_schreiben(fenstername, g);
+}
+
+void knopf_einkleiden(QAbstractButton* knopf, const QString& bildname, const QString& text) {
+    if (!knopf) return;
+    if (Menue_Icons_Anzeigen != 0) knopf->setIcon(QIcon(symbolbild_suchen(bildname)));
+    if (Menue_Texte_Anzeigen != 0) knopf->setText(text);
+}
+
+void statushilfe_anbinden(QWidget* element, const QString& statustext, const QString& hilfetext) {
+    if (!element) return;
+    element->setMouseTracking(true);
+    element->installEventFilter(new Statushilfe(element, statustext, hilfetext));
+}
+
+void statuszeile_leeren_anbinden(QWidget* element) { statushilfe_anbinden(element, QString(), QString()); }
+
+void eingabetaste_anbinden(QWidget* textfeld) {
+    if (textfeld) textfeld->installEventFilter(new Eingabetastenfilter(textfeld));
+}
+
+void fensterdienste_einrichten() {
+    Dienstfenster d;
+    d.wartefenster_zeigen = [] {
+        if (!offenes_wartefenster()) offenes_wartefenster() = new Form14();
+        Form14* f = offenes_wartefenster();
+        f->show();
+        f->repaint();
+    };
+    d.wartefenster_entladen = [] { delete offenes_wartefenster().data(); };
+    d.wartefenster_dateien_zeigen = [](const QString& von, const QString& bis) {
+        Form14* f = offenes_wartefenster();
+        if (!f) return;
+        f->findChild<QLabel*>(QStringLiteral("Label1"))->setText(von);
+        f->findChild<QLabel*>(QStringLiteral("Label2"))->setText(bis);
+        f->repaint();
+    };
+    d.kein_zugriff_zeigen = [] {
+        Form70 f(QApplication::activeWindow());
+        f.exec();
+    };
+    d.funktion_fehlt_zeigen = [] {
+        Form63 f(QApplication::activeWindow());
+        f.exec();
+    };
+    dienstfenster_setzen(std::move(d));
+    dateiauswahlanzeige_setzen(dateidialog_zeigen);
+}

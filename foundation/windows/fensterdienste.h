@@ -1,0 +1,36 @@
+#pragma once
+// The window side of the shared services: placing a dialog, keeping it on top,
+// storing its geometry, dressing its buttons, the status line on mouse moves and
+// the Enter filter of text boxes.
+#include <QString>
+
+class QAbstractButton;
+class QWidget;
+
+// Places the dialog (mode 1 on the screen, 0 within the main window MDIForm1) as
+// fensterlage_berechnen says, in twips at 15 twips a pixel.
+void fenster_positionieren(QWidget* fenster, int modus, int halten);
+// Keeps the window above all others without moving or sizing it.
+void fenster_obenhalten(QWidget* fenster);
+// Half the width of the primary screen in twips (for Bildschirmmitte).
+int bildschirmmitte_ermitteln();
+
+// Reads and writes the window's geometry in ZELVO_K.INI [Fenster] under its name.
+void fenstergeometrie_anwenden(QWidget* fenster, const QString& fenstername);
+bool fenstergeometrie_sichern(const QWidget* fenster, const QString& fenstername);
+
+// The button's picture (when Menue_Icons_Anzeigen is set) and caption (when
+// Menue_Texte_Anzeigen is set).
+void knopf_einkleiden(QAbstractButton* knopf, const QString& bildname, const QString& text);
+
+// A mouse move over the widget sets the status line: the long status text and the
+// short help text; statuszeile_leeren_anbinden restores the default status text.
+void statushilfe_anbinden(QWidget* element, const QString& statustext, const QString& hilfetext);
+void statuszeile_leeren_anbinden(QWidget* element);
+
+// Enter in the text box passes through eingabetaste_filtern.
+void eingabetaste_anbinden(QWidget* textfeld);
+
+// Installs the wait window, the two notices and the file dialog as the windows of
+// the shared services.
+void fensterdienste_einrichten();

@@ -1,0 +1,8 @@
+#pragma once
+// The notice that the user has no access to a function.
+#include <QDialog>
+
+class Form70 : public QDialog {
+public:
+    explicit Form70(QWidget* eltern = nullptr);
+};

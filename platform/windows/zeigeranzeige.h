@@ -1,0 +1,5 @@
+#pragma once
+// The mouse pointer and the wave sounds drawn and played with the running program's
+// application object. Each installs itself as the display of its platform port.
+void zeigeranzeige_einrichten();
+void klangspieler_einrichten();

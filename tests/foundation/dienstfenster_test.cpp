@@ -1,0 +1,196 @@
+#include "foundation/fenstergeometrie.h"
+#include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/form14.h"
+#include "foundation/windows/form63.h"
+#include "foundation/windows/form70.h"
+
+#include "diensthilfe.h"
+#include "foundation/dateidienste.h"
+#include "platform/inidatei.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+QWidget* offenes_fenster(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) return w;
+    return nullptr;
+}
+
+// Clicks befehl1 of the modal window as soon as it is open; records what it saw.
+void befehl1_klicken_sobald_offen(const QString& fenstername, QStringList& gesehen) {
+    QTimer::singleShot(0, [fenstername, &gesehen] {
+        QWidget* f = offenes_fenster(fenstername);
+        if (!f) {
+            gesehen << QStringLiteral("nicht offen");
+            return;
+        }
+        gesehen << fenstername + QStringLiteral(" ModalerDialog ") + QString::number(ModalerDialog);
+        f->findChild<QPushButton*>(QStringLiteral("befehl1"))->click();
+    });
+}
+}  // namespace
+
+class DienstfensterTest : public DienstTest {
+protected:
+    void SetUp() override {
+        DienstTest::SetUp();
+        fensterdienste_einrichten();
+    }
+};
+
+TEST_F(DienstfensterTest, Wartefenster) {
+    Bitte_Warten = -1;
+    Bildschirmmitte = 9000;
+    BS_Mitte = -1;
+    warten_beginnen();
+    auto* form14 = dynamic_cast<Form14*>(offenes_fenster(QStringLiteral("Form14")));
+    ASSERT_NE(form14, nullptr);
+    EXPECT_NE(form14->findChild<QLabel*>(QStringLiteral("Image1")), nullptr);
+    EXPECT_EQ(form14->findChild<QLabel*>(QStringLiteral("Label5"))->text(),
+              QStringLiteral("Bitte warten, es wird sehr intensiv gearbeitet ..."));
+    EXPECT_EQ(form14->findChild<QLabel*>(QStringLiteral("Label3"))->text(),
+              QStringLiteral("Bitte haben Sie hierfür etwas Verständnis, aber schneller kann dieser Rechner nicht "
+                             "arbeiten ..."));
+    auto* panel2 = form14->findChild<QFrame*>(QStringLiteral("Panel2"));
+    ASSERT_NE(panel2, nullptr);
+    EXPECT_TRUE(panel2->isHidden());
+    EXPECT_EQ(panel2->size(), form14->size());
+    EXPECT_TRUE(form14->font().bold());
+    // Mode 1 with keep flag 0: 1140 twips from the top, centred on the screen.
+    EXPECT_EQ(form14->y(), 1140 / 15);
+    EXPECT_NEAR(form14->x() + form14->frameGeometry().width() / 2, 9000 / 15, 3);
+
+    // A file copy shows source and target in the two value labels.
+    datei_anlegen(QStringLiteral("q/A.DAT"), "a");
+    QString q = programmordner() + QStringLiteral("q"), z = programmordner(), d = QStringLiteral("A.DAT"),
+            anzeige = QStringLiteral("B.DAT");
+    ASSERT_EQ(datei_kopieren(q, z, d, anzeige, 0, 0), 0);
+    EXPECT_EQ(form14->findChild<QLabel*>(QStringLiteral("Label1"))->text(), q + d);
+    EXPECT_EQ(form14->findChild<QLabel*>(QStringLiteral("Label2"))->text(), z + anzeige);
+
+    warten_beginnen();  // no second window
+    int anzahl = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) anzahl += w->objectName() == QLatin1String("Form14");
+    EXPECT_EQ(anzahl, 1);
+    warten_beenden();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(offenes_fenster(QStringLiteral("Form14")), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(DienstfensterTest, KeinZugriff) {
+    Menue_Texte_Anzeigen = -1;
+    QStringList gesehen;
+    befehl1_klicken_sobald_offen(QStringLiteral("Form70"), gesehen);
+    kein_zugriff_anzeigen();
+    EXPECT_EQ(gesehen, QStringList{QStringLiteral("Form70 ModalerDialog -1")});
+    EXPECT_EQ(ModalerDialog, 0);
+
+    Form70 form70;
+    auto* befehl1 = form70.findChild<QPushButton*>(QStringLiteral("befehl1"));
+    ASSERT_NE(befehl1, nullptr);
+    EXPECT_EQ(befehl1->text(), QStringLiteral("OK"));
+    ASSERT_NE(form70.findChild<QLabel*>(), nullptr);
+    EXPECT_EQ(form70.findChild<QLabel*>()->text(), QStringLiteral("Nöööö, hierzu gibt es leider keinen Zugriff ..."));
+    EXPECT_EQ(form70.y(), 1140 / 15);
+    // Moving the mouse over the button shows its help text with the default status text.
+    QMouseEvent bewegung(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(befehl1, &bewegung);
+    EXPECT_EQ(status_, QStringLiteral("ZELVO NT 5.06-50.696"));
+    EXPECT_EQ(hilfe_, QStringLiteral("OK"));
+    EXPECT_TRUE(hilfe_sichtbar_);
+    // Esc unloads it.
+    form70.show();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&form70, &esc);
+    EXPECT_FALSE(form70.isVisible());
+}
+
+TEST_F(DienstfensterTest, FunktionFehlt) {
+    QList<int> geschlossen;
+    Hostmodul h;
+    h.andere_fenster_schliessen = [&](int16_t n) { geschlossen << n; };
+    hostmodul_einrichten(h);
+    Menue_Texte_Anzeigen = -1;
+    QStringList gesehen;
+    befehl1_klicken_sobald_offen(QStringLiteral("Form63"), gesehen);
+    funktion_fehlt_anzeigen();
+    EXPECT_EQ(gesehen, QStringList{QStringLiteral("Form63 ModalerDialog -1")});
+    EXPECT_EQ(geschlossen, QList<int>{63});
+
+    Form63 form63;
+    EXPECT_EQ(form63.windowTitle(), QStringLiteral("Sorry !"));
+    auto* befehl1 = form63.findChild<QPushButton*>(QStringLiteral("befehl1"));
+    ASSERT_NE(befehl1, nullptr);
+    EXPECT_EQ(befehl1->text(), QStringLiteral("Na ja, ok"));
+    QStringList texte;
+    for (const QLabel* l : form63.findChildren<QLabel*>()) texte << l->text();
+    EXPECT_EQ(texte.value(0), QStringLiteral("Oh, Sorry,"));
+    EXPECT_EQ(texte.value(1), QStringLiteral("diese Funktion ist derzeit noch nicht lauffähig. "));
+    EXPECT_TRUE(texte.value(2).startsWith(QStringLiteral("Sie können aber versichert sein, daß daran gearbeitet wird")));
+    form63.show();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&form63, &esc);
+    EXPECT_FALSE(form63.isVisible());
+}
+
+TEST_F(DienstfensterTest, KnopfbilderUndTexte) {
+    QImage bild(16, 16, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    ASSERT_TRUE(bild.save(programmordner() + QStringLiteral("i_ok.bmp"), "BMP"));
+    {
+        Form70 ohne;
+        auto* befehl1 = ohne.findChild<QPushButton*>(QStringLiteral("befehl1"));
+        EXPECT_TRUE(befehl1->icon().isNull());
+        EXPECT_EQ(befehl1->text(), QString());
+    }
+    Menue_Icons_Anzeigen = -1;
+    Form70 mit;
+    auto* befehl1 = mit.findChild<QPushButton*>(QStringLiteral("befehl1"));
+    EXPECT_FALSE(befehl1->icon().isNull());
+    EXPECT_EQ(befehl1->text(), QString());
+}
+
+TEST_F(DienstfensterTest, EingabetasteInTextfeldern) {
+    QLineEdit feld;
+    eingabetaste_anbinden(&feld);
+    int eingaben = 0;
+    QObject::connect(&feld, &QLineEdit::returnPressed, [&] { ++eingaben; });
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(&feld, &enter);
+    EXPECT_EQ(eingaben, 0);
+    QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(&feld, &a);
+    EXPECT_EQ(feld.text(), QStringLiteral("a"));
+    RETURN_BEEP = -1;
+    QApplication::sendEvent(&feld, &enter);
+    EXPECT_EQ(eingaben, 1);
+}
+
+TEST_F(DienstfensterTest, GeometrieInTwips) {
+    QWidget fenster;
+    fenster.setGeometry(100, 50, 400, 300);
+    ASSERT_TRUE(fenstergeometrie_sichern(&fenster, QStringLiteral("Form2")));
+    const QByteArray datei = datei_lesen(windowsordner() + QStringLiteral("ZELVO_K.INI"));
+    EXPECT_EQ(datei, QByteArray("[Fenster]\r\nForm2_Top= 750\r\nForm2_Left= 1500\r\nForm2_Width= 6000\r\n"
+                                "Form2_Height= 4500\r\nForm2_WindowState= 0\r\n"));
+
+    // Stored by the Windows program: twips, read back as pixels.
+    datei_anlegen(QStringLiteral("../windows/ZELVO_K.INI"),
+                  "[Fenster]\r\nForm9_Top= 1500\r\nForm9_Left=300\r\nForm9_Width= 9000\r\nForm9_Height=abc\r\n");
+    profil_puffer_leeren();
+    QWidget zweites;
+    zweites.setGeometry(10, 10, 200, 100);
+    fenstergeometrie_anwenden(&zweites, QStringLiteral("Form9"));
+    // A size that is no number keeps the window's own.
+    EXPECT_EQ(zweites.geometry(), QRect(20, 100, 600, 100));
+}

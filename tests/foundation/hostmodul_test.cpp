@@ -1,0 +1,30 @@
+#include "foundation/hostmodul.h"
+
+#include "diensthilfe.h"
+
+class HostmodulTest : public DienstTest {};
+
+TEST_F(HostmodulTest, LeereHakenTunNichts) {
+    Hostmodul h;
+    h.konto_auswaehlen = nullptr;
+    hostmodul_einrichten(h);
+    EXPECT_EQ(hostmodul().konto_auswaehlen(0), QString());
+    bool gefunden = true;
+    QString konto = QStringLiteral("1000");
+    hostmodul().konto_pruefen(gefunden, konto);
+    EXPECT_FALSE(gefunden);
+    EXPECT_EQ(konto, QStringLiteral("1000"));
+    hostmodul().andere_fenster_schliessen(63);
+    hostmodul().menge_abfragen();
+}
+
+TEST_F(HostmodulTest, EingerichteteHakenWerdenGerufen) {
+    QList<int> fenster;
+    Hostmodul h;
+    h.andere_fenster_schliessen = [&](int16_t n) { fenster << n; };
+    h.kontotext_bilden = [](int16_t platz, int16_t klasse) { return QString::number(klasse * 1000 + platz); };
+    hostmodul_einrichten(h);
+    hostmodul().andere_fenster_schliessen(63);
+    EXPECT_EQ(fenster, QList<int>{63});
+    EXPECT_EQ(hostmodul().kontotext_bilden(5, 1), QStringLiteral("1005"));
+}

@@ -1,0 +1,38 @@
+#include "foundation/uebergabetexte.h"
+
+#include "diensthilfe.h"
+
+#include <QFile>
+
+class UebergabetexteTest : public DienstTest {};
+
+TEST_F(UebergabetexteTest, KurztextMitCrAlleinUndAnsi) {
+    datei_anlegen(QStringLiteral("Kurztext.TXT"), "Schraube M6\rVerzinkt \xe4\xf6\xfc\r\n");
+    EXPECT_EQ(uebergabetext_lesen(-1), 2);
+    EXPECT_EQ(Uebergabetexte[1], QStringLiteral("Schraube M6"));
+    EXPECT_EQ(Uebergabetexte[2], QStringLiteral("Verzinkt äöü"));
+}
+
+TEST_F(UebergabetexteTest, LangtextUeber199ZeilenWirdBegrenzt) {
+    QByteArray inhalt;
+    for (int i = 1; i <= 250; ++i) inhalt += "Zeile " + QByteArray::number(i) + "\r\n";
+    datei_anlegen(QStringLiteral("langtext.txt"), inhalt);
+    EXPECT_EQ(uebergabetext_lesen(0), 199);
+    ASSERT_EQ(Uebergabetexte.size(), 200);
+    EXPECT_EQ(Uebergabetexte[1], QStringLiteral("Zeile 1"));
+    EXPECT_EQ(Uebergabetexte[199], QStringLiteral("Zeile 199"));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("250")));
+}
+
+TEST_F(UebergabetexteTest, FehlendeOderLeereDateiLeertDieTabelle) {
+    datei_anlegen(QStringLiteral("langtext.txt"), "alt 1\r\nalt 2\r\n");
+    EXPECT_EQ(uebergabetext_lesen(0), 2);
+    QFile::remove(programmordner() + QStringLiteral("langtext.txt"));
+    EXPECT_EQ(uebergabetext_lesen(0), 0);
+    EXPECT_EQ(Uebergabetexte[1], QString());
+    EXPECT_EQ(Uebergabetexte[2], QString());
+    datei_anlegen(QStringLiteral("langtext.txt"), "");
+    EXPECT_EQ(uebergabetext_lesen(0), 0);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
