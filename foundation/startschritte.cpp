@@ -1,6 +1,7 @@
 #include "foundation/startschritte.h"
 
 #include "foundation/dateidienste.h"
+#include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
@@ -45,6 +46,11 @@ QStringList laufzeitdateien() {
     return {QStringLiteral("libQt6Core.so.6"),          QStringLiteral("libQt6Gui.so.6"),
             QStringLiteral("libQt6Widgets.so.6"),       QStringLiteral("libQt6DBus.so.6"),
             QStringLiteral("platforms/libqxcb.so"),     QStringLiteral("imageformats/libqico.so")};
+}
+
+void laufzeitdateien_pruefen() {
+    if (DLL_TEST == 0) return;
+    for (const QString& datei : laufzeitdateien()) laufzeitdatei_pruefen(datei);
 }
 
 void laufzeitdatei_pruefen(const QString& datei) {
@@ -92,6 +98,12 @@ void dateinamen_vorbelegen() {
     d.Kontokorrent = QStringLiteral("KONTOKOR");
     d.Koord = QStringLiteral("KOORD");
     d.Jumbo = QStringLiteral("JUMBO");
+    const QString aktuell = QDir::currentPath() + QLatin1Char('/');
+    for (QString* ordner : {&Termin_Pfad, &Afa_Pfad, &Budget_Pfad, &Vorbuchen_Pfad, &Adressen_Pfad, &Waren_Pfad,
+                            &Bilanz_Pfad, &OP_Debitoren_Pfad, &OP_Kreditoren_Pfad, &Dauerbuchen_Pfad, &Projekt_Pfad,
+                            &Banken_Pfad, &Zeitschriften_Pfad, &Freistellungen_Pfad, &Versicherungen_Pfad,
+                            &Kundendienst_Pfad, &Zeiten_Pfad, &Koord_Pfad, &Jumbo_Pfad})
+        *ordner = aktuell;
     if (dokumentarten_ordner_setzen) dokumentarten_ordner_setzen(Mandantenkontext.Mandantenordner);
 }
 

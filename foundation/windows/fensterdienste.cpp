@@ -64,9 +64,14 @@ QStringList namensfilter(const QString& filtertext) {
     const QStringList teile = filtertext.split(QLatin1Char('|'));
     QStringList filter;
     for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
-        QString muster = teile[i + 1];
-        if (muster.toLower() != muster) muster += QLatin1Char(' ') + muster.toLower();
-        filter << teile[i] + QStringLiteral(" (") + muster + QLatin1Char(')');
+        QString beschreibung = teile[i];
+        const QString& muster = teile[i + 1];
+        QString beide = muster;
+        if (muster.toLower() != muster) beide += QLatin1Char(' ') + muster.toLower();
+        // "Kontenplan (*.KPL)" names its own pattern: it gets both cases in place.
+        const QString eigenes = QStringLiteral(" (") + muster + QLatin1Char(')');
+        if (beschreibung.endsWith(eigenes)) beschreibung.chop(eigenes.size());
+        filter << beschreibung + QStringLiteral(" (") + beide + QLatin1Char(')');
     }
     return filter;
 }

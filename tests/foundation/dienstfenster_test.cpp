@@ -9,6 +9,7 @@
 #include "platform/inidatei.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFrame>
 #include <QImage>
 #include <QKeyEvent>
@@ -193,4 +194,48 @@ TEST_F(DienstfensterTest, GeometrieInTwips) {
     fenstergeometrie_anwenden(&zweites, QStringLiteral("Form9"));
     // A size that is no number keeps the window's own.
     EXPECT_EQ(zweites.geometry(), QRect(20, 100, 600, 100));
+}
+
+TEST_F(DienstfensterTest, Dateidialog) {
+    dateifilter_vorbelegen();
+    QDir().mkpath(programmordner() + QStringLiteral("Daten"));
+    datei_anlegen(QStringLiteral("Daten/plan.kpl"), "x");
+    QString filter, ordner;
+    QStringList alle;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (!dialog || !dialog->isVisible()) continue;
+            filter = dialog->selectedNameFilter();
+            alle = dialog->nameFilters();
+            ordner = dialog->directory().absolutePath();
+            dialog->selectFile(QStringLiteral("plan.kpl"));
+            static_cast<QDialog*>(dialog)->accept();
+        }
+    });
+    const QString gewaehlt = dateiauswahl_zeigen(nullptr, 9, 1, programmordner() + QStringLiteral("DATEN/"));
+    EXPECT_EQ(filter, QStringLiteral("Kontenplan (*.KPL *.kpl)"));
+    ASSERT_EQ(alle.size(), 17);
+    EXPECT_EQ(alle[9], QStringLiteral("Projektverwaltung (*.MDB) (*.PRO *.pro)"));
+    EXPECT_EQ(alle[16], QStringLiteral("alles (*.*)"));
+    EXPECT_EQ(ordner, programmordner() + QStringLiteral("Daten"));
+    EXPECT_EQ(gewaehlt, programmordner() + QStringLiteral("Daten/PLAN.KPL"));
+
+    // Cancelled: the empty text and no message.
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) dialog->reject();
+    });
+    EXPECT_EQ(dateiauswahl_zeigen(nullptr, 0, 2, programmordner()), QString());
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+TEST_F(DienstfensterTest, FensterObenhalten) {
+    Form70 form70;
+    form70.show();
+    const QPoint lage = form70.pos();
+    fenster_obenhalten(&form70);
+    EXPECT_TRUE(form70.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(form70.isVisible());
+    EXPECT_EQ(form70.pos(), lage);
 }

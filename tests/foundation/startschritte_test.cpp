@@ -1,6 +1,7 @@
 #include "foundation/startschritte.h"
 
 #include "diensthilfe.h"
+#include "foundation/einstellungswerte.h"
 #include "platform/dateien.h"
 
 #include <QDir>
@@ -28,6 +29,11 @@ TEST_F(StartschritteTest, DateinamenVorbelegen) {
     EXPECT_EQ(Dateinamen.Kontokorrent, QStringLiteral("KONTOKOR"));
     EXPECT_EQ(Dateinamen.Jumbo, QStringLiteral("JUMBO"));
     EXPECT_EQ(dokumentordner, QStringList{QStringLiteral("/kunden/FIRMA/")});
+    // Every module folder is the current folder of the process.
+    const QString aktuell = QDir::currentPath() + QLatin1Char('/');
+    for (const QString* ordner : {&Termin_Pfad, &Afa_Pfad, &Budget_Pfad, &Adressen_Pfad, &Bilanz_Pfad, &Koord_Pfad,
+                                  &Kundendienst_Pfad, &Jumbo_Pfad, &Versicherungen_Pfad})
+        EXPECT_EQ(*ordner, aktuell);
 }
 
 TEST_F(StartschritteTest, Dateifilter) {
@@ -102,6 +108,9 @@ TEST_F(StartschritteTest, LaufzeitdateiImProgrammordner) {
 
 TEST_F(StartschritteTest, DieGeladenenQtDateienWerdenGefunden) {
     // The list names what this build loads, where it loads it from.
-    for (const QString& datei : laufzeitdateien()) laufzeitdatei_pruefen(datei);
+    DLL_TEST = -1;
+    laufzeitdateien_pruefen();
+    DLL_TEST = 0;
     for (const auto& m : meldungen_.meldungen()) ADD_FAILURE() << m.text.toStdString();
+    EXPECT_TRUE(laufzeitdateien().contains(QStringLiteral("libQt6Core.so.6")));
 }
