@@ -1,0 +1,402 @@
+#include "books/buchen.h"
+
+#include "books/kontodienste.h"
+#include "books/salden.h"
+#include "foundation/formate.h"
+#include "foundation/meldungen.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Paths written during a bulk run, flushed at its end.
+struct Buchungslauf {
+    bool aktiv = false;
+    QSet<QString> pfade;
+};
+Buchungslauf& buchungslauf() {
+    static Buchungslauf l;
+    return l;
+}
+
+// A file that posting wrote: flushed now, or at the end of the bulk run.
+void geschrieben(Satzdatei& d) {
+    if (buchungslauf().aktiv)
+        buchungslauf().pfade.insert(d.pfad());
+    else
+        d.sync();
+}
+
+void buchungsfehler_zeigen(const QString& titel, const Laufzeitfehler& f) {
+    fehler_setzen(f.nummer, f.text);
+    fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !") + QLatin1Char('\r') + aktueller_fehler().text,
+                    MB_KRITISCH, titel + zahl_text(f.nummer));
+}
+
+void buchung_abweisen(const QString& grund) {
+    fehler_anzeigen(QStringLiteral("Die Buchung wurde nicht ausgeführt:") + QLatin1Char('\r') + grund, MB_KRITISCH,
+                    QStringLiteral("Buchen: Fehler !"));
+}
+
+// Appends under the file lock and returns the record number; the number must fit 32 bits.
+int32_t satz_anhaengen(Satzdatei& d, const Satz& s) {
+    const int64_t nr = d.anhaengen(s);
+    if (nr > std::numeric_limits<int32_t>::max()) throw Laufzeitfehler(6);
+    return static_cast<int32_t>(nr);
+}
+
+bool position_gueltig(int klasse, int slot) { return klasse >= 0 && klasse < KLASSEN && slot >= 0 && slot < SLOTS; }
+
+const KontoSatz& zelle(int klasse, int slot) {
+    return Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
+}
+
+// A side of a booking: the account text names a file, and a given position must be a
+// cell in the table (negative: the side has no balance) whose account is that account.
+bool seite_pruefen(const QString& konto, int klasse, int slot, const QString& seite) {
+    if (!kontotext_als_dateiname_ok(konto)) {
+        buchung_abweisen(seite + QStringLiteral("-Konto \"") + rechts_trimmen(konto) +
+                         QStringLiteral("\" ist kein gültiges Konto."));
+        return false;
+    }
+    if (klasse < 0 || slot < 0) return true;
+    if (!position_gueltig(klasse, slot)) {
+        buchung_abweisen(seite + QStringLiteral("-Konto \"") + rechts_trimmen(konto) +
+                         QStringLiteral("\" hat keinen Platz im Kontenplan."));
+        return false;
+    }
+    const KontoSatz& k = zelle(klasse, slot);
+    if (k.ist_konto() && text_fest(k.Nummer, 5) != text_fest(konto, 5)) {
+        buchung_abweisen(seite + QStringLiteral("-Konto \"") + rechts_trimmen(konto) +
+                         QStringLiteral("\" steht nicht an diesem Platz des Kontenplans."));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// --- account lookup ------------------------------------------------------------------
+
+bool konto_pruefen(QString& konto) {
+    konto = text_fest(konto, 5);
+    if (trimmen(konto).isEmpty()) return false;
+    // A number match wins; among equal matches the last in slot-major order.
+    int nummer_klasse = -1, nummer_slot = -1, kurz_klasse = -1, kurz_slot = -1;
+    for (int slot = 0; slot < SLOTS; ++slot) {
+        for (int klasse = 0; klasse < KLASSEN; ++klasse) {
+            const KontoSatz& k = zelle(klasse, slot);
+            if (k.Nummer == konto) {
+                nummer_klasse = klasse;
+                nummer_slot = slot;
+            } else if (k.Kurzzeichen == konto) {
+                kurz_klasse = klasse;
+                kurz_slot = slot;
+            }
+        }
+    }
+    int klasse = nummer_klasse, slot = nummer_slot;
+    if (klasse < 0) {
+        klasse = kurz_klasse;
+        slot = kurz_slot;
+    }
+    if (klasse < 0) return false;
+    Kontoposition.Klasse = static_cast<int16_t>(klasse);
+    Kontoposition.Slot = static_cast<int16_t>(slot);
+    konto = text_fest(zelle(klasse, slot).Nummer, 5);
+    return !trimmen(konto).isEmpty();
+}
+
+bool kurzzeichen_zulaessig(const QString& kurzzeichen, int klasse, int slot) {
+    const QString k = text_fest(kurzzeichen, 5);
+    if (trimmen(k).isEmpty()) return true;
+    for (int s = 0; s < SLOTS; ++s)
+        for (int c = 0; c < KLASSEN; ++c)
+            if ((c != klasse || s != slot) && zelle(c, s).ist_konto() && zelle(c, s).Nummer == k) return false;
+    return true;
+}
+
+// --- the journal record ----------------------------------------------------------------
+
+void journalsatz_fuellen(int32_t soll_satznummer, int32_t haben_satznummer, const QString& beleg,
+                         const QString& datum, const QString& soll, const QString& haben,
+                         const QString& betrag, const QString& text1, const QString& text2,
+                         const QString& text3, int16_t splittkennung, int16_t markierung, int16_t frei1,
+                         int16_t frei2, double frei3, double frei4, int16_t frei5,
+                         const std::array<QString, 8>& splittkonten, const std::array<double, 8>& splittbetraege) {
+    JournalSatz& j = Journalsatz;
+    j.SollSatznummer = soll_satznummer;
+    j.HabenSatznummer = haben_satznummer;
+    j.Beleg = text_fest(beleg, 9);
+    j.Datum = text_fest(datum, 5);
+    j.Soll = text_fest(soll, 5);
+    j.Haben = text_fest(haben, 5);
+    j.Betrag = zahl_lesen(betrag);
+    j.Text1 = text_fest(text1, 40);
+    j.Text2 = text_fest(text2, 40);
+    j.Text3 = text_fest(text3, 40);
+    j.Splittkennung = splittkennung;
+    j.Markierung = markierung;
+    j.Frei1 = frei1;
+    j.Frei2 = frei2;
+    j.Frei3 = frei3;
+    j.Frei4 = frei4;
+    j.Frei5 = frei5;
+    for (size_t i = 0; i < 8; ++i) {
+        j.Splittkonten[i] = text_fest(splittkonten[i], 5);
+        j.Splittbetraege[i] = splittbetraege[i];
+    }
+}
+
+void journalsatz_fuellen_einfach(const QString& beleg, const QString& datum, const QString& soll,
+                                 const QString& haben, const QString& betrag, const QString& text1,
+                                 const QString& text2, const QString& text3) {
+    const double b = zahl_lesen(betrag);
+    journalsatz_fuellen(0, 0, beleg, datum, soll, haben, betrag, text1, text2, text3, 0, 0, 0, 0, 0, 0, 0,
+                        {soll, {}, {}, {}, haben, {}, {}, {}}, {b, 0, 0, 0, b, 0, 0, 0});
+}
+
+// --- appends -----------------------------------------------------------------------------
+
+bool journal_anhaengen() {
+    try {
+        journal_oeffnen(1);
+        satz_anhaengen(buecherdatei(1), Journalsatz.satz());
+        geschrieben(buecherdatei(1));
+        buecherdatei_schliessen(1);
+        return true;
+    } catch (const Laufzeitfehler& f) {
+        buecherdatei_schliessen(1);
+        buchungsfehler_zeigen(QStringLiteral("Buchen: Fehler !"), f);
+        return false;
+    }
+}
+
+bool kontenblatt_anhaengen(const QString& konto) {
+    try {
+        kontenblatt_oeffnen_ohne_meldung(aktuelles_jahr(), konto, 2, true);
+        Satznummer = satz_anhaengen(buecherdatei(2), Kontenblattsatz.satz());
+        geschrieben(buecherdatei(2));
+        buecherdatei_schliessen(2);
+        return true;
+    } catch (const Laufzeitfehler& f) {
+        buecherdatei_schliessen(2);
+        buchungsfehler_zeigen(QStringLiteral("Buchensave: Fehler !"), f);
+        return false;
+    }
+}
+
+// --- posting -------------------------------------------------------------------------------
+
+bool buchung_verbuchen(const QString& code, int16_t zeigen, QObject* form, int16_t splittkennung,
+                       int soll_klasse, int soll_slot, int haben_klasse, int haben_slot, double betrag) {
+    JournalSatz& j = Journalsatz;
+    // Everything is checked before the first write.
+    if (jahresordner().isEmpty() || !QFileInfo(datei_finden(jahresordner())).isDir()) {
+        buchung_abweisen(QStringLiteral("Es ist kein Jahr geöffnet."));
+        return false;
+    }
+    if (!std::isfinite(betrag) || !std::isfinite(j.Betrag) || std::fabs(betrag) >= 1e15) {
+        buchung_abweisen(QStringLiteral("Der Betrag ist ungültig."));
+        return false;
+    }
+    if (code.size() > 5) {
+        buchung_abweisen(QStringLiteral("Die Buchungsart ist ungültig."));
+        return false;
+    }
+    if (!seite_pruefen(j.Soll, soll_klasse, soll_slot, QStringLiteral("Soll")) ||
+        !seite_pruefen(j.Haben, haben_klasse, haben_slot, QStringLiteral("Haben")))
+        return false;
+
+    // The two account-file records.
+    KontenblattSatz& k = Kontenblattsatz;
+    k = KontenblattSatz();
+    k.Buchungsartcode = text_fest(code, 5);
+    k.Beleg = j.Beleg;
+    k.Datum = j.Datum;
+    k.Text1 = j.Text1;
+    k.Text2 = j.Text2;
+    k.Text3 = j.Text3;
+    k.Splittkonten = j.Splittkonten;
+    k.Splittbetraege = j.Splittbetraege;
+    k.Gegenkonto = j.Haben;
+    k.Sollbetrag = j.Betrag;
+    k.Habenbetrag = 0;
+    k.Splittkennung = splittkennung;
+    k.Frei2 = 0;
+    if (!kontenblatt_anhaengen(j.Soll)) return false;
+    const int32_t soll_nr = Satznummer;
+    k.Gegenkonto = j.Soll;
+    k.Sollbetrag = 0;
+    k.Habenbetrag = j.Betrag;
+    if (!kontenblatt_anhaengen(j.Haben)) return false;
+    const int32_t haben_nr = Satznummer;
+
+    // The journal record with both record numbers.
+    j.SollSatznummer = soll_nr;
+    j.HabenSatznummer = haben_nr;
+    j.Splittkennung = splittkennung;
+    j.Markierung = 0;
+    j.Frei1 = j.Frei2 = j.Frei5 = 0;
+    j.Frei3 = j.Frei4 = 0;
+    if (!journal_anhaengen()) return false;
+
+    // The balances; a zero amount changes none.
+    if (betrag != 0) {
+        if (position_gueltig(soll_klasse, soll_slot) && zelle(soll_klasse, soll_slot).ist_konto())
+            if (!saldo_buchen(betrag, soll_klasse, soll_slot, 1)) return false;
+        if (position_gueltig(haben_klasse, haben_slot) && zelle(haben_klasse, haben_slot).ist_konto())
+            if (!saldo_buchen(betrag, haben_klasse, haben_slot, 2)) return false;
+    }
+    Satznummer = haben_nr;
+
+    if (zeigen == -1) {
+        letzte_buchungen_schieben();
+        LetzteBuchungSatz& z = LetzteBuchungen[4];
+        z.Betrag = text_fest(betrag_formatieren(j.Betrag, 0, -1, -1, 2), 15);
+        z.Beleg = text_fest(j.Beleg, 9);
+        z.Soll = text_fest(j.Soll, 9);
+        z.Haben = text_fest(j.Haben, 9);
+        z.Text = text_fest(j.Text1, 40);
+        z.Datum = text_fest(j.Datum, 5);
+        letzte_buchungen_zeigen(0, form);
+    }
+    return true;
+}
+
+// --- balances ---------------------------------------------------------------------------------
+
+void saldo_ausgleichen() {
+    SaldoSatz& s = Saldosatz;
+    if (s.SummeSoll >= s.SummeHaben) {
+        s.SaldoSoll = s.SummeSoll - s.SummeHaben;
+        s.SaldoHaben = 0;
+    } else {
+        s.SaldoSoll = 0;
+        s.SaldoHaben = s.SummeHaben - s.SummeSoll;
+    }
+}
+
+bool saldo_buchen(double betrag, int klasse, int slot, int seite) {
+    const QString pfad = datei_finden(jahresordner() + QStringLiteral("FSALDEN.DAT"));
+    if (!datei_existiert(pfad)) return true;
+    const int r = klasse * SLOTS + slot + 1;
+    if (r <= 0 || !position_gueltig(klasse, slot)) {
+        meldung_zeigen(QStringLiteral("Es ist ein Fehler aufgetreten !"), MB_OK, QStringLiteral("Fehler !"));
+        return false;
+    }
+    Satzdatei& d = buecherdatei(5);
+    try {
+        if (!d.offen()) d.oeffnen(pfad, SALDOSATZ_LAENGE);
+        // Another program may hold the record for a moment: wait for it, report if it stays held.
+        d.satz_sperren_warten(r, r);
+        try {
+            Satz satz(SALDOSATZ_LAENGE);
+            d.lesen(r, satz);
+            Saldosatz = SaldoSatz::aus_satz(satz);
+            // Totals are kept to the cent, as the rebuild from the account files sums them.
+            if (seite == 1)
+                Saldosatz.SummeSoll = cent_runden(Saldosatz.SummeSoll + betrag);
+            else
+                Saldosatz.SummeHaben = cent_runden(Saldosatz.SummeHaben + betrag);
+            saldo_ausgleichen();
+            d.schreiben(r, Saldosatz.satz());
+            geschrieben(d);
+        } catch (...) {
+            d.satz_entsperren(r, r);
+            throw;
+        }
+        d.satz_entsperren(r, r);
+    } catch (const Laufzeitfehler& f) {
+        buchungsfehler_zeigen(QStringLiteral("Buchen: Fehler !"), f);
+        return false;
+    }
+    if (Jahresstatus == 2) return true;
+    if ((BS_Saldenliste == 1 || BS_Saldenliste == -1) && Saldenliste_Fenster != nullptr) {
+        int16_t klasse_gezeigt = Saldenklasse;
+        saldenliste_fuellen(klasse_gezeigt, Saldenliste_Fenster);
+    }
+    return true;
+}
+
+// --- the last five bookings -------------------------------------------------------------------
+
+void letzte_buchungen_schieben() {
+    for (size_t i = 0; i < 4; ++i) LetzteBuchungen[i] = LetzteBuchungen[i + 1];
+}
+
+void letzte_buchungen_zeigen(int gitterindex, QObject* form) {
+    for (int zeile = 0; zeile < 5; ++zeile) {
+        const LetzteBuchungSatz& z = LetzteBuchungen[static_cast<size_t>(zeile)];
+        gitter_zelle_setzen(gitterindex, form, zeile, 0, z.Beleg);
+        gitter_zelle_setzen(gitterindex, form, zeile, 1, z.Datum);
+        gitter_zelle_setzen(gitterindex, form, zeile, 2, z.Soll);
+        gitter_zelle_setzen(gitterindex, form, zeile, 3, z.Haben);
+        gitter_zelle_setzen(gitterindex, form, zeile, 4, trimmen(z.Betrag));
+        gitter_zelle_setzen(gitterindex, form, zeile, 5, z.Text);
+    }
+}
+
+void letzte_buchungen_laden() {
+    try {
+        journal_oeffnen(1);
+        Satzdatei& d = buecherdatei(1);
+        d.sperren_warten();
+        const int64_t anzahl = d.anzahl();
+        // A header record 1 (":angelegt", no accounts) is no booking.
+        int64_t erster = 1;
+        if (anzahl >= 1) {
+            const JournalSatz kopf = JournalSatz::aus_satz(d.lesen(1));
+            if (trimmen(kopf.Soll).isEmpty() && trimmen(kopf.Haben).isEmpty()) erster = 2;
+        }
+        const int64_t buchungen = anzahl - erster + 1;
+        const int64_t n = buchungen < 5 ? std::max<int64_t>(buchungen, 0) : 5;
+        for (int64_t i = 0; i < n; ++i) {
+            const JournalSatz j = JournalSatz::aus_satz(d.lesen(anzahl - n + 1 + i));
+            LetzteBuchungSatz& z = LetzteBuchungen[static_cast<size_t>(i)];
+            z.Betrag = text_fest(betrag_formatieren(j.Betrag, 0, 0, -1, 2), 15);
+            z.Beleg = text_fest(j.Beleg, 9);
+            z.Soll = text_fest(j.Soll, 9);
+            z.Haben = text_fest(j.Haben, 9);
+            z.Text = text_fest(j.Text1, 40);
+            z.Datum = text_fest(j.Datum, 5);
+        }
+        d.entsperren();
+    } catch (const Laufzeitfehler&) {
+    }
+    buecherdatei_schliessen(1);
+}
+
+// --- bulk runs --------------------------------------------------------------------------------
+
+void buchungslauf_beginnen() {
+    buchungslauf().aktiv = true;
+    buchungslauf().pfade.clear();
+}
+
+bool buchungslauf_beenden() {
+    Buchungslauf& l = buchungslauf();
+    l.aktiv = false;
+    bool ok = true;
+    for (const QString& pfad : std::as_const(l.pfade)) {
+        try {
+            Satzdatei d;
+            d.oeffnen(pfad, 1, false);
+            d.sync();
+        } catch (const Laufzeitfehler& f) {
+            if (ok) buchungsfehler_zeigen(QStringLiteral("Buchen: Fehler !"), f);
+            ok = false;
+        }
+    }
+    l.pfade.clear();
+    return ok;
+}

@@ -1,0 +1,96 @@
+#pragma once
+// Posting: every booking reaches the books through buchung_verbuchen, which writes it
+// into the Soll and the Haben account file, appends it to the journal and adds it to
+// both accounts' totals in FSALDEN.DAT.
+#include "books/buecherdateien.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// Class and slot of the account found by the last konto_pruefen.
+struct KontopositionSatz {
+    int16_t Klasse = 0;
+    int16_t Slot = 0;
+};
+inline KontopositionSatz Kontoposition;
+
+// The booking being posted (filled by journalsatz_fuellen), the account-file record
+// posting builds from it, and the record buffer of file 5.
+inline JournalSatz Journalsatz;
+inline KontenblattSatz Kontenblattsatz;
+inline SaldoSatz Saldosatz;
+
+// The record number that kontenblatt_anhaengen wrote last (32 bits).
+inline int32_t Satznummer = 0;
+
+// The last five bookings shown in booking grids: row 0 oldest, row 4 newest.
+struct LetzteBuchungSatz {
+    QString Beleg;   // 9
+    QString Soll;    // 9
+    QString Haben;   // 9
+    QString Betrag;  // 15, formatted
+    QString Text;    // 40
+    QString Datum;   // 5
+};
+inline std::array<LetzteBuchungSatz, 5> LetzteBuchungen;
+
+// Settings and window state posting consults. BS_Saldenliste and KONTO_ANZEIGE belong to
+// the client's general settings; Saldenklasse and Saldenliste_Fenster to the trial-balance
+// window, which sets them while it is open.
+inline int16_t BS_Saldenliste = 0;
+inline int16_t KONTO_ANZEIGE = 0;
+inline int16_t Saldenklasse = 0;
+inline QObject* Saldenliste_Fenster = nullptr;
+
+// Looks an account up by number or short code. The text becomes exactly 5 characters;
+// when found it holds the account's number and Kontoposition is set. A number match
+// takes precedence over a short-code match.
+bool konto_pruefen(QString& konto);
+// False when the short code of the cell (klasse, slot) equals the number of another account.
+bool kurzzeichen_zulaessig(const QString& kurzzeichen, int klasse, int slot);
+
+// Fills the global Journalsatz. Texts are cut or blank-filled to their widths; the amount
+// text is read the locale-free way (not a number: 0).
+void journalsatz_fuellen(int32_t soll_satznummer, int32_t haben_satznummer, const QString& beleg,
+                         const QString& datum, const QString& soll, const QString& haben,
+                         const QString& betrag, const QString& text1, const QString& text2,
+                         const QString& text3, int16_t splittkennung, int16_t markierung, int16_t frei1,
+                         int16_t frei2, double frei3, double frei4, int16_t frei5,
+                         const std::array<QString, 8>& splittkonten, const std::array<double, 8>& splittbetraege);
+// The usual form of a booking that is not split: Soll and amount as split Soll 1, Haben
+// and amount as split Haben 1.
+void journalsatz_fuellen_einfach(const QString& beleg, const QString& datum, const QString& soll,
+                                 const QString& haben, const QString& betrag, const QString& text1,
+                                 const QString& text2 = {}, const QString& text3 = {});
+
+// Appends the global Journalsatz (after journalsatz_fuellen) to FJOURNAL.KON under the
+// file lock. False after an error, which is reported.
+bool journal_anhaengen();
+// Appends the global Kontenblattsatz to the account's file under the file lock and sets
+// Satznummer. False after an error, which is reported.
+bool kontenblatt_anhaengen(const QString& konto);
+
+// Posts the global Journalsatz. Everything is checked before the first write; the writes
+// stop at the first failure, which is reported. True when the booking is complete.
+// form: the calling window (grid "gitter(0)") when zeigen is -1.
+bool buchung_verbuchen(const QString& code, int16_t zeigen, QObject* form, int16_t splittkennung,
+                       int soll_klasse, int soll_slot, int haben_klasse, int haben_slot, double betrag);
+
+// Adds the amount to one side (1 Soll, 2 Haben) of the cell's totals under a lock of
+// its record. False when the update could not be made (reported); true also when the
+// year has no balance file (nothing to update).
+bool saldo_buchen(double betrag, int klasse, int slot, int seite);
+// Recomputes the balance pair of the global Saldosatz.
+void saldo_ausgleichen();
+
+void letzte_buchungen_schieben();
+void letzte_buchungen_zeigen(int gitterindex, QObject* form);
+void letzte_buchungen_laden();
+
+// A bulk run (re-posting, takeover, import): the files posting touches are flushed to
+// disk once at its end instead of after every booking. Returns false when a flush failed.
+void buchungslauf_beginnen();
+bool buchungslauf_beenden();

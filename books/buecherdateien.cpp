@@ -1,0 +1,493 @@
+#include "books/buecherdateien.h"
+
+#include "foundation/mandantenkontext.h"
+#include "foundation/meldungen.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QFile>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+void splittkonten_schreiben(Satz& s, int offset, const std::array<QString, 8>& konten) {
+    for (int i = 0; i < 8; ++i) s.setze_text(offset + 5 * i, 5, konten[static_cast<size_t>(i)]);
+}
+void splittbetraege_schreiben(Satz& s, int offset, const std::array<double, 8>& betraege) {
+    for (int i = 0; i < 8; ++i) s.setze_zahl(offset + 8 * i, betraege[static_cast<size_t>(i)]);
+}
+void splittkonten_lesen(const Satz& s, int offset, std::array<QString, 8>& konten) {
+    for (int i = 0; i < 8; ++i) konten[static_cast<size_t>(i)] = s.text(offset + 5 * i, 5);
+}
+void splittbetraege_lesen(const Satz& s, int offset, std::array<double, 8>& betraege) {
+    for (int i = 0; i < 8; ++i) betraege[static_cast<size_t>(i)] = s.zahl(offset + 8 * i);
+}
+
+// The first 153 bytes, common to every layout of fkonten.rel.
+void kontokern_schreiben(const KontoSatz& k, Satz& s) {
+    s.setze_text(0, 5, k.Nummer);
+    s.setze_text(5, 5, k.Kurzzeichen);
+    s.setze_text(10, 40, k.Namen1);
+    s.setze_text(50, 40, k.Namen2);
+    s.setze_text(90, 40, k.Namen3);
+    s.setze_text(130, 5, k.Unterkonto);
+    s.setze_text(135, 8, k.Anlegen);
+    s.setze_ganzzahl(143, k.Klasse);
+    s.setze_ganzzahl(145, k.Frei);
+    s.setze_ganzzahl(147, k.Art1);
+    s.setze_ganzzahl(149, k.Art2);
+    s.setze_ganzzahl(151, k.Art3);
+}
+void kontokern_lesen(const Satz& s, KontoSatz& k) {
+    k.Nummer = s.text(0, 5);
+    k.Kurzzeichen = s.text(5, 5);
+    k.Namen1 = s.text(10, 40);
+    k.Namen2 = s.text(50, 40);
+    k.Namen3 = s.text(90, 40);
+    k.Unterkonto = s.text(130, 5);
+    k.Anlegen = s.text(135, 8);
+    k.Klasse = s.ganzzahl(143);
+    k.Frei = s.ganzzahl(145);
+    k.Art1 = s.ganzzahl(147);
+    k.Art2 = s.ganzzahl(149);
+    k.Art3 = s.ganzzahl(151);
+}
+// Bytes 153 to 161: Erloeskonto and the two carried Integers (168- and 302-byte layouts).
+void kontomitte_schreiben(const KontoSatz& k, Satz& s) {
+    s.setze_text(153, 5, k.Erloeskonto);
+    s.setze_ganzzahl(158, k.Uebertrag1);
+    s.setze_ganzzahl(160, k.Uebertrag2);
+}
+void kontomitte_lesen(const Satz& s, KontoSatz& k) {
+    k.Erloeskonto = s.text(153, 5);
+    k.Uebertrag1 = s.ganzzahl(158);
+    k.Uebertrag2 = s.ganzzahl(160);
+}
+
+}  // namespace
+
+Satz KontoSatz::satz() const {
+    Satz s(KONTOSATZ_LAENGE);
+    kontokern_schreiben(*this, s);
+    kontomitte_schreiben(*this, s);
+    QByteArray r = Reserviert.left(14);
+    r.append(QByteArray(14 - r.size(), '\0'));
+    std::memcpy(s.daten().data() + 162, r.constData(), 14);
+    s.setze_ganzzahl(176, UStSpalte);
+    s.setze_ganzzahl(178, UStKennung);
+    s.setze_ganzzahl(180, Gliederungszeile);
+    s.setze_text(182, 40, Adressschluessel);
+    s.setze_text(222, 40, Zusatztext1);
+    s.setze_text(262, 40, Zusatztext2);
+    return s;
+}
+
+KontoSatz KontoSatz::aus_satz(const Satz& s) {
+    KontoSatz k;
+    kontokern_lesen(s, k);
+    kontomitte_lesen(s, k);
+    k.Reserviert = s.daten().mid(162, 14);
+    k.UStSpalte = s.ganzzahl(176);
+    k.UStKennung = s.ganzzahl(178);
+    k.Gliederungszeile = s.ganzzahl(180);
+    k.Adressschluessel = s.text(182, 40);
+    k.Zusatztext1 = s.text(222, 40);
+    k.Zusatztext2 = s.text(262, 40);
+    return k;
+}
+
+KontoSatz KontoSatz::aus_satz_403(const Satz& s) {
+    KontoSatz k;
+    kontokern_lesen(s, k);
+    kontomitte_lesen(s, k);
+    k.UStSpalte = s.ganzzahl(162);
+    k.UStKennung = s.ganzzahl(164);
+    k.Gliederungszeile = s.ganzzahl(166);
+    return k;
+}
+
+KontoSatz KontoSatz::aus_satz_alt(const Satz& s) {
+    KontoSatz k;
+    kontokern_lesen(s, k);
+    return k;
+}
+
+Satz KontoSatz::satz_403() const {
+    Satz s(KONTOSATZ_LAENGE_403);
+    kontokern_schreiben(*this, s);
+    kontomitte_schreiben(*this, s);
+    s.setze_ganzzahl(162, UStSpalte);
+    s.setze_ganzzahl(164, UStKennung);
+    s.setze_ganzzahl(166, Gliederungszeile);
+    return s;
+}
+
+Satz KontoSatz::satz_alt() const {
+    Satz s(KONTOSATZ_LAENGE_ALT);
+    kontokern_schreiben(*this, s);
+    return s;
+}
+
+Satz JournalSatz::satz() const {
+    Satz s(JOURNALSATZ_LAENGE);
+    s.setze_zahl(0, SollSatznummer);
+    s.setze_zahl(8, HabenSatznummer);
+    s.setze_text(16, 9, Beleg);
+    s.setze_text(25, 5, Datum);
+    s.setze_text(30, 5, Soll);
+    s.setze_text(35, 5, Haben);
+    s.setze_zahl(40, Betrag);
+    s.setze_text(48, 40, Text1);
+    s.setze_text(88, 40, Text2);
+    s.setze_text(128, 40, Text3);
+    s.setze_ganzzahl(168, Splittkennung);
+    s.setze_ganzzahl(170, Markierung);
+    s.setze_ganzzahl(172, Frei1);
+    s.setze_ganzzahl(174, Frei2);
+    s.setze_zahl(176, Frei3);
+    s.setze_zahl(184, Frei4);
+    s.setze_ganzzahl(192, Frei5);
+    splittkonten_schreiben(s, 194, Splittkonten);
+    splittbetraege_schreiben(s, 234, Splittbetraege);
+    return s;
+}
+
+JournalSatz JournalSatz::aus_satz(const Satz& s) {
+    JournalSatz j = aus_altsatz(s);
+    j.Splittkennung = s.ganzzahl(168);
+    j.Markierung = s.ganzzahl(170);
+    j.Frei1 = s.ganzzahl(172);
+    j.Frei2 = s.ganzzahl(174);
+    j.Frei3 = s.zahl(176);
+    j.Frei4 = s.zahl(184);
+    j.Frei5 = s.ganzzahl(192);
+    splittkonten_lesen(s, 194, j.Splittkonten);
+    splittbetraege_lesen(s, 234, j.Splittbetraege);
+    return j;
+}
+
+JournalSatz JournalSatz::aus_altsatz(const Satz& s) {
+    JournalSatz j;
+    j.SollSatznummer = s.zahl(0);
+    j.HabenSatznummer = s.zahl(8);
+    j.Beleg = s.text(16, 9);
+    j.Datum = s.text(25, 5);
+    j.Soll = s.text(30, 5);
+    j.Haben = s.text(35, 5);
+    j.Betrag = s.zahl(40);
+    j.Text1 = s.text(48, 40);
+    j.Text2 = s.text(88, 40);
+    j.Text3 = s.text(128, 40);
+    return j;
+}
+
+Satz KontenblattSatz::satz() const {
+    Satz s(KONTENBLATTSATZ_LAENGE);
+    s.setze_text(0, 5, Buchungsartcode);
+    s.setze_zahl(5, Frei1);
+    s.setze_text(13, 9, Beleg);
+    s.setze_text(22, 5, Datum);
+    s.setze_text(27, 5, Gegenkonto);
+    s.setze_zahl(32, Sollbetrag);
+    s.setze_zahl(40, Habenbetrag);
+    s.setze_text(48, 40, Text1);
+    s.setze_text(88, 40, Text2);
+    s.setze_text(128, 40, Text3);
+    s.setze_ganzzahl(168, Splittkennung);
+    s.setze_ganzzahl(170, Frei2);
+    QByteArray r = Reserviert.left(10);
+    r.append(QByteArray(10 - r.size(), '\0'));
+    std::memcpy(s.daten().data() + 172, r.constData(), 10);
+    splittkonten_schreiben(s, 182, Splittkonten);
+    splittbetraege_schreiben(s, 222, Splittbetraege);
+    return s;
+}
+
+KontenblattSatz KontenblattSatz::aus_satz(const Satz& s) {
+    KontenblattSatz k;
+    k.Buchungsartcode = s.text(0, 5);
+    k.Frei1 = s.zahl(5);
+    k.Beleg = s.text(13, 9);
+    k.Datum = s.text(22, 5);
+    k.Gegenkonto = s.text(27, 5);
+    k.Sollbetrag = s.zahl(32);
+    k.Habenbetrag = s.zahl(40);
+    k.Text1 = s.text(48, 40);
+    k.Text2 = s.text(88, 40);
+    k.Text3 = s.text(128, 40);
+    k.Splittkennung = s.ganzzahl(168);
+    k.Frei2 = s.ganzzahl(170);
+    k.Reserviert = s.daten().mid(172, 10);
+    splittkonten_lesen(s, 182, k.Splittkonten);
+    splittbetraege_lesen(s, 222, k.Splittbetraege);
+    return k;
+}
+
+Satz SaldoSatz::satz() const {
+    Satz s(SALDOSATZ_LAENGE);
+    s.setze_zahl(0, SummeSoll);
+    s.setze_zahl(8, SummeHaben);
+    s.setze_zahl(16, SaldoSoll);
+    s.setze_zahl(24, SaldoHaben);
+    return s;
+}
+
+SaldoSatz SaldoSatz::aus_satz(const Satz& s) {
+    SaldoSatz z;
+    z.SummeSoll = s.zahl(0);
+    z.SummeHaben = s.zahl(8);
+    z.SaldoSoll = s.zahl(16);
+    z.SaldoHaben = s.zahl(24);
+    return z;
+}
+
+namespace {
+std::array<Satzdatei, 16>& dateitabelle() {
+    static std::array<Satzdatei, 16> t;
+    return t;
+}
+}  // namespace
+
+Satzdatei& buecherdatei(int dateinummer) {
+    if (dateinummer < 1 || dateinummer >= 16) throw Laufzeitfehler(52);
+    return dateitabelle()[static_cast<size_t>(dateinummer)];
+}
+
+void buecherdatei_schliessen(int dateinummer) { buecherdatei(dateinummer).schliessen(); }
+
+QString jahresordner() {
+    QString o = Mandantenkontext.Jahresordner;
+    if (!o.isEmpty() && !o.endsWith(QLatin1Char('/'))) o += QLatin1Char('/');
+    return o;
+}
+
+QString aktuelles_jahr() {
+    QString o = jahresordner();
+    o.chop(1);
+    return o.mid(o.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+bool kontotext_als_dateiname_ok(const QString& konto) {
+    const QString name = trimmen(konto.left(7));
+    if (name.isEmpty()) return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32) return false;
+    }
+    return true;
+}
+
+QString kontenblatt_pfad(const QString& jahr, const QString& konto) {
+    QString mandantenordner = Mandantenkontext.Mandantenordner;
+    if (mandantenordner.isEmpty()) {
+        mandantenordner = Mandantenkontext.Basispfad;
+        if (!mandantenordner.isEmpty() && !mandantenordner.endsWith(QLatin1Char('/'))) mandantenordner += QLatin1Char('/');
+        mandantenordner += Mandantenkontext.Mandant + QLatin1Char('/');
+    }
+    if (!mandantenordner.endsWith(QLatin1Char('/'))) mandantenordner += QLatin1Char('/');
+    const QString name = rechts_trimmen(QStringLiteral("F") + konto.left(7)) + QStringLiteral(".KON");
+    return datei_finden(mandantenordner + trimmen(jahr) + QLatin1Char('/') + name);
+}
+
+// --- fkonten.dat -------------------------------------------------------------------
+
+void kopfdatei_oeffnen() {
+    buecherdatei_schliessen(3);
+    const QString pfad = datei_finden(jahresordner() + QStringLiteral("fkonten.dat"));
+    const bool neu = !QFile::exists(pfad);
+    buecherdatei(3).oeffnen(pfad, KOPFSATZ_LAENGE);
+    // The header says whether the year has an access code: readable by its owner only.
+    if (neu) QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QString kopfsatz_lesen(int nummer) {
+    Satz s(KOPFSATZ_LAENGE);
+    buecherdatei(3).lesen(nummer, s);
+    return s.kurztext(0, KOPFSATZ_LAENGE);
+}
+
+void kopfsatz_schreiben(int nummer, const QString& text, int dateinummer) {
+    Satz s(KOPFSATZ_LAENGE);
+    s.setze_kurztext(0, KOPFSATZ_LAENGE, text.size() > KOPFSATZ_LAENGE - 2 ? QString() : text);
+    buecherdatei(dateinummer).schreiben(nummer, s);
+}
+
+// --- fkonten.rel -------------------------------------------------------------------
+
+namespace {
+void kontendatei_mit_laenge_oeffnen(int laenge) {
+    buecherdatei_schliessen(3);
+    buecherdatei(3).oeffnen(datei_finden(jahresordner() + QStringLiteral("fkonten.rel")), laenge);
+}
+
+bool grenzen_gueltig() {
+    return Hoechster_Slot >= 0 && Hoechster_Slot < SLOTS && Hoechste_Klasse >= 0 && Hoechste_Klasse < KLASSEN;
+}
+
+enum class Kontenlayout { aktuell, v403, alt };
+
+bool kontendatei_laden(Kontenlayout layout) {
+    const QString titel = layout == Kontenlayout::aktuell ? QStringLiteral("LADENKONTEN408: Fehler !")
+                          : layout == Kontenlayout::v403  ? QStringLiteral("LADENKONTEN4031: Fehler !")
+                                                          : QStringLiteral("LADENKONTEN: Fehler !");
+    if (!datei_existiert(jahresordner() + QStringLiteral("fkonten.rel"))) {
+        meldung_zeigen(QStringLiteral("Es gibt noch keine FKONTEN.REL Datei"), MB_AUSRUF, titel);
+        return false;
+    }
+    if (!grenzen_gueltig()) {
+        meldung_zeigen(QStringLiteral("Der Kontenrahmen dieses Jahres ist beschädigt (Klassen %1, Konten %2).")
+                           .arg(Hoechste_Klasse + 1)
+                           .arg(Hoechster_Slot + 1),
+                       MB_AUSRUF, titel);
+        return false;
+    }
+    const int laenge = layout == Kontenlayout::aktuell ? KONTOSATZ_LAENGE
+                       : layout == Kontenlayout::v403  ? KONTOSATZ_LAENGE_403
+                                                       : KONTOSATZ_LAENGE_ALT;
+    warten_beginnen();
+    auto neu = std::make_unique<std::array<std::array<KontoSatz, SLOTS>, KLASSEN>>();
+    try {
+        kontendatei_mit_laenge_oeffnen(laenge);
+        Satzdatei& d = buecherdatei(3);
+        d.sperren_warten();
+        Satz s(laenge);
+        for (int slot = 0; slot <= Hoechster_Slot; ++slot) {
+            for (int klasse = 0; klasse <= Hoechste_Klasse; ++klasse) {
+                d.lesen(klasse * (Hoechster_Slot + 1) + slot + 1, s);
+                KontoSatz& z = (*neu)[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
+                z = layout == Kontenlayout::aktuell ? KontoSatz::aus_satz(s)
+                    : layout == Kontenlayout::v403  ? KontoSatz::aus_satz_403(s)
+                                                    : KontoSatz::aus_satz_alt(s);
+            }
+        }
+        d.entsperren();
+        buecherdatei_schliessen(3);
+    } catch (const Laufzeitfehler& f) {
+        buecherdatei_schliessen(3);
+        warten_beenden();
+        fehlerbox_zeigen(titel, f.nummer, f.text, MB_AUSRUF);
+        return false;
+    }
+    warten_beenden();
+    if (layout != Kontenlayout::aktuell) warten_beginnen();
+    Kontentabelle = *neu;
+    if (layout != Kontenlayout::aktuell) {
+        warten_beenden();
+        meldung_zeigen(QStringLiteral("Bitte speichern Sie den ZELVO NT erneut ab !"), MB_AUSRUF,
+                       QStringLiteral("Konvertieren"));
+    }
+    return true;
+}
+
+bool kontendatei_schreiben(int nur_slot, int nur_klasse) {
+    try {
+        kontendatei_oeffnen();
+        Satzdatei& d = buecherdatei(3);
+        d.sperren_warten();
+        try {
+            if (nur_slot >= 0) {
+                kontosatz_schreiben(nur_slot, nur_klasse);
+            } else {
+                for (int slot = 0; slot < SLOTS; ++slot)
+                    for (int klasse = 0; klasse < KLASSEN; ++klasse) kontosatz_schreiben(slot, klasse);
+            }
+            d.sync();
+        } catch (...) {
+            d.entsperren();
+            throw;
+        }
+        d.entsperren();
+        buecherdatei_schliessen(3);
+    } catch (const Laufzeitfehler& f) {
+        buecherdatei_schliessen(3);
+        fehlerbox_zeigen(QStringLiteral("Kontenspeichern: Fehler !"), f.nummer, f.text);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+void kontendatei_oeffnen() { kontendatei_mit_laenge_oeffnen(KONTOSATZ_LAENGE); }
+void kontendatei_oeffnen_403() { kontendatei_mit_laenge_oeffnen(KONTOSATZ_LAENGE_403); }
+void kontendatei_oeffnen_alt() { kontendatei_mit_laenge_oeffnen(KONTOSATZ_LAENGE_ALT); }
+
+void kontosatz_schreiben(int slot, int klasse) {
+    if (slot < 0 || slot >= SLOTS || klasse < 0 || klasse >= KLASSEN) throw Laufzeitfehler(9);
+    buecherdatei(3).schreiben(zellensatz(klasse, slot),
+                              Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)].satz());
+}
+
+bool konto_speichern(int slot, int klasse) {
+    if (slot < 0 || slot >= SLOTS || klasse < 0 || klasse >= KLASSEN) return false;
+    return kontendatei_schreiben(slot, klasse);
+}
+
+bool konten_speichern() {
+    const bool ok = kontendatei_schreiben(-1, -1);
+    warten_beenden();
+    return ok;
+}
+
+bool kontendatei_lesen() { return kontendatei_laden(Kontenlayout::aktuell); }
+bool kontendatei_lesen_403() { return kontendatei_laden(Kontenlayout::v403); }
+bool kontendatei_lesen_alt() { return kontendatei_laden(Kontenlayout::alt); }
+
+// --- journal, account files, balance file -----------------------------------------
+
+void journal_oeffnen(int dateinummer) {
+    buecherdatei_schliessen(dateinummer);
+    Satzdatei& d = buecherdatei(dateinummer);
+    d.oeffnen(datei_finden(jahresordner() + QStringLiteral("FJOURNAL.KON")), JOURNALSATZ_LAENGE);
+    Journallaenge = static_cast<double>(d.anzahl());
+}
+
+void altjournal_oeffnen(int dateinummer) {
+    buecherdatei_schliessen(dateinummer);
+    Satzdatei& d = buecherdatei(dateinummer);
+    try {
+        d.oeffnen(datei_finden(jahresordner() + QStringLiteral("FJOURNAL.OLD")), ALTJOURNALSATZ_LAENGE);
+        Journallaenge = static_cast<double>(d.anzahl());
+    } catch (const Laufzeitfehler& f) {
+        fehler_setzen(f.nummer, f.text);
+        fehler_anzeigen(QStringLiteral("Es ist ein Fehler aufgetreten: ") + QLatin1Char('\r') + aktueller_fehler().text,
+                        MB_INFORMATION, QStringLiteral("Alt-Reljournal: Fehler !") + zahl_text(f.nummer));
+        throw;
+    }
+}
+
+void kontenblatt_oeffnen_ohne_meldung(const QString& jahr, const QString& konto, int dateinummer, bool anlegen) {
+    buecherdatei_schliessen(dateinummer);
+    Satzdatei& d = buecherdatei(dateinummer);
+    if (!kontotext_als_dateiname_ok(konto)) throw Laufzeitfehler(52);
+    d.oeffnen(kontenblatt_pfad(jahr, konto), KONTENBLATTSATZ_LAENGE, anlegen);
+    Kontenblattlaenge = static_cast<double>(d.anzahl());
+}
+
+void kontenblatt_oeffnen(const QString& jahr, const QString& konto, int dateinummer) {
+    try {
+        kontenblatt_oeffnen_ohne_meldung(jahr, konto, dateinummer, true);
+    } catch (const Laufzeitfehler& f) {
+        fehler_setzen(f.nummer, f.text);
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !") + QLatin1Char('\r') + aktueller_fehler().text,
+                        MB_KRITISCH, QStringLiteral("Relkonto: Fehler !") + zahl_text(f.nummer));
+        throw;
+    }
+}
+
+bool saldendatei_oeffnen() {
+    try {
+        buecherdatei_schliessen(5);
+        buecherdatei(5).oeffnen(datei_finden(jahresordner() + QStringLiteral("FSALDEN.DAT")), SALDOSATZ_LAENGE);
+        if (Jahresstatus < 2) JahrOffen = 1;
+        if (NeuesJahrModus == -1) {
+            JahrOffen = 0;
+            Jahresstatus = 2;
+        }
+        return true;
+    } catch (const Laufzeitfehler& f) {
+        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
+        return false;
+    }
+}

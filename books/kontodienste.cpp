@@ -1,0 +1,72 @@
+#include "books/kontodienste.h"
+
+#include "books/buchen.h"
+#include "books/salden.h"
+#include "foundation/zugriffscodes.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+
+#include <QFile>
+#include <QVariant>
+
+QString kontotext_bilden(int slot, int klasse) {
+    if (slot < 0 || slot >= SLOTS || klasse < 0 || klasse >= KLASSEN) return QString(5, QLatin1Char(' '));
+    const KontoSatz& k = Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
+    return text_fest(KONTO_ANZEIGE == -1 ? k.Kurzzeichen : k.Nummer, 5);
+}
+
+void gitterzelle_schreiben(QObject* gitter, int zeile, int spalte, const QString& text) {
+    if (gitter == nullptr) return;
+    gitter->setProperty("Col", spalte);
+    gitter->setProperty("Row", zeile);
+    gitter->setProperty("Text", text);
+}
+
+void gitter_zelle_setzen(int gitterindex, QObject* form, int zeile, int spalte, const QString& text) {
+    if (form == nullptr) return;
+    gitterzelle_schreiben(form->findChild<QObject*>(QStringLiteral("gitter(%1)").arg(gitterindex)), zeile, spalte,
+                          text);
+}
+
+QStringList kontenliste() {
+    QStringList l;
+    for (int klasse = 0; klasse < KLASSEN; ++klasse)
+        for (int slot = 0; slot < SLOTS; ++slot) {
+            const KontoSatz& k = Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
+            if (k.ist_konto()) l << k.Nummer;
+        }
+    return l;
+}
+
+void monatsblatt_texte_schreiben(int satznummer, const QString& text1, const QString& text2, const QString& text3) {
+    Monatsblattsatz.Text1 = text_fest(text1, 40);
+    Monatsblattsatz.Text2 = text_fest(text2, 40);
+    Monatsblattsatz.Text3 = text_fest(text3, 40);
+    try {
+        buecherdatei(6).schreiben(satznummer, Monatsblattsatz.satz());
+    } catch (const Laufzeitfehler&) {
+    }
+}
+
+void editor_oeffnen(int16_t auswahl) {
+    Editorauswahl = auswahl;
+    fenster_zeigen(QStringLiteral("Form27"));
+}
+
+bool konto_loeschen(int slot, int klasse) {
+    if (slot < 0 || slot >= SLOTS || klasse < 0 || klasse >= KLASSEN) return false;
+    KontoSatz& k = Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
+    if (kontotext_als_dateiname_ok(k.Nummer)) {
+        const QString pfad = kontenblatt_pfad(aktuelles_jahr(), k.Nummer);
+        if (QFile::exists(pfad)) QFile::remove(pfad);
+    }
+    k.Klasse = 0;
+    k.Frei = 0;
+    k.Art2 = 0;
+    k.Nummer = QString(5, QLatin1Char(' '));
+    k.Kurzzeichen = QString(5, QLatin1Char(' '));
+    k.Namen1 = k.Namen2 = k.Namen3 = QString(40, QLatin1Char(' '));
+    k.Unterkonto = QString(5, QLatin1Char(' '));
+    k.Anlegen = QString(8, QLatin1Char(' '));
+    return saldo_loeschen(klasse, slot);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Small services of the books module: account texts, grid cells, the account list of
+// the main window, the month-closing texts, the editor and deleting an account.
+#include "books/buecherdateien.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// The second account-file buffer that the month closing prepares and writes into file 6.
+inline KontenblattSatz Monatsblattsatz;
+// Read by the editor window when it opens: 0 loads the program's short guide.
+inline int16_t Editorauswahl = 0;
+
+// The cell's short code when KONTO_ANZEIGE is -1, else its number; 5 characters.
+QString kontotext_bilden(int slot, int klasse);
+
+// One cell of a grid: the grid is any object with the properties Col, Row and Text (the
+// books windows' Gitter); Col is set first, then Row, then Text. No grid: nothing changes.
+void gitterzelle_schreiben(QObject* gitter, int zeile, int spalte, const QString& text);
+// The member "gitter(index)" of the form's grid array.
+void gitter_zelle_setzen(int gitterindex, QObject* form, int zeile, int spalte, const QString& text);
+
+// The numbers of every account, class 0 to 9 outer, slot 0 to 330 inner (the main
+// window's account box; filled by kontenliste_fuellen of the books windows).
+QStringList kontenliste();
+
+// Sets Text1 to Text3 of Monatsblattsatz and writes it as that record of file 6.
+void monatsblatt_texte_schreiben(int satznummer, const QString& text1, const QString& text2, const QString& text3);
+
+// Sets Editorauswahl and shows the editor window Form27.
+void editor_oeffnen(int16_t auswahl);
+
+// Deletes an account: its account file, its cell (made free) and its balance record.
+bool konto_loeschen(int slot, int klasse);

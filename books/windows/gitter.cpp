@@ -1,0 +1,30 @@
+#include "books/windows/gitter.h"
+
+#include "books/kontodienste.h"
+
+#include <QComboBox>
+
+Gitter::Gitter(int zeilen, int spalten, QWidget* eltern) : QTableWidget(zeilen, spalten, eltern) {}
+
+QString Gitter::Text() const {
+    const QTableWidgetItem* zelle = item(zeile_, spalte_);
+    return zelle ? zelle->text() : QString();
+}
+
+void Gitter::setText(const QString& text) {
+    if (zeile_ < 0 || zeile_ >= rowCount() || spalte_ < 0 || spalte_ >= columnCount()) return;
+    QTableWidgetItem* zelle = item(zeile_, spalte_);
+    if (zelle == nullptr) {
+        zelle = new QTableWidgetItem;
+        setItem(zeile_, spalte_, zelle);
+    }
+    zelle->setText(text);
+}
+
+void kontenliste_fuellen(QWidget* hauptfenster) {
+    if (hauptfenster == nullptr) return;
+    auto* box = hauptfenster->findChild<QComboBox*>(QStringLiteral("Combo2"));
+    if (box == nullptr) return;
+    box->clear();
+    box->addItems(kontenliste());
+}

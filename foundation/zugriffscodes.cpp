@@ -1,0 +1,270 @@
+#include "foundation/zugriffscodes.h"
+
+#include "foundation/mandantenkontext.h"
+#include "platform/codepage.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QStringList>
+
+#include <sodium.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The scrambling factor of the older files: 255 times it has four digits at most.
+constexpr int WANDELFAKTOR = 37;
+
+// File order of the 33 rights lines of a user.
+constexpr std::array<int, RECHTE_ANZAHL> RECHTE_DATEIFOLGE = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                                              24, 25, 26, 27, 28, 12, 13, 29, 30, 14, 15,
+                                                              16, 17, 31, 18, 19, 32, 20, 21, 22, 33, 23};
+
+bool sodium_bereit() {
+    static const bool bereit = sodium_init() >= 0;
+    return bereit;
+}
+
+// The bytes of a typed code that the hash covers: trailing blanks removed, 50 characters
+// at most, in the Windows code page.
+QByteArray codebytes(const QString& text) {
+    return text_nach_ansi(rechts_trimmen(text.left(ZUGRIFFSCODE_LAENGE)));
+}
+
+void bytes_loeschen(QByteArray& b) {
+    if (!b.isEmpty()) sodium_memzero(b.data(), static_cast<size_t>(b.size()));
+    b.clear();
+}
+
+int16_t rechtwert(const QString& zeile) {
+    try {
+        return ganzzahl16(zahl_lesen(trimmen(zeile)));
+    } catch (const Laufzeitfehler&) {
+        return 0;
+    }
+}
+
+// Writes a file through a temporary file of mode 0600 and an atomic rename.
+bool geschuetzt_schreiben(const QString& pfad, const QByteArray& inhalt) {
+    QByteArray vorlage = (pfad + QStringLiteral(".XXXXXX")).toLocal8Bit();
+    const int fd = ::mkstemp(vorlage.data());
+    if (fd < 0) return false;
+    bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    qsizetype geschrieben = 0;
+    while (ok && geschrieben < inhalt.size()) {
+        const ssize_t n = ::write(fd, inhalt.constData() + geschrieben, static_cast<size_t>(inhalt.size() - geschrieben));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else geschrieben += n;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(vorlage.constData(), pfad.toLocal8Bit().constData()) == 0;
+    if (!ok) ::unlink(vorlage.constData());
+    return ok;
+}
+
+void benutzer_leeren(ZugriffscodeSatz& b) {
+    b.Code.clear();
+    b.Rechte.fill(0);
+}
+
+// No user and no right: a coded year whose codes cannot be read stays closed.
+void jahr_sperren() {
+    for (ZugriffscodeSatz& b : Zugriffsrechte.Benutzer) benutzer_leeren(b);
+    Zugriffsrechte.Benutzerindex = 3;
+}
+
+}  // namespace
+
+void fenster_zeigen(const QString& fenstername) {
+    if (Fensteranzeige) Fensteranzeige(fenstername);
+}
+
+void zugriffsrechte_vorbelegen() {
+    Zugriffsrechte.Benutzerindex = 0;
+    ZugriffscodeSatz& b = Zugriffsrechte.Benutzer[0];
+    b.Code.clear();
+    b.Rechte.fill(-1);
+}
+
+void zugriffsrechte_leeren() {
+    for (ZugriffscodeSatz& b : Zugriffsrechte.Benutzer) benutzer_leeren(b);
+    Zugriffscode.fill(QChar(0));
+    Zugriffscode.clear();
+}
+
+bool recht_vorhanden(int recht) {
+    const int i = Zugriffsrechte.Benutzerindex;
+    if (i < 0 || i > 2 || recht < 1 || recht > RECHTE_ANZAHL) return false;
+    return Zugriffsrechte.Benutzer[static_cast<size_t>(i)].recht(recht) == -1;
+}
+
+QString zugriffscode_wandeln(const QString& text, int richtung) {
+    QString ergebnis;
+    if (richtung == -1) {
+        const QByteArray b = text_nach_ansi(text);
+        for (const char c : b)
+            ergebnis += QStringLiteral("%1").arg(static_cast<unsigned char>(c) * WANDELFAKTOR, 4, 10, QLatin1Char('0'));
+    } else if (richtung == 0) {
+        for (qsizetype i = 0; i < text.size(); i += 4) {
+            try {
+                const int code = ganzzahl16(zahl_lesen(text.mid(i, 4)) / WANDELFAKTOR);
+                if (code >= 0 && code <= 255) ergebnis += ansi_nach_zeichen(static_cast<unsigned char>(code));
+            } catch (const Laufzeitfehler&) {
+            }
+        }
+    }
+    return ergebnis;
+}
+
+namespace {
+// The salted hash of a typed code; an empty code gives an empty text. False on failure.
+bool code_hashen(const QString& klartext, QString& hash) {
+    QByteArray b = codebytes(klartext);
+    if (b.isEmpty()) {
+        hash.clear();
+        return true;
+    }
+    if (!sodium_bereit()) return false;
+    char puffer[crypto_pwhash_STRBYTES];
+    const int r = crypto_pwhash_str(puffer, b.constData(), static_cast<unsigned long long>(b.size()),
+                                    crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE);
+    bytes_loeschen(b);
+    if (r != 0) return false;
+    hash = QString::fromLatin1(puffer);
+    return true;
+}
+}  // namespace
+
+bool zugriffscode_setzen(int benutzer, const QString& klartext) {
+    if (benutzer < 0 || benutzer > 2) return false;
+    QString hash;
+    if (!code_hashen(klartext, hash)) return false;
+    Zugriffsrechte.Benutzer[static_cast<size_t>(benutzer)].Code = hash;
+    return true;
+}
+
+bool zugriffscode_passt(int benutzer, const QString& eingabe) {
+    if (benutzer < 0 || benutzer > 2) return false;
+    const ZugriffscodeSatz& z = Zugriffsrechte.Benutzer[static_cast<size_t>(benutzer)];
+    QByteArray b = codebytes(eingabe);
+    bool passt = false;
+    if (z.Code.isEmpty()) {
+        passt = b.isEmpty();
+    } else if (sodium_bereit()) {
+        const QByteArray hash = z.Code.toLatin1();
+        passt = crypto_pwhash_str_verify(hash.constData(), b.constData(), static_cast<unsigned long long>(b.size())) == 0;
+    }
+    bytes_loeschen(b);
+    return passt;
+}
+
+bool zugriffscode_gesetzt(int benutzer) {
+    return benutzer >= 0 && benutzer <= 2 && !Zugriffsrechte.Benutzer[static_cast<size_t>(benutzer)].Code.isEmpty();
+}
+
+bool jahr_hat_zugriffscode() {
+    return zugriffscode_gesetzt(0) || zugriffscode_gesetzt(1) || zugriffscode_gesetzt(2);
+}
+
+QString zugriffsmarke() { return jahr_hat_zugriffscode() ? ZUGRIFFSMARKE : QString(); }
+
+QString zugriffscodes_einlesen(const QString& pfad) {
+    QStringList zeilen;
+    if (!textdatei_lesen(pfad, zeilen) || zeilen.isEmpty()) return {};
+    const QString kennung = trimmen(zeilen.value(0));
+    if (kennung < QLatin1String("CODE1")) return {};
+    const bool code3 = kennung >= QLatin1String("CODE3");
+    const bool code2 = kennung >= QLatin1String("CODE2");
+    const int block = code2 ? 1 + RECHTE_ANZAHL : 11;
+    if (zeilen.size() < 1 + 3 * block) return {};
+    // Every value is read before anything is changed: a short or damaged file changes nothing.
+    std::array<ZugriffscodeSatz, 3> neu = Zugriffsrechte.Benutzer;
+    for (int u = 0; u < 3; ++u) {
+        const int basis = 1 + u * block;
+        ZugriffscodeSatz& b = neu[static_cast<size_t>(u)];
+        const QString codezeile = zeilen.at(basis);
+        if (code3) {
+            b.Code = trimmen(codezeile);
+            if (!b.Code.isEmpty() && !b.Code.startsWith(QLatin1Char('$'))) return {};
+        } else {
+            QString klartext = zugriffscode_wandeln(codezeile, 0);
+            const bool ok = code_hashen(klartext, b.Code);
+            klartext.fill(QChar(0));
+            if (!ok) return {};
+        }
+        if (code2) {
+            for (int i = 0; i < RECHTE_ANZAHL; ++i)
+                b.recht(RECHTE_DATEIFOLGE[static_cast<size_t>(i)]) = rechtwert(zeilen.at(basis + 1 + i));
+        } else {
+            for (int r = 1; r <= 10; ++r) b.recht(r) = rechtwert(zeilen.at(basis + r));
+        }
+    }
+    Zugriffsrechte.Benutzer = neu;
+    return kennung;
+}
+
+void zugriffscodes_laden(bool jahr_mit_code) {
+    const QString ordner = Mandantenkontext.Jahresordner.endsWith(QLatin1Char('/'))
+                               ? Mandantenkontext.Jahresordner
+                               : Mandantenkontext.Jahresordner + QLatin1Char('/');
+    QString pfad = datei_finden(ordner + QStringLiteral("ZC.COD"));
+    if (!datei_existiert(pfad)) pfad = datei_finden(ordner + QStringLiteral("Z C.COD"));
+    if (datei_existiert(pfad)) {
+        const QString kennung = zugriffscodes_einlesen(pfad);
+        if (kennung.isEmpty()) {
+            if (jahr_mit_code) jahr_sperren();
+            return;
+        }
+        // The older formats held the codes reversibly: store them again as hashes at once.
+        if (kennung < QLatin1String("CODE3")) zugriffscodes_speichern();
+        return;
+    }
+    if (jahr_mit_code) {
+        meldung_zeigen(QStringLiteral("Die Zugriffsberechtigungen dieses Jahres fehlen. Das Jahr bleibt gesperrt."),
+                       MB_KRITISCH, QStringLiteral("Fehler !"));
+        jahr_sperren();
+        return;
+    }
+    meldung_zeigen(QStringLiteral("Zugriffsberechtigungen wurden gelöscht."), MB_KRITISCH, QStringLiteral("Fehler !"));
+    for (ZugriffscodeSatz& b : Zugriffsrechte.Benutzer) benutzer_leeren(b);
+    zugriffscode_setzen(0, Zugriffscode);
+    Zugriffsrechte.Benutzer[0].recht(9) = -1;
+    meldung_zeigen(QStringLiteral("Es wird nur der erste Zugriffscode gestattet. Alle weitere Zugriffsberechtigungen "
+                                  "wurden gestrichen !"),
+                   MB_KRITISCH, QStringLiteral("Fehler !"));
+}
+
+bool zugriffscodes_speichern() {
+    QStringList zeilen{QStringLiteral("CODE3")};
+    for (const ZugriffscodeSatz& b : Zugriffsrechte.Benutzer) {
+        zeilen << b.Code;
+        for (const int r : RECHTE_DATEIFOLGE) zeilen << zahl_text(b.recht(r));
+    }
+    QByteArray inhalt;
+    for (const QString& z : zeilen) inhalt += text_nach_ansi(z) + "\r\n";
+    QString ordner = Mandantenkontext.Jahresordner;
+    if (!ordner.endsWith(QLatin1Char('/'))) ordner += QLatin1Char('/');
+    return geschuetzt_schreiben(datei_finden(ordner + QStringLiteral("ZC.COD")), inhalt);
+}
+
+void journal_zeigen() {
+    if (recht_vorhanden(8)) fenster_zeigen(QStringLiteral("Form18"));
+}
+void saldenliste_zeigen() {
+    if (recht_vorhanden(2)) fenster_zeigen(QStringLiteral("Form22"));
+}
+void kontenplan_zeigen() {
+    if (recht_vorhanden(3)) fenster_zeigen(QStringLiteral("Form7"));
+}
+void statistik_zeigen() {
+    if (recht_vorhanden(7)) fenster_zeigen(QStringLiteral("Form8"));
+}
