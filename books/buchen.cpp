@@ -2,6 +2,7 @@
 
 #include "books/kontodienste.h"
 #include "books/salden.h"
+#include "foundation/dateidienste.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "platform/dateien.h"
@@ -287,8 +288,8 @@ void saldo_ausgleichen() {
 }
 
 bool saldo_buchen(double betrag, int klasse, int slot, int seite) {
+    if (!datei_pruefen(jahresordner(), QStringLiteral("FSALDEN.DAT"), -1)) return true;
     const QString pfad = datei_finden(jahresordner() + QStringLiteral("FSALDEN.DAT"));
-    if (!datei_existiert(pfad)) return true;
     const int r = klasse * SLOTS + slot + 1;
     if (r <= 0 || !position_gueltig(klasse, slot)) {
         meldung_zeigen(QStringLiteral("Es ist ein Fehler aufgetreten !"), MB_OK, QStringLiteral("Fehler !"));

@@ -3,6 +3,7 @@
 // into the Soll and the Haben account file, appends it to the journal and adds it to
 // both accounts' totals in FSALDEN.DAT.
 #include "books/buecherdateien.h"
+#include "foundation/einstellungswerte.h"
 
 #include <QObject>
 #include <QString>
@@ -37,11 +38,8 @@ struct LetzteBuchungSatz {
 };
 inline std::array<LetzteBuchungSatz, 5> LetzteBuchungen;
 
-// Settings and window state posting consults. BS_Saldenliste and KONTO_ANZEIGE belong to
-// the client's general settings; Saldenklasse and Saldenliste_Fenster to the trial-balance
-// window, which sets them while it is open.
-inline int16_t BS_Saldenliste = 0;
-inline int16_t KONTO_ANZEIGE = 0;
+// The trial-balance window's state: the class it shows and the window itself while it is
+// open (posting refreshes it when the setting BS_Saldenliste is on).
 inline int16_t Saldenklasse = 0;
 inline QObject* Saldenliste_Fenster = nullptr;
 

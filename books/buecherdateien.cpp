@@ -371,7 +371,10 @@ bool kontendatei_laden(Kontenlayout layout) {
         return false;
     }
     warten_beenden();
-    if (layout != Kontenlayout::aktuell) warten_beginnen();
+    if (layout != Kontenlayout::aktuell) {
+        statuszeile_setzen(QStringLiteral("Ich beginne jetzt mit der Konvertierung ..."), QStringLiteral("konvertieren"));
+        warten_beginnen();
+    }
     Kontentabelle = *neu;
     if (layout != Kontenlayout::aktuell) {
         warten_beenden();

@@ -2,6 +2,7 @@
 
 #include "books/buchen.h"
 #include "books/salden.h"
+#include "foundation/hostmodul.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
@@ -69,4 +70,12 @@ bool konto_loeschen(int slot, int klasse) {
     k.Unterkonto = QString(5, QLatin1Char(' '));
     k.Anlegen = QString(8, QLatin1Char(' '));
     return saldo_loeschen(klasse, slot);
+}
+
+void buecherhooks_eintragen(Hostmodul& hooks) {
+    hooks.konto_pruefen = [](bool& gefunden, QString& kontotext) { gefunden = konto_pruefen(kontotext); };
+    hooks.kontotext_bilden = [](int16_t platz, int16_t klasse) { return kontotext_bilden(platz, klasse); };
+    hooks.gitter_zelle_setzen = [](int16_t index, QObject* fenster, int zeile, int spalte, const QString& text) {
+        gitter_zelle_setzen(index, fenster, zeile, spalte, text);
+    };
 }

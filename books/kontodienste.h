@@ -33,5 +33,10 @@ void monatsblatt_texte_schreiben(int satznummer, const QString& text1, const QSt
 // Sets Editorauswahl and shows the editor window Form27.
 void editor_oeffnen(int16_t auswahl);
 
+// Puts the books module's procedures into the program's hook set: konto_pruefen,
+// kontotext_bilden and gitter_zelle_setzen.
+struct Hostmodul;
+void buecherhooks_eintragen(Hostmodul& hooks);
+
 // Deletes an account: its account file, its cell (made free) and its balance record.
 bool konto_loeschen(int slot, int klasse);

@@ -1,6 +1,8 @@
 #include "foundation/zugriffscodes.h"
 
+#include "foundation/dateidienste.h"
 #include "foundation/mandantenkontext.h"
+#include "foundation/meldungen.h"
 #include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
@@ -216,9 +218,13 @@ void zugriffscodes_laden(bool jahr_mit_code) {
     const QString ordner = Mandantenkontext.Jahresordner.endsWith(QLatin1Char('/'))
                                ? Mandantenkontext.Jahresordner
                                : Mandantenkontext.Jahresordner + QLatin1Char('/');
-    QString pfad = datei_finden(ordner + QStringLiteral("ZC.COD"));
-    if (!datei_existiert(pfad)) pfad = datei_finden(ordner + QStringLiteral("Z C.COD"));
-    if (datei_existiert(pfad)) {
+    statuszeile_setzen(QStringLiteral("Versuche ZC.COD zu laden ..."), QString());
+    QString pfad;
+    if (datei_pruefen(ordner, QStringLiteral("ZC.COD"), -1))
+        pfad = datei_finden(ordner + QStringLiteral("ZC.COD"));
+    else if (datei_pruefen(ordner, QStringLiteral("Z C.COD"), -1))
+        pfad = datei_finden(ordner + QStringLiteral("Z C.COD"));
+    if (!pfad.isEmpty()) {
         const QString kennung = zugriffscodes_einlesen(pfad);
         if (kennung.isEmpty()) {
             if (jahr_mit_code) jahr_sperren();

@@ -1,15 +1,16 @@
 #include "foundation/windows/Form15.h"
 
 #include "foundation/globale.h"
+#include "foundation/windows/fensterdienste.h"
 #include "foundation/zugriffscodes.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -38,7 +39,10 @@ Form15::Form15(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::CustomizeWind
     befehl1->setDefault(true);
     befehl1->setAutoDefault(true);
     connect(befehl1, &QPushButton::clicked, this, [this] { uebernehmen(); });
-    connect(Text1, &QLineEdit::returnPressed, this, [this] { uebernehmen(); });
+    eingabetaste_anbinden(Text1);
+    // The window sees the keys first: Enter anywhere confirms (installed last, asked first).
+    Text1->installEventFilter(this);
+    befehl1->installEventFilter(this);
 
     auto* oben = new QHBoxLayout;
     oben->addWidget(bild);
@@ -56,9 +60,28 @@ void Form15::showEvent(QShowEvent* ereignis) {
         if (w != this && w->objectName() == QLatin1String("form80a") && w->isVisible()) w->close();
     // The prompt stays empty: a pre-filled row of "X" would tell the code's length.
     Text1->clear();
-    if (const QScreen* schirm = screen()) move(schirm->availableGeometry().center() - rect().center());
+    fenster_positionieren(this, 1, 0);
     QDialog::showEvent(ereignis);
     Text1->setFocus();
+}
+
+bool Form15::eventFilter(QObject* ziel, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            uebernehmen();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(ziel, ereignis);
+}
+
+void Form15::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter) {
+        uebernehmen();
+        return;
+    }
+    QDialog::keyPressEvent(ereignis);
 }
 
 void Form15::uebernehmen() {

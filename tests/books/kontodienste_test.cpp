@@ -4,6 +4,7 @@
 #include "books/kontodienste.h"
 #include "books/salden.h"
 #include "books/windows/gitter.h"
+#include "foundation/hostmodul.h"
 #include "foundation/zugriffscodes.h"
 
 #include <QComboBox>
@@ -94,4 +95,22 @@ TEST_F(Kontodienste, KontoLoeschenLaesstKeineSaldenZurueck) {
     // The trial balance no longer carries the deleted account's totals.
     EXPECT_EQ(satz_bytes(QStringLiteral("FSALDEN.DAT"), 32, zellensatz(1, 0)), QByteArray(32, '\0'));
     EXPECT_EQ(satz_bytes(QStringLiteral("FSALDEN.DAT"), 32, zellensatz(8, 4)), Bytes(32).f64(8, 42).f64(24, 42).daten());
+}
+
+TEST_F(Kontodienste, HooksDesProgramms) {
+    konto_eintragen(2, 7, QStringLiteral("2000"), QStringLiteral("AB"));
+    Hostmodul h;
+    buecherhooks_eintragen(h);
+    bool gefunden = false;
+    QString text = QStringLiteral("AB");
+    h.konto_pruefen(gefunden, text);
+    EXPECT_TRUE(gefunden);
+    EXPECT_EQ(text, QStringLiteral("2000 "));
+    EXPECT_EQ(h.kontotext_bilden(7, 2), QStringLiteral("2000 "));
+    QWidget form;
+    auto* g = new Gitter(2, 2, &form);
+    g->setObjectName(QStringLiteral("gitter(0)"));
+    h.gitter_zelle_setzen(0, &form, 1, 1, QStringLiteral("z"));
+    ASSERT_NE(g->item(1, 1), nullptr);
+    EXPECT_EQ(g->item(1, 1)->text(), QStringLiteral("z"));
 }
