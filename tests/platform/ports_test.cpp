@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QStorageInfo>
+
+#include <cstdlib>
 #include <QThread>
 
 class PortTest : public OrdnerTest {
@@ -91,9 +93,11 @@ TEST_F(PortTest, ProgrammstartOhneShell) {
 }
 
 TEST_F(PortTest, FreierSpeicherplatz) {
-    EXPECT_EQ(freier_speicherplatz(programmordner()), QStorageInfo(programmordner()).bytesAvailable());
-    EXPECT_EQ(freier_speicherplatz(programmordner() + QStringLiteral("fehlt/tiefer/")),
-              QStorageInfo(programmordner()).bytesAvailable());
+    // Other tests write files at the same time: the free space may move a little between calls.
+    const auto ungefaehr = [](int64_t a, int64_t b) { return std::llabs(a - b) < (int64_t(64) << 20); };
+    EXPECT_PRED2(ungefaehr, freier_speicherplatz(programmordner()), QStorageInfo(programmordner()).bytesAvailable());
+    EXPECT_PRED2(ungefaehr, freier_speicherplatz(programmordner() + QStringLiteral("fehlt/tiefer/")),
+                 QStorageInfo(programmordner()).bytesAvailable());
     speicherplatzabfrage_setzen([](const QString&) { return int64_t(1) << 40; });
     EXPECT_EQ(freier_speicherplatz(QStringLiteral("/")), int64_t(1) << 40);
 }
