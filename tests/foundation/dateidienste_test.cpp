@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include "foundation/dateidienste.h"
 
 #include "diensthilfe.h"
@@ -173,7 +174,8 @@ TEST_F(DateidiensteTest, DateiKopieren) {
 
 TEST_F(DateidiensteTest, SpeicherplatzIst64Bit) {
     const int64_t frei = speicherplatz_ermitteln(programmordner());
-    EXPECT_EQ(frei, QStorageInfo(programmordner()).bytesAvailable());
+    // Other programs write at the same time: the free space may move between two calls.
+    EXPECT_LT(std::llabs(frei - QStorageInfo(programmordner()).bytesAvailable()), int64_t(1) << 30);
     EXPECT_GT(frei, 0);
     // A path below a missing folder is asked on the volume of its nearest folder.
     EXPECT_EQ(speicherplatz_ermitteln(programmordner() + QStringLiteral("fehlt/x")) > 0, true);

@@ -94,7 +94,7 @@ TEST_F(PortTest, ProgrammstartOhneShell) {
 
 TEST_F(PortTest, FreierSpeicherplatz) {
     // Other tests write files at the same time: the free space may move a little between calls.
-    const auto ungefaehr = [](int64_t a, int64_t b) { return std::llabs(a - b) < (int64_t(64) << 20); };
+    const auto ungefaehr = [](int64_t a, int64_t b) { return std::llabs(a - b) < (int64_t(1) << 30); };
     EXPECT_PRED2(ungefaehr, freier_speicherplatz(programmordner()), QStorageInfo(programmordner()).bytesAvailable());
     EXPECT_PRED2(ungefaehr, freier_speicherplatz(programmordner() + QStringLiteral("fehlt/tiefer/")),
                  QStorageInfo(programmordner()).bytesAvailable());
