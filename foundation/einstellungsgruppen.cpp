@@ -6,8 +6,10 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "platform/dateien.h"
+#include "platform/inidatei.h"
 #include "platform/laufzeit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -709,25 +711,39 @@ void tabelle_lesen(const Tabelle& tabelle, uint32_t leser, const QString& vorsat
         if (e.leser & leser) eintrag_lesen(e, vorsatz, dokument);
 }
 
+// Collects the writes of one walk per file and writes each file's keys in one locked
+// read, change and replace, in the order of the table; an insertion (a procedure writing
+// keys of its own) comes after everything before it is written.
 class Schreiblauf {
 public:
     explicit Schreiblauf(const QString& vorsatz) : vorsatz_(vorsatz) {}
 
+    void tabelle(const Tabelle& t, uint8_t schreiber = S_ALLE, const std::function<void()>& einschub = {}) {
+        for (const Einstellung& e : t) {
+            if (e.art == Einstellungsart::Einschub) {
+                abschliessen();
+                if (einschub) einschub();
+            } else if (e.schreiber & schreiber) {
+                eintrag(e);
+            }
+        }
+    }
+
+    void hinzu(const Speicherergebnis& weiteres) { ergebnis_ += weiteres; }
+
+    Speicherergebnis fertig() {
+        abschliessen();
+        return ergebnis_;
+    }
+
+private:
     void schreiben(const Einstellung& e, const QString& schluessel, const QString& wert) {
         // Without a client the client settings file is unnamed: nothing to write, no error.
         if (e.ablage == Ablage::Mandantendatei && Mandantenkontext.Mandantendatei.isEmpty()) return;
         const QString datei = dateiname(e);
-        const QString abschnitt = abschnittsname(e, vorsatz_);
-        bool ok = false;
-        try {
-            ok = ini_schreiben_ok(abschnitt, schluessel, wert, datei);
-        } catch (const Laufzeitfehler& f) {
-            einstellungsfehler_zeigen(f.nummer, f.text, QLatin1Char('[') + abschnitt + QStringLiteral("] ") + schluessel);
-        }
-        if (!ok) {
-            ++ergebnis.abgelehnte_schluessel;
-            if (!ergebnis.abgelehnte_dateien.contains(datei)) ergebnis.abgelehnte_dateien << datei;
-        }
+        auto it = std::find_if(offen_.begin(), offen_.end(), [&](const auto& d) { return d.first == datei; });
+        if (it == offen_.end()) it = offen_.insert(offen_.end(), {datei, {}});
+        it->second.append({abschnittsname(e, vorsatz_), schluessel, wert});
     }
 
     void eintrag(const Einstellung& e) {
@@ -756,20 +772,25 @@ public:
         }
     }
 
-    void tabelle(const Tabelle& t, uint8_t schreiber = S_ALLE, const std::function<void()>& einschub = {}) {
-        for (const Einstellung& e : t) {
-            if (e.art == Einstellungsart::Einschub) {
-                if (einschub) einschub();
-            } else if (e.schreiber & schreiber) {
-                eintrag(e);
+    void abschliessen() {
+        for (const auto& [datei, werte] : offen_) {
+            bool ok = false;
+            try {
+                ok = profil_schreiben_mehrere(datei, werte);
+            } catch (const Laufzeitfehler& f) {
+                einstellungsfehler_zeigen(f.nummer, f.text, datei);
+            }
+            if (!ok) {
+                ergebnis_.abgelehnte_schluessel += static_cast<int>(werte.size());
+                if (!ergebnis_.abgelehnte_dateien.contains(datei)) ergebnis_.abgelehnte_dateien << datei;
             }
         }
+        offen_.clear();
     }
 
-    Speicherergebnis ergebnis;
-
-private:
     QString vorsatz_;
+    std::vector<std::pair<QString, QList<Profilwert>>> offen_;
+    Speicherergebnis ergebnis_;
 };
 
 }  // namespace einstellungsgruppen_intern
@@ -816,7 +837,7 @@ Speicherergebnis assistent_speichern() {
     egi::Schreiblauf lauf{QString()};
     lauf.tabelle(egi::assistent_tabelle());
     warten_beenden();
-    return lauf.ergebnis;
+    return lauf.fertig();
 }
 
 void dlltest_lesen() { egi::tabelle_lesen(egi::dlltest_tabelle(), egi::L_DLLTEST, QString()); }
@@ -824,13 +845,13 @@ void dlltest_lesen() { egi::tabelle_lesen(egi::dlltest_tabelle(), egi::L_DLLTEST
 Speicherergebnis dlltest_speichern() {
     egi::Schreiblauf lauf{QString()};
     lauf.tabelle(egi::dlltest_tabelle());
-    return lauf.ergebnis;
+    return lauf.fertig();
 }
 
 Speicherergebnis grundeinstellungen_speichern(const QString& vorsatz) {
     egi::Schreiblauf lauf(vorsatz);
-    lauf.tabelle(egi::allgemein_tabelle(), egi::S_ALLE, [&lauf] { lauf.ergebnis += assistent_speichern(); });
-    return lauf.ergebnis;
+    lauf.tabelle(egi::allgemein_tabelle(), egi::S_ALLE, [&lauf] { lauf.hinzu(assistent_speichern()); });
+    return lauf.fertig();
 }
 
 void pfade_lesen(const QString& vorsatz) {
@@ -841,7 +862,7 @@ void pfade_lesen(const QString& vorsatz) {
 Speicherergebnis pfade_speichern(const QString& vorsatz, const std::function<void()>& programm_pfade_schreiben) {
     egi::Schreiblauf lauf(vorsatz);
     lauf.tabelle(egi::pfade_tabelle(), egi::S_ALLE, programm_pfade_schreiben);
-    return lauf.ergebnis;
+    return lauf.fertig();
 }
 
 void kasse_lesen(const QString& vorsatz) { egi::tabelle_lesen(egi::kasse_tabelle(), egi::L_KASSE, vorsatz); }
@@ -853,19 +874,19 @@ void sound_lesen(const QString&) { egi::tabelle_lesen(egi::sound_tabelle(), egi:
 Speicherergebnis mwst_speichern(const QString& vorsatz) {
     egi::Schreiblauf lauf(vorsatz);
     lauf.tabelle(egi::mwst_tabelle());
-    return lauf.ergebnis;
+    return lauf.fertig();
 }
 
 Speicherergebnis kasse_speichern(const QString& vorsatz) {
     egi::Schreiblauf lauf(vorsatz);
     lauf.tabelle(egi::kasse_tabelle());
-    return lauf.ergebnis;
+    return lauf.fertig();
 }
 
 Speicherergebnis sound_speichern() {
     egi::Schreiblauf lauf{QString()};
     lauf.tabelle(egi::sound_tabelle());
-    return lauf.ergebnis;
+    return lauf.fertig();
 }
 
 void kalkeinstellungen_lesen(const QString& vorsatz) { egi::tabelle_lesen(egi::kalk_tabelle(), egi::L_KALK, vorsatz); }
@@ -873,7 +894,7 @@ void kalkeinstellungen_lesen(const QString& vorsatz) { egi::tabelle_lesen(egi::k
 Speicherergebnis kalkeinstellungen_speichern(const QString& vorsatz) {
     egi::Schreiblauf lauf(vorsatz);
     lauf.tabelle(egi::kalk_tabelle());
-    return lauf.ergebnis;
+    return lauf.fertig();
 }
 
 void druckeinstellungen_lesen(const QString& vorsatz) {
@@ -884,7 +905,7 @@ void druckeinstellungen_lesen(const QString& vorsatz) {
 Speicherergebnis druckeinstellungen_speichern(const QString& vorsatz) {
     egi::Schreiblauf lauf(vorsatz);
     lauf.tabelle(egi::drucken_tabelle(), egi::S_ALLE);
-    return lauf.ergebnis;
+    return lauf.fertig();
 }
 
 void seitenzahl_lesen(const QString& vorsatz) { egi::tabelle_lesen(egi::seitenzahl_tabelle(), egi::L_SEITENZAHL, vorsatz); }
@@ -893,7 +914,7 @@ Speicherergebnis seitenzahl_speichern() {
     warten_beginnen();
     egi::Schreiblauf lauf(Abschnittsvorsatz());
     lauf.tabelle(egi::seitenzahl_tabelle());
-    return lauf.ergebnis;
+    return lauf.fertig();
 }
 
 void formulare_lesen(const QString& vorsatz) {
@@ -906,7 +927,7 @@ void formulare_lesen(const QString& vorsatz) {
 Speicherergebnis formulare_speichern(const QString& vorsatz) {
     egi::Schreiblauf lauf(vorsatz);
     lauf.tabelle(egi::formular_tabelle());
-    return lauf.ergebnis;
+    return lauf.fertig();
 }
 
 void briefkopf_lesen() { egi::tabelle_lesen(egi::briefkopf_tabelle(), egi::L_BRIEFKOPF, Abschnittsvorsatz()); }
@@ -916,7 +937,7 @@ Speicherergebnis briefkopf_speichern() {
     egi::Schreiblauf lauf(Abschnittsvorsatz());
     lauf.tabelle(egi::briefkopf_tabelle());
     warten_beenden();
-    return lauf.ergebnis;
+    return lauf.fertig();
 }
 
 void rechnungskopf_lesen() { egi::tabelle_lesen(egi::rechnungen_tabelle(), egi::L_RE_KOPF, Abschnittsvorsatz()); }
@@ -942,5 +963,5 @@ Speicherergebnis rechnungslayout_speichern() {
     lauf.tabelle(egi::rechnungen_tabelle());
     lauf.tabelle(egi::mwst_tabelle(), egi::S_RECHNUNG);
     warten_beenden();
-    return lauf.ergebnis;
+    return lauf.fertig();
 }

@@ -206,8 +206,63 @@ private:
 
 enum class Aenderung { setzen, schluessel_weg, abschnitt_weg };
 
-bool aendern(const QString& datei, const QString& abschnitt, const QString& schluessel, const QString& wert,
-             Aenderung art) {
+struct Einzelaenderung {
+    QString abschnitt;
+    QString schluessel;
+    QString wert;
+    Aenderung art;
+};
+
+// Applies one change to the lines of a file; false when nothing had to change.
+bool zeilen_aendern(QStringList& zeilen, const Einzelaenderung& a) {
+    const QString a_gefaltet = falten(a.abschnitt);
+    const QString s_gefaltet = falten(a.schluessel);
+    // Find the first section of that name and its line range.
+    qsizetype a_anfang = -1, a_ende = -1;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const QString name = abschnitt_der_zeile(zeilen[i]);
+        if (name.isNull()) continue;
+        if (a_anfang >= 0) {
+            a_ende = i;
+            break;
+        }
+        if (falten(name) == a_gefaltet) a_anfang = i;
+    }
+    if (a_anfang >= 0 && a_ende < 0) a_ende = zeilen.size();
+    const QString neue_zeile = a.schluessel + QLatin1Char('=') + a.wert;
+
+    if (a.art == Aenderung::abschnitt_weg) {
+        if (a_anfang < 0) return false;
+        zeilen.remove(a_anfang, a_ende - a_anfang);
+    } else if (a_anfang < 0) {
+        if (a.art == Aenderung::schluessel_weg) return false;
+        while (!zeilen.isEmpty() && ohne_rand(zeilen.back()).isEmpty()) zeilen.removeLast();
+        if (!zeilen.isEmpty()) zeilen.append(QString());
+        zeilen.append(QLatin1Char('[') + a.abschnitt + QLatin1Char(']'));
+        zeilen.append(neue_zeile);
+    } else {
+        qsizetype treffer = -1, letzte_belegte = a_anfang;
+        for (qsizetype i = a_anfang + 1; i < a_ende; ++i) {
+            if (!ohne_rand(zeilen[i]).isEmpty()) letzte_belegte = i;
+            QString s, w;
+            if (treffer < 0 && schluessel_der_zeile(zeilen[i], s, w) && falten(s) == s_gefaltet) treffer = i;
+        }
+        if (a.art == Aenderung::schluessel_weg) {
+            if (treffer < 0) return false;
+            zeilen.remove(treffer);
+        } else if (treffer >= 0) {
+            QString s, w;
+            schluessel_der_zeile(zeilen[treffer], s, w);
+            zeilen[treffer] = s + QLatin1Char('=') + a.wert;
+        } else {
+            zeilen.insert(letzte_belegte + 1, neue_zeile);
+        }
+    }
+    return true;
+}
+
+// One locked read, the changes in their order, one atomic replace.
+bool aendern(const QString& datei, const QList<Einzelaenderung>& aenderungen) {
     const QString pfad = dateipfad(datei);
     if (pfad.isEmpty() || QFileInfo(pfad).isDir()) return false;
     Ordnersperre sperre(pfad);
@@ -221,49 +276,9 @@ bool aendern(const QString& datei, const QString& abschnitt, const QString& schl
             zeilen = zerlegen(d.readAll()).zeilen;
         }
     }
-    const QString a_gefaltet = falten(abschnitt);
-    const QString s_gefaltet = falten(schluessel);
-    // Find the first section of that name and its line range.
-    qsizetype a_anfang = -1, a_ende = -1;
-    for (qsizetype i = 0; i < zeilen.size(); ++i) {
-        const QString a = abschnitt_der_zeile(zeilen[i]);
-        if (a.isNull()) continue;
-        if (a_anfang >= 0) {
-            a_ende = i;
-            break;
-        }
-        if (falten(a) == a_gefaltet) a_anfang = i;
-    }
-    if (a_anfang >= 0 && a_ende < 0) a_ende = zeilen.size();
-    const QString neue_zeile = schluessel + QLatin1Char('=') + wert;
-
-    if (art == Aenderung::abschnitt_weg) {
-        if (a_anfang < 0) return true;
-        zeilen.remove(a_anfang, a_ende - a_anfang);
-    } else if (a_anfang < 0) {
-        if (art == Aenderung::schluessel_weg) return true;
-        while (!zeilen.isEmpty() && ohne_rand(zeilen.back()).isEmpty()) zeilen.removeLast();
-        if (!zeilen.isEmpty()) zeilen.append(QString());
-        zeilen.append(QLatin1Char('[') + abschnitt + QLatin1Char(']'));
-        zeilen.append(neue_zeile);
-    } else {
-        qsizetype treffer = -1, letzte_belegte = a_anfang;
-        for (qsizetype i = a_anfang + 1; i < a_ende; ++i) {
-            if (!ohne_rand(zeilen[i]).isEmpty()) letzte_belegte = i;
-            QString s, w;
-            if (treffer < 0 && schluessel_der_zeile(zeilen[i], s, w) && falten(s) == s_gefaltet) treffer = i;
-        }
-        if (art == Aenderung::schluessel_weg) {
-            if (treffer < 0) return true;
-            zeilen.remove(treffer);
-        } else if (treffer >= 0) {
-            QString s, w;
-            schluessel_der_zeile(zeilen[treffer], s, w);
-            zeilen[treffer] = s + QLatin1Char('=') + wert;
-        } else {
-            zeilen.insert(letzte_belegte + 1, neue_zeile);
-        }
-    }
+    bool geaendert = false;
+    for (const Einzelaenderung& a : aenderungen) geaendert = zeilen_aendern(zeilen, a) || geaendert;
+    if (!geaendert) return true;
 
     QByteArray bytes;
     for (const QString& z : zeilen) {
@@ -290,15 +305,26 @@ QString profil_lesen(const QString& datei, const QString& abschnitt, const QStri
 bool profil_schreiben(const QString& datei, const QString& abschnitt, const QString& schluessel,
                       const QString& wert) {
     if (abschnitt.isEmpty() || schluessel.isEmpty()) return false;
-    return aendern(datei, abschnitt, schluessel, wert, Aenderung::setzen);
+    return aendern(datei, {{abschnitt, schluessel, wert, Aenderung::setzen}});
+}
+
+bool profil_schreiben_mehrere(const QString& datei, const QList<Profilwert>& werte) {
+    QList<Einzelaenderung> aenderungen;
+    aenderungen.reserve(werte.size());
+    for (const Profilwert& w : werte) {
+        if (w.abschnitt.isEmpty() || w.schluessel.isEmpty()) return false;
+        aenderungen.append({w.abschnitt, w.schluessel, w.wert, Aenderung::setzen});
+    }
+    if (aenderungen.isEmpty()) return true;
+    return aendern(datei, aenderungen);
 }
 
 bool profil_schluessel_loeschen(const QString& datei, const QString& abschnitt, const QString& schluessel) {
-    return aendern(datei, abschnitt, schluessel, {}, Aenderung::schluessel_weg);
+    return aendern(datei, {{abschnitt, schluessel, {}, Aenderung::schluessel_weg}});
 }
 
 bool profil_abschnitt_loeschen(const QString& datei, const QString& abschnitt) {
-    return aendern(datei, abschnitt, {}, {}, Aenderung::abschnitt_weg);
+    return aendern(datei, {{abschnitt, {}, {}, Aenderung::abschnitt_weg}});
 }
 
 QList<QPair<QString, QString>> profil_abschnitt_lesen(const QString& datei, const QString& abschnitt) {

@@ -19,6 +19,16 @@ QString profil_lesen(const QString& datei, const QString& abschnitt, const QStri
 bool profil_schreiben(const QString& datei, const QString& abschnitt, const QString& schluessel,
                       const QString& wert);
 
+// Several keys written in one locked read, change and atomic replace, in the order given,
+// as profil_schreiben would write them one after the other; false (file unchanged) when
+// the file could not be written or a section or key name is empty.
+struct Profilwert {
+    QString abschnitt;
+    QString schluessel;
+    QString wert;
+};
+bool profil_schreiben_mehrere(const QString& datei, const QList<Profilwert>& werte);
+
 // Removes one key, or a whole section; false when the file could not be written.
 bool profil_schluessel_loeschen(const QString& datei, const QString& abschnitt, const QString& schluessel);
 bool profil_abschnitt_loeschen(const QString& datei, const QString& abschnitt);
