@@ -3,6 +3,7 @@
 #include "foundation/einstellungsgruppen_platzhalter.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/globale.h"
+#include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "platform/dateien.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -859,9 +861,9 @@ void pfade_lesen(const QString& vorsatz) {
     Koord_Pfad = Programmordner;
 }
 
-Speicherergebnis pfade_speichern(const QString& vorsatz, const std::function<void()>& programm_pfade_schreiben) {
+Speicherergebnis pfade_speichern(const QString& vorsatz) {
     egi::Schreiblauf lauf(vorsatz);
-    lauf.tabelle(egi::pfade_tabelle(), egi::S_ALLE, programm_pfade_schreiben);
+    lauf.tabelle(egi::pfade_tabelle(), egi::S_ALLE, [] { hostmodul().programm_pfade_schreiben(); });
     return lauf.fertig();
 }
 
@@ -950,14 +952,14 @@ void rechnungsspalten_lesen() {
     egi::tabelle_lesen(egi::rechnungen_tabelle(), egi::L_RE_SPALTEN, vorsatz);
     briefkopf_lesen();
     egi::tabelle_lesen(egi::mwst_tabelle(), egi::L_DOKUMENT, vorsatz);
-    programm_einstellungen_lesen();
+    hostmodul().programm_einstellungen_lesen();
 }
 
 Speicherergebnis rechnungslayout_speichern() {
     warten_beginnen();
     const QString vorsatz = Abschnittsvorsatz();
     stammdaten_speichern();
-    programm_druckeinstellungen_schreiben(vorsatz);
+    hostmodul().programm_druckeinstellungen_schreiben(vorsatz);
     egi::Schreiblauf lauf(vorsatz);
     lauf.tabelle(egi::drucken_tabelle(), egi::S_RECHNUNG);
     lauf.tabelle(egi::rechnungen_tabelle());

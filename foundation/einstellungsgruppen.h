@@ -17,7 +17,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 
 // The result of a writer: the files that refused a write, and how many keys were refused.
 struct Speicherergebnis {
@@ -49,9 +48,8 @@ Speicherergebnis grundeinstellungen_speichern(const QString& vorsatz);
 
 // Data folders; Koord_Pfad is always the program folder after a load.
 void pfade_lesen(const QString& vorsatz);
-// Writes them; programm_pfade_schreiben runs between Koord_Pfad and Bilanz_Pfad.
-Speicherergebnis pfade_speichern(const QString& vorsatz,
-                                 const std::function<void()>& programm_pfade_schreiben = {});
+// Writes them; the host hook programm_pfade_schreiben runs between Koord_Pfad and Bilanz_Pfad.
+Speicherergebnis pfade_speichern(const QString& vorsatz);
 
 // Cash account, VAT rates, sounds.
 void kasse_lesen(const QString& vorsatz);
@@ -85,5 +83,8 @@ Speicherergebnis briefkopf_speichern();
 
 // Document layout of [Rechnungen], for the open client.
 void rechnungskopf_lesen();
+// Firm master data, [Drucken] document subset, head, columns, margins, letterhead and
+// document fonts, MWST_BRUTTO and KONTO_ANZEIGE, then the host hook programm_einstellungen_lesen.
 void rechnungsspalten_lesen();
+// Firm master data, the host hook programm_druckeinstellungen_schreiben, then the keys.
 Speicherergebnis rechnungslayout_speichern();

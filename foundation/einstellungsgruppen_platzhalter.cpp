@@ -2,5 +2,3 @@
 
 void stammdaten_lesen() {}
 void stammdaten_speichern() {}
-void programm_einstellungen_lesen() {}
-void programm_druckeinstellungen_schreiben(const QString&) {}

@@ -1,6 +1,7 @@
 #include "foundation/einstellungsgruppen.h"
 
 #include "foundation/einstellungsspeicher.h"
+#include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "platform/dateien.h"
@@ -110,6 +111,7 @@ protected:
     }
     void TearDown() override {
         warten_beenden();
+        hostmodul_einrichten(Hostmodul{});
         mandant_setzen({}, {}, {});
         OrdnerTest::TearDown();
     }
@@ -706,10 +708,13 @@ TEST_F(EinstellungsgruppenTest, PfadeInDerReihenfolgeDesSpeicherns) {
     firma();
     alle_lesen();
     const QString datei = firmendatei();
-    const Speicherergebnis e = pfade_speichern(Abschnittsvorsatz(), [&] {
+    Hostmodul h;
+    h.programm_pfade_schreiben = [&] {
         ini_schreiben(Abschnittsvorsatz() + QStringLiteral("Pfade"), QStringLiteral("Überweisungen_Pfad"),
                       programmordner(), datei);
-    });
+    };
+    hostmodul_einrichten(h);
+    const Speicherergebnis e = pfade_speichern(Abschnittsvorsatz());
     ASSERT_TRUE(e.ok());
     EXPECT_EQ(schluessel_von(datei, QStringLiteral("Mandant-FIRMA-Pfade")),
               (QStringList{"Termin_Pfad", "Afa_Pfad", "Budget_Pfad", "Vorbuchen_Pfad", "Banken_Pfad", "Koord_Pfad",
@@ -739,4 +744,28 @@ TEST_F(EinstellungsgruppenTest, AllgemeinInDerReihenfolgeDesSpeicherns) {
     EXPECT_EQ(f.first(), QStringLiteral("FO_SA_OBEN"));
     EXPECT_EQ(f.mid(f.size() - 3), (QStringList{"STEUER_TEXT", "EURO_FAKTOR", QStringLiteral("EURO_WÄHRUNG")}));
     EXPECT_FALSE(warten_aktiv());
+}
+
+TEST_F(EinstellungsgruppenTest, RechnungslayoutRuftDieHakenDesProgramms) {
+    firma();
+    alle_lesen();
+    QStringList aufrufe;
+    Hostmodul h;
+    h.programm_druckeinstellungen_schreiben = [&](const QString& vorsatz) {
+        // Before the layout's own keys.
+        aufrufe << QStringLiteral("schreiben ") + vorsatz +
+                       QString::number(schluessel_von(firmendatei(), vorsatz + QStringLiteral("Rechnungen")).size());
+    };
+    h.programm_einstellungen_lesen = [&] {
+        // Last: the document layout is read by then.
+        aufrufe << QStringLiteral("lesen ") + zahl_text(DruckLayout.RE_GP_LINKS) + zahl_text(KONTO_ANZEIGE);
+    };
+    hostmodul_einrichten(h);
+    DruckLayout.RE_GP_LINKS = 16.5;
+    KONTO_ANZEIGE = -1;
+    ASSERT_TRUE(rechnungslayout_speichern().ok());
+    DruckLayout.RE_GP_LINKS = 0;
+    KONTO_ANZEIGE = 0;
+    rechnungsspalten_lesen();
+    EXPECT_EQ(aufrufe, (QStringList{QStringLiteral("schreiben Mandant-FIRMA-0"), QStringLiteral("lesen  16.5-1")}));
 }
