@@ -19,7 +19,7 @@
 
 
 // The result of a writer: the files that refused a write, and how many keys were refused.
-struct Speicherergebnis {
+struct [[nodiscard]] Speicherergebnis {
     QStringList abgelehnte_dateien;
     int abgelehnte_schluessel = 0;
     bool ok() const { return abgelehnte_schluessel == 0; }

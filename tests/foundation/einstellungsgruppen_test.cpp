@@ -497,10 +497,13 @@ TEST_F(EinstellungsgruppenTest, ZweiMandantenBehaltenIhreWerte) {
     Sort = -1;
     Budget_Pfad = QStringLiteral("/firma/budget/");
     DruckLayout.FO_JO_TEXT = 12;
+    Kleine_Hilfe = 0;  // a flag of the workstation
     ASSERT_TRUE(alle_speichern().ok());
 
     mandant_setzen(programmordner(), QStringLiteral("DEMO"), QStringLiteral("ZELVO1.INI"));
+    Kleine_Hilfe = -1;
     alle_lesen();
+    EXPECT_EQ(Kleine_Hilfe, 0);  // in force whatever client is open
     EXPECT_DOUBLE_EQ(MWST_1, 15);
     EXPECT_EQ(Sort, 0);
     EXPECT_EQ(Budget_Pfad, programmordner());
