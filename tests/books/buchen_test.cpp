@@ -239,6 +239,15 @@ TEST_F(Buchen, LetzteBuchungenImGitter) {
 }
 
 TEST_F(Buchen, LetzteBuchungenLadenMitWenigerAlsFuenf) {
+    // A journal begun with a header record: the header is no booking.
+    JournalSatz kopf;
+    kopf.Datum = QStringLiteral("01.01");
+    kopf.Text1 = QStringLiteral(":angelegt");
+    QFile j(pfad(QStringLiteral("FJOURNAL.KON")));
+    ASSERT_TRUE(j.open(QIODevice::WriteOnly));
+    j.write(kopf.satz().daten());
+    j.close();
+    LetzteBuchungen[2].Beleg = QStringLiteral("davor");
     LetzteBuchungen[3].Beleg = QStringLiteral("alt");
     ASSERT_TRUE(buchen(QStringLiteral("B1"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 0));
     ASSERT_TRUE(buchen(QStringLiteral("B2"), QStringLiteral("02.02"), QStringLiteral("1000"), QStringLiteral("8400"), 2));
@@ -246,7 +255,11 @@ TEST_F(Buchen, LetzteBuchungenLadenMitWenigerAlsFuenf) {
     EXPECT_EQ(LetzteBuchungen[0].Beleg, QStringLiteral("B1       "));
     EXPECT_EQ(trimmen(LetzteBuchungen[0].Betrag), QString());  // zero shown empty
     EXPECT_EQ(LetzteBuchungen[1].Beleg, QStringLiteral("B2       "));
+    EXPECT_EQ(LetzteBuchungen[2].Beleg, QStringLiteral("davor"));
     EXPECT_EQ(LetzteBuchungen[3].Beleg, QStringLiteral("alt"));
+    // The bookings after the header are records 2 and 3 of the journal.
+    EXPECT_EQ(JournalSatz::aus_satz(Satz(satz_bytes(QStringLiteral("FJOURNAL.KON"), JOURNALSATZ_LAENGE, 3))).Beleg,
+              QStringLiteral("B2       "));
 }
 
 TEST_F(Buchen, SaldenlisteWirdNurAusserhalbDerEroeffnungKorrigiert) {
