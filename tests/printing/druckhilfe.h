@@ -1,0 +1,94 @@
+#pragma once
+// What the print tests share: recording sinks for both targets, the print layout at its
+// defaults and an observer that keeps what the engine tells the status line.
+#include "testhilfe.h"
+
+#include "foundation/druckeinstellungen.h"
+#include "foundation/einstellungsgruppen.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/firmenstammdaten.h"
+#include "foundation/mandantenkontext.h"
+#include "printing/briefkopf.h"
+#include "printing/druckerausgabe.h"
+#include "printing/druckmodul.h"
+#include "printing/vorschauseiten.h"
+
+#include <QStringList>
+
+// Hands every operation on to a recording that outlives the engine's sink.
+class Weiterleitung final : public Druckausgabe {
+public:
+    explicit Weiterleitung(Aufzeichnungsausgabe& ziel) : ziel_(ziel) {}
+    bool beginnen() override { return ziel_.beginnen(); }
+    void ausgeben(const Druckoperation& op) override { ziel_.ausgeben(op); }
+    bool beenden() override { return ziel_.beenden(); }
+    double seitenbreite() const override { return ziel_.seitenbreite(); }
+    double seitenhoehe() const override { return ziel_.seitenhoehe(); }
+    QString fehlertext() const override { return ziel_.fehlertext(); }
+
+private:
+    Aufzeichnungsausgabe& ziel_;
+};
+
+class DruckTest : public OrdnerTest {
+protected:
+    void SetUp() override {
+        OrdnerTest::SetUp();
+        Druckzustand = {};
+        druckbeobachter_setzen({});
+        druck_ansicht_zuruecksetzen();
+        druck_beenden(ZIEL_DRUCKER);
+        druckerausgabe_setzen([this] { return std::make_unique<Weiterleitung>(drucker_); });
+        vorschauausgabe_setzen(nullptr);
+        aktueller_drucker() = DruckerwahlSatz{};
+        aktueller_drucker().Pdf = -1;
+        aktueller_drucker().Pdfdatei = programmordner() + QStringLiteral("ausdruck.pdf");
+        DruckLayout = {};
+        druckeinstellungen_lesen(Abschnittsvorsatz());
+        formulare_lesen(Abschnittsvorsatz());
+        briefkopf_lesen();
+        rechnungskopf_lesen();
+        Druck_Linie = 0;
+        Firmenstammdaten = {};
+        Druckschalter = {};
+        briefkopf_positionen_vorgeben();
+        Druckbeobachter b;
+        b.statuszeile = [this](const QString& s, const QString& h) { status_ << s + QLatin1Char('|') + h; };
+        b.vorschau_panel_setzen = [this](const QString& t) { panel_ = t; };
+        druckbeobachter_setzen(b);
+    }
+    void TearDown() override {
+        druck_beenden(ZIEL_DRUCKER);
+        Druckzustand = {};
+        druck_ansicht_zuruecksetzen();
+        druckbeobachter_setzen({});
+        druckerausgabe_setzen({});
+        vorschauausgabe_setzen(nullptr);
+        OrdnerTest::TearDown();
+    }
+
+    // The texts drawn on a preview box, in order.
+    static QStringList texte(const QVector<Druckoperation>& ops) {
+        QStringList t;
+        for (const Druckoperation& op : ops)
+            if (op.art == Druckoperationsart::Text) t << op.text;
+        return t;
+    }
+    static const Druckoperation* text_suchen(const QVector<Druckoperation>& ops, const QString& text) {
+        for (const Druckoperation& op : ops)
+            if (op.art == Druckoperationsart::Text && op.text == text) return &op;
+        return nullptr;
+    }
+    static Druckschrift schrift(const QString& name, double groesse, bool fett = false, bool kursiv = false) {
+        Druckschrift s;
+        s.Name = name;
+        s.Groesse = groesse;
+        s.Fett = fett;
+        s.Kursiv = kursiv;
+        return s;
+    }
+
+    Aufzeichnungsausgabe drucker_;
+    QStringList status_;
+    QString panel_;
+};
