@@ -26,10 +26,10 @@ struct Briefkopfelement {
 const FirmenstammdatenSatz& fs() { return Firmenstammdaten; }
 
 // The elements in their print order, with their default places.
-const std::array<Briefkopfelement, 18>& briefkopfelemente() {
+const std::array<Briefkopfelement, 17>& briefkopfelemente() {
     using D = DruckschalterSatz;
     using L = DruckLayoutSatz;
-    static const std::array<Briefkopfelement, 18> elemente{{
+    static const std::array<Briefkopfelement, 17> elemente{{
         {0, [] { return fs().Name1; }, &D::Name1, &L::RE_KOPF_A1, 14.5, 0},
         {1, [] { return fs().Name2; }, &D::Name2, &L::RE_KOPF_A2, 14.5, 0.8},
         {2, [] { return fs().Strasse; }, &D::Strasse, &L::RE_KOPF_A3, 14.5, 1.4},

@@ -1,0 +1,222 @@
+// The firm letterhead, its positions file KOORD.STA and the address head.
+#include "druckhilfe.h"
+
+#include "printing/dokumentkopf.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+const double EPS = 1e-6;
+
+class BriefkopfTest : public DruckTest {
+protected:
+    void SetUp() override {
+        DruckTest::SetUp();
+        FirmenstammdatenSatz& f = Firmenstammdaten;
+        f.Name1 = "Muster GmbH";
+        f.Name2 = "Bürobedarf";
+        f.Strasse = "Hauptstraße 1";
+        f.PLZ = "12345";
+        f.Ort = "Musterstadt";
+        f.Telefon = "0123/4567";
+        f.Telefax = "0123/4568";
+        f.Bank_Name = "Sparkasse";
+        f.Bank_BLZ = "10020030";
+        f.Bank_Konto = "123456";
+        f.Infozeile1 = "Info 1";
+        f.Infozeile2 = "Info 2";
+        f.Infozeile3 = "Info 3";
+        f.Infozeile4 = "Info 4";
+        f.Infozeile5 = "Info 5";
+        f.Geschaeftsfuehrer = "GF: E. Muster";
+        f.HGB_Eintrag = "HRB 1";
+        f.Steuer_Nummer = "St-Nr 1";
+        Druckschalter = {};
+        Druckschalter.Geschaeftsfuehrer = 1;
+    }
+};
+
+TEST_F(BriefkopfTest, EveryElementAtItsDefaultPlaceInItsFont) {
+    druck_firmenkopf_ausgeben(ZIEL_DRUCKER);
+    struct Erwartet {
+        QString text;
+        double x, y;
+        Druckschrift schrift;
+    };
+    const Erwartet erwartet[] = {
+        {"Muster GmbH", 14.5, 0, schrift("Arial", 22, true)},
+        {"Bürobedarf", 14.5, 0.8, schrift("Arial", 12, true)},
+        {"Hauptstraße 1", 14.5, 1.4, schrift("Arial", 12, true)},
+        {"12345 Musterstadt", 14.5, 1.9, schrift("Arial", 12, true)},
+        {"Bank: Sparkasse", 14, 28.5, schrift("Arial", 8)},
+        {"BLZ: 10020030", 14, 28.8, schrift("Arial", 8)},
+        {"Konto: 123456", 14, 29.1, schrift("Arial", 8)},
+        {"Telefon :0123/4567", 0, 28.5, schrift("Arial", 8)},
+        {"Telefax :0123/4568", 0, 28.8, schrift("Arial", 8)},
+        {"Info 1", 0, 0, schrift("Arial", 16)},
+        {"Info 2", 0, 0.5, schrift("Arial", 16)},
+        {"Info 3", 0, 1, schrift("Arial", 16)},
+        {"Info 4", 0, 1.5, schrift("Arial", 16)},
+        {"Info 5", 0, 2, schrift("Arial", 16)},
+        {"GF: E. Muster", 8, 28.5, schrift("Arial", 8)},
+        {"HRB 1", 8, 28.8, schrift("Arial", 8)},
+        {"St-Nr 1", 8, 29.1, schrift("Arial", 8)},
+    };
+    ASSERT_EQ(drucker_.operationen.size(), std::size(erwartet));
+    for (size_t i = 0; i < std::size(erwartet); ++i) {
+        const Druckoperation& op = drucker_.operationen[static_cast<int>(i)];
+        SCOPED_TRACE(erwartet[i].text.toStdString());
+        EXPECT_EQ(op.text, erwartet[i].text);
+        EXPECT_NEAR(op.x1, erwartet[i].x * 567, EPS);
+        EXPECT_NEAR(op.y1, erwartet[i].y * 567, EPS);
+        EXPECT_EQ(op.schrift, erwartet[i].schrift);
+    }
+}
+
+TEST_F(BriefkopfTest, FlagsOneAndMinusOnePrintZeroDoesNotBankSwitchesThree) {
+    Druckschalter.Name1 = 1;
+    Druckschalter.Name2 = 0;
+    Druckschalter.Bank_Name = 0;
+    Druckschalter.Telefax = 2;  // neither 1 nor -1
+    druck_firmenkopf_ausgeben(ZIEL_DRUCKER);
+    const QStringList t = texte(drucker_.operationen);
+    EXPECT_TRUE(t.contains("Muster GmbH"));
+    EXPECT_TRUE(t.contains("Hauptstraße 1"));  // -1
+    EXPECT_FALSE(t.contains("Bürobedarf"));
+    EXPECT_FALSE(t.contains("Bank: Sparkasse"));
+    EXPECT_FALSE(t.contains("BLZ: 10020030"));
+    EXPECT_FALSE(t.contains("Konto: 123456"));
+    EXPECT_FALSE(t.contains("Telefax :0123/4568"));
+}
+
+TEST_F(BriefkopfTest, AllFlagsOffPageStillBeginsWithItsEmptyLine) {
+    Druckschalter = DruckschalterSatz{};
+    for (int16_t* s : {&Druckschalter.Name1, &Druckschalter.Name2, &Druckschalter.Strasse, &Druckschalter.Ort,
+                       &Druckschalter.Bank_Name, &Druckschalter.Telefon, &Druckschalter.Telefax,
+                       &Druckschalter.Infozeile1, &Druckschalter.Infozeile2, &Druckschalter.Infozeile3,
+                       &Druckschalter.Infozeile4, &Druckschalter.Infozeile5, &Druckschalter.Geschaeftsfuehrer,
+                       &Druckschalter.HGB_Eintrag, &Druckschalter.Steuer_Nummer})
+        *s = 0;
+    druck_seite_einrichten(0, -1, ZIEL_DRUCKER, 13, DruckLayout.Rand_links, DruckLayout.Rand_oben, 0);
+    EXPECT_TRUE(drucker_.operationen.isEmpty());
+    EXPECT_NEAR(Druckzustand.Block_y, schriftmetrik().zeilenhoehe(schrift("Arial", 10, true)), EPS);
+}
+
+TEST_F(BriefkopfTest, DefaultFileIsWrittenByteForByte) {
+    BriefkopfPositionen = {};
+    briefkopf_positionen_vorgeben();
+    ASSERT_TRUE(briefkopf_positionen_schreiben(programmordner() + "KOORD"));
+    const QByteArray erwartet =
+        "2\r\n 20 \r\n"
+        " 14.5\r\n 0\r\n"     // 0 Name1
+        " 14.5\r\n .8\r\n"    // 1 Name2
+        " 14.5\r\n 1.4\r\n"   // 2 street
+        " 14.5\r\n 1.9\r\n"   // 3 postcode and town
+        " 14\r\n 28.5\r\n"    // 4 bank
+        " 14\r\n 28.8\r\n"    // 5 bank code
+        " 0\r\n 0\r\n"        // 6 unused
+        " 14\r\n 29.1\r\n"    // 7 account
+        " 0\r\n 28.5\r\n"     // 8 telephone
+        " 0\r\n 28.8\r\n"     // 9 telefax
+        " 0\r\n 0\r\n 0\r\n .5\r\n 0\r\n 1\r\n 0\r\n 1.5\r\n 0\r\n 2\r\n"  // 10 to 14 info lines
+        " 8\r\n 28.5\r\n 8\r\n 28.8\r\n 8\r\n 29.1\r\n"                      // 15 to 17 legal lines
+        " 0\r\n 0\r\n 0\r\n 0\r\n 0\r\n 0\r\n";                               // 18 to 20 unused
+    EXPECT_EQ(datei_lesen(programmordner() + "KOORD.STA"), erwartet);
+    EXPECT_EQ(briefkopf_positionen_zeilen().size(), 44);
+}
+
+TEST_F(BriefkopfTest, ReadBackVersionsAndDamagedLines) {
+    briefkopf_positionen_vorgeben();
+    BriefkopfPositionen[9] = {0.5, 28.8};
+    BriefkopfPositionen[19] = {-1.25, 3};
+    ASSERT_TRUE(briefkopf_positionen_schreiben(programmordner() + "KOORD"));
+    const auto geschrieben = BriefkopfPositionen;
+    BriefkopfPositionen = {};
+    briefkopf_positionen_lesen(programmordner(), "koord", 0);  // names are found in any case
+    for (size_t i = 0; i < geschrieben.size(); ++i) {
+        EXPECT_EQ(BriefkopfPositionen[i].x, geschrieben[i].x) << i;
+        EXPECT_EQ(BriefkopfPositionen[i].y, geschrieben[i].y) << i;
+    }
+
+    // Another version leaves the table as it is.
+    datei_anlegen("KOORD.STA", "1\r\n 20 \r\n 3\r\n 3\r\n");
+    briefkopf_positionen_lesen(programmordner(), "KOORD", 0);
+    EXPECT_EQ(BriefkopfPositionen[0].x, 14.5);
+    // A damaged line reads 0; indexes beyond 20 are dropped; a short file stops early.
+    QByteArray inhalt = "2\r\n 22 \r\n 1,5\r\nxx\r\n";
+    for (int i = 1; i <= 22; ++i) inhalt += " 2\r\n 3\r\n";
+    datei_anlegen("KOORD.STA", inhalt);
+    briefkopf_positionen_lesen(programmordner(), "KOORD", 0);
+    EXPECT_EQ(BriefkopfPositionen[0].x, 1);
+    EXPECT_EQ(BriefkopfPositionen[0].y, 0);
+    EXPECT_EQ(BriefkopfPositionen[20].x, 2);
+    datei_anlegen("KOORD.STA", "2\r\n 20 \r\n 7\r\n 8\r\n");
+    briefkopf_positionen_lesen(programmordner(), "KOORD", 0);
+    EXPECT_EQ(BriefkopfPositionen[0].x, 7);
+    EXPECT_EQ(BriefkopfPositionen[1].x, 2);
+
+    // Without a file the table keeps its values; a missing folder is reported when asked.
+    QFile::remove(programmordner() + "KOORD.STA");
+    briefkopf_positionen_lesen(programmordner(), "KOORD", 0);
+    EXPECT_EQ(BriefkopfPositionen[0].x, 7);
+    briefkopf_positionen_lesen(programmordner() + "fehlt", "KOORD", -1);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, "Pfad (" + programmordner() + "fehlt) existiert nicht !");
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, "Disk-Fehler !");
+}
+
+TEST_F(BriefkopfTest, WriteFailureIsReportedAndFolderIsWritable) {
+    EXPECT_FALSE(briefkopf_positionen_schreiben(programmordner() + "fehlt/KOORD"));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, "Disk-Fehler !");
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(programmordner() + "fehlt/KOORD.STA"));
+
+    // The letterhead folder is the program folder while it can be written, else the
+    // configuration folder; the file is named with the path API.
+    EXPECT_EQ(briefkopf_ordner(), programmordner());
+    EXPECT_EQ(briefkopf_pfad(), programmordner() + "KOORD");
+    const QString alt = Programmordner;
+    Programmordner = programmordner() + "nicht_da/";
+    EXPECT_EQ(briefkopf_ordner(), windowsordner());
+    Programmordner = alt;
+}
+
+TEST_F(BriefkopfTest, AddressHeadBlockNumbersAndSender) {
+    druck_anschriftkopf_ausgeben(ZIEL_DRUCKER, "Firma", "König Kunde", "  ", "Weg 2", "54321", "Dorf", "Fax: 1",
+                                 "01.02.2026", "K-7", "", " ", "Neubau");
+    const Druckschrift s11 = schrift("Arial", 11);
+    const double h = schriftmetrik().zeilenhoehe(s11);
+    const double x = 2.2 * 567, y = 3.5 * 567;
+    struct Erwartet {
+        QString text;
+        double x, y;
+    };
+    const Erwartet erwartet[] = {
+        {"Firma", x, y},           {"König Kunde", x, y + h},
+        {"Weg 2", x, y + 2 * h},   {"54321 Dorf", x, y + 4 * h},
+        {"Datum :01.02.2026", 14 * 567, 7 * 567},
+        {"Projekt-Name :Neubau", 14 * 567, 9 * 567},
+        {"KD-Nr.:K-7", 14 * 567, 7.5 * 567},
+        {"Muster GmbH, Bürobedarf, Hauptstraße 1, 12345 Musterstadt", 2.2 * 567, 5 * 567},
+    };
+    ASSERT_EQ(drucker_.operationen.size(), std::size(erwartet));
+    for (size_t i = 0; i < std::size(erwartet); ++i) {
+        const Druckoperation& op = drucker_.operationen[static_cast<int>(i)];
+        EXPECT_EQ(op.text, erwartet[i].text);
+        EXPECT_NEAR(op.x1, erwartet[i].x, EPS) << i;
+        EXPECT_NEAR(op.y1, erwartet[i].y, EPS) << i;
+        EXPECT_EQ(op.schrift, i + 1 < std::size(erwartet) ? s11 : schrift("Arial", 8, true)) << i;
+    }
+    EXPECT_NEAR(Druckzustand.Block_y, 5 * 567 + schriftmetrik().zeilenhoehe(schrift("Arial", 8, true)), EPS);
+
+    // The extra line only with the document's fax flag.
+    drucker_.operationen.clear();
+    Dokumentkopf.Fax = -1;
+    druck_anschriftkopf_ausgeben(ZIEL_DRUCKER, "Herrn", "A", "B", "C", "1", "O", "Fax: 1", "d", "", "", "", "");
+    Dokumentkopf.Fax = 0;
+    const Druckoperation* fax = text_suchen(drucker_.operationen, "Fax: 1");
+    ASSERT_NE(fax, nullptr);
+    EXPECT_NEAR(fax->y1, y + 6 * h, EPS);
+}
+}  // namespace
