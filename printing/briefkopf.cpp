@@ -1,5 +1,6 @@
 #include "printing/briefkopf.h"
 
+#include "foundation/dateidienste.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/firmenstammdaten.h"
 #include "foundation/globale.h"
@@ -64,12 +65,7 @@ void briefkopf_positionen_vorgeben() {
 }
 
 void briefkopf_positionen_lesen(const QString& ordner, const QString& basisname, int16_t meldung) {
-    if (!QFileInfo(datei_finden(ordner)).isDir()) {
-        if (meldung == 1 || meldung == -1)
-            meldung_zeigen(QStringLiteral("Pfad (") + ordner + QStringLiteral(") existiert nicht !"), MB_KRITISCH,
-                           QStringLiteral("Disk-Fehler !"));
-        return;
-    }
+    if (!datei_pruefen(ordner, basisname + QStringLiteral(".STA"), meldung)) return;
     const QString pfad = datei_finden(QDir(ordner).filePath(basisname + QStringLiteral(".STA")));
     QStringList zeilen;
     if (!QFileInfo(pfad).isFile() || !textdatei_lesen(pfad, zeilen)) return;

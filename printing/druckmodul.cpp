@@ -5,6 +5,7 @@
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "platform/laufzeit.h"
+#include "platform/mauszeiger.h"
 #include "platform/meldung.h"
 #include "printing/briefkopf.h"
 #include "printing/druckerausgabe.h"
@@ -106,7 +107,18 @@ void ausgeben(int16_t ziel, Druckoperation op) {
 
 void melden_status(const QString& status, const QString& hilfe) {
     auto& b = maschine().beobachter;
-    if (b.statuszeile) b.statuszeile(status, hilfe);
+    if (b.statuszeile)
+        b.statuszeile(status, hilfe);
+    else
+        statuszeile_setzen(status, hilfe);
+}
+
+void zeiger_setzen(bool sanduhr) {
+    auto& b = maschine().beobachter;
+    if (b.mauszeiger)
+        b.mauszeiger(sanduhr);
+    else
+        mauszeiger_setzen(sanduhr ? ZEIGER_SANDUHR : ZEIGER_STANDARD);
 }
 
 void text_drucken(int16_t ziel, const QString& text) {
@@ -229,14 +241,10 @@ void druck_beenden(int16_t ziel) {
 
 void druck_status_zuruecksetzen() {
     melden_status(QString(), QString());
-    auto& b = maschine().beobachter;
-    if (b.mauszeiger) b.mauszeiger(false);
+    zeiger_setzen(false);
 }
 
-void druck_sanduhr_zeigen(int16_t) {
-    auto& b = maschine().beobachter;
-    if (b.mauszeiger) b.mauszeiger(true);
-}
+void druck_sanduhr_zeigen(int16_t) { zeiger_setzen(true); }
 
 void druck_breitdruck_hinweisen(int16_t art) {
     if (art <= 0) return;

@@ -30,8 +30,10 @@ struct DruckzustandSatz {
 };
 inline DruckzustandSatz Druckzustand;
 
-// What the engine tells the rest of the program. Empty functions do nothing; the
-// windows of the print engine install theirs (druckfenster_einrichten).
+// What the engine tells the rest of the program. The status line and the pointer go to
+// the shared services (statuszeile_setzen, the mouse pointer) unless set here; the
+// other empty functions do nothing. The windows of the print engine install theirs
+// (druckfenster_einrichten).
 struct Druckbeobachter {
     std::function<void(const QString& status, const QString& hilfe)> statuszeile;
     std::function<void()> statusleiste_neu_zeichnen;

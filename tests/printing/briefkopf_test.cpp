@@ -91,13 +91,7 @@ TEST_F(BriefkopfTest, FlagsOneAndMinusOnePrintZeroDoesNotBankSwitchesThree) {
 }
 
 TEST_F(BriefkopfTest, AllFlagsOffPageStillBeginsWithItsEmptyLine) {
-    Druckschalter = DruckschalterSatz{};
-    for (int16_t* s : {&Druckschalter.Name1, &Druckschalter.Name2, &Druckschalter.Strasse, &Druckschalter.Ort,
-                       &Druckschalter.Bank_Name, &Druckschalter.Telefon, &Druckschalter.Telefax,
-                       &Druckschalter.Infozeile1, &Druckschalter.Infozeile2, &Druckschalter.Infozeile3,
-                       &Druckschalter.Infozeile4, &Druckschalter.Infozeile5, &Druckschalter.Geschaeftsfuehrer,
-                       &Druckschalter.HGB_Eintrag, &Druckschalter.Steuer_Nummer})
-        *s = 0;
+    alle_schalter_aus();
     druck_seite_einrichten(0, -1, ZIEL_DRUCKER, 13, DruckLayout.Rand_links, DruckLayout.Rand_oben, 0);
     EXPECT_TRUE(drucker_.operationen.isEmpty());
     EXPECT_NEAR(Druckzustand.Block_y, schriftmetrik().zeilenhoehe(schrift("Arial", 10, true)), EPS);

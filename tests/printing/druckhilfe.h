@@ -67,6 +67,15 @@ protected:
         OrdnerTest::TearDown();
     }
 
+    // Every print flag of the letterhead off.
+    static void alle_schalter_aus() {
+        for (int16_t* s : {&Druckschalter.Name1, &Druckschalter.Name2, &Druckschalter.Strasse, &Druckschalter.Ort,
+                           &Druckschalter.Bank_Name, &Druckschalter.Telefon, &Druckschalter.Telefax,
+                           &Druckschalter.Infozeile1, &Druckschalter.Infozeile2, &Druckschalter.Infozeile3,
+                           &Druckschalter.Infozeile4, &Druckschalter.Infozeile5, &Druckschalter.Geschaeftsfuehrer,
+                           &Druckschalter.HGB_Eintrag, &Druckschalter.Steuer_Nummer})
+            *s = 0;
+    }
     // The texts drawn on a preview box, in order.
     static QStringList texte(const QVector<Druckoperation>& ops) {
         QStringList t;

@@ -77,12 +77,7 @@ TEST_F(SeitenkopfTest, SetUpFlagShowsThePrintSetupAndZeroMarginClearsTheLeftMarg
 }
 
 TEST_F(SeitenkopfTest, HeaderLineByLengthSwitchAndLetterheadFlag) {
-    Druckschalter = {};
-    Druckschalter.Name1 = Druckschalter.Name2 = Druckschalter.Strasse = Druckschalter.Ort = 0;
-    Druckschalter.Bank_Name = Druckschalter.Telefon = Druckschalter.Telefax = 0;
-    Druckschalter.Infozeile1 = Druckschalter.Infozeile2 = Druckschalter.Infozeile3 = 0;
-    Druckschalter.Infozeile4 = Druckschalter.Infozeile5 = Druckschalter.HGB_Eintrag = 0;
-    Druckschalter.Steuer_Nummer = 0;
+    alle_schalter_aus();
     Druck_Linie = -1;
     DruckLayout.Kopfzeile_drucken = 1;
     struct Fall {
@@ -133,11 +128,7 @@ TEST_F(SeitenkopfTest, HeaderRuleFollowsHelpRulesFooterRuleDoesNot) {
     DruckLayout.Kopfzeile_drucken = 1;
     DruckLayout.Fusszeile = QStringLiteral("Fußzeile des Ausdrucks");
     DruckLayout.Fusszeile_drucken = 1;
-    Druckschalter = {};
-    Druckschalter.Name1 = Druckschalter.Name2 = Druckschalter.Strasse = Druckschalter.Ort = 0;
-    Druckschalter.Bank_Name = Druckschalter.Telefon = Druckschalter.Telefax = Druckschalter.HGB_Eintrag = 0;
-    Druckschalter.Infozeile1 = Druckschalter.Infozeile2 = Druckschalter.Infozeile3 = 0;
-    Druckschalter.Infozeile4 = Druckschalter.Infozeile5 = Druckschalter.Steuer_Nummer = 0;
+    alle_schalter_aus();
     Druck_Linie = 0;
     seite_einrichten(ZIEL_DRUCKER, -1);
     EXPECT_TRUE(arten(Druckoperationsart::Linie).isEmpty());

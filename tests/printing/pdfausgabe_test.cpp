@@ -1,0 +1,146 @@
+// A run on the PDF printer read back with poppler, and a preview page as an image.
+#include "druckhilfe.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+struct Wort {
+    int seite = 0;
+    double x = 0, y = 0;  // top-left corner, points
+    QString text;
+};
+
+// The words of a PDF with their boxes, from pdftotext -bbox.
+QList<Wort> woerter_lesen(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    QList<Wort> woerter;
+    int seite = 0;
+    static const QRegularExpression wort(
+        QStringLiteral(R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
+    for (auto it = wort.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+            ++seite;
+            continue;
+        }
+        woerter.append({seite, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+    }
+    return woerter;
+}
+
+const Wort* wort_suchen(const QList<Wort>& woerter, int seite, const QString& text) {
+    for (const Wort& w : woerter)
+        if (w.seite == seite && w.text == text) return &w;
+    return nullptr;
+}
+
+class PdfTest : public DruckTest {
+protected:
+    void SetUp() override {
+        DruckTest::SetUp();
+        druckerausgabe_setzen({});  // the real printer sink: the PDF file
+        pdf_ = programmordner() + QStringLiteral("liste.pdf");
+        aktueller_drucker().Pdf = -1;
+        aktueller_drucker().Pdfdatei = pdf_;
+    }
+    // Two pages of a list with head, a ruled row and the footer; a page break after
+    // the last line leaves a page without drawing.
+    void liste_drucken(int16_t ziel) {
+        DruckLayout.Fusszeile = QStringLiteral("Listenende");
+        DruckLayout.Fusszeile_drucken = 1;
+        druck_ansicht_zuruecksetzen();
+        druck_seite_leeren(Druckzustand.Seitenbild, ziel);
+        for (int seite = 1; seite <= 2; ++seite) {
+            if (seite > 1) druck_seite_neu(ziel, 0);
+            druck_seitenzahl_ausgeben(ziel, -1);
+            druck_seite_einrichten(0, 0, ziel, 1, DruckLayout.Rand_links, DruckLayout.Rand_oben, 0);
+            druck_tabellenzeile_ausgeben(ziel, 8, {{2, QStringLiteral("Konto")}, {6, QStringLiteral("Kasse")}});
+        }
+        druck_fusszeile_ausgeben(ziel, DruckLayout.Rand_links);
+        druck_seite_neu(ziel, 0);
+        druck_beenden(ziel);
+    }
+    QString pdf_;
+};
+
+TEST_F(PdfTest, TwoPagesComeBackWithTheirTextsAtTheirPlaces) {
+    liste_drucken(ZIEL_DRUCKER);
+    ASSERT_TRUE(meldungen_.meldungen().isEmpty());
+    ASSERT_TRUE(QFile::exists(pdf_));
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf_});
+    info.waitForFinished(30000);
+    const QString angaben = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(angaben.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << angaben.toStdString();
+    EXPECT_TRUE(angaben.contains(QStringLiteral("595 x 842 pts (A4)"))) << angaben.toStdString();
+
+    const QList<Wort> woerter = woerter_lesen(pdf_);
+    for (int seite = 1; seite <= 2; ++seite) {
+        SCOPED_TRACE(seite);
+        const Wort* nummer = wort_suchen(woerter, seite, QString::number(seite));
+        const Wort* wort = wort_suchen(woerter, seite, QStringLiteral("Seite:"));
+        ASSERT_NE(wort, nullptr);
+        ASSERT_NE(nummer, nullptr);
+        // Page number at 15 cm / 5.5 cm, i.e. 425.25 / 155.93 points; poppler boxes a
+        // word from its font's ascent, which is where the engine puts the text's top.
+        EXPECT_NEAR(wort->x, 15 * 567 / 20.0, 0.1);
+        EXPECT_NEAR(wort->y, 5.5 * 567 / 20.0, 0.1);
+        const Wort* konto = wort_suchen(woerter, seite, QStringLiteral("Konto"));
+        const Wort* kasse = wort_suchen(woerter, seite, QStringLiteral("Kasse"));
+        ASSERT_NE(konto, nullptr);
+        ASSERT_NE(kasse, nullptr);
+        EXPECT_NEAR(konto->x, 2 * 567 / 20.0, 0.1);
+        EXPECT_NEAR(konto->y, 8 * 567 / 20.0, 0.1);
+        EXPECT_NEAR(kasse->x, 6 * 567 / 20.0, 0.1);
+    }
+    // The footer only on the page current at the end.
+    EXPECT_EQ(wort_suchen(woerter, 1, QStringLiteral("Listenende")), nullptr);
+    const Wort* fuss = wort_suchen(woerter, 2, QStringLiteral("Listenende"));
+    ASSERT_NE(fuss, nullptr);
+    EXPECT_NEAR(fuss->y, 20 * 567 / 20.0, 0.1);
+
+    // The embedded font is the free Arial.
+    QProcess schriften;
+    schriften.start(QStringLiteral("pdffonts"), {pdf_});
+    schriften.waitForFinished(30000);
+    EXPECT_TRUE(QString::fromUtf8(schriften.readAllStandardOutput()).contains(QStringLiteral("LiberationSans")));
+}
+
+TEST_F(PdfTest, UnwritablePdfFileIsReportedOnce) {
+    aktueller_drucker().Pdfdatei = programmordner() + QStringLiteral("fehlt/liste.pdf");
+    liste_drucken(ZIEL_DRUCKER);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(programmordner() + QStringLiteral("fehlt/liste.pdf")));
+}
+
+TEST_F(PdfTest, PreviewPageRendersAtTheSheetsSize) {
+    liste_drucken(ZIEL_BILDSCHIRM);
+    const Vorschauseiten& seiten = vorschauseiten();
+    EXPECT_NEAR(seiten.seitenbreite(), 210 / 25.4 * 1440, 0.5);
+    EXPECT_NEAR(seiten.seitenhoehe(), 297 / 25.4 * 1440, 0.5);
+    const QImage voll = seiten.seite_rendern(1, 1.0);
+    EXPECT_EQ(voll.size(), QSize(794, 1123));  // 15 twips a pixel
+    const QImage klein = seiten.seite_rendern(1, 0.3);
+    EXPECT_EQ(klein.size(), QSize(238, 337));
+
+    // The page number is drawn where it stands: dark pixels in its box, none above it.
+    auto dunkel = [&](const QRect& r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qGray(voll.pixel(x, y)) < 128) ++n;
+        return n;
+    };
+    const int x = 15 * 567 / 15, y = static_cast<int>(5.5 * 567 / 15);
+    EXPECT_GT(dunkel(QRect(x, y, 60, 12)), 20);
+    EXPECT_EQ(dunkel(QRect(x, y - 40, 60, 30)), 0);
+    // The sheet's outline runs along the edge.
+    EXPECT_LT(qGray(voll.pixel(400, 0)), 128);
+}
+}  // namespace
