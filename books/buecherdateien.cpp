@@ -450,7 +450,8 @@ void altjournal_oeffnen(int dateinummer) {
     buecherdatei_schliessen(dateinummer);
     Satzdatei& d = buecherdatei(dateinummer);
     try {
-        d.oeffnen(datei_finden(jahresordner() + QStringLiteral("FJOURNAL.OLD")), ALTJOURNALSATZ_LAENGE);
+        // Only read: a missing old journal is not made (its presence stops a conversion).
+        d.oeffnen(datei_finden(jahresordner() + QStringLiteral("FJOURNAL.OLD")), ALTJOURNALSATZ_LAENGE, false);
         Journallaenge = static_cast<double>(d.anzahl());
     } catch (const Laufzeitfehler& f) {
         fehler_setzen(f.nummer, f.text);

@@ -5,6 +5,7 @@
 #include "foundation/mandantenkontext.h"
 #include "platform/laufzeit.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -321,4 +322,32 @@ TEST_F(Buecherdateien, OeffnerSetzenSatzanzahlUndJahreszustand) {
     EXPECT_FALSE(saldendatei_oeffnen());
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_TRUE(meldungen_.meldungen()[0].titel.startsWith(QStringLiteral("Fehler ! ")));
+}
+
+TEST_F(Buecherdateien, AltesJournalUndFehlerDerOeffner) {
+    JournalSatz j;
+    j.Beleg = QStringLiteral("ALT1");
+    j.Soll = QStringLiteral("1000");
+    j.Betrag = 12.5;
+    const QByteArray satz = j.satz().daten().left(ALTJOURNALSATZ_LAENGE);
+    datei_anlegen(QStringLiteral("FIRMA/2024/FJOURNAL.OLD"), satz + satz);
+    altjournal_oeffnen(11);
+    EXPECT_EQ(Journallaenge, 2.0);
+    const JournalSatz z = JournalSatz::aus_altsatz(buecherdatei(11).lesen(2));
+    EXPECT_EQ(z.Beleg, QStringLiteral("ALT1     "));
+    EXPECT_EQ(z.Betrag, 12.5);
+    buecherdatei_schliessen(11);
+
+    // An account file that cannot be opened: the standard message, and the error goes on.
+    QDir().mkpath(pfad(QStringLiteral("F5000.KON")));
+    EXPECT_THROW(kontenblatt_oeffnen(QStringLiteral("2024"), QStringLiteral("5000"), 2), Laufzeitfehler);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].titel.startsWith(QStringLiteral("Relkonto: Fehler ! ")));
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Ein Fehler ist aufgetreten !\r")));
+    QFile::remove(pfad(QStringLiteral("FJOURNAL.OLD")));
+    meldungen_.leeren();
+    EXPECT_THROW(altjournal_oeffnen(11), Laufzeitfehler);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].titel.startsWith(QStringLiteral("Alt-Reljournal: Fehler ! ")));
+    EXPECT_EQ(meldungen_.meldungen()[0].stil, 64);
 }
