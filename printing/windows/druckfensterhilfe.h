@@ -1,0 +1,47 @@
+#pragma once
+// What the windows of the print engine share: the common dialogs (printer set-up, font,
+// PDF file), which tests replace, and small input helpers.
+#include "foundation/druckeinstellungen.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+#include <QList>
+#include <QStringList>
+
+// The common-dialog control of a window (CMDialog1 / cmdialog1). Cancelling is not an
+// error: the functions return false and change nothing.
+class Standarddialog : public QObject {
+public:
+    Standarddialog(const QString& name, QWidget* fenster);
+    // The printer set-up dialog; the choice becomes the program's current printer.
+    bool drucker_einrichten();
+    // The font dialog preset with the font; the choice is written into it.
+    bool schrift_waehlen(SchriftSatz& schrift);
+    // The PDF file to print into; empty when cancelled.
+    QString pdf_datei_waehlen(const QString& vorgabe);
+
+    // Replacements for the real dialogs (tests); empty: the platform's dialogs.
+    static inline std::function<bool(QWidget*)> drucker_einrichten_ersatz;
+    static inline std::function<bool(SchriftSatz&)> schrift_waehlen_ersatz;
+    static inline std::function<QString(const QString&)> pdf_datei_ersatz;
+
+private:
+    QWidget* fenster_;
+};
+
+// The tool bar Menue_Leiste with the named buttons in a row (returned in that order).
+QWidget* knopfleiste_anlegen(QWidget* eltern, const QStringList& namen, QList<QPushButton*>& knoepfe);
+// A comma typed into the text box becomes a point.
+void komma_zu_punkt_anbinden(QLineEdit* feld);
+// A click on the widget (a label) calls the function.
+void klick_anbinden(QWidget* element, std::function<void()> aktion);
+// A number with at most two decimals in the German form; a whole number keeps its
+// decimal sign ("29,7", "21,").
+QString zahl_kurz_formatieren(double wert);

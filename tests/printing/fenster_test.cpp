@@ -1,0 +1,400 @@
+// The windows of the print engine, opened headless and driven by their control names.
+#include "druckhilfe.h"
+
+#include "foundation/einstellungsspeicher.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+#include "printing/windows/druckfenster.h"
+#include "printing/windows/druckfensterhilfe.h"
+#include "printing/windows/form106.h"
+#include "printing/windows/form37.h"
+#include "printing/windows/form79.h"
+#include "printing/windows/form94.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+template <typename T>
+T* kind(QObject* fenster, const QString& name) {
+    T* k = fenster->findChild<T*>(name);
+    EXPECT_NE(k, nullptr) << name.toStdString();
+    return k;
+}
+
+void taste(QWidget* ziel, int code, const QString& text = {}) {
+    QKeyEvent druck(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QApplication::sendEvent(ziel, &druck);
+}
+
+void tippen(QLineEdit* feld, const QString& text) {
+    feld->clear();
+    for (QChar c : text) taste(feld, c == QLatin1Char(',') ? Qt::Key_Comma : Qt::Key_A, QString(c));
+}
+
+void klicken(QWidget* w) {
+    QMouseEvent druck(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &druck);
+}
+
+class FensterTest : public DruckTest {
+protected:
+    void SetUp() override {
+        DruckTest::SetUp();
+        Standarddialog::drucker_einrichten_ersatz = {};
+        Standarddialog::schrift_waehlen_ersatz = {};
+        Standarddialog::pdf_datei_ersatz = {};
+        druckerliste_vorgeben(&drucker_liste_);
+    }
+    void TearDown() override {
+        druckerliste_vorgeben(nullptr);
+        Standarddialog::drucker_einrichten_ersatz = {};
+        Standarddialog::schrift_waehlen_ersatz = {};
+        Standarddialog::pdf_datei_ersatz = {};
+        Mandantenkontext = {};
+        DruckTest::TearDown();
+    }
+    QList<Druckerangabe> drucker_liste_{{"Laser", "Büro 1"}, {"Tinte", "Flur"}};
+};
+
+TEST_F(FensterTest, Form94PresetsTheScreenAndTheLastOptionCounts) {
+    druckfenster_einrichten();
+    // Closed at once: the screen.
+    QTimer::singleShot(0, [] {
+        auto* f = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->objectName(), "Form94");
+        EXPECT_EQ(f->windowTitle(), "Ausdruck der Zwischenbilanz ...");
+        kind<QPushButton>(f, "Befehl1")->click();
+    });
+    Druckzustand.Druckwahl = 1;
+    EXPECT_EQ(druckziel_waehlen(QStringLiteral("Ausdruck der Zwischenbilanz ...")), ZIEL_BILDSCHIRM);
+
+    // Printer, then screen: the screen. Printer alone: the printer, also by Esc.
+    QTimer::singleShot(0, [] {
+        auto* f = QApplication::activeModalWidget();
+        kind<QRadioButton>(f, "Option1(1)")->click();
+        kind<QRadioButton>(f, "Option1(0)")->click();
+        kind<QPushButton>(f, "Befehl1")->click();
+    });
+    EXPECT_EQ(druckziel_waehlen(QString()), ZIEL_BILDSCHIRM);
+    QTimer::singleShot(0, [] {
+        auto* f = QApplication::activeModalWidget();
+        kind<QRadioButton>(f, "Option1(1)")->click();
+        taste(f, Qt::Key_Escape);
+    });
+    EXPECT_EQ(druckziel_waehlen(QString()), ZIEL_DRUCKER);
+    EXPECT_EQ(ModalerDialog, 0);
+}
+
+TEST_F(FensterTest, Form94OffersEightPrintersThePdfFileAndTheOrientation) {
+    QList<Druckerangabe> zehn;
+    for (int i = 0; i < 10; ++i) zehn.append({QStringLiteral("Drucker%1").arg(i), QStringLiteral("Raum %1").arg(i)});
+    druckerliste_vorgeben(&zehn);
+    aktueller_drucker().Pdf = 0;
+    aktueller_drucker().Druckername = "Drucker3";
+    Form94 f;
+    for (int i = 0; i < 8; ++i) {
+        auto* o = kind<QRadioButton>(&f, QStringLiteral("Option2(%1)").arg(i));
+        EXPECT_FALSE(o->isHidden());
+        EXPECT_EQ(o->text(), QStringLiteral("Drucker%1: Raum %1").arg(i));
+    }
+    EXPECT_EQ(f.findChild<QRadioButton*>("Option2(8)"), nullptr);
+    EXPECT_TRUE(kind<QRadioButton>(&f, "Option2(3)")->isChecked());
+    EXPECT_EQ(kind<QLabel>(&f, "Label2")->text(), "Drucker3");
+
+    kind<QRadioButton>(&f, "Option2(5)")->click();
+    EXPECT_EQ(aktueller_drucker().Druckername, "Drucker5");
+    EXPECT_EQ(kind<QLabel>(&f, "Label2")->text(), "Drucker5");
+
+    // The PDF file beside the printers: cancelled keeps the printer, chosen takes the file.
+    Standarddialog::pdf_datei_ersatz = [](const QString&) { return QString(); };
+    kind<QRadioButton>(&f, "pdf_datei")->click();
+    EXPECT_EQ(aktueller_drucker().Pdf, 0);
+    EXPECT_TRUE(kind<QRadioButton>(&f, "Option2(5)")->isChecked());
+    Standarddialog::pdf_datei_ersatz = [this](const QString&) { return programmordner() + "neu.pdf"; };
+    kind<QRadioButton>(&f, "pdf_datei")->click();
+    EXPECT_EQ(aktueller_drucker().Pdf, -1);
+    EXPECT_EQ(aktueller_drucker().Pdfdatei, programmordner() + "neu.pdf");
+    EXPECT_EQ(kind<QLabel>(&f, "Label2")->text(), "PDF-Datei");
+
+    // Landscape stays for the following prints; F2 shows the orientation frame and the set-up.
+    EXPECT_TRUE(kind<QWidget>(&f, "Frame3D3")->isHidden());
+    int eingerichtet = 0;
+    Standarddialog::drucker_einrichten_ersatz = [&](QWidget*) {
+        ++eingerichtet;
+        return false;
+    };
+    taste(&f, Qt::Key_F2);
+    EXPECT_EQ(eingerichtet, 1);
+    EXPECT_FALSE(kind<QWidget>(&f, "Frame3D3")->isHidden());
+    kind<QRadioButton>(&f, "Option3(1)")->click();
+    EXPECT_EQ(aktueller_drucker().Ausrichtung, 2);
+    const QSizeF quer = drucker_seitengroesse();
+    EXPECT_GT(quer.width(), quer.height());
+
+    // Without installed printers no printer option is shown.
+    QList<Druckerangabe> keine;
+    druckerliste_vorgeben(&keine);
+    Form94 leer;
+    EXPECT_TRUE(kind<QRadioButton>(&leer, "Option2(0)")->isHidden());
+    EXPECT_TRUE(kind<QRadioButton>(&leer, "Option3(1)")->isChecked());
+}
+
+class VorschauTest : public FensterTest {
+protected:
+    void SetUp() override {
+        FensterTest::SetUp();
+        druckfenster_einrichten();
+    }
+    void TearDown() override {
+        druck_vorschau_entladen();
+        FensterTest::TearDown();
+    }
+    // A preview run of n pages, each with its page number.
+    void lauf(int seiten) {
+        druck_ansicht_zuruecksetzen();
+        druck_seite_leeren(Druckzustand.Seitenbild, ZIEL_BILDSCHIRM);
+        for (int s = 1; s <= seiten; ++s) {
+            if (s > 1) druck_seite_neu(ZIEL_BILDSCHIRM, 0);
+            druck_seitenzahl_ausgeben(ZIEL_BILDSCHIRM, -1);
+            druck_seite_einrichten(0, 0, ZIEL_BILDSCHIRM, 1, DruckLayout.Rand_links, DruckLayout.Rand_oben, 0);
+        }
+        druck_beenden(ZIEL_BILDSCHIRM);
+    }
+    static QList<QWidget*> sichtbare_bilder(Form79* f) {
+        QList<QWidget*> r;
+        for (int i = 0; i < 11; ++i)
+            if (auto* b = kind<QWidget>(f, QStringLiteral("bild1(%1)").arg(i)); !b->isHidden()) r << b;
+        if (auto* z = kind<QWidget>(f, "bild_zoom1"); !z->isHidden()) r << z;
+        return r;
+    }
+};
+
+TEST_F(VorschauTest, FourteenPagesEndInTheLastBox) {
+    lauf(14);
+    Form79* f = vorschaufenster();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), "Druck-Ansicht");
+    EXPECT_EQ(kind<QLabel>(f, "label2")->text(), "1");
+    auto* weiter = kind<QPushButton>(f, "befehl4");
+    weiter->click();
+    EXPECT_EQ(kind<QLabel>(f, "label2")->text(), "14");
+    EXPECT_EQ(kind<QLabel>(f, "label4")->text(), " 2");
+    for (int i = 0; i < 20; ++i) weiter->click();
+    EXPECT_EQ(f->angezeigt(), 10);
+    EXPECT_EQ(kind<QLabel>(f, "label4")->text(), " 11");
+    EXPECT_TRUE(kind<QRadioButton>(f, "Option1(10)")->isChecked());
+    EXPECT_EQ(sichtbare_bilder(f), QList<QWidget*>{kind<QWidget>(f, "bild1(10)")});
+    EXPECT_NE(text_suchen(vorschauseiten().seite(10), "Seite:  14"), nullptr);
+    // F3 goes back one page.
+    taste(f, Qt::Key_F3);
+    EXPECT_EQ(f->angezeigt(), 9);
+    EXPECT_EQ(kind<QGroupBox>(f, "Panel1")->title(), " 13");
+}
+
+TEST_F(VorschauTest, OnePageZoomScaleScrollAndClose) {
+    lauf(1);
+    Form79* f = vorschaufenster();
+    ASSERT_NE(f, nullptr);
+    kind<QPushButton>(f, "befehl4")->click();
+    kind<QPushButton>(f, "befehl3")->click();
+    EXPECT_EQ(f->angezeigt(), 0);
+    EXPECT_EQ(kind<QLabel>(f, "label2")->text(), "1");
+    auto* bild = kind<QWidget>(f, "bild1(0)");
+    EXPECT_EQ(bild->size(), QSize(794, 1123));  // the sheet at 15 twips a pixel
+
+    // Zoom: only the reduced page, at 30 %; scale 2 doubles the page.
+    kind<QPushButton>(f, "befehl2")->click();
+    auto* zoom = kind<QWidget>(f, "bild_zoom1");
+    EXPECT_EQ(sichtbare_bilder(f), QList<QWidget*>{zoom});
+    EXPECT_EQ(zoom->size(), QSize(238, 337));
+    EXPECT_TRUE(kind<QPushButton>(f, "befehl4")->isHidden());
+    EXPECT_FALSE(kind<QPushButton>(f, "befehl5")->isHidden());
+    kind<QPushButton>(f, "befehl5")->click();
+    EXPECT_FALSE(kind<QWidget>(f, "Panel1")->isHidden());
+    kind<QRadioButton>(f, "Option2(5)")->click();
+    EXPECT_TRUE(kind<QWidget>(f, "Panel1")->isHidden());
+    EXPECT_EQ(zoom->size(), QSize(1587, 2245));
+
+    // Scroll bar value 100 brings the right edge into view.
+    f->resize(800, 600);
+    QWidget* flaeche = zoom->parentWidget();
+    kind<QScrollBar>(f, "HScroll1")->setValue(100);
+    const int sichtbar = static_cast<int>(std::lround((flaeche->width() * 15.0 - 380) / 15));
+    EXPECT_NEAR(zoom->x() + zoom->width(), sichtbar, 1);
+    kind<QScrollBar>(f, "VScroll1")->setValue(0);
+    EXPECT_EQ(zoom->y(), 58);  // 870 twips
+
+    taste(f, Qt::Key_F2);  // zoom off
+    EXPECT_EQ(sichtbare_bilder(f), QList<QWidget*>{bild});
+
+    // The page renders what the run drew.
+    QImage abbild(bild->size(), QImage::Format_RGB32);
+    bild->render(&abbild);
+    int dunkel = 0;
+    for (int y = 0; y < abbild.height(); y += 2)
+        for (int x = 0; x < abbild.width(); x += 2) dunkel += qGray(abbild.pixel(x, y)) < 128;
+    EXPECT_GT(dunkel, 100);
+
+    kind<QPushButton>(f, "befehl1")->click();
+    EXPECT_EQ(vorschaufenster(), nullptr);
+    EXPECT_FALSE(druck_vorschau_geladen());
+}
+
+TEST_F(VorschauTest, PrinterRunClosesThePreviewAgain) {
+    druck_ansicht_zuruecksetzen();
+    druck_seitenzahl_ausgeben(ZIEL_DRUCKER, -1);
+    ASSERT_NE(vorschaufenster(), nullptr);
+    EXPECT_EQ(kind<QGroupBox>(vorschaufenster(), "Panel1")->title(), " 1");
+    druck_beenden(ZIEL_DRUCKER);
+    EXPECT_EQ(vorschaufenster(), nullptr);
+}
+
+TEST_F(FensterTest, Form37TakesMarginsAndPageNumberOnOkAndEsc) {
+    Mandantenkontext.Basispfad = programmordner();
+    Mandantenkontext.Mandant = "M1";
+    Mandantenkontext.Mandantendatei = "ZELVO0.INI";
+    aktueller_drucker().Ausrichtung = 1;
+    {
+        Form37 f;
+        EXPECT_EQ(f.windowTitle(), "Druckereinrichtung");
+        EXPECT_EQ(kind<QLineEdit>(&f, "Text3")->text(), " 2");
+        EXPECT_EQ(kind<QLineEdit>(&f, "Text6")->text(), " 5.5");
+        EXPECT_EQ(kind<QLabel>(&f, "label9")->text(), "29,7");
+        EXPECT_EQ(kind<QLabel>(&f, "label10")->text(), "21,");
+        EXPECT_TRUE(kind<QRadioButton>(&f, "ssoption2(0)")->isChecked());
+        auto* outline = kind<QListWidget>(&f, "Outline1");
+        ASSERT_EQ(outline->count(), 3);
+        EXPECT_EQ(outline->item(1)->text(), "Seitenzahl");
+        EXPECT_FALSE(kind<QWidget>(&f, "Pic_Kenn(0)")->isHidden());
+        outline->setCurrentRow(2);
+        EXPECT_TRUE(kind<QWidget>(&f, "Pic_Kenn(0)")->isHidden());
+        EXPECT_FALSE(kind<QWidget>(&f, "Pic_Kenn(2)")->isHidden());
+
+        tippen(kind<QLineEdit>(&f, "Text3"), "2,5");
+        EXPECT_EQ(kind<QLineEdit>(&f, "Text3")->text(), "2.5");
+        kind<QLineEdit>(&f, "Text10")->setText("abc");
+        kind<QLineEdit>(&f, "Text5")->setText("14");
+        Standarddialog::schrift_waehlen_ersatz = [](SchriftSatz& s) {
+            s = {"Times New Roman", 10, -1, 0};
+            return true;
+        };
+        kind<QPushButton>(&f, "Command3D6")->click();
+        EXPECT_EQ(DruckLayout.FO_SEITENZAHL.Name, "Times New Roman");  // at once
+        kind<QRadioButton>(&f, "ssoption2(1)")->click();
+        EXPECT_EQ(aktueller_drucker().Ausrichtung, 2);
+        kind<QPushButton>(&f, "befehl1")->click();
+    }
+    EXPECT_EQ(DruckLayout.Rand_links, 2.5);
+    EXPECT_EQ(DruckLayout.Rand_oben, 0);
+    EXPECT_EQ(DruckLayout.FO_SEITENZAHL_LINKS, 14);
+    const QString datei = mandantendatei_pfad();
+    EXPECT_EQ(ini_zahl_lesen("Mandant-M1-Drucken", "Rand_links", "", datei), 2.5);
+    EXPECT_EQ(ini_zahl_lesen("Mandant-M1-Formular", "FO_SEITENZAHL_LINKS", "", datei), 14);
+    EXPECT_EQ(ini_lesen("Mandant-M1-Formular", "FO_SEITENZAHL_FONT", "", datei), "Times New Roman");
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+
+    // Esc stores like OK; the paper follows the orientation.
+    Form37 f;
+    EXPECT_EQ(kind<QLabel>(&f, "label10")->text(), "29,7");
+    EXPECT_TRUE(kind<QRadioButton>(&f, "ssoption2(1)")->isChecked());
+    kind<QLineEdit>(&f, "Text4")->setText("3");
+    taste(&f, Qt::Key_Escape);
+    EXPECT_EQ(ini_zahl_lesen("Mandant-M1-Drucken", "Rand_unten", "", datei), 3);
+}
+
+class BriefkopffensterTest : public FensterTest {
+protected:
+    void SetUp() override {
+        FensterTest::SetUp();
+        Firmenstammdaten.Name1 = "Muster GmbH";
+        Firmenstammdaten.Ort = "Musterstadt";
+        Firmenstammdaten.PLZ = "12345";
+        Firmenstammdaten.Telefax = "0123/4568";
+        Programmordner = programmordner();
+    }
+};
+
+TEST_F(BriefkopffensterTest, OkWithoutChangesRewritesKoordSta) {
+    Form106 f;
+    EXPECT_EQ(f.windowTitle(), "Absenderdarstellung");
+    EXPECT_EQ(kind<QLabel>(&f, "Label4")->text(), "Musterstadt");  // the town alone
+    EXPECT_EQ(kind<QLabel>(&f, "Label26")->text(), "Muster GmbH, , , 12345 Musterstadt");
+    EXPECT_EQ(kind<QLineEdit>(&f, "Text3")->text(), " 3.50");
+    EXPECT_EQ(kind<QLineEdit>(&f, "Text6")->text(), " 2.20");
+    EXPECT_TRUE(kind<QCheckBox>(&f, "Check1")->isChecked());
+    EXPECT_FALSE(kind<QCheckBox>(&f, "Check5")->isChecked());  // managing director off by default
+    kind<QPushButton>(&f, "befehl1")->click();
+    QStringList zeilen;
+    ASSERT_TRUE(textdatei_lesen(programmordner() + "KOORD.STA", zeilen));
+    EXPECT_EQ(zeilen.size(), 44);
+    EXPECT_EQ(zeilen[1], " 20 ");
+    EXPECT_EQ(Druckschalter.Name1, 1);
+    EXPECT_EQ(Druckschalter.Geschaeftsfuehrer, 0);
+}
+
+TEST_F(BriefkopffensterTest, AllOffThenOkPrintsNoLetterhead) {
+    Form106 f;
+    kind<QAction>(&f, "opt_deakt")->trigger();
+    EXPECT_FALSE(kind<QCheckBox>(&f, "check_b1")->isChecked());
+    kind<QAction>(&f, "opt_alt")->trigger();
+    EXPECT_TRUE(kind<QCheckBox>(&f, "Check5")->isChecked());
+    kind<QAction>(&f, "opt_deakt")->trigger();
+    taste(&f, Qt::Key_Escape);  // Esc stores like OK
+    druck_firmenkopf_ausgeben(ZIEL_DRUCKER);
+    EXPECT_TRUE(drucker_.operationen.isEmpty());
+}
+
+TEST_F(BriefkopffensterTest, SelectTelefaxChangeItsPlaceAndKeepAFontAfterCancel) {
+    Form106 f;
+    kind<QPushButton>(&f, "befehl2")->click();  // nothing chosen yet: nothing moves
+    EXPECT_EQ(BriefkopfPositionen[9].x, 0);
+    klicken(kind<QLabel>(&f, "label14"));
+    EXPECT_EQ(f.gewaehlt(), 9);
+    EXPECT_EQ(kind<QLabel>(&f, "Label7")->text(), "0123/4568");
+    EXPECT_EQ(kind<QLineEdit>(&f, "Text1")->text(), "0.00");
+    EXPECT_EQ(kind<QLineEdit>(&f, "Text2")->text(), " 28.80");
+    tippen(kind<QLineEdit>(&f, "Text1"), "0,5");
+    tippen(kind<QLineEdit>(&f, "Text2"), "28,8");
+    taste(&f, Qt::Key_F3);
+    EXPECT_EQ(BriefkopfPositionen[9].x, 0.5);
+    EXPECT_EQ(BriefkopfPositionen[9].y, 28.8);
+    EXPECT_TRUE(kind<QLineEdit>(&f, "Text1")->text().isEmpty());
+    EXPECT_TRUE(kind<QLabel>(&f, "Label7")->text().isEmpty());
+
+    Standarddialog::schrift_waehlen_ersatz = [](SchriftSatz& s) {
+        s = {"Times New Roman", 30, 0, -1};
+        return true;
+    };
+    kind<QPushButton>(&f, "Command1")->click();
+    EXPECT_EQ(kind<QLabel>(&f, "Label1")->font().family(), "Liberation Serif");
+    kind<QPushButton>(&f, "befehl4")->click();
+    EXPECT_FALSE(QFile::exists(programmordner() + "KOORD.STA"));  // cancel stores nothing
+    druck_firmenkopf_ausgeben(ZIEL_DRUCKER);
+    const Druckoperation* name = text_suchen(drucker_.operationen, "Muster GmbH");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->schrift, schrift("Times New Roman", 30, false, true));
+}
+
+TEST_F(BriefkopffensterTest, FailedWriteOfKoordStaIsReported) {
+    QDir(programmordner()).mkdir("KOORD.STA");  // a folder where the file must go
+    Form106 f;
+    kind<QPushButton>(&f, "befehl1")->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, "Disk-Fehler !");
+}
+}  // namespace
