@@ -33,6 +33,7 @@ class Seitenbildfeld : public QWidget {
 public:
     Seitenbildfeld(int index, QWidget* eltern) : QWidget(eltern), index_(index) {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::ClickFocus);
     }
     void index_setzen(int index) {
         index_ = index;
@@ -41,6 +42,14 @@ public:
     int index() const { return index_; }
 
 protected:
+    void focusInEvent(QFocusEvent* ereignis) override {
+        QWidget::focusInEvent(ereignis);
+        statuszeile_setzen(QStringLiteral("Druckansicht zu 100 % (Ausschnitt) ..."), QString());
+    }
+    void focusOutEvent(QFocusEvent* ereignis) override {
+        QWidget::focusOutEvent(ereignis);
+        statuszeile_setzen(QString(), QString());
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter maler(this);
         maler.fillRect(rect(), Qt::white);
@@ -184,6 +193,7 @@ Form79::Form79(QWidget* eltern) : QWidget(eltern) {
     statushilfe_anbinden(befehl5_, QStringLiteral("Der Darstellungsfaktor wird geändert ..."), QStringLiteral("Faktor"));
     statuszeile_leeren_anbinden(leiste);
     statuszeile_leeren_anbinden(panel1_);
+    statuszeile_leeren_anbinden(flaeche);
     leiste->raise();
 
     // The boxes keep their drawing: repaint when the run has drawn more.

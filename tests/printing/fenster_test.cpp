@@ -204,6 +204,21 @@ TEST_F(VorschauTest, FourteenPagesEndInTheLastBox) {
     taste(f, Qt::Key_F3);
     EXPECT_EQ(f->angezeigt(), 9);
     EXPECT_EQ(kind<QGroupBox>(f, "Panel1")->title(), " 13");
+
+    // Zoom on while the sixth box is shown: only the reduced page; off: the sixth box again.
+    while (f->angezeigt() > 5) kind<QPushButton>(f, "befehl3")->click();
+    kind<QPushButton>(f, "befehl2")->click();
+    auto* zoom = kind<QWidget>(f, "bild_zoom1");
+    EXPECT_EQ(sichtbare_bilder(f), QList<QWidget*>{zoom});
+    // At scale 0.3 the reduced page is centred after the next resize.
+    kind<QPushButton>(f, "befehl5")->click();
+    kind<QRadioButton>(f, "Option2(0)")->click();
+    zoom->move(0, zoom->y());
+    f->resize(1000, 700);
+    EXPECT_GT(zoom->x(), 0);
+    EXPECT_NEAR(zoom->x(), (zoom->parentWidget()->width() - zoom->width()) / 2, 1);
+    kind<QPushButton>(f, "befehl2")->click();
+    EXPECT_EQ(sichtbare_bilder(f), QList<QWidget*>{kind<QWidget>(f, "bild1(5)")});
 }
 
 TEST_F(VorschauTest, OnePageZoomScaleScrollAndClose) {
