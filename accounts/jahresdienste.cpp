@@ -1,0 +1,88 @@
+#include "accounts/jahresdienste.h"
+
+#include "books/buchen.h"
+#include "books/buecherdateien.h"
+#include "foundation/meldungen.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+
+bool ist_systemkonto(int klasse, int slot) {
+    const SystemkontenSatz& s = Systemkonten;
+    return (klasse == s.EBK_Klasse && slot == s.EBK_Slot) || (klasse == s.SBK_Klasse && slot == s.SBK_Slot) ||
+           (klasse == s.GuV_Klasse && slot == s.GuV_Slot) || (klasse == s.EK_Klasse && slot == s.EK_Slot);
+}
+
+bool kontozeichen_zulaessig(const QString& text) {
+    for (const QChar c : rechts_trimmen(text)) {
+        if (c.unicode() < 32) return false;
+        switch (c.unicode()) {
+            case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|': return false;
+            default: break;
+        }
+    }
+    return true;
+}
+
+QString kontenblatt_pfad_sicher(const QString& nummer) {
+    const QString name = trimmen(nummer.left(7));
+    if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral("..") ||
+        !kontozeichen_zulaessig(name) || !kontotext_als_dateiname_ok(name))
+        return {};
+    const QString pfad = kontenblatt_pfad(aktuelles_jahr(), name);
+    const QString ordner = QDir::cleanPath(QFileInfo(pfad).absolutePath());
+    if (ordner != QDir::cleanPath(QFileInfo(jahresordner()).absoluteFilePath())) return {};
+    return pfad;
+}
+
+qint64 kontenblatt_saetze(const QString& nummer) {
+    const QString pfad = kontenblatt_pfad_sicher(nummer);
+    if (pfad.isEmpty()) return 0;
+    const QFileInfo info(pfad);
+    return info.exists() ? info.size() / KONTENBLATTSATZ_LAENGE : 0;
+}
+
+bool kontenblatt_anlegen(const QString& konto, const QString& datum) {
+    QString nummer = konto;
+    const bool gefunden = konto_pruefen(nummer);
+    if (kontenblatt_pfad_sicher(nummer).isEmpty()) {
+        fehler_anzeigen(QStringLiteral("Die Kontonummer '") + rechts_trimmen(nummer) +
+                            QStringLiteral("' kann keine Kontodatei benennen !"),
+                        MB_KRITISCH, QStringLiteral("Fehler !"));
+        return false;
+    }
+    KontenblattSatz kopf;
+    kopf.Buchungsartcode = QString(5, QLatin1Char(' '));
+    kopf.Beleg = text_fest(QStringLiteral("ZEL-VO"), 9);
+    kopf.Datum = text_fest(datum.left(5), 5);
+    kopf.Gegenkonto = QString(5, QLatin1Char(' '));
+    kopf.Text1 = text_fest(datum + QStringLiteral(": angelegt"), 40);
+    kopf.Text2 = kopf.Text3 = QString(40, QLatin1Char(' '));
+    for (QString& s : kopf.Splittkonten) s = QString(5, QLatin1Char(' '));
+    try {
+        kontenblatt_oeffnen(aktuelles_jahr(), nummer, 2);
+        Satzdatei& d = buecherdatei(2);
+        d.schreiben(1, kopf.satz());
+        d.sync();
+        buecherdatei_schliessen(2);
+    } catch (const Laufzeitfehler&) {
+        buecherdatei_schliessen(2);
+        return false;
+    }
+    if (gefunden) {
+        KontoSatz& k = Kontentabelle[static_cast<size_t>(Kontoposition.Klasse)][static_cast<size_t>(Kontoposition.Slot)];
+        k.Anlegen = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).left(8);
+    }
+    return true;
+}
+
+bool jahresdaten_speichern(int16_t) { return konten_speichern(); }
+
+int frage_zeigen(const QString& text, int stil, const QString& titel) {
+    warten_beenden();
+    return meldung_zeigen(text, stil, titel);
+}

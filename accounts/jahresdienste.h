@@ -1,0 +1,44 @@
+#pragma once
+// Services of the year's books that the chart windows call: the cells of the system
+// accounts, the account file's header record, storing the whole chart, and the rule for
+// the characters of account numbers and short codes.
+#include <QString>
+
+#include <cstdint>
+
+// The cells of the system accounts EBK, SBK, GuV and EK of the year.
+struct SystemkontenSatz {
+    int16_t EBK_Klasse = 8, EBK_Slot = 0;
+    int16_t SBK_Klasse = 8, SBK_Slot = 1;
+    int16_t GuV_Klasse = 8, GuV_Slot = 2;
+    int16_t EK_Klasse = 3, EK_Slot = 0;
+};
+inline SystemkontenSatz Systemkonten;
+
+// True when the cell holds one of the four system accounts.
+bool ist_systemkonto(int klasse, int slot);
+
+// Looks the account up with konto_pruefen, opens its account file F<Nummer>.KON (made when
+// missing) and puts the header record as record 1: document "ZEL-VO", the date's first five
+// characters, text 1 = the date text + ": angelegt"; later records stay. Then Anlegen of
+// the account becomes the first 8 characters of today's "dd.mm.yyyy". False (reported)
+// when the file could not be written.
+bool kontenblatt_anlegen(const QString& konto, const QString& datum);
+
+// Stores every account record of the chart in fkonten.rel of the year folder.
+bool jahresdaten_speichern(int16_t unbenutzt = 0);
+
+// True when the text (right-trimmed) uses only characters that one file-name component
+// may hold: no separator, no ":", "*", "?", '"', "<", ">", "|" and no control character.
+// Empty texts pass (a blank short code is allowed).
+bool kontozeichen_zulaessig(const QString& text);
+
+// The path of the account file of a validated number, or "" when the path would not lie
+// directly in the year folder.
+QString kontenblatt_pfad_sicher(const QString& nummer);
+
+// The number of records (286 bytes) of the account file of a number; 0 when it is missing.
+qint64 kontenblatt_saetze(const QString& nummer);
+
+// A question of the chart windows: ends the busy state and shows the box; the answer.
+int frage_zeigen(const QString& text, int stil, const QString& titel);

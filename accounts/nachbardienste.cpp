@@ -1,0 +1,69 @@
+#include "accounts/nachbardienste.h"
+
+#include "foundation/globale.h"
+#include "platform/dateien.h"
+#include "platform/inidatei.h"
+#include "platform/laufzeit.h"
+
+void ust_zeilen_aufbauen() {
+    for (UstZeile& z : UstErklaerung) {
+        z.Text = QString(80, QLatin1Char(' '));
+        z.Spalte1 = -1;
+        z.Spalte2 = -1;
+    }
+    UstErklaerung_aufgebaut = true;
+}
+
+const std::array<UstZeile, 114>& ust_zeilen() {
+    if (!UstErklaerung_aufgebaut) ust_zeilen_aufbauen();
+    return UstErklaerung;
+}
+
+namespace {
+const QString ABLAGE = QStringLiteral("ABLAGE.INI");
+const QString UEBERGABE = QStringLiteral("Nexaro_Zwischenspeicher");
+const char* const UEBERGABESCHLUESSEL[] = {"Nachname", "Vorname", "Titel",       "Straße",    "PLZ1",      "Ort1",
+                                           "Telefon",  "Telefax", "Kundennummer", "kundennr", "Bemerkung", "Schluessel"};
+
+QString uebergabe(const char* schluessel) {
+    return profil_lesen(ini_pfad(ABLAGE), UEBERGABE, QString::fromUtf8(schluessel), QString());
+}
+}  // namespace
+
+AdressuebergabeSatz adressuebergabe_lesen() {
+    AdressuebergabeSatz a;
+    a.Nachname = uebergabe("Nachname");
+    a.Vorname = uebergabe("Vorname");
+    a.Titel = uebergabe("Titel");
+    a.Strasse = uebergabe("Straße");
+    a.PLZ1 = uebergabe("PLZ1");
+    a.Ort1 = uebergabe("Ort1");
+    a.Telefon = uebergabe("Telefon");
+    a.Telefax = uebergabe("Telefax");
+    a.Kundennummer = uebergabe("Kundennummer");
+    if (a.Kundennummer.isEmpty()) a.Kundennummer = uebergabe("kundennr");
+    a.Bemerkung = uebergabe("Bemerkung");
+    a.Schluessel = uebergabe("Schluessel");
+    return a;
+}
+
+void adressuebergabe_leeren() {
+    for (const char* s : UEBERGABESCHLUESSEL) profil_schluessel_loeschen(ini_pfad(ABLAGE), UEBERGABE, QString::fromUtf8(s));
+}
+
+void adressbuch_oeffnen(int16_t auswahl, int16_t zeigen) {
+    if (!Adressbuchanzeige) return;
+    if (auswahl == -1 && zeigen == -1) ModalerDialog = -1;
+    Adressbuchanzeige(auswahl, zeigen);
+    if (auswahl == -1 && zeigen == -1) ModalerDialog = 0;
+}
+
+bool adresse_zum_schluessel(const QString& schluessel, AdresseSatz& adresse) {
+    const QString k = rechts_trimmen(schluessel);
+    if (k.isEmpty() || !Adressabfrage) return false;
+    return Adressabfrage(k, adresse);
+}
+
+void kontoauszug_drucken(int16_t, const QString&, int16_t, int16_t) {}
+void exportkontenplan_drucken(int16_t) {}
+void exportkontenklasse_drucken(int16_t, int16_t) {}

@@ -1,0 +1,57 @@
+#pragma once
+// What the chart windows use of the VAT return, the address book and the list prints.
+// Until those parts of the suite are in the program these are the least that keeps the
+// windows working: an empty VAT-return table, an address book that hands nothing over,
+// and list prints that print nothing.
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+// --- VAT return ------------------------------------------------------------------------
+
+// One line of the VAT return: its text (80 characters, the official field number at its
+// right) and whether it has column 1 and column 2 (-1).
+struct UstZeile {
+    QString Text;
+    int16_t Spalte1 = 0;
+    int16_t Spalte2 = 0;
+};
+inline std::array<UstZeile, 114> UstErklaerung;
+inline bool UstErklaerung_aufgebaut = false;
+// Builds UstErklaerung and sets its built flag.
+void ust_zeilen_aufbauen();
+// The table, built first when it has not been.
+const std::array<UstZeile, 114>& ust_zeilen();
+
+// --- address book ------------------------------------------------------------------------
+
+// What the address book handed over last (ABLAGE.INI [Nexaro_Zwischenspeicher]).
+struct AdressuebergabeSatz {
+    QString Nachname, Vorname, Titel, Strasse, PLZ1, Ort1, Telefon, Telefax, Kundennummer, Bemerkung, Schluessel;
+};
+AdressuebergabeSatz adressuebergabe_lesen();
+// Empties the hand-over keys, so that only an address handed over afterwards is read.
+void adressuebergabe_leeren();
+
+// Opens the address database; with zeigen -1 shows the address book, for a pick modally.
+// Installed by the address book; without it nothing is shown and nothing handed over.
+inline std::function<void(int16_t auswahl, int16_t zeigen)> Adressbuchanzeige;
+void adressbuch_oeffnen(int16_t auswahl, int16_t zeigen);
+
+// One row of the address table, found by its key (the key compared without trailing
+// blanks, passed as a bound value, never spliced into a query).
+struct AdresseSatz {
+    QString NACHNAME, VORNAME, STRASSE, PLZ1, ort1;
+};
+inline std::function<bool(const QString& schluessel, AdresseSatz& adresse)> Adressabfrage;
+bool adresse_zum_schluessel(const QString& schluessel, AdresseSatz& adresse);
+
+// --- list prints ---------------------------------------------------------------------------
+
+// The statement of an account or sheet (kopfart 1 account, 2 month sheet; monat 0 = all).
+void kontoauszug_drucken(int16_t ziel, const QString& konto, int16_t kopfart, int16_t monat);
+// The export chart, classes FO_KP_VON to FO_KP_BIS, as one list or one class.
+void exportkontenplan_drucken(int16_t ziel);
+void exportkontenklasse_drucken(int16_t ziel, int16_t klasse);
