@@ -86,3 +86,17 @@ int frage_zeigen(const QString& text, int stil, const QString& titel) {
     warten_beenden();
     return meldung_zeigen(text, stil, titel);
 }
+
+bool kontosatz_sichern(int klasse, int slot) {
+    try {
+        kontendatei_oeffnen();
+        kontosatz_schreiben(slot, klasse);
+        buecherdatei(3).sync();
+        buecherdatei_schliessen(3);
+    } catch (const Laufzeitfehler& f) {
+        buecherdatei_schliessen(3);
+        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
+        return false;
+    }
+    return true;
+}

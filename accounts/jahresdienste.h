@@ -42,3 +42,7 @@ qint64 kontenblatt_saetze(const QString& nummer);
 
 // A question of the chart windows: ends the busy state and shows the box; the answer.
 int frage_zeigen(const QString& text, int stil, const QString& titel);
+
+// Writes the cell's record into fkonten.rel without a lock (kontendatei_oeffnen,
+// kontosatz_schreiben, close). False when it could not be written (reported).
+bool kontosatz_sichern(int klasse, int slot);

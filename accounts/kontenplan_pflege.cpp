@@ -55,17 +55,7 @@ bool konto_entfernen(int klasse, int slot) {
                                 titel) != ANTWORT_JA)
         return false;
     konto_loeschen(slot, klasse);
-    try {
-        kontendatei_oeffnen();
-        kontosatz_schreiben(slot, klasse);
-        buecherdatei(3).sync();
-        buecherdatei_schliessen(3);
-    } catch (const Laufzeitfehler& f) {
-        buecherdatei_schliessen(3);
-        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
-        return false;
-    }
-    return true;
+    return kontosatz_sichern(klasse, slot);
 }
 
 bool tauschquelle_zulaessig(int klasse, int slot) { return zelle_gueltig(klasse, slot) && !ist_systemkonto(klasse, slot); }

@@ -94,15 +94,8 @@ Anlegeergebnis konto_anlegen(const NeuesKonto& e, int& klasse, int& slot) {
         k = vorher;
         return Anlegeergebnis::schreibfehler;
     }
-    try {
-        kontendatei_oeffnen();
-        kontosatz_schreiben(slot, klasse);
-        buecherdatei(3).sync();
-        buecherdatei_schliessen(3);
-    } catch (const Laufzeitfehler& f) {
-        buecherdatei_schliessen(3);
+    if (!kontosatz_sichern(klasse, slot)) {
         k = vorher;
-        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
         return Anlegeergebnis::schreibfehler;
     }
     return Anlegeergebnis::angelegt;
