@@ -61,6 +61,15 @@ bool gliederung_schreiben(const QString& pfad, const QStringList& zeilen) {
     return true;
 }
 
+// A structure file of two structures with the year's reserve counts.
+Gliederungsdatei gliederungsdatei_von(const std::array<Gliederung, 2>& gliederung, int16_t auswahl) {
+    Gliederungsdatei datei;
+    datei.gliederung = gliederung;
+    datei.reservezahl = {Gliederungen.gliederung[0].reservezahl, Gliederungen.gliederung[1].reservezahl};
+    datei.auswahl = auswahl;
+    return datei;
+}
+
 }  // namespace
 
 QStringList gliederungsdatei_zeilen(const Gliederungsdatei& datei) {
@@ -178,19 +187,13 @@ void gliederungslesung_melden(Gliederungslesung ergebnis, const QString& pfad, c
 QString kontenarten_pfad() { return datei_finden(jahresordner() + KONTENARTEN_DATEI); }
 
 bool kontenarten_speichern() {
-    Gliederungsdatei datei;
-    datei.gliederung = Gliederungen.gliederung;
-    datei.reservezahl = {Gliederungen.gliederung[0].reservezahl, Gliederungen.gliederung[1].reservezahl};
-    datei.auswahl = Gliederungen.aktive_gliederung;
+    Gliederungsdatei datei = gliederungsdatei_von(Gliederungen.gliederung, Gliederungen.aktive_gliederung);
     return gliederung_schreiben(kontenarten_pfad(), gliederungsdatei_zeilen(datei));
 }
 
 void kontenarten_laden() {
     const QString pfad = kontenarten_pfad();
-    Gliederungsdatei datei;
-    datei.gliederung = Gliederungen.gliederung;
-    datei.reservezahl = {Gliederungen.gliederung[0].reservezahl, Gliederungen.gliederung[1].reservezahl};
-    datei.auswahl = Gliederungen.aktive_gliederung;
+    Gliederungsdatei datei = gliederungsdatei_von(Gliederungen.gliederung, Gliederungen.aktive_gliederung);
     QString fehler;
     const Gliederungslesung e = gliederungsdatei_lesen(pfad, datei, &fehler);
     if (e == Gliederungslesung::alte_kennung) return;  // an older tag is passed over without a word
@@ -209,10 +212,7 @@ QString gliederungsdatei_name(const QString& gewaehlt) {
 }
 
 bool gliederung_exportieren(const QString& name) {
-    Gliederungsdatei datei;
-    datei.gliederung = Exportgliederung.gliederung;
-    datei.reservezahl = {Gliederungen.gliederung[0].reservezahl, Gliederungen.gliederung[1].reservezahl};
-    datei.auswahl = Gliederungen.aktive_gliederung;
+    Gliederungsdatei datei = gliederungsdatei_von(Exportgliederung.gliederung, Gliederungen.aktive_gliederung);
     return gliederung_schreiben(pfad_nativ(name) + QStringLiteral(".ART"), gliederungsdatei_zeilen(datei));
 }
 
@@ -230,10 +230,7 @@ bool gliederung_importieren_aus(const QString& gewaehlt) {
         return false;
     }
     pfad = datei_finden(pfad);
-    Gliederungsdatei datei;
-    datei.gliederung = Exportgliederung.gliederung;
-    datei.reservezahl = {Gliederungen.gliederung[0].reservezahl, Gliederungen.gliederung[1].reservezahl};
-    datei.auswahl = Exportgliederung.angezeigte_gliederung;
+    Gliederungsdatei datei = gliederungsdatei_von(Exportgliederung.gliederung, Exportgliederung.angezeigte_gliederung);
     QString fehler;
     const Gliederungslesung e = gliederungsdatei_lesen(pfad, datei, &fehler);
     if (e != Gliederungslesung::gelesen) {

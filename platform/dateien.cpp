@@ -118,11 +118,8 @@ bool datei_atomar_schreiben(const QString& pfad, const QByteArray& inhalt, QStri
     return true;
 }
 
-bool textdatei_lesen(const QString& pfad, QStringList& zeilen) {
-    zeilen.clear();
-    QFile datei(datei_finden(pfad));
-    if (!datei.open(QIODevice::ReadOnly)) return false;
-    const QByteArray inhalt = datei.readAll();
+QStringList textzeilen_zerlegen(const QByteArray& inhalt) {
+    QStringList zeilen;
     qsizetype anfang = 0;
     const qsizetype n = inhalt.size();
     while (anfang < n) {
@@ -133,14 +130,26 @@ bool textdatei_lesen(const QString& pfad, QStringList& zeilen) {
         zeilen.append(ansi_nach_text(inhalt.constData() + anfang, e - anfang));
         anfang = ende + 1;
     }
-    return true;
+    return zeilen;
 }
 
-bool textdatei_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler) {
+QByteArray textzeilen_verbinden(const QStringList& zeilen) {
     QByteArray inhalt;
     for (const QString& z : zeilen) {
         inhalt += text_nach_ansi(z);
         inhalt += "\r\n";
     }
-    return datei_atomar_schreiben(pfad, inhalt, fehler);
+    return inhalt;
+}
+
+bool textdatei_lesen(const QString& pfad, QStringList& zeilen) {
+    zeilen.clear();
+    QFile datei(datei_finden(pfad));
+    if (!datei.open(QIODevice::ReadOnly)) return false;
+    zeilen = textzeilen_zerlegen(datei.readAll());
+    return true;
+}
+
+bool textdatei_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler) {
+    return datei_atomar_schreiben(pfad, textzeilen_verbinden(zeilen), fehler);
 }

@@ -33,3 +33,6 @@ bool datei_atomar_schreiben(const QString& pfad, const QByteArray& inhalt, QStri
 // Reading accepts CR LF and LF; a missing file gives false.
 bool textdatei_lesen(const QString& pfad, QStringList& zeilen);
 bool textdatei_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler = nullptr);
+// The lines of such a file's content, and the content of lines.
+QStringList textzeilen_zerlegen(const QByteArray& inhalt);
+QByteArray textzeilen_verbinden(const QStringList& zeilen);

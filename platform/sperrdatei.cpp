@@ -1,6 +1,5 @@
 #include "platform/sperrdatei.h"
 
-#include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/satzdatei.h"
@@ -50,25 +49,11 @@ bool textdatei_gesperrt_lesen(const QString& pfad, QStringList& zeilen, QString*
     zeilen.clear();
     QByteArray inhalt;
     if (!datei_gesperrt_lesen(pfad, inhalt, fehler, wartezeit_ms)) return false;
-    qsizetype anfang = 0;
-    const qsizetype n = inhalt.size();
-    while (anfang < n) {
-        qsizetype ende = inhalt.indexOf('\n', anfang);
-        if (ende < 0) ende = n;
-        qsizetype e = ende;
-        if (e > anfang && inhalt[e - 1] == '\r') --e;
-        zeilen.append(ansi_nach_text(inhalt.constData() + anfang, e - anfang));
-        anfang = ende + 1;
-    }
+    zeilen = textzeilen_zerlegen(inhalt);
     return true;
 }
 
 bool textdatei_gesperrt_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler,
                                   int wartezeit_ms) {
-    QByteArray inhalt;
-    for (const QString& z : zeilen) {
-        inhalt += text_nach_ansi(z);
-        inhalt += "\r\n";
-    }
-    return datei_gesperrt_ersetzen(pfad, inhalt, fehler, wartezeit_ms);
+    return datei_gesperrt_ersetzen(pfad, textzeilen_verbinden(zeilen), fehler, wartezeit_ms);
 }
