@@ -1,11 +1,11 @@
 #include "foundation/einstellungsgruppen.h"
 
-#include "foundation/einstellungsgruppen_platzhalter.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
+#include "foundation/stammdaten.h"
 #include "platform/dateien.h"
 #include "platform/inidatei.h"
 #include "platform/laufzeit.h"
@@ -820,6 +820,19 @@ void einstellungen_schreibfehler_melden(const Speicherergebnis& ergebnis) {
     fehler_anzeigen(text, 0, QStringLiteral("Fehler !") + zahl_text(nummer));
 }
 
+int16_t einstellung_ganzzahl16(double wert, double vorgabe, const QString& abschnitt, const QString& schluessel) {
+    return egi::als_ganzzahl16(wert, vorgabe, abschnitt, schluessel);
+}
+
+int32_t einstellung_ganzzahl32(double wert, double vorgabe, const QString& abschnitt, const QString& schluessel) {
+    try {
+        return ganzzahl32(wert);
+    } catch (const Laufzeitfehler& f) {
+        egi::ueberlauf_melden(f, abschnitt, schluessel, zahl_text(wert));
+        return ganzzahl32(vorgabe);
+    }
+}
+
 void grundeinstellungen_lesen(const QString& vorsatz) {
     egi::tabelle_lesen(egi::allgemein_tabelle(), egi::L_GRUND, vorsatz);
     oberflaeche_lesen();
@@ -958,9 +971,10 @@ void rechnungsspalten_lesen() {
 Speicherergebnis rechnungslayout_speichern() {
     warten_beginnen();
     const QString vorsatz = Abschnittsvorsatz();
-    stammdaten_speichern();
+    Speicherergebnis stammdaten = stammdaten_speichern();
     hostmodul().programm_druckeinstellungen_schreiben(vorsatz);
     egi::Schreiblauf lauf(vorsatz);
+    lauf.hinzu(stammdaten);
     lauf.tabelle(egi::drucken_tabelle(), egi::S_RECHNUNG);
     lauf.tabelle(egi::rechnungen_tabelle());
     lauf.tabelle(egi::mwst_tabelle(), egi::S_RECHNUNG);

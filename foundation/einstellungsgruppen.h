@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 
 // The result of a writer: the files that refused a write, and how many keys were refused.
 struct [[nodiscard]] Speicherergebnis {
@@ -28,6 +30,11 @@ struct [[nodiscard]] Speicherergebnis {
 
 // One standard error box for refused writes (nothing when the result is ok).
 void einstellungen_schreibfehler_melden(const Speicherergebnis& ergebnis);
+
+// A stored number converted for a 16-bit (32-bit) setting; a value that does not fit gives
+// the default and is reported with the standard error box naming section and key.
+int16_t einstellung_ganzzahl16(double wert, double vorgabe, const QString& abschnitt, const QString& schluessel);
+int32_t einstellung_ganzzahl32(double wert, double vorgabe, const QString& abschnitt, const QString& schluessel);
 
 // General settings of the client, with the user-interface flags read again on the way.
 void grundeinstellungen_lesen(const QString& vorsatz);

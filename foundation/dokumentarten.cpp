@@ -1,0 +1,98 @@
+#include "foundation/dokumentarten.h"
+
+#include "foundation/dateidienste.h"
+#include "foundation/hostmodul.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/textdateien.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+
+namespace {
+
+// The client context sets the folders whenever the client changes. Defined after the
+// context's variable in this file, so it is set after that variable is made.
+const bool dokumentartenordner_eingerichtet = [] {
+    dokumentarten_einrichten();
+    return true;
+}();
+
+void dokumentarten_leeren() {
+    for (DokumentartSatz& d : Dokumentarten) d = DokumentartSatz{};
+    for (auto& zeile : Formularschalter) zeile = {};
+    dokumentartenordner_setzen(Mandantenkontext.Mandantenordner);
+}
+
+}  // namespace
+
+void dokumentartenordner_setzen(const QString& ordner) {
+    for (DokumentartSatz& d : Dokumentarten) d.Ordner = ordner;
+}
+
+void dokumentarten_einrichten() {
+    (void)dokumentartenordner_eingerichtet;
+    dokumentarten_ordner_setzen = [](const QString& ordner) { dokumentartenordner_setzen(ordner); };
+}
+
+void dokumentarten_lesen(QString& ordner, const QString& name, int16_t meldung) {
+    // Emptied first: nothing of the client read before stays; the program's defaults
+    // stand for whatever the file does not hold.
+    dokumentarten_leeren();
+    hostmodul().dokumentarten_vorbelegen();
+    const QString datei = name + QStringLiteral(".REA");
+    if (!datei_pruefen(ordner, datei, meldung)) return;
+    ordner = ordner_abschliessen(ordner);
+    const QString pfad = ordner + datei;
+    QStringList zeilen;
+    if (!textdatei_einlesen(pfad, zeilen)) return;
+    Zeilenleser leser(zeilen);
+    QString tag;
+    leser.posten(tag);
+    if (tag.isEmpty() || !kennung_ab(tag, QStringLiteral("1"))) return;
+    int16_t letzter = 0;
+    if (!leser.ganzzahl(letzter)) {
+        if (!leser.schaden().isEmpty()) datei_beschaedigt_melden(pfad, leser.schaden());
+        return;
+    }
+    if (letzter < 0 || letzter > DOKUMENTARTEN_LETZTE) {
+        datei_beschaedigt_melden(pfad, QStringLiteral("Es gibt höchstens ") + QString::number(DOKUMENTARTEN_LETZTE + 1) +
+                                           QStringLiteral(" Dokumentarten, die Datei nennt die letzte ") +
+                                           QString::number(letzter) + QStringLiteral(" !"));
+        return;
+    }
+    const bool ab2 = kennung_ab(tag, QStringLiteral("2"));
+    const bool ab3 = kennung_ab(tag, QStringLiteral("3"));
+    const bool ab4 = kennung_ab(tag, QStringLiteral("4"));
+    for (int i = 0; i <= letzter; ++i) {
+        DokumentartSatz& d = Dokumentarten[static_cast<size_t>(i)];
+        leser.zeile(d.Name);
+        for (int16_t& o : d.Druckoption) leser.ganzzahl(o);
+        leser.zeile(d.Kurzzeichen);
+        leser.ganzzahl(d.Kopien);
+        if (ab2) {
+            leser.ganzzahl(d.Layouttyp);
+            for (int16_t& w : d.Weitere) leser.ganzzahl(w);
+        }
+        if (ab4) {
+            QString o;
+            if (leser.zeile(o)) d.Ordner = pfad_nativ(o);
+        }
+    }
+    if (ab3)
+        for (auto& zeile : Formularschalter)
+            for (int16_t& s : zeile) leser.ganzzahl(s);
+    if (!leser.schaden().isEmpty()) datei_beschaedigt_melden(pfad, leser.schaden());
+}
+
+bool dokumentarten_speichern(const QString& pfad) {
+    QStringList zeilen{QStringLiteral("4"), zahl_text(DOKUMENTARTEN_LETZTE)};
+    for (const DokumentartSatz& d : Dokumentarten) {
+        zeilen << d.Name;
+        for (int16_t o : d.Druckoption) zeilen << zahl_text(o);
+        zeilen << d.Kurzzeichen << zahl_text(d.Kopien) << zahl_text(d.Layouttyp);
+        for (int16_t w : d.Weitere) zeilen << zahl_text(w);
+        zeilen << d.Ordner;
+    }
+    for (const auto& zeile : Formularschalter)
+        for (int16_t s : zeile) zeilen << zahl_text(s);
+    return textdatei_sichern(pfad + QStringLiteral(".REA"), zeilen);
+}

@@ -1,0 +1,50 @@
+#include "foundation/nummernkreise.h"
+
+#include "foundation/einstellungsgruppen.h"
+#include "foundation/einstellungsspeicher.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/meldungen.h"
+#include "platform/inidatei.h"
+#include "platform/laufzeit.h"
+
+namespace {
+
+QString nummernabschnitt(const QString& vorsatz) { return vorsatz + QStringLiteral("Nummern"); }
+
+int32_t nummer_lesen(const QString& abschnitt, const QString& schluessel, const QString& datei) {
+    constexpr double vorgabe = 1;
+    return einstellung_ganzzahl32(ini_zahl_lesen(abschnitt, schluessel, zahl_text(vorgabe), datei), vorgabe,
+                                  abschnitt, schluessel);
+}
+
+}  // namespace
+
+QString rechnungsschluessel(int art) { return QStringLiteral("Rechnung(") + zahl_text(art) + QLatin1Char(')'); }
+
+void nummern_lesen(const QString& vorsatz) {
+    const QString datei = mandantendatei_pfad();
+    const QString abschnitt = nummernabschnitt(vorsatz);
+    Nummernkreise.Beleg = nummer_lesen(abschnitt, QStringLiteral("Beleg"), datei);
+    Nummernkreise.KD = nummer_lesen(abschnitt, QStringLiteral("KD"), datei);
+    for (int i = 0; i <= DOKUMENTARTEN_LETZTE; ++i)
+        Nummernkreise.Rechnung[static_cast<size_t>(i)] = nummer_lesen(abschnitt, rechnungsschluessel(i), datei);
+}
+
+bool nummern_speichern() {
+    if (Mandantenkontext.Mandantendatei.isEmpty()) return true;
+    warten_beginnen();
+    const QString abschnitt = nummernabschnitt(Abschnittsvorsatz());
+    QList<Profilwert> werte{{abschnitt, QStringLiteral("Beleg"), zahl_text(Nummernkreise.Beleg)},
+                            {abschnitt, QStringLiteral("KD"), zahl_text(Nummernkreise.KD)}};
+    for (int i = 0; i <= DOKUMENTARTEN_LETZTE; ++i)
+        werte.append({abschnitt, rechnungsschluessel(i), zahl_text(Nummernkreise.Rechnung[static_cast<size_t>(i)])});
+    Speicherergebnis ergebnis;
+    const QString datei = mandantendatei_pfad();
+    if (!profil_schreiben_mehrere(datei, werte)) {
+        ergebnis.abgelehnte_dateien << datei;
+        ergebnis.abgelehnte_schluessel = static_cast<int>(werte.size());
+    }
+    warten_beenden();
+    einstellungen_schreibfehler_melden(ergebnis);
+    return ergebnis.ok();
+}

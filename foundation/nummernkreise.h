@@ -1,0 +1,29 @@
+#pragma once
+// The running numbers of a client: booking documents, customers and one range per
+// document kind, in the section Nummern (with the client section prefix) of the client
+// settings file.
+#include "foundation/dokumentarten.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+struct NummernkreiseSatz {
+    int32_t Beleg = 0;  // the booking document number given out last
+    int32_t KD = 0;     // the customer number given out last
+    // Per document kind the number its next document receives.
+    std::array<int32_t, DOKUMENTARTEN_LETZTE + 1> Rechnung{};
+};
+
+inline NummernkreiseSatz Nummernkreise;
+
+// The key of a document kind's range: "Rechnung( 0)" to "Rechnung( 9)".
+QString rechnungsschluessel(int art);
+
+// Reads Beleg, KD and the ten document ranges; a missing key reads 1, a value beyond the
+// 32-bit range reads 1 and is reported.
+void nummern_lesen(const QString& vorsatz);
+// Writes them for the open client in one locked write, in the busy state; a refused
+// write is reported. True when stored (or when no client is set: nothing to store).
+bool nummern_speichern();

@@ -1,0 +1,157 @@
+#include "foundation/stammdaten.h"
+
+#include "foundation/dateidienste.h"
+#include "foundation/einstellungsspeicher.h"
+#include "foundation/globale.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/meldungen.h"
+#include "foundation/textdateien.h"
+#include "platform/inidatei.h"
+#include "platform/laufzeit.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Stammdatenfeld {
+    const char* schluessel;
+    QString FirmenstammdatenSatz::*text;
+    int16_t DruckschalterSatz::*schalter;
+    QString (*vorgabe)();
+    int16_t schaltervorgabe;
+};
+
+QString fest(const char* t) { return QString::fromUtf8(t); }
+
+// The sample firm a new client starts with.
+const Stammdatenfeld stammdatenfelder[] = {
+    {"Name1", &FirmenstammdatenSatz::Name1, &DruckschalterSatz::Name1, [] { return fest("Musterfirma GmbH"); }, -1},
+    {"Name2", &FirmenstammdatenSatz::Name2, &DruckschalterSatz::Name2, [] { return fest("Büro und Verwaltung"); }, -1},
+    {"Straße", &FirmenstammdatenSatz::Strasse, &DruckschalterSatz::Strasse, [] { return fest("Musterstraße 1"); }, -1},
+    {"Postfach", &FirmenstammdatenSatz::Postfach, &DruckschalterSatz::Postfach, [] { return fest("-"); }, -1},
+    {"PLZ", &FirmenstammdatenSatz::PLZ, &DruckschalterSatz::PLZ, [] { return fest("12345"); }, -1},
+    {"Ort", &FirmenstammdatenSatz::Ort, &DruckschalterSatz::Ort, [] { return fest("Musterstadt"); }, -1},
+    {"Finanzamt", &FirmenstammdatenSatz::Finanzamt, &DruckschalterSatz::Finanzamt, [] { return fest("Musterstadt"); }, -1},
+    {"Steuer_Nummer", &FirmenstammdatenSatz::Steuer_Nummer, &DruckschalterSatz::Steuer_Nummer, [] { return fest("xxx"); }, -1},
+    {"Telefon", &FirmenstammdatenSatz::Telefon, &DruckschalterSatz::Telefon, [] { return fest("01234 / 56789"); }, -1},
+    {"Telefax", &FirmenstammdatenSatz::Telefax, &DruckschalterSatz::Telefax, [] { return fest("01234 / 56789"); }, -1},
+    {"Infozeile1", &FirmenstammdatenSatz::Infozeile1, &DruckschalterSatz::Infozeile1, [] { return fest("Buchhaltung und Büro"); }, -1},
+    {"Infozeile2", &FirmenstammdatenSatz::Infozeile2, &DruckschalterSatz::Infozeile2, [] { return fest("aus einer Hand"); }, -1},
+    {"Infozeile3", &FirmenstammdatenSatz::Infozeile3, &DruckschalterSatz::Infozeile3, [] { return Programmname; }, -1},
+    {"Infozeile4", &FirmenstammdatenSatz::Infozeile4, &DruckschalterSatz::Infozeile4, [] { return fest("Beratung"); }, -1},
+    {"Infozeile5", &FirmenstammdatenSatz::Infozeile5, &DruckschalterSatz::Infozeile5, [] { return fest("Service"); }, -1},
+    {"Bank_Name", &FirmenstammdatenSatz::Bank_Name, &DruckschalterSatz::Bank_Name, [] { return fest("Musterbank"); }, -1},
+    {"Bank_BLZ", &FirmenstammdatenSatz::Bank_BLZ, &DruckschalterSatz::Bank_BLZ, [] { return fest("10000000"); }, -1},
+    {"Bank_Konto", &FirmenstammdatenSatz::Bank_Konto, &DruckschalterSatz::Bank_Konto, [] { return fest("1234567890"); }, -1},
+    {"Geschäftsführer", &FirmenstammdatenSatz::Geschaeftsfuehrer, &DruckschalterSatz::Geschaeftsfuehrer, [] { return QString(); }, 0},
+    {"HGB_Eintrag", &FirmenstammdatenSatz::HGB_Eintrag, &DruckschalterSatz::HGB_Eintrag, [] { return fest("Amtsgericht Musterstadt HRB 0000"); }, -1},
+};
+
+QString stammdatenabschnitt() { return Abschnittsvorsatz() + QStringLiteral("Stammdaten"); }
+QString schalterabschnitt() { return Abschnittsvorsatz() + QStringLiteral("Stammdaten_Dr"); }
+
+constexpr int bankname_breite = 27;
+constexpr int blz_breite = 8;
+constexpr int konto_breite = 10;
+constexpr int sachkonto_breite = 5;
+
+}  // namespace
+
+void stammdaten_lesen() {
+    const QString datei = mandantendatei_pfad();
+    const QString abschnitt = stammdatenabschnitt();
+    const QString schalter = schalterabschnitt();
+    for (const Stammdatenfeld& f : stammdatenfelder)
+        Firmenstammdaten.*f.text = ini_lesen(abschnitt, QString::fromUtf8(f.schluessel), f.vorgabe(), datei);
+    for (const Stammdatenfeld& f : stammdatenfelder) {
+        const QString schluessel = QString::fromUtf8(f.schluessel);
+        const double wert = ini_zahl_lesen(schalter, schluessel, zahl_text(f.schaltervorgabe), datei);
+        Druckschalter.*f.schalter = einstellung_ganzzahl16(wert, f.schaltervorgabe, schalter, schluessel);
+    }
+}
+
+Speicherergebnis stammdaten_schreiben() {
+    Speicherergebnis ergebnis;
+    // Without a client the client settings file is unnamed: nothing to write, no error.
+    if (Mandantenkontext.Mandantendatei.isEmpty()) return ergebnis;
+    const QString abschnitt = stammdatenabschnitt();
+    const QString schalter = schalterabschnitt();
+    QList<Profilwert> werte;
+    for (const Stammdatenfeld& f : stammdatenfelder)
+        werte.append({abschnitt, QString::fromUtf8(f.schluessel), Firmenstammdaten.*f.text});
+    for (const Stammdatenfeld& f : stammdatenfelder)
+        werte.append({schalter, QString::fromUtf8(f.schluessel), zahl_text(Druckschalter.*f.schalter)});
+    const QString datei = mandantendatei_pfad();
+    if (!profil_schreiben_mehrere(datei, werte)) {
+        ergebnis.abgelehnte_dateien << datei;
+        ergebnis.abgelehnte_schluessel = static_cast<int>(werte.size());
+    }
+    return ergebnis;
+}
+
+Speicherergebnis stammdaten_speichern() {
+    // Inside a caller's busy state the caller ends it.
+    const bool eigener_wartezustand = !warten_aktiv();
+    if (eigener_wartezustand) warten_beginnen();
+    Speicherergebnis ergebnis = stammdaten_schreiben();
+    if (eigener_wartezustand) warten_beenden();
+    return ergebnis;
+}
+
+void bankliste_leeren() {
+    Bankliste.Letzter = 0;
+    for (BankSatz& b : Bankliste.Eintrag) {
+        b.Name = text_fest(QString(), bankname_breite);
+        b.BLZ = text_fest(QString(), blz_breite);
+        b.Konto = text_fest(QString(), konto_breite);
+        b.Reserve = 0;
+        b.Sachkonto = text_fest(QString(), sachkonto_breite);
+    }
+}
+
+void bankliste_lesen(const QString& ordner, const QString& name, int16_t meldung) {
+    // Emptied first, so that no bank of the client read before stays in the list.
+    bankliste_leeren();
+    const QString datei = name + QStringLiteral(".BAN");
+    if (!datei_pruefen(ordner, datei, meldung)) return;
+    const QString pfad = ordner_abschliessen(ordner) + datei;
+    QStringList zeilen;
+    if (!textdatei_einlesen(pfad, zeilen)) return;
+    Zeilenleser leser(zeilen);
+    QString tag;
+    leser.posten(tag);
+    if (!kennung_ab(tag, QStringLiteral("4"))) return;
+    int16_t letzter = 0;
+    if (!leser.ganzzahl(letzter)) {
+        if (!leser.schaden().isEmpty()) datei_beschaedigt_melden(pfad, leser.schaden());
+        return;
+    }
+    if (letzter < 0 || letzter > BANKLISTE_MAX) {
+        datei_beschaedigt_melden(pfad, QStringLiteral("Die Liste hat höchstens ") + QString::number(BANKLISTE_MAX) +
+                                           QStringLiteral(" Banken, die Datei nennt ") + QString::number(letzter) +
+                                           QStringLiteral(" !"));
+        return;
+    }
+    Bankliste.Letzter = letzter;
+    const bool mit_sachkonto = kennung_ab(tag, QStringLiteral("5"));
+    for (int i = 0; i <= letzter; ++i) {
+        BankSatz& b = Bankliste.Eintrag[static_cast<size_t>(i)];
+        leser.text(b.Name, bankname_breite);
+        leser.text(b.BLZ, blz_breite);
+        leser.text(b.Konto, konto_breite);
+        leser.ganzzahl(b.Reserve);
+        if (mit_sachkonto) leser.text(b.Sachkonto, sachkonto_breite);
+    }
+    if (!leser.schaden().isEmpty()) datei_beschaedigt_melden(pfad, leser.schaden());
+}
+
+bool bankliste_speichern(const QString& pfad) {
+    const int letzter = std::clamp<int>(Bankliste.Letzter, 0, BANKLISTE_MAX);
+    QStringList zeilen{QStringLiteral("5"), zahl_text(letzter)};
+    for (int i = 0; i <= letzter; ++i) {
+        const BankSatz& b = Bankliste.Eintrag[static_cast<size_t>(i)];
+        zeilen << text_fest(b.Name, bankname_breite) << text_fest(b.BLZ, blz_breite) << text_fest(b.Konto, konto_breite)
+               << zahl_text(b.Reserve) << text_fest(b.Sachkonto, sachkonto_breite);
+    }
+    return textdatei_sichern(pfad + QStringLiteral(".BAN"), zeilen);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The firm's master data and print flags (client settings file, sections Stammdaten and
+// Stammdaten_Dr with the client section prefix) and its own bank connections (the
+// text file .BAN).
+#include "foundation/einstellungsgruppen.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// The twenty lines of the firm, each stored under the key named in the comment.
+struct FirmenstammdatenSatz {
+    QString Name1, Name2;
+    QString Strasse;  // Straße
+    QString Postfach, PLZ, Ort, Telefon, Telefax, Finanzamt, Steuer_Nummer, Bank_Name, Bank_BLZ, Bank_Konto;
+    QString Infozeile1, Infozeile2, Infozeile3, Infozeile4, Infozeile5;
+    QString Geschaeftsfuehrer;  // Geschäftsführer
+    QString HGB_Eintrag;
+};
+
+// One flag per line: whether the line is printed in the letterhead (-1 or 1 on).
+struct DruckschalterSatz {
+    int16_t Name1 = -1, Name2 = -1, Strasse = -1, Postfach = -1, PLZ = -1, Ort = -1, Telefon = -1, Telefax = -1,
+            Finanzamt = -1, Steuer_Nummer = -1, Bank_Name = -1, Bank_BLZ = -1, Bank_Konto = -1, Infozeile1 = -1,
+            Infozeile2 = -1, Infozeile3 = -1, Infozeile4 = -1, Infozeile5 = -1, Geschaeftsfuehrer = 0,
+            HGB_Eintrag = -1;
+};
+
+inline FirmenstammdatenSatz Firmenstammdaten;
+inline DruckschalterSatz Druckschalter;
+
+// Reads both groups of the open client; a missing key gives its default, a flag beyond
+// 16 bits gives its default and is reported, and reading goes on.
+void stammdaten_lesen();
+// Writes both groups of the open client in one locked write of the client settings file,
+// in the busy state (a caller's busy state is left to the caller). Without a client
+// nothing is written.
+Speicherergebnis stammdaten_speichern();
+// The same writes without any busy state, as the store of all settings makes them.
+Speicherergebnis stammdaten_schreiben();
+
+// One of the firm's own banks.
+struct BankSatz {
+    QString Name;       // 27 characters
+    QString BLZ;        // 8 characters
+    QString Konto;      // 10 characters
+    int16_t Reserve = 0;
+    QString Sachkonto;  // 5 characters: the bank's account in the chart
+};
+
+inline constexpr int BANKLISTE_MAX = 10;
+
+// Entries 1 to Letzter hold the banks; entry 0 stays empty and is stored like the others.
+struct BanklisteSatz {
+    int16_t Letzter = 0;
+    std::array<BankSatz, BANKLISTE_MAX + 1> Eintrag;
+};
+
+inline BanklisteSatz Bankliste;
+
+// Empties the list (every entry blank-filled to its widths, last index 0).
+void bankliste_leeren();
+// Reads ordner/name.BAN into Bankliste. The list is emptied first; a missing folder or
+// file is reported when meldung is 1 or -1. Tags "4" and up are read, the ledger account
+// from "5" on; a last index beyond the list's ten banks is refused with a message.
+void bankliste_lesen(const QString& ordner, const QString& name, int16_t meldung);
+// Writes Bankliste to pfad + ".BAN" in version "5"; false (reported) when it failed.
+bool bankliste_speichern(const QString& pfad);

@@ -1,0 +1,100 @@
+#include "foundation/steuerarten.h"
+
+#include "foundation/dateidienste.h"
+#include "foundation/globale.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/meldungen.h"
+#include "foundation/textdateien.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+namespace {
+
+constexpr int steuerkonto_breite = 5;
+constexpr int steuertext_breite = 40;
+
+const QString steuerdateiname = QStringLiteral("STEUERN.ART");
+
+SteuerartSatz steuerart(const QString& konto, double satz, const QString& text) {
+    SteuerartSatz s;
+    s.Konto = text_fest(konto, steuerkonto_breite);
+    s.Satz = satz;
+    s.Text1 = text_fest(text, steuertext_breite);
+    s.Text2 = text_fest(QString(), steuertext_breite);
+    s.Text3 = text_fest(QString(), steuertext_breite);
+    return s;
+}
+
+// Rows 1 to 12 as at a program start.
+void steuerzeilen_vorbelegen() {
+    for (int i = 1; i <= STEUERARTEN_MAX; ++i) Steuerarten[static_cast<size_t>(i)] = steuerart({}, 0, {});
+    Steuerarten[1] = steuerart(QStringLiteral("2600"), 15, QStringLiteral("Vorsteuer 15 %"));
+    Steuerarten[2] = steuerart(QStringLiteral("4800"), 15, QStringLiteral("Mehrwertsteuer 15 %"));
+    Steuerarten_Zeile2 = 0;
+}
+
+}  // namespace
+
+void steuerarten_vorbelegen() {
+    Steuerarten[0] = steuerart(QStringLiteral("keiner"), 0, QStringLiteral("0-ohne"));
+    steuerzeilen_vorbelegen();
+}
+
+bool steuerarten_speichern() {
+    // Without an open year there is no folder to store into.
+    if (Mandantenkontext.Jahresordner.isEmpty()) return false;
+    warten_beginnen();
+    QStringList zeilen{QStringLiteral("STEUERN3"), zahlposten(Steuerarten_Zeile2), zahl_text(STEUERARTEN_MAX)};
+    for (int i = 1; i <= STEUERARTEN_MAX; ++i) {
+        const SteuerartSatz& s = Steuerarten[static_cast<size_t>(i)];
+        zeilen << text_fest(s.Konto, steuerkonto_breite) << zahl_text(s.Satz) << text_fest(s.Text1, steuertext_breite)
+               << text_fest(s.Text2, steuertext_breite) << text_fest(s.Text3, steuertext_breite) << zahl_text(s.MwSt);
+    }
+    const bool ok = textdatei_sichern(Mandantenkontext.Jahresordner + steuerdateiname, zeilen);
+    warten_beenden();
+    return ok;
+}
+
+void steuerarten_lesen(int16_t meldung) {
+    // Emptied first, so that no key of the year read before stays.
+    steuerzeilen_vorbelegen();
+    const QString ordner = Mandantenkontext.Jahresordner;
+    if (ordner.isEmpty() || !datei_pruefen(ordner, steuerdateiname, 0)) {
+        if (meldung == -1)
+            meldung_zeigen(QStringLiteral("Kann leider keine STEUER.ART-Datei finden; dadurch werden keine "
+                                          "Steuerkennungen angezeigt ..."),
+                           MB_OK, Programmname);
+        return;
+    }
+    const QString pfad = ordner_abschliessen(ordner) + steuerdateiname;
+    QStringList zeilen;
+    if (!textdatei_einlesen(pfad, zeilen)) return;
+    Zeilenleser leser(zeilen);
+    QString tag;
+    leser.posten(tag);
+    if (!kennung_ab(tag, QStringLiteral("STEUERN1"))) return;
+    int16_t anzahl = 6;
+    int16_t zeile2 = 0;
+    if (leser.ganzzahl(zeile2)) Steuerarten_Zeile2 = zeile2;
+    if (kennung_ab(tag, QStringLiteral("STEUERN2")) && !leser.ganzzahl(anzahl)) {
+        if (!leser.schaden().isEmpty()) datei_beschaedigt_melden(pfad, leser.schaden());
+        return;
+    }
+    if (anzahl < 0 || anzahl > STEUERARTEN_MAX) {
+        datei_beschaedigt_melden(pfad, QStringLiteral("Es gibt höchstens ") + QString::number(STEUERARTEN_MAX) +
+                                           QStringLiteral(" Steuerkennungen, die Datei nennt ") +
+                                           QString::number(anzahl) + QStringLiteral(" !"));
+        return;
+    }
+    const bool mit_mwst = kennung_ab(tag, QStringLiteral("STEUERN3"));
+    for (int i = 1; i <= anzahl; ++i) {
+        SteuerartSatz& s = Steuerarten[static_cast<size_t>(i)];
+        leser.text(s.Konto, steuerkonto_breite);
+        leser.zahl(s.Satz);
+        leser.text(s.Text1, steuertext_breite);
+        leser.text(s.Text2, steuertext_breite);
+        leser.text(s.Text3, steuertext_breite);
+        if (mit_mwst) leser.ganzzahl(s.MwSt);
+    }
+    if (!leser.schaden().isEmpty()) datei_beschaedigt_melden(pfad, leser.schaden());
+}

@@ -1,0 +1,87 @@
+#include "foundation/textdateien.h"
+
+#include "foundation/globale.h"
+#include "foundation/meldungen.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <cmath>
+
+bool Zeilenleser::zeile(QString& feld) {
+    if (ende()) return false;
+    feld = zeilen_[naechste_++];
+    return true;
+}
+
+bool Zeilenleser::text(QString& feld, int breite) {
+    QString z;
+    if (!zeile(z)) return false;
+    feld = text_fest(z, breite);
+    return true;
+}
+
+bool Zeilenleser::ganzzahl(int16_t& feld) {
+    if (ende()) return false;
+    const qsizetype nummer = naechste_ + 1;
+    const double wert = zahl_lesen(zeilen_[naechste_++]);
+    try {
+        feld = ganzzahl16(wert);
+        return true;
+    } catch (const Laufzeitfehler&) {
+        if (schaden_.isEmpty())
+            schaden_ = QStringLiteral("Zeile ") + QString::number(nummer) + QStringLiteral(": Zahl") +
+                       zahl_text(wert) + QStringLiteral(" zu groß");
+        return false;
+    }
+}
+
+bool Zeilenleser::zahl(double& feld) {
+    QString z;
+    if (!zeile(z)) return false;
+    feld = zahl_lesen(z);
+    return true;
+}
+
+bool Zeilenleser::posten(QString& feld) {
+    QString z;
+    if (!zeile(z)) return false;
+    const qsizetype komma = z.indexOf(QLatin1Char(','));
+    feld = trimmen(komma < 0 ? z : z.left(komma));
+    return true;
+}
+
+bool kennung_ab(const QString& tag, const QString& mindestens) { return QString::compare(tag, mindestens) >= 0; }
+
+QString zahlposten(double wert) { return zahl_text(wert) + QLatin1Char(' '); }
+
+QString ordner_abschliessen(const QString& ordner) {
+    if (ordner.isEmpty() || ordner.endsWith(QLatin1Char('/')) || ordner.endsWith(QLatin1Char('\\'))) return ordner;
+    return ordner + QLatin1Char('/');
+}
+
+bool textdatei_einlesen(const QString& pfad, QStringList& zeilen) {
+    zeilen.clear();
+    return textdatei_lesen(datei_finden(pfad), zeilen);
+}
+
+bool textdatei_sichern(const QString& pfad, const QStringList& zeilen) {
+    QString fehler;
+    // An existing file keeps the spelling it has on disk.
+    const QString ziel = datei_existiert(pfad) ? datei_finden(pfad) : pfad;
+    if (textdatei_schreiben(ziel, zeilen, &fehler)) return true;
+    // The standard error box of a store, with the file concerned.
+    constexpr int nummer = 75;
+    QString text = QStringLiteral("Ein Fehler ist aufgetreten ! Nr.:") + zahl_text(nummer) + QLatin1Char('\r') +
+                   fehlertext(nummer) + QLatin1Char('\r') + QStringLiteral("Die Datei ") + pfad +
+                   QStringLiteral(" wurde nicht gespeichert.");
+    if (!fehler.isEmpty()) text += QLatin1Char(' ') + fehler;
+    fehler_anzeigen(text, 0, QStringLiteral("Fehler !") + zahl_text(nummer));
+    return false;
+}
+
+void datei_beschaedigt_melden(const QString& pfad, const QString& grund) {
+    meldung_zeigen(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" ist beschädigt und wird nicht gelesen !") +
+                       QLatin1Char('\r') + grund,
+                   MB_AUSRUF, Programmname);
+}

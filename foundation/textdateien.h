@@ -1,0 +1,55 @@
+#pragma once
+// What the small per-client and per-year text files share: a reader that hands out one
+// value a line, the number forms they are written in, the test of a version tag, the
+// report of a damaged file and a whole-file write that reports its failure.
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// Hands out the lines of a file one value a line. A missing line leaves the field as it
+// was; a number that does not fit its field leaves it as well and marks the file damaged.
+class Zeilenleser {
+public:
+    explicit Zeilenleser(QStringList zeilen) : zeilen_(std::move(zeilen)) {}
+
+    bool ende() const { return naechste_ >= zeilen_.size(); }
+    // The next line as it stands; false when there is none.
+    bool zeile(QString& feld);
+    // The next line cut or filled with blanks to the width.
+    bool text(QString& feld, int breite);
+    // The number the next line begins with, nearest whole number in 16 bits.
+    bool ganzzahl(int16_t& feld);
+    // The number the next line begins with.
+    bool zahl(double& feld);
+    // The first item of the next line (blanks around it removed), as tags and counts are read.
+    bool posten(QString& feld);
+
+    // What was wrong with the file, empty while nothing was.
+    const QString& schaden() const { return schaden_; }
+
+private:
+    QStringList zeilen_;
+    qsizetype naechste_ = 0;
+    QString schaden_;
+};
+
+// A version tag compared as text: true when tag is mindestens or sorts after it.
+bool kennung_ab(const QString& tag, const QString& mindestens);
+
+// A number item of a count line: the decimal form with its leading blank and one blank after it.
+QString zahlposten(double wert);
+
+// A folder with "/" at its end.
+QString ordner_abschliessen(const QString& ordner);
+
+// Reads a text file of the suite; false when it is missing or cannot be read.
+bool textdatei_einlesen(const QString& pfad, QStringList& zeilen);
+
+// Writes the file through a temporary file and an atomic rename; a failed write is
+// reported with the standard error box and leaves the old file as it was.
+bool textdatei_sichern(const QString& pfad, const QStringList& zeilen);
+
+// A file that cannot be what it claims (a count beyond its table, a number beyond its
+// field): one box that names the file and what is wrong.
+void datei_beschaedigt_melden(const QString& pfad, const QString& grund);
