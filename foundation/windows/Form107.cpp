@@ -1,0 +1,194 @@
+#include "foundation/windows/Form107.h"
+
+#include "foundation/dokumentarten.h"
+#include "foundation/globale.h"
+#include "foundation/hostmodul.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/nummernkreise.h"
+#include "foundation/windows/fensterdienste.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+// Twips of the old layout in pixels, at 15 twips a pixel.
+int px(int twips) { return twips / 15; }
+
+QLabel* form107_beschriftung(const QString& text, int x, int y, QWidget* eltern) {
+    auto* l = new QLabel(text, eltern);
+    l->move(px(x), px(y));
+    return l;
+}
+
+QLineEdit* form107_textfeld(const char* name, int x, int y, QWidget* eltern) {
+    auto* t = new QLineEdit(eltern);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setGeometry(px(x), px(y), px(1500), px(315));
+    eingabetaste_anbinden(t);
+    return t;
+}
+
+// The number a text box begins with as a running number; empty (and reported) beyond
+// the range a number can hold.
+std::optional<int32_t> laufende_nummer(const QLineEdit* feld) {
+    const double wert = zahl_lesen(feld->text());
+    if (wert < std::numeric_limits<int32_t>::min() - 0.5 || wert >= std::numeric_limits<int32_t>::max() + 0.5) {
+        meldung_zeigen(QStringLiteral("Die Nummer") + zahl_text(wert) + QStringLiteral(" ist zu groß !"), MB_AUSRUF,
+                       QStringLiteral("Nummernkreisvergabe"));
+        return std::nullopt;
+    }
+    return ganzzahl32(wert);
+}
+
+}  // namespace
+
+Form107::Form107(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("Form107"));
+    setWindowTitle(QStringLiteral("Nummernkreisvergabe"));
+    setModal(true);
+    setFixedSize(px(8340), px(4530));
+
+    Menue_Leiste = new QFrame(this);
+    Menue_Leiste->setObjectName(QStringLiteral("Menue_Leiste"));
+    Menue_Leiste->setGeometry(0, 0, px(8340), px(630));
+    Menue_Leiste->setAutoFillBackground(true);
+    Menue_Leiste->setStyleSheet(QStringLiteral("QFrame#Menue_Leiste { background: #c0c0c0; }"));
+    const auto knopf = [this](const char* name, int x) {
+        auto* b = new QPushButton(Menue_Leiste);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(px(x), 0, px(975), px(615));
+        b->setAutoDefault(false);
+        // A mouse move over a button is the button's, not the button bar's.
+        b->setAttribute(Qt::WA_NoMousePropagation);
+        return b;
+    };
+    befehl1 = knopf("befehl1", 0);
+    befehl2 = knopf("befehl2", 960);
+    befehl3 = knopf("befehl3", 1920);
+
+    SSPanel2 = new QLabel(QStringLiteral("Kennzahlen"), this);
+    SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
+    SSPanel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    SSPanel2->setAlignment(Qt::AlignCenter);
+    SSPanel2->setGeometry(0, px(720), px(1815), px(315));
+    SSPanel1 = new QLabel(QStringLiteral("Nummernkreis"), this);
+    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+    SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    SSPanel1->setAlignment(Qt::AlignCenter);
+    SSPanel1->setGeometry(px(1920), px(720), px(6375), px(315));
+
+    Outline1 = new QTreeWidget(this);
+    Outline1->setObjectName(QStringLiteral("Outline1"));
+    Outline1->setHeaderHidden(true);
+    Outline1->setRootIsDecorated(false);
+    Outline1->setGeometry(0, px(1080), px(1815), px(3375));
+
+    for (int i = 0; i < 3; ++i) {
+        Pic_Kenn[i] = new QFrame(this);
+        Pic_Kenn[i]->setObjectName(QStringLiteral("Pic_Kenn(%1)").arg(i));
+        Pic_Kenn[i]->setFrameStyle(QFrame::Box);
+        Pic_Kenn[i]->setGeometry(px(1920), px(1080), px(6375), px(3375));
+        Pic_Kenn[i]->setVisible(i == 0);
+    }
+    gitter = new QTableWidget(DOKUMENTARTEN_LETZTE + 1, 3, Pic_Kenn[0]);
+    gitter->setObjectName(QStringLiteral("gitter(0)"));
+    gitter->setGeometry(px(120), px(120), px(6135), px(2430));
+    gitter->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gitter->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gitter->setSelectionMode(QAbstractItemView::SingleSelection);
+    gitter->horizontalHeader()->setVisible(false);
+    gitter->verticalHeader()->setVisible(false);
+    form107_beschriftung(QStringLiteral("Ausdruck"), 120, 2700, Pic_Kenn[0]);
+    Panel3D1 = new QLabel(Pic_Kenn[0]);
+    Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
+    Panel3D1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel3D1->setGeometry(px(1200), px(2640), px(3000), px(315));
+    form107_beschriftung(QStringLiteral("letzte Nummer"), 120, 3030, Pic_Kenn[0]);
+    Text2 = form107_textfeld("Text2", 1200, 2980, Pic_Kenn[0]);
+    form107_beschriftung(QStringLiteral("letzter Buchungsbeleg"), 240, 360, Pic_Kenn[1]);
+    Text1 = form107_textfeld("Text1", 2400, 300, Pic_Kenn[1]);
+    form107_beschriftung(QStringLiteral("Kundennummer"), 240, 360, Pic_Kenn[2]);
+    Text3 = form107_textfeld("Text3", 2400, 300, Pic_Kenn[2]);
+
+    connect(befehl1, &QPushButton::clicked, this, [this] { uebernehmen(); });
+    connect(befehl2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(befehl3, &QPushButton::clicked, this, [this] { aendern(); });
+    connect(Outline1, &QTreeWidget::currentItemChanged, this, [this] { seite_zeigen(); });
+    connect(gitter, &QTableWidget::currentCellChanged, this, [this](int zeile) { zeile_waehlen(zeile); });
+    statushilfe_anbinden(befehl1, QStringLiteral("Die Werte werden gesichert ..."), QStringLiteral("Sichern"));
+    statushilfe_anbinden(befehl2, QStringLiteral("Das Modul wird geschlossen ..."), QStringLiteral("Abbrechen"));
+    statuszeile_leeren_anbinden(befehl3);
+    statuszeile_leeren_anbinden(Menue_Leiste);
+
+    // The load: every step goes on after an error.
+    fenster_positionieren(this, 1, -1);
+    knopf_einkleiden(befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
+    knopf_einkleiden(befehl2, QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    knopf_einkleiden(befehl3, QStringLiteral("i_aender"), QStringLiteral("Ändern"));
+    Outline1->clear();
+    for (const char* seite : {"Quotarix", "Zelvora", "Kontaxa"})
+        new QTreeWidgetItem(Outline1, QStringList{QString::fromLatin1(seite)});
+    Outline1->setCurrentItem(Outline1->topLevelItem(0));
+    nummern_lesen(Abschnittsvorsatz());
+    Text1->setText(zahl_text(Nummernkreise.Beleg));
+    Text3->setText(zahl_text(Nummernkreise.KD));
+    gitter->setColumnWidth(0, px(1));
+    gitter->setColumnWidth(1, px(4326));
+    gitter->setColumnWidth(2, px(1500));
+    gitter_fuellen();
+}
+
+void Form107::gitter_fuellen() {
+    for (int i = 0; i <= DOKUMENTARTEN_LETZTE; ++i) {
+        try {
+            hostmodul().gitter_zelle_setzen(0, this, i, 1, Dokumentarten[static_cast<size_t>(i)].Name);
+            hostmodul().gitter_zelle_setzen(0, this, i, 2, zahl_text(Nummernkreise.Rechnung[static_cast<size_t>(i)]));
+        } catch (const Laufzeitfehler&) {
+            // A cell that cannot be set is skipped.
+        }
+    }
+}
+
+void Form107::seite_zeigen() {
+    const int seite = Outline1->indexOfTopLevelItem(Outline1->currentItem());
+    for (int i = 0; i < 3; ++i) Pic_Kenn[i]->setVisible(false);
+    if (seite >= 0 && seite < 3) Pic_Kenn[seite]->setVisible(true);
+    befehl3->setVisible(seite == 0);
+}
+
+void Form107::zeile_waehlen(int zeile) {
+    if (zeile < 0 || zeile > DOKUMENTARTEN_LETZTE) return;
+    gewaehlte_zeile_ = zeile;
+    Text2->setText(QString::number(Nummernkreise.Rechnung[static_cast<size_t>(zeile)]));
+    Panel3D1->setText(Dokumentarten[static_cast<size_t>(zeile)].Name);
+}
+
+void Form107::aendern() {
+    const std::optional<int32_t> nummer = laufende_nummer(Text2);
+    if (!nummer) return;
+    Nummernkreise.Rechnung[static_cast<size_t>(gewaehlte_zeile_)] = *nummer;
+    gitter_fuellen();
+}
+
+void Form107::uebernehmen() {
+    const std::optional<int32_t> beleg = laufende_nummer(Text1);
+    if (!beleg) return;
+    const std::optional<int32_t> kd = laufende_nummer(Text3);
+    if (!kd) return;
+    Nummernkreise.Beleg = *beleg;
+    Nummernkreise.KD = *kd;
+    nummern_speichern();
+    accept();
+}

@@ -1,0 +1,74 @@
+#include "foundation/windows/begleitmodul.h"
+
+#include "foundation/dokumentarten.h"
+#include "foundation/globale.h"
+#include "platform/meldung.h"
+
+#include <QTableWidget>
+
+#include <algorithm>
+
+void gitter_zelle_schreiben(int16_t index, QObject* fenster, int zeile, int spalte, const QString& text) {
+    if (!fenster) return;
+    auto* g = fenster->findChild<QTableWidget*>(QStringLiteral("gitter(%1)").arg(index));
+    if (!g || zeile < 0 || zeile >= g->rowCount() || spalte >= g->columnCount()) return;
+    const int s = spalte >= 0 ? spalte : std::max(g->currentColumn(), 0);
+    QTableWidgetItem* zelle = g->item(zeile, s);
+    if (!zelle) g->setItem(zeile, s, zelle = new QTableWidgetItem);
+    zelle->setText(text);
+}
+
+namespace {
+
+void konto_nicht_verfuegbar(bool& gefunden, QString&) {
+    meldung_zeigen(QStringLiteral("In diesem Modul leider nicht verfügbar ..."), MB_KRITISCH,
+                   QStringLiteral("Konto-Check"));
+    gefunden = false;
+}
+
+// The calculation program's ten kinds.
+void kalkulationsarten_vorbelegen() {
+    struct Art {
+        const char* name;
+        const char* kurz;
+        int16_t kopien;
+        int16_t layout;
+    };
+    static const Art arten[DOKUMENTARTEN_LETZTE + 1] = {
+        {"ANGEBOT", "AN", 2, 0},      {"ANFRAGE", "AF", 1, 0},     {"BESTELLUNG", "BE", 2, 1},
+        {"LEISTUNGSVERZEICHNIS", "LV", 2, 0}, {"LIEFERSCHEIN", "LS", 2, 0}, {"RECHNUNG", "RE", 3, 0},
+        {"ZEITVORGABE", "ZV", 1, 0},  {"KALKULATION", "KA", 1, 2}, {"AUFTRAGSBESTÄTIGUNG", "AB", 2, 3},
+        {"GUTSCHRIFT", "GU", 2, 0},
+    };
+    for (int i = 0; i <= DOKUMENTARTEN_LETZTE; ++i) {
+        DokumentartSatz& d = Dokumentarten[static_cast<size_t>(i)];
+        d.Name = QString::fromUtf8(arten[i].name);
+        d.Kurzzeichen = QString::fromLatin1(arten[i].kurz);
+        d.Kopien = arten[i].kopien;
+        d.Layouttyp = arten[i].layout;
+        d.Ordner = Programmordner;
+    }
+}
+
+// The letter program's one kind.
+void briefart_vorbelegen() {
+    DokumentartSatz& d = Dokumentarten[0];
+    d.Name = QStringLiteral("Dokument");
+    d.Kurzzeichen = QStringLiteral("DO");
+    d.Druckoption = {0, -1, 0, 0};
+}
+
+}  // namespace
+
+Hostmodul begleitmodul_hostmodul(Begleitprogramm programm) {
+    Hostmodul h;
+    if (programm != Begleitprogramm::Adressen) h.gitter_zelle_setzen = gitter_zelle_schreiben;
+    if (programm == Begleitprogramm::Kalkulation || programm == Begleitprogramm::Briefe ||
+        programm == Begleitprogramm::Kundendienst) {
+        h.konto_pruefen = konto_nicht_verfuegbar;
+        h.kontotext_bilden = [](int16_t, int16_t) { return QStringLiteral("?"); };
+    }
+    if (programm == Begleitprogramm::Kalkulation) h.dokumentarten_vorbelegen = kalkulationsarten_vorbelegen;
+    if (programm == Begleitprogramm::Briefe) h.dokumentarten_vorbelegen = briefart_vorbelegen;
+    return h;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The hook sets of the companion programs, as far as the shared units call them now, and
+// the grid-cell writer the programs' hooks use.
+#include "foundation/hostmodul.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class QObject;
+
+// Sets the text of one cell of the grid "gitter(index)" of the window (the column only
+// when it is 0 or more); a grid or cell that does not exist is passed over.
+void gitter_zelle_schreiben(int16_t index, QObject* fenster, int zeile, int spalte, const QString& text);
+
+enum class Begleitprogramm { Artikel, Projekte, Kalkulation, Briefe, Kundendienst, Adressen };
+
+// The companion program's hooks: the grid-cell writer, the account hooks that are not
+// available outside the bookkeeping program, the default document kinds; every other
+// hook does nothing.
+Hostmodul begleitmodul_hostmodul(Begleitprogramm programm);

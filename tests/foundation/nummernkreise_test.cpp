@@ -1,0 +1,220 @@
+#include "foundation/nummernkreise.h"
+#include "foundation/windows/Form107.h"
+#include "foundation/windows/begleitmodul.h"
+
+#include "diensthilfe.h"
+#include "foundation/einstellungsspeicher.h"
+#include "platform/codepage.h"
+#include "platform/inidatei.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+class NummernkreiseTest : public DienstTest {
+protected:
+    void SetUp() override {
+        DienstTest::SetUp();
+        Nummernkreise = {};
+        for (int i = 0; i < 10; ++i) Dokumentarten[static_cast<size_t>(i)].Name = QStringLiteral("ART%1").arg(i);
+    }
+    void TearDown() override {
+        for (DokumentartSatz& d : Dokumentarten) d = DokumentartSatz{};
+        DienstTest::TearDown();
+    }
+    void firma() {
+        Mandantenkontext.Basispfad = programmordner();
+        Mandantenkontext.Mandant = QStringLiteral("FIRMA");
+        Mandantenkontext.Mandantenordner = programmordner() + QStringLiteral("FIRMA/");
+        Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO3.INI");
+    }
+    QString firmendatei() const { return programmordner() + QStringLiteral("ZELVO3.INI"); }
+    void firmendatei_schreiben(const QString& inhalt) {
+        datei_anlegen(QStringLiteral("ZELVO3.INI"), text_nach_ansi(inhalt));
+        profil_puffer_leeren();
+    }
+    QString gespeichert(const QString& schluessel) {
+        profil_puffer_leeren();
+        return profil_lesen(firmendatei(), QStringLiteral("Mandant-FIRMA-Nummern"), schluessel, QStringLiteral("<fehlt>"));
+    }
+};
+
+TEST_F(NummernkreiseTest, EinNeuerMandantBeginntUeberallMitEins) {
+    firma();
+    nummern_lesen(Abschnittsvorsatz());
+    EXPECT_EQ(Nummernkreise.Beleg, 1);
+    EXPECT_EQ(Nummernkreise.KD, 1);
+    for (int32_t r : Nummernkreise.Rechnung) EXPECT_EQ(r, 1);
+}
+
+TEST_F(NummernkreiseTest, GespeichertWerdenAlleZehnArtenInDerReihenfolgeDerSchluessel) {
+    firma();
+    Nummernkreise.Beleg = 41;
+    Nummernkreise.KD = 10007;
+    for (int i = 0; i < 10; ++i) Nummernkreise.Rechnung[static_cast<size_t>(i)] = 100 * i;
+    Nummernkreise.Rechnung[9] = 309;
+    ASSERT_TRUE(nummern_speichern());
+    QStringList erwartet{"[Mandant-FIRMA-Nummern]", "Beleg= 41", "KD= 10007"};
+    for (int i = 0; i < 9; ++i) erwartet << QStringLiteral("Rechnung( %1)= %2").arg(i).arg(100 * i);
+    erwartet << QStringLiteral("Rechnung( 9)= 309");
+    EXPECT_EQ(datei_lesen(firmendatei()).toStdString(),
+              (erwartet.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toStdString());
+    // The tenth kind's range comes back like the others.
+    Nummernkreise = {};
+    nummern_lesen(Abschnittsvorsatz());
+    EXPECT_EQ(Nummernkreise.Rechnung[9], 309);
+    EXPECT_EQ(Nummernkreise.Rechnung[8], 800);
+    EXPECT_EQ(Nummernkreise.KD, 10007);
+}
+
+TEST_F(NummernkreiseTest, SchluesselOhneBlankUndWerteJenseitsDesBereichs) {
+    firma();
+    firmendatei_schreiben(QStringLiteral("[Mandant-FIRMA-Nummern]\r\nBeleg= 3000000000\r\nKD= 2.5\r\n"
+                                         "Rechnung(0)= 77\r\nRechnung( 1)= 3.5\r\nRechnung( 2)= -4\r\n"));
+    nummern_lesen(Abschnittsvorsatz());
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("Beleg")));
+    EXPECT_EQ(Nummernkreise.Beleg, 1);
+    // Halves go to the even neighbour.
+    EXPECT_EQ(Nummernkreise.KD, 2);
+    EXPECT_EQ(Nummernkreise.Rechnung[0], 1);
+    EXPECT_EQ(Nummernkreise.Rechnung[1], 4);
+    EXPECT_EQ(Nummernkreise.Rechnung[2], -4);
+}
+
+TEST_F(NummernkreiseTest, OhneMandantWirdNichtsGeschriebenUndEinAbgelehntesSchreibenGemeldet) {
+    EXPECT_TRUE(nummern_speichern());
+    EXPECT_FALSE(QFile::exists(firmendatei()));
+    firma();
+    Mandantenkontext.Mandantendatei = QStringLiteral("fehlt/ZELVO3.INI");
+    EXPECT_FALSE(nummern_speichern());
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Fehler ! 75"));
+    EXPECT_FALSE(warten_aktiv());
+}
+
+// ---------------------------------------------------------------------------------------
+// Form107
+
+class Form107Test : public NummernkreiseTest {
+protected:
+    void SetUp() override {
+        NummernkreiseTest::SetUp();
+        hostmodul_einrichten(begleitmodul_hostmodul(Begleitprogramm::Kalkulation));
+        firma();
+        firmendatei_schreiben(QStringLiteral("[Mandant-FIRMA-Nummern]\r\nBeleg= 5\r\nKD= 9\r\nRechnung( 9)= 309\r\n"));
+    }
+    template <typename T>
+    T* element(Form107& f, const char* name) {
+        T* e = f.findChild<T*>(QString::fromLatin1(name));
+        if (!e) ADD_FAILURE() << "no " << name;
+        return e;
+    }
+};
+
+TEST_F(Form107Test, LadenZeigtDieNummernkreise) {
+    Menue_Texte_Anzeigen = -1;
+    Form107 f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Nummernkreisvergabe"));
+    EXPECT_EQ(element<QPushButton>(f, "befehl1")->text(), QStringLiteral("OK"));
+    EXPECT_EQ(element<QPushButton>(f, "befehl3")->text(), QStringLiteral("Ändern"));
+    EXPECT_EQ(element<QLineEdit>(f, "Text1")->text(), QStringLiteral(" 5"));
+    EXPECT_EQ(element<QLineEdit>(f, "Text3")->text(), QStringLiteral(" 9"));
+    auto* g = element<QTableWidget>(f, "gitter(0)");
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->item(9, 1)->text(), QStringLiteral("ART9"));
+    EXPECT_EQ(g->item(9, 2)->text(), QStringLiteral(" 309"));
+    EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral(" 1"));
+    auto* o = element<QTreeWidget>(f, "Outline1");
+    ASSERT_EQ(o->topLevelItemCount(), 3);
+    EXPECT_EQ(o->topLevelItem(2)->text(0), QStringLiteral("Kontaxa"));
+    EXPECT_FALSE(element<QWidget>(f, "Pic_Kenn(0)")->isHidden());
+    EXPECT_TRUE(element<QWidget>(f, "Pic_Kenn(1)")->isHidden());
+}
+
+TEST_F(Form107Test, OkSpeichertDieFuehrendeZahl) {
+    struct Fall {
+        const char* beleg;
+        const char* kd;
+        const char* gespeichert_beleg;
+        const char* gespeichert_kd;  // as read back: the leading blank is not part of the value
+    };
+    for (const Fall& fall : {Fall{"12a", "abc", "12", "0"}, Fall{" 7 ", "-3", "7", "-3"}}) {
+        SCOPED_TRACE(fall.beleg);
+        Form107 f;
+        element<QLineEdit>(f, "Text1")->setText(QString::fromLatin1(fall.beleg));
+        element<QLineEdit>(f, "Text3")->setText(QString::fromLatin1(fall.kd));
+        element<QPushButton>(f, "befehl1")->click();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        EXPECT_EQ(gespeichert(QStringLiteral("Beleg")), QString::fromLatin1(fall.gespeichert_beleg));
+        EXPECT_EQ(gespeichert(QStringLiteral("KD")), QString::fromLatin1(fall.gespeichert_kd));
+        EXPECT_EQ(gespeichert(QStringLiteral("Rechnung( 9)")), QStringLiteral("309"));
+    }
+}
+
+TEST_F(Form107Test, AendernUebernimmtInsGitterAbbrechenSpeichertNichts) {
+    Form107 f;
+    auto* g = element<QTableWidget>(f, "gitter(0)");
+    g->setCurrentCell(9, 1);
+    EXPECT_EQ(element<QLineEdit>(f, "Text2")->text(), QStringLiteral("309"));
+    EXPECT_EQ(element<QLabel>(f, "Panel3D1")->text(), QStringLiteral("ART9"));
+    element<QLineEdit>(f, "Text2")->setText(QStringLiteral("410x"));
+    element<QPushButton>(f, "befehl3")->click();
+    EXPECT_EQ(g->item(9, 2)->text(), QStringLiteral(" 410"));
+    EXPECT_EQ(Nummernkreise.Rechnung[9], 410);
+    element<QPushButton>(f, "befehl2")->click();
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_EQ(gespeichert(QStringLiteral("Rechnung( 9)")), QStringLiteral("309"));
+    // The changed number stays in memory until the ranges are read again.
+    EXPECT_EQ(Nummernkreise.Rechnung[9], 410);
+}
+
+TEST_F(Form107Test, AendernOhneGewaehlteZeileGiltArtNull) {
+    Form107 f;
+    element<QLineEdit>(f, "Text2")->setText(QStringLiteral("55"));
+    element<QPushButton>(f, "befehl3")->click();
+    EXPECT_EQ(Nummernkreise.Rechnung[0], 55);
+}
+
+TEST_F(Form107Test, DieSeitenDerGliederung) {
+    Form107 f;
+    auto* o = element<QTreeWidget>(f, "Outline1");
+    o->setCurrentItem(o->topLevelItem(1));
+    EXPECT_TRUE(element<QWidget>(f, "Pic_Kenn(0)")->isHidden());
+    EXPECT_FALSE(element<QWidget>(f, "Pic_Kenn(1)")->isHidden());
+    EXPECT_TRUE(element<QPushButton>(f, "befehl3")->isHidden());
+    o->setCurrentItem(o->topLevelItem(2));
+    EXPECT_FALSE(element<QWidget>(f, "Pic_Kenn(2)")->isHidden());
+    EXPECT_TRUE(element<QPushButton>(f, "befehl3")->isHidden());
+    element<QLineEdit>(f, "Text3")->setText(QStringLiteral("20"));
+    element<QPushButton>(f, "befehl1")->click();
+    EXPECT_EQ(gespeichert(QStringLiteral("KD")), QStringLiteral("20"));
+    EXPECT_EQ(gespeichert(QStringLiteral("Beleg")), QStringLiteral("5"));
+    o->setCurrentItem(o->topLevelItem(0));
+    EXPECT_FALSE(element<QPushButton>(f, "befehl3")->isHidden());
+}
+
+TEST_F(Form107Test, EineZuGrosseNummerWirdAbgewiesen) {
+    Form107 f;
+    element<QLineEdit>(f, "Text1")->setText(QStringLiteral("99999999999"));
+    element<QPushButton>(f, "befehl1")->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_NE(f.result(), QDialog::Accepted);
+    EXPECT_EQ(gespeichert(QStringLiteral("Beleg")), QStringLiteral("5"));
+}
+
+TEST_F(Form107Test, StatuszeileUeberDenKnoepfen) {
+    Form107 f;
+    QMouseEvent bewegung(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(element<QPushButton>(f, "befehl1"), &bewegung);
+    EXPECT_EQ(status_, QStringLiteral("Die Werte werden gesichert ..."));
+    EXPECT_EQ(hilfe_, QStringLiteral("Sichern"));
+    QCoreApplication::sendEvent(element<QPushButton>(f, "befehl2"), &bewegung);
+    EXPECT_EQ(status_, QStringLiteral("Das Modul wird geschlossen ..."));
+    QCoreApplication::sendEvent(element<QPushButton>(f, "befehl3"), &bewegung);
+    EXPECT_EQ(status_, Programmname + QLatin1Char(' ') + Programmversion);
+}

@@ -1,0 +1,252 @@
+#include "foundation/stammdaten.h"
+
+#include "diensthilfe.h"
+#include "foundation/einstellungsspeicher.h"
+#include "platform/codepage.h"
+#include "platform/inidatei.h"
+#include "platform/laufzeit.h"
+
+#include <QDir>
+
+namespace {
+
+QByteArray ansi(const QString& text) { return text_nach_ansi(text); }
+
+}  // namespace
+
+class StammdatenTest : public DienstTest {
+protected:
+    void SetUp() override {
+        DienstTest::SetUp();
+        Firmenstammdaten = {};
+        Druckschalter = {};
+        bankliste_leeren();
+    }
+    void firma() {
+        Mandantenkontext.Basispfad = programmordner();
+        Mandantenkontext.Mandant = QStringLiteral("FIRMA");
+        Mandantenkontext.Mandantenordner = programmordner() + QStringLiteral("FIRMA/");
+        Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO0.INI");
+    }
+    QString firmendatei() const { return programmordner() + QStringLiteral("ZELVO0.INI"); }
+};
+
+TEST_F(StammdatenTest, OhneDateiGeltenDieMusterwerte) {
+    firma();
+    Programmname = QStringLiteral("QUOTRIX NT");
+    stammdaten_lesen();
+    EXPECT_FALSE(Firmenstammdaten.Name1.isEmpty());
+    EXPECT_EQ(Firmenstammdaten.Postfach, QStringLiteral("-"));
+    EXPECT_EQ(Firmenstammdaten.Steuer_Nummer, QStringLiteral("xxx"));
+    EXPECT_EQ(Firmenstammdaten.Geschaeftsfuehrer, QString());
+    EXPECT_EQ(Firmenstammdaten.Finanzamt, Firmenstammdaten.Ort);
+    EXPECT_EQ(Firmenstammdaten.Telefax, Firmenstammdaten.Telefon);
+    EXPECT_EQ(Firmenstammdaten.Infozeile3, QStringLiteral("QUOTRIX NT"));
+    EXPECT_EQ(Druckschalter.Name1, -1);
+    EXPECT_EQ(Druckschalter.HGB_Eintrag, -1);
+    EXPECT_EQ(Druckschalter.Infozeile5, -1);
+    EXPECT_EQ(Druckschalter.Geschaeftsfuehrer, 0);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+TEST_F(StammdatenTest, SpeichernSchreibtBeideAbschnitteInDerReihenfolgeDerSchluessel) {
+    firma();
+    stammdaten_lesen();
+    Firmenstammdaten.Name1 = QStringLiteral("Bäckerei Korn");
+    Firmenstammdaten.Strasse = QStringLiteral("Mühlweg 3");
+    Druckschalter.Name2 = 1;
+    Druckschalter.Telefax = 0;
+    ASSERT_TRUE(stammdaten_speichern().ok());
+    QStringList erwartet{QStringLiteral("[Mandant-FIRMA-Stammdaten]")};
+    const QStringList schluessel{"Name1", "Name2", "Straße", "Postfach", "PLZ", "Ort", "Finanzamt",
+                                 "Steuer_Nummer", "Telefon", "Telefax", "Infozeile1", "Infozeile2",
+                                 "Infozeile3", "Infozeile4", "Infozeile5", "Bank_Name", "Bank_BLZ",
+                                 "Bank_Konto", "Geschäftsführer", "HGB_Eintrag"};
+    const QStringList texte{Firmenstammdaten.Name1,      Firmenstammdaten.Name2,      Firmenstammdaten.Strasse,
+                            Firmenstammdaten.Postfach,   Firmenstammdaten.PLZ,        Firmenstammdaten.Ort,
+                            Firmenstammdaten.Finanzamt,  Firmenstammdaten.Steuer_Nummer, Firmenstammdaten.Telefon,
+                            Firmenstammdaten.Telefax,    Firmenstammdaten.Infozeile1, Firmenstammdaten.Infozeile2,
+                            Firmenstammdaten.Infozeile3, Firmenstammdaten.Infozeile4, Firmenstammdaten.Infozeile5,
+                            Firmenstammdaten.Bank_Name,  Firmenstammdaten.Bank_BLZ,   Firmenstammdaten.Bank_Konto,
+                            Firmenstammdaten.Geschaeftsfuehrer, Firmenstammdaten.HGB_Eintrag};
+    for (int i = 0; i < schluessel.size(); ++i) erwartet << schluessel[i] + QLatin1Char('=') + texte[i];
+    erwartet << QString() << QStringLiteral("[Mandant-FIRMA-Stammdaten_Dr]");
+    for (int i = 0; i < schluessel.size(); ++i) {
+        QString wert = QStringLiteral("-1");
+        if (schluessel[i] == QLatin1String("Name2")) wert = QStringLiteral(" 1");
+        if (schluessel[i] == QLatin1String("Telefax") || schluessel[i] == QString::fromUtf8("Geschäftsführer"))
+            wert = QStringLiteral(" 0");
+        erwartet << schluessel[i] + QLatin1Char('=') + wert;
+    }
+    EXPECT_EQ(datei_lesen(firmendatei()).toStdString(),
+              ansi(erwartet.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toStdString());
+}
+
+TEST_F(StammdatenTest, GespeichertUndWiederGelesenKommtAllesZurueck) {
+    firma();
+    stammdaten_lesen();
+    Firmenstammdaten.Name1 = QStringLiteral("  Bäckerei Korn  ");
+    Firmenstammdaten.Geschaeftsfuehrer = QStringLiteral("E. Korn");
+    Druckschalter.Name1 = 1;
+    Druckschalter.Ort = 0;
+    Druckschalter.Geschaeftsfuehrer = -1;
+    const FirmenstammdatenSatz vorher = Firmenstammdaten;
+    ASSERT_TRUE(stammdaten_speichern().ok());
+    Firmenstammdaten = {};
+    Druckschalter = {};
+    profil_puffer_leeren();
+    stammdaten_lesen();
+    // Blanks at either end are not part of a stored value.
+    EXPECT_EQ(Firmenstammdaten.Name1, QStringLiteral("Bäckerei Korn"));
+    EXPECT_EQ(Firmenstammdaten.Geschaeftsfuehrer, QStringLiteral("E. Korn"));
+    EXPECT_EQ(Firmenstammdaten.HGB_Eintrag, vorher.HGB_Eintrag);
+    EXPECT_EQ(Firmenstammdaten.Bank_Konto, vorher.Bank_Konto);
+    EXPECT_EQ(Druckschalter.Name1, 1);
+    EXPECT_EQ(Druckschalter.Ort, 0);
+    EXPECT_EQ(Druckschalter.Geschaeftsfuehrer, -1);
+    EXPECT_EQ(Druckschalter.Name2, -1);
+}
+
+TEST_F(StammdatenTest, EinSchalterUeber16BitWirdGemeldetUndDasLesenGehtWeiter) {
+    firma();
+    datei_anlegen(QStringLiteral("ZELVO0.INI"), ansi(QStringLiteral("[Mandant-FIRMA-Stammdaten_Dr]\r\nName1= 70000\r\n"
+                                                                  "HGB_Eintrag= 0\r\n[Mandant-FIRMA-Stammdaten]\r\n"
+                                                                  "HGB_Eintrag=HRB 5\r\n")));
+    stammdaten_lesen();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].titel.startsWith(QStringLiteral("Fehler ! 6")));
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("Name1")));
+    EXPECT_EQ(Druckschalter.Name1, -1);
+    EXPECT_EQ(Druckschalter.HGB_Eintrag, 0);
+    EXPECT_EQ(Firmenstammdaten.HGB_Eintrag, QStringLiteral("HRB 5"));
+}
+
+TEST_F(StammdatenTest, OhneMandantWirdNichtsGeschrieben) {
+    stammdaten_lesen();
+    EXPECT_TRUE(stammdaten_speichern().ok());
+    EXPECT_EQ(QDir(programmordner()).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(StammdatenTest, EinAbgelehntesSchreibenIstImErgebnis) {
+    firma();
+    Mandantenkontext.Mandantendatei = QStringLiteral("fehlt/ZELVO0.INI");
+    const Speicherergebnis e = stammdaten_speichern();
+    EXPECT_FALSE(e.ok());
+    EXPECT_EQ(e.abgelehnte_schluessel, 40);
+}
+
+TEST_F(StammdatenTest, StammdatenSpeichernHaeltDenWartezustandDesAufrufers) {
+    firma();
+    warten_beginnen();
+    ASSERT_TRUE(stammdaten_speichern().ok());
+    EXPECT_TRUE(warten_aktiv());
+    warten_beenden();
+    ASSERT_TRUE(stammdaten_speichern().ok());
+    EXPECT_FALSE(warten_aktiv());
+}
+
+// ---------------------------------------------------------------------------------------
+// The own-bank file
+
+namespace {
+
+QByteArray bankzeilen(const QStringList& zeilen) { return ansi(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")); }
+
+}  // namespace
+
+TEST_F(StammdatenTest, EineLeereListeIstVersionNullUndDerLeereEintragNull) {
+    const QString pfad = programmordner() + QStringLiteral("BANKEN");
+    ASSERT_TRUE(bankliste_speichern(pfad));
+    EXPECT_EQ(datei_lesen(pfad + QStringLiteral(".BAN")),
+              bankzeilen({"5", " 0", QString(27, u' '), QString(8, u' '), QString(10, u' '), " 0", QString(5, u' ')}));
+}
+
+TEST_F(StammdatenTest, BanklisteGespeichertUndGelesen) {
+    Bankliste.Letzter = 2;
+    Bankliste.Eintrag[1] = {QStringLiteral("Kreissparkasse Süd"), QStringLiteral("60050101"), QStringLiteral("12345"), 0,
+                            QStringLiteral("1200")};
+    Bankliste.Eintrag[2] = {QStringLiteral("Volksbank"), QStringLiteral("60090100"), QStringLiteral("987654321"), 7,
+                            QStringLiteral("BANK2")};
+    const QString pfad = programmordner() + QStringLiteral("BANKEN");
+    ASSERT_TRUE(bankliste_speichern(pfad));
+    const QByteArray inhalt = datei_lesen(pfad + QStringLiteral(".BAN"));
+    const QList<QByteArray> zeilen = inhalt.split('\n');
+    ASSERT_EQ(zeilen.size(), 2 + 3 * 5 + 1);  // the last piece follows the final line end
+    EXPECT_EQ(zeilen[7], ansi(QStringLiteral("Kreissparkasse Süd         \r")));
+    EXPECT_EQ(zeilen[9], QByteArray("12345     \r"));
+    EXPECT_EQ(zeilen[15], QByteArray(" 7\r"));
+    EXPECT_EQ(zeilen[16], QByteArray("BANK2\r"));
+
+    bankliste_leeren();
+    bankliste_lesen(programmordner(), QStringLiteral("BANKEN"), 0);
+    EXPECT_EQ(Bankliste.Letzter, 2);
+    EXPECT_EQ(Bankliste.Eintrag[1].Name, text_fest(QStringLiteral("Kreissparkasse Süd"), 27));
+    EXPECT_EQ(Bankliste.Eintrag[1].Sachkonto, QStringLiteral("1200 "));
+    EXPECT_EQ(Bankliste.Eintrag[2].BLZ, QStringLiteral("60090100"));
+    EXPECT_EQ(Bankliste.Eintrag[2].Konto, QStringLiteral("987654321 "));
+    EXPECT_EQ(Bankliste.Eintrag[2].Reserve, 7);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+TEST_F(StammdatenTest, VersionVierHatVierZeilenJeBankUndWirdAlsFuenfGespeichert) {
+    datei_anlegen(QStringLiteral("BANKEN.BAN"),
+                  bankzeilen({"4", " 1 ", "", "", "", " 0", "Stadtbank Nord mit einem sehr langen Namen", "123456789",
+                              "4711", " 0"}));
+    Bankliste.Eintrag[1].Sachkonto = QStringLiteral("9999 ");
+    bankliste_lesen(programmordner(), QStringLiteral("banken"), 0);
+    EXPECT_EQ(Bankliste.Letzter, 1);
+    EXPECT_EQ(Bankliste.Eintrag[1].Name, QStringLiteral("Stadtbank Nord mit einem se"));
+    EXPECT_EQ(Bankliste.Eintrag[1].BLZ, QStringLiteral("12345678"));
+    EXPECT_EQ(Bankliste.Eintrag[1].Konto, QStringLiteral("4711      "));
+    // The list was emptied before reading: no ledger account of an earlier list stays.
+    EXPECT_EQ(Bankliste.Eintrag[1].Sachkonto, QStringLiteral("     "));
+    const QString pfad = programmordner() + QStringLiteral("NEU");
+    ASSERT_TRUE(bankliste_speichern(pfad));
+    const QList<QByteArray> zeilen = datei_lesen(pfad + QStringLiteral(".BAN")).split('\n');
+    EXPECT_EQ(zeilen[0], QByteArray("5\r"));
+    EXPECT_EQ(zeilen.size(), 2 + 2 * 5 + 1);
+}
+
+TEST_F(StammdatenTest, BankdateiDieNichtGelesenWird) {
+    struct Fall {
+        const char* name;
+        QStringList zeilen;
+        int meldungen;
+    };
+    const QList<Fall> faelle{
+        {"Version 3", {"3", " 1", "Alte Bank", "1", "2", " 0"}, 0},
+        {"Index ueber zehn", {"5", " 11"}, 1},
+        {"Index negativ", {"5", "-1"}, 1},
+        {"Index ueber 16 Bit", {"5", " 99999"}, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        meldungen_.leeren();
+        datei_anlegen(QStringLiteral("BANKEN.BAN"), bankzeilen(f.zeilen));
+        Bankliste.Letzter = 1;
+        Bankliste.Eintrag[1].Name = QStringLiteral("Bank des vorigen Mandanten");
+        bankliste_lesen(programmordner(), QStringLiteral("BANKEN"), 0);
+        EXPECT_EQ(Bankliste.Letzter, 0);
+        EXPECT_EQ(Bankliste.Eintrag[1].Name, QString(27, u' '));
+        EXPECT_EQ(meldungen_.meldungen().size(), f.meldungen);
+        if (f.meldungen) EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("BANKEN.BAN")));
+    }
+}
+
+TEST_F(StammdatenTest, FehlendeBankdateiLeertDieListeUndMeldetNurAufWunsch) {
+    Bankliste.Letzter = 1;
+    Bankliste.Eintrag[1].Name = QStringLiteral("Bank des vorigen Mandanten");
+    bankliste_lesen(programmordner(), QStringLiteral("BANKEN"), 0);
+    EXPECT_EQ(Bankliste.Letzter, 0);
+    EXPECT_EQ(Bankliste.Eintrag[1].Name, QString(27, u' '));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    bankliste_lesen(programmordner() + QStringLiteral("gibtsnicht"), QStringLiteral("BANKEN"), 1);
+    EXPECT_EQ(meldungen_.meldungen().size(), 1);
+}
+
+TEST_F(StammdatenTest, EinMisslungenesSpeichernWirdGemeldet) {
+    EXPECT_FALSE(bankliste_speichern(programmordner() + QStringLiteral("fehlt/BANKEN")));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Fehler ! 75"));
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("BANKEN.BAN")));
+}
