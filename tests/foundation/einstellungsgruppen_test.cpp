@@ -361,8 +361,8 @@ TEST_F(EinstellungsgruppenTest, JederGespeicherteWertKommtInEinemNeuenProzessZur
     ASSERT_TRUE(schreiben(stationsdatei(), station));
     // Every key of the client file: [Allgemein] with and without prefix, [Artikel], [Nexaro],
     // [Drucken] with the fourth firm font, [Pfade], [Formular], [Kasse], [Sound], [Buchen],
-    // [Rechnung], [Rechnungen].
-    ASSERT_EQ(mandant.count('='), 35 + 3 + 1 + 1 + 39 + 19 + 143 + 3 + 5 + 1 + 8 + 117);
+    // [Rechnung], [Rechnungen], and the firm master data with their print flags.
+    ASSERT_EQ(mandant.count('='), 35 + 3 + 1 + 1 + 39 + 19 + 143 + 3 + 5 + 1 + 8 + 117 + 20 + 20);
 
     const QString neuer_windowsordner = wurzel_.path() + QStringLiteral("/windows2/");
     QDir().mkpath(neuer_windowsordner);
