@@ -42,23 +42,12 @@ void dokumentarten_lesen(QString& ordner, const QString& name, int16_t meldung) 
     if (!datei_pruefen(ordner, datei, meldung)) return;
     ordner = ordner_abschliessen(ordner);
     const QString pfad = ordner + datei;
-    QStringList zeilen;
-    if (!textdatei_einlesen(pfad, zeilen)) return;
-    Zeilenleser leser(zeilen);
+    Zeilenleser leser;
     QString tag;
-    leser.posten(tag);
+    if (!leser.oeffnen(pfad, tag)) return;
     if (tag.isEmpty() || !kennung_ab(tag, QStringLiteral("1"))) return;
     int16_t letzter = 0;
-    if (!leser.ganzzahl(letzter)) {
-        if (!leser.schaden().isEmpty()) datei_beschaedigt_melden(pfad, leser.schaden());
-        return;
-    }
-    if (letzter < 0 || letzter > DOKUMENTARTEN_LETZTE) {
-        datei_beschaedigt_melden(pfad, QStringLiteral("Es gibt höchstens ") + QString::number(DOKUMENTARTEN_LETZTE + 1) +
-                                           QStringLiteral(" Dokumentarten, die Datei nennt die letzte ") +
-                                           QString::number(letzter) + QStringLiteral(" !"));
-        return;
-    }
+    if (!leser.anzahl(letzter, DOKUMENTARTEN_LETZTE, pfad)) return;
     const bool ab2 = kennung_ab(tag, QStringLiteral("2"));
     const bool ab3 = kennung_ab(tag, QStringLiteral("3"));
     const bool ab4 = kennung_ab(tag, QStringLiteral("4"));

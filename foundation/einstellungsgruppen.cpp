@@ -971,7 +971,7 @@ void rechnungsspalten_lesen() {
 Speicherergebnis rechnungslayout_speichern() {
     warten_beginnen();
     const QString vorsatz = Abschnittsvorsatz();
-    Speicherergebnis stammdaten = stammdaten_speichern();
+    Speicherergebnis stammdaten = stammdaten_schreiben();
     hostmodul().programm_druckeinstellungen_schreiben(vorsatz);
     egi::Schreiblauf lauf(vorsatz);
     lauf.hinzu(stammdaten);

@@ -89,13 +89,14 @@ Speicherergebnis stammdaten_schreiben() {
     return ergebnis;
 }
 
-Speicherergebnis stammdaten_speichern() {
+bool stammdaten_speichern() {
     // Inside a caller's busy state the caller ends it.
     const bool eigener_wartezustand = !warten_aktiv();
     if (eigener_wartezustand) warten_beginnen();
-    Speicherergebnis ergebnis = stammdaten_schreiben();
+    const Speicherergebnis ergebnis = stammdaten_schreiben();
     if (eigener_wartezustand) warten_beenden();
-    return ergebnis;
+    einstellungen_schreibfehler_melden(ergebnis);
+    return ergebnis.ok();
 }
 
 void bankliste_leeren() {
@@ -115,23 +116,12 @@ void bankliste_lesen(const QString& ordner, const QString& name, int16_t meldung
     const QString datei = name + QStringLiteral(".BAN");
     if (!datei_pruefen(ordner, datei, meldung)) return;
     const QString pfad = ordner_abschliessen(ordner) + datei;
-    QStringList zeilen;
-    if (!textdatei_einlesen(pfad, zeilen)) return;
-    Zeilenleser leser(zeilen);
+    Zeilenleser leser;
     QString tag;
-    leser.posten(tag);
+    if (!leser.oeffnen(pfad, tag)) return;
     if (!kennung_ab(tag, QStringLiteral("4"))) return;
     int16_t letzter = 0;
-    if (!leser.ganzzahl(letzter)) {
-        if (!leser.schaden().isEmpty()) datei_beschaedigt_melden(pfad, leser.schaden());
-        return;
-    }
-    if (letzter < 0 || letzter > BANKLISTE_MAX) {
-        datei_beschaedigt_melden(pfad, QStringLiteral("Die Liste hat höchstens ") + QString::number(BANKLISTE_MAX) +
-                                           QStringLiteral(" Banken, die Datei nennt ") + QString::number(letzter) +
-                                           QStringLiteral(" !"));
-        return;
-    }
+    if (!leser.anzahl(letzter, BANKLISTE_MAX, pfad)) return;
     Bankliste.Letzter = letzter;
     const bool mit_sachkonto = kennung_ab(tag, QStringLiteral("5"));
     for (int i = 0; i <= letzter; ++i) {

@@ -3,41 +3,22 @@
 // Stammdaten_Dr with the client section prefix) and its own bank connections (the
 // text file .BAN).
 #include "foundation/einstellungsgruppen.h"
+#include "foundation/firmenstammdaten.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
 
-// The twenty lines of the firm, each stored under the key named in the comment.
-struct FirmenstammdatenSatz {
-    QString Name1, Name2;
-    QString Strasse;  // Straße
-    QString Postfach, PLZ, Ort, Telefon, Telefax, Finanzamt, Steuer_Nummer, Bank_Name, Bank_BLZ, Bank_Konto;
-    QString Infozeile1, Infozeile2, Infozeile3, Infozeile4, Infozeile5;
-    QString Geschaeftsfuehrer;  // Geschäftsführer
-    QString HGB_Eintrag;
-};
-
-// One flag per line: whether the line is printed in the letterhead (-1 or 1 on).
-struct DruckschalterSatz {
-    int16_t Name1 = -1, Name2 = -1, Strasse = -1, Postfach = -1, PLZ = -1, Ort = -1, Telefon = -1, Telefax = -1,
-            Finanzamt = -1, Steuer_Nummer = -1, Bank_Name = -1, Bank_BLZ = -1, Bank_Konto = -1, Infozeile1 = -1,
-            Infozeile2 = -1, Infozeile3 = -1, Infozeile4 = -1, Infozeile5 = -1, Geschaeftsfuehrer = 0,
-            HGB_Eintrag = -1;
-};
-
-inline FirmenstammdatenSatz Firmenstammdaten;
-inline DruckschalterSatz Druckschalter;
-
 // Reads both groups of the open client; a missing key gives its default, a flag beyond
 // 16 bits gives its default and is reported, and reading goes on.
 void stammdaten_lesen();
 // Writes both groups of the open client in one locked write of the client settings file,
-// in the busy state (a caller's busy state is left to the caller). Without a client
-// nothing is written.
-Speicherergebnis stammdaten_speichern();
-// The same writes without any busy state, as the store of all settings makes them.
+// in the busy state (a caller's busy state is left to the caller); a refused write is
+// reported. Without a client nothing is written. True when stored.
+bool stammdaten_speichern();
+// The same writes without busy state or message, for the stores that collect the results
+// of several groups and report them once.
 Speicherergebnis stammdaten_schreiben();
 
 // One of the firm's own banks.

@@ -67,25 +67,14 @@ void steuerarten_lesen(int16_t meldung) {
         return;
     }
     const QString pfad = ordner_abschliessen(ordner) + steuerdateiname;
-    QStringList zeilen;
-    if (!textdatei_einlesen(pfad, zeilen)) return;
-    Zeilenleser leser(zeilen);
+    Zeilenleser leser;
     QString tag;
-    leser.posten(tag);
+    if (!leser.oeffnen(pfad, tag)) return;
     if (!kennung_ab(tag, QStringLiteral("STEUERN1"))) return;
     int16_t anzahl = 6;
     int16_t zeile2 = 0;
     if (leser.ganzzahl(zeile2)) Steuerarten_Zeile2 = zeile2;
-    if (kennung_ab(tag, QStringLiteral("STEUERN2")) && !leser.ganzzahl(anzahl)) {
-        if (!leser.schaden().isEmpty()) datei_beschaedigt_melden(pfad, leser.schaden());
-        return;
-    }
-    if (anzahl < 0 || anzahl > STEUERARTEN_MAX) {
-        datei_beschaedigt_melden(pfad, QStringLiteral("Es gibt höchstens ") + QString::number(STEUERARTEN_MAX) +
-                                           QStringLiteral(" Steuerkennungen, die Datei nennt ") +
-                                           QString::number(anzahl) + QStringLiteral(" !"));
-        return;
-    }
+    if (kennung_ab(tag, QStringLiteral("STEUERN2")) && !leser.anzahl(anzahl, STEUERARTEN_MAX, pfad)) return;
     const bool mit_mwst = kennung_ab(tag, QStringLiteral("STEUERN3"));
     for (int i = 1; i <= anzahl; ++i) {
         SteuerartSatz& s = Steuerarten[static_cast<size_t>(i)];

@@ -8,6 +8,16 @@
 
 #include <cmath>
 
+bool Zeilenleser::oeffnen(const QString& pfad, QString& kennung) {
+    zeilen_.clear();
+    naechste_ = 0;
+    schaden_.clear();
+    if (!textdatei_lesen(datei_finden(pfad), zeilen_)) return false;
+    kennung.clear();
+    posten(kennung);
+    return true;
+}
+
 bool Zeilenleser::zeile(QString& feld) {
     if (ende()) return false;
     feld = zeilen_[naechste_++];
@@ -51,6 +61,23 @@ bool Zeilenleser::posten(QString& feld) {
     return true;
 }
 
+bool Zeilenleser::anzahl(int16_t& feld, int hoechstens, const QString& pfad) {
+    const qsizetype nummer = naechste_ + 1;
+    int16_t wert = 0;
+    if (!ganzzahl(wert)) {
+        if (!schaden_.isEmpty()) datei_beschaedigt_melden(pfad, schaden_);
+        return false;
+    }
+    if (wert < 0 || wert > hoechstens) {
+        schaden_ = QStringLiteral("Zeile ") + QString::number(nummer) + QStringLiteral(": ") + QString::number(wert) +
+                   QStringLiteral(" Einträge, höchstens ") + QString::number(hoechstens) + QStringLiteral(" sind möglich");
+        datei_beschaedigt_melden(pfad, schaden_);
+        return false;
+    }
+    feld = wert;
+    return true;
+}
+
 bool kennung_ab(const QString& tag, const QString& mindestens) { return QString::compare(tag, mindestens) >= 0; }
 
 QString zahlposten(double wert) { return zahl_text(wert) + QLatin1Char(' '); }
@@ -58,11 +85,6 @@ QString zahlposten(double wert) { return zahl_text(wert) + QLatin1Char(' '); }
 QString ordner_abschliessen(const QString& ordner) {
     if (ordner.isEmpty() || ordner.endsWith(QLatin1Char('/')) || ordner.endsWith(QLatin1Char('\\'))) return ordner;
     return ordner + QLatin1Char('/');
-}
-
-bool textdatei_einlesen(const QString& pfad, QStringList& zeilen) {
-    zeilen.clear();
-    return textdatei_lesen(datei_finden(pfad), zeilen);
 }
 
 bool textdatei_sichern(const QString& pfad, const QStringList& zeilen) {

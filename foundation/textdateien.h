@@ -11,7 +11,12 @@
 // was; a number that does not fit its field leaves it as well and marks the file damaged.
 class Zeilenleser {
 public:
+    Zeilenleser() = default;
     explicit Zeilenleser(QStringList zeilen) : zeilen_(std::move(zeilen)) {}
+
+    // Reads the text file at pfad and its version tag (the first item of line 1); false
+    // when the file cannot be read.
+    bool oeffnen(const QString& pfad, QString& kennung);
 
     bool ende() const { return naechste_ >= zeilen_.size(); }
     // The next line as it stands; false when there is none.
@@ -24,6 +29,9 @@ public:
     bool zahl(double& feld);
     // The first item of the next line (blanks around it removed), as tags and counts are read.
     bool posten(QString& feld);
+    // A count or last index from the next line, 0 to hoechstens. A value outside (or beyond
+    // 16 bits) is reported as damage of the file at pfad and gives false, as does a missing line.
+    bool anzahl(int16_t& feld, int hoechstens, const QString& pfad);
 
     // What was wrong with the file, empty while nothing was.
     const QString& schaden() const { return schaden_; }
@@ -42,9 +50,6 @@ QString zahlposten(double wert);
 
 // A folder with "/" at its end.
 QString ordner_abschliessen(const QString& ordner);
-
-// Reads a text file of the suite; false when it is missing or cannot be read.
-bool textdatei_einlesen(const QString& pfad, QStringList& zeilen);
 
 // Writes the file through a temporary file and an atomic rename; a failed write is
 // reported with the standard error box and leaves the old file as it was.

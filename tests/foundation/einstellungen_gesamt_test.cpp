@@ -1,6 +1,7 @@
 #include "foundation/einstellungen_gesamt.h"
 
 #include "diensthilfe.h"
+#include "mandantenhilfe.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/einstellungswerte.h"
@@ -25,12 +26,7 @@ protected:
         einstellungen_laden(0);
         DienstTest::TearDown();
     }
-    void firma() {
-        Mandantenkontext.Basispfad = programmordner();
-        Mandantenkontext.Mandant = QStringLiteral("FIRMA");
-        Mandantenkontext.Mandantenordner = programmordner() + QStringLiteral("FIRMA/");
-        Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO0.INI");
-    }
+    void firma() { testmandant_setzen(programmordner(), QStringLiteral("ZELVO0.INI")); }
     QString firmendatei() const { return programmordner() + QStringLiteral("ZELVO0.INI"); }
     QString stationsdatei() const { return windowsordner() + QStringLiteral("ZELVO_S.INI"); }
     void setzen(const QString& datei, const QString& abschnitt, const QString& schluessel, const QString& wert) {

@@ -3,6 +3,7 @@
 #include "foundation/windows/begleitmodul.h"
 
 #include "diensthilfe.h"
+#include "mandantenhilfe.h"
 #include "foundation/einstellungsspeicher.h"
 #include "platform/codepage.h"
 #include "platform/inidatei.h"
@@ -26,12 +27,7 @@ protected:
         for (DokumentartSatz& d : Dokumentarten) d = DokumentartSatz{};
         DienstTest::TearDown();
     }
-    void firma() {
-        Mandantenkontext.Basispfad = programmordner();
-        Mandantenkontext.Mandant = QStringLiteral("FIRMA");
-        Mandantenkontext.Mandantenordner = programmordner() + QStringLiteral("FIRMA/");
-        Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO3.INI");
-    }
+    void firma() { testmandant_setzen(programmordner(), QStringLiteral("ZELVO3.INI")); }
     QString firmendatei() const { return programmordner() + QStringLiteral("ZELVO3.INI"); }
     void firmendatei_schreiben(const QString& inhalt) {
         datei_anlegen(QStringLiteral("ZELVO3.INI"), text_nach_ansi(inhalt));

@@ -1,6 +1,7 @@
 #include "foundation/stammdaten.h"
 
 #include "diensthilfe.h"
+#include "mandantenhilfe.h"
 #include "foundation/einstellungsspeicher.h"
 #include "platform/codepage.h"
 #include "platform/inidatei.h"
@@ -22,12 +23,7 @@ protected:
         Druckschalter = {};
         bankliste_leeren();
     }
-    void firma() {
-        Mandantenkontext.Basispfad = programmordner();
-        Mandantenkontext.Mandant = QStringLiteral("FIRMA");
-        Mandantenkontext.Mandantenordner = programmordner() + QStringLiteral("FIRMA/");
-        Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO0.INI");
-    }
+    void firma() { testmandant_setzen(programmordner(), QStringLiteral("ZELVO0.INI")); }
     QString firmendatei() const { return programmordner() + QStringLiteral("ZELVO0.INI"); }
 };
 
@@ -56,7 +52,7 @@ TEST_F(StammdatenTest, SpeichernSchreibtBeideAbschnitteInDerReihenfolgeDerSchlue
     Firmenstammdaten.Strasse = QStringLiteral("Mühlweg 3");
     Druckschalter.Name2 = 1;
     Druckschalter.Telefax = 0;
-    ASSERT_TRUE(stammdaten_speichern().ok());
+    ASSERT_TRUE(stammdaten_speichern());
     QStringList erwartet{QStringLiteral("[Mandant-FIRMA-Stammdaten]")};
     const QStringList schluessel{"Name1", "Name2", "Straße", "Postfach", "PLZ", "Ort", "Finanzamt",
                                  "Steuer_Nummer", "Telefon", "Telefax", "Infozeile1", "Infozeile2",
@@ -91,7 +87,7 @@ TEST_F(StammdatenTest, GespeichertUndWiederGelesenKommtAllesZurueck) {
     Druckschalter.Ort = 0;
     Druckschalter.Geschaeftsfuehrer = -1;
     const FirmenstammdatenSatz vorher = Firmenstammdaten;
-    ASSERT_TRUE(stammdaten_speichern().ok());
+    ASSERT_TRUE(stammdaten_speichern());
     Firmenstammdaten = {};
     Druckschalter = {};
     profil_puffer_leeren();
@@ -123,25 +119,30 @@ TEST_F(StammdatenTest, EinSchalterUeber16BitWirdGemeldetUndDasLesenGehtWeiter) {
 
 TEST_F(StammdatenTest, OhneMandantWirdNichtsGeschrieben) {
     stammdaten_lesen();
-    EXPECT_TRUE(stammdaten_speichern().ok());
+    EXPECT_TRUE(stammdaten_speichern());
     EXPECT_EQ(QDir(programmordner()).entryList(QDir::Files), QStringList());
 }
 
-TEST_F(StammdatenTest, EinAbgelehntesSchreibenIstImErgebnis) {
+TEST_F(StammdatenTest, EinAbgelehntesSchreibenWirdGemeldet) {
     firma();
     Mandantenkontext.Mandantendatei = QStringLiteral("fehlt/ZELVO0.INI");
-    const Speicherergebnis e = stammdaten_speichern();
+    const Speicherergebnis e = stammdaten_schreiben();
     EXPECT_FALSE(e.ok());
     EXPECT_EQ(e.abgelehnte_schluessel, 40);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_FALSE(stammdaten_speichern());
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Fehler ! 75"));
+    EXPECT_FALSE(warten_aktiv());
 }
 
 TEST_F(StammdatenTest, StammdatenSpeichernHaeltDenWartezustandDesAufrufers) {
     firma();
     warten_beginnen();
-    ASSERT_TRUE(stammdaten_speichern().ok());
+    ASSERT_TRUE(stammdaten_speichern());
     EXPECT_TRUE(warten_aktiv());
     warten_beenden();
-    ASSERT_TRUE(stammdaten_speichern().ok());
+    ASSERT_TRUE(stammdaten_speichern());
     EXPECT_FALSE(warten_aktiv());
 }
 
@@ -229,7 +230,9 @@ TEST_F(StammdatenTest, BankdateiDieNichtGelesenWird) {
         EXPECT_EQ(Bankliste.Letzter, 0);
         EXPECT_EQ(Bankliste.Eintrag[1].Name, QString(27, u' '));
         EXPECT_EQ(meldungen_.meldungen().size(), f.meldungen);
-        if (f.meldungen) EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("BANKEN.BAN")));
+        if (f.meldungen) {
+            EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("BANKEN.BAN")));
+        }
     }
 }
 
