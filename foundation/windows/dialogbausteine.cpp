@@ -1,0 +1,50 @@
+#include "foundation/windows/dialogbausteine.h"
+
+#include "foundation/windows/fensterdienste.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+class Kommafilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() != QEvent::KeyPress) return false;
+        auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (taste->text() != QLatin1String(",")) return false;
+        if (auto* feld = qobject_cast<QLineEdit*>(ziel)) feld->insert(QStringLiteral("."));
+        return true;
+    }
+};
+}  // namespace
+
+QPushButton* dialogknopf(QWidget* eltern, const QString& name, const QString& bild, const QString& text) {
+    auto* knopf = new QPushButton(text, eltern);
+    knopf->setObjectName(name);
+    knopf->setAutoDefault(false);
+    knopf_einkleiden(knopf, bild, text);
+    return knopf;
+}
+
+QWidget* dialogseite(QWidget* eltern, const QString& name) {
+    auto* seite = new QWidget(eltern);
+    seite->setObjectName(name);
+    return seite;
+}
+
+void gliederung_anbinden(QListWidget* gliederung, const QStringList& eintraege, const QList<QWidget*>& seiten) {
+    gliederung->clear();
+    gliederung->addItems(eintraege);
+    QObject::connect(gliederung, &QListWidget::currentRowChanged, gliederung, [seiten](int zeile) {
+        for (int i = 0; i < seiten.size(); ++i) seiten[i]->setVisible(i == zeile);
+    });
+    gliederung->setCurrentRow(0);
+    for (int i = 0; i < seiten.size(); ++i) seiten[i]->setVisible(i == 0);
+}
+
+void komma_als_punkt(QLineEdit* feld) {
+    if (feld) feld->installEventFilter(new Kommafilter(feld));
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Small building blocks of the settings and tool dialogs: named buttons with their face,
+// named pages, an outline list that shows one page, and the comma filter of number boxes.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QAbstractButton;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+// A button with the object name, the caption and, by the settings, its picture.
+QPushButton* dialogknopf(QWidget* eltern, const QString& name, const QString& bild, const QString& text);
+// A page (picture box) with the object name.
+QWidget* dialogseite(QWidget* eltern, const QString& name);
+// Fills the outline with its items; choosing item i shows page i and hides the others.
+// The first item is selected.
+void gliederung_anbinden(QListWidget* gliederung, const QStringList& eintraege, const QList<QWidget*>& seiten);
+// A comma typed into the box becomes a point.
+void komma_als_punkt(QLineEdit* feld);
