@@ -1,4 +1,4 @@
-#include "books/jahresdaten_platzhalter.h"
+#include "books/jahresspeicherung.h"
 
 #include "books/buecherdateien.h"
 #include "foundation/globale.h"
@@ -6,7 +6,8 @@
 #include "foundation/zugriffscodes.h"
 #include "platform/laufzeit.h"
 
-bool jahresdaten_speichern(int16_t) {
+bool jahresspeicherung_ausfuehren() {
+    if (Jahresspeicherung) return Jahresspeicherung();
     try {
         kopfdatei_oeffnen();
         Satzdatei& kopf = buecherdatei(3);
