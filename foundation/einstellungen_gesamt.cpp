@@ -63,8 +63,8 @@ bool einstellungen_speichern() {
     gesamtschritt([&] { ergebnis += mwst_speichern(vorsatz); });
     gesamtschritt([&] { ergebnis += kasse_speichern(vorsatz); });
     gesamtschritt([&] { ergebnis += sound_speichern(); });
-    gesamtschritt([&] { haken.programm_einstellungen_schreiben(vorsatz); });
-    gesamtschritt([&] { haken.programm_texte_schreiben(vorsatz); });
+    gesamtschritt([&] { ergebnis += haken.programm_einstellungen_schreiben(vorsatz); });
+    gesamtschritt([&] { ergebnis += haken.programm_texte_schreiben(vorsatz); });
     warten_beenden();
     einstellungen_schreibfehler_melden(ergebnis);
     return ergebnis.ok();

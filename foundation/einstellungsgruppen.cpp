@@ -808,6 +808,15 @@ Speicherergebnis& Speicherergebnis::operator+=(const Speicherergebnis& weiteres)
     return *this;
 }
 
+Speicherergebnis speicherergebnis_aus(bool geschrieben, const QString& datei, int anzahl) {
+    Speicherergebnis e;
+    if (!geschrieben) {
+        e.abgelehnte_dateien << datei;
+        e.abgelehnte_schluessel = anzahl;
+    }
+    return e;
+}
+
 void einstellungen_schreibfehler_melden(const Speicherergebnis& ergebnis) {
     if (ergebnis.ok()) return;
     // Reported as the old path/file access error, with the files concerned; the error
@@ -876,7 +885,7 @@ void pfade_lesen(const QString& vorsatz) {
 
 Speicherergebnis pfade_speichern(const QString& vorsatz) {
     egi::Schreiblauf lauf(vorsatz);
-    lauf.tabelle(egi::pfade_tabelle(), egi::S_ALLE, [] { hostmodul().programm_pfade_schreiben(); });
+    lauf.tabelle(egi::pfade_tabelle(), egi::S_ALLE, [&lauf] { lauf.hinzu(hostmodul().programm_pfade_schreiben()); });
     return lauf.fertig();
 }
 
@@ -971,10 +980,10 @@ void rechnungsspalten_lesen() {
 Speicherergebnis rechnungslayout_speichern() {
     warten_beginnen();
     const QString vorsatz = Abschnittsvorsatz();
-    Speicherergebnis stammdaten = stammdaten_schreiben();
-    hostmodul().programm_druckeinstellungen_schreiben(vorsatz);
+    Speicherergebnis vorher = stammdaten_schreiben();
+    vorher += hostmodul().programm_druckeinstellungen_schreiben(vorsatz);
     egi::Schreiblauf lauf(vorsatz);
-    lauf.hinzu(stammdaten);
+    lauf.hinzu(vorher);
     lauf.tabelle(egi::drucken_tabelle(), egi::S_RECHNUNG);
     lauf.tabelle(egi::rechnungen_tabelle());
     lauf.tabelle(egi::mwst_tabelle(), egi::S_RECHNUNG);

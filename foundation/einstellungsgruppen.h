@@ -13,20 +13,13 @@
 // set the client settings file is unnamed: its keys are not written, which is no error.
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungswerte.h"
+#include "foundation/speicherergebnis.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 
-
-// The result of a writer: the files that refused a write, and how many keys were refused.
-struct [[nodiscard]] Speicherergebnis {
-    QStringList abgelehnte_dateien;
-    int abgelehnte_schluessel = 0;
-    bool ok() const { return abgelehnte_schluessel == 0; }
-    Speicherergebnis& operator+=(const Speicherergebnis& weiteres);
-};
 
 // One standard error box for refused writes (nothing when the result is ok).
 void einstellungen_schreibfehler_melden(const Speicherergebnis& ergebnis);

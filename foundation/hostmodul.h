@@ -2,6 +2,8 @@
 // The hook set through which the shared units call back into the program that
 // contains them. Every program installs its own set at start; a hook the program
 // does not fill does nothing (a lookup finds nothing, a choice returns empty).
+#include "foundation/speicherergebnis.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -32,16 +34,19 @@ struct Hostmodul {
     // One cell of the grid "gitter(index)" of a window is set.
     std::function<void(int16_t index, QObject* fenster, int zeile, int spalte, const QString& text)>
         gitter_zelle_setzen = [](int16_t, QObject*, int, int, const QString&) {};
-    // The program's own settings, paths, texts and list files.
+    // The program's own settings, paths, texts and list files. The writers tell the store
+    // that calls them which of their writes were refused; the caller reports them.
     std::function<void()> programm_einstellungen_lesen = [] {};
-    std::function<void(const QString& abschnittsvorsatz)> programm_einstellungen_schreiben = [](const QString&) {};
+    std::function<Speicherergebnis(const QString& abschnittsvorsatz)> programm_einstellungen_schreiben =
+        [](const QString&) { return Speicherergebnis{}; };
     std::function<void()> programm_pfade_lesen = [] {};
-    std::function<void()> programm_pfade_schreiben = [] {};
+    std::function<Speicherergebnis()> programm_pfade_schreiben = [] { return Speicherergebnis{}; };
     std::function<void(const QString& abschnittsvorsatz)> programm_texte_lesen = [](const QString&) {};
-    std::function<void(const QString& abschnittsvorsatz)> programm_texte_schreiben = [](const QString&) {};
+    std::function<Speicherergebnis(const QString& abschnittsvorsatz)> programm_texte_schreiben =
+        [](const QString&) { return Speicherergebnis{}; };
     std::function<void(int16_t meldung)> programm_dateien_laden = [](int16_t) {};
-    std::function<void(const QString& abschnittsvorsatz)> programm_druckeinstellungen_schreiben =
-        [](const QString&) {};
+    std::function<Speicherergebnis(const QString& abschnittsvorsatz)> programm_druckeinstellungen_schreiben =
+        [](const QString&) { return Speicherergebnis{}; };
     // The document kinds hold the program's defaults.
     std::function<void()> dokumentarten_vorbelegen = [] {};
     // The program's own folder dialog is offered.

@@ -38,12 +38,9 @@ bool nummern_speichern() {
                             {abschnitt, QStringLiteral("KD"), zahl_text(Nummernkreise.KD)}};
     for (int i = 0; i <= DOKUMENTARTEN_LETZTE; ++i)
         werte.append({abschnitt, rechnungsschluessel(i), zahl_text(Nummernkreise.Rechnung[static_cast<size_t>(i)])});
-    Speicherergebnis ergebnis;
     const QString datei = mandantendatei_pfad();
-    if (!profil_schreiben_mehrere(datei, werte)) {
-        ergebnis.abgelehnte_dateien << datei;
-        ergebnis.abgelehnte_schluessel = static_cast<int>(werte.size());
-    }
+    const Speicherergebnis ergebnis =
+        speicherergebnis_aus(profil_schreiben_mehrere(datei, werte), datei, static_cast<int>(werte.size()));
     warten_beenden();
     einstellungen_schreibfehler_melden(ergebnis);
     return ergebnis.ok();

@@ -71,9 +71,8 @@ void stammdaten_lesen() {
 }
 
 Speicherergebnis stammdaten_schreiben() {
-    Speicherergebnis ergebnis;
     // Without a client the client settings file is unnamed: nothing to write, no error.
-    if (Mandantenkontext.Mandantendatei.isEmpty()) return ergebnis;
+    if (Mandantenkontext.Mandantendatei.isEmpty()) return {};
     const QString abschnitt = stammdatenabschnitt();
     const QString schalter = schalterabschnitt();
     QList<Profilwert> werte;
@@ -82,11 +81,7 @@ Speicherergebnis stammdaten_schreiben() {
     for (const Stammdatenfeld& f : stammdatenfelder)
         werte.append({schalter, QString::fromUtf8(f.schluessel), zahl_text(Druckschalter.*f.schalter)});
     const QString datei = mandantendatei_pfad();
-    if (!profil_schreiben_mehrere(datei, werte)) {
-        ergebnis.abgelehnte_dateien << datei;
-        ergebnis.abgelehnte_schluessel = static_cast<int>(werte.size());
-    }
-    return ergebnis;
+    return speicherergebnis_aus(profil_schreiben_mehrere(datei, werte), datei, static_cast<int>(werte.size()));
 }
 
 bool stammdaten_speichern() {

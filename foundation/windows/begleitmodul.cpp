@@ -1,6 +1,7 @@
 #include "foundation/windows/begleitmodul.h"
 
 #include "foundation/dokumentarten.h"
+#include "foundation/einstellungsgruppen.h"
 #include "foundation/globale.h"
 #include "platform/meldung.h"
 
@@ -68,7 +69,11 @@ Hostmodul begleitmodul_hostmodul(Begleitprogramm programm) {
         h.konto_pruefen = konto_nicht_verfuegbar;
         h.kontotext_bilden = [](int16_t, int16_t) { return QStringLiteral("?"); };
     }
-    if (programm == Begleitprogramm::Kalkulation) h.dokumentarten_vorbelegen = kalkulationsarten_vorbelegen;
+    if (programm == Begleitprogramm::Kalkulation) {
+        h.dokumentarten_vorbelegen = kalkulationsarten_vorbelegen;
+        // The calculation settings are stored with all settings.
+        h.programm_einstellungen_schreiben = kalkeinstellungen_speichern;
+    }
     if (programm == Begleitprogramm::Briefe) h.dokumentarten_vorbelegen = briefart_vorbelegen;
     return h;
 }

@@ -2,6 +2,10 @@
 
 #include "diensthilfe.h"
 #include "foundation/dokumentarten.h"
+#include "foundation/einstellungen_gesamt.h"
+#include "foundation/einstellungswerte.h"
+#include "mandantenhilfe.h"
+#include "platform/inidatei.h"
 
 #include <QTableWidget>
 
@@ -69,4 +73,19 @@ TEST_F(BegleitmodulTest, GitterzelleSetzen) {
     gitter_zelle_schreiben(0, &fenster, 0, 0, QStringLiteral("X"));
     gitter_zelle_schreiben(1, &fenster, 5, 0, QStringLiteral("X"));
     EXPECT_EQ(g->item(0, 0), nullptr);
+}
+
+TEST_F(BegleitmodulTest, DieKalkulationSpeichertIhreEinstellungenMitAllen) {
+    testmandant_setzen(programmordner(), QStringLiteral("ZELVO0.INI"));
+    einstellungen_laden(0);
+    hostmodul_einrichten(begleitmodul_hostmodul(Begleitprogramm::Kalkulation));
+    Kalk_Save = -1;
+    ASSERT_TRUE(einstellungen_speichern());
+    profil_puffer_leeren();
+    EXPECT_EQ(profil_lesen(programmordner() + QStringLiteral("ZELVO0.INI"), QStringLiteral("Mandant-FIRMA-Rechnung"),
+                           QStringLiteral("Kalk_Save"), QString()),
+              QStringLiteral("-1"));
+    hostmodul_einrichten({});
+    Mandantenkontext = {};
+    einstellungen_laden(0);
 }

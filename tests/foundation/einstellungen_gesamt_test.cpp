@@ -82,7 +82,10 @@ TEST_F(EinstellungenGesamtTest, DieLadeschritteInIhrerReihenfolge) {
     h.programm_dateien_laden = [&](int16_t flag) {
         aufrufe << QStringLiteral("dateien ") + QString::number(flag) + u' ' + geladene_gruppen();
     };
-    h.programm_pfade_schreiben = [&] { aufrufe << QStringLiteral("geschrieben!"); };
+    h.programm_pfade_schreiben = [&] {
+        aufrufe << QStringLiteral("geschrieben!");
+        return Speicherergebnis{};
+    };
     hostmodul_einrichten(h);
     einstellungen_laden(-1);
     EXPECT_EQ(aufrufe, (QStringList{"einstellungen GBA", "pfade GBASP", "texte Mandant-FIRMA- GBASPFMKON",
@@ -152,11 +155,18 @@ TEST_F(EinstellungenGesamtTest, DieSpeicherschritteInIhrerReihenfolge) {
     };
     QStringList aufrufe;
     Hostmodul h;
-    h.programm_pfade_schreiben = [&] { aufrufe << QStringLiteral("pfade ") + geschrieben(); };
+    h.programm_pfade_schreiben = [&] {
+        aufrufe << QStringLiteral("pfade ") + geschrieben();
+        return Speicherergebnis{};
+    };
     h.programm_einstellungen_schreiben = [&](const QString& v) {
         aufrufe << QStringLiteral("einstellungen ") + v + u' ' + geschrieben();
+        return Speicherergebnis{};
     };
-    h.programm_texte_schreiben = [&](const QString& v) { aufrufe << QStringLiteral("texte ") + v + u' ' + geschrieben(); };
+    h.programm_texte_schreiben = [&](const QString& v) {
+        aufrufe << QStringLiteral("texte ") + v + u' ' + geschrieben();
+        return Speicherergebnis{};
+    };
     hostmodul_einrichten(h);
     EXPECT_TRUE(einstellungen_speichern());
     EXPECT_EQ(aufrufe, (QStringList{"pfade GUATSDP", "einstellungen Mandant-FIRMA- GUATSDPpFMKO",
@@ -220,12 +230,17 @@ TEST_F(EinstellungenGesamtTest, AbgelehnteSchreibvorgaengeWerdenEinmalGemeldet) 
     Mandantenkontext.Mandantendatei = QStringLiteral("fehlt/ZELVO0.INI");
     bool texte = false;
     Hostmodul h;
-    h.programm_texte_schreiben = [&](const QString&) { texte = true; };
+    h.programm_texte_schreiben = [&](const QString&) {
+        texte = true;
+        // A refused write of the program's own is reported with the others, in the one box.
+        return speicherergebnis_aus(false, QStringLiteral("MAHNTEXT.INI"), 1);
+    };
     hostmodul_einrichten(h);
     EXPECT_FALSE(einstellungen_speichern());
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Fehler ! 75"));
     EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("ZELVO0.INI")));
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("MAHNTEXT.INI")));
     // Every write was tried: the workstation file got its keys, and the hooks ran.
     EXPECT_TRUE(texte);
     profil_puffer_leeren();

@@ -715,6 +715,7 @@ TEST_F(EinstellungsgruppenTest, PfadeInDerReihenfolgeDesSpeicherns) {
     h.programm_pfade_schreiben = [&] {
         ini_schreiben(Abschnittsvorsatz() + QStringLiteral("Pfade"), QStringLiteral("Überweisungen_Pfad"),
                       programmordner(), datei);
+        return Speicherergebnis{};
     };
     hostmodul_einrichten(h);
     const Speicherergebnis e = pfade_speichern(Abschnittsvorsatz());
@@ -758,6 +759,7 @@ TEST_F(EinstellungsgruppenTest, RechnungslayoutRuftDieHakenDesProgramms) {
         // Before the layout's own keys.
         aufrufe << QStringLiteral("schreiben ") + vorsatz +
                        QString::number(schluessel_von(firmendatei(), vorsatz + QStringLiteral("Rechnungen")).size());
+        return Speicherergebnis{};
     };
     h.programm_einstellungen_lesen = [&] {
         // Last: the document layout is read by then.
