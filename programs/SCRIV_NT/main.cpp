@@ -1,3 +1,4 @@
+#include "foundation/windows/begleitmodul.h"
 #include "foundation/windows/programmrahmen.h"
 
 #include <QApplication>
@@ -5,5 +6,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     programm_einrichten(QStringLiteral("SCRV NT"), QStringLiteral("5.06-05.043"));
+    hostmodul_einrichten(begleitmodul_hostmodul(Begleitprogramm::Briefe));
     return leeres_hauptfenster_ausfuehren(app, QStringLiteral("SCRV NT"));
 }
