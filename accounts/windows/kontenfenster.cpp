@@ -1,0 +1,122 @@
+#include "accounts/windows/kontenfenster.h"
+
+#include "accounts/kontoauswahl.h"
+#include "accounts/windows/Form109.h"
+#include "accounts/windows/Form120.h"
+#include "accounts/windows/Form13.h"
+#include "accounts/windows/Form24.h"
+#include "accounts/windows/Form7.h"
+#include "accounts/windows/Form75.h"
+#include "books/windows/gitter.h"
+#include "foundation/globale.h"
+#include "foundation/hostmodul.h"
+#include "foundation/windows/fensterdienste.h"
+#include "printing/windows/druckfensterhilfe.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QWidget>
+
+QString feldname(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
+int twips_pixel(int twips) { return twips / 15; }
+int pixel_twips(int pixel) { return pixel * 15; }
+
+QWidget* kontenleiste_anlegen(QWidget* fenster, const QList<Leistenknopf>& knoepfe, QList<QPushButton*>& erzeugt) {
+    QStringList namen;
+    for (const Leistenknopf& k : knoepfe) namen << QLatin1String(k.name);
+    QWidget* leiste = knopfleiste_anlegen(fenster, namen, erzeugt);
+    for (qsizetype i = 0; i < knoepfe.size(); ++i) {
+        erzeugt[i]->setAutoDefault(false);
+        knopf_einkleiden(erzeugt[i], QLatin1String(knoepfe[i].bild), knoepfe[i].text);
+    }
+    return leiste;
+}
+
+void suchbegriff_abfragen() {
+    if (!Suchbegriffdialog) return;
+    ModalerDialog = -1;
+    Suchbegriffdialog();
+    ModalerDialog = 0;
+}
+
+int16_t monat_waehlen() {
+    if (!Monatsdialog) return 0;
+    ModalerDialog = -1;
+    const int16_t monat = Monatsdialog();
+    ModalerDialog = 0;
+    return monat;
+}
+
+namespace {
+template <typename F>
+F* einzeln(QPointer<F>& offen) {
+    if (!offen) offen = new F();
+    return offen;
+}
+QPointer<Form7> offenes_form7;
+QPointer<Form13> offenes_form13;
+QPointer<Form109> offenes_form109;
+QPointer<Form24> offenes_form24;
+QPointer<Form75> offenes_form75;
+
+void nach_vorn(QWidget* f) {
+    f->show();
+    f->raise();
+    f->activateWindow();
+}
+}  // namespace
+
+void kontenplan_fenster_zeigen() { nach_vorn(einzeln(offenes_form7)); }
+
+void neues_konto_zeigen(bool modal) {
+    Form13* f = einzeln(offenes_form13);
+    if (!modal) {
+        nach_vorn(f);
+        return;
+    }
+    if (f->isVisible()) f->hide();
+    ModalerDialog = -1;
+    f->exec();
+    ModalerDialog = 0;
+}
+
+void kontenplan_fenster_auffrischen() {
+    if (offenes_form7) offenes_form7->gitter_fuellen(offenes_form7->klasse());
+}
+
+void hauptfenster_kontenliste_fuellen() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("MDIForm1")) kontenliste_fuellen(w);
+}
+
+void kurzkontenplan_zeigen() { nach_vorn(einzeln(offenes_form109)); }
+void kontoinfo_zeigen() { nach_vorn(einzeln(offenes_form24)); }
+void exportkontenplan_fenster_zeigen() { nach_vorn(einzeln(offenes_form75)); }
+
+void kontoauswahl_fenster_zeigen() {
+    auto* f = new Form120();
+    f->exec();
+}
+
+QString konto_auswaehlen(int16_t) {
+    // A short chart already shown as a reference cannot be shown modally: no pick.
+    if (offenes_form109 && offenes_form109->isVisible()) return QString();
+    ModalerDialog = -1;
+    QPointer<Form109> f = new Form109();
+    f->exec();
+    ModalerDialog = 0;
+    return Kurzplanwahl;
+}
+
+bool kontenfenster_zeigen(const QString& name) {
+    if (name == QStringLiteral("Form7")) kontenplan_fenster_zeigen();
+    else if (name == QStringLiteral("Form13")) neues_konto_zeigen(false);
+    else if (name == QStringLiteral("Form109")) kurzkontenplan_zeigen();
+    else if (name == QStringLiteral("Form24")) kontoinfo_zeigen();
+    else if (name == QStringLiteral("Form75")) exportkontenplan_fenster_zeigen();
+    else if (name == QStringLiteral("Form120")) kontoauswahl_fenster_zeigen();
+    else return false;
+    return true;
+}
+
+void kontenhooks_eintragen(Hostmodul& hooks) { hooks.konto_auswaehlen = [](int16_t n) { return konto_auswaehlen(n); }; }

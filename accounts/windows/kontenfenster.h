@@ -1,0 +1,55 @@
+#pragma once
+// What the chart windows share: the tool bar, names of control arrays, twips, the single
+// instances of the windows and the dialogs they show modally.
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+
+class QPushButton;
+class QWidget;
+struct Hostmodul;
+
+// "name(i)", the name of member i of a control array.
+QString feldname(const char* name, int index);
+// Pixels of a length in twips (15 twips a pixel) and back.
+int twips_pixel(int twips);
+int pixel_twips(int pixel);
+
+// The tool bar Menue_Leiste of a window with its buttons, each dressed with its picture
+// and caption as the settings say; knoepfe receives them in order.
+struct Leistenknopf {
+    const char* name;
+    const char* bild;
+    QString text;
+};
+QWidget* kontenleiste_anlegen(QWidget* fenster, const QList<Leistenknopf>& knoepfe, QList<QPushButton*>& erzeugt);
+
+// The search-term dialog (it leaves its text in Suchbegriff) and the month picker (1..12,
+// 0 the whole year), shown modally with ModalerDialog set. Installed by the windows that
+// provide them; without them the search text stays as it is and the month is 0.
+inline std::function<void()> Suchbegriffdialog;
+inline std::function<int16_t()> Monatsdialog;
+void suchbegriff_abfragen();
+int16_t monat_waehlen();
+
+// The chart windows, each one instance: shown (and brought to the front) by these.
+void kontenplan_fenster_zeigen();         // Form7
+void neues_konto_zeigen(bool modal);      // Form13
+void kurzkontenplan_zeigen();             // Form109, not modal
+void kontoinfo_zeigen();                  // Form24 on Kontoauswahl
+void exportkontenplan_fenster_zeigen();   // Form75
+void kontoauswahl_fenster_zeigen();       // Form120, modal
+
+// The open chart window draws its class again; the main window's account box is refilled.
+void kontenplan_fenster_auffrischen();
+void hauptfenster_kontenliste_fuellen();
+
+// The bookkeeping program's account pick: Form109 modally; the number taken, or "".
+QString konto_auswaehlen(int16_t unbenutzt);
+// Shows one of the windows above by its name; false for another name.
+bool kontenfenster_zeigen(const QString& name);
+// Puts konto_auswaehlen into the program's hook set.
+void kontenhooks_eintragen(Hostmodul& hooks);

@@ -1,0 +1,377 @@
+// The chart windows driven headless by their control names.
+#include "kontentest.h"
+
+#include "accounts/kontenarten.h"
+#include "accounts/windows/Form109.h"
+#include "accounts/windows/Form120.h"
+#include "accounts/windows/Form13.h"
+#include "accounts/windows/Form24.h"
+#include "accounts/windows/Form7.h"
+#include "accounts/windows/Form75.h"
+#include "accounts/windows/kontenfenster.h"
+#include "books/kontodienste.h"
+#include "books/windows/gitter.h"
+#include "foundation/einstellungsspeicher.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/hostmodul.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/startschritte.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+class Kontenfenster : public KontenTest {
+protected:
+    void SetUp() override {
+        KontenTest::SetUp();
+        standardgliederung_anlegen();
+        Exportgliederung.gliederung = Gliederungen.gliederung;
+        Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO1.INI");
+        konto_eintragen(1, 0, QStringLiteral("1000"), QStringLiteral("KAS"));
+        konto_eintragen(1, 5, QStringLiteral("1200"), QStringLiteral("BANK"));
+        konto_eintragen(4, 7, QStringLiteral("4711"), QStringLiteral("MIETE"));
+        konto_eintragen(8, 0, QStringLiteral("8000"), QStringLiteral("EBK"));
+        jahr_anlegen();
+        Fensteranzeige = [this](const QString& name) { gezeigt_ << name; };
+    }
+    void TearDown() override {
+        QList<QPointer<QWidget>> offen;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!w->parentWidget()) offen << w;
+        for (const QPointer<QWidget>& w : offen) delete w.data();
+        Gliederungen = GliederungenSatz();
+        Exportgliederung = ExportgliederungSatz();
+        Suchbegriffdialog = nullptr;
+        Monatsdialog = nullptr;
+        dateiauswahlanzeige_setzen(nullptr);
+        STEUER_TEXT.clear();
+        KontenTest::TearDown();
+    }
+    template <typename T>
+    static T* kind(QWidget* f, const QString& name) {
+        T* w = f->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    static void klicken(QWidget* f, const QString& name) { kind<QPushButton>(f, name)->click(); }
+    static void zeile_klicken(QListWidget* l, int zeile) {
+        l->setCurrentRow(zeile);
+        emit l->itemClicked(l->item(zeile));
+    }
+    static void zelle_klicken(Gitter* g, int zeile) {
+        g->setCurrentCell(zeile, 0);
+        emit g->cellClicked(zeile, 0);
+    }
+    // A closed window is deleted by the event loop.
+    template <typename T>
+    static bool entladen(const QPointer<T>& f) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return f.isNull();
+    }
+    static QString zelle(Gitter* g, int zeile, int spalte) {
+        return g->item(zeile, spalte) ? g->item(zeile, spalte)->text() : QString();
+    }
+    QStringList gezeigt_;
+};
+}  // namespace
+
+TEST_F(Kontenfenster, KurzkontenplanWaehltNummerDerGezeigtenKlasse) {
+    aktuelle_klasse = 4;
+    QPointer<Form109> f = new Form109();
+    auto* liste = kind<QListWidget>(f, QStringLiteral("List1"));
+    ASSERT_EQ(liste->count(), SLOTS);
+    EXPECT_EQ(liste->item(7)->text(), QStringLiteral("4711  MIETE ") + text_fest(QStringLiteral("Konto 4711"), 40));
+    EXPECT_EQ(liste->item(7)->text().size(), 52);
+    zeile_klicken(liste, 7);
+    EXPECT_EQ(Kurzplanwahl, QStringLiteral("4711 "));
+    klicken(f, QStringLiteral("befehl3(1)"));
+    EXPECT_EQ(aktuelle_klasse, 1);
+    EXPECT_EQ(f->klasse(), 1);
+    liste->setCurrentRow(-1);
+    klicken(f, QStringLiteral("befehl1"));  // OK without a line: slot 0
+    EXPECT_EQ(Kurzplanwahl, QStringLiteral("1000 "));
+    EXPECT_TRUE(entladen(f));
+
+    // The pick: OK returns the number with its blanks; Abbrechen and the close box nothing.
+    QTimer::singleShot(0, [] {
+        auto* w = dynamic_cast<Form109*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->klasse(), 1);
+        auto* l = w->findChild<QListWidget*>(QStringLiteral("List1"));
+        l->setCurrentRow(5);
+        emit l->itemDoubleClicked(l->item(5));
+    });
+    Hostmodul h;
+    kontenhooks_eintragen(h);
+    EXPECT_EQ(h.konto_auswaehlen(0), QStringLiteral("1200 "));
+    EXPECT_EQ(ModalerDialog, 0);
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->findChild<QPushButton*>(QStringLiteral("befehl2"))->click(); });
+    EXPECT_EQ(konto_auswaehlen(0), QString());
+    QTimer::singleShot(0, [] {
+        auto* w = QApplication::activeModalWidget();
+        auto* l = w->findChild<QListWidget*>(QStringLiteral("List1"));
+        l->setCurrentRow(5);
+        emit l->itemClicked(l->item(5));
+        w->close();
+    });
+    EXPECT_EQ(konto_auswaehlen(0), QString());
+    // A short chart shown as a reference cannot serve as the pick.
+    kurzkontenplan_zeigen();
+    EXPECT_EQ(konto_auswaehlen(0), QString());
+}
+
+TEST_F(Kontenfenster, KontoauswahlOeffnetAuszug) {
+    Kontoauswahl = {2, 9};
+    QPointer<Form120> f = new Form120();
+    auto* liste = kind<QListWidget>(f, QStringLiteral("List1"));
+    ASSERT_EQ(liste->count(), 4);
+    EXPECT_EQ(liste->item(0)->text(), QStringLiteral("1000  KAS  "));
+    EXPECT_EQ(liste->item(2)->text(), QStringLiteral("4711  MIETE"));
+    klicken(f, QStringLiteral("befehl1"));  // Abbrechen leaves the state
+    EXPECT_EQ(Kontoauswahl.Klasse, 2);
+    EXPECT_TRUE(gezeigt_.isEmpty());
+
+    f = new Form120();
+    liste = kind<QListWidget>(f, QStringLiteral("List1"));
+    zeile_klicken(liste, 2);
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Label6"))->text(), QStringLiteral("4711 "));
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Label7"))->text(), QStringLiteral("MIETE"));
+    klicken(f, QStringLiteral("befehl2"));
+    EXPECT_EQ(Kontoauswahl.Klasse, 4);
+    EXPECT_EQ(Kontoauswahl.Slot, 7);
+    EXPECT_EQ(aktuelle_klasse, 4);
+    EXPECT_EQ(Auszugsart, 1);
+    EXPECT_EQ(gezeigt_, QStringList{QStringLiteral("Form17")});
+    EXPECT_TRUE(entladen(f));
+
+    // Without a click OK takes class 0, slot 0: no account there, the window stays.
+    f = new Form120();
+    klicken(f, QStringLiteral("befehl2"));
+    EXPECT_FALSE(entladen(f));
+    EXPECT_EQ(gezeigt_.size(), 1);
+    delete f;
+}
+
+TEST_F(Kontenfenster, KontenplanZeigtKlasseUndSucht) {
+    ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("Fenster"), QStringLiteral("Klasse"), QStringLiteral(" 12"),
+                                 mandantendatei_pfad()));
+    Kontentabelle[1][5].Art2 = -1;
+    Kontentabelle[1][5].Art3 = 3;
+    Kontentabelle[1][9].Art2 = -1;  // a slot without account: no type, no VAT mark
+    Kontentabelle[1][9].Art3 = 3;
+    QPointer<Form7> f = new Form7();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Kontenplan 2024"));
+    EXPECT_EQ(f->klasse(), 0);  // a stored class outside 0..9
+    klicken(f, QStringLiteral("Befehl1(1)"));
+    auto* g = kind<Gitter>(f, QStringLiteral("Gitter(0)"));
+    EXPECT_EQ(zelle(g, 0, 3), QStringLiteral("Kontenart"));
+    EXPECT_EQ(zelle(g, 6, 0), QStringLiteral("1200 "));
+    EXPECT_EQ(zelle(g, 6, 3), Gliederungen.gliederung[1].zeile(3)->TEXT);
+    EXPECT_EQ(zelle(g, 6, 4), QStringLiteral("X"));
+    EXPECT_EQ(zelle(g, 10, 3), QString());
+    EXPECT_EQ(zelle(g, 10, 4), QString());
+    EXPECT_FALSE(kind<QPushButton>(f, QStringLiteral("befehl15"))->isVisibleTo(f));
+    zelle_klicken(g, 6);
+    EXPECT_TRUE(kind<QPushButton>(f, QStringLiteral("befehl15"))->isVisibleTo(f));
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("pos1"))->text(), QStringLiteral(" 5"));
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("pos2"))->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(Kontoauswahl.Slot, 5);
+    klicken(f, QStringLiteral("befehl11"));
+    EXPECT_EQ(gezeigt_, QStringList{QStringLiteral("Form17")});
+    EXPECT_EQ(Auszugsart, 1);
+
+    Suchbegriffdialog = [] { Suchbegriff = QStringLiteral("MIE"); };
+    klicken(f, QStringLiteral("befehl2"));
+    auto* liste = kind<QListWidget>(f, QStringLiteral("Liste1"));
+    EXPECT_TRUE(liste->isVisibleTo(f));
+    EXPECT_FALSE(g->isVisibleTo(f));
+    ASSERT_EQ(liste->count(), 1);
+    zeile_klicken(liste, 0);
+    EXPECT_EQ(Kontoauswahl.Klasse, 4);
+    EXPECT_EQ(Kontoauswahl.Slot, 7);
+    klicken(f, QStringLiteral("befehl2"));
+    EXPECT_TRUE(g->isVisibleTo(f));
+
+    // Another window changes the class: this window keeps the class of its grid.
+    aktuelle_klasse = 4;
+    zelle_klicken(g, 1);
+    EXPECT_EQ(Kontoauswahl.Klasse, 1);
+    EXPECT_EQ(Kontoauswahl.Slot, 0);
+    f->accept();
+    EXPECT_EQ(klasse_lesen(), 4);
+}
+
+TEST_F(Kontenfenster, KontenplanLoeschtUndVertauscht) {
+    QPointer<Form7> f = new Form7();
+    klicken(f, QStringLiteral("Befehl1(1)"));
+    auto* g = kind<Gitter>(f, QStringLiteral("Gitter(0)"));
+    // Exchange 1000 (slot 0) with the empty slot 3; EBK cannot be marked.
+    zelle_klicken(g, 1);
+    klicken(f, QStringLiteral("SSCommand1"));
+    EXPECT_TRUE(kind<QLabel>(f, QStringLiteral("SSPanel1"))->isVisibleTo(f));
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("SSPanel1"))->text(), QStringLiteral("1000 "));
+    zelle_klicken(g, 4);
+    klicken(f, QStringLiteral("SSCommand1"));
+    EXPECT_FALSE(kind<QLabel>(f, QStringLiteral("SSPanel1"))->isVisibleTo(f));
+    EXPECT_EQ(Kontentabelle[1][3].Nummer, QStringLiteral("1000 "));
+    EXPECT_EQ(zelle(g, 4, 0), QStringLiteral("1000 "));
+    EXPECT_TRUE(f->geaendert());
+    klicken(f, QStringLiteral("Befehl1(8)"));
+    zelle_klicken(g, 1);
+    klicken(f, QStringLiteral("SSCommand1"));
+    EXPECT_FALSE(kind<QLabel>(f, QStringLiteral("SSPanel1"))->isVisibleTo(f));
+
+    // Delete 1200: header only, after Yes.
+    klicken(f, QStringLiteral("Befehl1(1)"));
+    zelle_klicken(g, 6);
+    meldungen_.antworten({ANTWORT_JA});
+    klicken(f, QStringLiteral("befehl15"));
+    EXPECT_EQ(Kontentabelle[1][5].Frei, 0);
+    EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("F1200.KON"))));
+    EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Wollen Sie dieses Konto wirklich löschen ?"));
+
+    // Closing after the exchange saves the chart: the moved account is in fkonten.rel.
+    klicken(f, QStringLiteral("befehl16"));
+    EXPECT_TRUE(entladen(f));
+    EXPECT_EQ(satz_bytes(QStringLiteral("fkonten.rel"), KONTOSATZ_LAENGE, zellensatz(1, 3)).left(5), QByteArray("1000 "));
+}
+
+TEST_F(Kontenfenster, NeuesKontoLegtAnUndMeldetDoppelte) {
+    QPointer<Form13> f = new Form13();
+    auto* list2 = kind<QListWidget>(f, QStringLiteral("List2"));
+    ASSERT_EQ(list2->count(), Gliederungen.gliederung[1].letzte_zeile + 1);
+    list2->setCurrentRow(5);
+    EXPECT_TRUE(kind<QPlainTextEdit>(f, QStringLiteral("Text7"))->toPlainText().startsWith(
+        trimmen(Gliederungen.gliederung[1].zeile(5)->TEXT)));
+    kind<QLineEdit>(f, QStringLiteral("Text1"))->setText(QStringLiteral("1300"));
+    kind<QLineEdit>(f, QStringLiteral("Text2"))->setText(QStringLiteral("KAS2"));
+    kind<QLineEdit>(f, QStringLiteral("Text3"))->setText(QStringLiteral("Kasse 2"));
+    kind<QLineEdit>(f, QStringLiteral("Text10"))->setText(QStringLiteral("1"));
+    auto* combo3 = kind<QComboBox>(f, QStringLiteral("Combo3"));
+    ASSERT_EQ(combo3->count(), 5);
+    combo3->setCurrentIndex(1);
+    klicken(f, QStringLiteral("befehl1"));
+    const KontoSatz& k = Kontentabelle[1][1];
+    EXPECT_EQ(k.Nummer, QStringLiteral("1300 "));
+    EXPECT_EQ(k.Art3, 5);
+    EXPECT_EQ(k.Unterkonto, QStringLiteral("1000 "));
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Label8"))->text(), QStringLiteral("1300 "));
+    EXPECT_TRUE(kind<QLineEdit>(f, QStringLiteral("Text1"))->text().isEmpty());
+    EXPECT_TRUE(QFile::exists(pfad(QStringLiteral("F1300.KON"))));
+
+    kind<QLineEdit>(f, QStringLiteral("Text1"))->setText(QStringLiteral("KAS"));
+    klicken(f, QStringLiteral("befehl1"));
+    EXPECT_TRUE(kind<QLabel>(f, QStringLiteral("Bezeichnung5"))->isVisibleTo(f));
+    kind<QLineEdit>(f, QStringLiteral("Text1"))->setText(QStringLiteral("1400"));
+    kind<QLineEdit>(f, QStringLiteral("Text2"))->clear();
+    kind<QLineEdit>(f, QStringLiteral("Text10"))->setText(QStringLiteral("1"));
+    klicken(f, QStringLiteral("befehl1"));
+    EXPECT_FALSE(kind<QLabel>(f, QStringLiteral("Bezeichnung5"))->isVisibleTo(f));
+    EXPECT_EQ(Kontentabelle[1][2].Nummer, QStringLiteral("1400 "));
+    EXPECT_EQ(Kontentabelle[1][2].Art3, 5);  // the type line stays chosen
+
+    // "OK" asks; No keeps the window, Yes hides it.
+    f->show();
+    meldungen_.antworten({ANTWORT_NEIN, ANTWORT_JA});
+    klicken(f, QStringLiteral("befehl4"));
+    EXPECT_TRUE(f->isVisible());
+    klicken(f, QStringLiteral("befehl4"));
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(entladen(f));
+    delete f;
+}
+
+TEST_F(Kontenfenster, KontoInfoBehaeltSeinKonto) {
+    Kontentabelle[1][5].Art1 = 2;
+    Kontentabelle[1][5].Unterkonto = QStringLiteral("KAS  ");  // a link by short code
+    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1200"), QStringLiteral("1000"), 30));
+    Kontoauswahl = {1, 5};
+    QPointer<Form24> f = new Form24();
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("bezeichnung4"))->text(), QStringLiteral("1200 "));
+    EXPECT_EQ(kind<QLineEdit>(f, QStringLiteral("Text1"))->text(), QStringLiteral("BANK"));
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("bezeichnung19"))->text(), QStringLiteral(" 2"));
+    EXPECT_FALSE(kind<QLabel>(f, QStringLiteral("bezeichnung14"))->text().isEmpty());
+    EXPECT_TRUE(kind<QLabel>(f, QStringLiteral("bezeichnung17"))->text().isEmpty());
+    EXPECT_EQ(kind<QListWidget>(f, QStringLiteral("List1"))->currentRow(), 2);
+    auto* combo2 = kind<QComboBox>(f, QStringLiteral("Combo2"));
+    EXPECT_EQ(combo2->currentText(), QStringLiteral("1000 "));
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("konto1"))->text(), text_fest(QStringLiteral("Konto 1000"), 40));
+
+    // Another window chooses another account meanwhile: OK still writes 1200.
+    Kontoauswahl = {4, 7};
+    kind<QLineEdit>(f, QStringLiteral("Text2"))->setText(QStringLiteral("Girokonto"));
+    kind<QLineEdit>(f, QStringLiteral("Text1"))->setText(QStringLiteral("4711"));  // another account's number
+    klicken(f, QStringLiteral("befehl1"));
+    EXPECT_FALSE(entladen(f));
+    EXPECT_EQ(Kontentabelle[1][5].Kurzzeichen, QStringLiteral("BANK "));
+    kind<QLineEdit>(f, QStringLiteral("Text1"))->setText(QStringLiteral("GIRO"));
+    klicken(f, QStringLiteral("befehl1"));
+    EXPECT_TRUE(entladen(f));
+    EXPECT_EQ(Kontentabelle[1][5].Kurzzeichen, QStringLiteral("GIRO "));
+    EXPECT_EQ(Kontentabelle[1][5].Namen1, text_fest(QStringLiteral("Girokonto"), 40));
+    EXPECT_EQ(Kontentabelle[1][5].Unterkonto, QStringLiteral("1000 "));  // kept, as its number
+    EXPECT_EQ(Kontentabelle[4][7].Namen1, text_fest(QStringLiteral("Konto 4711"), 40));
+    EXPECT_EQ(satz_bytes(QStringLiteral("fkonten.rel"), KONTOSATZ_LAENGE, zellensatz(1, 5)).mid(5, 5), QByteArray("GIRO "));
+}
+
+TEST_F(Kontenfenster, ExportKontenplanBearbeitenUndSpeichern) {
+    exportkontenplan_uebernehmen();
+    Exportkontentabelle[1][0].Erloeskonto = QStringLiteral("8400 ");
+    Exportkontentabelle[1][0].UStKennung = 7;
+    aktuelle_klasse = 1;
+    QPointer<Form75> f = new Form75();
+    ASSERT_FALSE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Kontenplan"));
+    EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_INFORMATION);
+    auto* g = kind<Gitter>(f, QStringLiteral("gitter(0)"));
+    EXPECT_EQ(zelle(g, 1, 0), QStringLiteral("1000 "));
+    EXPECT_EQ(zelle(g, 1, 7), QStringLiteral("8400 "));
+    EXPECT_FALSE(kind<QPushButton>(f, QStringLiteral("command3"))->isVisibleTo(f));
+    // Row clicks fill the revenue account and the VAT line from the account clicked.
+    zelle_klicken(g, 1);
+    EXPECT_EQ(kind<QLineEdit>(f, QStringLiteral("Text9"))->text(), QStringLiteral("8400"));
+    EXPECT_EQ(kind<QComboBox>(f, QStringLiteral("Combo1"))->currentIndex(), 7);
+    zelle_klicken(g, 6);
+    EXPECT_EQ(kind<QLineEdit>(f, QStringLiteral("Text9"))->text(), QString());
+    EXPECT_EQ(kind<QComboBox>(f, QStringLiteral("Combo1"))->currentIndex(), 0);
+    kind<QLineEdit>(f, QStringLiteral("Text2"))->setText(QStringLiteral("Bank neu"));
+    klicken(f, QStringLiteral("command3"));
+    EXPECT_EQ(Exportkontentabelle[1][5].Namen1, text_fest(QStringLiteral("Bank neu"), 40));
+    EXPECT_EQ(Exportkontentabelle[1][5].Erloeskonto, QStringLiteral("     "));
+    EXPECT_FALSE(f->gespeichert());
+    // A number of another account is refused.
+    kind<QLineEdit>(f, QStringLiteral("Text3"))->setText(QStringLiteral("1000"));
+    klicken(f, QStringLiteral("command3"));
+    EXPECT_EQ(Exportkontentabelle[1][5].Nummer, QStringLiteral("1200 "));
+    EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Konto existiert bereits !"));
+
+    // "speichern" without a name asks for one; closing then asks nothing.
+    QDir().mkpath(programmordner() + QStringLiteral("FIRMA"));
+    dateiauswahlanzeige_setzen([this](QObject*, const QString&, int, int, const QString&) {
+        return Dateiauswahlergebnis{0, programmordner() + QStringLiteral("FIRMA/EXPORT.TXT"), QString()};
+    });
+    kind<QLineEdit>(f, QStringLiteral("Text8"))->setText(QStringLiteral("Mein Plan"));
+    f->findChild<QAction*>(QStringLiteral("da_save"))->trigger();
+    EXPECT_TRUE(f->gespeichert());
+    EXPECT_TRUE(QFile::exists(programmordner() + QStringLiteral("FIRMA/EXPORT.KPL")));
+    EXPECT_EQ(Kontenplantext, QStringLiteral("Mein Plan"));
+    const int vorher = meldungen_.meldungen().size();
+    klicken(f, QStringLiteral("command1"));
+    EXPECT_TRUE(entladen(f));
+    EXPECT_EQ(meldungen_.meldungen().size(), vorher);
+}
