@@ -179,14 +179,7 @@ Form13::Form13(QWidget* eltern) : QDialog(eltern) {
 
     // Loading.
     fenster_positionieren(this, 1, -1);
-    for (int s = 0; s < 2; ++s) {
-        QListWidget* liste = s == 0 ? List1 : List2;
-        const Gliederung& g = Gliederungen.gliederung[static_cast<size_t>(s)];
-        for (int i = 0; i <= g.letzte_zeile; ++i) {
-            const KontenartSatz* z = g.zeile(i);
-            if (z) liste->addItem((z->KOMMENTAR == 1 ? QStringLiteral("   ") : QString()) + z->TEXT);
-        }
-    }
+    strukturlisten_fuellen(List1, List2);
     for (int s = 0; s < 2; ++s) {
         const int16_t gemerkt = neukonto_art_zeile[s];
         if (gemerkt <= Gliederungen.gliederung[static_cast<size_t>(s)].letzte_zeile) {
@@ -196,26 +189,12 @@ Form13::Form13(QWidget* eltern) : QDialog(eltern) {
     }
     Check1->setChecked(false);
     kontolisten_fuellen();
-    Combo2->addItem(QStringLiteral("- keine Zuordnung"));
-    const auto& ust = ust_zeilen();
-    for (int i = 1; i < static_cast<int>(ust.size()); ++i) Combo2->addItem(text_fest(ust[static_cast<size_t>(i)].Text, 80));
+    ustliste_fuellen(Combo2, false);
     Combo2->setCurrentIndex(0);
 }
 
 void Form13::kontolisten_fuellen() {
-    kontonummern_.clear();
-    Combo1->clear();
-    Combo3->clear();
-    Combo1->addItem(QStringLiteral("- keine Zuordnung"));
-    Combo3->addItem(QStringLiteral("- keine Zuordnung"));
-    for (int klasse = 0; klasse < KLASSEN; ++klasse)
-        for (int slot = 0; slot < SLOTS; ++slot) {
-            const KontoSatz& k = Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
-            if (k.Frei != 1) continue;
-            Combo1->addItem(kontotext_bilden(slot, klasse));
-            Combo3->addItem(kontotext_bilden(slot, klasse));
-            kontonummern_ << text_fest(k.Nummer, 5);
-        }
+    kontenboxen_fuellen(Combo1, Combo3, QStringLiteral("- keine Zuordnung"), kontonummern_);
 }
 
 void Form13::art_klick(int struktur, int zeile) {

@@ -172,14 +172,7 @@ Form24::Form24(QWidget* eltern) : QDialog(eltern) {
 
     // Loading.
     setWindowTitle(QStringLiteral("Konten-Info ") + aktuelles_jahr());
-    for (int s = 0; s < 2; ++s) {
-        QListWidget* liste = s == 0 ? List1 : List2;
-        const Gliederung& g = Gliederungen.gliederung[static_cast<size_t>(s)];
-        for (int i = 0; i <= g.letzte_zeile; ++i) {
-            const KontenartSatz* z = g.zeile(i);
-            if (z) liste->addItem((z->KOMMENTAR == 1 ? QStringLiteral("   ") : QString()) + z->TEXT);
-        }
-    }
+    strukturlisten_fuellen(List1, List2);
     if (k.Art1 >= 0 && k.Art1 <= Gliederungen.gliederung[0].letzte_zeile) {
         List1->setCurrentRow(k.Art1);
         art_klick(0, k.Art1, false);
@@ -215,21 +208,10 @@ Form24::Form24(QWidget* eltern) : QDialog(eltern) {
     }
     werte[6]->setText(zahl_text(static_cast<double>(kontenblatt_saetze(k.Nummer))));
 
-    Combo2->addItem(QStringLiteral("- kein"));
-    Combo3->addItem(QStringLiteral("- kein"));
-    const int unterkonto = verknuepftes_konto(k.Unterkonto);
-    const int erloeskonto = verknuepftes_konto(k.Erloeskonto);
-    int pos_unter = 0, pos_erloes = 0;
-    for (int c = 0; c < KLASSEN; ++c)
-        for (int s = 0; s < SLOTS; ++s) {
-            const KontoSatz& a = Kontentabelle[static_cast<size_t>(c)][static_cast<size_t>(s)];
-            if (a.Frei != 1) continue;
-            Combo2->addItem(kontotext_bilden(s, c));
-            Combo3->addItem(kontotext_bilden(s, c));
-            kontonummern_ << text_fest(a.Nummer, 5);
-            if (c * SLOTS + s == unterkonto) pos_unter = Combo2->count() - 1;
-            if (c * SLOTS + s == erloeskonto) pos_erloes = Combo3->count() - 1;
-        }
+    int erloeskonto = verknuepftes_konto(k.Erloeskonto);
+    int pos_erloes = 0;
+    const int pos_unter = kontenboxen_fuellen(Combo2, Combo3, QStringLiteral("- kein"), kontonummern_,
+                                              verknuepftes_konto(k.Unterkonto), &erloeskonto, &pos_erloes);
     connect(Combo2, &QComboBox::currentIndexChanged, this, [this](int) {
         QString t = Combo2->currentText();
         konto1->setText(konto_pruefen(t) ? Kontentabelle[static_cast<size_t>(Kontoposition.Klasse)]
@@ -240,10 +222,7 @@ Form24::Form24(QWidget* eltern) : QDialog(eltern) {
     Combo2->setCurrentIndex(pos_unter);
     Combo3->setCurrentIndex(pos_erloes);
 
-    const auto& ust = ust_zeilen();
-    Combo1->addItem(QStringLiteral("- keine Zuordnung"));
-    for (int i = 1; i < static_cast<int>(ust.size()); ++i)
-        Combo1->addItem(QString::number(i) + QLatin1Char(' ') + text_fest(ust[static_cast<size_t>(i)].Text, 80));
+    ustliste_fuellen(Combo1, true);
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int i) { ust_zeile_gewaehlt(i); });
     Combo1->setCurrentIndex(k.UStKennung >= 0 && k.UStKennung < Combo1->count() ? k.UStKennung : 0);
     ust_zeile_gewaehlt(Combo1->currentIndex());

@@ -234,9 +234,7 @@ Form75::Form75(QWidget* eltern) : QDialog(eltern) {
                                       "übernehmen !"),
                    MB_OK + MB_INFORMATION, QStringLiteral("Kontenplan"));
     bearbeiten_zeigen(false);
-    Combo1->addItem(QStringLiteral("- keine Zuordnung"));
-    const auto& ust = ust_zeilen();
-    for (int i = 1; i < static_cast<int>(ust.size()); ++i) Combo1->addItem(text_fest(ust[static_cast<size_t>(i)].Text, 80));
+    ustliste_fuellen(Combo1, false);
     Combo1->setCurrentIndex(0);
     gitter_zeichnen(aktuelle_klasse);
     listen_fuellen();

@@ -1,19 +1,25 @@
 #include "accounts/windows/kontenfenster.h"
 
+#include "accounts/kontenarten.h"
 #include "accounts/kontoauswahl.h"
+#include "accounts/nachbardienste.h"
 #include "accounts/windows/Form109.h"
 #include "accounts/windows/Form120.h"
 #include "accounts/windows/Form13.h"
 #include "accounts/windows/Form24.h"
 #include "accounts/windows/Form7.h"
 #include "accounts/windows/Form75.h"
+#include "books/kontodienste.h"
 #include "books/windows/gitter.h"
+#include "platform/laufzeit.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
 #include "foundation/windows/fensterdienste.h"
 #include "printing/windows/druckfensterhilfe.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
 
@@ -30,6 +36,49 @@ QWidget* kontenleiste_anlegen(QWidget* fenster, const QList<Leistenknopf>& knoep
         knopf_einkleiden(erzeugt[i], QLatin1String(knoepfe[i].bild), knoepfe[i].text);
     }
     return leiste;
+}
+
+void strukturlisten_fuellen(QListWidget* einfach, QListWidget* komplex) {
+    for (int s = 0; s < 2; ++s) {
+        QListWidget* liste = s == 0 ? einfach : komplex;
+        liste->clear();
+        const Gliederung& g = Gliederungen.gliederung[static_cast<size_t>(s)];
+        for (int i = 0; i <= g.letzte_zeile; ++i) {
+            const KontenartSatz* z = g.zeile(i);
+            if (z) liste->addItem((z->KOMMENTAR == 1 ? QStringLiteral("   ") : QString()) + z->TEXT);
+        }
+    }
+}
+
+int kontenboxen_fuellen(QComboBox* a, QComboBox* b, const QString& erster, QStringList& nummern, int treffer,
+                        int* treffer_b_zelle, int* treffer_b) {
+    nummern.clear();
+    a->clear();
+    b->clear();
+    a->addItem(erster);
+    b->addItem(erster);
+    int position = 0;
+    if (treffer_b) *treffer_b = 0;
+    for (int klasse = 0; klasse < KLASSEN; ++klasse)
+        for (int slot = 0; slot < SLOTS; ++slot) {
+            const KontoSatz& k = Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
+            if (k.Frei != 1) continue;
+            a->addItem(kontotext_bilden(slot, klasse));
+            b->addItem(kontotext_bilden(slot, klasse));
+            nummern << text_fest(k.Nummer, 5);
+            if (klasse * SLOTS + slot == treffer) position = a->count() - 1;
+            if (treffer_b && treffer_b_zelle && klasse * SLOTS + slot == *treffer_b_zelle) *treffer_b = b->count() - 1;
+        }
+    return position;
+}
+
+void ustliste_fuellen(QComboBox* box, bool nummern) {
+    box->clear();
+    box->addItem(QStringLiteral("- keine Zuordnung"));
+    const auto& ust = ust_zeilen();
+    for (int i = 1; i < static_cast<int>(ust.size()); ++i)
+        box->addItem((nummern ? QString::number(i) + QLatin1Char(' ') : QString()) +
+                     text_fest(ust[static_cast<size_t>(i)].Text, 80));
 }
 
 void suchbegriff_abfragen() {

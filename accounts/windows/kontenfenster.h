@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+class QComboBox;
+class QListWidget;
 class QPushButton;
 class QWidget;
 struct Hostmodul;
@@ -26,6 +28,19 @@ struct Leistenknopf {
     QString text;
 };
 QWidget* kontenleiste_anlegen(QWidget* fenster, const QList<Leistenknopf>& knoepfe, QList<QPushButton*>& erzeugt);
+
+// The lines 0 to letzte_zeile of the year's two structures into two lists, three blanks
+// before a line of level 1 (position i = line i).
+void strukturlisten_fuellen(QListWidget* einfach, QListWidget* komplex);
+// The entry erster and then the display text of every used account (class, then slot)
+// into both boxes; nummern receives the accounts' numbers (entry i + 1 = nummern[i]).
+// treffer: the cell index (klasse * 331 + slot) to look for; its entry position is returned
+// (0 when not there).
+int kontenboxen_fuellen(QComboBox* a, QComboBox* b, const QString& erster, QStringList& nummern, int treffer = -1,
+                        int* treffer_b_zelle = nullptr, int* treffer_b = nullptr);
+// "- keine Zuordnung" and the lines 1 to 113 of the VAT return (entry n = line n); with
+// nummern each text is preceded by its line number and a blank.
+void ustliste_fuellen(QComboBox* box, bool nummern);
 
 // The search-term dialog (it leaves its text in Suchbegriff) and the month picker (1..12,
 // 0 the whole year), shown modally with ModalerDialog set. Installed by the windows that
