@@ -2,6 +2,7 @@
 
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
+#include "books/jahresspeicherung.h"
 #include "foundation/meldungen.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
@@ -80,7 +81,7 @@ bool kontenblatt_anlegen(const QString& konto, const QString& datum) {
     return true;
 }
 
-bool jahresdaten_speichern(int16_t) { return konten_speichern(); }
+bool jahresdaten_speichern(int16_t) { return jahresspeicherung_ausfuehren(); }
 
 int frage_zeigen(const QString& text, int stil, const QString& titel) {
     warten_beenden();

@@ -25,7 +25,7 @@ bool ist_systemkonto(int klasse, int slot);
 // when the file could not be written.
 bool kontenblatt_anlegen(const QString& konto, const QString& datum);
 
-// Stores every account record of the chart in fkonten.rel of the year folder.
+// Stores the year header and every account record of the chart (the year store of the books).
 bool jahresdaten_speichern(int16_t unbenutzt = 0);
 
 // True when the text (right-trimmed) uses only characters that one file-name component
