@@ -21,30 +21,30 @@ struct Stammdatenfeld {
     int16_t schaltervorgabe;
 };
 
-QString fest(const char* t) { return QString::fromUtf8(t); }
+QString stammtext(const char* t) { return QString::fromUtf8(t); }
 
 // The sample firm a new client starts with.
 const Stammdatenfeld stammdatenfelder[] = {
-    {"Name1", &FirmenstammdatenSatz::Name1, &DruckschalterSatz::Name1, [] { return fest("Musterfirma GmbH"); }, -1},
-    {"Name2", &FirmenstammdatenSatz::Name2, &DruckschalterSatz::Name2, [] { return fest("Büro und Verwaltung"); }, -1},
-    {"Straße", &FirmenstammdatenSatz::Strasse, &DruckschalterSatz::Strasse, [] { return fest("Musterstraße 1"); }, -1},
-    {"Postfach", &FirmenstammdatenSatz::Postfach, &DruckschalterSatz::Postfach, [] { return fest("-"); }, -1},
-    {"PLZ", &FirmenstammdatenSatz::PLZ, &DruckschalterSatz::PLZ, [] { return fest("D-12345"); }, -1},
-    {"Ort", &FirmenstammdatenSatz::Ort, &DruckschalterSatz::Ort, [] { return fest("Musterstadt"); }, -1},
-    {"Finanzamt", &FirmenstammdatenSatz::Finanzamt, &DruckschalterSatz::Finanzamt, [] { return fest("Musterstadt"); }, -1},
-    {"Steuer_Nummer", &FirmenstammdatenSatz::Steuer_Nummer, &DruckschalterSatz::Steuer_Nummer, [] { return fest("xxx"); }, -1},
-    {"Telefon", &FirmenstammdatenSatz::Telefon, &DruckschalterSatz::Telefon, [] { return fest("01234 / 56789"); }, -1},
-    {"Telefax", &FirmenstammdatenSatz::Telefax, &DruckschalterSatz::Telefax, [] { return fest("01234 / 56789"); }, -1},
-    {"Infozeile1", &FirmenstammdatenSatz::Infozeile1, &DruckschalterSatz::Infozeile1, [] { return fest("Buchhaltung und Büro"); }, -1},
-    {"Infozeile2", &FirmenstammdatenSatz::Infozeile2, &DruckschalterSatz::Infozeile2, [] { return fest("aus einer Hand"); }, -1},
+    {"Name1", &FirmenstammdatenSatz::Name1, &DruckschalterSatz::Name1, [] { return stammtext("Musterfirma GmbH"); }, -1},
+    {"Name2", &FirmenstammdatenSatz::Name2, &DruckschalterSatz::Name2, [] { return stammtext("Büro und Verwaltung"); }, -1},
+    {"Straße", &FirmenstammdatenSatz::Strasse, &DruckschalterSatz::Strasse, [] { return stammtext("Musterstraße 1"); }, -1},
+    {"Postfach", &FirmenstammdatenSatz::Postfach, &DruckschalterSatz::Postfach, [] { return stammtext("-"); }, -1},
+    {"PLZ", &FirmenstammdatenSatz::PLZ, &DruckschalterSatz::PLZ, [] { return stammtext("D-12345"); }, -1},
+    {"Ort", &FirmenstammdatenSatz::Ort, &DruckschalterSatz::Ort, [] { return stammtext("Musterstadt"); }, -1},
+    {"Finanzamt", &FirmenstammdatenSatz::Finanzamt, &DruckschalterSatz::Finanzamt, [] { return stammtext("Musterstadt"); }, -1},
+    {"Steuer_Nummer", &FirmenstammdatenSatz::Steuer_Nummer, &DruckschalterSatz::Steuer_Nummer, [] { return stammtext("xxx"); }, -1},
+    {"Telefon", &FirmenstammdatenSatz::Telefon, &DruckschalterSatz::Telefon, [] { return stammtext("01234 / 56789"); }, -1},
+    {"Telefax", &FirmenstammdatenSatz::Telefax, &DruckschalterSatz::Telefax, [] { return stammtext("01234 / 56789"); }, -1},
+    {"Infozeile1", &FirmenstammdatenSatz::Infozeile1, &DruckschalterSatz::Infozeile1, [] { return stammtext("Buchhaltung und Büro"); }, -1},
+    {"Infozeile2", &FirmenstammdatenSatz::Infozeile2, &DruckschalterSatz::Infozeile2, [] { return stammtext("aus einer Hand"); }, -1},
     {"Infozeile3", &FirmenstammdatenSatz::Infozeile3, &DruckschalterSatz::Infozeile3, [] { return Programmname; }, -1},
-    {"Infozeile4", &FirmenstammdatenSatz::Infozeile4, &DruckschalterSatz::Infozeile4, [] { return fest("Beratung"); }, -1},
-    {"Infozeile5", &FirmenstammdatenSatz::Infozeile5, &DruckschalterSatz::Infozeile5, [] { return fest("Service"); }, -1},
-    {"Bank_Name", &FirmenstammdatenSatz::Bank_Name, &DruckschalterSatz::Bank_Name, [] { return fest("Musterbank"); }, -1},
-    {"Bank_BLZ", &FirmenstammdatenSatz::Bank_BLZ, &DruckschalterSatz::Bank_BLZ, [] { return fest("100 000 00"); }, -1},
-    {"Bank_Konto", &FirmenstammdatenSatz::Bank_Konto, &DruckschalterSatz::Bank_Konto, [] { return fest("12 345 678"); }, -1},
+    {"Infozeile4", &FirmenstammdatenSatz::Infozeile4, &DruckschalterSatz::Infozeile4, [] { return stammtext("Beratung"); }, -1},
+    {"Infozeile5", &FirmenstammdatenSatz::Infozeile5, &DruckschalterSatz::Infozeile5, [] { return stammtext("Service"); }, -1},
+    {"Bank_Name", &FirmenstammdatenSatz::Bank_Name, &DruckschalterSatz::Bank_Name, [] { return stammtext("Musterbank"); }, -1},
+    {"Bank_BLZ", &FirmenstammdatenSatz::Bank_BLZ, &DruckschalterSatz::Bank_BLZ, [] { return stammtext("100 000 00"); }, -1},
+    {"Bank_Konto", &FirmenstammdatenSatz::Bank_Konto, &DruckschalterSatz::Bank_Konto, [] { return stammtext("12 345 678"); }, -1},
     {"Geschäftsführer", &FirmenstammdatenSatz::Geschaeftsfuehrer, &DruckschalterSatz::Geschaeftsfuehrer, [] { return QString(); }, 0},
-    {"HGB_Eintrag", &FirmenstammdatenSatz::HGB_Eintrag, &DruckschalterSatz::HGB_Eintrag, [] { return fest("Amtsgericht Musterstadt HRB 0000"); }, -1},
+    {"HGB_Eintrag", &FirmenstammdatenSatz::HGB_Eintrag, &DruckschalterSatz::HGB_Eintrag, [] { return stammtext("Amtsgericht Musterstadt HRB 0000"); }, -1},
 };
 
 QString stammdatenabschnitt() { return Abschnittsvorsatz() + QStringLiteral("Stammdaten"); }

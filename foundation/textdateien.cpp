@@ -6,7 +6,6 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
-#include <cmath>
 
 bool Zeilenleser::oeffnen(const QString& pfad, QString& kennung) {
     zeilen_.clear();

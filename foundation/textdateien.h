@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <utility>
 
 // Hands out the lines of a file one value a line. A missing line leaves the field as it
 // was; a number that does not fit its field leaves it as well and marks the file damaged.

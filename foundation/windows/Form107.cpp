@@ -17,25 +17,24 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
-#include <cmath>
 #include <limits>
 #include <optional>
 
 namespace {
 
 // Twips of the old layout in pixels, at 15 twips a pixel.
-int px(int twips) { return twips / 15; }
+int form107_px(int twips) { return twips / 15; }
 
 QLabel* form107_beschriftung(const QString& text, int x, int y, QWidget* eltern) {
     auto* l = new QLabel(text, eltern);
-    l->move(px(x), px(y));
+    l->move(form107_px(x), form107_px(y));
     return l;
 }
 
 QLineEdit* form107_textfeld(const char* name, int x, int y, QWidget* eltern) {
     auto* t = new QLineEdit(eltern);
     t->setObjectName(QString::fromLatin1(name));
-    t->setGeometry(px(x), px(y), px(1500), px(315));
+    t->setGeometry(form107_px(x), form107_px(y), form107_px(1500), form107_px(315));
     eingabetaste_anbinden(t);
     return t;
 }
@@ -58,17 +57,17 @@ Form107::Form107(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFi
     setObjectName(QStringLiteral("Form107"));
     setWindowTitle(QStringLiteral("Nummernkreisvergabe"));
     setModal(true);
-    setFixedSize(px(8340), px(4530));
+    setFixedSize(form107_px(8340), form107_px(4530));
 
     Menue_Leiste = new QFrame(this);
     Menue_Leiste->setObjectName(QStringLiteral("Menue_Leiste"));
-    Menue_Leiste->setGeometry(0, 0, px(8340), px(630));
+    Menue_Leiste->setGeometry(0, 0, form107_px(8340), form107_px(630));
     Menue_Leiste->setAutoFillBackground(true);
     Menue_Leiste->setStyleSheet(QStringLiteral("QFrame#Menue_Leiste { background: #c0c0c0; }"));
     const auto knopf = [this](const char* name, int x) {
         auto* b = new QPushButton(Menue_Leiste);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(px(x), 0, px(975), px(615));
+        b->setGeometry(form107_px(x), 0, form107_px(975), form107_px(615));
         b->setAutoDefault(false);
         // A mouse move over a button is the button's, not the button bar's.
         b->setAttribute(Qt::WA_NoMousePropagation);
@@ -82,29 +81,29 @@ Form107::Form107(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFi
     SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
     SSPanel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     SSPanel2->setAlignment(Qt::AlignCenter);
-    SSPanel2->setGeometry(0, px(720), px(1815), px(315));
+    SSPanel2->setGeometry(0, form107_px(720), form107_px(1815), form107_px(315));
     SSPanel1 = new QLabel(QStringLiteral("Nummernkreis"), this);
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
     SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     SSPanel1->setAlignment(Qt::AlignCenter);
-    SSPanel1->setGeometry(px(1920), px(720), px(6375), px(315));
+    SSPanel1->setGeometry(form107_px(1920), form107_px(720), form107_px(6375), form107_px(315));
 
     Outline1 = new QTreeWidget(this);
     Outline1->setObjectName(QStringLiteral("Outline1"));
     Outline1->setHeaderHidden(true);
     Outline1->setRootIsDecorated(false);
-    Outline1->setGeometry(0, px(1080), px(1815), px(3375));
+    Outline1->setGeometry(0, form107_px(1080), form107_px(1815), form107_px(3375));
 
     for (int i = 0; i < 3; ++i) {
         Pic_Kenn[i] = new QFrame(this);
         Pic_Kenn[i]->setObjectName(QStringLiteral("Pic_Kenn(%1)").arg(i));
         Pic_Kenn[i]->setFrameStyle(QFrame::Box);
-        Pic_Kenn[i]->setGeometry(px(1920), px(1080), px(6375), px(3375));
+        Pic_Kenn[i]->setGeometry(form107_px(1920), form107_px(1080), form107_px(6375), form107_px(3375));
         Pic_Kenn[i]->setVisible(i == 0);
     }
     gitter = new QTableWidget(DOKUMENTARTEN_LETZTE + 1, 3, Pic_Kenn[0]);
     gitter->setObjectName(QStringLiteral("gitter(0)"));
-    gitter->setGeometry(px(120), px(120), px(6135), px(2430));
+    gitter->setGeometry(form107_px(120), form107_px(120), form107_px(6135), form107_px(2430));
     gitter->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gitter->setSelectionBehavior(QAbstractItemView::SelectRows);
     gitter->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -114,7 +113,7 @@ Form107::Form107(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFi
     Panel3D1 = new QLabel(Pic_Kenn[0]);
     Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
     Panel3D1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel3D1->setGeometry(px(1200), px(2640), px(3000), px(315));
+    Panel3D1->setGeometry(form107_px(1200), form107_px(2640), form107_px(3000), form107_px(315));
     form107_beschriftung(QStringLiteral("letzte Nummer"), 120, 3030, Pic_Kenn[0]);
     Text2 = form107_textfeld("Text2", 1200, 2980, Pic_Kenn[0]);
     form107_beschriftung(QStringLiteral("letzter Buchungsbeleg"), 240, 360, Pic_Kenn[1]);
@@ -144,9 +143,9 @@ Form107::Form107(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFi
     nummern_lesen(Abschnittsvorsatz());
     Text1->setText(zahl_text(Nummernkreise.Beleg));
     Text3->setText(zahl_text(Nummernkreise.KD));
-    gitter->setColumnWidth(0, px(1));
-    gitter->setColumnWidth(1, px(4326));
-    gitter->setColumnWidth(2, px(1500));
+    gitter->setColumnWidth(0, form107_px(1));
+    gitter->setColumnWidth(1, form107_px(4326));
+    gitter->setColumnWidth(2, form107_px(1500));
     gitter_fuellen();
 }
 
