@@ -1,6 +1,7 @@
 #include "platform/windows/meldungsfenster.h"
 
 #include "platform/meldung.h"
+#include "platform/windows/eingabefenster.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -57,4 +58,7 @@ int zeigen(const QString& text, int stil, const QString& titel) {
 
 }  // namespace
 
-void meldungsfenster_einrichten() { meldungsanzeige_setzen(zeigen); }
+void meldungsfenster_einrichten() {
+    meldungsanzeige_setzen(zeigen);
+    eingabefenster_einrichten();
+}

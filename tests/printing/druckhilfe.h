@@ -30,10 +30,12 @@ private:
     Aufzeichnungsausgabe& ziel_;
 };
 
-class DruckTest : public OrdnerTest {
+// The print set-up on top of a fixture with the test folders (OrdnerTest or one built on it).
+template <class Basis>
+class DruckTestAuf : public Basis {
 protected:
     void SetUp() override {
-        OrdnerTest::SetUp();
+        Basis::SetUp();
         Druckzustand = {};
         druckbeobachter_setzen({});
         druck_ansicht_zuruecksetzen();
@@ -42,7 +44,7 @@ protected:
         vorschauausgabe_setzen(nullptr);
         aktueller_drucker() = DruckerwahlSatz{};
         aktueller_drucker().Pdf = -1;
-        aktueller_drucker().Pdfdatei = programmordner() + QStringLiteral("ausdruck.pdf");
+        aktueller_drucker().Pdfdatei = this->programmordner() + QStringLiteral("ausdruck.pdf");
         DruckLayout = {};
         druckeinstellungen_lesen(Abschnittsvorsatz());
         formulare_lesen(Abschnittsvorsatz());
@@ -64,7 +66,7 @@ protected:
         druckbeobachter_setzen({});
         druckerausgabe_setzen({});
         vorschauausgabe_setzen(nullptr);
-        OrdnerTest::TearDown();
+        Basis::TearDown();
     }
 
     // Every print flag of the letterhead off.
@@ -101,3 +103,4 @@ protected:
     QStringList status_;
     QString panel_;
 };
+using DruckTest = DruckTestAuf<OrdnerTest>;

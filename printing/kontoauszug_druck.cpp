@@ -1,0 +1,264 @@
+#include "printing/kontoauszug_druck.h"
+
+#include "books/buchen.h"
+#include "books/buecherdateien.h"
+#include "foundation/druckeinstellungen.h"
+#include "foundation/meldungen.h"
+#include "platform/laufzeit.h"
+#include "printing/druckmodul.h"
+#include "printing/listenrahmen.h"
+
+#include <QDate>
+
+namespace {
+// The y (twips) where the column rules of the statement start.
+double kontoauszug_tabellenkopf = 0;
+
+// Opens the file the head names as file 2, unless the run has it open already: closing
+// it would give up the lock taken for the run.
+void kontoauszug_datei_oeffnen(const QString& name) {
+    const QString pfad = kontenblatt_pfad(aktuelles_jahr(), name);
+    Satzdatei& d = buecherdatei(2);
+    if (d.offen() && d.pfad() == pfad) return;
+    kontenblatt_oeffnen_ohne_meldung(aktuelles_jahr(), name, 2, false);
+}
+
+// The number of records of file 2 (0 when it is not open).
+int64_t kontoauszug_satzanzahl() {
+    Satzdatei& d = buecherdatei(2);
+    return d.offen() ? d.anzahl() : 0;
+}
+
+void kontoauszug_sperren() {
+    try {
+        Satzdatei& d = buecherdatei(2);
+        if (d.offen()) d.sperren_warten();
+    } catch (const Laufzeitfehler&) {
+    }
+}
+
+bool kontoauszug_satz_lesen(int64_t nr, KontenblattSatz& satz) {
+    try {
+        Satz s(KONTENBLATTSATZ_LAENGE);
+        buecherdatei(2).lesen(nr, s);
+        satz = KontenblattSatz::aus_satz(s);
+        return true;
+    } catch (const Laufzeitfehler&) {
+        return false;
+    }
+}
+
+// One booking line and its follow-up lines.
+void buchungszeile_drucken(int16_t ziel, const KontenblattSatz& b) {
+    const DruckLayoutSatz& l = DruckLayout;
+    const double y = zeile_y_cm(ziel);
+    druck_text_ausgeben(ziel, l.FO_KA_BELEG, y, rechts_trimmen(b.Beleg));
+    druck_text_ausgeben(ziel, l.FO_KA_DATUM, y, rechts_trimmen(b.Datum));
+    druck_text_ausgeben(ziel, l.FO_KA_GEGEN, y, rechts_trimmen(b.Gegenkonto));
+    rechtsbuendig_drucken(ziel, l.FO_KA_SOLL, y, listenbetrag(b.Sollbetrag));
+    rechtsbuendig_drucken(ziel, l.FO_KA_HABEN, y, listenbetrag(b.Habenbetrag));
+    druck_text_ausgeben(ziel, l.FO_KA_TEXT, y, rechts_trimmen(b.Text1));
+    folgezeilen_drucken(ziel, l.FO_KA_TEXT, {b.Text2, b.Text3});
+}
+
+// A closing line: the word at the text column and up to two amounts on its line.
+void schlusszeile_drucken(int16_t ziel, const QString& wort, const QString& soll, const QString& haben) {
+    const DruckLayoutSatz& l = DruckLayout;
+    const double y = zeile_y_cm(ziel);
+    druck_text_ausgeben(ziel, l.FO_KA_TEXT, y, wort);
+    if (!soll.isNull()) rechtsbuendig_drucken(ziel, l.FO_KA_SOLL, y, soll);
+    if (!haben.isNull()) rechtsbuendig_drucken(ziel, l.FO_KA_HABEN, y, haben);
+}
+
+// Two rules: one at the current y and one 80 twips lower.
+void doppellinie_ziehen(int16_t ziel, bool ueber_die_seite) {
+    const double y = druck_y_lesen(ziel);
+    const double links = ueber_die_seite ? 0 : DruckLayout.Rand_links * 567;
+    const double rechts = ueber_die_seite ? Druckzustand.Seitenbreite
+                                          : Druckzustand.Seitenbreite - DruckLayout.Rand_rechts * 567;
+    druck_linie_ziehen(ziel, links, y, rechts, y, 0);
+    druck_linie_ziehen(ziel, links, y + 80, rechts, y + 80, 0);
+}
+
+void auszug_abschliessen(int16_t ziel) {
+    druck_position_setzen(ziel, 0, druck_y_lesen(ziel) + 10);
+    druck_leerzeile_ausgeben(ziel);
+    buecherdatei_schliessen(2);
+}
+
+// A stock amount: above zero in the Soll column, else in the Haben column with its sign.
+void bestand_drucken(int16_t ziel, const QString& wort, double bestand) {
+    if (bestand > 0)
+        schlusszeile_drucken(ziel, wort, listenbetrag(bestand), QString());
+    else
+        schlusszeile_drucken(ziel, wort, QString(), listenbetrag(bestand));
+}
+
+// The number in a part of a date, 0 when there is none.
+int datumszahl(const QString& teil) { return static_cast<int>(zahl_lesen(teil)); }
+}  // namespace
+
+void kontoauszug_kopf_drucken(int16_t ziel, const QString& konto, int16_t modus) {
+    DruckLayoutSatz& l = DruckLayout;
+    try {
+        listenseite_einrichten(ziel, l.FO_KA_KOPF, 2);
+        listenschrift_setzen(ziel, l.FO_KA_KOPF1);
+        if (modus == KONTOAUSZUG_MONATSBLATT) {
+            druck_text_ausgeben(ziel, l.Rand_links, titel_y(ziel, l.FO_KA_BELEG_OBEN, QStringLiteral("M")),
+                                listentitel(QStringLiteral("Monatsabschluß ") + konto));
+            randlinie_ziehen(ziel, true);
+            kontoauszug_datei_oeffnen(konto);
+        } else {
+            QString nummer = konto;
+            if (!konto_pruefen(nummer)) return;
+            const KontoSatz& k =
+                Kontentabelle[static_cast<size_t>(Kontoposition.Klasse)][static_cast<size_t>(Kontoposition.Slot)];
+            druck_text_ausgeben(ziel, l.Rand_links, titel_y(ziel, l.FO_KA_BELEG_OBEN, QStringLiteral("K")),
+                                listentitel(QStringLiteral("Kontoauszug")));
+            druck_leerzeile_ausgeben(ziel);
+            randlinie_ziehen(ziel, true);
+            listenschrift_setzen(ziel, l.FO_KA_KOPF2, -1);
+            const double y = zeile_y_cm(ziel);
+            druck_text_ausgeben(ziel, l.FO_KA_BELEG, y, rechts_trimmen(k.Nummer));
+            druck_text_ausgeben(ziel, l.FO_KA_DATUM, y, rechts_trimmen(k.Kurzzeichen));
+            listenschrift_setzen(ziel, l.FO_KA_KOPF2);
+            for (const QString& name : {k.Namen1, k.Namen2, k.Namen3})
+                druck_text_ausgeben(ziel, l.FO_KA_DATUM, zeile_y_cm(ziel), rechts_trimmen(name));
+            druck_leerzeile_ausgeben(ziel);
+            randlinie_ziehen(ziel, true);
+            kontoauszug_datei_oeffnen(nummer);
+        }
+    } catch (const Laufzeitfehler& f) {
+        fehler_setzen(f.nummer, f.text);
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !") + QLatin1Char('\r') + aktueller_fehler().text,
+                        0, QStringLiteral("Fehler !") + zahl_text(f.nummer));
+    }
+
+    listenschrift_setzen(ziel, l.FO_KA_TAB);
+    const auto kopf = [ziel](double spalte, const char* text) {
+        const QString t = QString::fromUtf8(text);
+        return Tabellenspalte{rechtsbuendig_cm(ziel, spalte, t), t};
+    };
+    druck_tabellenzeile_ausgeben(ziel, zeile_y_cm(ziel),
+                                 {{l.FO_KA_BELEG, QStringLiteral("Beleg")},
+                                  {l.FO_KA_DATUM, QStringLiteral("Datum")},
+                                  {l.FO_KA_GEGEN, QStringLiteral("Geg.K")},
+                                  kopf(l.FO_KA_SOLL, "Soll"),
+                                  kopf(l.FO_KA_HABEN, "Haben"),
+                                  {l.FO_KA_TEXT, QStringLiteral("Text")}});
+    druck_position_setzen(ziel, 0, Druckzustand.Block_y * 567);
+    if (ziel == ZIEL_BILDSCHIRM && druckbeobachter().vorschau_neu_zeichnen) druckbeobachter().vorschau_neu_zeichnen();
+    kontoauszug_tabellenkopf = druck_y_lesen(ziel);
+}
+
+void kontoauszug_linien_drucken(int16_t ziel, double y) {
+    const DruckLayoutSatz& l = DruckLayout;
+    spaltenlinien_ziehen(ziel, kontoauszug_tabellenkopf, y, {l.FO_KA_DATUM, l.FO_KA_GEGEN, l.FO_KA_SOLL, l.FO_KA_HABEN});
+}
+
+void kontoauszug_drucken(int16_t ziel, const QString& konto, int16_t modus, int monat) {
+    const DruckLayoutSatz& l = DruckLayout;
+    buecherdatei_schliessen(2);
+    listenlauf_beginnen(ziel);
+    kontoauszug_kopf_drucken(ziel, konto, modus);
+
+    double soll = 0, haben = 0;
+    kontoauszug_sperren();
+    warten_beginnen();
+    wartefenster_dateien_zeigen(QStringLiteral("?"), QString());
+    const int64_t anzahl = kontoauszug_satzanzahl();
+    KontenblattSatz b;
+    for (int64_t nr = 1; nr <= anzahl; ++nr) {
+        if (seitenumbruch_faellig(ziel, l.FO_KA_UNTEN)) {
+            const double y = druck_y_lesen(ziel);
+            kontoauszug_linien_drucken(ziel, y);
+            druck_hilfslinie_ziehen(ziel, l.Rand_links * 567, kontoauszug_tabellenkopf,
+                                    Druckzustand.Seitenbreite - l.Rand_rechts * 567, y, 1);
+            druck_seite_neu(ziel, 0);
+            kontoauszug_kopf_drucken(ziel, konto, modus);
+            warten_beginnen();
+        }
+        if (!kontoauszug_satz_lesen(nr, b)) continue;
+        wartefenster_dateien_zeigen(zahl_text(static_cast<double>(nr)) + QLatin1Char('/') +
+                                        zahl_text(Druckzustand.Seitenzaehler + 1) + QStringLiteral(". ") +
+                                        trimmen(b.Beleg) + QLatin1Char('/') + trimmen(b.Datum),
+                                    trimmen(b.Text1));
+        if (monat != 0 && datumszahl(b.Datum.right(2)) != monat) continue;
+        soll = cent_runden(soll + b.Sollbetrag);
+        haben = cent_runden(haben + b.Habenbetrag);
+        buchungszeile_drucken(ziel, b);
+    }
+
+    randlinie_ziehen(ziel, false);
+    schlusszeile_drucken(ziel, QStringLiteral("Summen"), listenbetrag(soll, true), listenbetrag(haben, true));
+    if (soll > haben)
+        schlusszeile_drucken(ziel, QStringLiteral("Saldo"), QString(), listenbetrag(soll - haben));
+    else if (haben > soll)
+        schlusszeile_drucken(ziel, QStringLiteral("Saldo"), listenbetrag(haben - soll), QString());
+    else
+        schlusszeile_drucken(ziel, QStringLiteral("Saldo"), QString(), QString());
+    doppellinie_ziehen(ziel, false);
+    auszug_abschliessen(ziel);
+    druck_fusszeile_ausgeben(ziel, l.Rand_links);
+    druck_beenden(ziel);
+    warten_beenden();
+    druck_status_zuruecksetzen();
+}
+
+void kassenbuch_drucken(int16_t ziel, int tag, int monat, const QString& konto) {
+    const DruckLayoutSatz& l = DruckLayout;
+    buecherdatei_schliessen(2);
+    listenlauf_beginnen(ziel);
+    kontoauszug_kopf_drucken(ziel, konto, KONTOAUSZUG_KONTO);
+
+    const QDate heute = QDate::currentDate();
+    if (tag < 1 || tag > 31) tag = heute.day();
+    if (monat < 1 || monat > 12) monat = heute.month();
+    const int tagesschluessel = tag + 31 * monat;
+    kontoauszug_sperren();
+
+    // The opening stock is the balance of every booking dated before the day, wherever it
+    // stands in the file; a date without numbers counts as before any day.
+    double anfangsbestand = 0, tag_soll = 0, tag_haben = 0;
+    const int64_t anzahl = kontoauszug_satzanzahl();
+    KontenblattSatz b;
+    for (int64_t nr = 1; nr <= anzahl; ++nr) {
+        if (seitenumbruch_faellig(ziel, l.Rand_unten)) {
+            const double y = druck_y_lesen(ziel);
+            kontoauszug_linien_drucken(ziel, y);
+            druck_hilfslinie_ziehen(ziel, 0, 0, Druckzustand.Seitenbreite, y, 1);
+            druck_seite_neu(ziel, 0);
+            kontoauszug_kopf_drucken(ziel, konto, KONTOAUSZUG_KONTO);
+        }
+        if (!kontoauszug_satz_lesen(nr, b)) continue;
+        const int t = datumszahl(b.Datum.mid(0, 2));
+        const int m = datumszahl(b.Datum.mid(3, 2));
+        if (t == tag && m == monat) {
+            tag_soll = cent_runden(tag_soll + b.Sollbetrag);
+            tag_haben = cent_runden(tag_haben + b.Habenbetrag);
+            buchungszeile_drucken(ziel, b);
+        } else if (t + 31 * m < tagesschluessel) {
+            anfangsbestand = cent_runden(anfangsbestand + b.Sollbetrag - b.Habenbetrag);
+        }
+    }
+    const double endbestand = cent_runden(anfangsbestand + tag_soll - tag_haben);
+
+    const double y = druck_y_lesen(ziel);
+    querlinie_ziehen(ziel, false);
+    kontoauszug_linien_drucken(ziel, y);
+    druck_linie_ziehen(ziel, 0, y, Druckzustand.Seitenbreite, y, 0);
+    schlusszeile_drucken(ziel, QStringLiteral("Summe"), listenbetrag(tag_soll, true), listenbetrag(tag_haben, true));
+    if (tag_soll > tag_haben)
+        schlusszeile_drucken(ziel, QStringLiteral("Saldo"), listenbetrag(tag_soll - tag_haben), QString());
+    else if (tag_haben > tag_soll)
+        schlusszeile_drucken(ziel, QStringLiteral("Saldo"), QString(), listenbetrag(tag_haben - tag_soll));
+    else
+        schlusszeile_drucken(ziel, QStringLiteral("Saldo"), QString(), QString());
+    doppellinie_ziehen(ziel, true);
+    druck_leerzeile_ausgeben(ziel);
+    bestand_drucken(ziel, QStringLiteral("Kassenanfangsbestand"), anfangsbestand);
+    bestand_drucken(ziel, QStringLiteral("Kassenendbestand"), endbestand);
+    querlinie_ziehen(ziel, true);
+    auszug_abschliessen(ziel);
+    listenlauf_beenden(ziel);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The common run of the accounting lists (trial balance, account statement, cash book,
+// journal, charts of accounts, sum list): run start, title, amounts ending at their
+// column, the page-break test, follow-up lines, column rules and the end of the run.
+// Column positions are centimetres from the left edge of the sheet; y values twips
+// unless a name says centimetres.
+#include "foundation/druckeinstellungen.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <initializer_list>
+
+// Begins a list: the preview is reset and its first page cleared.
+void listenlauf_beginnen(int16_t ziel);
+// Ends a list: the footer, the end of the run and the status reset.
+void listenlauf_beenden(int16_t ziel);
+
+// Page number and page set-up of a list's page head with its letterhead flag and kind.
+void listenseite_einrichten(int16_t ziel, int16_t briefkopf, int16_t listenart);
+
+// Sets a layout font on the target; fett other than 0 or -1 keeps the font's own flag.
+inline constexpr int16_t EIGENES_FETT = 1;
+void listenschrift_setzen(int16_t ziel, SchriftSatz& schrift, int16_t fett = EIGENES_FETT);
+
+// The title of a list: the name, a blank, the year of the open books, ", Stand: " and
+// today's date "dd.mm.yyyy".
+QString listentitel(const QString& name);
+// The y (cm) of a title two text lines above the head's reference y: the sample word
+// measured in the target's current font.
+double titel_y(int16_t ziel, double bezug_cm, const QString& musterwort);
+
+// An amount as the lists print it: two decimals, converted to Euro where set, zero as
+// an empty text unless null_zeigen.
+QString listenbetrag(double wert, bool null_zeigen = false);
+// Where a text must start (cm) so that it ends at the column position (cm).
+double rechtsbuendig_cm(int16_t ziel, double spalte_cm, const QString& text);
+// Prints the text ending at the column position, on the line y (cm).
+void rechtsbuendig_drucken(int16_t ziel, double spalte_cm, double y_cm, const QString& text);
+
+// The line y of the target in centimetres (its current y / 567).
+double zeile_y_cm(int16_t ziel);
+// True when the current y has passed the page less the bottom margin (cm).
+bool seitenumbruch_faellig(int16_t ziel, double unten_cm);
+
+// With Druck_Zeile 1 or -1: each text that is not empty after removing leading blanks
+// on a line of its own at x (cm), each at a freshly read y.
+void folgezeilen_drucken(int16_t ziel, double x_cm, std::initializer_list<QString> texte);
+
+// Vertical help rules at the column positions from the table top down to y (twips).
+void spaltenlinien_ziehen(int16_t ziel, double tabellenkopf, double y, std::initializer_list<double> spalten_cm);
+// A rule across the page (x 0 to the page width) at the current y; help rule or plain.
+void querlinie_ziehen(int16_t ziel, bool hilfslinie);
+// A rule from the left to the right margin at the current y; help rule or plain.
+void randlinie_ziehen(int16_t ziel, bool hilfslinie);

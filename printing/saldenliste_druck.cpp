@@ -1,0 +1,105 @@
+#include "printing/saldenliste_druck.h"
+
+#include "books/buecherdateien.h"
+#include "books/salden.h"
+#include "foundation/druckeinstellungen.h"
+#include "platform/laufzeit.h"
+#include "printing/druckmodul.h"
+#include "printing/listenrahmen.h"
+
+namespace {
+// The y (twips) where the column rules of the trial balance start.
+double saldenliste_tabellenkopf = 0;
+
+// "Summen: " and the period, each number with its leading blank.
+QString saldenliste_zeitraum() {
+    const DruckLayoutSatz& l = DruckLayout;
+    return QStringLiteral("Summen: ") + zahl_text(l.Von_Tag) + QLatin1Char('.') + zahl_text(l.Von_Monat) +
+           QStringLiteral(" - ") + zahl_text(l.Bis_Tag) + QLatin1Char('.') + zahl_text(l.Bis_Monat);
+}
+
+void saldenliste_seite_schliessen(int16_t ziel) {
+    const double y = druck_y_lesen(ziel);
+    druck_hilfslinie_ziehen(ziel, 0, 0, Druckzustand.Seitenbreite, y, 1);
+    saldenliste_linien_drucken(ziel, y);
+}
+
+// The balance of two totals in the S or the H column.
+void saldo_drucken(int16_t ziel, double y_cm, double soll, double haben, double spalte_s, double spalte_h) {
+    if (soll > haben)
+        rechtsbuendig_drucken(ziel, spalte_s, y_cm, listenbetrag(soll - haben));
+    else
+        rechtsbuendig_drucken(ziel, spalte_h, y_cm, listenbetrag(haben - soll));
+}
+}  // namespace
+
+void saldenliste_kopf_drucken(int16_t ziel) {
+    DruckLayoutSatz& l = DruckLayout;
+    listenseite_einrichten(ziel, l.FO_SA_KOPF, 1);
+    listenschrift_setzen(ziel, l.FO_SA_KOPF2);
+    druck_text_ausgeben(ziel, l.Rand_links, titel_y(ziel, l.FO_SA_KONTO_OBEN, QStringLiteral("Saldenliste")),
+                        listentitel(QStringLiteral("Saldenliste")));
+    querlinie_ziehen(ziel, true);
+
+    listenschrift_setzen(ziel, l.FO_SA_TAB);
+    rechtsbuendig_drucken(ziel, l.FO_SA_HABEN, l.FO_SA_KONTO_OBEN, QStringLiteral("Jahressummen"));
+    rechtsbuendig_drucken(ziel, l.FO_SA_SALDO1H, l.FO_SA_KONTO_OBEN, saldenliste_zeitraum());
+
+    const auto kopf = [ziel](double spalte, const char* text) {
+        const QString t = QString::fromUtf8(text);
+        return Tabellenspalte{rechtsbuendig_cm(ziel, spalte, t), t};
+    };
+    druck_tabellenzeile_ausgeben(ziel, zeile_y_cm(ziel),
+                                 {{l.FO_SA_KONTO, QStringLiteral("Konto")},
+                                  {l.FO_SA_KURZZ, QStringLiteral("Kurzz.")},
+                                  kopf(l.FO_SA_SOLL, "Soll"),
+                                  kopf(l.FO_SA_HABEN, "Haben"),
+                                  kopf(l.FO_SA_SALDO1S, "Saldo S"),
+                                  kopf(l.FO_SA_SALDO1H, "Saldo H"),
+                                  kopf(l.FO_SA_SALDO2S, "Saldo S"),
+                                  kopf(l.FO_SA_SALDO2H, "Saldo H")});
+    saldenliste_tabellenkopf = druck_y_lesen(ziel);
+}
+
+void saldenliste_linien_drucken(int16_t ziel, double y) {
+    const DruckLayoutSatz& l = DruckLayout;
+    spaltenlinien_ziehen(ziel, saldenliste_tabellenkopf, y,
+                         {l.FO_SA_KURZZ, l.FO_SA_SOLL, l.FO_SA_HABEN, l.FO_SA_SALDO1S, l.FO_SA_SALDO1H,
+                          l.FO_SA_SALDO2S});
+}
+
+void saldenliste_drucken(int16_t ziel, int von_klasse, int bis_klasse) {
+    const DruckLayoutSatz& l = DruckLayout;
+    listenlauf_beginnen(ziel);
+    saldenliste_kopf_drucken(ziel);
+
+    for (int klasse = 0; klasse < KLASSEN; ++klasse) {
+        if (klasse < von_klasse || klasse > bis_klasse) continue;
+        for (int slot = 0; slot < SLOTS; ++slot) {
+            const KontoSatz& k = Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
+            if (!k.ist_konto()) continue;
+            if (seitenumbruch_faellig(ziel, l.FO_SA_UNTEN)) {
+                saldenliste_seite_schliessen(ziel);
+                druck_seite_neu(ziel, 0);
+                saldenliste_kopf_drucken(ziel);
+            }
+            kontosummen_berechnen(0, QString(), slot, klasse, 1, 1, 31, 12);
+            const double soll = Kontosummen[0], haben = Kontosummen[1];
+            kontosummen_berechnen(0, QString(), slot, klasse, l.Von_Tag, l.Von_Monat, l.Bis_Tag, l.Bis_Monat);
+            const double soll_zeitraum = Kontosummen[0], haben_zeitraum = Kontosummen[1];
+
+            const double y = zeile_y_cm(ziel);
+            druck_text_ausgeben(ziel, l.FO_SA_KONTO, y, rechts_trimmen(k.Nummer));
+            druck_text_ausgeben(ziel, l.FO_SA_KURZZ, y, rechts_trimmen(k.Kurzzeichen));
+            rechtsbuendig_drucken(ziel, l.FO_SA_SOLL, y, listenbetrag(soll));
+            rechtsbuendig_drucken(ziel, l.FO_SA_HABEN, y, listenbetrag(haben));
+            saldo_drucken(ziel, y, soll, haben, l.FO_SA_SALDO1S, l.FO_SA_SALDO1H);
+            saldo_drucken(ziel, y, soll_zeitraum, haben_zeitraum, l.FO_SA_SALDO2S, l.FO_SA_SALDO2H);
+            folgezeilen_drucken(ziel, l.FO_SA_KURZZ, {k.Namen1, k.Namen2, k.Namen3});
+        }
+    }
+
+    randlinie_ziehen(ziel, false);
+    saldenliste_seite_schliessen(ziel);
+    listenlauf_beenden(ziel);
+}

@@ -1,0 +1,190 @@
+// The trial balance printed from a small year: head, columns, amounts, page breaks.
+#include "listentest.h"
+
+#include "printing/saldenliste_druck.h"
+
+namespace {
+const double EPS = 1e-6;
+
+class SaldenlisteTest : public ListenTest {
+protected:
+    void jahr_mit_buchungen() {
+        konto_eintragen(1, 0, QStringLiteral("1000"), QStringLiteral("KA"));
+        konto_eintragen(1, 1, QStringLiteral("1200"), QStringLiteral("BK"));
+        konto_eintragen(1, 2, QStringLiteral("1300"));
+        konto_eintragen(8, 0, QStringLiteral("8400"), QStringLiteral("ERL"));
+        jahr_anlegen();
+        ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("05.01"), QStringLiteral("1000"), QStringLiteral("8400"), 100));
+        ASSERT_TRUE(buchen(QStringLiteral("2"), QStringLiteral("10.02"), QStringLiteral("1200"), QStringLiteral("1000"), 30.5));
+        ASSERT_TRUE(buchen(QStringLiteral("3"), QStringLiteral("11.02"), QStringLiteral("1300"), QStringLiteral("1200"), 30.5));
+        ASSERT_TRUE(buchen(QStringLiteral("4"), QStringLiteral("12.03"), QStringLiteral("1000"), QStringLiteral("8400"), 0.25));
+    }
+};
+
+TEST_F(SaldenlisteTest, HeadColumnsAndAmountsStandWhereTheLayoutPutsThem) {
+    jahr_mit_buchungen();
+    DruckLayout.Von_Tag = 1;
+    DruckLayout.Von_Monat = 2;
+    saldenliste_drucken(ZIEL_DRUCKER, 0, 9);
+    const auto& ops = drucker_.operationen;
+    ASSERT_EQ(seiten().size(), 1);
+
+    // Title two table lines above the caption line, in the second head font.
+    const Druckoperation* titel = text_suchen(ops, QStringLiteral("Saldenliste 2024, Stand: ") + heute());
+    ASSERT_NE(titel, nullptr);
+    const double h = zeilenhoehe_tab();
+    EXPECT_NEAR(titel->x1, 2 * 567, EPS);
+    EXPECT_NEAR(titel->y1, 5 * 567 - 2 * h, EPS);
+    EXPECT_EQ(titel->schrift, schrift("Arial", 8));
+
+    // Caption line at FO_SA_KONTO_OBEN, right-aligned; numbers with their leading blank.
+    const Druckoperation* jahr = text_suchen(ops, QStringLiteral("Jahressummen"));
+    const Druckoperation* zeitraum = text_suchen(ops, QStringLiteral("Summen:  1. 2 -  31. 12"));
+    ASSERT_TRUE(jahr && zeitraum);
+    EXPECT_NEAR(jahr->y1, 5 * 567, EPS);
+    EXPECT_NEAR(ende(*jahr), 6.5 * 567, 0.01);
+    EXPECT_NEAR(zeitraum->y1, 5 * 567, EPS);
+    EXPECT_NEAR(ende(*zeitraum), 11.5 * 567, 0.01);
+
+    // Column heads on the next line; amount heads end at their columns.
+    EXPECT_EQ(zeile(ops, QStringLiteral("Konto")),
+              QStringList({"Konto", "Kurzz.", "Soll", "Haben", "Saldo S", "Saldo H", "Saldo S", "Saldo H"}));
+    const Druckoperation* konto = text_suchen(ops, QStringLiteral("Konto"));
+    EXPECT_NEAR(konto->y1, 5 * 567 + h, EPS);
+    EXPECT_NEAR(ende(*auf_zeile(ops, QStringLiteral("Konto"), QStringLiteral("Haben"))), 6.5 * 567, 0.01);
+    // The rule under the heads spans the margins.
+    const auto linien = alle(Druckoperationsart::Linie);
+    ASSERT_FALSE(linien.isEmpty());
+    EXPECT_NEAR(linien[0].y1, konto->y1 + h, EPS);
+    EXPECT_NEAR(linien[0].x1, 2 * 567, EPS);
+    EXPECT_NEAR(linien[0].x2, 11906 - 2 * 567, EPS);
+
+    // 1000: S 100.25, H 30.50, year balance S 69.75; period (from 1.2.) S 0.25 H 30.50 -> H 30.25.
+    EXPECT_EQ(zeile(ops, QStringLiteral("1000")), QStringList({"1000", "KA", "100,25", "30,50", "69,75", "30,25"}));
+    const Druckoperation* saldo = auf_zeile(ops, QStringLiteral("1000"), QStringLiteral("69,75"));
+    EXPECT_NEAR(ende(*saldo), 9.5 * 567, 0.01);
+    EXPECT_NEAR(ende(*auf_zeile(ops, QStringLiteral("1000"), QStringLiteral("30,25"))), 16.5 * 567, 0.01);
+    EXPECT_NEAR(ende(*auf_zeile(ops, QStringLiteral("1000"), QStringLiteral("100,25"))), 4.5 * 567, 0.01);
+    // 1200: equal totals -> both balances zero on the H side, printed as empty fields.
+    EXPECT_EQ(zeile(ops, QStringLiteral("1200")), QStringList({"1200", "BK", "30,50", "30,50"}));
+    // 8400: Haben only; a balance below one unit keeps its form ",25" nowhere here.
+    EXPECT_EQ(zeile(ops, QStringLiteral("8400")), QStringList({"8400", "ERL", "100,25", "100,25", ",25"}));
+    EXPECT_NEAR(ende(*auf_zeile(ops, QStringLiteral("8400"), QStringLiteral(",25"))), 16.5 * 567, 0.01);
+    // Lines follow each other one table line apart, in class and slot order.
+    const double y1000 = text_suchen(ops, QStringLiteral("1000"))->y1;
+    EXPECT_NEAR(text_suchen(ops, QStringLiteral("1200"))->y1, y1000 + h, EPS);
+    EXPECT_NEAR(text_suchen(ops, QStringLiteral("1300"))->y1, y1000 + 2 * h, EPS);
+    EXPECT_NEAR(text_suchen(ops, QStringLiteral("8400"))->y1, y1000 + 3 * h, EPS);
+    // The first line follows the head rule after one empty line.
+    EXPECT_NEAR(y1000, linien[0].y1 + h, EPS);
+    // The closing plain rule from margin to margin under the last line; no total line.
+    const Druckoperation& schluss = linien.last();
+    EXPECT_NEAR(schluss.y1, y1000 + 4 * h, EPS);
+    EXPECT_NEAR(schluss.x1, 2 * 567, EPS);
+    // Help rules stay off while Druck_Linie is 0.
+    EXPECT_TRUE(alle(Druckoperationsart::Rechteck).isEmpty());
+    EXPECT_EQ(linien.size(), 2);
+    EXPECT_EQ(drucker_.begonnen, 1);
+    EXPECT_EQ(drucker_.beendet, 1);
+}
+
+TEST_F(SaldenlisteTest, ClassRangeNamesAndHelpRules) {
+    jahr_mit_buchungen();
+    KontoSatz& k = Kontentabelle[1][0];
+    k.Namen2 = text_fest(QStringLiteral("Hauptkasse"), 40);
+    k.Namen3 = QString(40, QLatin1Char(' '));
+    // A free slot prints nothing, whatever its account file holds.
+    Kontentabelle[1][2].Frei = 0;
+    Druck_Zeile = -1;
+    Druck_Linie = -1;
+    saldenliste_drucken(ZIEL_DRUCKER, 1, 1);
+    const auto& ops = drucker_.operationen;
+    EXPECT_EQ(text_suchen(ops, QStringLiteral("8400")), nullptr);
+    EXPECT_EQ(text_suchen(ops, QStringLiteral("1300")), nullptr);
+    const double h = zeilenhoehe_tab();
+    // Names on lines of their own at the short-code column; the blank third name leaves no line.
+    const Druckoperation* name1 = text_suchen(ops, QStringLiteral("Konto 1000"));
+    const Druckoperation* name2 = text_suchen(ops, QStringLiteral("Hauptkasse"));
+    ASSERT_TRUE(name1 && name2);
+    EXPECT_NEAR(name1->x1, 1.5 * 567, EPS);
+    EXPECT_NEAR(name1->y1, text_suchen(ops, QStringLiteral("1000"))->y1 + h, EPS);
+    EXPECT_NEAR(name2->y1, name1->y1 + h, EPS);
+    EXPECT_NEAR(text_suchen(ops, QStringLiteral("1200"))->y1, name2->y1 + h, EPS);
+    // Title rule across the page, frame and six column rules at the end.
+    const auto rahmen = alle(Druckoperationsart::Rechteck);
+    ASSERT_EQ(rahmen.size(), 1);
+    EXPECT_EQ(rahmen[0].x1, 0);
+    EXPECT_EQ(rahmen[0].y1, 0);
+    EXPECT_NEAR(rahmen[0].x2, 11906, EPS);
+    int senkrecht = 0;
+    for (const Druckoperation& op : alle(Druckoperationsart::Linie)) {
+        if (op.x1 != op.x2) continue;
+        ++senkrecht;
+        EXPECT_NEAR(op.y2, rahmen[0].y2, EPS);
+        EXPECT_NE(op.x1, 0.0);           // none at FO_SA_KONTO
+        EXPECT_NE(op.x1, 16.5 * 567);    // none at FO_SA_SALDO2H
+    }
+    EXPECT_EQ(senkrecht, 6);
+    const Druckoperation* titel = text_suchen(ops, QStringLiteral("Saldenliste 2024, Stand: ") + heute());
+    const auto linien = alle(Druckoperationsart::Linie);
+    EXPECT_TRUE(std::any_of(linien.begin(), linien.end(), [&](const Druckoperation& l) {
+        return l.x1 == 0 && std::abs(l.x2 - 11906) < EPS && std::abs(l.y1 - (titel->y1 + zeilenhoehe_tab())) < EPS;
+    }));
+}
+
+TEST_F(SaldenlisteTest, FromClassAboveToClassPrintsHeadClosingRuleAndFooter) {
+    jahr_mit_buchungen();
+    DruckLayout.Fusszeile = QStringLiteral("Ende der Liste");
+    DruckLayout.Fusszeile_drucken = 1;
+    saldenliste_drucken(ZIEL_DRUCKER, 8, 1);
+    const auto& ops = drucker_.operationen;
+    EXPECT_NE(text_suchen(ops, QStringLiteral("Konto")), nullptr);
+    EXPECT_EQ(text_suchen(ops, QStringLiteral("1000")), nullptr);
+    EXPECT_EQ(text_suchen(ops, QStringLiteral("8400")), nullptr);
+    const Druckoperation* fuss = text_suchen(ops, QStringLiteral("Ende der Liste"));
+    ASSERT_NE(fuss, nullptr);
+    EXPECT_NEAR(fuss->y1, 20 * 567, EPS);
+    // Head rule, closing rule, footer rule.
+    EXPECT_EQ(alle(Druckoperationsart::Linie).size(), 3);
+}
+
+TEST_F(SaldenlisteTest, PageBreakBeforeTheLineThatPassesTheBottomMargin) {
+    for (int slot = 0; slot < 160; ++slot) konto_eintragen(2, slot, QString::number(2000 + slot));
+    jahr_anlegen();
+    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("01.03"), QStringLiteral("2000"), QStringLiteral("2159"), 12));
+    Druck_Linie = -1;
+    DruckLayout.Fusszeile = QStringLiteral("Ende der Liste");
+    DruckLayout.Fusszeile_drucken = 1;
+    saldenliste_drucken(ZIEL_DRUCKER, 0, 9);
+    const auto s = seiten();
+    ASSERT_GE(s.size(), 3);
+    const double grenze = 16838 - 2 * 567;
+    int konten = 0;
+    for (int i = 0; i < s.size(); ++i) {
+        const auto& seite = s[i];
+        // Each page has its page number and its head.
+        EXPECT_NE(text_suchen(seite, QStringLiteral("Seite: ") + zahl_text(i + 1)), nullptr) << i;
+        EXPECT_NE(text_suchen(seite, QStringLiteral("Saldenliste 2024, Stand: ") + heute()), nullptr) << i;
+        EXPECT_NE(text_suchen(seite, QStringLiteral("Jahressummen")), nullptr) << i;
+        double letzte = 0;
+        for (const Druckoperation& op : seite) {
+            if (op.art != Druckoperationsart::Text || op.x1 != 0 || !op.text.startsWith(QLatin1Char('2'))) continue;
+            ++konten;
+            EXPECT_LE(op.y1, grenze + zeilenhoehe_tab());
+            letzte = std::max(letzte, op.y1);
+        }
+        // Every page but the last is closed by its frame down to the current y and its rules.
+        const auto rahmen = nur(seite, Druckoperationsart::Rechteck);
+        ASSERT_EQ(rahmen.size(), 1) << i;
+        EXPECT_NEAR(rahmen[0].y2, letzte + zeilenhoehe_tab(), EPS) << i;
+        if (i + 1 < s.size()) {
+            EXPECT_GT(rahmen[0].y2, grenze) << i;
+            EXPECT_EQ(text_suchen(seite, QStringLiteral("Ende der Liste")), nullptr) << i;
+        }
+    }
+    EXPECT_EQ(konten, 160);
+    EXPECT_NE(text_suchen(s.last(), QStringLiteral("Ende der Liste")), nullptr);
+    EXPECT_EQ(zeile(s.last(), QStringLiteral("2159")), QStringList({"2159", "12,00", "12,00", "12,00"}));
+}
+
+}  // namespace
