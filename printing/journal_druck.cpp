@@ -31,8 +31,7 @@ void journal_kopf_drucken(int16_t ziel) {
     DruckLayoutSatz& l = DruckLayout;
     listenseite_einrichten(ziel, l.FO_JO_KOPF, 4);
     listenschrift_setzen(ziel, l.FO_JO_TAB);
-    druck_text_ausgeben(ziel, l.Rand_links, titel_y(ziel, l.FO_JO_BELEG_OBEN, QStringLiteral("Journal")),
-                        listentitel(QStringLiteral("JOURNAL ")));
+    listentitel_drucken(ziel, l.FO_JO_BELEG_OBEN, QStringLiteral("Journal"), listentitel(QStringLiteral("JOURNAL ")));
     querlinie_ziehen(ziel, true);
     druck_leerzeile_ausgeben(ziel);
     const QString betrag = QStringLiteral("Betrag");
@@ -89,13 +88,12 @@ void journal_zeitraum_drucken(int16_t ziel, int von_schluessel, int bis_schluess
         const JournalSatz j = JournalSatz::aus_altsatz(s);
         const int schluessel = journal_tagesschluessel(j.Datum);
         if (schluessel < von_schluessel || schluessel > bis_schluessel) continue;
-        const double y = zeile_y_cm(ziel);
-        druck_text_ausgeben(ziel, l.FO_JO_BELEG, y, rechts_trimmen(j.Beleg));
-        druck_text_ausgeben(ziel, l.FO_JO_DATUM, y, rechts_trimmen(j.Datum));
-        druck_text_ausgeben(ziel, l.FO_JO_SOLL, y, rechts_trimmen(j.Soll));
-        druck_text_ausgeben(ziel, l.FO_JO_HABEN, y, rechts_trimmen(j.Haben));
-        rechtsbuendig_drucken(ziel, l.FO_JO_BETRAG, y, listenbetrag(j.Betrag));
-        druck_text_ausgeben(ziel, l.FO_JO_TEXT, y, rechts_trimmen(j.Text1));
+        listenzeile_drucken(ziel, {{l.FO_JO_BELEG, j.Beleg},
+                                   {l.FO_JO_DATUM, j.Datum},
+                                   {l.FO_JO_SOLL, j.Soll},
+                                   {l.FO_JO_HABEN, j.Haben},
+                                   {l.FO_JO_BETRAG, listenbetrag(j.Betrag), true},
+                                   {l.FO_JO_TEXT, j.Text1}});
         folgezeilen_drucken(ziel, l.FO_JO_TEXT, {j.Text2, j.Text3});
     }
     try {

@@ -51,13 +51,12 @@ bool kontoauszug_satz_lesen(int64_t nr, KontenblattSatz& satz) {
 // One booking line and its follow-up lines.
 void buchungszeile_drucken(int16_t ziel, const KontenblattSatz& b) {
     const DruckLayoutSatz& l = DruckLayout;
-    const double y = zeile_y_cm(ziel);
-    druck_text_ausgeben(ziel, l.FO_KA_BELEG, y, rechts_trimmen(b.Beleg));
-    druck_text_ausgeben(ziel, l.FO_KA_DATUM, y, rechts_trimmen(b.Datum));
-    druck_text_ausgeben(ziel, l.FO_KA_GEGEN, y, rechts_trimmen(b.Gegenkonto));
-    rechtsbuendig_drucken(ziel, l.FO_KA_SOLL, y, listenbetrag(b.Sollbetrag));
-    rechtsbuendig_drucken(ziel, l.FO_KA_HABEN, y, listenbetrag(b.Habenbetrag));
-    druck_text_ausgeben(ziel, l.FO_KA_TEXT, y, rechts_trimmen(b.Text1));
+    listenzeile_drucken(ziel, {{l.FO_KA_BELEG, b.Beleg},
+                               {l.FO_KA_DATUM, b.Datum},
+                               {l.FO_KA_GEGEN, b.Gegenkonto},
+                               {l.FO_KA_SOLL, listenbetrag(b.Sollbetrag), true},
+                               {l.FO_KA_HABEN, listenbetrag(b.Habenbetrag), true},
+                               {l.FO_KA_TEXT, b.Text1}});
     folgezeilen_drucken(ziel, l.FO_KA_TEXT, {b.Text2, b.Text3});
 }
 
@@ -104,7 +103,7 @@ void kontoauszug_kopf_drucken(int16_t ziel, const QString& konto, int16_t modus)
         listenseite_einrichten(ziel, l.FO_KA_KOPF, 2);
         listenschrift_setzen(ziel, l.FO_KA_KOPF1);
         if (modus == KONTOAUSZUG_MONATSBLATT) {
-            druck_text_ausgeben(ziel, l.Rand_links, titel_y(ziel, l.FO_KA_BELEG_OBEN, QStringLiteral("M")),
+            listentitel_drucken(ziel, l.FO_KA_BELEG_OBEN, QStringLiteral("M"),
                                 listentitel(QStringLiteral("Monatsabschluß ") + konto));
             randlinie_ziehen(ziel, true);
             kontoauszug_datei_oeffnen(konto);
@@ -113,8 +112,7 @@ void kontoauszug_kopf_drucken(int16_t ziel, const QString& konto, int16_t modus)
             if (!konto_pruefen(nummer)) return;
             const KontoSatz& k =
                 Kontentabelle[static_cast<size_t>(Kontoposition.Klasse)][static_cast<size_t>(Kontoposition.Slot)];
-            druck_text_ausgeben(ziel, l.Rand_links, titel_y(ziel, l.FO_KA_BELEG_OBEN, QStringLiteral("K")),
-                                listentitel(QStringLiteral("Kontoauszug")));
+            listentitel_drucken(ziel, l.FO_KA_BELEG_OBEN, QStringLiteral("K"), listentitel(QStringLiteral("Kontoauszug")));
             druck_leerzeile_ausgeben(ziel);
             randlinie_ziehen(ziel, true);
             listenschrift_setzen(ziel, l.FO_KA_KOPF2, -1);

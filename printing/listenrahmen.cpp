@@ -40,6 +40,21 @@ double titel_y(int16_t ziel, double bezug_cm, const QString& musterwort) {
     return (bezug_cm * 567 - 2 * hoehe) / 567;
 }
 
+void listentitel_drucken(int16_t ziel, double bezug_cm, const QString& musterwort, const QString& titel) {
+    druck_text_ausgeben(ziel, DruckLayout.Rand_links, titel_y(ziel, bezug_cm, musterwort), titel);
+}
+
+void listenzeile_drucken(int16_t ziel, std::initializer_list<Listenfeld> felder) {
+    const double y = zeile_y_cm(ziel);
+    for (const Listenfeld& f : felder) {
+        const QString text = rechts_trimmen(f.text);
+        if (f.rechtsbuendig)
+            rechtsbuendig_drucken(ziel, f.spalte_cm, y, text);
+        else
+            druck_text_ausgeben(ziel, f.spalte_cm, y, text);
+    }
+}
+
 QString listenbetrag(double wert, bool null_zeigen) {
     const double w = wert;
     return betrag_formatieren(w, 0, null_zeigen ? -1 : 0, -1, 2);

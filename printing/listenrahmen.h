@@ -29,6 +29,8 @@ QString listentitel(const QString& name);
 // The y (cm) of a title two text lines above the head's reference y: the sample word
 // measured in the target's current font.
 double titel_y(int16_t ziel, double bezug_cm, const QString& musterwort);
+// Prints the title at the left margin, two lines of the current font above the reference y.
+void listentitel_drucken(int16_t ziel, double bezug_cm, const QString& musterwort, const QString& titel);
 
 // An amount as the lists print it: two decimals, converted to Euro where set, zero as
 // an empty text unless null_zeigen.
@@ -37,6 +39,15 @@ QString listenbetrag(double wert, bool null_zeigen = false);
 double rechtsbuendig_cm(int16_t ziel, double spalte_cm, const QString& text);
 // Prints the text ending at the column position, on the line y (cm).
 void rechtsbuendig_drucken(int16_t ziel, double spalte_cm, double y_cm, const QString& text);
+
+// One field of a body line: its column, its text, and whether the text ends at the column.
+struct Listenfeld {
+    double spalte_cm = 0;
+    QString text;
+    bool rechtsbuendig = false;
+};
+// Prints the fields on one line, all at the y read before the first (trailing blanks cut).
+void listenzeile_drucken(int16_t ziel, std::initializer_list<Listenfeld> felder);
 
 // The line y of the target in centimetres (its current y / 567).
 double zeile_y_cm(int16_t ziel);

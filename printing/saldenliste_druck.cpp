@@ -37,7 +37,7 @@ void saldenliste_kopf_drucken(int16_t ziel) {
     DruckLayoutSatz& l = DruckLayout;
     listenseite_einrichten(ziel, l.FO_SA_KOPF, 1);
     listenschrift_setzen(ziel, l.FO_SA_KOPF2);
-    druck_text_ausgeben(ziel, l.Rand_links, titel_y(ziel, l.FO_SA_KONTO_OBEN, QStringLiteral("Saldenliste")),
+    listentitel_drucken(ziel, l.FO_SA_KONTO_OBEN, QStringLiteral("Saldenliste"),
                         listentitel(QStringLiteral("Saldenliste")));
     querlinie_ziehen(ziel, true);
 
@@ -89,10 +89,10 @@ void saldenliste_drucken(int16_t ziel, int von_klasse, int bis_klasse) {
             const double soll_zeitraum = Kontosummen[0], haben_zeitraum = Kontosummen[1];
 
             const double y = zeile_y_cm(ziel);
-            druck_text_ausgeben(ziel, l.FO_SA_KONTO, y, rechts_trimmen(k.Nummer));
-            druck_text_ausgeben(ziel, l.FO_SA_KURZZ, y, rechts_trimmen(k.Kurzzeichen));
-            rechtsbuendig_drucken(ziel, l.FO_SA_SOLL, y, listenbetrag(soll));
-            rechtsbuendig_drucken(ziel, l.FO_SA_HABEN, y, listenbetrag(haben));
+            listenzeile_drucken(ziel, {{l.FO_SA_KONTO, k.Nummer},
+                                       {l.FO_SA_KURZZ, k.Kurzzeichen},
+                                       {l.FO_SA_SOLL, listenbetrag(soll), true},
+                                       {l.FO_SA_HABEN, listenbetrag(haben), true}});
             saldo_drucken(ziel, y, soll, haben, l.FO_SA_SALDO1S, l.FO_SA_SALDO1H);
             saldo_drucken(ziel, y, soll_zeitraum, haben_zeitraum, l.FO_SA_SALDO2S, l.FO_SA_SALDO2H);
             folgezeilen_drucken(ziel, l.FO_SA_KURZZ, {k.Namen1, k.Namen2, k.Namen3});

@@ -1,7 +1,11 @@
 // The trial balance printed from a small year: head, columns, amounts, page breaks.
 #include "listentest.h"
 
+#include "pdfwoerter.h"
 #include "printing/saldenliste_druck.h"
+
+#include <QFile>
+#include <QProcess>
 
 namespace {
 const double EPS = 1e-6;
@@ -185,6 +189,71 @@ TEST_F(SaldenlisteTest, PageBreakBeforeTheLineThatPassesTheBottomMargin) {
     EXPECT_EQ(konten, 160);
     EXPECT_NE(text_suchen(s.last(), QStringLiteral("Ende der Liste")), nullptr);
     EXPECT_EQ(zeile(s.last(), QStringLiteral("2159")), QStringList({"2159", "12,00", "12,00", "12,00"}));
+}
+
+// Three pages on the PDF printer, read back: heads on every page, amounts ending at their
+// columns, the lines of the last page, the footer on the last page only.
+TEST_F(SaldenlisteTest, ThreePagesAsPdf) {
+    for (int slot = 0; slot < 160; ++slot) konto_eintragen(2, slot, QString::number(2000 + slot));
+    jahr_anlegen();
+    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("01.03"), QStringLiteral("2000"), QStringLiteral("2159"), 1234.56));
+    ASSERT_TRUE(buchen(QStringLiteral("2"), QStringLiteral("02.03"), QStringLiteral("2080"), QStringLiteral("2000"), 34.56));
+    DruckLayout.Fusszeile = QStringLiteral("Listenende");
+    DruckLayout.Fusszeile_drucken = 1;
+    druckerausgabe_setzen({});
+    const QString pdf = programmordner() + QStringLiteral("saldenliste.pdf");
+    aktueller_drucker().Pdf = -1;
+    aktueller_drucker().Pdfdatei = pdf;
+    saldenliste_drucken(ZIEL_DRUCKER, 0, 9);
+    ASSERT_TRUE(meldungen_.meldungen().isEmpty());
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished(30000);
+    const QString angaben = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(angaben.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << angaben.toStdString();
+
+    const QList<Wort> woerter = woerter_lesen(pdf);
+    const double pt = 1.0 / 20;  // twips to points
+    const double h = zeilenhoehe_tab();
+    for (int seite = 1; seite <= 3; ++seite) {
+        SCOPED_TRACE(seite);
+        const Wort* titel = wort_suchen(woerter, seite, QStringLiteral("Saldenliste"));
+        ASSERT_NE(titel, nullptr);
+        EXPECT_NEAR(titel->x, 2 * 567 * pt, 0.1);
+        EXPECT_NEAR(titel->y, (5 * 567 - 2 * h) * pt, 0.1);
+        const Wort* jahr = wort_suchen(woerter, seite, QStringLiteral("Jahressummen"));
+        ASSERT_NE(jahr, nullptr);
+        EXPECT_NEAR(jahr->x2, 6.5 * 567 * pt, 0.3);
+        EXPECT_NEAR(jahr->y, 5 * 567 * pt, 0.1);
+        const Wort* konto = wort_suchen(woerter, seite, QStringLiteral("Konto"));
+        ASSERT_NE(konto, nullptr);
+        EXPECT_NEAR(konto->y, (5 * 567 + h) * pt, 0.1);
+        EXPECT_NE(wort_suchen(woerter, seite, QString::number(seite)), nullptr);
+        EXPECT_EQ(wort_suchen(woerter, seite, QStringLiteral("Listenende")) != nullptr, seite == 3);
+    }
+    // Account 2000 on page 1: S 1234.56, H 34.56, balance S 1200.00 at both balance pairs.
+    const Wort* soll = wort_suchen(woerter, 1, QStringLiteral("1234,56"));
+    const Wort* haben = wort_suchen(woerter, 1, QStringLiteral("34,56"));
+    ASSERT_TRUE(soll && haben);
+    EXPECT_NEAR(soll->x2, 4.5 * 567 * pt, 0.3);
+    EXPECT_NEAR(haben->x2, 6.5 * 567 * pt, 0.3);
+    int salden = 0;
+    for (const Wort& w : woerter) {
+        if (w.seite != 1 || w.text != QStringLiteral("1200,00")) continue;
+        ++salden;
+        EXPECT_TRUE(std::abs(w.x2 - 9.5 * 567 * pt) < 0.3 || std::abs(w.x2 - 14.5 * 567 * pt) < 0.3) << w.x2;
+    }
+    EXPECT_EQ(salden, 2);
+    // The last account on the last page, its Haben total and balance at their columns.
+    const Wort* letztes = wort_suchen(woerter, 3, QStringLiteral("2159"));
+    ASSERT_NE(letztes, nullptr);
+    EXPECT_NEAR(letztes->x, 0, 0.1);
+    int auf_der_zeile = 0;
+    for (const Wort& w : woerter)
+        if (w.seite == 3 && w.text == QStringLiteral("1234,56") && std::abs(w.y - letztes->y) < 0.1) ++auf_der_zeile;
+    EXPECT_EQ(auf_der_zeile, 3);
 }
 
 }  // namespace
