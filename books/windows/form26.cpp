@@ -40,7 +40,7 @@ Form26::Form26(QWidget* eltern)
     option1_[Monatswahl - 1]->setChecked(true);
 }
 
-int16_t monat_waehlen() {
+int16_t monatswahl_zeigen() {
     ModalerDialog = -1;
     {
         Form26 wahl;

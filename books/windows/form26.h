@@ -14,8 +14,9 @@ private:
     std::array<QRadioButton*, 13> option1_{};
 };
 
-// Shows the month choice modally (ModalerDialog set meanwhile) and returns Monatswahl.
-int16_t monat_waehlen();
+// Shows the month choice modally (ModalerDialog set meanwhile) and returns Monatswahl
+// (the month picker the chart windows install as their Monatsdialog).
+int16_t monatswahl_zeigen();
 
 // The overview graphic: an empty white drawing area and two panels.
 class Form52 : public QDialog {

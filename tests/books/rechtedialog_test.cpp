@@ -199,7 +199,7 @@ TEST_F(Rechtedialog, MonatswahlUndUebersichtsgrafik) {
         w->findChild<QRadioButton*>(QStringLiteral("Option1(11)"))->click();
         w->findChild<QPushButton*>(QStringLiteral("befehl1"))->click();
     });
-    EXPECT_EQ(monat_waehlen(), 12);
+    EXPECT_EQ(monatswahl_zeigen(), 12);
     EXPECT_EQ(ModalerDialog, 0);
     Form52 g;
     EXPECT_EQ(g.windowTitle(), QStringLiteral("Übersichtsgrafik"));
