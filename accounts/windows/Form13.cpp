@@ -176,6 +176,7 @@ Form13::Form13(QWidget* eltern) : QDialog(eltern) {
                                          : QStringLiteral("?"));
     });
     connect(command1, &QPushButton::clicked, this, [this] { adresse_holen(); });
+    Combo1->installEventFilter(this);
 
     // Loading.
     fenster_positionieren(this, 1, -1);
@@ -209,6 +210,7 @@ void Form13::adresse_holen() {
     adressuebergabe_leeren();
     adressbuch_oeffnen(-1, -1);
     const QString schluessel = adressuebergabe_lesen().Schluessel;
+    adressuebergabe_leeren();
     if (!schluessel.isEmpty()) Text6->setText(schluessel);
 }
 
@@ -281,6 +283,7 @@ void Form13::closeEvent(QCloseEvent* ereignis) {
 }
 
 bool Form13::eventFilter(QObject* ziel, QEvent* ereignis) {
+    if (ziel == Combo1 && ereignis->type() == QEvent::FocusOut) funktion_fehlt_anzeigen();
     auto* feld = qobject_cast<QLineEdit*>(ziel);
     if (!feld) return QDialog::eventFilter(ziel, ereignis);
     if (ereignis->type() == QEvent::FocusIn) {

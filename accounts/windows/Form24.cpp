@@ -272,6 +272,7 @@ void Form24::adresse_holen() {
     adressuebergabe_leeren();
     adressbuch_oeffnen(-1, -1);
     const AdressuebergabeSatz a = adressuebergabe_lesen();
+    adressuebergabe_leeren();
     if (a.Schluessel.isEmpty()) return;
     adresse_[0]->setText(a.Nachname + QLatin1Char(' ') + a.Vorname);
     adresse_[1]->setText(a.Strasse);

@@ -121,6 +121,7 @@ Form7::Form7(QWidget* eltern) : QDialog(eltern) {
     SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
     SSCommand1->setAutoDefault(false);
     connect(SSCommand1, &QPushButton::clicked, this, [this] { kopieren(); });
+    kopierhilfe_anbinden(SSCommand1, [this] { return markiert_; });
     unten->addWidget(SSCommand1);
     SSPanel1 = new QLabel(this);
     SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
@@ -268,9 +269,6 @@ void Form7::kopieren() {
         SSPanel1->setText(kontotext_bilden(slot, klasse_));
         SSPanel1->show();
         markiert_ = true;
-        statushilfe_anbinden(SSCommand1,
-                             QStringLiteral("Vertauschen Sie das zuletzt angeklickte Konto mit dem vorherigen Konto ..."),
-                             QStringLiteral("Vertauschen"));
         return;
     }
     kopieren_ablegen();

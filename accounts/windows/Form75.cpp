@@ -111,7 +111,7 @@ Form75::Form75(QWidget* eltern) : QDialog(eltern) {
     statushilfe_anbinden(k[1], QStringLiteral("Konto hinzufügen ..."), QStringLiteral("Hinzufügen"));
     statushilfe_anbinden(k[2], QStringLiteral("Konto ändern ..."), QStringLiteral("Ändern"));
     statushilfe_anbinden(k[3], QStringLiteral("Konto löschen ..."), QStringLiteral("Löschen"));
-    statushilfe_anbinden(k[4], QStringLiteral("Ein Konto kann vom Platz umkopiert werden ..."), QStringLiteral("Kopieren"));
+    kopierhilfe_anbinden(k[4], [this] { return quelle_gewaehlt_; });
     connect(k[0], &QPushButton::clicked, this, [this] { accept(); });
     connect(k[1], &QPushButton::clicked, this, [this] { hinzufuegen(); });
     connect(k[2], &QPushButton::clicked, this, [this] {

@@ -14,11 +14,13 @@
 #include "platform/laufzeit.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
+#include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "printing/windows/druckfensterhilfe.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
@@ -79,6 +81,30 @@ void ustliste_fuellen(QComboBox* box, bool nummern) {
     for (int i = 1; i < static_cast<int>(ust.size()); ++i)
         box->addItem((nummern ? QString::number(i) + QLatin1Char(' ') : QString()) +
                      text_fest(ust[static_cast<size_t>(i)].Text, 80));
+}
+
+namespace {
+class Kopierhilfe : public QObject {
+public:
+    Kopierhilfe(QObject* eltern, std::function<bool()> markiert) : QObject(eltern), markiert_(std::move(markiert)) {}
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+        if (ereignis->type() != QEvent::MouseMove) return false;
+        if (markiert_())
+            statuszeile_setzen(QStringLiteral("Vertauschen Sie das zuletzt angeklickte Konto mit dem vorherigen Konto ..."),
+                               QStringLiteral("Vertauschen"));
+        else
+            statuszeile_setzen(QStringLiteral("Ein Konto kann vom Platz umkopiert werden ..."), QStringLiteral("Kopieren"));
+        return false;
+    }
+
+private:
+    std::function<bool()> markiert_;
+};
+}  // namespace
+
+void kopierhilfe_anbinden(QWidget* knopf, std::function<bool()> markiert) {
+    knopf->setMouseTracking(true);
+    knopf->installEventFilter(new Kopierhilfe(knopf, std::move(markiert)));
 }
 
 void suchbegriff_abfragen() {

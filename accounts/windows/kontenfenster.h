@@ -29,6 +29,10 @@ struct Leistenknopf {
 };
 QWidget* kontenleiste_anlegen(QWidget* fenster, const QList<Leistenknopf>& knoepfe, QList<QPushButton*>& erzeugt);
 
+// The mouse-over help of a copy button: one pair of texts while nothing is marked, the
+// other while a source is marked.
+void kopierhilfe_anbinden(QWidget* knopf, std::function<bool()> markiert);
+
 // The lines 0 to letzte_zeile of the year's two structures into two lists, three blanks
 // before a line of level 1 (position i = line i).
 void strukturlisten_fuellen(QListWidget* einfach, QListWidget* komplex);

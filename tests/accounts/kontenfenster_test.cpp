@@ -18,6 +18,8 @@
 #include "foundation/startschritte.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "platform/inidatei.h"
+#include "platform/dateien.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +34,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace {
@@ -374,4 +377,125 @@ TEST_F(Kontenfenster, ExportKontenplanBearbeitenUndSpeichern) {
     klicken(f, QStringLiteral("command1"));
     EXPECT_TRUE(entladen(f));
     EXPECT_EQ(meldungen_.meldungen().size(), vorher);
+}
+
+TEST_F(Kontenfenster, KontoInfoNimmtNurEineEchteAdressuebergabe) {
+    const QString ablage = ini_pfad(QStringLiteral("ABLAGE.INI"));
+    const QString abschnitt = QStringLiteral("Nexaro_Zwischenspeicher");
+    ASSERT_TRUE(profil_schreiben(ablage, abschnitt, QStringLiteral("Schluessel"), QStringLiteral("FREMD")));
+    Kontentabelle[1][0].Adressschluessel = text_fest(QStringLiteral("ALT'; DROP"), 40);
+    QString gefragt;
+    Adressabfrage = [&gefragt](const QString& schluessel, AdresseSatz& a) {
+        gefragt = schluessel;
+        a.NACHNAME = QStringLiteral("Alt");
+        a.STRASSE = QStringLiteral("Weg 1");
+        return true;
+    };
+    Kontoauswahl = {1, 0};
+    QPointer<Form24> f = new Form24();
+    EXPECT_EQ(gefragt, QStringLiteral("ALT'; DROP"));  // the key without its blanks, as a value
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Label17"))->text(), QStringLiteral("Weg 1"));
+
+    // The address book closed without a choice: nothing is taken, not even an older hand-over.
+    int geoeffnet = 0;
+    Adressbuchanzeige = [&geoeffnet](int16_t auswahl, int16_t zeigen) {
+        EXPECT_EQ(auswahl, -1);
+        EXPECT_EQ(zeigen, -1);
+        EXPECT_EQ(ModalerDialog, -1);
+        ++geoeffnet;
+    };
+    klicken(f, QStringLiteral("Command1"));
+    EXPECT_EQ(geoeffnet, 1);
+    EXPECT_EQ(kind<QLineEdit>(f, QStringLiteral("Text5"))->text(), QStringLiteral("ALT'; DROP"));
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Label17"))->text(), QStringLiteral("Weg 1"));
+
+    // A real hand-over fills the panel and the key; Escape stores it like OK.
+    Adressbuchanzeige = [ablage, abschnitt](int16_t, int16_t) {
+        profil_schreiben(ablage, abschnitt, QStringLiteral("Schluessel"), QStringLiteral("MEIER"));
+        profil_schreiben(ablage, abschnitt, QStringLiteral("Nachname"), QStringLiteral("Meier"));
+        profil_schreiben(ablage, abschnitt, QStringLiteral("Vorname"), QStringLiteral("Hans"));
+        profil_schreiben(ablage, abschnitt, QStringLiteral("Straße"), QStringLiteral("Hauptstraße 5"));
+    };
+    klicken(f, QStringLiteral("Command1"));
+    EXPECT_EQ(kind<QLineEdit>(f, QStringLiteral("Text5"))->text(), QStringLiteral("MEIER"));
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Label16"))->text(), QStringLiteral("Meier Hans"));
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Label17"))->text(), QStringLiteral("Hauptstraße 5"));
+    EXPECT_TRUE(profil_lesen(ablage, abschnitt, QStringLiteral("Schluessel"), QString()).isEmpty());
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(f, &los);
+    EXPECT_TRUE(entladen(f));
+    EXPECT_EQ(Kontentabelle[1][0].Adressschluessel, text_fest(QStringLiteral("MEIER"), 40));
+}
+
+TEST_F(Kontenfenster, StrukturzeileGehtSofortInDieDatei) {
+    Kontoauswahl = {4, 7};
+    QPointer<Form24> f = new Form24();
+    auto* list2 = kind<QListWidget>(f, QStringLiteral("List2"));
+    zeile_klicken(list2, 9);
+    EXPECT_EQ(Kontentabelle[4][7].Art3, 9);
+    Bytes b(2);
+    b.i16(0, 9);
+    EXPECT_EQ(satz_bytes(QStringLiteral("fkonten.rel"), KONTOSATZ_LAENGE, zellensatz(4, 7)).mid(151, 2), b.daten());
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Label6"))->isVisibleTo(f), Gliederungen.gliederung[1].zeile(9)->ART == 2);
+    // The close box stores nothing of the OK step.
+    kind<QLineEdit>(f, QStringLiteral("Text2"))->setText(QStringLiteral("anders"));
+    f->close();
+    EXPECT_EQ(Kontentabelle[4][7].Namen1, text_fest(QStringLiteral("Konto 4711"), 40));
+}
+
+TEST_F(Kontenfenster, ExportKontenplanTauschenLadenUndFragen) {
+    Systemkonten.EBK_Klasse = 1;  // the system accounts as the year places them
+    Systemkonten.EBK_Slot = 0;
+    aktuelle_klasse = 1;
+    QPointer<Form75> f = new Form75();
+    f->findChild<QAction*>(QStringLiteral("be_übernahme"))->trigger();
+    EXPECT_TRUE(f->gespeichert());  // the takeover leaves the saved flag
+    auto* g = kind<Gitter>(f, QStringLiteral("gitter(0)"));
+    EXPECT_EQ(zelle(g, 6, 0), QStringLiteral("1200 "));
+    // The system account cannot be a source; an ordinary account not moved onto it.
+    g->setCurrentCell(1, 0);
+    klicken(f, QStringLiteral("Command3D2"));
+    EXPECT_FALSE(kind<QLabel>(f, QStringLiteral("SSPanel1"))->isVisibleTo(f));
+    g->setCurrentCell(6, 0);
+    klicken(f, QStringLiteral("Command3D2"));
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("SSPanel1"))->text(), QStringLiteral("1200 "));
+    g->setCurrentCell(1, 0);
+    klicken(f, QStringLiteral("Command3D2"));
+    EXPECT_EQ(Exportkontentabelle[1][0].Nummer, QStringLiteral("1000 "));
+    EXPECT_TRUE(f->gespeichert());
+    g->setCurrentCell(6, 0);
+    klicken(f, QStringLiteral("Command3D2"));
+    g->setCurrentCell(3, 0);
+    klicken(f, QStringLiteral("Command3D2"));
+    EXPECT_EQ(Exportkontentabelle[1][2].Nummer, QStringLiteral("1200 "));
+    EXPECT_EQ(zelle(g, 3, 0), QStringLiteral("1200 "));
+    EXPECT_FALSE(f->gespeichert());
+
+    // Loading a file sets the saved flag; "neu" asks first.
+    ASSERT_TRUE(kontenplan_schreiben(programmordner() + QStringLiteral("FIRMA/ALT")));
+    Exportkontentabelle[1][2] = KontoSatz();
+    dateiauswahlanzeige_setzen([this](QObject*, const QString&, int, int aktion, const QString&) {
+        EXPECT_EQ(aktion, 1);
+        return Dateiauswahlergebnis{0, programmordner() + QStringLiteral("FIRMA/ALT.KPL"), QString()};
+    });
+    f->findChild<QAction*>(QStringLiteral("da_laden"))->trigger();
+    EXPECT_TRUE(f->gespeichert());
+    EXPECT_EQ(f->dateiname(), programmordner() + QStringLiteral("FIRMA/ALT"));
+    EXPECT_EQ(Exportkontentabelle[1][2].Nummer, QStringLiteral("1200 "));
+    meldungen_.antworten({ANTWORT_NEIN});
+    f->findChild<QAction*>(QStringLiteral("da_neu"))->trigger();
+    EXPECT_EQ(Exportkontentabelle[1][2].Frei, 1);
+    meldungen_.antworten({ANTWORT_JA});
+    f->findChild<QAction*>(QStringLiteral("da_neu"))->trigger();
+    EXPECT_EQ(Exportkontentabelle[1][2].Frei, 0);
+    EXPECT_EQ(Exportkontentabelle[1][0].Frei, 0);  // the system accounts too
+
+    // Löschen clears the saved flag; closing asks, and No closes without a file.
+    zelle_klicken(g, 2);
+    klicken(f, QStringLiteral("command4"));
+    EXPECT_FALSE(f->gespeichert());
+    meldungen_.antworten({ANTWORT_NEIN});
+    klicken(f, QStringLiteral("command1"));
+    EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Wollen Sie den Kontenplan abspeichern ?"));
+    EXPECT_TRUE(entladen(f));
 }
