@@ -64,6 +64,5 @@ bool adresse_zum_schluessel(const QString& schluessel, AdresseSatz& adresse) {
     return Adressabfrage(k, adresse);
 }
 
-void kontoauszug_drucken(int16_t, const QString&, int16_t, int16_t) {}
 void exportkontenplan_drucken(int16_t) {}
 void exportkontenklasse_drucken(int16_t, int16_t) {}

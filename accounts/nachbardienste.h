@@ -2,7 +2,7 @@
 // What the chart windows use of the VAT return, the address book and the list prints.
 // Until those parts of the suite are in the program these are the least that keeps the
 // windows working: an empty VAT-return table, an address book that hands nothing over,
-// and list prints that print nothing.
+// and export-chart prints that print nothing.
 #include <QString>
 
 #include <array>
@@ -50,8 +50,6 @@ bool adresse_zum_schluessel(const QString& schluessel, AdresseSatz& adresse);
 
 // --- list prints ---------------------------------------------------------------------------
 
-// The statement of an account or sheet (kopfart 1 account, 2 month sheet; monat 0 = all).
-void kontoauszug_drucken(int16_t ziel, const QString& konto, int16_t kopfart, int16_t monat);
 // The export chart, classes FO_KP_VON to FO_KP_BIS, as one list or one class.
 void exportkontenplan_drucken(int16_t ziel);
 void exportkontenklasse_drucken(int16_t ziel, int16_t klasse);

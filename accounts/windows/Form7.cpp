@@ -17,6 +17,7 @@
 #include "foundation/zugriffscodes.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
+#include "printing/kontoauszug_druck.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -247,7 +248,7 @@ void Form7::drucken() {
     const int16_t monat = monat_waehlen();
     const int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck des Kontos ") + text_fest(nummer, 5) +
                                            QStringLiteral(" ..."));
-    kontoauszug_drucken(ziel, nummer, 1, monat);
+    kontoauszug_drucken(ziel, nummer, KONTOAUSZUG_KONTO, monat);
 }
 
 void Form7::info() {
