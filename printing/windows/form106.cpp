@@ -2,7 +2,7 @@
 
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungsgruppen.h"
-#include "foundation/einstellungsgruppen_platzhalter.h"
+#include "foundation/stammdaten.h"
 #include "foundation/firmenstammdaten.h"
 #include "foundation/formate.h"
 #include "foundation/mandantenkontext.h"
