@@ -175,12 +175,12 @@ TEST_F(GliederungTest, ErsetzteGliederungUndGeaenderteKontenBleiben) {
     konto_eintragen(3, 0, QStringLiteral("A"), 20, 40);
     konto_eintragen(3, 1, QStringLiteral("B"), 20, 40);
     konto_eintragen(3, 2, QStringLiteral("C"), 20, 200);  // beyond the last line: not remembered
+    konto_eintragen(3, 6, QStringLiteral("D"), 20, 40);
     Kontenbezuege b = kontenbezuege_erfassen();
     gliederungszeile_entfernen(Gliederungen.gliederung[0], 0, true);
     gliederungszeile_entfernen(Gliederungen.gliederung[1], 0, true);
     Kontentabelle[3][1].Art3 = 17;   // changed in another window meanwhile
     konto_eintragen(3, 5, QStringLiteral("N"), 20, 40);  // made after the remembering
-    konto_eintragen(3, 6, QStringLiteral("D"), 20, 40);
     Kontentabelle[3][6].Frei = 0;    // deleted meanwhile
     b.ersetzt[0] = true;             // "Original" replaced the simple structure
     kontenbezuege_anwenden(b);
