@@ -75,8 +75,10 @@ protected:
         vorschauausgabe_setzen(&aufzeichnung_);
     }
     void TearDown() override {
+        QList<QPointer<QWidget>> fenster;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName().startsWith(QLatin1String("form64"))) delete w;
+            if (w->objectName().startsWith(QLatin1String("form64"))) fenster << w;
+        for (const QPointer<QWidget>& w : fenster) delete w.data();
         vorschauausgabe_setzen(nullptr);
         druck_ansicht_zuruecksetzen();
         hostmodul_einrichten(Hostmodul());
