@@ -1,7 +1,7 @@
 #include "accounts/windows/form64.h"
 
 #include "accounts/gliederungsdateien.h"
-#include "accounts/gliederungsdruck.h"
+#include "accounts/windows/gliederungsdruck.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/hilfe.h"

@@ -1,7 +1,7 @@
 #include "accounts/windows/form64a.h"
 
 #include "accounts/gliederungsdateien.h"
-#include "accounts/gliederungsdruck.h"
+#include "accounts/windows/gliederungsdruck.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/startschritte.h"
 #include "foundation/windows/fensterdienste.h"

@@ -1,7 +1,9 @@
 #pragma once
 // The print of a balance-sheet structure. It belongs with the list prints of the print
-// engine; until those are in the program this is the least that prints the structure:
-// one row per line on plain pages, without the list layout of the print settings.
+// engine; until the structure list is there this is the least that prints the structure:
+// one row per line on plain pages, without the list frame of the print settings. It lies
+// beside the structure editors, its only callers, because the list prints build on this
+// subsystem's logic.
 #include "accounts/kontenarten.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "accounts/gliederungsdruck.h"
+#include "accounts/windows/gliederungsdruck.h"
 
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
