@@ -6,7 +6,10 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/hostmodul.h"
 #include "foundation/mahntexte.h"
+#include "foundation/windows/Form32.h"
 #include "foundation/windows/Form43.h"
+#include "foundation/modulordner.h"
+#include "platform/dateien.h"
 #include "platform/inidatei.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -14,7 +17,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -160,5 +165,112 @@ TEST_F(Einstellungsdialog, EscapeSchliesstOhneSpeichern) {
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(Buchen_Beleg, -1);
     EXPECT_EQ(aufgefrischt_, 0);
+    EXPECT_FALSE(QFile::exists(programmordner() + QStringLiteral("ZELVO0.INI")));
+}
+
+// The module paths dialog Form32.
+class Modulpfaddialog : public Einstellungsdialog {
+protected:
+    void SetUp() override {
+        Einstellungsdialog::SetUp();
+        Ueberweisungen_Pfad = programmordner();
+        Kontokorrentordner = programmordner();
+        Hostmodul h;
+        h.datenfenster_entladen = [this] { ++entladen_; };
+        hostmodul_einrichten(h);
+    }
+    void TearDown() override {
+        Ueberweisungen_Pfad.clear();
+        Kontokorrentordner.clear();
+        Ueberweisungen_neu_laden = 0;
+        Einstellungsdialog::TearDown();
+    }
+    QLineEdit* zeile(Form32& f, int i) { return f.findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i)); }
+    int entladen_ = 0;
+};
+
+TEST_F(Modulpfaddialog, BestaetigenOhneAenderungSpeichertAlles) {
+    Form32 f;
+    EXPECT_TRUE(f.findChild<QPushButton*>(QStringLiteral("SSCommand1"))->isHidden());
+    EXPECT_EQ(zeile(f, 0)->text(), programmordner());
+    f.show();
+    f.findChild<QPushButton*>(QStringLiteral("befehl1"))->click();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(entladen_, 1);
+    EXPECT_EQ(Ueberweisungen_neu_laden, -1);
+    for (const char* s : {"Termin_Pfad", "Afa_Pfad", "Banken_Pfad", "Zeiten_Pfad", "Versicherungen_Pfad"})
+        EXPECT_EQ(pfad_nativ(mandant(QStringLiteral("Mandant-FIRMA-Pfade"), QLatin1String(s))), programmordner()) << s;
+}
+
+TEST_F(Modulpfaddialog, FehlenderOrdnerBehaeltDenAlten) {
+    const QString neu = programmordner() + QStringLiteral("neu/");
+    QDir().mkpath(neu);
+    Form32 f;
+    zeile(f, 1)->clear();
+    zeile(f, 0)->setText(programmordner() + QStringLiteral("fehlt"));
+    zeile(f, 16)->setText(QStringLiteral("  ") + neu + QStringLiteral("  "));
+    zeile(f, 7)->setText(neu);  // shown only
+    meldungen_.leeren();
+    f.bestaetigen();
+    QStringList texte;
+    for (const auto& m : meldungen_.meldungen()) texte << m.titel + QLatin1Char('|') + m.text;
+    EXPECT_EQ(texte, (QStringList{QStringLiteral("Disk-Fehler !|Pfad (") + programmordner() +
+                                      QStringLiteral("fehlt) existiert nicht !"),
+                                  QStringLiteral("Disk-Fehler !|Pfad () existiert nicht !"),
+                                  QStringLiteral("Pfade|AFA-Pfad stimmt nicht !")}));
+    EXPECT_EQ(Termin_Pfad, programmordner());
+    EXPECT_EQ(Afa_Pfad, programmordner());
+    EXPECT_EQ(Banken_Pfad, neu);
+    EXPECT_EQ(Kontokorrentordner, programmordner());
+    EXPECT_EQ(pfad_nativ(mandant(QStringLiteral("Mandant-FIRMA-Pfade"), QStringLiteral("Banken_Pfad"))), neu);
+}
+
+TEST_F(Modulpfaddialog, AuswahlUndIhreKnoepfe) {
+    const QString ordner = programmordner() + QStringLiteral("vorbuchen");
+    QDir().mkpath(ordner);
+    QFile d(ordner + QStringLiteral("/VORBUCHE.VOR"));
+    ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+    d.close();
+    Form32 f;
+    f.show();
+    auto* ok = f.findChild<QPushButton*>(QStringLiteral("befehl1"));
+    auto* abbrechen = f.findChild<QPushButton*>(QStringLiteral("Command3D2"));
+    f.findChild<QPushButton*>(QStringLiteral("Command1(3)"))->click();
+    EXPECT_TRUE(ok->isHidden());
+    EXPECT_TRUE(abbrechen->isHidden());
+    EXPECT_FALSE(f.findChild<QWidget*>(QStringLiteral("Panel3D1"))->isHidden());
+    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label11"))->text(), QStringLiteral("(Vorbuchungen)"));
+    // Escape during a pick does nothing.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&f, &esc);
+    EXPECT_TRUE(f.isVisible());
+    f.auswahl_ordner_setzen(ordner);
+    auto* dateien = f.findChild<QListWidget*>(QStringLiteral("File1"));
+    ASSERT_EQ(dateien->count(), 1);
+    EXPECT_EQ(dateien->item(0)->text(), QStringLiteral("VORBUCHE.VOR"));
+    f.findChild<QPushButton*>(QStringLiteral("Command3D3"))->click();
+    EXPECT_FALSE(ok->isHidden());
+    EXPECT_FALSE(abbrechen->isHidden());
+    EXPECT_EQ(zeile(f, 3)->text(), programmordner());
+    f.findChild<QPushButton*>(QStringLiteral("Command1(3)"))->click();
+    f.auswahl_ordner_setzen(ordner);
+    f.findChild<QPushButton*>(QStringLiteral("Command3D1"))->click();
+    EXPECT_EQ(zeile(f, 3)->text(), ordner + QStringLiteral("/"));
+    EXPECT_FALSE(ok->isHidden());
+    EXPECT_TRUE(abbrechen->isHidden());  // after a pick only OK leaves the window
+    QApplication::sendEvent(&f, &esc);   // Escape confirms like OK
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(Vorbuchen_Pfad, ordner + QStringLiteral("/"));
+}
+
+TEST_F(Modulpfaddialog, AbbrechenSpeichertNichts) {
+    Form32 f;
+    f.show();
+    zeile(f, 2)->setText(QStringLiteral("/tmp"));
+    f.findChild<QPushButton*>(QStringLiteral("Command3D2"))->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(Budget_Pfad, programmordner());
+    EXPECT_EQ(entladen_, 0);
     EXPECT_FALSE(QFile::exists(programmordner() + QStringLiteral("ZELVO0.INI")));
 }
