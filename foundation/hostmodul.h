@@ -25,6 +25,8 @@ struct Hostmodul {
     std::function<void(bool& gefunden, QString& kontotext)> konto_pruefen = [](bool& gefunden, QString&) {
         gefunden = false;
     };
+    // The first name line (40 characters) of the account konto_pruefen found last.
+    std::function<QString()> kontoname_bilden = [] { return QString(); };
     // The display text of the account in a cell of the chart.
     std::function<QString(int16_t platz, int16_t klasse)> kontotext_bilden = [](int16_t, int16_t) {
         return QString();

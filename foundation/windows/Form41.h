@@ -1,0 +1,55 @@
+#pragma once
+// The master-data dialog "Stammdaten": the firm's master data, its own bank connections
+// and the five info lines of the open client.
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+class Form41 : public QDialog {
+public:
+    explicit Form41(QWidget* eltern = nullptr);
+
+    int seite() const { return seite_; }
+    int bankzeile() const { return bankzeile_; }
+    // -1 while the bank list is unchanged, 0 once a bank was added, changed or removed.
+    int bankflag() const { return bankflag_; }
+
+    void hinzufuegen();
+    void aendern();
+    void loeschen();
+    // OK: the boxes into the firm master data, stored; the window closes.
+    void bestaetigen();
+    // A row of the bank grid chosen (as a click on it).
+    void bankzeile_waehlen(int zeile);
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+private:
+    void gitter_fuellen();
+    void seite_zeigen(int seite);
+    void sachkonto_nachschlagen();
+    QLineEdit* feld(int nummer) const;
+    void boxen_leeren();
+
+    int seite_ = 0;
+    int bankzeile_ = 0;
+    int bankflag_ = -1;
+    bool geschlossen_ = false;
+    QTableWidget* gitter_ = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QLabel* Panel1 = nullptr;
+    QPushButton* befehl1 = nullptr;
+    QPushButton* befehl2 = nullptr;
+    QPushButton* befehl3 = nullptr;
+    QPushButton* befehl4 = nullptr;
+    QPushButton* befehl5 = nullptr;
+    QPushButton* befehl6 = nullptr;
+};

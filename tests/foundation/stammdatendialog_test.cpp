@@ -1,0 +1,195 @@
+// The master-data dialog Form41: firm data, own banks and info lines.
+#include "diensthilfe.h"
+#include "mandantenhilfe.h"
+
+#include "foundation/einstellungen_gesamt.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/hostmodul.h"
+#include "foundation/stammdaten.h"
+#include "foundation/startschritte.h"
+#include "foundation/windows/Form41.h"
+#include "platform/inidatei.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+class Stammdatendialog : public DienstTest {
+protected:
+    void SetUp() override {
+        DienstTest::SetUp();
+        testmandant_setzen(programmordner(), QStringLiteral("ZELVO0.INI"));
+        einstellungen_laden(0);
+        dateinamen_vorbelegen();
+        Banken_Pfad = programmordner();
+        bankliste_leeren();
+        Hostmodul h;
+        h.stammdaten_nachbereiten = [this] { ++nachbereitet_; };
+        h.kontotext_bilden = [](int16_t slot, int16_t klasse) {
+            if (klasse == 1 && slot == 2) return QStringLiteral("1200 ");
+            if (klasse == 1 && slot == 0) return QStringLiteral("1000 ");
+            return QStringLiteral("     ");
+        };
+        h.konto_pruefen = [](bool& gefunden, QString& text) { gefunden = text.trimmed() == QLatin1String("1200"); };
+        h.kontoname_bilden = [] { return QStringLiteral("Bank"); };
+        hostmodul_einrichten(h);
+    }
+    void TearDown() override {
+        hostmodul_einrichten({});
+        Mandantenkontext = {};
+        einstellungen_laden(0);
+        bankliste_leeren();
+        DienstTest::TearDown();
+    }
+    static void setzen(Form41& f, int nummer, const QString& text) {
+        f.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(nummer))->setText(text);
+    }
+    static void bank(Form41& f, const QString& name, const QString& blz, const QString& konto) {
+        setzen(f, 11, name);
+        setzen(f, 12, blz);
+        setzen(f, 13, konto);
+        f.hinzufuegen();
+    }
+    static QStringList namen() {
+        QStringList n;
+        for (int i = 1; i <= Bankliste.Letzter; ++i) n << Bankliste.Eintrag[static_cast<size_t>(i)].Name.trimmed();
+        return n;
+    }
+    int nachbereitet_ = 0;
+};
+
+TEST_F(Stammdatendialog, FirmendatenLadenUndMitOkSpeichern) {
+    Firmenstammdaten.Name1 = QStringLiteral("  Muster & Co  ");
+    Firmenstammdaten.Infozeile4 = QStringLiteral("vier");
+    Buchungsjahr = QStringLiteral("2024");
+    Form41 f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Stammdaten"));
+    EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("Muster & Co"));
+    EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Text21"))->text(), QStringLiteral("vier"));
+    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Bezeichnung16"))->text(), QStringLiteral("2024"));
+    EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Text5"))->maxLength(), 8);
+    setzen(f, 2, QStringLiteral("Zweite Zeile"));
+    setzen(f, 20, QStringLiteral("fünf"));
+    setzen(f, 23, QStringLiteral("HRB 1"));
+    f.show();
+    // Escape stores the firm data and closes.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(f.findChild<QLineEdit*>(QStringLiteral("Text2")), &esc);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(Firmenstammdaten.Name2, QStringLiteral("Zweite Zeile"));
+    EXPECT_EQ(Firmenstammdaten.Infozeile5, QStringLiteral("fünf"));
+    const QString datei = programmordner() + QStringLiteral("ZELVO0.INI");
+    EXPECT_EQ(profil_lesen(datei, QStringLiteral("Mandant-FIRMA-Stammdaten"), QStringLiteral("Name2"), {}),
+              QStringLiteral("Zweite Zeile"));
+    EXPECT_EQ(profil_lesen(datei, QStringLiteral("Mandant-FIRMA-Stammdaten"), QStringLiteral("HGB_Eintrag"), {}),
+              QStringLiteral("HRB 1"));
+    EXPECT_EQ(nachbereitet_, 1);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());  // no bank edit: no question
+}
+
+TEST_F(Stammdatendialog, AbbrechenBehaeltDieFirmendaten) {
+    Firmenstammdaten.Name1 = QStringLiteral("Alt");
+    Form41 f;
+    f.show();
+    setzen(f, 1, QStringLiteral("Neu"));
+    f.findChild<QPushButton*>(QStringLiteral("befehl2"))->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(Firmenstammdaten.Name1, QStringLiteral("Alt"));
+    EXPECT_FALSE(QFile::exists(programmordner() + QStringLiteral("ZELVO0.INI")));
+}
+
+TEST_F(Stammdatendialog, BankenSortiertEinfuegenUndGrenzen) {
+    Form41 f;
+    auto* gliederung = f.findChild<QListWidget*>(QStringLiteral("Outline1"));
+    gliederung->setCurrentRow(1);
+    EXPECT_EQ(f.seite(), 1);
+    EXPECT_FALSE(f.findChild<QPushButton*>(QStringLiteral("befehl3"))->isHidden());
+    EXPECT_TRUE(f.findChild<QPushButton*>(QStringLiteral("befehl2"))->isHidden());
+    auto* combo = f.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(0), QStringLiteral("1000"));
+    EXPECT_EQ(combo->itemText(1), QStringLiteral("1200"));
+    combo->setEditText(QStringLiteral("1200"));
+    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Panel1"))->text(), QStringLiteral("Bank"));
+    bank(f, QStringLiteral("Sparkasse"), QStringLiteral("1"), QStringLiteral("11"));
+    EXPECT_EQ(Bankliste.Eintrag[1].Sachkonto, QStringLiteral("1200 "));
+    bank(f, QStringLiteral("Commerzbank"), QStringLiteral("2"), QStringLiteral("22"));
+    bank(f, QStringLiteral("Deutsche Bank"), QStringLiteral("3"), QStringLiteral("33"));
+    bank(f, QStringLiteral("bank klein"), QStringLiteral("4"), QStringLiteral("44"));
+    bank(f, QStringLiteral("Adler"), QStringLiteral("5"), QStringLiteral("55"));
+    EXPECT_EQ(namen(), (QStringList{"Adler", "Commerzbank", "Deutsche Bank", "Sparkasse", "bank klein"}));
+    EXPECT_EQ(f.bankflag(), 0);
+    auto* gitter = f.findChild<QTableWidget*>(QStringLiteral("Gitter(0)"));
+    EXPECT_EQ(gitter->rowCount(), 6);
+    EXPECT_EQ(gitter->item(0, 1)->text(), QStringLiteral("BLZ"));
+    EXPECT_EQ(gitter->item(3, 0)->text(), QStringLiteral("Deutsche Bank"));
+    // An empty box adds nothing and says nothing.
+    meldungen_.leeren();
+    bank(f, QStringLiteral("Ohne BLZ"), QString(), QStringLiteral("66"));
+    EXPECT_EQ(Bankliste.Letzter, 5);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    for (int i = 0; i < 5; ++i) bank(f, QStringLiteral("Z%1").arg(i), QStringLiteral("9"), QStringLiteral("9"));
+    EXPECT_EQ(Bankliste.Letzter, 10);
+    bank(f, QStringLiteral("Elfte"), QStringLiteral("9"), QStringLiteral("9"));
+    EXPECT_EQ(Bankliste.Letzter, 10);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Das Maximum ist erreicht !"));
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Eigene Banken-Eingabe"));
+    meldungen_.antworten({ANTWORT_NEIN});
+    f.close();
+}
+
+TEST_F(Stammdatendialog, AendernLoeschenUndSpeichernBeimSchliessen) {
+    Form41 f;
+    f.findChild<QListWidget*>(QStringLiteral("Outline1"))->setCurrentRow(1);
+    bank(f, QStringLiteral("Adler"), QStringLiteral("1"), QStringLiteral("11"));
+    bank(f, QStringLiteral("Berg"), QStringLiteral("2"), QStringLiteral("22"));
+    bank(f, QStringLiteral("Clever"), QStringLiteral("3"), QStringLiteral("33"));
+    // Without a chosen row "Löschen" and "Ändern" do nothing.
+    f.loeschen();
+    f.aendern();
+    EXPECT_EQ(Bankliste.Letzter, 3);
+    // Choosing a row fills the boxes with the stored, fixed-width texts.
+    f.bankzeile_waehlen(2);
+    EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Text11"))->text(), QStringLiteral("Berg").leftJustified(27));
+    // A change with an empty box is refused and the bank stays.
+    meldungen_.leeren();
+    setzen(f, 12, QString());
+    f.aendern();
+    EXPECT_EQ(namen(), (QStringList{"Adler", "Berg", "Clever"}));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Eigene Banken-Eingabe"));
+    setzen(f, 11, QStringLiteral("Zeder"));
+    setzen(f, 12, QStringLiteral("7"));
+    f.aendern();
+    EXPECT_EQ(namen(), (QStringList{"Adler", "Clever", "Zeder"}));
+    EXPECT_EQ(f.bankzeile(), 0);
+    f.bankzeile_waehlen(1);
+    QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+    QApplication::sendEvent(&f, &f4);
+    EXPECT_EQ(namen(), (QStringList{"Clever", "Zeder"}));
+    EXPECT_EQ(f.bankzeile(), 0);
+    EXPECT_TRUE(f.findChild<QLineEdit*>(QStringLiteral("Text11"))->text().isEmpty());
+    // Closing after "Abbrechen" still asks about the banks.
+    f.show();
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA});
+    f.findChild<QListWidget*>(QStringLiteral("Outline1"))->setCurrentRow(0);
+    f.findChild<QPushButton*>(QStringLiteral("befehl2"))->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie die Bankverbindungen abspeichern ?"));
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Bankverbindungen"));
+    EXPECT_EQ(nachbereitet_, 1);
+    bankliste_leeren();
+    bankliste_lesen(programmordner(), QStringLiteral("BANKEN"), 0);
+    EXPECT_EQ(namen(), (QStringList{"Clever", "Zeder"}));
+    EXPECT_EQ(Bankliste.Eintrag[2].BLZ, QStringLiteral("7       "));
+}
