@@ -10,6 +10,7 @@
 #include "accounts/windows/Form7.h"
 #include "accounts/windows/Form75.h"
 #include "books/kontodienste.h"
+#include "books/windows/form26.h"
 #include "books/windows/gitter.h"
 #include "platform/laufzeit.h"
 #include "foundation/globale.h"
@@ -115,7 +116,7 @@ void suchbegriff_abfragen() {
 }
 
 int16_t monat_waehlen() {
-    if (!Monatsdialog) return 0;
+    if (!Monatsdialog) return monatswahl_zeigen();
     ModalerDialog = -1;
     const int16_t monat = Monatsdialog();
     ModalerDialog = 0;

@@ -47,8 +47,9 @@ int kontenboxen_fuellen(QComboBox* a, QComboBox* b, const QString& erster, QStri
 void ustliste_fuellen(QComboBox* box, bool nummern);
 
 // The search-term dialog (it leaves its text in Suchbegriff) and the month picker (1..12,
-// 0 the whole year), shown modally with ModalerDialog set. Installed by the windows that
-// provide them; without them the search text stays as it is and the month is 0.
+// 0 the whole year), shown modally with ModalerDialog set. Without an installed search
+// dialog the search text stays as it is; without an installed month picker the month
+// choice Form26 is shown.
 inline std::function<void()> Suchbegriffdialog;
 inline std::function<int16_t()> Monatsdialog;
 void suchbegriff_abfragen();

@@ -18,6 +18,8 @@
 #include "foundation/startschritte.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "printing/druckausgabe.h"
+#include "printing/druckmodul.h"
 #include "platform/inidatei.h"
 #include "platform/dateien.h"
 
@@ -498,4 +500,39 @@ TEST_F(Kontenfenster, ExportKontenplanTauschenLadenUndFragen) {
     klicken(f, QStringLiteral("command1"));
     EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Wollen Sie den Kontenplan abspeichern ?"));
     EXPECT_TRUE(entladen(f));
+}
+
+TEST_F(Kontenfenster, KontenplanDrucktDenKontoauszug) {
+    Aufzeichnungsausgabe vorschau;
+    vorschauausgabe_setzen(&vorschau);
+    QStringList titel;
+    Druckbeobachter beobachter;
+    beobachter.druckerauswahl_zeigen = [&titel](const QString& t) {
+        titel << t;
+        Druckzustand.Druckwahl = 0;
+    };
+    druckbeobachter_setzen(beobachter);
+    int16_t modal_beim_monat = 0;
+    Monatsdialog = [&modal_beim_monat] {
+        modal_beim_monat = ModalerDialog;
+        return int16_t(1);
+    };
+    ASSERT_TRUE(buchen(QStringLiteral("B-17"), QStringLiteral("03.01"), QStringLiteral("1200"), QStringLiteral("1000"), 12.5));
+    QPointer<Form7> f = new Form7();
+    klicken(f, QStringLiteral("Befehl1(1)"));
+    zelle_klicken(kind<Gitter>(f, QStringLiteral("Gitter(0)")), 6);
+    klicken(f, QStringLiteral("befehl14"));
+    EXPECT_EQ(modal_beim_monat, -1);
+    EXPECT_EQ(titel, QStringList{QStringLiteral("Ausdruck des Kontos 1200  ...")});
+    QStringList texte;
+    for (const Druckoperation& op : vorschau.operationen) texte << op.text;
+    EXPECT_TRUE(texte.join(QLatin1Char('|')).contains(QStringLiteral("B-17"))) << texte.join(QLatin1Char('|')).toStdString();
+    // A slot without an account prints nothing.
+    titel.clear();
+    zelle_klicken(kind<Gitter>(f, QStringLiteral("Gitter(0)")), 9);
+    klicken(f, QStringLiteral("befehl14"));
+    EXPECT_TRUE(titel.isEmpty());
+    delete f;
+    vorschauausgabe_setzen(nullptr);
+    druckbeobachter_setzen(Druckbeobachter());
 }
