@@ -64,5 +64,3 @@ bool adresse_zum_schluessel(const QString& schluessel, AdresseSatz& adresse) {
     return Adressabfrage(k, adresse);
 }
 
-void exportkontenplan_drucken(int16_t) {}
-void exportkontenklasse_drucken(int16_t, int16_t) {}

@@ -1,8 +1,8 @@
 #pragma once
-// What the chart windows use of the VAT return, the address book and the list prints.
+// What the chart windows use of the VAT return and the address book.
 // Until those parts of the suite are in the program these are the least that keeps the
-// windows working: an empty VAT-return table, an address book that hands nothing over,
-// and export-chart prints that print nothing.
+// windows working: an empty VAT-return table and an address book that hands nothing
+// over.
 #include <QString>
 
 #include <array>
@@ -47,9 +47,3 @@ struct AdresseSatz {
 };
 inline std::function<bool(const QString& schluessel, AdresseSatz& adresse)> Adressabfrage;
 bool adresse_zum_schluessel(const QString& schluessel, AdresseSatz& adresse);
-
-// --- list prints ---------------------------------------------------------------------------
-
-// The export chart, classes FO_KP_VON to FO_KP_BIS, as one list or one class.
-void exportkontenplan_drucken(int16_t ziel);
-void exportkontenklasse_drucken(int16_t ziel, int16_t klasse);

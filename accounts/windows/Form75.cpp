@@ -20,6 +20,7 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "printing/druckmodul.h"
+#include "printing/kontenplan_druck.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -416,11 +417,11 @@ bool Form75::speichern_als() {
 void Form75::drucken() {
     const int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck des Export-Kontenplanes ..."));
     if (DruckLayout.FO_KP_LISTE == -1) {
-        exportkontenplan_drucken(ziel);
+        exportkontenplan_kurz_drucken(ziel);
         return;
     }
     for (int c = static_cast<int>(DruckLayout.FO_KP_VON); c <= static_cast<int>(DruckLayout.FO_KP_BIS); ++c)
-        exportkontenklasse_drucken(ziel, static_cast<int16_t>(c));
+        exportkontenplan_lang_drucken(ziel, c);
 }
 
 void Form75::gliederung_laden() {

@@ -20,6 +20,7 @@
 #include "platform/meldung.h"
 #include "printing/druckausgabe.h"
 #include "printing/druckmodul.h"
+#include "foundation/druckeinstellungen.h"
 #include "platform/inidatei.h"
 #include "platform/dateien.h"
 
@@ -533,6 +534,35 @@ TEST_F(Kontenfenster, KontenplanDrucktDenKontoauszug) {
     klicken(f, QStringLiteral("befehl14"));
     EXPECT_TRUE(titel.isEmpty());
     delete f;
+    vorschauausgabe_setzen(nullptr);
+    druckbeobachter_setzen(Druckbeobachter());
+}
+
+TEST_F(Kontenfenster, ExportKontenplanDruckt) {
+    Aufzeichnungsausgabe vorschau;
+    vorschauausgabe_setzen(&vorschau);
+    QStringList titel;
+    Druckbeobachter beobachter;
+    beobachter.druckerauswahl_zeigen = [&titel](const QString& t) {
+        titel << t;
+        Druckzustand.Druckwahl = 0;
+    };
+    druckbeobachter_setzen(beobachter);
+    exportkontenplan_uebernehmen();
+    DruckLayout.FO_KP_VON = 4;
+    DruckLayout.FO_KP_BIS = 4;
+    DruckLayout.FO_KP_LISTE = 0;
+    QPointer<Form75> f = new Form75();
+    const int klasse_vorher = aktuelle_klasse;
+    f->findChild<QAction*>(QStringLiteral("da_drucken"))->trigger();
+    EXPECT_EQ(titel, QStringList{QStringLiteral("Ausdruck des Export-Kontenplanes ...")});
+    QStringList texte;
+    for (const Druckoperation& op : vorschau.operationen) texte << op.text;
+    EXPECT_TRUE(texte.join(QLatin1Char('|')).contains(QStringLiteral("4711"))) << texte.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(texte.join(QLatin1Char('|')).contains(QStringLiteral("1200")));
+    EXPECT_EQ(aktuelle_klasse, klasse_vorher);
+    delete f;
+    DruckLayout = DruckLayoutSatz();
     vorschauausgabe_setzen(nullptr);
     druckbeobachter_setzen(Druckbeobachter());
 }
