@@ -66,6 +66,8 @@ protected:
         Monatsdialog = nullptr;
         dateiauswahlanzeige_setzen(nullptr);
         STEUER_TEXT.clear();
+        vorschauausgabe_setzen(nullptr);
+        druckbeobachter_setzen(Druckbeobachter());
         KontenTest::TearDown();
     }
     template <typename T>
@@ -92,7 +94,19 @@ protected:
     static QString zelle(Gitter* g, int zeile, int spalte) {
         return g->item(zeile, spalte) ? g->item(zeile, spalte)->text() : QString();
     }
+    // Prints go to a recording of the preview; the printer choice answers "screen".
+    void druck_aufzeichnen() {
+        vorschauausgabe_setzen(&vorschau_);
+        Druckbeobachter beobachter;
+        beobachter.druckerauswahl_zeigen = [this](const QString& t) {
+            drucktitel_ << t;
+            Druckzustand.Druckwahl = 0;
+        };
+        druckbeobachter_setzen(beobachter);
+    }
     QStringList gezeigt_;
+    QStringList drucktitel_;
+    Aufzeichnungsausgabe vorschau_;
 };
 }  // namespace
 
@@ -504,15 +518,9 @@ TEST_F(Kontenfenster, ExportKontenplanTauschenLadenUndFragen) {
 }
 
 TEST_F(Kontenfenster, KontenplanDrucktDenKontoauszug) {
-    Aufzeichnungsausgabe vorschau;
-    vorschauausgabe_setzen(&vorschau);
-    QStringList titel;
-    Druckbeobachter beobachter;
-    beobachter.druckerauswahl_zeigen = [&titel](const QString& t) {
-        titel << t;
-        Druckzustand.Druckwahl = 0;
-    };
-    druckbeobachter_setzen(beobachter);
+    druck_aufzeichnen();
+    QStringList& titel = drucktitel_;
+    Aufzeichnungsausgabe& vorschau = vorschau_;
     int16_t modal_beim_monat = 0;
     Monatsdialog = [&modal_beim_monat] {
         modal_beim_monat = ModalerDialog;
@@ -534,20 +542,12 @@ TEST_F(Kontenfenster, KontenplanDrucktDenKontoauszug) {
     klicken(f, QStringLiteral("befehl14"));
     EXPECT_TRUE(titel.isEmpty());
     delete f;
-    vorschauausgabe_setzen(nullptr);
-    druckbeobachter_setzen(Druckbeobachter());
 }
 
 TEST_F(Kontenfenster, ExportKontenplanDruckt) {
-    Aufzeichnungsausgabe vorschau;
-    vorschauausgabe_setzen(&vorschau);
-    QStringList titel;
-    Druckbeobachter beobachter;
-    beobachter.druckerauswahl_zeigen = [&titel](const QString& t) {
-        titel << t;
-        Druckzustand.Druckwahl = 0;
-    };
-    druckbeobachter_setzen(beobachter);
+    druck_aufzeichnen();
+    QStringList& titel = drucktitel_;
+    Aufzeichnungsausgabe& vorschau = vorschau_;
     exportkontenplan_uebernehmen();
     DruckLayout.FO_KP_VON = 4;
     DruckLayout.FO_KP_BIS = 4;
@@ -563,6 +563,4 @@ TEST_F(Kontenfenster, ExportKontenplanDruckt) {
     EXPECT_EQ(aktuelle_klasse, klasse_vorher);
     delete f;
     DruckLayout = DruckLayoutSatz();
-    vorschauausgabe_setzen(nullptr);
-    druckbeobachter_setzen(Druckbeobachter());
 }
