@@ -1,0 +1,157 @@
+// The diagnostics window form76b.
+#include "jahrtest.h"
+
+#include "books/jahresspeicherung.h"
+#include "books/windows/form76b.h"
+#include "books/windows/gitter.h"
+#include "foundation/fehlersuche.h"
+#include "foundation/globale.h"
+#include "foundation/zugriffscodes.h"
+#include "platform/laufzeit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+class Diagnose : public JahrTest {
+protected:
+    void SetUp() override {
+        JahrTest::SetUp();
+        Buchungsjahr = QStringLiteral("2024");
+        Suchanzahl = 3;
+        Zugriffsrechte = ZugriffsrechteSatz();
+        konto_eintragen(2, 5, QStringLiteral("2500"), QStringLiteral("K25"));
+        jahr_anlegen();
+        ASSERT_TRUE(zugriffscode_setzen(0, QStringLiteral("streng geheim")));
+        ASSERT_TRUE(jahresspeicherung_ausfuehren());
+    }
+    void TearDown() override {
+        Zugriffsrechte = ZugriffsrechteSatz();
+        Suchanzahl = 3;
+        Buchungsjahr.clear();
+        JahrTest::TearDown();
+    }
+    static QString zelle(Gitter* g, int z, int s) {
+        const QTableWidgetItem* i = g->item(z, s);
+        return i ? i->text() : QString();
+    }
+    static void setzen(form76b& f, const char* name, const QString& text) {
+        f.findChild<QLineEdit*>(QLatin1String(name))->setText(text);
+    }
+};
+
+TEST_F(Diagnose, ZeigtDieRohenSaetzeOhneDenCode) {
+    form76b f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Fehlersuche für ?"));
+    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral(" 999620"));
+    EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral(" 3"));
+    auto* kopf = f.findChild<Gitter*>(QStringLiteral("gitter(0)"));
+    auto* konten = f.findChild<Gitter*>(QStringLiteral("gitter(1)"));
+    ASSERT_NE(kopf, nullptr);
+    EXPECT_EQ(kopf->rowCount(), 4);
+    EXPECT_EQ(kopf->columnCount(), 8);
+    EXPECT_EQ(zelle(kopf, 1, 1), QStringLiteral("FIBU5.06-50.696"));
+    EXPECT_EQ(zelle(kopf, 2, 1), QStringLiteral("2024"));
+    EXPECT_EQ(zelle(kopf, 3, 0), QStringLiteral(" 3"));
+    EXPECT_EQ(zelle(kopf, 3, 1), QStringLiteral("(nicht angezeigt)"));
+    EXPECT_EQ(konten->rowCount(), 3312);
+    EXPECT_EQ(zelle(konten, 0, 2), QStringLiteral("Kurzzeichen"));
+    EXPECT_EQ(zelle(konten, 668, 0), QStringLiteral(" 668"));
+    EXPECT_EQ(zelle(konten, 668, 1), QStringLiteral("2500 "));
+    EXPECT_EQ(zelle(konten, 668, 3), QStringLiteral("Konto 2500").leftJustified(40));
+    EXPECT_EQ(zelle(konten, 668, 9), QStringLiteral(" 1"));
+    EXPECT_EQ(zelle(konten, 1, 9), QStringLiteral(" 0"));
+    EXPECT_EQ(konten->item(668, 9)->textAlignment() & Qt::AlignRight, Qt::AlignRight);
+    // Insert copies the selected cells of the header grid; the code is not among them.
+    kopf->setRangeSelected(QTableWidgetSelectionRange(1, 0, 3, 1), true);
+    QKeyEvent einfg(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+    QApplication::sendEvent(&f, &einfg);
+    const QString kopie = QApplication::clipboard()->text();
+    EXPECT_TRUE(kopie.contains(QStringLiteral("FIBU5.06-50.696")));
+    EXPECT_FALSE(kopie.contains(ZUGRIFFSMARKE));
+    EXPECT_FALSE(kopie.contains(QStringLiteral("geheim")));
+}
+
+TEST_F(Diagnose, Suchanzahl) {
+    for (int anzahl : {0, 50}) {
+        Suchanzahl = static_cast<int16_t>(anzahl);
+        form76b f;
+        auto* kopf = f.findChild<Gitter*>(QStringLiteral("gitter(0)"));
+        EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label4"))->text(), zahl_text(anzahl));
+        EXPECT_EQ(kopf->rowCount(), anzahl + 1);
+        if (anzahl == 50) EXPECT_EQ(zelle(kopf, 45, 1), QString());  // past the end: empty
+    }
+}
+
+TEST_F(Diagnose, SuchenUndAendernImSpeicher) {
+    form76b f;
+    auto* aendern = f.findChild<QPushButton*>(QStringLiteral("befehl2"));
+    EXPECT_TRUE(aendern->isHidden());
+    setzen(f, "Text1", QStringLiteral("2"));
+    setzen(f, "Text2", QStringLiteral("4.6"));  // to the nearest integer
+    ASSERT_TRUE(f.suchen());
+    EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Text3"))->text(), QStringLiteral("2500 "));
+    EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Text4"))->text(), QStringLiteral("K25  "));
+    EXPECT_TRUE(f.findChild<QCheckBox*>(QStringLiteral("Check1"))->isChecked());
+    EXPECT_FALSE(aendern->isHidden());
+    setzen(f, "Text3", QStringLiteral("250"));
+    setzen(f, "Text5", QString(45, QLatin1Char('n')));
+    f.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
+    aendern->click();
+    const KontoSatz& k = Kontentabelle[2][5];
+    EXPECT_EQ(k.Nummer, QStringLiteral("250  "));
+    EXPECT_EQ(k.Namen1, QString(40, QLatin1Char('n')));
+    EXPECT_EQ(k.Frei, 0);
+    EXPECT_TRUE(aendern->isHidden());
+    // Nothing is written to the file here.
+    kontendatei_oeffnen();
+    EXPECT_EQ(KontoSatz::aus_satz(buecherdatei(3).lesen(668)).Frei, 1);
+    buecherdatei_schliessen(3);
+}
+
+TEST_F(Diagnose, KlasseUndNummerAusserhalbWerdenAbgewiesen) {
+    form76b f;
+    const struct {
+        const char* klasse;
+        const char* slot;
+    } faelle[] = {{"10", "0"}, {"-1", "0"}, {"0", "331"}, {"9", "-2"}, {"99999", "1"}};
+    for (const auto& fall : faelle) {
+        setzen(f, "Text1", QLatin1String(fall.klasse));
+        setzen(f, "Text2", QLatin1String(fall.slot));
+        meldungen_.leeren();
+        EXPECT_FALSE(f.suchen()) << fall.klasse << "/" << fall.slot;
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Fehlersuche"));
+    }
+    EXPECT_FALSE(f.aendern());  // nothing was found
+}
+
+TEST_F(Diagnose, FehlenderJahreskopfWirdGemeldetUndNichtAngelegt) {
+    ASSERT_TRUE(QFile::remove(pfad(QStringLiteral("fkonten.dat"))));
+    meldungen_.leeren();
+    form76b f;
+    ASSERT_FALSE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Fehler ! 53"));
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Ein Fehler ist aufgetreten ! Nr.: 53")));
+    EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("fkonten.dat"))));
+}
+
+TEST_F(Diagnose, NurMitRecht9) {
+    auto offen = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("form76b") && w->isVisible()) return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    fehlersuche_fenster_zeigen();
+    EXPECT_EQ(offen(), nullptr);
+    Zugriffsrechte.Benutzer[0].recht(9) = -1;
+    fehlersuche_fenster_zeigen();
+    ASSERT_NE(offen(), nullptr);
+    offen()->close();
+    QApplication::processEvents();
+}
