@@ -2,6 +2,7 @@
 #include "jahrtest.h"
 
 #include "books/jahresspeicherung.h"
+#include "books/windows/form21.h"
 #include "books/windows/form76b.h"
 #include "books/windows/gitter.h"
 #include "foundation/fehlersuche.h"
@@ -154,4 +155,76 @@ TEST_F(Diagnose, NurMitRecht9) {
     ASSERT_NE(offen(), nullptr);
     offen()->close();
     QApplication::processEvents();
+}
+
+// The system report Form21.
+class Systembericht : public Diagnose {
+protected:
+    void TearDown() override {
+        Berichtsbestand = nullptr;
+        Fensteranzeige = nullptr;
+        Diagnose::TearDown();
+    }
+    static QString text(Form21& f, const char* name) { return f.findChild<QLabel*>(QLatin1String(name))->text(); }
+};
+
+TEST_F(Systembericht, ZeigtDenStandDesJahres) {
+    for (int slot = 10; slot < 66; ++slot) konto_eintragen(4, slot, QString::number(4000 + slot));
+    // A journal of two bookings and half a record.
+    QFile j(pfad(QStringLiteral("FJOURNAL.KON")));
+    ASSERT_TRUE(j.open(QIODevice::WriteOnly));
+    j.write(QByteArray(298 * 2 + 149, '\0'));
+    j.close();
+    JahrOffen = 1;
+    Jahresstatus = 0;
+    Berichtsbestand = [] {
+        BerichtsbestandSatz b;
+        b.Termine = 7;
+        b.Aenderungszaehler = 12;
+        b.Aenderungsdatum = QStringLiteral("03.04.2024");
+        b.Gliederungsart = 1;
+        b.Kassenkonto = QStringLiteral("1000");
+        return b;
+    };
+    Form21 f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("REPORT Zelvora"));
+    EXPECT_EQ(text(f, "ist_Kontenanzahl"), QStringLiteral(" 57"));
+    EXPECT_EQ(text(f, "max_Kontenanzahl"), QStringLiteral(" 3310"));
+    EXPECT_EQ(text(f, "ist_Buchungen"), QStringLiteral(" 2.5"));
+    EXPECT_EQ(text(f, "ist_Termine"), QStringLiteral(" 7"));
+    EXPECT_EQ(text(f, "max_Termine"), QStringLiteral(" 100"));
+    EXPECT_EQ(text(f, "Gliederungsart"), QStringLiteral("komplex"));
+    EXPECT_EQ(text(f, "bezeichnung41"), QStringLiteral("12"));
+    EXPECT_EQ(text(f, "bezeichnung39"), QStringLiteral("03.04.2024"));
+    EXPECT_EQ(text(f, "Kassenkonto"), QStringLiteral("1000"));
+    EXPECT_EQ(text(f, "SSPanel6"), QStringLiteral("Report für : 2024"));
+    EXPECT_EQ(text(f, "Laufwerk_aktuell"), jahresordner());
+    EXPECT_FALSE(f.findChild<QCheckBox*>(QStringLiteral("kontroll1"))->isChecked());
+    EXPECT_TRUE(f.findChild<QCheckBox*>(QStringLiteral("kontroll2"))->isChecked());
+    EXPECT_FALSE(f.findChild<QPushButton*>(QStringLiteral("befehl3"))->isHidden());
+    // F2 starts the rebuild only for a user with right 1.
+    QStringList gezeigt;
+    Fensteranzeige = [&gezeigt](const QString& name) { gezeigt << name; };
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(&f, &f2);
+    EXPECT_TRUE(gezeigt.isEmpty());
+    Zugriffsrechte.Benutzer[0].recht(1) = -1;
+    QApplication::sendEvent(&f, &f2);
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("Form72")});
+}
+
+TEST_F(Systembericht, OhneJahrKeineFehlerkorrektur) {
+    JahrOffen = 0;
+    Jahresstatus = 2;
+    Zugriffsrechte.Benutzer[0].recht(1) = -1;
+    QStringList gezeigt;
+    Fensteranzeige = [&gezeigt](const QString& name) { gezeigt << name; };
+    Form21 f;
+    EXPECT_TRUE(f.findChild<QPushButton*>(QStringLiteral("befehl3"))->isHidden());
+    EXPECT_TRUE(f.findChild<QCheckBox*>(QStringLiteral("kontroll1"))->isChecked());
+    EXPECT_FALSE(f.findChild<QCheckBox*>(QStringLiteral("kontroll2"))->isChecked());
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(&f, &f2);
+    EXPECT_TRUE(gezeigt.isEmpty());
+    EXPECT_EQ(text(f, "Gliederungsart"), QStringLiteral("einfach"));
 }
