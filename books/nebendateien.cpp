@@ -1,0 +1,412 @@
+#include "books/nebendateien.h"
+
+#include "books/buchen.h"
+#include "books/buecherdateien.h"
+#include "foundation/dateidienste.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/meldungen.h"
+#include "foundation/startschritte.h"
+#include "foundation/textdateien.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+#include "platform/sperrdatei.h"
+
+namespace {
+
+// Reads the list file ordner/name+endung into a line reader; false when the folder or the
+// file is missing (the folder reported by the message flag) or the file cannot be read.
+bool nebendatei_oeffnen(const QString& ordner, const QString& name, const QString& endung, int16_t meldung,
+                        Zeilenleser& leser, QString& pfad) {
+    const QString datei = name + endung;
+    if (!datei_pruefen(ordner, datei, meldung)) return false;
+    pfad = datei_finden(ordner_abschliessen(ordner) + datei);
+    QStringList zeilen;
+    if (!textdatei_gesperrt_lesen(pfad, zeilen)) return false;
+    leser = Zeilenleser(zeilen);
+    return true;
+}
+
+// Writes the lines under the file lock through a temporary file; a failure is shown in
+// the standard error box with the writer's heading.
+bool nebendatei_schreiben(const QString& pfad, const QStringList& zeilen, const QString& ueberschrift) {
+    QString fehler;
+    const QString ziel = datei_existiert(pfad) ? datei_finden(pfad) : pfad;
+    if (textdatei_gesperrt_schreiben(ziel, zeilen, &fehler)) return true;
+    constexpr int nummer = 75;
+    QString text = QStringLiteral("Ein Fehler ist aufgetreten !") + QLatin1Char('\r') + fehlertext(nummer);
+    if (!fehler.isEmpty()) text += QLatin1Char('\r') + fehler;
+    fehler_anzeigen(text, MB_OK, ueberschrift + zahl_text(nummer));
+    return false;
+}
+
+QString zahlzeile(double wert) { return zahl_text(wert); }
+
+void vorbuchung_schreiben(QStringList& z, const VorbuchungSatz& s) {
+    z << text_fest(s.Name, 40) << text_fest(s.Text1, 40) << text_fest(s.Text2, 40) << text_fest(s.Text3, 40)
+      << text_fest(s.Soll, 5) << text_fest(s.Haben, 5) << text_fest(s.Datum, 5) << zahlzeile(s.Buchungsart)
+      << zahlzeile(s.Frei1) << zahlzeile(s.Frei2) << zahlzeile(s.Steuerzeile) << zahlzeile(s.Betrag);
+}
+
+void vorbuchung_lesen(Zeilenleser& l, VorbuchungSatz& s, bool mit_name) {
+    if (mit_name) l.text(s.Name, 40);
+    l.text(s.Text1, 40);
+    l.text(s.Text2, 40);
+    l.text(s.Text3, 40);
+    l.text(s.Soll, 5);
+    l.text(s.Haben, 5);
+    l.text(s.Datum, 5);
+    l.ganzzahl(s.Buchungsart);
+    l.ganzzahl(s.Frei1);
+    l.ganzzahl(s.Frei2);
+    l.ganzzahl(s.Steuerzeile);
+    l.zahl(s.Betrag);
+}
+
+void dauerbuchung_schreiben(QStringList& z, const DauerbuchungSatz& s) {
+    z << text_fest(s.Name, 40) << zahlzeile(s.Datum) << text_fest(s.Beleg, 9) << text_fest(s.Soll, 5)
+      << text_fest(s.Haben, 5) << zahlzeile(s.Betrag) << text_fest(s.Text1, 40) << text_fest(s.Text2, 40)
+      << text_fest(s.Text3, 40) << zahlzeile(s.Faelligkeit) << zahlzeile(s.Intervallart);
+}
+
+void dauerbuchung_lesen(Zeilenleser& l, DauerbuchungSatz& s) {
+    l.text(s.Name, 40);
+    l.zahl(s.Datum);
+    l.text(s.Beleg, 9);
+    l.text(s.Soll, 5);
+    l.text(s.Haben, 5);
+    l.zahl(s.Betrag);
+    l.text(s.Text1, 40);
+    l.text(s.Text2, 40);
+    l.text(s.Text3, 40);
+    l.zahl(s.Faelligkeit);
+    l.ganzzahl(s.Intervallart);
+}
+
+// The open-item lines of a file version. Debtor tags are "DEPITOREN" + digit, creditor
+// tags "KREDITOREN" + digit; both numbered the same way from version 2 on.
+struct PostenVersion {
+    bool debitor = true;
+    QString kennung;
+    bool ab(int version) const {
+        return kennung_ab(kennung, (debitor ? QStringLiteral("DEPITOREN") : QStringLiteral("KREDITOREN")) +
+                                       QString::number(version));
+    }
+};
+
+void posten_schreiben(QStringList& z, const OffenerPostenSatz& s, bool debitor) {
+    if (debitor) z << s.Anrede << s.PLZ;
+    z << s.Name1 << s.Name2 << s.Titel << text_fest(s.Beleg, 20) << zahlzeile(s.Forderungsdatum)
+      << zahlzeile(s.Termin) << zahlzeile(s.Gezahlt) << text_fest(s.Bemerkungen, 80) << zahlzeile(s.Forderung)
+      << zahlzeile(s.Mahnstufe) << zahlzeile(s.Frei1) << zahlzeile(s.Frei2) << s.Strasse << s.Ort << s.Telefon
+      << s.Telefax << s.Kundennummer << s.Bemerkung << s.Adressschluessel;
+    if (debitor)
+        z << s.KontoSoll << s.KontoHaben << s.AusgleichSoll << s.AusgleichHaben;
+    else  // the lines of version 7 of the creditor file
+        z << s.Anrede << s.PLZ << s.KontoSoll << s.KontoHaben << s.AusgleichSoll << s.AusgleichHaben;
+}
+
+void posten_lesen(Zeilenleser& l, OffenerPostenSatz& s, const PostenVersion& v) {
+    if (v.debitor && v.ab(4)) {
+        l.zeile(s.Anrede);
+        l.zeile(s.PLZ);
+    }
+    l.zeile(s.Name1);
+    l.zeile(s.Name2);
+    if (v.ab(v.debitor ? 5 : 4)) l.zeile(s.Titel);
+    l.text(s.Beleg, 20);
+    l.zahl(s.Forderungsdatum);
+    l.zahl(s.Termin);
+    l.zahl(s.Gezahlt);
+    l.text(s.Bemerkungen, 80);
+    l.zahl(s.Forderung);
+    if (v.ab(2)) {
+        l.ganzzahl(s.Mahnstufe);
+        l.ganzzahl(s.Frei1);
+        l.ganzzahl(s.Frei2);
+    }
+    if (v.ab(3)) {
+        l.zeile(s.Strasse);
+        l.zeile(s.Ort);
+        l.zeile(s.Telefon);
+        l.zeile(s.Telefax);
+        l.zeile(s.Kundennummer);
+        l.zeile(s.Bemerkung);
+    }
+    if (v.ab(6)) l.zeile(s.Adressschluessel);
+    if (!v.ab(7)) return;
+    if (!v.debitor) {
+        l.zeile(s.Anrede);
+        l.zeile(s.PLZ);
+    }
+    l.zeile(s.KontoSoll);
+    l.zeile(s.KontoHaben);
+    l.zeile(s.AusgleichSoll);
+    l.zeile(s.AusgleichHaben);
+}
+
+void postenliste_laden(std::array<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1>& liste, int16_t& letzter,
+                       const QString& ordner, const QString& name, const QString& endung, bool debitor,
+                       int16_t meldung) {
+    liste.fill(OffenerPostenSatz{});
+    letzter = 0;
+    Zeilenleser l;
+    QString pfad;
+    if (!nebendatei_oeffnen(ordner, name, endung, meldung, l, pfad)) return;
+    PostenVersion v{debitor, {}};
+    l.posten(v.kennung);
+    if (!kennung_ab(v.kennung, debitor ? QStringLiteral("DEPITOREN") : QStringLiteral("KREDITOREN"))) return;
+    int16_t n = 0;
+    if (!l.anzahl(n, OFFENE_POSTEN_MAX, pfad)) return;
+    letzter = n;
+    for (int i = 0; i <= n; ++i) posten_lesen(l, liste[i], v);
+}
+
+QStringList postenliste_zeilen(const std::array<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1>& liste, int16_t letzter,
+                               bool debitor) {
+    QStringList z{debitor ? KENNUNG_OPD : KENNUNG_OPK, zahlposten(letzter)};
+    for (int i = 0; i <= letzter && i <= OFFENE_POSTEN_MAX; ++i) posten_schreiben(z, liste[i], debitor);
+    return z;
+}
+
+void afa_schreiben(QStringList& z, const AfaSatz& s) {
+    z << text_fest(s.Objekt, 40) << text_fest(s.Anlagenkonto, 5) << text_fest(s.Abschreibungskonto, 5)
+      << zahlzeile(s.Anschaffungstag) << zahlzeile(s.Anschaffungswert) << zahlzeile(s.Laufzeit)
+      << zahlzeile(s.SatzProzent) << zahlzeile(s.SatzDM) << zahlzeile(s.Methode) << zahlzeile(s.Halbjahresregel)
+      << zahlzeile(s.Frei);
+}
+
+void afa_lesen(Zeilenleser& l, AfaSatz& s) {
+    l.text(s.Objekt, 40);
+    l.text(s.Anlagenkonto, 5);
+    l.text(s.Abschreibungskonto, 5);
+    l.zahl(s.Anschaffungstag);
+    l.zahl(s.Anschaffungswert);
+    l.ganzzahl(s.Laufzeit);
+    l.zahl(s.SatzProzent);
+    l.zahl(s.SatzDM);
+    l.ganzzahl(s.Methode);
+    l.ganzzahl(s.Halbjahresregel);
+    l.ganzzahl(s.Frei);
+}
+
+QString listenpfad(const QString& ordner, const QString& name) { return ordner_abschliessen(ordner) + name; }
+
+}  // namespace
+
+void vorbuchungsliste_vorbelegen() {
+    Vorbuchungsliste.fill(VorbuchungSatz{});
+    Vorbuchungen_Letzter = 0;
+    Vorbuchungsliste[0].Name = text_fest(KEINE_VORBUCHUNG, 40);
+    Vorbuchungsliste[0].Text1 = text_fest(KEINE_VORBUCHUNG, 40);
+}
+
+void vorbuchungen_laden(const QString& ordner, const QString& name, int16_t meldung) {
+    vorbuchungsliste_vorbelegen();
+    Zeilenleser l;
+    QString pfad;
+    if (!nebendatei_oeffnen(ordner, name, QStringLiteral(".VOR"), meldung, l, pfad)) return;
+    QString kennung;
+    l.posten(kennung);
+    if (!kennung_ab(kennung, QStringLiteral("11"))) return;
+    int16_t n = 0;
+    if (!l.anzahl(n, VORBUCHUNGEN_MAX, pfad)) return;
+    Vorbuchungen_Letzter = n;
+    // Version 11 has no name lines: the names stay empty, entry 0 keeps its name.
+    const bool mit_name = kennung_ab(kennung, QStringLiteral("12"));
+    for (int i = 0; i <= n; ++i) vorbuchung_lesen(l, Vorbuchungsliste[i], mit_name);
+}
+
+bool vorbuchungen_speichern(const QString& pfad) {
+    QStringList z{KENNUNG_VOR, zahlposten(Vorbuchungen_Letzter)};
+    for (int i = 0; i <= Vorbuchungen_Letzter && i <= VORBUCHUNGEN_MAX; ++i) vorbuchung_schreiben(z, Vorbuchungsliste[i]);
+    return nebendatei_schreiben(pfad + QStringLiteral(".VOR"), z, QStringLiteral("Vorbuchen-Speichern: Fehler !"));
+}
+
+void dauerbuchungen_laden(const QString& ordner, const QString& name, int16_t meldung) {
+    Dauerbuchungsliste.fill(DauerbuchungSatz{});
+    Dauerbuchungen_Anzahl = 0;
+    Zeilenleser l;
+    QString pfad;
+    if (!nebendatei_oeffnen(ordner, name, QStringLiteral(".DBU"), meldung, l, pfad)) return;
+    QString kennung, kennung2;
+    l.posten(kennung);
+    l.posten(kennung2);
+    if (kennung != KENNUNG_DBU || kennung2 != KENNUNG_DBU2) return;
+    int16_t n = 0;
+    if (!l.anzahl(n, DAUERBUCHUNGEN_MAX, pfad)) return;
+    Dauerbuchungen_Anzahl = n;
+    for (int i = 1; i <= n; ++i) dauerbuchung_lesen(l, Dauerbuchungsliste[i]);
+}
+
+bool dauerbuchungen_speichern(const QString& pfad) {
+    QStringList z{KENNUNG_DBU, KENNUNG_DBU2, zahlposten(Dauerbuchungen_Anzahl)};
+    for (int i = 1; i <= Dauerbuchungen_Anzahl && i <= DAUERBUCHUNGEN_MAX; ++i)
+        dauerbuchung_schreiben(z, Dauerbuchungsliste[i]);
+    return nebendatei_schreiben(pfad + QStringLiteral(".DBU"), z, QStringLiteral("Dauerbuchen-Speichern: Fehler !"));
+}
+
+void debitoren_laden(const QString& ordner, const QString& name, int16_t meldung) {
+    postenliste_laden(Debitorenliste, Debitoren_Letzter, ordner, name, QStringLiteral(".OPD"), true, meldung);
+}
+
+void kreditoren_laden(const QString& ordner, const QString& name, int16_t meldung) {
+    postenliste_laden(Kreditorenliste, Kreditoren_Letzter, ordner, name, QStringLiteral(".OPK"), false, meldung);
+}
+
+bool debitoren_speichern(const QString& pfad) {
+    return nebendatei_schreiben(pfad + QStringLiteral(".OPD"), postenliste_zeilen(Debitorenliste, Debitoren_Letzter, true),
+                                QStringLiteral("Debitoren-speichern: Fehler !"));
+}
+
+bool kreditoren_speichern(const QString& pfad) {
+    return nebendatei_schreiben(pfad + QStringLiteral(".OPK"),
+                                postenliste_zeilen(Kreditorenliste, Kreditoren_Letzter, false),
+                                QStringLiteral("Kreditoren-speichern: Fehler !"));
+}
+
+void afa_laden(const QString& ordner, const QString& name, int16_t meldung) {
+    Afaliste.fill(AfaSatz{});
+    Afa_Letzter = 0;
+    Zeilenleser l;
+    QString pfad;
+    if (!nebendatei_oeffnen(ordner, name, QStringLiteral(".AFA"), meldung, l, pfad)) return;
+    QString kennung;
+    l.posten(kennung);
+    if (!kennung_ab(kennung, QStringLiteral("11"))) return;
+    int16_t n = 0;
+    if (!l.anzahl(n, AFA_MAX, pfad)) return;
+    Afa_Letzter = n;
+    for (int i = 0; i <= n; ++i) afa_lesen(l, Afaliste[i]);
+}
+
+bool afa_speichern(const QString& pfad) {
+    QStringList z{KENNUNG_AFA, zahlposten(Afa_Letzter)};
+    for (int i = 0; i <= Afa_Letzter && i <= AFA_MAX; ++i) afa_schreiben(z, Afaliste[i]);
+    return nebendatei_schreiben(pfad + QStringLiteral(".AFA"), z, QStringLiteral("AFA-Speichern: Fehler !"));
+}
+
+void budget_laden(const QString& ordner, const QString& name, int16_t flag) {
+    Budgetliste.clear();
+    Budget_Letzter = 0;
+    Zeilenleser l;
+    QString pfad;
+    if (!nebendatei_oeffnen(ordner, name, QStringLiteral(".BUD"), flag == 0 ? 1 : flag, l, pfad)) return;
+    if (flag == -1) warten_beginnen();
+    QString kennung;
+    l.posten(kennung);
+    int16_t n = 0;
+    if (kennung.left(6) == QStringLiteral("BUDGET") && l.anzahl(n, BUDGET_MAX, pfad)) {
+        Budget_Letzter = n;
+        Budgetliste.resize(n + 1);
+        const bool mit_zeile = kennung == KENNUNG_BUD;
+        for (int i = 0; i <= n; ++i) {
+            BudgetSatz& s = Budgetliste[i];
+            l.text(s.Konto, 5);
+            l.text(s.Kurzzeichen, 5);
+            l.zahl(s.BetragSoll);
+            l.zahl(s.BetragIst);
+            if (mit_zeile) l.ganzzahl(s.Zeile);
+            l.text(s.Text1, 40);
+            l.text(s.Text2, 40);
+            l.text(s.Text3, 40);
+        }
+        int16_t zeilen = -1;
+        if (!l.ende() && l.ganzzahl(zeilen)) {
+            for (int j = 0; j < Budgetauswahl.Zeilen.size(); ++j) Budgetauswahl.Zeilen[j] = false;
+            for (int j = 0; j <= zeilen; ++j) {
+                QString wert;
+                if (!l.zeile(wert)) continue;
+                const bool gewaehlt = wert == QStringLiteral("Wahr") || wert == QStringLiteral("True");
+                if (j < Budgetauswahl.Zeilen.size() && j <= Budgetauswahl.LetzteZeile) Budgetauswahl.Zeilen[j] = gewaehlt;
+            }
+        }
+        if (kennung == QStringLiteral("BUDGET")) {
+            for (BudgetSatz& s : Budgetliste) {
+                QString konto = s.Konto;
+                const bool gefunden = konto_pruefen(konto);
+                s.Konto = konto;
+                if (!gefunden) continue;
+                const KontoSatz& k = Kontentabelle[Kontoposition.Klasse][Kontoposition.Slot];
+                s.Zeile = Budgetauswahl.Gliederung == 0 ? k.Art1 : k.Art3;
+            }
+            if (flag == -1)
+                meldung_zeigen(QStringLiteral("Achtung ! Alte Version, bitte abspeichern !"), MB_AUSRUF,
+                               QStringLiteral("Neue Version !"));
+        }
+    }
+    if (flag == -1) warten_beenden();
+}
+
+bool budget_speichern(const QString& pfad) {
+    warten_beginnen();
+    if (pfad.isEmpty() || pfad.endsWith(QLatin1Char('/')) || pfad.endsWith(QLatin1Char('\\'))) {
+        meldung_zeigen(QStringLiteral("Sie sollten das nächste mal einen Monat angeben !"), MB_KRITISCH,
+                       QStringLiteral("Fehler !"));
+        warten_beenden();
+        return false;
+    }
+    QStringList z{KENNUNG_BUD, zahlposten(Budget_Letzter)};
+    for (int i = 0; i <= Budget_Letzter && i < Budgetliste.size(); ++i) {
+        const BudgetSatz& s = Budgetliste[i];
+        z << text_fest(s.Konto, 5) << text_fest(s.Kurzzeichen, 5) << zahlzeile(s.BetragSoll) << zahlzeile(s.BetragIst)
+          << zahlzeile(s.Zeile) << text_fest(s.Text1, 40) << text_fest(s.Text2, 40) << text_fest(s.Text3, 40);
+    }
+    z << zahlposten(Budgetauswahl.LetzteZeile);
+    for (int j = 0; j <= Budgetauswahl.LetzteZeile; ++j)
+        z << ((j < Budgetauswahl.Zeilen.size() && Budgetauswahl.Zeilen[j]) ? QStringLiteral("True")
+                                                                            : QStringLiteral("False"));
+    const bool ok = nebendatei_schreiben(pfad + QStringLiteral(".BUD"), z, QStringLiteral("Budget-Save: Fehler !"));
+    warten_beenden();
+    return ok;
+}
+
+QString vorbuchungen_pfad() { return listenpfad(Vorbuchen_Pfad, Dateinamen.Vorbuchen); }
+QString dauerbuchungen_pfad() { return listenpfad(Dauerbuchen_Pfad, Dateinamen.Dauerbuchen); }
+QString debitoren_pfad() { return listenpfad(OP_Debitoren_Pfad, Dateinamen.OP_Debitoren); }
+QString kreditoren_pfad() { return listenpfad(OP_Kreditoren_Pfad, Dateinamen.OP_Kreditoren); }
+QString afa_pfad() { return listenpfad(Afa_Pfad, Dateinamen.Afa); }
+
+void dauerbuchung_leeren(int index) {
+    if (index < 0 || index > DAUERBUCHUNGEN_MAX) return;
+    DauerbuchungSatz& s = Dauerbuchungsliste[index];
+    s = DauerbuchungSatz{};
+    s.Name = text_fest({}, 40);
+    s.Beleg = text_fest({}, 9);
+    s.Soll = text_fest({}, 5);
+    s.Haben = text_fest({}, 5);
+    s.Text1 = s.Text2 = s.Text3 = text_fest({}, 40);
+}
+
+void afa_eintrag_leeren(int index) {
+    if (index < 0 || index > AFA_MAX) return;
+    AfaSatz& s = Afaliste[index];
+    s.Objekt = text_fest({}, 40);
+    s.Anlagenkonto = text_fest({}, 5);
+    s.Anschaffungstag = 0;
+    s.Anschaffungswert = 0;
+    s.Laufzeit = 0;
+    s.SatzProzent = 0;
+    s.SatzDM = 0;
+    s.Methode = 0;
+}
+
+void afa_eintrag_loeschen(int index) {
+    if (Afa_Letzter <= 0 || index < 0 || index > Afa_Letzter) return;
+    for (int i = index; i < Afa_Letzter; ++i) Afaliste[i] = Afaliste[i + 1];
+    afa_eintrag_leeren(Afa_Letzter);
+    --Afa_Letzter;
+}
+
+void kontosatz_leeren(int slot, int klasse) {
+    if (slot < 0 || slot >= SLOTS || klasse < 0 || klasse >= KLASSEN) return;
+    KontoSatz& k = Kontentabelle[klasse][slot];
+    k.Nummer = text_fest({}, 5);
+    k.Kurzzeichen = text_fest({}, 5);
+    k.Namen1 = k.Namen2 = k.Namen3 = text_fest({}, 40);
+    k.Unterkonto = text_fest({}, 5);
+    k.Anlegen = text_fest({}, 8);
+    k.Klasse = 0;
+    k.Frei = 0;
+    k.Art2 = 0;
+}

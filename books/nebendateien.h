@@ -1,0 +1,157 @@
+#pragma once
+// The text side files of a client: pre-booking templates (.VOR), standing bookings
+// (.DBU), open items of debtors (.OPD) and creditors (.OPK), the depreciation list (.AFA)
+// and the budget of one month (.BUD); their records, the tables in memory, the readers
+// and writers, and the routines that clear entries.
+//
+// A reader first empties its table, so nothing of a client read before stays; a count
+// beyond the table is refused with a message and nothing is read. A writer replaces the
+// file whole through a temporary file and reports a failed write.
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// One pre-booking template.
+struct VorbuchungSatz {
+    QString Name;    // 40
+    QString Datum;   // 5, "dd.mm" or empty
+    QString Soll;    // 5
+    QString Haben;   // 5
+    double Betrag = 0;
+    QString Text1, Text2, Text3;  // 40 each
+    int16_t Buchungsart = 0;
+    int16_t Frei1 = 0;
+    int16_t Frei2 = 0;
+    int16_t Steuerzeile = 0;
+};
+
+// One standing booking.
+struct DauerbuchungSatz {
+    QString Name;      // 40
+    double Datum = 0;  // day number
+    QString Beleg;     // 9
+    QString Soll;      // 5
+    QString Haben;     // 5
+    double Betrag = 0;
+    QString Text1, Text2, Text3;  // 40 each
+    double Faelligkeit = 0;       // day number of the next due date
+    int16_t Intervallart = 0;     // 0 daily ... 6 yearly
+};
+
+// One open item of a debtor or a creditor.
+struct OffenerPostenSatz {
+    QString Anrede, Adressschluessel, PLZ, Name1, Name2, Titel, Strasse, Ort, Telefon, Telefax, Kundennummer,
+        Bemerkung;
+    QString Beleg;                // 20
+    double Forderungsdatum = 0;   // day number
+    double Termin = 0;            // day number
+    double Forderung = 0;
+    double Gezahlt = 0;
+    QString Bemerkungen;          // 80
+    int16_t Mahnstufe = 0;
+    int16_t Frei1 = 0;
+    int16_t Frei2 = 0;
+    QString KontoSoll, KontoHaben, AusgleichSoll, AusgleichHaben;
+};
+
+// One asset of the depreciation list.
+struct AfaSatz {
+    QString Objekt;              // 40
+    QString Anlagenkonto;        // 5
+    QString Abschreibungskonto;  // 5
+    double Anschaffungstag = 0;  // day number
+    double Anschaffungswert = 0;
+    int16_t Laufzeit = 0;
+    double SatzProzent = 0;
+    double SatzDM = 0;
+    int16_t Methode = 0;          // 0 linear, 1 degressiv
+    int16_t Halbjahresregel = 0;  // -1 / 0
+    int16_t Frei = 0;
+};
+
+// One row of a month's budget.
+struct BudgetSatz {
+    QString Konto;        // 5
+    QString Kurzzeichen;  // 5
+    double BetragSoll = 0;
+    double BetragIst = 0;
+    QString Text1, Text2, Text3;  // 40 each
+    int16_t Zeile = 0;
+};
+
+// Capacities: the last index (or, for standing bookings, the count) is at most this.
+constexpr int VORBUCHUNGEN_MAX = 100;
+constexpr int DAUERBUCHUNGEN_MAX = 100;
+constexpr int OFFENE_POSTEN_MAX = 100;
+constexpr int AFA_MAX = 150;
+constexpr int BUDGET_MAX = 3310;
+
+// The tables and their last index (standing bookings: entries 1 to the count).
+inline std::array<VorbuchungSatz, VORBUCHUNGEN_MAX + 1> Vorbuchungsliste;
+inline int16_t Vorbuchungen_Letzter = 0;
+inline std::array<DauerbuchungSatz, DAUERBUCHUNGEN_MAX + 1> Dauerbuchungsliste;
+inline int16_t Dauerbuchungen_Anzahl = 0;
+inline std::array<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1> Debitorenliste;
+inline int16_t Debitoren_Letzter = 0;
+inline std::array<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1> Kreditorenliste;
+inline int16_t Kreditoren_Letzter = 0;
+inline std::array<AfaSatz, AFA_MAX + 1> Afaliste;
+inline int16_t Afa_Letzter = 0;
+inline QList<BudgetSatz> Budgetliste;  // entries 0 to Budget_Letzter
+inline int16_t Budget_Letzter = 0;
+
+// What the budget file keeps of the budget window's structure list: the last row index of
+// the balance-sheet structure selected at the time, which of the two structures that is
+// (an account's row is Art1 of the first, Art3 of the second), and the selection of each
+// row of the list. The budget window and the structure screens keep it up to date.
+struct BudgetauswahlSatz {
+    int16_t LetzteZeile = -1;
+    int16_t Gliederung = 0;  // 0 the first, 1 the second structure
+    QList<bool> Zeilen;      // one per row of the list
+};
+inline BudgetauswahlSatz Budgetauswahl;
+
+// The empty choice of the pre-booking list, entry 0.
+inline const QString KEINE_VORBUCHUNG = QStringLiteral("- keine -");
+void vorbuchungsliste_vorbelegen();
+
+// Readers: folder (with or without its "/"), base name, message flag of datei_pruefen.
+void vorbuchungen_laden(const QString& ordner, const QString& name, int16_t meldung);
+void dauerbuchungen_laden(const QString& ordner, const QString& name, int16_t meldung);
+void debitoren_laden(const QString& ordner, const QString& name, int16_t meldung);
+void kreditoren_laden(const QString& ordner, const QString& name, int16_t meldung);
+void afa_laden(const QString& ordner, const QString& name, int16_t meldung);
+// flag -1: interactive (busy state, the message on an older file).
+void budget_laden(const QString& ordner, const QString& name, int16_t flag);
+
+// Writers: the path without extension. True when the file was written.
+bool vorbuchungen_speichern(const QString& pfad);
+bool dauerbuchungen_speichern(const QString& pfad);
+bool debitoren_speichern(const QString& pfad);
+bool kreditoren_speichern(const QString& pfad);
+bool afa_speichern(const QString& pfad);
+bool budget_speichern(const QString& pfad);
+
+// The path without extension of a list kind in its folder of the data-path settings.
+QString vorbuchungen_pfad();
+QString dauerbuchungen_pfad();
+QString debitoren_pfad();
+QString kreditoren_pfad();
+QString afa_pfad();
+
+void dauerbuchung_leeren(int index);
+void afa_eintrag_leeren(int index);
+void afa_eintrag_loeschen(int index);
+// Clears a cell of the Kontentabelle (the account fields; the rest keeps its values).
+void kontosatz_leeren(int slot, int klasse);
+
+// The file tags this program writes.
+inline const QString KENNUNG_VOR = QStringLiteral("12");
+inline const QString KENNUNG_DBU = QStringLiteral("DAUERBUCHEN");
+inline const QString KENNUNG_DBU2 = QStringLiteral("11");
+inline const QString KENNUNG_OPD = QStringLiteral("DEPITOREN7");
+inline const QString KENNUNG_OPK = QStringLiteral("KREDITOREN7");
+inline const QString KENNUNG_AFA = QStringLiteral("11");
+inline const QString KENNUNG_BUD = QStringLiteral("BUDGET2");

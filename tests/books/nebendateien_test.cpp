@@ -1,0 +1,457 @@
+// The text side files: byte-exact writing, reading back, the older tags, refused files.
+#include "jahrtest.h"
+
+#include "books/nebendateien.h"
+#include "platform/laufzeit.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QByteArray zeilen_bytes(std::initializer_list<const char*> zeilen) {
+    QByteArray b;
+    for (const char* z : zeilen) b += QByteArray(z) + "\r\n";
+    return b;
+}
+
+QByteArray feld(const char* text, int breite) { return QByteArray(text).leftJustified(breite, ' ', true); }
+
+}  // namespace
+
+class Nebendateien : public JahrTest {
+protected:
+    void SetUp() override {
+        JahrTest::SetUp();
+        vorbuchungsliste_vorbelegen();
+        Dauerbuchungsliste.fill({});
+        Dauerbuchungen_Anzahl = 0;
+        Debitorenliste.fill({});
+        Debitoren_Letzter = 0;
+        Kreditorenliste.fill({});
+        Kreditoren_Letzter = 0;
+        Afaliste.fill({});
+        Afa_Letzter = 0;
+        Budgetliste.clear();
+        Budget_Letzter = 0;
+        Budgetauswahl = {};
+    }
+    QString ordner() const { return programmordner(); }
+
+    static OffenerPostenSatz posten(const QString& name, double betrag) {
+        OffenerPostenSatz p;
+        p.Anrede = QStringLiteral("Herrn");
+        p.Adressschluessel = QStringLiteral("K-17");
+        p.PLZ = QStringLiteral("12345");
+        p.Name1 = name;
+        p.Name2 = QStringLiteral("GmbH & Co.");
+        p.Titel = QStringLiteral("Dr.");
+        p.Strasse = QStringLiteral("Weg 1");
+        p.Ort = QStringLiteral("Köln");
+        p.Telefon = QStringLiteral("0221");
+        p.Telefax = QStringLiteral("0222");
+        p.Kundennummer = QStringLiteral("K100");
+        p.Bemerkung = QStringLiteral("gut");
+        p.Beleg = text_fest(QStringLiteral("RE-4711"), 20);
+        p.Forderungsdatum = 45300;
+        p.Termin = 45330.5;
+        p.Forderung = 1234.56;
+        p.Gezahlt = 0.5;
+        p.Bemerkungen = text_fest(QStringLiteral("Miete Januar"), 80);
+        p.Mahnstufe = 2;
+        p.Frei1 = 7;
+        p.Frei2 = -1;
+        p.KontoSoll = QStringLiteral("10000");
+        p.KontoHaben = QStringLiteral("8400 ");
+        p.AusgleichSoll = QStringLiteral("8400 ");
+        p.AusgleichHaben = QStringLiteral("10000");
+        return p;
+    }
+};
+
+TEST_F(Nebendateien, VorbuchungenNurEintragNullByteGenau) {
+    ASSERT_TRUE(vorbuchungen_speichern(ordner() + QStringLiteral("VORBUCHE")));
+    const QByteArray keine = feld("- keine -", 40);
+    const QByteArray leer40 = feld("", 40), leer5 = feld("", 5);
+    QByteArray erwartet = "12\r\n 0 \r\n" + keine + "\r\n" + keine + "\r\n" + leer40 + "\r\n" + leer40 + "\r\n" +
+                          leer5 + "\r\n" + leer5 + "\r\n" + leer5 + "\r\n" + zeilen_bytes({" 0", " 0", " 0", " 0", " 0"});
+    EXPECT_EQ(datei_lesen(ordner() + QStringLiteral("VORBUCHE.VOR")), erwartet);
+}
+
+TEST_F(Nebendateien, VorbuchungenRundreiseUndZahlform) {
+    Vorbuchungen_Letzter = 2;
+    VorbuchungSatz& a = Vorbuchungsliste[1];
+    a.Name = text_fest(QStringLiteral("Miete"), 40);
+    a.Datum = QStringLiteral("01.02");
+    a.Soll = QStringLiteral("4210 ");
+    a.Haben = QStringLiteral("1200 ");
+    a.Betrag = 0.5;
+    a.Text1 = text_fest(QStringLiteral("Büro"), 40);
+    a.Text2 = text_fest({}, 40);
+    a.Text3 = text_fest(QStringLiteral("x"), 40);
+    a.Buchungsart = 2;
+    a.Steuerzeile = 6;
+    Vorbuchungsliste[2] = a;
+    Vorbuchungsliste[2].Name = text_fest(QStringLiteral("Strom"), 40);
+    Vorbuchungsliste[2].Betrag = -3;
+    ASSERT_TRUE(vorbuchungen_speichern(ordner() + QStringLiteral("VORBUCHE")));
+    const QList<QByteArray> zeilen = datei_lesen(ordner() + QStringLiteral("VORBUCHE.VOR")).split('\n');
+    EXPECT_EQ(zeilen[2 + 12 + 11], QByteArray(" .5\r"));
+    EXPECT_EQ(zeilen[2 + 24 + 11], QByteArray("-3\r"));
+
+    vorbuchungsliste_vorbelegen();
+    vorbuchungen_laden(ordner(), QStringLiteral("VORBUCHE"), 0);
+    ASSERT_EQ(Vorbuchungen_Letzter, 2);
+    EXPECT_EQ(Vorbuchungsliste[1].Name, a.Name);
+    EXPECT_EQ(Vorbuchungsliste[1].Text1, a.Text1);
+    EXPECT_EQ(Vorbuchungsliste[1].Text3, a.Text3);
+    EXPECT_EQ(Vorbuchungsliste[1].Datum, a.Datum);
+    EXPECT_EQ(Vorbuchungsliste[1].Soll, a.Soll);
+    EXPECT_EQ(Vorbuchungsliste[1].Haben, a.Haben);
+    EXPECT_DOUBLE_EQ(Vorbuchungsliste[1].Betrag, 0.5);
+    EXPECT_EQ(Vorbuchungsliste[1].Buchungsart, 2);
+    EXPECT_EQ(Vorbuchungsliste[1].Steuerzeile, 6);
+    EXPECT_EQ(Vorbuchungsliste[2].Name, text_fest(QStringLiteral("Strom"), 40));
+    EXPECT_DOUBLE_EQ(Vorbuchungsliste[2].Betrag, -3);
+}
+
+TEST_F(Nebendateien, VorbuchungenAlteKennungOhneNamen) {
+    // Tag 11: eleven lines an entry, no name line.
+    QByteArray b = "11\r\n 1 \r\n";
+    for (int i = 0; i < 2; ++i)
+        b += feld(i ? "Text eins" : "- keine -", 40) + "\r\n" + feld("", 40) + "\r\n" + feld("", 40) + "\r\n" +
+             "1000 \r\n8400 \r\n" + "     \r\n" + zeilen_bytes({" 1", " 0", " 0", " 2", " 99.5"});
+    datei_anlegen(QStringLiteral("VORBUCHE.VOR"), b);
+    Vorbuchungsliste[1].Name = QStringLiteral("alt");
+    vorbuchungen_laden(ordner(), QStringLiteral("VORBUCHE"), 0);
+    ASSERT_EQ(Vorbuchungen_Letzter, 1);
+    EXPECT_EQ(Vorbuchungsliste[1].Name, QString());  // emptied before reading, no name line
+    EXPECT_EQ(rechts_trimmen(Vorbuchungsliste[0].Name), KEINE_VORBUCHUNG);
+    EXPECT_EQ(rechts_trimmen(Vorbuchungsliste[1].Text1), QStringLiteral("Text eins"));
+    EXPECT_EQ(Vorbuchungsliste[1].Soll, QStringLiteral("1000 "));
+    EXPECT_EQ(Vorbuchungsliste[1].Steuerzeile, 2);
+    EXPECT_DOUBLE_EQ(Vorbuchungsliste[1].Betrag, 99.5);
+}
+
+TEST_F(Nebendateien, AbgelehnteKennungenUndAnzahlenLesenNichts) {
+    struct Fall {
+        const char* datei;
+        QByteArray inhalt;
+        bool meldung;  // a count beyond the table is reported
+    };
+    const Fall faelle[] = {
+        {"VORBUCHE.VOR", "10\r\n 0 \r\n", false},
+        {"VORBUCHE.VOR", "12\r\n 101 \r\n", true},
+        {"DAUERBUC.DBU", "DAUERBUCHEN\r\n10\r\n 1 \r\n", false},
+        {"DAUERBUC.DBU", "DAUERBUCHUNG\r\n11\r\n 1 \r\n", false},
+        {"DAUERBUC.DBU", "DAUERBUCHEN\r\n11\r\n 101 \r\n", true},
+        {"DEBITORE.OPD", "DEBITOREN7\r\n 0 \r\n", false},
+        {"KREDITOR.OPK", "KREDITORE\r\n 0 \r\n", false},
+        {"AFALISTE.AFA", "11\r\n 151 \r\n", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.inhalt.constData());
+        meldungen_.leeren();
+        datei_anlegen(QString::fromLatin1(f.datei), f.inhalt);
+        Vorbuchungen_Letzter = 5;
+        Vorbuchungsliste[3].Name = QStringLiteral("alt");
+        Dauerbuchungen_Anzahl = 3;
+        Debitoren_Letzter = 4;
+        Kreditoren_Letzter = 4;
+        Afa_Letzter = 4;
+        vorbuchungen_laden(ordner(), QStringLiteral("VORBUCHE"), 0);
+        dauerbuchungen_laden(ordner(), QStringLiteral("DAUERBUC"), 0);
+        debitoren_laden(ordner(), QStringLiteral("DEBITORE"), 0);
+        kreditoren_laden(ordner(), QStringLiteral("KREDITOR"), 0);
+        afa_laden(ordner(), QStringLiteral("AFALISTE"), 0);
+        EXPECT_EQ(Vorbuchungen_Letzter, 0);
+        EXPECT_EQ(Vorbuchungsliste[3].Name, QString());
+        EXPECT_EQ(Dauerbuchungen_Anzahl, 0);
+        EXPECT_EQ(Debitoren_Letzter, 0);
+        EXPECT_EQ(Kreditoren_Letzter, 0);
+        EXPECT_EQ(Afa_Letzter, 0);
+        EXPECT_EQ(meldungen_.meldungen().size(), f.meldung ? 1 : 0);
+        QFile::remove(ordner() + QString::fromLatin1(f.datei));
+    }
+}
+
+TEST_F(Nebendateien, DauerbuchungenRundreise) {
+    Dauerbuchungen_Anzahl = 2;
+    for (int i = 1; i <= 2; ++i) {
+        DauerbuchungSatz& s = Dauerbuchungsliste[i];
+        s.Name = text_fest(QStringLiteral("Miete %1").arg(i), 40);
+        s.Datum = 45292;
+        s.Beleg = text_fest(QStringLiteral("B%1").arg(i), 9);
+        s.Soll = QStringLiteral("4210 ");
+        s.Haben = QStringLiteral("1200 ");
+        s.Betrag = 800.25 * i;
+        s.Text1 = text_fest(QStringLiteral("Miete"), 40);
+        s.Text2 = text_fest({}, 40);
+        s.Text3 = text_fest({}, 40);
+        s.Faelligkeit = 45323 + i;
+        s.Intervallart = int16_t(i + 2);
+    }
+    ASSERT_TRUE(dauerbuchungen_speichern(ordner() + QStringLiteral("DAUERBUC")));
+    const QByteArray b = datei_lesen(ordner() + QStringLiteral("DAUERBUC.DBU"));
+    EXPECT_TRUE(b.startsWith("DAUERBUCHEN\r\n11\r\n 2 \r\n" + feld("Miete 1", 40) + "\r\n 45292\r\n"));
+    EXPECT_EQ(b.count("\r\n"), 3 + 2 * 11);
+    const auto gespeichert = Dauerbuchungsliste;
+    dauerbuchung_leeren(1);
+    EXPECT_EQ(Dauerbuchungsliste[1].Faelligkeit, 0);
+    EXPECT_EQ(Dauerbuchungsliste[1].Name, text_fest({}, 40));
+    dauerbuchungen_laden(ordner(), QStringLiteral("DAUERBUC"), 0);
+    ASSERT_EQ(Dauerbuchungen_Anzahl, 2);
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(Dauerbuchungsliste[i].Name, gespeichert[i].Name);
+        EXPECT_EQ(Dauerbuchungsliste[i].Beleg, gespeichert[i].Beleg);
+        EXPECT_DOUBLE_EQ(Dauerbuchungsliste[i].Betrag, gespeichert[i].Betrag);
+        EXPECT_DOUBLE_EQ(Dauerbuchungsliste[i].Faelligkeit, gespeichert[i].Faelligkeit);
+        EXPECT_EQ(Dauerbuchungsliste[i].Intervallart, gespeichert[i].Intervallart);
+    }
+}
+
+TEST_F(Nebendateien, DebitorenUndKreditorenRundreise) {
+    Debitoren_Letzter = 1;
+    Debitorenliste[1] = posten(QStringLiteral("Müller"), 1234.56);
+    Kreditoren_Letzter = 1;
+    Kreditorenliste[1] = posten(QStringLiteral("Bauer"), 99);
+    ASSERT_TRUE(debitoren_speichern(ordner() + QStringLiteral("DEBITORE")));
+    ASSERT_TRUE(kreditoren_speichern(ordner() + QStringLiteral("KREDITOR")));
+    const QByteArray opd = datei_lesen(ordner() + QStringLiteral("DEBITORE.OPD"));
+    const QByteArray opk = datei_lesen(ordner() + QStringLiteral("KREDITOR.OPK"));
+    EXPECT_EQ(opd.count("\r\n"), 2 + 2 * 25);
+    EXPECT_EQ(opk.count("\r\n"), 2 + 2 * 25);
+    EXPECT_TRUE(opk.startsWith("KREDITOREN7\r\n 1 \r\n"));
+    // The creditor entry: its first lines are the name, the new lines follow the address key.
+    const QList<QByteArray> k = opk.split('\n');
+    EXPECT_EQ(k[2 + 25], QByteArray("Bauer\r"));
+    EXPECT_EQ(k[2 + 25 + 18], QByteArray("K-17\r"));
+    EXPECT_EQ(k[2 + 25 + 19], QByteArray("Herrn\r"));
+    EXPECT_EQ(k[2 + 25 + 24], QByteArray("10000\r"));
+
+    const OffenerPostenSatz d = Debitorenliste[1], c = Kreditorenliste[1];
+    debitoren_laden(ordner(), QStringLiteral("DEBITORE"), 0);
+    kreditoren_laden(ordner(), QStringLiteral("KREDITOR"), 0);
+    ASSERT_EQ(Debitoren_Letzter, 1);
+    ASSERT_EQ(Kreditoren_Letzter, 1);
+    for (const auto& [gelesen, vorher] : {std::pair{Debitorenliste[1], d}, std::pair{Kreditorenliste[1], c}}) {
+        EXPECT_EQ(gelesen.Anrede, vorher.Anrede);
+        EXPECT_EQ(gelesen.PLZ, vorher.PLZ);
+        EXPECT_EQ(gelesen.Name1, vorher.Name1);
+        EXPECT_EQ(gelesen.Name2, vorher.Name2);
+        EXPECT_EQ(gelesen.Titel, vorher.Titel);
+        EXPECT_EQ(gelesen.Beleg, vorher.Beleg);
+        EXPECT_DOUBLE_EQ(gelesen.Termin, vorher.Termin);
+        EXPECT_DOUBLE_EQ(gelesen.Forderung, vorher.Forderung);
+        EXPECT_DOUBLE_EQ(gelesen.Gezahlt, vorher.Gezahlt);
+        EXPECT_EQ(gelesen.Bemerkungen, vorher.Bemerkungen);
+        EXPECT_EQ(gelesen.Mahnstufe, 2);
+        EXPECT_EQ(gelesen.Frei2, -1);
+        EXPECT_EQ(gelesen.Ort, vorher.Ort);
+        EXPECT_EQ(gelesen.Bemerkung, vorher.Bemerkung);
+        EXPECT_EQ(gelesen.Adressschluessel, vorher.Adressschluessel);
+        EXPECT_EQ(gelesen.KontoSoll, vorher.KontoSoll);
+        EXPECT_EQ(gelesen.AusgleichHaben, vorher.AusgleichHaben);
+    }
+}
+
+TEST_F(Nebendateien, DebitorenJederAlteKennung) {
+    // One entry of each older version; the lines present grow with the tag.
+    struct Fall {
+        const char* kennung;
+        bool anrede, titel, mahnstufe, adresse, schluessel;
+    };
+    const Fall faelle[] = {
+        {"DEPITOREN", false, false, false, false, false}, {"DEPITOREN2", false, false, true, false, false},
+        {"DEPITOREN3", false, false, true, true, false},  {"DEPITOREN4", true, false, true, true, false},
+        {"DEPITOREN5", true, true, true, true, false},    {"DEPITOREN6", true, true, true, true, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.kennung);
+        QByteArray b = QByteArray(f.kennung) + "\r\n 0 \r\n";
+        if (f.anrede) b += "Frau\r\n50667\r\n";
+        b += "Adler\r\nKG\r\n";
+        if (f.titel) b += "Prof.\r\n";
+        b += feld("R1", 20) + "\r\n 45300\r\n 45310\r\n 10\r\n" + feld("Bem", 80) + "\r\n 110.5\r\n";
+        if (f.mahnstufe) b += " 1\r\n 0\r\n 0\r\n";
+        if (f.adresse) b += "Gasse 2\r\nBonn\r\n01\r\n02\r\nKD9\r\nneu\r\n";
+        if (f.schluessel) b += "A-1\r\n";
+        datei_anlegen(QStringLiteral("DEBITORE.OPD"), b);
+        debitoren_laden(ordner(), QStringLiteral("DEBITORE"), 0);
+        const OffenerPostenSatz& p = Debitorenliste[0];
+        EXPECT_EQ(p.Name1, QStringLiteral("Adler"));
+        EXPECT_EQ(p.Name2, QStringLiteral("KG"));
+        EXPECT_DOUBLE_EQ(p.Forderung, 110.5);
+        EXPECT_DOUBLE_EQ(p.Gezahlt, 10);
+        EXPECT_DOUBLE_EQ(p.Termin, 45310);
+        EXPECT_EQ(p.Anrede, f.anrede ? QStringLiteral("Frau") : QString());
+        EXPECT_EQ(p.PLZ, f.anrede ? QStringLiteral("50667") : QString());
+        EXPECT_EQ(p.Titel, f.titel ? QStringLiteral("Prof.") : QString());
+        EXPECT_EQ(p.Mahnstufe, f.mahnstufe ? 1 : 0);
+        EXPECT_EQ(p.Ort, f.adresse ? QStringLiteral("Bonn") : QString());
+        EXPECT_EQ(p.Bemerkung, f.adresse ? QStringLiteral("neu") : QString());
+        EXPECT_EQ(p.Adressschluessel, f.schluessel ? QStringLiteral("A-1") : QString());
+        EXPECT_EQ(p.KontoSoll, QString());
+    }
+}
+
+TEST_F(Nebendateien, KreditorenAlteKennungen) {
+    struct Fall {
+        const char* kennung;
+        bool titel, mahnstufe, adresse, schluessel;
+    };
+    const Fall faelle[] = {{"KREDITOREN", false, false, false, false},
+                           {"KREDITOREN2", false, true, false, false},
+                           {"KREDITOREN3", false, true, true, false},
+                           {"KREDITOREN4", true, true, true, false},
+                           {"KREDITOREN6", true, true, true, true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.kennung);
+        QByteArray b = QByteArray(f.kennung) + "\r\n 0 \r\n" + "Zeller\r\n\r\n";
+        if (f.titel) b += "Dr.\r\n";
+        b += feld("E7", 20) + "\r\n 45300\r\n 45310\r\n 0\r\n" + feld("", 80) + "\r\n 42\r\n";
+        if (f.mahnstufe) b += " 3\r\n 0\r\n 0\r\n";
+        if (f.adresse) b += "Str\r\nOrt\r\n1\r\n2\r\n3\r\n4\r\n";
+        if (f.schluessel) b += "Z-9\r\n";
+        datei_anlegen(QStringLiteral("KREDITOR.OPK"), b);
+        kreditoren_laden(ordner(), QStringLiteral("KREDITOR"), 0);
+        const OffenerPostenSatz& p = Kreditorenliste[0];
+        EXPECT_EQ(p.Name1, QStringLiteral("Zeller"));
+        EXPECT_DOUBLE_EQ(p.Forderung, 42);
+        EXPECT_EQ(p.Titel, f.titel ? QStringLiteral("Dr.") : QString());
+        EXPECT_EQ(p.Mahnstufe, f.mahnstufe ? 3 : 0);
+        EXPECT_EQ(p.Ort, f.adresse ? QStringLiteral("Ort") : QString());
+        EXPECT_EQ(p.Adressschluessel, f.schluessel ? QStringLiteral("Z-9") : QString());
+        EXPECT_EQ(p.Anrede, QString());
+    }
+}
+
+TEST_F(Nebendateien, AfaRundreiseUndLoeschen) {
+    Afa_Letzter = 3;
+    for (int i = 0; i <= 3; ++i) {
+        AfaSatz& s = Afaliste[i];
+        s.Objekt = text_fest(QStringLiteral("Objekt %1").arg(i), 40);
+        s.Anlagenkonto = QStringLiteral("0400 ");
+        s.Abschreibungskonto = QStringLiteral("4830 ");
+        s.Anschaffungstag = 45000 + i;
+        s.Anschaffungswert = 1000.75 * i;
+        s.Laufzeit = int16_t(5 + i);
+        s.SatzProzent = 20;
+        s.SatzDM = 200.15;
+        s.Methode = int16_t(i % 2);
+        s.Halbjahresregel = -1;
+        s.Frei = 3;
+    }
+    ASSERT_TRUE(afa_speichern(ordner() + QStringLiteral("AFALISTE")));
+    EXPECT_EQ(datei_lesen(ordner() + QStringLiteral("AFALISTE.AFA")).count("\r\n"), 2 + 4 * 11);
+    const auto vorher = Afaliste;
+    afa_laden(ordner(), QStringLiteral("AFALISTE"), 0);
+    ASSERT_EQ(Afa_Letzter, 3);
+    for (int i = 0; i <= 3; ++i) {
+        EXPECT_EQ(Afaliste[i].Objekt, vorher[i].Objekt);
+        EXPECT_DOUBLE_EQ(Afaliste[i].Anschaffungswert, vorher[i].Anschaffungswert);
+        EXPECT_EQ(Afaliste[i].Laufzeit, vorher[i].Laufzeit);
+        EXPECT_EQ(Afaliste[i].Methode, vorher[i].Methode);
+        EXPECT_EQ(Afaliste[i].Halbjahresregel, -1);
+        EXPECT_EQ(Afaliste[i].Frei, 3);
+    }
+    afa_eintrag_loeschen(1);
+    EXPECT_EQ(Afa_Letzter, 2);
+    EXPECT_EQ(Afaliste[1].Objekt, vorher[2].Objekt);
+    EXPECT_EQ(Afaliste[2].Objekt, vorher[3].Objekt);
+    // The cleared old last entry keeps its depreciation account, half-year rule and last number.
+    EXPECT_EQ(Afaliste[3].Objekt, text_fest({}, 40));
+    EXPECT_EQ(Afaliste[3].Anschaffungswert, 0);
+    EXPECT_EQ(Afaliste[3].Abschreibungskonto, QStringLiteral("4830 "));
+    EXPECT_EQ(Afaliste[3].Halbjahresregel, -1);
+    Afa_Letzter = 0;
+    afa_eintrag_loeschen(0);
+    EXPECT_EQ(Afa_Letzter, 0);
+    EXPECT_EQ(Afaliste[0].Objekt, vorher[0].Objekt);
+}
+
+TEST_F(Nebendateien, BudgetRundreiseUndAuswahl) {
+    Budget_Letzter = 1;
+    Budgetliste = {BudgetSatz{QStringLiteral("4210 "), QStringLiteral("MI   "), 800, 750.5,
+                              text_fest(QStringLiteral("Miete"), 40), text_fest({}, 40), text_fest({}, 40), 12},
+                   BudgetSatz{QStringLiteral("8400 "), QStringLiteral("ER   "), 5000, 0, text_fest({}, 40),
+                              text_fest({}, 40), text_fest({}, 40), 3}};
+    Budgetauswahl.LetzteZeile = 2;
+    Budgetauswahl.Zeilen = {true, false, true, false};
+    ASSERT_TRUE(budget_speichern(ordner() + QStringLiteral("Janu2024")));
+    const QByteArray b = datei_lesen(ordner() + QStringLiteral("Janu2024.BUD"));
+    EXPECT_TRUE(b.startsWith("BUDGET2\r\n 1 \r\n4210 \r\nMI   \r\n 800\r\n 750.5\r\n 12\r\n"));
+    EXPECT_TRUE(b.endsWith(" 2 \r\nTrue\r\nFalse\r\nTrue\r\n"));
+    const auto vorher = Budgetliste;
+    Budgetauswahl.Zeilen = {false, true, false, true};
+    budget_laden(ordner(), QStringLiteral("Janu2024"), -1);
+    ASSERT_EQ(Budget_Letzter, 1);
+    ASSERT_EQ(Budgetliste.size(), 2);
+    EXPECT_EQ(Budgetliste[0].Konto, vorher[0].Konto);
+    EXPECT_DOUBLE_EQ(Budgetliste[0].BetragIst, 750.5);
+    EXPECT_EQ(Budgetliste[1].Zeile, 3);
+    EXPECT_EQ(Budgetliste[0].Text1, vorher[0].Text1);
+    EXPECT_EQ(Budgetauswahl.Zeilen, (QList<bool>{true, false, true, false}));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+TEST_F(Nebendateien, BudgetAlteFassungen) {
+    konto_eintragen(4, 10, QStringLiteral("4210"));
+    Kontentabelle[4][10].Art1 = 7;
+    Kontentabelle[4][10].Art3 = 9;
+    Budgetauswahl.LetzteZeile = 3;
+    Budgetauswahl.Gliederung = 1;
+    Budgetauswahl.Zeilen = QList<bool>(3, false);
+    const QByteArray eintrag = "4210\r\nMI\r\n 100\r\n 0\r\n" + feld("a", 40) + "\r\n\r\n\r\n";
+    // Tag BUDGET: no Zeile line, the row from the chart, the message to store again.
+    datei_anlegen(QStringLiteral("Febr2024.BUD"), "BUDGET\r\n 0 \r\n" + eintrag + " 4 \r\nWahr\r\nTRUE\r\nTrue\r\n");
+    budget_laden(ordner(), QStringLiteral("Febr2024"), -1);
+    ASSERT_EQ(Budgetliste.size(), 1);
+    EXPECT_EQ(Budgetliste[0].Konto, QStringLiteral("4210 "));
+    EXPECT_EQ(Budgetliste[0].Zeile, 9);
+    EXPECT_EQ(Budgetliste[0].Text1, text_fest(QStringLiteral("a"), 40));
+    // "Wahr" selects, the capital word does not; rows beyond the list are skipped.
+    EXPECT_EQ(Budgetauswahl.Zeilen, (QList<bool>{true, false, true}));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Achtung ! Alte Version, bitte abspeichern !"));
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Neue Version !"));
+    // Another BUDGET tag: no Zeile lines, no conversion, no message.
+    meldungen_.leeren();
+    datei_anlegen(QStringLiteral("Febr2024.BUD"), "BUDGET1\r\n 0 \r\n" + eintrag);
+    budget_laden(ordner(), QStringLiteral("Febr2024"), -1);
+    ASSERT_EQ(Budgetliste.size(), 1);
+    EXPECT_EQ(Budgetliste[0].Zeile, 0);
+    EXPECT_EQ(Budgetliste[0].Konto, QStringLiteral("4210 "));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+TEST_F(Nebendateien, BudgetOhneMonatSchreibtNichts) {
+    EXPECT_FALSE(budget_speichern(ordner()));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Sie sollten das nächste mal einen Monat angeben !"));
+    EXPECT_EQ(QDir(ordner()).entryList({QStringLiteral("*.BUD")}).size(), 0);
+}
+
+TEST_F(Nebendateien, FehlenderOrdnerGemeldetFehlendeDateiStill) {
+    Debitoren_Letzter = 3;
+    debitoren_laden(ordner() + QStringLiteral("fehlt/"), QStringLiteral("DEBITORE"), 1);
+    EXPECT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(Debitoren_Letzter, 0);
+    meldungen_.leeren();
+    debitoren_laden(ordner(), QStringLiteral("DEBITORE"), 1);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+TEST_F(Nebendateien, KontosatzLeeren) {
+    konto_eintragen(3, 5, QStringLiteral("3000"), QStringLiteral("WA"));
+    Kontentabelle[3][5].Art1 = 4;
+    Kontentabelle[3][5].Art2 = 5;
+    kontosatz_leeren(5, 3);
+    const KontoSatz& k = Kontentabelle[3][5];
+    EXPECT_EQ(k.Nummer, QStringLiteral("     "));
+    EXPECT_EQ(k.Kurzzeichen, QStringLiteral("     "));
+    EXPECT_EQ(k.Frei, 0);
+    EXPECT_EQ(k.Art2, 0);
+    EXPECT_EQ(k.Art1, 4);
+}
