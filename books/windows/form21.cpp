@@ -41,16 +41,14 @@ Form21::Form21(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form21"));
     setWindowTitle(QStringLiteral("REPORT Zelvora"));
     auto* aufbau = new QVBoxLayout(this);
-    auto* leiste = new QWidget(this);
-    leiste->setObjectName(QStringLiteral("Menue_Leiste"));
-    auto* leistenaufbau = new QHBoxLayout(leiste);
+    QWidget* leiste = nullptr;
+    auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
     auto* befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     auto* befehl3 = dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_fehler"), QStringLiteral("Fehlerkorr."));
     leistenaufbau->addWidget(befehl1);
     leistenaufbau->addWidget(befehl3);
     auto* titel = bericht_wert(leiste, QStringLiteral("SSPanel6"));
     leistenaufbau->addWidget(titel, 1);
-    aufbau->addWidget(leiste);
     connect(befehl1, &QPushButton::clicked, this, &QDialog::close);
     connect(befehl3, &QPushButton::clicked, this, [this] { fehlerkorrektur(); });
     statushilfe_anbinden(befehl1, QStringLiteral("Der Report wird verlassen ..."), QString());

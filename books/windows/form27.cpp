@@ -38,9 +38,8 @@ Form27::Form27(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form27"));
     setWindowTitle(QStringLiteral("Editor"));
     auto* aufbau = new QVBoxLayout(this);
-    auto* leiste = new QWidget(this);
-    leiste->setObjectName(QStringLiteral("Menue_Leiste"));
-    auto* leistenaufbau = new QHBoxLayout(leiste);
+    QWidget* leiste = nullptr;
+    auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
     const char* const knoepfe[6][3] = {{"befehl1", "i_ok", "OK"},         {"befehl2", "i_suchen", "Suchen"},
                                        {"befehl3", "i_drucke", "Drucken"}, {"befehl4", "i_loesch", "Löschen"},
                                        {"befehl5", "i_load", "Laden"},     {"befehl6", "i_save", "Speichern"}};
@@ -50,7 +49,6 @@ Form27::Form27(QWidget* eltern) : QDialog(eltern) {
         leistenaufbau->addWidget(k.last());
     }
     leistenaufbau->addStretch(1);
-    aufbau->addWidget(leiste);
     connect(k[0], &QPushButton::clicked, this, &QDialog::close);
     connect(k[1], &QPushButton::clicked, this, [this] { suchen(); });
     connect(k[2], &QPushButton::clicked, this, [this] { drucken(); });

@@ -55,9 +55,8 @@ Form46a::Form46a(QWidget* eltern) : QDialog(eltern) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* aufbau = new QVBoxLayout(this);
 
-    auto* leiste = new QWidget(this);
-    leiste->setObjectName(QStringLiteral("Menue_Leiste"));
-    auto* leistenaufbau = new QHBoxLayout(leiste);
+    QWidget* leiste = nullptr;
+    auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
     befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
     auto* hilfe1 = dialogknopf(leiste, QStringLiteral("Command3D1"), QString(), QStringLiteral("Backup"));
     auto* hilfe2 = dialogknopf(leiste, QStringLiteral("Command3D2"), QString(), QStringLiteral("Rücks."));
@@ -65,7 +64,6 @@ Form46a::Form46a(QWidget* eltern) : QDialog(eltern) {
     leistenaufbau->addWidget(hilfe1);
     leistenaufbau->addWidget(hilfe2);
     leistenaufbau->addStretch(1);
-    aufbau->addWidget(leiste);
     connect(befehl1, &QPushButton::clicked, this, &QDialog::close);
     connect(hilfe1, &QPushButton::clicked, this, [] {
         if (hilfe_zeigen) hilfe_zeigen(4610);

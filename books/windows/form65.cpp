@@ -84,13 +84,11 @@ Form65::Form65(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixe
     setObjectName(QStringLiteral("Form65"));
     setWindowTitle(QStringLiteral("Verteilung von Zugriffsrechten"));
     auto* aufbau = new QVBoxLayout(this);
-    auto* leiste = new QWidget(this);
-    leiste->setObjectName(QStringLiteral("Menue_Leiste"));
-    auto* leistenaufbau = new QHBoxLayout(leiste);
+    QWidget* leiste = nullptr;
+    auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
     befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     leistenaufbau->addWidget(befehl1);
     leistenaufbau->addStretch(1);
-    aufbau->addWidget(leiste);
     connect(befehl1, &QPushButton::clicked, this, [this] { bestaetigen(); });
     statushilfe_anbinden(befehl1, QStringLiteral("Die vorgenannten Einstellungen werden übernommen ..."), QString());
 

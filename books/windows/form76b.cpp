@@ -51,15 +51,13 @@ form76b::form76b(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("form76b"));
     setWindowTitle(QStringLiteral("Fehlersuche "));
     auto* aufbau = new QVBoxLayout(this);
-    auto* leiste = new QWidget(this);
-    leiste->setObjectName(QStringLiteral("Menue_Leiste"));
-    auto* leistenaufbau = new QHBoxLayout(leiste);
+    QWidget* leiste = nullptr;
+    auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
     auto* schliessen = dialogknopf(leiste, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     leistenaufbau->addWidget(schliessen);
     auto* panel = new QLabel(QStringLiteral("Fehlerkorrektur"), leiste);
     panel->setObjectName(QStringLiteral("SSPanel2"));
     leistenaufbau->addWidget(panel, 1);
-    aufbau->addWidget(leiste);
     connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
     statuszeile_leeren_anbinden(this);
 

@@ -70,9 +70,8 @@ Form32::Form32(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form32"));
     setWindowTitle(QStringLiteral("Verzeichnis für Modul-Dateien"));
     auto* aufbau = new QVBoxLayout(this);
-    auto* leiste = new QWidget(this);
-    leiste->setObjectName(QStringLiteral("Menue_Leiste"));
-    auto* leistenaufbau = new QHBoxLayout(leiste);
+    QWidget* leiste = nullptr;
+    auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
     befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     abbrechen_ = dialogknopf(leiste, QStringLiteral("Command3D2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
     auto* verborgen = dialogknopf(leiste, QStringLiteral("SSCommand1"), QString(), QString());
@@ -80,7 +79,6 @@ Form32::Form32(QWidget* eltern) : QDialog(eltern) {
     leistenaufbau->addWidget(abbrechen_);
     leistenaufbau->addWidget(verborgen);
     leistenaufbau->addStretch(1);
-    aufbau->addWidget(leiste);
     connect(befehl1, &QPushButton::clicked, this, [this] { bestaetigen(); });
     connect(abbrechen_, &QPushButton::clicked, this, &QDialog::reject);
     connect(verborgen, &QPushButton::clicked, this, [] { hostmodul().programm_verzeichnisse_zeigen(); });

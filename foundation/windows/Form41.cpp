@@ -83,9 +83,8 @@ Form41::Form41(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form41"));
     setWindowTitle(QStringLiteral("Stammdaten"));
     auto* aufbau = new QVBoxLayout(this);
-    auto* leiste = new QWidget(this);
-    leiste->setObjectName(QStringLiteral("Menue_Leiste"));
-    auto* leistenaufbau = new QHBoxLayout(leiste);
+    QWidget* leiste = nullptr;
+    auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
     befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     befehl2 = dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
     befehl3 = dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_hinzuf"), QStringLiteral("Hinzufüg."));
@@ -94,7 +93,6 @@ Form41::Form41(QWidget* eltern) : QDialog(eltern) {
     befehl6 = dialogknopf(leiste, QStringLiteral("befehl6"), QStringLiteral("i_nadel"), QStringLiteral("nadeln"));
     for (auto* k : {befehl1, befehl2, befehl3, befehl4, befehl5, befehl6}) leistenaufbau->addWidget(k);
     leistenaufbau->addStretch(1);
-    aufbau->addWidget(leiste);
     statuszeile_leeren_anbinden(leiste);
     befehl1->installEventFilter(new Stammfokus(befehl1, QStringLiteral("Hier werden die Stammdaten verlassen und gesichert ...")));
     befehl2->installEventFilter(new Stammfokus(befehl2, QStringLiteral("Die Stammdaten werden ohne Sicherung verlassen ...")));

@@ -140,15 +140,13 @@ Form43::Form43(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form43"));
     setWindowTitle(QStringLiteral("allgem. Programmeinstellungen"));
     auto* aufbau = new QVBoxLayout(this);
-    auto* leiste = new QWidget(this);
-    leiste->setObjectName(QStringLiteral("Menue_Leiste"));
-    auto* leistenaufbau = new QHBoxLayout(leiste);
+    QWidget* leiste = nullptr;
+    auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
     auto* befehl1 = dialogknopf(leiste, QStringLiteral("Befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     auto* befehl2 = dialogknopf(leiste, QStringLiteral("Befehl2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
     auto* command1 = dialogknopf(leiste, QStringLiteral("Command1"), QStringLiteral("i_druckw"), QStringLiteral("Druck-Opt"));
     for (auto* k : {befehl1, befehl2, command1}) leistenaufbau->addWidget(k);
     leistenaufbau->addStretch(1);
-    aufbau->addWidget(leiste);
     statuszeile_leeren_anbinden(leiste);
     statushilfe_anbinden(befehl1,
                          QStringLiteral("Die Einstellungen werden abgespeichert, und das Fenster wird geschlossen ..."),

@@ -2,10 +2,12 @@
 
 #include "foundation/windows/fensterdienste.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 class Kommafilter : public QObject {
@@ -27,6 +29,14 @@ QPushButton* dialogknopf(QWidget* eltern, const QString& name, const QString& bi
     knopf->setAutoDefault(false);
     knopf_einkleiden(knopf, bild, text);
     return knopf;
+}
+
+QHBoxLayout* menueleiste_anlegen(QWidget* fenster, QVBoxLayout* aufbau, QWidget** leiste) {
+    auto* bar = new QWidget(fenster);
+    bar->setObjectName(QStringLiteral("Menue_Leiste"));
+    aufbau->addWidget(bar);
+    if (leiste) *leiste = bar;
+    return new QHBoxLayout(bar);
 }
 
 QWidget* dialogseite(QWidget* eltern, const QString& name) {

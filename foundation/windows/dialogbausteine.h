@@ -6,6 +6,8 @@
 #include <QStringList>
 
 class QAbstractButton;
+class QHBoxLayout;
+class QVBoxLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -13,6 +15,9 @@ class QWidget;
 
 // A button with the object name, the caption and, by the settings, its picture.
 QPushButton* dialogknopf(QWidget* eltern, const QString& name, const QString& bild, const QString& text);
+// The button bar Menue_Leiste as the next row of the window's column; returns the bar's
+// row of buttons (and the bar itself through leiste).
+QHBoxLayout* menueleiste_anlegen(QWidget* fenster, QVBoxLayout* aufbau, QWidget** leiste = nullptr);
 // A page (picture box) with the object name.
 QWidget* dialogseite(QWidget* eltern, const QString& name);
 // Fills the outline with its items; choosing item i shows page i and hides the others.
