@@ -1,0 +1,56 @@
+#include "books/dauerbuchungen.h"
+
+#include "books/nebendateien.h"
+#include "books/termine.h"
+#include "foundation/formate.h"
+#include "foundation/globale.h"
+#include "foundation/zugriffscodes.h"
+#include "platform/laufzeit.h"
+
+#include <algorithm>
+
+QDate naechste_faelligkeit(const QDate& datum, int16_t intervallart) {
+    if (!datum.isValid()) return {};
+    int monate = 0;
+    switch (intervallart) {
+    case 0: return datum.addDays(1);
+    case 1: return datum.addDays(7);
+    case 2: return datum.addDays(14);
+    case 3: monate = 1; break;
+    case 4: monate = 3; break;
+    case 5: monate = 6; break;
+    default: monate = 12; break;
+    }
+    // QDate::addMonths keeps the day where the target month has it, else its last day.
+    return datum.addMonths(monate);
+}
+
+void dauerbuchungen_ausfuehren() { dauerbuchungen_ausfuehren(QDateTime::currentDateTime()); }
+
+void dauerbuchungen_ausfuehren(const QDateTime& jetzt) {
+    if (!Dauerbuchungsfenster || !recht_vorhanden(1)) return;
+    const int anzahl = std::clamp<int>(Dauerbuchungen_Anzahl, 0, DAUERBUCHUNGEN_MAX);
+    for (int i = 1; i <= anzahl; ++i) {
+        DauerbuchungSatz& s = Dauerbuchungsliste[i];
+        const QDate faellig = datum_aus_tagnummer(int64_t(s.Faelligkeit));
+        if (!faellig.isValid() || !(QDateTime(faellig, QTime(0, 0)) < jetzt)) continue;
+        Dauerbuchungsvorschlag v;
+        v.Text1 = text_fest(s.Beleg, 9);
+        v.Text2 = faellig.toString(QStringLiteral("dd.MM"));
+        v.Kombo3 = text_fest(s.Soll, 5);
+        v.Kombo4 = text_fest(s.Haben, 5);
+        v.Text5 = betrag_formatieren(static_cast<const double&>(s.Betrag), 1, 0, 0, 2);
+        v.Text6 = text_fest(s.Text1, 40);
+        v.Text7 = text_fest(s.Text2, 40);
+        v.Text8 = text_fest(s.Text3, 40);
+        ModalerDialog = -1;
+        Dauerbuchungsfenster(v);
+        ModalerDialog = 0;
+        const QDate naechste = naechste_faelligkeit(faellig, s.Intervallart);
+        s.Faelligkeit = double(tagnummer(naechste));
+        // Stored at once, so an exit before the list window stores it offers nothing twice.
+        dauerbuchungen_speichern(dauerbuchungen_pfad());
+        termin_eintragen(naechste.toString(QStringLiteral("dd.MM.yyyy")), standard_uhrzeit_text(),
+                         QStringLiteral("DAUERBUCHUNG"), text_fest(s.Text1, 40), 0, 0, 0, 0, 4);
+    }
+}

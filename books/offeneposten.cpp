@@ -1,0 +1,116 @@
+#include "books/offeneposten.h"
+
+#include "books/nebendateien.h"
+#include "books/termine.h"
+#include "foundation/formate.h"
+#include "platform/codepage.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+namespace {
+
+// A number text of an open item: empty reads 0; otherwise digits with one decimal mark.
+bool postenbetrag_lesen(const QString& text, double& wert) {
+    QString t = trimmen(text);
+    if (t.isEmpty()) {
+        wert = 0;
+        return true;
+    }
+    static const QRegularExpression zahl(QStringLiteral("^[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    if (!zahl.match(t).hasMatch()) return false;
+    wert = zahl_lesen(t.replace(QLatin1Char(','), QLatin1Char('.')));
+    return true;
+}
+
+bool posten_einfuegen(std::array<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1>& liste, int16_t& letzter,
+                      OffenerPostenEingabe& e, const QString& titel) {
+    if (letzter >= OFFENE_POSTEN_MAX) {
+        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH, titel);
+        return false;
+    }
+    double forderung = 0, gezahlt = 0, termin = 0;
+    if (!postenbetrag_lesen(e.Forderung, forderung)) {
+        meldung_zeigen(QStringLiteral("Die Forderung ist keine Zahl !"), MB_AUSRUF, titel);
+        return false;
+    }
+    if (!postenbetrag_lesen(e.Gezahlt, gezahlt)) {
+        meldung_zeigen(QStringLiteral("Die gezahlten Beträge sind keine Zahl !"), MB_AUSRUF, titel);
+        return false;
+    }
+    if (!trimmen(e.Termin).isEmpty()) {
+        const QDate d = datum_lesen(e.Termin);
+        if (!d.isValid()) {
+            meldung_zeigen(QStringLiteral("Der Termin ist kein gültiges Datum !"), MB_AUSRUF, titel);
+            return false;
+        }
+        termin = double(tagnummer(d));
+    }
+    datum_pruefen(e.Forderungsdatum, 0);
+    const QDate forderungsdatum = datum_lesen(e.Forderungsdatum);
+
+    const int neu_letzter = letzter + 1;
+    const QByteArray name = text_nach_ansi(e.Name1);
+    int stelle = neu_letzter;
+    for (int i = 1; i < neu_letzter; ++i) {
+        if (text_nach_ansi(liste[i].Name1) > name) {
+            stelle = i;
+            break;
+        }
+    }
+    for (int i = neu_letzter; i > stelle; --i) liste[i] = liste[i - 1];
+    OffenerPostenSatz& p = liste[stelle];
+    p = OffenerPostenSatz{};
+    p.Name1 = e.Name1;
+    p.Name2 = e.Name2;
+    p.Beleg = text_fest(e.Beleg, 20);
+    p.Forderungsdatum = forderungsdatum.isValid() ? double(tagnummer(forderungsdatum)) : 0;
+    p.Termin = termin;
+    p.Gezahlt = gezahlt;
+    p.Bemerkungen = text_fest(e.Bemerkungen, 80);
+    p.Forderung = forderung;
+    p.Mahnstufe = e.Mahnstufe;
+    p.Strasse = e.Strasse;
+    p.Ort = e.Ort;
+    p.Telefon = e.Telefon;
+    p.Telefax = e.Telefax;
+    p.Kundennummer = e.Kundennummer;
+    p.Bemerkung = e.Bemerkung;
+    p.Anrede = e.Anrede;
+    p.Titel = e.Titel;
+    p.Adressschluessel = e.Adressschluessel;
+    p.PLZ = e.PLZ;
+    p.KontoSoll = e.KontoSoll;
+    p.KontoHaben = e.KontoHaben;
+    p.AusgleichSoll = e.AusgleichSoll;
+    p.AusgleichHaben = e.AusgleichHaben;
+    letzter = int16_t(neu_letzter);
+    return true;
+}
+
+void posten_termin_anlegen(const QString& name1, const QString& name2, const QString& beleg, const QString& termin,
+                           const QString& art_text, int16_t art) {
+    const QString text1 = rechts_trimmen(name1) + QLatin1Char(' ') + rechts_trimmen(name2);
+    termin_eintragen(termin, standard_uhrzeit_text(), text1, art_text + beleg, 0, 0, 0, 0, art);
+}
+
+}  // namespace
+
+bool debitor_einfuegen(OffenerPostenEingabe& eingabe) {
+    return posten_einfuegen(Debitorenliste, Debitoren_Letzter, eingabe, QStringLiteral("Debitoren-Eingabe"));
+}
+
+bool kreditor_einfuegen(OffenerPostenEingabe& eingabe) {
+    return posten_einfuegen(Kreditorenliste, Kreditoren_Letzter, eingabe, QStringLiteral("Kreditoren-Eingabe"));
+}
+
+void forderung_termin_anlegen(const QString& name1, const QString& name2, const QString& beleg, const QString& termin) {
+    posten_termin_anlegen(name1, name2, beleg, termin, QStringLiteral("Forderung:"), 2);
+}
+
+void verbindlichkeit_termin_anlegen(const QString& name1, const QString& name2, const QString& beleg,
+                                    const QString& termin) {
+    posten_termin_anlegen(name1, name2, beleg, termin, QStringLiteral("Verbindlichkeit:"), 3);
+}

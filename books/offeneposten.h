@@ -1,0 +1,35 @@
+#pragma once
+// Open items: putting an item into the debtor or creditor list in name order, and the
+// reminder appointment of an item.
+#include <QString>
+
+#include <cstdint>
+
+// What a caller hands to debitor_einfuegen and kreditor_einfuegen. The creditor list
+// takes every field as well (its file keeps them since version 7).
+struct OffenerPostenEingabe {
+    QString Name1, Name2;
+    QString Beleg;            // cut to 20 characters
+    QString Forderungsdatum;  // a date text; normalised in place (empty or invalid: today)
+    QString Termin;           // a date text; empty: no due date
+    QString Gezahlt;          // a number text ("." or "," as decimal mark)
+    QString Bemerkungen;      // cut to 80 characters
+    QString Forderung;        // a number text
+    int16_t Mahnstufe = 0;
+    QString Strasse, Ort, Telefon, Telefax, Kundennummer, Bemerkung;
+    QString Anrede, Titel, Adressschluessel, PLZ;
+    QString KontoSoll, KontoHaben, AusgleichSoll, AusgleichHaben;
+};
+
+// Inserts the item after every item with the same or a smaller name 1 (compared by
+// character codes). A full list (last index 100) is refused with "Das Maximum ist
+// erreicht !"; an amount, payment or due date that is no number or date is refused with
+// a message and the list stays as it was. True when the item was inserted.
+bool debitor_einfuegen(OffenerPostenEingabe& eingabe);
+bool kreditor_einfuegen(OffenerPostenEingabe& eingabe);
+
+// The reminder appointment of a claim (kind 2, "Forderung:") or a liability (kind 3,
+// "Verbindlichkeit:") at the standard reminder time.
+void forderung_termin_anlegen(const QString& name1, const QString& name2, const QString& beleg, const QString& termin);
+void verbindlichkeit_termin_anlegen(const QString& name1, const QString& name2, const QString& beleg,
+                                    const QString& termin);

@@ -1,0 +1,44 @@
+#include "books/termine.h"
+
+#include "foundation/einstellungswerte.h"
+#include "foundation/formate.h"
+#include "foundation/meldungen.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+#include <cmath>
+
+namespace {
+QDateTime terminzeitpunkt(const TerminSatz& t) {
+    return QDateTime(datum_lesen(t.Datum), QTime::fromString(t.Uhrzeit, QStringLiteral("hh:mm")));
+}
+}  // namespace
+
+void termin_eintragen(const QString& datum, const QString& uhrzeit, const QString& text1, const QString& text2,
+                      int16_t erinnerung1, int16_t erinnerung2, int16_t erinnerung3, int16_t erinnerung4,
+                      int16_t art) {
+    if (Terminliste.size() >= TERMINE_MAX) {
+        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH, QStringLiteral("Termineingabe"));
+        return;
+    }
+    if (trimmen(datum).isEmpty() || trimmen(uhrzeit).isEmpty()) return;
+    TerminSatz neu{trimmen(datum), trimmen(uhrzeit), text1.left(40), text2.left(40),
+                   {erinnerung1, erinnerung2, erinnerung3, erinnerung4}, art};
+    const QDateTime zeitpunkt = terminzeitpunkt(neu);
+    if (!zeitpunkt.isValid()) return;
+    warten_beginnen();
+    qsizetype stelle = 0;
+    while (stelle < Terminliste.size() && terminzeitpunkt(Terminliste[stelle]) <= zeitpunkt) ++stelle;
+    Terminliste.insert(stelle, neu);
+    warten_beenden();
+}
+
+QString standard_uhrzeit_text() {
+    const double anteil = Standard_Uhrzeit - std::floor(Standard_Uhrzeit);
+    const int minuten = int(std::floor(anteil * 24 * 60 + 0.5)) % (24 * 60);
+    return QTime(minuten / 60, minuten % 60).toString(QStringLiteral("hh:mm"));
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The appointment list of the client as the books module fills it: reminders of open
+// items (kinds 2 and 3) and the due dates of standing bookings (kind 4). The planning
+// program's appointment window, its file and its scan replace this list's owner; the
+// books module only inserts.
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+struct TerminSatz {
+    QString Datum;    // "dd.mm.yyyy"
+    QString Uhrzeit;  // "hh:mm"
+    QString Text1;    // 40
+    QString Text2;    // 40
+    std::array<int16_t, 4> Erinnerung{};
+    int16_t Art = 0;  // 2 OP Debitoren, 3 OP Kreditoren, 4 Dauerbuchung
+};
+
+constexpr int TERMINE_MAX = 99;
+inline QList<TerminSatz> Terminliste;
+
+// Inserts one appointment sorted by date and time, after those of the same moment. A
+// full list is refused with "Das Maximum ist erreicht !"; an empty or invalid date or
+// time inserts nothing; both texts are cut to 40 characters.
+void termin_eintragen(const QString& datum, const QString& uhrzeit, const QString& text1, const QString& text2,
+                      int16_t erinnerung1, int16_t erinnerung2, int16_t erinnerung3, int16_t erinnerung4,
+                      int16_t art);
+
+// The standard reminder time Standard_Uhrzeit (a fraction of a day) as "hh:mm".
+QString standard_uhrzeit_text();

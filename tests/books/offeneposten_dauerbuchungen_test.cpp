@@ -1,0 +1,245 @@
+// Open items in name order with their reminders, and the run of due standing bookings.
+#include "jahrtest.h"
+
+#include "books/dauerbuchungen.h"
+#include "books/nebendateien.h"
+#include "books/offeneposten.h"
+#include "books/termine.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/globale.h"
+#include "foundation/startschritte.h"
+#include "foundation/zugriffscodes.h"
+#include "platform/laufzeit.h"
+
+#include <QDate>
+
+class OffenePosten : public JahrTest {
+protected:
+    void SetUp() override {
+        JahrTest::SetUp();
+        Debitorenliste.fill({});
+        Debitoren_Letzter = 0;
+        Kreditorenliste.fill({});
+        Kreditoren_Letzter = 0;
+        Terminliste.clear();
+    }
+    static OffenerPostenEingabe eingabe(const QString& name, const QString& forderung = QStringLiteral("100")) {
+        OffenerPostenEingabe e;
+        e.Name1 = name;
+        e.Beleg = QStringLiteral("R-") + name;
+        e.Forderungsdatum = QStringLiteral("03.02.2024");
+        e.Termin = QStringLiteral("03.03.2024");
+        e.Gezahlt = QStringLiteral("0");
+        e.Forderung = forderung;
+        return e;
+    }
+};
+
+TEST_F(OffenePosten, EinfuegenNachNamenInZeichenfolge) {
+    for (const char* name : {"Bauer", "Adler", "Bauer", "Zeller", "adler"}) {
+        OffenerPostenEingabe e = eingabe(QString::fromLatin1(name));
+        e.Bemerkungen = QString::fromLatin1(name) + QString::number(Debitoren_Letzter);
+        ASSERT_TRUE(debitor_einfuegen(e));
+    }
+    ASSERT_EQ(Debitoren_Letzter, 5);
+    const QStringList erwartet{"Adler", "Bauer", "Bauer", "Zeller", "adler"};
+    for (int i = 1; i <= 5; ++i) EXPECT_EQ(Debitorenliste[i].Name1, erwartet[i - 1]);
+    // The first Bauer stays before the second.
+    EXPECT_EQ(rechts_trimmen(Debitorenliste[2].Bemerkungen), QStringLiteral("Bauer0"));
+    EXPECT_EQ(rechts_trimmen(Debitorenliste[3].Bemerkungen), QStringLiteral("Bauer2"));
+    EXPECT_EQ(Debitorenliste[1].Beleg, text_fest(QStringLiteral("R-Adler"), 20));
+    EXPECT_DOUBLE_EQ(Debitorenliste[1].Forderungsdatum, double(tagnummer(QDate(2024, 2, 3))));
+    EXPECT_DOUBLE_EQ(Debitorenliste[1].Termin, double(tagnummer(QDate(2024, 3, 3))));
+}
+
+TEST_F(OffenePosten, BetraegeUndLeeresDatum) {
+    OffenerPostenEingabe e = eingabe(QStringLiteral("Kunz"), QStringLiteral("1234,5"));
+    e.Gezahlt = QStringLiteral("34.50");
+    e.Forderungsdatum.clear();
+    e.Bemerkungen = QString(100, QLatin1Char('x'));
+    ASSERT_TRUE(kreditor_einfuegen(e));
+    const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    EXPECT_EQ(e.Forderungsdatum, heute);
+    const OffenerPostenSatz& p = Kreditorenliste[1];
+    EXPECT_DOUBLE_EQ(p.Forderung, 1234.5);
+    EXPECT_DOUBLE_EQ(p.Gezahlt, 34.5);
+    EXPECT_DOUBLE_EQ(p.Forderungsdatum, double(tagnummer(QDate::currentDate())));
+    EXPECT_EQ(p.Bemerkungen.size(), 80);
+}
+
+TEST_F(OffenePosten, UngueltigeEingabeAbgelehnt) {
+    OffenerPostenEingabe adler = eingabe(QStringLiteral("Adler"));
+    ASSERT_TRUE(debitor_einfuegen(adler));
+    struct Fall {
+        const char* forderung;
+        const char* gezahlt;
+        const char* termin;
+    };
+    for (const Fall& f : {Fall{"12x", "0", "01.03.2024"}, Fall{"12", "abc", "01.03.2024"},
+                          Fall{"12", "0", "31.02.2024"}}) {
+        SCOPED_TRACE(f.forderung + std::string(" ") + f.gezahlt + " " + f.termin);
+        meldungen_.leeren();
+        OffenerPostenEingabe e = eingabe(QStringLiteral("Aaron"), QString::fromLatin1(f.forderung));
+        e.Gezahlt = QString::fromLatin1(f.gezahlt);
+        e.Termin = QString::fromLatin1(f.termin);
+        EXPECT_FALSE(debitor_einfuegen(e));
+        EXPECT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_EQ(Debitoren_Letzter, 1);
+        EXPECT_EQ(Debitorenliste[1].Name1, QStringLiteral("Adler"));
+    }
+}
+
+TEST_F(OffenePosten, MaximumErreicht) {
+    Debitoren_Letzter = 100;
+    OffenerPostenEingabe e = eingabe(QStringLiteral("A"));
+    EXPECT_FALSE(debitor_einfuegen(e));
+    EXPECT_EQ(Debitoren_Letzter, 100);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Das Maximum ist erreicht !"));
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Debitoren-Eingabe"));
+}
+
+TEST_F(OffenePosten, Erinnerungstermine) {
+    Standard_Uhrzeit = 9.5 / 24;
+    forderung_termin_anlegen(QStringLiteral("Müller  "), QStringLiteral("GmbH"), QStringLiteral("4711"),
+                             QStringLiteral("15.03.2024"));
+    verbindlichkeit_termin_anlegen(QStringLiteral("Bauer"), QStringLiteral(""), QStringLiteral("E-1"),
+                                   QStringLiteral("01.03.2024"));
+    forderung_termin_anlegen(QStringLiteral("Ohne"), QStringLiteral("Termin"), QStringLiteral("1"), QString());
+    ASSERT_EQ(Terminliste.size(), 2);
+    // Sorted by date: the liability of 01.03. first.
+    EXPECT_EQ(Terminliste[0].Text1, QStringLiteral("Bauer "));
+    EXPECT_EQ(Terminliste[0].Text2, QStringLiteral("Verbindlichkeit:E-1"));
+    EXPECT_EQ(Terminliste[0].Art, 3);
+    EXPECT_EQ(Terminliste[1].Datum, QStringLiteral("15.03.2024"));
+    EXPECT_EQ(Terminliste[1].Uhrzeit, QStringLiteral("09:30"));
+    EXPECT_EQ(Terminliste[1].Text1, QStringLiteral("Müller GmbH"));
+    EXPECT_EQ(Terminliste[1].Text2, QStringLiteral("Forderung:4711"));
+    EXPECT_EQ(Terminliste[1].Art, 2);
+}
+
+class Dauerbuchungen : public JahrTest {
+protected:
+    void SetUp() override {
+        JahrTest::SetUp();
+        dateinamen_vorbelegen();
+        Dauerbuchen_Pfad = programmordner();
+        Dauerbuchungsliste.fill({});
+        Dauerbuchungen_Anzahl = 0;
+        Terminliste.clear();
+        Standard_Uhrzeit = 8.0 / 24;
+        zugriffsrechte_vorbelegen();
+        Dauerbuchungsfenster = [this](const Dauerbuchungsvorschlag& v) {
+            EXPECT_EQ(ModalerDialog, -1);
+            angeboten_.append(v);
+        };
+    }
+    void TearDown() override {
+        Dauerbuchungsfenster = nullptr;
+        JahrTest::TearDown();
+    }
+    void eintrag(int i, const QDate& faellig, int16_t art, double betrag = 800) {
+        DauerbuchungSatz& s = Dauerbuchungsliste[i];
+        s.Name = text_fest(QStringLiteral("Miete %1").arg(i), 40);
+        s.Beleg = QStringLiteral("D%1").arg(i);
+        s.Soll = QStringLiteral("4210");
+        s.Haben = QStringLiteral("1200");
+        s.Betrag = betrag;
+        s.Text1 = QStringLiteral("Miete Büro %1").arg(i);
+        s.Faelligkeit = double(tagnummer(faellig));
+        s.Intervallart = art;
+        Dauerbuchungen_Anzahl = int16_t(std::max<int>(Dauerbuchungen_Anzahl, i));
+    }
+    QList<Dauerbuchungsvorschlag> angeboten_;
+};
+
+TEST(Dauerbuchungsschritte, Intervalle) {
+    struct Fall {
+        QDate von;
+        int16_t art;
+        QDate nach;
+    };
+    const Fall faelle[] = {
+        {{2024, 1, 31}, 0, {2024, 2, 1}},    {{2024, 1, 5}, 1, {2024, 1, 12}},   {{2024, 12, 28}, 1, {2025, 1, 4}},
+        {{2024, 1, 5}, 2, {2024, 1, 19}},    {{2024, 1, 31}, 3, {2024, 2, 29}},  {{2023, 1, 31}, 3, {2023, 2, 28}},
+        {{2024, 2, 29}, 3, {2024, 3, 29}},   {{2024, 12, 15}, 3, {2025, 1, 15}}, {{2023, 11, 30}, 4, {2024, 2, 29}},
+        {{2024, 11, 30}, 4, {2025, 2, 28}},  {{2024, 8, 31}, 5, {2025, 2, 28}},  {{2024, 2, 29}, 6, {2025, 2, 28}},
+        {{2024, 3, 1}, 9, {2025, 3, 1}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.von.toString(Qt::ISODate).toStdString() + " art " + std::to_string(f.art));
+        EXPECT_EQ(naechste_faelligkeit(f.von, f.art), f.nach);
+    }
+}
+
+TEST_F(Dauerbuchungen, FaelligeWerdenNacheinanderAngeboten) {
+    const QDate heute(2024, 3, 10);
+    eintrag(1, heute, 3, 0);                    // due today: offered after midnight
+    eintrag(2, heute.addDays(1), 3);            // tomorrow: not
+    eintrag(3, QDate(2024, 1, 31), 1, 1234.5);  // overdue: one step
+    dauerbuchungen_ausfuehren(QDateTime(heute, QTime(0, 0, 1)));
+    ASSERT_EQ(angeboten_.size(), 2);
+    EXPECT_EQ(angeboten_[0].Text1, QStringLiteral("D1       "));
+    EXPECT_EQ(angeboten_[0].Text2, QStringLiteral("10.03"));
+    EXPECT_EQ(angeboten_[0].Kombo3, QStringLiteral("4210 "));
+    EXPECT_EQ(angeboten_[0].Kombo4, QStringLiteral("1200 "));
+    EXPECT_EQ(angeboten_[0].Text5, QString());  // amount 0: empty field
+    EXPECT_EQ(angeboten_[0].Text6, text_fest(QStringLiteral("Miete Büro 1"), 40));
+    EXPECT_EQ(angeboten_[1].Text5, QStringLiteral(" 1234.50"));  // style 1: the file form
+    EXPECT_EQ(angeboten_[1].Text2, QStringLiteral("31.01"));
+    EXPECT_EQ(ModalerDialog, 0);
+
+    EXPECT_DOUBLE_EQ(Dauerbuchungsliste[1].Faelligkeit, double(tagnummer(QDate(2024, 4, 10))));
+    EXPECT_DOUBLE_EQ(Dauerbuchungsliste[2].Faelligkeit, double(tagnummer(QDate(2024, 3, 11))));
+    EXPECT_DOUBLE_EQ(Dauerbuchungsliste[3].Faelligkeit, double(tagnummer(QDate(2024, 2, 7))));
+    // The next appointments, sorted by date.
+    ASSERT_EQ(Terminliste.size(), 2);
+    EXPECT_EQ(Terminliste[0].Datum, QStringLiteral("07.02.2024"));
+    EXPECT_EQ(Terminliste[0].Text1, QStringLiteral("DAUERBUCHUNG"));
+    EXPECT_EQ(Terminliste[0].Text2, text_fest(QStringLiteral("Miete Büro 3"), 40));
+    EXPECT_EQ(Terminliste[0].Art, 4);
+    EXPECT_EQ(Terminliste[0].Uhrzeit, QStringLiteral("08:00"));
+    EXPECT_EQ(Terminliste[1].Datum, QStringLiteral("10.04.2024"));
+
+    // The advanced dates are stored: read again, the same run offers nothing more than the
+    // overdue entry's next period.
+    dauerbuchungen_laden(programmordner(), QStringLiteral("DAUERBUC"), 0);
+    EXPECT_DOUBLE_EQ(Dauerbuchungsliste[1].Faelligkeit, double(tagnummer(QDate(2024, 4, 10))));
+    angeboten_.clear();
+    dauerbuchungen_ausfuehren(QDateTime(heute, QTime(0, 0, 1)));
+    ASSERT_EQ(angeboten_.size(), 1);
+    EXPECT_EQ(angeboten_[0].Text2, QStringLiteral("07.02"));
+}
+
+TEST_F(Dauerbuchungen, OhneBuchungsrechtOderFensterNichts) {
+    eintrag(1, QDate(2024, 1, 1), 3);
+    const double vorher = Dauerbuchungsliste[1].Faelligkeit;
+    Zugriffsrechte.Benutzer[0].recht(1) = 0;
+    dauerbuchungen_ausfuehren(QDateTime(QDate(2024, 3, 1), QTime(12, 0)));
+    Zugriffsrechte.Benutzer[0].recht(1) = -1;
+    Dauerbuchungsfenster = nullptr;
+    dauerbuchungen_ausfuehren(QDateTime(QDate(2024, 3, 1), QTime(12, 0)));
+    EXPECT_TRUE(angeboten_.isEmpty());
+    EXPECT_DOUBLE_EQ(Dauerbuchungsliste[1].Faelligkeit, vorher);
+    EXPECT_TRUE(Terminliste.isEmpty());
+}
+
+TEST_F(Dauerbuchungen, TerminlisteVollUndSortiert) {
+    for (int i = 0; i < TERMINE_MAX; ++i)
+        termin_eintragen(QStringLiteral("01.01.2024"), QStringLiteral("10:00"), QString::number(i), {}, 0, 0, 0, 0, 4);
+    ASSERT_EQ(Terminliste.size(), TERMINE_MAX);
+    EXPECT_EQ(Terminliste[0].Text1, QStringLiteral("0"));  // same moment: after the earlier ones
+    EXPECT_EQ(Terminliste[98].Text1, QStringLiteral("98"));
+    termin_eintragen(QStringLiteral("01.01.2024"), QStringLiteral("09:00"), QStringLiteral("x"), {}, 0, 0, 0, 0, 4);
+    EXPECT_EQ(Terminliste.size(), TERMINE_MAX);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Termineingabe"));
+    Terminliste.clear();
+    termin_eintragen(QStringLiteral("02.01.2024"), QStringLiteral("10:00"), QString(50, QLatin1Char('a')), {}, 0, 0,
+                     0, 0, 2);
+    termin_eintragen(QStringLiteral("02.01.2024"), QStringLiteral("09:59"), QStringLiteral("b"), {}, 0, 0, 0, 0, 2);
+    termin_eintragen(QStringLiteral("02.01.2024"), QString(), QStringLiteral("c"), {}, 0, 0, 0, 0, 2);
+    ASSERT_EQ(Terminliste.size(), 2);
+    EXPECT_EQ(Terminliste[0].Text1, QStringLiteral("b"));
+    EXPECT_EQ(Terminliste[1].Text1.size(), 40);
+}
