@@ -197,7 +197,9 @@ void Form27::loeschen() {
 }
 
 void Form27::drucken() {
-    druck_zeile_ausgeben(ZIEL_DRUCKER, text_()->toPlainText());
+    // One print of the whole text: each of its lines on a line of its own.
+    for (const QString& zeile : text_()->toPlainText().split(QLatin1Char('\n')))
+        druck_zeile_ausgeben(ZIEL_DRUCKER, zeile);
     druck_beenden(ZIEL_DRUCKER);
 }
 

@@ -8,6 +8,8 @@
 #include "foundation/zugriffscodes.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
+#include "printing/druckausgabe.h"
+#include "printing/druckmodul.h"
 
 #include <QApplication>
 #include <QDir>
@@ -157,4 +159,34 @@ TEST_F(Editortest, MindesthoeheUndLageImProfil) {
     EXPECT_NE(profil_lesen(ini, QStringLiteral("Fenster"), QStringLiteral("Projekt_Info_Top"), {}), QString());
     EXPECT_EQ(profil_lesen(ini, QStringLiteral("Fenster"), QStringLiteral("Projekt_Info_WindowState"), {}),
               QStringLiteral("0"));
+}
+
+namespace {
+class Editorweiterleitung final : public Druckausgabe {
+public:
+    explicit Editorweiterleitung(Aufzeichnungsausgabe& ziel) : ziel_(ziel) {}
+    bool beginnen() override { return ziel_.beginnen(); }
+    void ausgeben(const Druckoperation& op) override { ziel_.ausgeben(op); }
+    bool beenden() override { return ziel_.beenden(); }
+    double seitenbreite() const override { return ziel_.seitenbreite(); }
+    double seitenhoehe() const override { return ziel_.seitenhoehe(); }
+
+private:
+    Aufzeichnungsausgabe& ziel_;
+};
+}  // namespace
+
+TEST_F(Editortest, DruckenGibtJedeZeileAusUndBeendetDenDruck) {
+    Aufzeichnungsausgabe aufzeichnung;
+    druckerausgabe_setzen([&aufzeichnung] { return std::make_unique<Editorweiterleitung>(aufzeichnung); });
+    Form27 f;
+    f.findChild<QListWidget*>(QStringLiteral("Outline1"))->setCurrentRow(1);
+    text(f, 2)->setPlainText(QStringLiteral("Lage gut\nAussicht besser"));
+    f.findChild<QPushButton*>(QStringLiteral("befehl3"))->click();
+    QStringList texte;
+    for (const Druckoperation& op : aufzeichnung.operationen)
+        if (op.art == Druckoperationsart::Text) texte << op.text;
+    EXPECT_EQ(texte, (QStringList{QStringLiteral("Lage gut"), QStringLiteral("Aussicht besser")}));
+    EXPECT_EQ(aufzeichnung.beendet, 1);
+    druckerausgabe_setzen({});
 }

@@ -193,3 +193,32 @@ TEST_F(Stammdatendialog, AendernLoeschenUndSpeichernBeimSchliessen) {
     EXPECT_EQ(namen(), (QStringList{"Clever", "Zeder"}));
     EXPECT_EQ(Bankliste.Eintrag[2].BLZ, QStringLiteral("7       "));
 }
+
+TEST_F(Stammdatendialog, EingabetasteLaeuftImRingDerSeite) {
+    Form41 f;
+    f.show();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    auto feld = [&f](int n) { return f.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); };
+    auto druecken = [](QWidget* w, int taste) {
+        QKeyEvent k(QEvent::KeyPress, taste, Qt::NoModifier);
+        QApplication::sendEvent(w, &k);
+    };
+    const struct {
+        int seite, von, taste, nach;
+    } faelle[] = {{1, 13, Qt::Key_Return, 11}, {1, 11, Qt::Key_Up, 13},   {2, 17, Qt::Key_Return, 18},
+                  {2, 20, Qt::Key_Return, 17}, {2, 19, Qt::Key_Down, 21}, {0, 6, Qt::Key_Return, 9},
+                  {0, 8, Qt::Key_Down, 1},     {0, 1, Qt::Key_Up, 8}};
+    for (const auto& fall : faelle) {
+        f.findChild<QListWidget*>(QStringLiteral("Outline1"))->setCurrentRow(fall.seite);
+        feld(fall.von)->setFocus();
+        druecken(feld(fall.von), fall.taste);
+        EXPECT_EQ(QApplication::focusWidget(), feld(fall.nach)) << fall.von << " -> " << fall.nach;
+    }
+    // Enter in Text8 moves to OK.
+    f.findChild<QListWidget*>(QStringLiteral("Outline1"))->setCurrentRow(0);
+    feld(8)->setFocus();
+    druecken(feld(8), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.findChild<QPushButton*>(QStringLiteral("befehl1")));
+    f.hide();
+}
