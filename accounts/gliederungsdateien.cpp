@@ -204,7 +204,7 @@ void kontenarten_laden() {
     Gliederungen.gliederung = datei.gliederung;
     Gliederungen.gliederung[0].reservezahl = datei.reservezahl[0];
     Gliederungen.gliederung[1].reservezahl = datei.reservezahl[1];
-    Gliederungen.aktive_gliederung = datei.auswahl;
+    Gliederungen.aktive_gliederung = datei.auswahl == GLIEDERUNG_KOMPLEX ? GLIEDERUNG_KOMPLEX : GLIEDERUNG_EINFACH;
 }
 
 QString gliederungsdatei_name(const QString& gewaehlt) {

@@ -22,6 +22,7 @@ protected:
     void original() override;
     void laden() override;
     void bilanzart_geklickt(int option) override;
+    void liste_fuellen() override { gliederungsliste_fuellen(this); }
 
 private:
     Kontenbezuege bezuege_;

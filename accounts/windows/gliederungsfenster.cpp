@@ -91,6 +91,14 @@ bool option_setzen(const QList<QRadioButton*>& optionen, int i) {
 
 }  // namespace
 
+void gliederungsliste_fuellen(QWidget* fenster) {
+    if (!fenster) return;
+    auto* liste = fenster->findChild<QListWidget*>(QStringLiteral("List1"));
+    if (!liste) return;
+    liste->clear();
+    liste->addItems(gliederung_zeilentexte(aktive_gliederung()));
+}
+
 Gliederungsfenster::Gliederungsfenster(const Bauplan& plan, QWidget* eltern) : QDialog(eltern) {
     setObjectName(plan.fenstername);
     setWindowTitle(plan.titel);

@@ -17,6 +17,11 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
+// Clears the list box List1 of the window and adds the list texts of lines 0 to
+// letzte_zeile of the structure in force (position i = line i). A window without the
+// list gets nothing.
+void gliederungsliste_fuellen(QWidget* fenster);
+
 class Gliederungsfenster : public QDialog {
     Q_OBJECT
 public:
@@ -79,7 +84,7 @@ protected:
     virtual bool taste(int taste);
 
     // Fills List1 with the lines of the structure shown.
-    void liste_fuellen();
+    virtual void liste_fuellen();
     // Selects list position p as the current line and loads it into the fields.
     void zeile_waehlen(int p);
     void kontenart_hinzufuegen();

@@ -355,3 +355,68 @@ TEST_F(GliederungTest, UebernahmeNurEinerVollstaendigGelesenenDatei) {
     // The year's file is not written here.
     EXPECT_FALSE(datei_existiert(jahrespfad(QStringLiteral("KONTEN.ART"))));
 }
+
+namespace {
+
+// Reads the text export back: every key of every line into the two structures. False on a
+// line of another form.
+bool textexport_lesen(const QStringList& zeilen, std::array<Gliederung, 2>& ziel) {
+    static const QRegularExpression form(QStringLiteral("^KONTEN_ART\\( (\\d+), ([01])\\)\\.(\\w+)=(.*)$"));
+    for (Gliederung& g : ziel) g.letzte_zeile = -1;
+    for (const QString& z : zeilen) {
+        const QRegularExpressionMatch m = form.match(z);
+        if (!m.hasMatch()) return false;
+        const int i = m.captured(1).toInt();
+        Gliederung& g = ziel[static_cast<size_t>(m.captured(2).toInt())];
+        if (i >= GLIEDERUNG_ZEILEN) return false;
+        g.letzte_zeile = std::max<int16_t>(g.letzte_zeile, static_cast<int16_t>(i));
+        KontenartSatz& s = g.zeilen[static_cast<size_t>(i)];
+        const QString schluessel = m.captured(3);
+        QString wert = m.captured(4);
+        const bool text = schluessel == "TEXT" || schluessel == "ART2" || schluessel == "INFO";
+        if (text) {
+            if (!wert.startsWith('"') || !wert.endsWith('"')) return false;
+            wert = wert.mid(1, wert.size() - 2);
+        } else if (wert != zahl_text(zahl_lesen(wert))) {
+            return false;  // an integer in the number form without the trailing blank
+        }
+        const int16_t zahl = static_cast<int16_t>(wert.trimmed().toInt());
+        if (schluessel == "TEXT") s.TEXT = wert;
+        else if (schluessel == "ART") s.ART = zahl;
+        else if (schluessel == "ART2") s.ART2 = wert;
+        else if (schluessel == "ART3") s.ART3 = zahl;
+        else if (schluessel == "INFO") s.INFO = wert;
+        else if (schluessel == "KOMMENTAR") s.KOMMENTAR = zahl;
+        else if (schluessel == "BERECHNUNG") s.BERECHNUNG = zahl;
+        else if (schluessel == "INDEX1") s.INDEX1 = zahl;
+        else if (schluessel == "pos_kontenplan") s.pos_kontenplan = zahl;
+        else if (schluessel == "INDEX3") s.INDEX3 = zahl;
+        else return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST_F(GliederungTest, TextexportGibtJedesFeldWieder) {
+    Exportgliederung.gliederung = Gliederungen.gliederung;
+    Gliederung& e = Exportgliederung.gliederung[1];
+    e.zeilen[7].TEXT = kontenart_text(QString::fromUtf8("Zitat \"mit\" = Zeichen äöü"));
+    e.zeilen[7].INDEX1 = -32768;
+    e.zeilen[7].BERECHNUNG = 3;
+    e.zeilen[8].pos_kontenplan = -1;
+    e.zeilen[9].ART2 = kontenart_kennung(QStringLiteral("7"));
+    Exportgliederung.gliederung[0].letzte_zeile = 0;
+    const QString name = programmordner() + QStringLiteral("FIRMA/RUND");
+    ASSERT_TRUE(gliederung_als_text_exportieren(name));
+    QStringList zeilen;
+    ASSERT_TRUE(textdatei_lesen(name + QStringLiteral(".ART"), zeilen));
+    ASSERT_EQ(zeilen.size(), (1 + 89) * 10);
+
+    std::array<Gliederung, 2> gelesen;
+    ASSERT_TRUE(textexport_lesen(zeilen, gelesen));
+    for (int s = 0; s < 2; ++s)
+        EXPECT_TRUE(gleiche_gliederung(gelesen[static_cast<size_t>(s)], Exportgliederung.gliederung[static_cast<size_t>(s)]))
+            << s;
+    EXPECT_EQ(gelesen[1].zeilen[7].INDEX1, -32768);
+}
