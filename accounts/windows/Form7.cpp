@@ -88,6 +88,7 @@ Form7::Form7(QWidget* eltern) : QDialog(eltern) {
         });
         klassen->addWidget(b);
         klassenknoepfe_ << b;
+        b->installEventFilter(this);
     }
     aufbau->addLayout(klassen);
 
@@ -102,6 +103,7 @@ Form7::Form7(QWidget* eltern) : QDialog(eltern) {
         gitter_->setColumnWidth(s, twips_pixel(KONTENPLAN_BREITEN[s]));
     }
     aufbau->addWidget(gitter_, 1);
+    gitter_->installEventFilter(this);
     connect(gitter_, &QTableWidget::cellClicked, this, [this](int zeile, int) { zeile_waehlen(zeile); });
     connect(gitter_, &QTableWidget::cellDoubleClicked, this, [this](int zeile, int) {
         zeile_waehlen(zeile);
@@ -122,6 +124,7 @@ Form7::Form7(QWidget* eltern) : QDialog(eltern) {
     SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
     SSCommand1->setAutoDefault(false);
     connect(SSCommand1, &QPushButton::clicked, this, [this] { kopieren(); });
+    SSCommand1->installEventFilter(this);
     kopierhilfe_anbinden(SSCommand1, [this] { return markiert_; });
     unten->addWidget(SSCommand1);
     SSPanel1 = new QLabel(this);
@@ -294,6 +297,18 @@ void Form7::done(int ergebnis) {
         }
     }
     QDialog::done(ergebnis);
+}
+
+bool Form7::eventFilter(QObject* ziel, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::FocusIn) {
+        if (ziel == gitter_)
+            statuszeile_setzen(QStringLiteral("Der Kontenplan mit seinen div. Konten ..."), QString());
+        else if (ziel != SSCommand1)
+            statuszeile_setzen(QStringLiteral("Kontenklasse ..."), QString());
+    } else if (ereignis->type() == QEvent::FocusOut) {
+        statuszeile_setzen(QString(), QString());
+    }
+    return QDialog::eventFilter(ziel, ereignis);
 }
 
 void Form7::keyPressEvent(QKeyEvent* ereignis) {

@@ -21,6 +21,7 @@ public:
     void done(int ergebnis) override;
 
 protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
 
