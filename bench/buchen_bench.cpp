@@ -1,6 +1,7 @@
 // Posting 100,000 bookings into a year of 331 accounts, rebuilding the balance file from
 // the account files, and, for comparison, `ledger -f FILE bal` over the same bookings
 // written as a ledger journal.
+#include "benchjahr.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "books/salden.h"
@@ -73,40 +74,8 @@ const std::vector<Buchung>& buchungen() {
 // journal and a complete balance file of zeros.
 struct Jahr {
     QTemporaryDir ordner;
-    Jahr() {
-        const QString basis = ordner.path() + QLatin1Char('/');
-        Mandantenkontext.Basispfad = basis;
-        Mandantenkontext.Mandant = QStringLiteral("FIRMA");
-        Mandantenkontext.Mandantenordner = basis + QStringLiteral("FIRMA/");
-        Mandantenkontext.Jahresordner = basis + QStringLiteral("FIRMA/2024/");
-        QDir().mkpath(Mandantenkontext.Jahresordner);
-        for (auto& klasse : Kontentabelle)
-            for (auto& k : klasse) k = KontoSatz();
-        KontenblattSatz kopf;
-        kopf.Beleg = QStringLiteral("ZEL-VO");
-        kopf.Datum = QStringLiteral("01.01");
-        kopf.Text1 = QStringLiteral("01.01.2024:anlegt: angelegt");
-        for (int i = 0; i < KONTEN; ++i) {
-            KontoSatz& k = Kontentabelle[static_cast<size_t>(klasse_von(i))][static_cast<size_t>(slot_von(i))];
-            k.Nummer = text_fest(nummer_von(i), 5);
-            k.Kurzzeichen = QString(5, QLatin1Char(' '));
-            k.Klasse = static_cast<int16_t>(klasse_von(i));
-            k.Frei = 1;
-            Satzdatei d;
-            d.oeffnen(kontenblatt_pfad(QStringLiteral("2024"), k.Nummer), KONTENBLATTSATZ_LAENGE);
-            d.schreiben(1, kopf.satz());
-        }
-        konten_speichern();
-        QFile(Mandantenkontext.Jahresordner + QStringLiteral("FJOURNAL.KON")).open(QIODevice::WriteOnly);
-        QFile s(Mandantenkontext.Jahresordner + QStringLiteral("FSALDEN.DAT"));
-        s.open(QIODevice::WriteOnly);
-        s.write(QByteArray(SALDENDATEI_LAENGE, '\0'));
-        s.close();
-        saldendatei_oeffnen();
-    }
-    ~Jahr() {
-        for (int i = 1; i < 16; ++i) buecherdatei_schliessen(i);
-    }
+    Jahr() { benchjahr_anlegen(ordner.path() + QLatin1Char('/'), KONTEN, nummer_von); }
+    ~Jahr() { benchjahr_schliessen(); }
 };
 
 bool alle_buchen() {

@@ -1,6 +1,7 @@
 // Printing the account statements of every account of a year of 100,000 bookings into
 // PDF files (one document per account, as "alle Konten" of the print menu prints them).
 // The year is posted with the books' posting routine; the goal is under 60 s for all.
+#include "benchjahr.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "foundation/druckeinstellungen.h"
@@ -37,36 +38,13 @@ int auszugsslot(int i) { return i / KLASSEN; }
 class Auszugsjahr {
 public:
     Auszugsjahr() {
-        const QString basis = ordner_.path() + QLatin1Char('/');
-        Mandantenkontext.Basispfad = basis;
-        Mandantenkontext.Mandant = QStringLiteral("FIRMA");
-        Mandantenkontext.Mandantenordner = basis + QStringLiteral("FIRMA/");
-        Mandantenkontext.Jahresordner = basis + QStringLiteral("FIRMA/2024/");
-        QDir().mkpath(Mandantenkontext.Jahresordner);
+        benchjahr_anlegen(ordner_.path() + QLatin1Char('/'), AUSZUG_KONTEN, auszugskonto);
         Buchungsjahr = QStringLiteral("2024");
-        for (auto& klasse : Kontentabelle) klasse.fill(KontoSatz());
-        KontenblattSatz kopf;
-        kopf.Beleg = QStringLiteral("ZEL-VO");
-        kopf.Datum = QStringLiteral("01.01");
-        kopf.Text1 = QStringLiteral("01.01.2024: angelegt");
         for (int i = 0; i < AUSZUG_KONTEN; ++i) {
             KontoSatz& k = Kontentabelle[static_cast<size_t>(auszugsklasse(i))][static_cast<size_t>(auszugsslot(i))];
-            k.Nummer = text_fest(auszugskonto(i), 5);
             k.Kurzzeichen = text_fest(QStringLiteral("K%1").arg(i), 5);
             k.Namen1 = text_fest(QStringLiteral("Konto Nummer %1").arg(i), 40);
-            k.Klasse = static_cast<int16_t>(auszugsklasse(i));
-            k.Frei = 1;
-            Satzdatei blatt;
-            blatt.oeffnen(kontenblatt_pfad(QStringLiteral("2024"), k.Nummer), KONTENBLATTSATZ_LAENGE);
-            blatt.schreiben(1, kopf.satz());
         }
-        konten_speichern();
-        QFile(Mandantenkontext.Jahresordner + QStringLiteral("FJOURNAL.KON")).open(QIODevice::WriteOnly);
-        QFile salden(Mandantenkontext.Jahresordner + QStringLiteral("FSALDEN.DAT"));
-        salden.open(QIODevice::WriteOnly);
-        salden.write(QByteArray(SALDENDATEI_LAENGE, '\0'));
-        salden.close();
-        saldendatei_oeffnen();
 
         QRandomGenerator zufall(1414);
         buchungslauf_beginnen();
@@ -85,9 +63,7 @@ public:
         }
         buchungslauf_beenden();
     }
-    ~Auszugsjahr() {
-        for (int i = 1; i < 16; ++i) buecherdatei_schliessen(i);
-    }
+    ~Auszugsjahr() { benchjahr_schliessen(); }
     QString pdf_ordner() const { return ordner_.filePath(QStringLiteral("pdf")); }
 
 private:

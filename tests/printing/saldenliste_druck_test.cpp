@@ -256,4 +256,33 @@ TEST_F(SaldenlisteTest, ThreePagesAsPdf) {
     EXPECT_EQ(auf_der_zeile, 3);
 }
 
+// The same list on the preview: each page in its own page box, framed and cleared first,
+// and no printer document.
+TEST_F(SaldenlisteTest, PreviewPagesGoToTheirBoxes) {
+    for (int slot = 0; slot < 160; ++slot) konto_eintragen(2, slot, QString::number(2000 + slot));
+    jahr_anlegen();
+    Aufzeichnungsausgabe vorschau(11906, 16838);
+    vorschauausgabe_setzen(&vorschau);
+    saldenliste_drucken(ZIEL_BILDSCHIRM, 0, 9);
+    EXPECT_EQ(drucker_.begonnen, 0);
+    EXPECT_EQ(Druckzustand.Seitenzaehler, 2);
+    for (int16_t box = 0; box <= 2; ++box) {
+        QVector<Druckoperation> ops;
+        for (const Druckoperation& op : vorschau.operationen)
+            if (op.seitenbild == box) ops << op;
+        ASSERT_FALSE(ops.isEmpty()) << box;
+        EXPECT_EQ(ops.first().art, Druckoperationsart::SeiteLeeren) << box;
+        EXPECT_NE(text_suchen(ops, QStringLiteral("Seite: ") + zahl_text(box + 1)), nullptr) << box;
+        EXPECT_NE(text_suchen(ops, QStringLiteral("Saldenliste 2024, Stand: ") + heute()), nullptr) << box;
+        const auto rahmen = nur(ops, Druckoperationsart::Rechteck);
+        ASSERT_FALSE(rahmen.isEmpty()) << box;
+        EXPECT_NEAR(rahmen.first().y2, 16838, EPS) << box;  // the outline of the sheet
+    }
+    bool letzte = false;
+    for (const Druckoperation& op : vorschau.operationen)
+        if (op.text == QStringLiteral("2159")) letzte = op.seitenbild == 2;
+    EXPECT_TRUE(letzte);
+    vorschauausgabe_setzen(nullptr);
+}
+
 }  // namespace
