@@ -231,6 +231,7 @@ Form46a::Form46a(QWidget* eltern) : QDialog(eltern) {
     connect(Drive1, &QComboBox::currentTextChanged, this, [this](const QString& laufwerk) {
         Dir1->setRootIndex(ordnermodell_->setRootPath(laufwerk));
     });
+    Dir1->setRootIndex(ordnermodell_->setRootPath(Drive1->currentText()));
     connect(befehl7, &QPushButton::clicked, this, [this] { auswahl_schliessen(true); });
     connect(befehl8, &QPushButton::clicked, this, [this] { auswahl_schliessen(false); });
 

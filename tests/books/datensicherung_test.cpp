@@ -310,3 +310,18 @@ TEST_F(Datensicherungstest, MenueeintragPrueftJahrUndRecht) {
     f->close();
     QApplication::processEvents();
 }
+
+TEST_F(Datensicherungstest, OrdnerauswahlEinesPfadfelds) {
+    Form46a f;
+    auto* befehl1 = f.findChild<QPushButton*>(QStringLiteral("befehl1"));
+    auto* auswahl = f.findChild<QWidget*>(QStringLiteral("Panel2"));
+    f.findChild<QPushButton*>(QStringLiteral("Command20(5)"))->click();
+    EXPECT_TRUE(befehl1->isHidden());
+    EXPECT_FALSE(auswahl->isHidden());
+    auto* feld = f.findChild<QLineEdit*>(QStringLiteral("text2(5)"));
+    const QString vorher = feld->text();
+    f.findChild<QPushButton*>(QStringLiteral("Befehl8"))->click();  // cancel keeps the box
+    EXPECT_EQ(feld->text(), vorher);
+    EXPECT_FALSE(befehl1->isHidden());
+    EXPECT_TRUE(auswahl->isHidden());
+}
