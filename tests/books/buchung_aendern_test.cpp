@@ -1,0 +1,194 @@
+// Reversal and change of a booking: the mirrored booking, the original left alone, the
+// totals right after every change (equal to a rebuild from the account files).
+#include "jahrtest.h"
+
+#include "books/buchung_aendern.h"
+#include "books/jahresspeicherung.h"
+#include "books/salden.h"
+#include "foundation/zugriffscodes.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QDate>
+
+class BuchungAendern : public JahrTest {
+protected:
+    void SetUp() override {
+        JahrTest::SetUp();
+        zugriffsrechte_vorbelegen();
+        Jahresstatus = 0;
+        konto_eintragen(1, 0, QStringLiteral("1200"));
+        konto_eintragen(8, 0, QStringLiteral("8400"));
+        konto_eintragen(1, 1, QStringLiteral("1000"));
+        jahr_anlegen();
+        journal_kopf_schreiben(QStringLiteral("01.01.2024"));
+        kopfdatei_oeffnen();
+        buecherdatei_schliessen(3);
+        ASSERT_TRUE(buchen(QStringLiteral("4711"), QStringLiteral("05.03"), QStringLiteral("1200"),
+                           QStringLiteral("8400"), 119, QStringLiteral("Erlös")));
+        ASSERT_TRUE(buchen(QStringLiteral("4712"), QStringLiteral("06.03"), QStringLiteral("1000"),
+                           QStringLiteral("8400"), 50));
+        Jahresspeicherung = [this] {
+            ++gespeichert_;
+            return true;
+        };
+    }
+    void TearDown() override {
+        Jahresspeicherung = nullptr;
+        JahrTest::TearDown();
+    }
+    JournalSatz journal(int nr) const {
+        return JournalSatz::aus_satz(Satz(satz_bytes(QStringLiteral("FJOURNAL.KON"), JOURNALSATZ_LAENGE, nr)));
+    }
+    SaldoSatz saldo(int klasse, int slot) const {
+        return SaldoSatz::aus_satz(Satz(satz_bytes(QStringLiteral("FSALDEN.DAT"), SALDOSATZ_LAENGE,
+                                                   zellensatz(klasse, slot))));
+    }
+    // The balance file as it stands equals a rebuild from the account files.
+    void salden_wie_neu_aufgebaut() {
+        const QByteArray jetzt = inhalt(QStringLiteral("FSALDEN.DAT"));
+        ASSERT_TRUE(salden_aufbauen());
+        EXPECT_EQ(inhalt(QStringLiteral("FSALDEN.DAT")), jetzt);
+    }
+    int gespeichert_ = 0;
+};
+
+TEST_F(BuchungAendern, JournalKopfSatz) {
+    const JournalSatz kopf = journal(1);
+    EXPECT_EQ(kopf.Datum, QStringLiteral("01.01"));
+    EXPECT_EQ(rechts_trimmen(kopf.Text1), QStringLiteral(":angelegt"));
+    EXPECT_EQ(kopf.Betrag, 0);
+    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 3 * JOURNALSATZ_LAENGE);
+}
+
+TEST_F(BuchungAendern, StornoSpiegeltBuchung) {
+    GewaehlteBuchung b;
+    ASSERT_TRUE(buchung_lesen(1, b));  // the first booking is record 2
+    EXPECT_EQ(rechts_trimmen(b.Journal.Beleg), QStringLiteral("4711"));
+    EXPECT_EQ(b.Artcode, QStringLiteral("00000"));
+    const QByteArray original = satz_bytes(QStringLiteral("FJOURNAL.KON"), JOURNALSATZ_LAENGE, 2);
+    ASSERT_TRUE(storno_buchen(b));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("STORNO ?"));
+    EXPECT_EQ(satz_bytes(QStringLiteral("FJOURNAL.KON"), JOURNALSATZ_LAENGE, 2), original);
+    const JournalSatz s = journal(4);
+    EXPECT_EQ(s.Soll, QStringLiteral("8400 "));
+    EXPECT_EQ(s.Haben, QStringLiteral("1200 "));
+    EXPECT_DOUBLE_EQ(s.Betrag, 119);
+    EXPECT_EQ(s.Beleg, b.Journal.Beleg);
+    EXPECT_EQ(s.Datum, QStringLiteral("05.03"));
+    EXPECT_EQ(s.Text1, b.Journal.Text1);
+    EXPECT_EQ(rechts_trimmen(s.Text3), QStringLiteral("(STORNO)"));
+    EXPECT_EQ(s.Splittkonten[0], QStringLiteral("8400 "));
+    EXPECT_EQ(s.Splittkonten[4], QStringLiteral("1200 "));
+    // Both accounts are back to zero for this booking.
+    EXPECT_DOUBLE_EQ(saldo(1, 0).SummeSoll, 119);
+    EXPECT_DOUBLE_EQ(saldo(1, 0).SummeHaben, 119);
+    EXPECT_DOUBLE_EQ(saldo(8, 0).SummeSoll, 119);
+    EXPECT_DOUBLE_EQ(saldo(8, 0).SummeHaben, 169);
+    salden_wie_neu_aufgebaut();
+}
+
+TEST_F(BuchungAendern, StornoAbgelehnt) {
+    GewaehlteBuchung b;
+    ASSERT_TRUE(buchung_lesen(1, b));
+    const qint64 laenge = inhalt(QStringLiteral("FJOURNAL.KON")).size();
+    for (int16_t status : {int16_t(2), int16_t(-1)}) {
+        Jahresstatus = status;
+        meldungen_.leeren();
+        EXPECT_FALSE(storno_buchen(b));
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Änderungen"));
+    }
+    Jahresstatus = 0;
+    Zugriffsrechte.Benutzer[0].recht(1) = 0;  // no booking right
+    EXPECT_FALSE(storno_buchen(b));
+    Zugriffsrechte.Benutzer[0].recht(1) = -1;
+    meldungen_.antworten({ANTWORT_NEIN});
+    EXPECT_FALSE(storno_buchen(b));
+    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), laenge);
+    // No booking 3.
+    meldungen_.leeren();
+    EXPECT_FALSE(buchung_lesen(3, b));
+    EXPECT_EQ(meldungen_.meldungen().size(), 1);
+}
+
+TEST_F(BuchungAendern, BetragsaenderungKorrigiertSalden) {
+    GewaehlteBuchung b;
+    ASSERT_TRUE(buchung_lesen(1, b));
+    Jahresstatus = 2;  // a change is allowed while the opening balance is open
+    Buchungsaenderung a{QStringLiteral("4711A"), QStringLiteral("07.03"), QStringLiteral("120.00"),
+                        QStringLiteral("neu"), QString(), QString(), QString(), QString(), 1};
+    ASSERT_TRUE(buchung_aendern(b, a));
+    const JournalSatz j = journal(2);
+    EXPECT_DOUBLE_EQ(j.Betrag, 120);
+    EXPECT_EQ(rechts_trimmen(j.Beleg), QStringLiteral("4711A"));
+    EXPECT_EQ(j.Datum, QStringLiteral("07.03"));
+    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 3 * JOURNALSATZ_LAENGE);
+    const KontenblattSatz soll = KontenblattSatz::aus_satz(
+        Satz(datei_lesen(kontenblatt_pfad(QStringLiteral("2024"), QStringLiteral("1200")))
+                 .mid(int(j.SollSatznummer - 1) * KONTENBLATTSATZ_LAENGE, KONTENBLATTSATZ_LAENGE)));
+    EXPECT_DOUBLE_EQ(soll.Sollbetrag, 120);
+    EXPECT_EQ(soll.Buchungsartcode, QStringLiteral("00001"));
+    EXPECT_EQ(rechts_trimmen(soll.Text1), QStringLiteral("neu"));
+    EXPECT_DOUBLE_EQ(saldo(1, 0).SummeSoll, 120);
+    EXPECT_DOUBLE_EQ(saldo(8, 0).SummeHaben, 170);
+    salden_wie_neu_aufgebaut();
+    kopfdatei_oeffnen();
+    EXPECT_EQ(zahl_lesen(kopfsatz_lesen(23)), 1);
+    EXPECT_EQ(kopfsatz_lesen(24).trimmed(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    buecherdatei_schliessen(3);
+    EXPECT_EQ(gespeichert_, 1);
+}
+
+TEST_F(BuchungAendern, KontowechselAlsStornoUndNeubuchung) {
+    GewaehlteBuchung b;
+    ASSERT_TRUE(buchung_lesen(2, b));
+    Buchungsaenderung a{QStringLiteral("4712"), QStringLiteral("06.03"), QStringLiteral("50"),
+                        QStringLiteral("Kasse"), QString(), QString(), QStringLiteral("1200"), QString(), 0};
+    ASSERT_TRUE(buchung_aendern(b, a));
+    // The original stays; its reversal and the new booking follow.
+    EXPECT_EQ(journal(3).Soll, QStringLiteral("1000 "));
+    EXPECT_EQ(journal(4).Soll, QStringLiteral("8400 "));
+    EXPECT_EQ(journal(4).Haben, QStringLiteral("1000 "));
+    EXPECT_EQ(journal(5).Soll, QStringLiteral("1200 "));
+    EXPECT_EQ(journal(5).Haben, QStringLiteral("8400 "));
+    EXPECT_DOUBLE_EQ(saldo(1, 1).SummeSoll - saldo(1, 1).SummeHaben, 0);
+    EXPECT_DOUBLE_EQ(saldo(1, 0).SummeSoll, 169);
+    salden_wie_neu_aufgebaut();
+    // An unknown account: nothing is posted.
+    const qint64 laenge = inhalt(QStringLiteral("FJOURNAL.KON")).size();
+    a.Haben = QStringLiteral("9999");
+    ASSERT_TRUE(buchung_lesen(4, b));
+    EXPECT_FALSE(buchung_aendern(b, a));
+    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), laenge);
+}
+
+TEST_F(BuchungAendern, AenderungAbgelehnt) {
+    GewaehlteBuchung b;
+    ASSERT_TRUE(buchung_lesen(1, b));
+    const QByteArray vorher = inhalt(QStringLiteral("FJOURNAL.KON"));
+    Buchungsaenderung a{QStringLiteral("x"), QStringLiteral("05.03"), QStringLiteral("1"), {}, {}, {}, {}, {}, 0};
+    Jahresstatus = -1;
+    EXPECT_FALSE(buchung_aendern(b, a));
+    Jahresstatus = 0;
+    GewaehlteBuchung split = b;
+    split.Journal.Splittkennung = -1;
+    EXPECT_FALSE(buchung_aendern(split, a));
+    meldungen_.antworten({ANTWORT_NEIN});
+    EXPECT_FALSE(buchung_aendern(b, a));
+    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")), vorher);
+    EXPECT_EQ(gespeichert_, 0);
+}
+
+TEST(Direktbearbeitung, CodeAusEinstellung) {
+    EXPECT_TRUE(direktbearbeitung_code_passt(QStringLiteral("KORVU")));
+    EXPECT_FALSE(direktbearbeitung_code_passt(QStringLiteral("korvu")));
+    EXPECT_FALSE(direktbearbeitung_code_passt(QStringLiteral("KORVUX")));
+    Direktbearbeitung_Code = QStringLiteral("geheim");
+    EXPECT_FALSE(direktbearbeitung_code_passt(QStringLiteral("KORVU")));
+    EXPECT_TRUE(direktbearbeitung_code_passt(QStringLiteral("geheim")));
+    Direktbearbeitung_Code.clear();
+    EXPECT_FALSE(direktbearbeitung_code_passt(QString()));
+    Direktbearbeitung_Code = QStringLiteral("KORVU");
+}
