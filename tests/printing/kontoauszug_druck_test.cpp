@@ -289,4 +289,22 @@ TEST_F(KontoauszugTest, CashBookNegativeStockEmptyDayAndTodayForInvalidDays) {
     EXPECT_NE(text_suchen(drucker_.operationen, QStringLiteral("H-1")), nullptr);
 }
 
+// With the Euro display on, every printed amount is converted once; sums and balance are
+// formed from the booked amounts.
+TEST_F(KontoauszugTest, EuroDisplayConvertsEveryPrintedAmountOnce) {
+    jahr_mit_kasse();
+    buchen3("E-1", "05.01", "1000", "8400", 150, "Barverkauf");
+    buchen3("E-2", "07.02", "1200", "1000", 80.4, "Einzahlung Bank");
+    const double faktor = EURO_FAKTOR;
+    EURO_WAEHRUNG = -1;
+    EURO_FAKTOR = 0.5;
+    kontoauszug_drucken(ZIEL_DRUCKER, QStringLiteral("1000"), KONTOAUSZUG_KONTO, 0);
+    const auto& ops = drucker_.operationen;
+    EXPECT_EQ(zeile(ops, QStringLiteral("E-1")), QStringList({"E-1", "05.01", "8400", "75,00", "Barverkauf"}));
+    EXPECT_EQ(betraege_neben(ops, QStringLiteral("Summen")), QStringList({"75,00", "40,20"}));
+    EXPECT_EQ(betrag_neben(ops, QStringLiteral("Saldo")).first, "34,80");
+    EURO_WAEHRUNG = 0;
+    EURO_FAKTOR = faktor;
+}
+
 }  // namespace
