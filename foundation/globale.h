@@ -36,3 +36,6 @@ inline int16_t RETURN_BEEP = 0;           // Enter in a text box is passed on
 
 // Half the screen width in twips, kept by the program's start.
 inline int Bildschirmmitte = 0;
+
+// The date of the program's version, shown in the about box.
+inline QString Versionsdatum;

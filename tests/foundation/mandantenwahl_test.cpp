@@ -1,0 +1,203 @@
+// The client selection window Form87.
+#include "testhilfe.h"
+
+#include "foundation/globale.h"
+#include "foundation/hostmodul.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/mandantenliste.h"
+#include "foundation/windows/Form87.h"
+#include "platform/meldung.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+class Mandantenwahl : public OrdnerTest {
+protected:
+    void SetUp() override {
+        OrdnerTest::SetUp();
+        Jahresliste.clear();
+        for (int j = 1990; j <= 2024; ++j) Jahresliste << QString::number(j);
+        for (auto& e : Mandantenliste) e = Mandanteneintrag{};
+        Mandantenliste[0] = {QStringLiteral("Erste Firma"), QStringLiteral("MUSTER"), programmordner()};
+        Mandantenliste[1] = {QString(), QString(), programmordner()};
+        Mandantenliste[2] = {QStringLiteral("  Zweite  "), QStringLiteral("ANDERE"), programmordner()};
+        QDir(programmordner()).mkpath(QStringLiteral("MUSTER/1996"));
+        QDir(programmordner()).mkpath(QStringLiteral("MUSTER/1997"));
+        Mandantenkontext = {};
+        Mandantenkontext.Mandant = QStringLiteral("VORHER");
+        Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO5.INI");
+        Mandantenkontext.Jahresindex = 3;
+        NeuanlageAngefordert = 0;
+        NeuanlageIndex = 0;
+        Mandantenwahl_geladen = nullptr;
+    }
+    void TearDown() override {
+        Mandantenwahl_geladen = nullptr;
+        hostmodul_einrichten(Hostmodul{});
+        Mandantenkontext = {};
+        OrdnerTest::TearDown();
+    }
+    static void taste(QWidget* w, int key) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
+};
+
+TEST_F(Mandantenwahl, JahreDesMandantenUndKnoepfe) {
+    int andere = 0;
+    Hostmodul h;
+    h.andere_fenster_schliessen = [&andere](int16_t n) { andere = n; };
+    hostmodul_einrichten(h);
+    Form87 f;
+    EXPECT_EQ(andere, 87);
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Mandanten auswählen"));
+    ASSERT_NE(f.findChild<QPushButton*>(QStringLiteral("knopf1(20)")), nullptr);
+    ASSERT_NE(f.findChild<QRadioButton*>(QStringLiteral("Option1(34)")), nullptr);
+    // Entry 0 is shown; its key on the button; an empty key keeps the designed caption.
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("MUSTER"));
+    EXPECT_EQ(f.Text4->text(), QStringLiteral("Erste Firma"));
+    EXPECT_EQ(f.Label5->text(), programmordner());
+    EXPECT_EQ(f.knopf1[0]->text(), QStringLiteral("MUSTER"));
+    EXPECT_EQ(f.knopf1[1]->text(), QStringLiteral("2"));
+    EXPECT_TRUE(f.knopf1[0]->font().bold());
+    for (int i = 0; i < 35; ++i) EXPECT_EQ(f.jahr_vorhanden(i), i == 6 || i == 7) << i;
+    f.show();
+    f.jahr_klicken(7);
+    EXPECT_TRUE(f.befehl1->isVisible());
+    EXPECT_FALSE(f.befehl5->isVisible());
+    f.jahr_klicken(8);
+    EXPECT_FALSE(f.befehl1->isVisible());
+    EXPECT_TRUE(f.befehl5->isVisible());
+    // F2 while "Laden" is hidden does nothing.
+    taste(&f, Qt::Key_F2);
+    EXPECT_TRUE(f.isVisible());
+    // Another client: its years (none) and its trimmed remark.
+    f.knopf_klicken(2);
+    EXPECT_EQ(f.Text4->text(), QStringLiteral("Zweite"));
+    EXPECT_FALSE(f.knopf1[0]->font().bold());
+    EXPECT_TRUE(f.knopf1[2]->font().bold());
+    for (int i = 0; i < 35; ++i) EXPECT_FALSE(f.jahr_vorhanden(i));
+    f.close();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());  // nothing typed: nothing asked
+}
+
+TEST_F(Mandantenwahl, AbbrechenLaesstDenKontextStehen) {
+    Form87 f;
+    f.show();
+    f.knopf_klicken(2);
+    f.jahr_klicken(8);
+    taste(&f, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("VORHER"));
+    EXPECT_EQ(Mandantenkontext.Jahresindex, 3);
+    EXPECT_EQ(Mandantenkontext.Mandantendatei, QStringLiteral("ZELVO5.INI"));
+    EXPECT_EQ(NeuanlageAngefordert, 0);
+}
+
+TEST_F(Mandantenwahl, AnlegenFordertDasJahrAn) {
+    Form87 f;
+    f.show();
+    f.knopf_klicken(2);
+    f.jahr_klicken(10);
+    taste(&f, Qt::Key_F3);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(NeuanlageAngefordert, -1);
+    EXPECT_EQ(NeuanlageIndex, 2);
+    EXPECT_EQ(Mandantenkontext.Jahresindex, 10);
+    EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("ANDERE"));
+    EXPECT_EQ(Mandantenkontext.Mandantendatei, QStringLiteral("ZELVO2.INI"));
+}
+
+TEST_F(Mandantenwahl, LadenSetztDenKontextUndRuftDasProgramm) {
+    int aufrufe = 0;
+    bool gesetzt = false;
+    Mandantenwahl_geladen = [&](bool g) {
+        ++aufrufe;
+        gesetzt = g;
+    };
+    Form87 f;
+    f.show();
+    f.jahr_klicken(7);
+    f.befehl1->click();
+    EXPECT_FALSE(f.isVisible());
+    ASSERT_EQ(aufrufe, 1);
+    EXPECT_TRUE(gesetzt);
+    EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("MUSTER"));
+    EXPECT_EQ(Mandantenkontext.Jahresindex, 7);
+    EXPECT_EQ(Mandantenkontext.Mandantendatei, QStringLiteral("ZELVO0.INI"));
+    EXPECT_TRUE(Mandantenkontext.Jahresordner.endsWith(QStringLiteral("MUSTER/1997/")));
+}
+
+TEST_F(Mandantenwahl, LadenEinesUngueltigenPfadsAendertNichts) {
+    Mandantenliste[0].Basispfad = QStringLiteral("/gibt/es/nicht/");
+    QDir(programmordner()).mkpath(QStringLiteral("x"));
+    bool gesetzt = true;
+    Mandantenwahl_geladen = [&](bool g) { gesetzt = g; };
+    Form87 f;
+    f.show();
+    f.jahr_klicken(7);
+    f.laden();
+    EXPECT_FALSE(gesetzt);
+    EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("VORHER"));
+    EXPECT_EQ(Mandantenkontext.Mandantendatei, QStringLiteral("ZELVO5.INI"));
+}
+
+TEST_F(Mandantenwahl, SchluesselEingabeGekuerztGeprueftUndGespeichert) {
+    meldungen_.antworten({ANTWORT_JA});
+    Form87 f;
+    f.show();
+    f.knopf_klicken(1);
+    f.Text3->setFocus();
+    f.Text3->setText(QStringLiteral("  NEUERNAME12 "));
+    emit f.Text3->textEdited(f.Text3->text());
+    emit f.Text3->editingFinished();
+    EXPECT_EQ(Mandantenliste[1].Mandant, QStringLiteral("NEUERNAM"));
+    EXPECT_EQ(f.knopf1[1]->text(), QStringLiteral("NEUERNAM"));
+    // A key that would lead out of the base path is refused and the old one stays.
+    for (const QString& boese : {QStringLiteral(".."), QStringLiteral("A/B"), QStringLiteral("A\\B"), QStringLiteral("A:B")}) {
+        f.Text3->setText(boese);
+        emit f.Text3->editingFinished();
+        EXPECT_EQ(Mandantenliste[1].Mandant, QStringLiteral("NEUERNAM")) << boese.toStdString();
+        EXPECT_EQ(f.Text3->text(), QStringLiteral("NEUERNAM"));
+    }
+    const qsizetype abgewiesen = meldungen_.meldungen().size();
+    EXPECT_EQ(abgewiesen, 4);
+    f.Text4->setText(QStringLiteral(" Bemerkung "));
+    emit f.Text4->editingFinished();
+    EXPECT_EQ(Mandantenliste[1].Bemerkung, QStringLiteral("Bemerkung"));
+    f.abbrechen();
+    ASSERT_EQ(meldungen_.meldungen().size(), abgewiesen + 1);
+    EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Wollen Sie die Mandanten abspeichern ?"));
+    EXPECT_EQ(meldungen_.meldungen().last().titel, QStringLiteral("Sichern"));
+    // Stored: read back from ZELVO.INI.
+    for (auto& e : Mandantenliste) e = Mandanteneintrag{};
+    mandantenliste_lesen();
+    EXPECT_EQ(Mandantenliste[1].Mandant, QStringLiteral("NEUERNAM"));
+    // F10: the typed key does not become the context.
+    EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("VORHER"));
+}
+
+TEST_F(Mandantenwahl, PfadpanelFolgtDemOrdner) {
+    QDir(programmordner()).mkpath(QStringLiteral("anders/MUSTER/2001"));
+    Form87 f;
+    f.show();
+    f.jahr_klicken(11);
+    f.befehl4->click();
+    EXPECT_TRUE(f.panel1->isVisible());
+    EXPECT_FALSE(f.befehl1->isVisible());
+    EXPECT_FALSE(f.befehl2->isVisible());
+    f.ordner_waehlen(programmordner() + QStringLiteral("anders"));
+    EXPECT_TRUE(f.jahr_vorhanden(11));
+    EXPECT_FALSE(f.jahr_vorhanden(7));
+    f.pfad_uebernehmen(true);
+    EXPECT_FALSE(f.panel1->isVisible());
+    EXPECT_TRUE(f.befehl2->isVisible());
+    EXPECT_EQ(Mandantenliste[0].Basispfad, programmordner() + QStringLiteral("anders/"));
+    EXPECT_EQ(f.Label5->text(), programmordner() + QStringLiteral("anders/"));
+}
