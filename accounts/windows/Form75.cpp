@@ -138,7 +138,9 @@ Form75::Form75(QWidget* eltern) : QDialog(eltern) {
     aufbau->addLayout(klassen);
 
     auto* mitte = new QGridLayout;
+    mitte_ = mitte;
     auto* ssPanel2 = new QWidget(this);
+    SSPanel2 = ssPanel2;
     ssPanel2->setObjectName(QStringLiteral("SSPanel2"));
     auto* pa2 = new QVBoxLayout(ssPanel2);
     gitter_ = new Gitter(SLOTS + 1, 8, ssPanel2);
@@ -153,6 +155,7 @@ Form75::Form75(QWidget* eltern) : QDialog(eltern) {
     }
     pa2->addWidget(gitter_);
     connect(gitter_, &QTableWidget::cellClicked, this, [this](int zeile, int) { zeile_klick(zeile); });
+    connect(gitter_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { gitter_doppelklick(); });
     mitte->addWidget(ssPanel2, 0, 0, 3, 1);
     Text8 = export_feld(this, "Text8", 255);
     mitte->addWidget(Text8, 3, 0);
@@ -480,4 +483,14 @@ void Form75::keyPressEvent(QKeyEvent* ereignis) {
         case Qt::Key_F4: loeschen(); return;
         default: QDialog::keyPressEvent(ereignis);
     }
+}
+
+// A double click on the grid widens its panel over the structure lists, and the next
+// one narrows it again; only in a window wider than 10335 twips.
+void Form75::gitter_doppelklick() {
+    if (width() <= twips_pixel(10335)) return;
+    mitte_->removeWidget(SSPanel2);
+    breit_ = !breit_;
+    mitte_->addWidget(SSPanel2, 0, 0, 3, breit_ ? 2 : 1);
+    if (breit_) SSPanel2->raise();
 }

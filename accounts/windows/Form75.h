@@ -5,6 +5,7 @@
 class Gitter;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -43,8 +44,12 @@ private:
     void gliederung_laden();
     void uebernahme();
     void bearbeiten_zeigen(bool sichtbar);
+    void gitter_doppelklick();
 
     Gitter* gitter_ = nullptr;
+    QGridLayout* mitte_ = nullptr;
+    QWidget* SSPanel2 = nullptr;
+    bool breit_ = false;  // the grid panel covers the structure lists
     QPushButton* command3 = nullptr;
     QPushButton* command4 = nullptr;
     QLabel* SSPanel1 = nullptr;

@@ -25,6 +25,8 @@
 #include "platform/dateien.h"
 
 #include <QAction>
+
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -563,4 +565,24 @@ TEST_F(Kontenfenster, ExportKontenplanDruckt) {
     EXPECT_EQ(aktuelle_klasse, klasse_vorher);
     delete f;
     DruckLayout = DruckLayoutSatz();
+}
+
+TEST_F(Kontenfenster, ExportKontenplanGitterWirdPerDoppelklickBreit) {
+    QPointer<Form75> f = new Form75();
+    f->show();
+    auto* gitter = kind<Gitter>(f, QStringLiteral("gitter(0)"));
+    auto* panel = kind<QWidget>(f, QStringLiteral("SSPanel2"));
+    auto* liste = kind<QWidget>(f, QStringLiteral("List1"));
+    // The panel covers the structure lists, and the next double click gives them back.
+    f->resize(std::max(f->width(), twips_pixel(12000)), twips_pixel(6810));
+    QCoreApplication::processEvents();
+    const int normal = panel->width();
+    Q_EMIT gitter->cellDoubleClicked(1, 0);
+    QCoreApplication::processEvents();
+    EXPECT_GT(panel->width(), normal);
+    EXPECT_GE(panel->geometry().right(), liste->geometry().right());
+    Q_EMIT gitter->cellDoubleClicked(1, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel->width(), normal);
+    delete f;
 }
