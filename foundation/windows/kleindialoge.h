@@ -2,6 +2,8 @@
 // The small shared windows: the splash window, the about box, the search-term prompt,
 // the disk browser and the hidden service window.
 #include <QDialog>
+#include "foundation/fehlersuche.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -15,8 +17,6 @@ class QPushButton;
 class QTreeView;
 class QFileSystemModel;
 
-// The search count the service window hands to the diagnostics window.
-inline int16_t Suchanzahl = 0;
 
 // The splash window shown during start-up, topmost and centred on the screen.
 class ZELVO_Titelbild : public QDialog {

@@ -1,0 +1,214 @@
+// The main window MDIForm1 and its refresh in each year state and for each user.
+#include "testhilfe.h"
+
+#include "books/buecherdateien.h"
+#include "books/windows/hauptfenster_aktualisieren.h"
+#include "books/windows/mdiform1.h"
+#include "foundation/einstellungsspeicher.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/globale.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/meldungen.h"
+#include "foundation/zugriffscodes.h"
+#include "platform/meldung.h"
+#include "platform/programmstart.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+class Hauptfenster : public OrdnerTest {
+protected:
+    void SetUp() override {
+        OrdnerTest::SetUp();
+        JahrOffen = 0;
+        Jahresstatus = 0;
+        BS_Vollbild = -1;
+        Kleine_Hilfe = -1;
+        BS_Hauptmenue = -1;
+        KASSENKONTO.clear();
+        Mandantenkontext = {};
+        Buchungsjahr.clear();
+        Programmname = QStringLiteral("ZELVO NT");
+        Programmversion = QStringLiteral("5.06-50.696");
+        zugriffsrechte_vorbelegen();
+        Fensteranzeige = [this](const QString& name) { gezeigt_ << name; };
+    }
+    void TearDown() override {
+        Fensteranzeige = nullptr;
+        programmstarter_setzen({});
+        JahrOffen = 0;
+        Jahresstatus = 0;
+        zugriffsrechte_vorbelegen();
+        OrdnerTest::TearDown();
+    }
+    void jahr_oeffnen_als(int status) {
+        JahrOffen = 1;
+        Jahresstatus = static_cast<int16_t>(status);
+        Mandantenkontext.Mandant = QStringLiteral("MUSTER");
+        Buchungsjahr = QStringLiteral("1997");
+    }
+    static bool an(MDIForm1& f, const QString& name) {
+        QAction* a = name.startsWith(QLatin1Char('@')) ? f.knopf(name.mid(1)) : f.eintrag(name);
+        EXPECT_NE(a, nullptr) << name.toStdString();
+        return a && a->isEnabled();
+    }
+    QStringList gezeigt_;
+};
+
+TEST_F(Hauptfenster, OhneJahr) {
+    MDIForm1 f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("ZELVO NT"));
+    EXPECT_EQ(f.panel(7), QString());
+    EXPECT_EQ(f.Zeit2->interval(), 6000);
+    for (const char* n : {"@Neu", "@Laden", "@EBK", "b_ebk_aus_sbk", "b_ebk_neu", "p_laden"})
+        EXPECT_TRUE(an(f, QString::fromUtf8(n))) << n;
+    for (const char* n : {"@Save", "@Drucken", "@Buchen", "@Zwischenbilanz", "p_speichern", "e_buchen", "d_kasse",
+                          "b_kennzahlen", "d_op"})
+        EXPECT_FALSE(an(f, QString::fromUtf8(n))) << n;
+    // Hidden in the design.
+    for (const char* n : {"gv", "h_laptop", "e_splitting", "d_tabelle", "f_untereinander", "H_Quick"})
+        EXPECT_FALSE(f.eintrag(QString::fromUtf8(n))->isVisible()) << n;
+    EXPECT_FALSE(f.knopf(QStringLiteral("Taskvero"))->isVisible());
+    EXPECT_FALSE(f.knopf(QStringLiteral("Quotarix"))->isVisible());
+    int sichtbar = 0;
+    for (QAction* a : f.Toolbar1->actions()) sichtbar += a->isVisible() ? 1 : 0;
+    EXPECT_EQ(sichtbar, 28);
+    // The status text goes to panel 8, the help text to the help line.
+    statuszeile_setzen(QStringLiteral("Programmstart ..."), QStringLiteral("Hilfe"));
+    EXPECT_EQ(f.panel(8), QStringLiteral("Programmstart ..."));
+    EXPECT_EQ(f.Label1->text(), QStringLiteral("Hilfe"));
+}
+
+TEST_F(Hauptfenster, JahrOffenAlleRechte) {
+    jahr_oeffnen_als(0);
+    MDIForm1 f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("ZELVO NT MUSTER(1997)"));
+    EXPECT_EQ(f.panel(7), QStringLiteral("MUSTER"));
+    for (const char* n : {"@Neu", "@Laden", "@Save", "@Drucken", "@Buchen", "@Zwischenbilanz", "p_speichern",
+                          "p_speichern_als", "e_buchen", "d_kasse", "b_kennzahlen", "b_endg_sbk", "b_vorl_sbk",
+                          "e_stamm", "e_zugriff"})
+        EXPECT_TRUE(an(f, QString::fromUtf8(n))) << n;
+    for (const char* n : {"@EBK", "b_ebk_aus_sbk", "b_ebk_neu"}) EXPECT_FALSE(an(f, QString::fromUtf8(n))) << n;
+    // No companion program in the program folder: the module entries are hidden.
+    EXPECT_FALSE(f.eintrag(QStringLiteral("gv_rechnung"))->isVisible());
+    EXPECT_FALSE(f.eintrag(QStringLiteral("gv_kunden"))->isVisible());
+    EXPECT_FALSE(f.eintrag(QStringLiteral("gv_auftrag"))->isVisible());
+    EXPECT_TRUE(f.eintrag(QStringLiteral("gv_nexaro"))->isVisible());
+}
+
+TEST_F(Hauptfenster, RechteUndBenutzer) {
+    jahr_oeffnen_als(0);
+    // User 3: no rights step; d_kasse follows the cash account.
+    Zugriffsrechte.Benutzerindex = 3;
+    {
+        MDIForm1 f;
+        EXPECT_FALSE(an(f, QStringLiteral("d_kasse")));
+        EXPECT_TRUE(an(f, QStringLiteral("e_buchen")));
+    }
+    KASSENKONTO = QStringLiteral("1000");
+    {
+        MDIForm1 f;
+        EXPECT_TRUE(an(f, QStringLiteral("d_kasse")));
+    }
+    // User 1 with right 5 but not 15; without right 1; a flag of 1 is no right.
+    Zugriffsrechte.Benutzerindex = 1;
+    auto& b = Zugriffsrechte.Benutzer[1];
+    b.Rechte.fill(-1);
+    b.recht(15) = 0;
+    b.recht(1) = 0;
+    b.recht(19) = 1;
+    MDIForm1 f;
+    EXPECT_TRUE(an(f, QStringLiteral("a_einstellungen")));
+    EXPECT_FALSE(an(f, QStringLiteral("e_stamm")));
+    EXPECT_FALSE(an(f, QStringLiteral("e_buchen")));
+    EXPECT_FALSE(an(f, QStringLiteral("d_kasse")));
+    // A denied right does nothing and says nothing.
+    f.ausloesen(QStringLiteral("e_buchen"));
+    f.ausloesen(QStringLiteral("d_salden"));
+    EXPECT_EQ(gezeigt_, QStringList{QStringLiteral("Form22")});
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+TEST_F(Hauptfenster, EroeffnungsbilanzOffenUndJahrGeschlossen) {
+    jahr_oeffnen_als(2);
+    {
+        MDIForm1 f;
+        for (const char* n : {"@Neu", "@Laden", "@Save", "@EBK", "p_neu", "p_laden", "b_kennzahlen", "b_endg_sbk",
+                              "e_kontenarten"})
+            EXPECT_FALSE(an(f, QString::fromUtf8(n))) << n;
+        for (const char* n : {"e_dauer", "@Buchen", "e_buchen"}) EXPECT_TRUE(an(f, QString::fromUtf8(n))) << n;
+        // Closing is refused while the opening balance is open.
+        EXPECT_FALSE(f.beenden_fragen());
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("EBK abschließen !"));
+    }
+    jahr_oeffnen_als(-1);
+    MDIForm1 f;
+    EXPECT_FALSE(an(f, QStringLiteral("b_vorl_sbk")));
+    EXPECT_TRUE(an(f, QStringLiteral("@Zwischenbilanz")));
+}
+
+TEST_F(Hauptfenster, BalkenNachEinstellung) {
+    BS_Vollbild = 0;
+    Kleine_Hilfe = 0;
+    MDIForm1 f;
+    f.show();
+    EXPECT_FALSE(f.Toolbar1->isVisible());
+    EXPECT_FALSE(f.Picture1->isVisible());
+    EXPECT_TRUE(f.StatusBar1->isVisible());
+}
+
+TEST_F(Hauptfenster, BeendenUndGeometrie) {
+    MDIForm1 f;
+    meldungen_.antworten({ANTWORT_NEIN});
+    f.veraendert = 1;
+    EXPECT_FALSE(f.beenden_fragen());
+    EXPECT_FALSE(QFile::exists(windowsordner() + QStringLiteral("ZELVO_K.INI")));
+    meldungen_.antworten({ANTWORT_JA});
+    EXPECT_TRUE(f.beenden_fragen());
+    EXPECT_EQ(ini_lesen(QStringLiteral("Fenster"), QStringLiteral("Hauptmenue_WindowState"), QStringLiteral("x"),
+                        QStringLiteral("ZELVO_K.INI")).trimmed(),
+              QStringLiteral("0"));
+    EXPECT_NE(ini_lesen(QStringLiteral("Fenster"), QStringLiteral("Hauptmenue_Width"), QStringLiteral("x"),
+                        QStringLiteral("ZELVO_K.INI")),
+              QStringLiteral("x"));
+}
+
+TEST_F(Hauptfenster, MeldungenDerMenues) {
+    MDIForm1 f;
+    f.ausloesen(QStringLiteral("p_speichern"));
+    jahr_oeffnen_als(0);
+    f.ausloesen(QStringLiteral("b_ebk_neu"));
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Warum wollen Sie speichern, wenn noch nichts vorhanden ist ?"));
+    EXPECT_EQ(meldungen_.meldungen()[1].text, QStringLiteral("Es existiert bereits eine FIBU !"));
+}
+
+TEST_F(Hauptfenster, BegleitprogrammMitArgumentliste) {
+    QString programm;
+    QStringList argumente;
+    Programmstarter s;
+    s.starten = [&](const QString& p, const QStringList& a) {
+        programm = p;
+        argumente = a;
+        return false;
+    };
+    programmstarter_setzen(s);
+    Programmordner = programmordner();
+    Mandantenkontext.Basispfad = QStringLiteral("/buch/");
+    Mandantenkontext.Mandant = QStringLiteral("MUSTER");
+    Buchungsjahr = QStringLiteral("1997");
+    MDIForm1 f;
+    f.begleitprogramm_starten(QStringLiteral("QUOTRIX_NT.EXE "), 11);
+    EXPECT_EQ(programm, programmordner() + QStringLiteral("QUOTR_NT"));
+    EXPECT_EQ(argumente, QStringList{QStringLiteral("/buch/,MUSTER,1997")});
+    // The start failed: the box ends in the command.
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.endsWith(QStringLiteral("/buch/,MUSTER,1997")));
+    EXPECT_EQ(begleitprogramm_datei(QStringLiteral("ServTAS_NT.EXE")), begleitprogramm_datei(QStringLiteral("Serv-Tas.EXE ")));
+}
