@@ -1,9 +1,84 @@
+#include "accounts/windows/Form109.h"
+#include "accounts/windows/Form120.h"
+#include "accounts/windows/Form7.h"
+#include "accounts/windows/Form75.h"
+#include "accounts/windows/form64.h"
+#include "accounts/windows/form64a.h"
+#include "books/windows/buchhaltungshost.h"
+#include "books/windows/form21.h"
+#include "books/windows/form27.h"
+#include "books/windows/form33.h"
+#include "books/windows/form46a.h"
+#include "books/windows/form65.h"
+#include "books/windows/form76b.h"
+#include "books/windows/hauptfenster_aktualisieren.h"
+#include "books/windows/mdiform1.h"
+#include "foundation/globale.h"
+#include "foundation/hostmodul.h"
+#include "foundation/meldungen.h"
+#include "foundation/windows/Form107.h"
+#include "foundation/windows/Form15.h"
+#include "foundation/windows/Form32.h"
+#include "foundation/windows/Form41.h"
+#include "foundation/windows/Form43.h"
 #include "foundation/windows/programmrahmen.h"
+#include "foundation/zugriffscodes.h"
+#include "printing/windows/druckfenster.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QMdiArea>
+
+#include <functional>
+
+namespace {
+
+// The windows the menus open by name; a name not listed shows the not-available notice.
+using Fensterbauer = std::function<QWidget*(QWidget*)>;
+template <typename F>
+Fensterbauer bauer() {
+    return [](QWidget* eltern) -> QWidget* { return new F(eltern); };
+}
+
+void fenster_nach_namen(const QString& name) {
+    static const QHash<QString, Fensterbauer> fenster = {
+        {QStringLiteral("Form7"), bauer<Form7>()},     {QStringLiteral("Form109"), bauer<Form109>()},
+        {QStringLiteral("Form120"), bauer<Form120>()}, {QStringLiteral("Form75"), bauer<Form75>()},
+        {QStringLiteral("form64"), bauer<form64>()},   {QStringLiteral("form64a"), bauer<form64a>()},
+        {QStringLiteral("Form21"), bauer<Form21>()},   {QStringLiteral("Form27"), bauer<Form27>()},
+        {QStringLiteral("Form33"), bauer<Form33>()},   {QStringLiteral("Form46a"), bauer<Form46a>()},
+        {QStringLiteral("Form65"), bauer<Form65>()},   {QStringLiteral("form76b"), bauer<form76b>()},
+        {QStringLiteral("Form107"), bauer<Form107>()}, {QStringLiteral("Form32"), bauer<Form32>()},
+        {QStringLiteral("Form41"), bauer<Form41>()},   {QStringLiteral("Form43"), bauer<Form43>()},
+    };
+    if (name == QLatin1String("zugriffscode_aendern")) {
+        zugriffscode_aendern();
+        return;
+    }
+    const auto b = fenster.find(name);
+    if (b == fenster.end()) {
+        funktion_fehlt_anzeigen();
+        return;
+    }
+    QWidget* w = (*b)(hauptfenster());
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowFlag(Qt::Window);
+    if (ModalerDialog == -1) {
+        w->setWindowModality(Qt::ApplicationModal);
+    }
+    w->show();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     programm_einrichten(QStringLiteral("ZELVO NT"), QStringLiteral("5.06-50.696"));
-    return leeres_hauptfenster_ausfuehren(app, QStringLiteral("ZELVO NT"));
+    Versionsdatum = QStringLiteral("08.03.1997");
+    hostmodul_einrichten(buchhaltung_hostmodul());
+    Fensteranzeige = fenster_nach_namen;
+    const QStringList argumente = app.arguments();
+    programm_start(argumente.size() > 1 ? argumente.at(1) : QString());
+    if (MDIForm1* h = hauptfenster()) druckfenster_einrichten(h->bereich);
+    return app.exec();
 }

@@ -1,0 +1,193 @@
+#include "books/windows/buchhaltungshost.h"
+
+#include "books/buecherdateien.h"
+#include "books/kontodienste.h"
+#include "books/nebendateien.h"
+#include "books/windows/form80a.h"
+#include "books/windows/hauptfenster_aktualisieren.h"
+#include "books/windows/mdiform1.h"
+#include "foundation/einstellungen_gesamt.h"
+#include "foundation/einstellungsgruppen.h"
+#include "foundation/einstellungsspeicher.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/globale.h"
+#include "foundation/mahntexte.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/mandantenliste.h"
+#include "foundation/meldungen.h"
+#include "foundation/startschritte.h"
+#include "foundation/steuerarten.h"
+#include "foundation/windows/Form87.h"
+#include "foundation/windows/kleindialoge.h"
+#include "foundation/zugriffscodes.h"
+#include "platform/klang.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+bool& neustart() {
+    static bool n = false;
+    return n;
+}
+
+void fenster_schliessen(const QStringList& namen) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (namen.contains(w->objectName()) && w->isVisible()) w->close();
+    if (MDIForm1* h = hauptfenster())
+        for (QMdiSubWindow* s : h->bereich->subWindowList())
+            if (s->widget() && namen.contains(s->widget()->objectName())) s->close();
+}
+
+void jahr_nach_wahl(bool gesetzt) {
+    if (gesetzt) {
+        if (Jahresoeffnung) Jahresoeffnung(Mandantenkontext.Mandantenordner);
+        else funktion_fehlt_anzeigen();
+    }
+    if (MDIForm1* h = hauptfenster()) {
+        hauptfenster_aktualisieren(*h);
+        h->kontenliste_fuellen();
+    }
+    if (Hauptfensterports.rechnungsuebergabe_buchen && (JahrOffen == 1 || JahrOffen == -1) && recht_vorhanden(1))
+        Hauptfensterports.rechnungsuebergabe_buchen();
+}
+
+}  // namespace
+
+Hostmodul buchhaltung_hostmodul() {
+    Hostmodul h;
+    buecherhooks_eintragen(h);
+    h.hauptfenster_aktualisieren = [] {
+        if (MDIForm1* f = hauptfenster()) hauptfenster_aktualisieren(*f);
+    };
+    h.andere_fenster_schliessen = [](int16_t n) {
+        QStringList namen;
+        if (n != 34) namen << QStringLiteral("Form34");
+        if (n != 49) namen << QStringLiteral("Form49");
+        if (n != 48) namen << QStringLiteral("Form48");
+        if (n != 58) namen << QStringLiteral("Form330");
+        if (n != 94) namen << QStringLiteral("Form94");
+        if (n != 80) namen << QStringLiteral("form80a");
+        fenster_schliessen(namen);
+    };
+    h.mandant_auswaehlen = [](int16_t) {
+        if (JahrOffen == 1) programm_neu_starten();
+        ModalerDialog = -1;
+        {
+            Form87 f(hauptfenster());
+            f.exec();
+        }
+        ModalerDialog = 0;
+        if (NeuanlageAngefordert == -1) {
+            if (Mandantenanlage) Mandantenanlage(-1);
+            else funktion_fehlt_anzeigen();
+        }
+    };
+    h.programm_texte_lesen = [](const QString& vorsatz) {
+        for (int n = 1; n <= 8; ++n)
+            Mahntext[static_cast<size_t>(n)] =
+                ini_lesen(vorsatz + QStringLiteral("OP"), QStringLiteral("Mahntext") + QString::number(n),
+                          Mahntext[static_cast<size_t>(n)], mandantendatei_pfad());
+    };
+    h.programm_texte_schreiben = [](const QString& vorsatz) {
+        Speicherergebnis e;
+        for (int n = 1; n <= 8; ++n)
+            ini_schreiben(vorsatz + QStringLiteral("OP"), QStringLiteral("Mahntext") + QString::number(n),
+                          Mahntext[static_cast<size_t>(n)], mandantendatei_pfad());
+        return e;
+    };
+    h.programm_dateien_laden = [](int16_t flag) {
+        afa_laden(Afa_Pfad, Dateinamen.Afa, flag);
+        vorbuchungen_laden(Vorbuchen_Pfad, Dateinamen.Vorbuchen, flag);
+        debitoren_laden(OP_Debitoren_Pfad, Dateinamen.OP_Debitoren, flag);
+        kreditoren_laden(OP_Kreditoren_Pfad, Dateinamen.OP_Kreditoren, flag);
+        dauerbuchungen_laden(Dauerbuchen_Pfad, Dateinamen.Dauerbuchen, flag);
+        steuerarten_lesen(0);
+    };
+    h.datenfenster_entladen = [] {
+        fenster_schliessen({QStringLiteral("Form330"), QStringLiteral("Form131"), QStringLiteral("Form111")});
+    };
+    h.geheimeinstellungen_oeffnen = [] { geheimeinstellungen_anbieten(); };
+    h.fehlersuche_zeigen = [] { fenster_zeigen(QStringLiteral("form76b")); };
+    return h;
+}
+
+void programm_start(const QString& kontextzeile) {
+    programmpfad_ermitteln();
+    Anzeige_Assistent_Start = -1;
+    Anzeige_Assistent_EBK = 0;
+    dlltest_lesen();
+    laufzeitdateien_pruefen();
+    auto* titel = new ZELVO_Titelbild;
+    titel->setAttribute(Qt::WA_DeleteOnClose);
+    titel->show();
+    Bild_Dienst = -1;
+    CodeabfrageUmgehen = 0;
+    Jahresstatus = 0;
+    dateinamen_vorbelegen();
+    oberflaeche_lesen();
+    Jahresliste.clear();
+    for (int j = 1990; j <= 2024; ++j) Jahresliste << QString::number(j);
+    vorbuchungsliste_vorbelegen();
+    dateifilter_vorbelegen();
+    zugriffsrechte_vorbelegen();
+    steuerarten_vorbelegen();
+    MWST_1 = 15;
+    MWST_2 = 7;
+    NeuesJahrModus = 0;
+    einstellungen_laden(0);
+    mandantenliste_lesen();
+    Mandantenwahl_geladen = jahr_nach_wahl;
+
+    MDIForm1* haupt = hauptfenster();
+    if (!haupt) {
+        haupt = new MDIForm1;
+        haupt->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    Hauptfensterports.programm_neu_starten = programm_neu_starten;
+    Hauptfensterports.startassistent_zeigen = startassistent_zeigen;
+    haupt->show();
+    hauptfenster_aktualisieren(*haupt);
+    statuszeile_setzen(QStringLiteral("Programmstart ..."), QString());
+
+    QString zeile = neustart() ? QString() : kontextzeile;
+    if (!zeile.contains(QLatin1Char(','))) zeile.clear();
+    if (!zeile.isEmpty()) {
+        if (mandantenkontext_setzen(zeile, -1)) jahr_nach_wahl(true);
+        else zeile.clear();
+    }
+    if (zeile.isEmpty()) {
+        if (Anzeige_Assistent_Start == -1) startassistent_zeigen();
+        else if (Anzeige_Assistent_EBK == -1) menuefenster_zeigen(QStringLiteral("form98b"), 0, false);
+    }
+    if (SOUND_BEGINN == -1) klang_abspielen(SOUND_FILE_BEGINN);
+    titel->close();
+    haupt->show();
+}
+
+void alle_fenster_schliessen() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() != QLatin1String("MDIForm1") && w->isVisible()) w->close();
+    if (MDIForm1* h = hauptfenster()) h->bereich->closeAllSubWindows();
+}
+
+void kontoansichten_schliessen() { fenster_schliessen({QStringLiteral("Form17"), QStringLiteral("Form18")}); }
+
+void programm_neu_starten() {
+    warten_beginnen();
+    for (auto& klasse : Kontentabelle)
+        for (auto& zelle : klasse) zelle = KontoSatz{};
+    JahrOffen = 0;
+    Buchungsjahr.clear();
+    Mandantenkontext.Mandant.clear();
+    Mandantenkontext.Jahresordner.clear();
+    Zugriffscode.clear();
+    zugriffsrechte_leeren();
+    alle_fenster_schliessen();
+    neustart() = true;
+    programm_start(QString());
+    if (MDIForm1* h = hauptfenster()) hauptfenster_aktualisieren(*h);
+    warten_beenden();
+}
