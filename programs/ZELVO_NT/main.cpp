@@ -1,9 +1,11 @@
+#include "accounts/jahresdienste.h"
 #include "accounts/windows/Form109.h"
 #include "accounts/windows/Form120.h"
 #include "accounts/windows/Form7.h"
 #include "accounts/windows/Form75.h"
 #include "accounts/windows/form64.h"
 #include "accounts/windows/form64a.h"
+#include "books/rechnungsimport.h"
 #include "books/windows/buchhaltungshost.h"
 #include "books/windows/form21.h"
 #include "books/windows/form27.h"
@@ -12,6 +14,7 @@
 #include "books/windows/form65.h"
 #include "books/windows/form76b.h"
 #include "books/windows/hauptfenster_aktualisieren.h"
+#include "books/windows/hilfefenster.h"
 #include "books/windows/mdiform1.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
@@ -77,6 +80,9 @@ int main(int argc, char** argv) {
     Versionsdatum = QStringLiteral("08.03.1997");
     hostmodul_einrichten(buchhaltung_hostmodul());
     Fensteranzeige = fenster_nach_namen;
+    hilfefenster_einrichten(QCoreApplication::applicationDirPath() + QStringLiteral("/hilfe"));
+    Hauptfensterports.rechnungsuebergabe_buchen = rechnungsuebergabe_buchen;
+    Hauptfensterports.jahresdaten_speichern = [] { jahresdaten_speichern(0); };
     const QStringList argumente = app.arguments();
     programm_start(argumente.size() > 1 ? argumente.at(1) : QString());
     if (MDIForm1* h = hauptfenster()) druckfenster_einrichten(h->bereich);

@@ -1,0 +1,43 @@
+// The help window and the pages of the program's help folder.
+#include "testhilfe.h"
+
+#include "books/windows/hilfefenster.h"
+#include "platform/hilfe.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTextBrowser>
+
+namespace {
+QString hilfeordner_der_quellen() {
+    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../programs/ZELVO_NT/hilfe");
+}
+}  // namespace
+
+class Hilfefenster : public OrdnerTest {
+protected:
+    void TearDown() override {
+        hilfeanzeige_setzen({});
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Hilfefenster")) w->close();
+        OrdnerTest::TearDown();
+    }
+};
+
+TEST_F(Hilfefenster, JederKontextHatSeineSeite) {
+    const QString ordner = hilfeordner_der_quellen();
+    // The contexts the main window, the start assistant and the client window open.
+    for (int kontext : {1000, 1025, 1110, 3000, 12000, 41049})
+        EXPECT_FALSE(hilfeseite(ordner, kontext).isEmpty()) << kontext;
+    hilfefenster_einrichten(ordner);
+    hilfe_zeigen(3000);
+    QTextBrowser* fenster = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Hilfefenster")) fenster = qobject_cast<QTextBrowser*>(w);
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_TRUE(fenster->toPlainText().contains(QStringLiteral("Mandanten laden")));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    hilfe_zeigen(4711);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Zu diesem Thema gibt es keine Hilfe."));
+}
