@@ -7,6 +7,7 @@
 #include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/zugriffscodes.h"
 #include "platform/meldung.h"
 
 #include <QApplication>
@@ -95,14 +96,15 @@ void form80a::weiter() {
         hilfekontext_zeigen(1025);
         break;
     case 3:
-        if (!fibu_da()) {
+        // The takeover posts the opening balance: right 10.
+        if (recht_vorhanden(10) && !fibu_da()) {
             close();
             menuefenster_zeigen(QStringLiteral("Form69"), 0, false);
         }
         break;
     case 5:
         close();
-        menuefenster_zeigen(QStringLiteral("form98b"), 0, true);
+        menuefenster_zeigen(QStringLiteral("form98b"), 10, true);
         break;
     default:
         close();

@@ -362,11 +362,12 @@ void MDIForm1::menues_anlegen() {
         meldung_zeigen(QStringLiteral("Es existiert bereits eine FIBU !"), MB_AUSRUF, QStringLiteral("Mitteilung !"));
         return true;
     };
+    // Both reach the posting of the opening balance: right 10 like the closing entries.
     punkt(ebk, QStringLiteral("b_ebk_aus_sbk"), QStringLiteral("EBK aus SBK"), [fibu_da] {
-        if (!fibu_da()) menuefenster_zeigen(QStringLiteral("Form69"), 0, false);
+        if (recht_vorhanden(10) && !fibu_da()) menuefenster_zeigen(QStringLiteral("Form69"), 0, false);
     });
     punkt(ebk, QStringLiteral("b_ebk_neu"), QStringLiteral("neues EBK"), [fibu_da] {
-        if (!fibu_da()) hostmodul().mandant_auswaehlen(0);
+        if (recht_vorhanden(10) && !fibu_da()) hostmodul().mandant_auswaehlen(0);
     });
     QMenu* ja = menue(abschluss, QStringLiteral("b_ja"), QStringLiteral("Jahresabschluß "));
     punkt(ja, QStringLiteral("b_vorl_sbk"), QStringLiteral("Zwischenbilanz"), [] {

@@ -129,6 +129,12 @@ TEST_F(Hauptfenster, RechteUndBenutzer) {
     // A denied right does nothing and says nothing.
     f.ausloesen(QStringLiteral("e_buchen"));
     f.ausloesen(QStringLiteral("d_salden"));
+    // The statement needs right 4, the opening balance right 10.
+    b.recht(4) = 0;
+    f.ausloesen(QStringLiteral("datei_auszug"));
+    b.recht(10) = 0;
+    JahrOffen = 0;
+    f.ausloesen(QStringLiteral("b_ebk_aus_sbk"));
     EXPECT_EQ(gezeigt_, QStringList{QStringLiteral("Form22")});
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
