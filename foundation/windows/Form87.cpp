@@ -8,6 +8,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/kleindialoge.h"
 #include "platform/dateien.h"
 #include "platform/hilfe.h"
 #include "platform/laufzeit.h"
@@ -103,15 +104,9 @@ Form87::Form87(QWidget* eltern) : QDialog(eltern) {
     auto* pfadaufbau = new QVBoxLayout(panel1);
     Drive1 = new QComboBox(panel1);
     Drive1->setObjectName(QStringLiteral("Drive1"));
-    for (const QStorageInfo& laufwerk : QStorageInfo::mountedVolumes())
-        if (laufwerk.isValid() && laufwerk.isReady()) Drive1->addItem(laufwerk.rootPath());
-    ordnermodell_ = new QFileSystemModel(panel1);
-    ordnermodell_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    ordnermodell_->setRootPath(QDir::rootPath());
     Dir1 = new QTreeView(panel1);
     Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setModel(ordnermodell_);
-    for (int s = 1; s < ordnermodell_->columnCount(); ++s) Dir1->hideColumn(s);
+    ordnermodell_ = ordnerbaum_einrichten(Drive1, Dir1);
     befehl3 = dialogknopf(panel1, QStringLiteral("befehl3"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     Befehl6 = dialogknopf(panel1, QStringLiteral("Befehl6"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
     statushilfe_anbinden(befehl3, QStringLiteral("Der eingestellte Pfad wird übernommen ..."),

@@ -50,6 +50,17 @@ QString zahl_mit_blank(int wert) { return (wert >= 0 ? QStringLiteral(" ") : QSt
 
 }  // namespace
 
+QFileSystemModel* ordnerbaum_einrichten(QComboBox* laufwerke, QTreeView* baum) {
+    for (const QStorageInfo& l : QStorageInfo::mountedVolumes())
+        if (l.isValid() && l.isReady()) laufwerke->addItem(l.rootPath());
+    auto* modell = new QFileSystemModel(baum);
+    modell->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    modell->setRootPath(QDir::rootPath());
+    baum->setModel(modell);
+    for (int s = 1; s < modell->columnCount(); ++s) baum->hideColumn(s);
+    return modell;
+}
+
 // ---------------------------------------------------------------- splash window
 
 ZELVO_Titelbild::ZELVO_Titelbild(QWidget* eltern)
@@ -204,15 +215,9 @@ Form20::Form20(QWidget* eltern) : QDialog(eltern) {
     fenster_obenhalten(this);
     Laufwerk1 = new QComboBox(this);
     Laufwerk1->setObjectName(QStringLiteral("Laufwerk1"));
-    for (const QStorageInfo& l : QStorageInfo::mountedVolumes())
-        if (l.isValid() && l.isReady()) Laufwerk1->addItem(l.rootPath());
-    ordner_ = new QFileSystemModel(this);
-    ordner_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    ordner_->setRootPath(QDir::rootPath());
     Verzeichnis1 = new QTreeView(this);
     Verzeichnis1->setObjectName(QStringLiteral("Verzeichnis1"));
-    Verzeichnis1->setModel(ordner_);
-    for (int s = 1; s < ordner_->columnCount(); ++s) Verzeichnis1->hideColumn(s);
+    ordner_ = ordnerbaum_einrichten(Laufwerk1, Verzeichnis1);
     dateien_ = new QFileSystemModel(this);
     dateien_->setFilter(QDir::Files);
     Datei1 = new QListView(this);

@@ -18,6 +18,10 @@ class QTreeView;
 class QFileSystemModel;
 
 
+// Fills the drive list with the mounted volumes and gives the folder tree a model of
+// the folders alone (one column); returns the model.
+QFileSystemModel* ordnerbaum_einrichten(QComboBox* laufwerke, QTreeView* baum);
+
 // The splash window shown during start-up, topmost and centred on the screen.
 class ZELVO_Titelbild : public QDialog {
 public:
