@@ -47,40 +47,6 @@ qint64 kontenblatt_saetze(const QString& nummer) {
     return info.exists() ? info.size() / KONTENBLATTSATZ_LAENGE : 0;
 }
 
-bool kontenblatt_anlegen(const QString& konto, const QString& datum) {
-    QString nummer = konto;
-    const bool gefunden = konto_pruefen(nummer);
-    if (kontenblatt_pfad_sicher(nummer).isEmpty()) {
-        fehler_anzeigen(QStringLiteral("Die Kontonummer '") + rechts_trimmen(nummer) +
-                            QStringLiteral("' kann keine Kontodatei benennen !"),
-                        MB_KRITISCH, QStringLiteral("Fehler !"));
-        return false;
-    }
-    KontenblattSatz kopf;
-    kopf.Buchungsartcode = QString(5, QLatin1Char(' '));
-    kopf.Beleg = text_fest(QStringLiteral("ZEL-VO"), 9);
-    kopf.Datum = text_fest(datum.left(5), 5);
-    kopf.Gegenkonto = QString(5, QLatin1Char(' '));
-    kopf.Text1 = text_fest(datum + QStringLiteral(": angelegt"), 40);
-    kopf.Text2 = kopf.Text3 = QString(40, QLatin1Char(' '));
-    for (QString& s : kopf.Splittkonten) s = QString(5, QLatin1Char(' '));
-    try {
-        kontenblatt_oeffnen(aktuelles_jahr(), nummer, 2);
-        Satzdatei& d = buecherdatei(2);
-        d.schreiben(1, kopf.satz());
-        d.sync();
-        buecherdatei_schliessen(2);
-    } catch (const Laufzeitfehler&) {
-        buecherdatei_schliessen(2);
-        return false;
-    }
-    if (gefunden) {
-        KontoSatz& k = Kontentabelle[static_cast<size_t>(Kontoposition.Klasse)][static_cast<size_t>(Kontoposition.Slot)];
-        k.Anlegen = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).left(8);
-    }
-    return true;
-}
-
 bool jahresdaten_speichern(int16_t) { return jahresspeicherung_ausfuehren(); }
 
 int frage_zeigen(const QString& text, int stil, const QString& titel) {

@@ -2,28 +2,18 @@
 // Services of the year's books that the chart windows call: the cells of the system
 // accounts, the account file's header record, storing the whole chart, and the rule for
 // the characters of account numbers and short codes.
+#include "books/jahr_anlegen.h"
+
 #include <QString>
 
 #include <cstdint>
 
-// The cells of the system accounts EBK, SBK, GuV and EK of the year.
-struct SystemkontenSatz {
-    int16_t EBK_Klasse = 8, EBK_Slot = 0;
-    int16_t SBK_Klasse = 8, SBK_Slot = 1;
-    int16_t GuV_Klasse = 8, GuV_Slot = 2;
-    int16_t EK_Klasse = 3, EK_Slot = 0;
-};
-inline SystemkontenSatz Systemkonten;
+// SystemkontenSatz, Systemkonten: books/jahr_anlegen.h
 
 // True when the cell holds one of the four system accounts.
 bool ist_systemkonto(int klasse, int slot);
 
-// Looks the account up with konto_pruefen, opens its account file F<Nummer>.KON (made when
-// missing) and puts the header record as record 1: document "ZEL-VO", the date's first five
-// characters, text 1 = the date text + ": angelegt"; later records stay. Then Anlegen of
-// the account becomes the first 8 characters of today's "dd.mm.yyyy". False (reported)
-// when the file could not be written.
-bool kontenblatt_anlegen(const QString& konto, const QString& datum);
+// kontenblatt_anlegen: books/jahr_anlegen.h
 
 // Stores the year header and every account record of the chart (the year store of the books).
 bool jahresdaten_speichern(int16_t unbenutzt = 0);

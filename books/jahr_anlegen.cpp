@@ -1,0 +1,191 @@
+#include "books/jahr_anlegen.h"
+
+#include "books/buchen.h"
+#include "books/buchung_aendern.h"
+#include "books/buecherdateien.h"
+#include "foundation/globale.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/mandantenliste.h"
+#include "foundation/meldungen.h"
+#include "foundation/zugriffscodes.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+
+namespace {
+QString heute_text() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
+
+bool kontoname_sicher(const QString& nummer) {
+    const QString name = trimmen(nummer.left(7));
+    return kontotext_als_dateiname_ok(name) && name != QStringLiteral(".") && name != QStringLiteral("..");
+}
+
+// The records of the header the program does not keep itself, as the existing header holds them.
+std::array<QString, 41> alte_kopfsaetze() {
+    std::array<QString, 41> saetze;
+    const QString pfad = datei_finden(jahresordner() + QStringLiteral("fkonten.dat"));
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) return saetze;
+    const QByteArray inhalt = datei.readAll();
+    for (int nr = 1; nr <= 40; ++nr) {
+        const qsizetype ab = qsizetype(nr - 1) * KOPFSATZ_LAENGE;
+        if (ab + KOPFSATZ_LAENGE > inhalt.size()) break;
+        saetze[size_t(nr)] = Satz(inhalt.mid(ab, KOPFSATZ_LAENGE)).kurztext(0, KOPFSATZ_LAENGE);
+    }
+    return saetze;
+}
+
+QString kontonummer_an(int16_t klasse, int16_t slot) {
+    if (klasse < 0 || klasse >= KLASSEN || slot < 0 || slot >= SLOTS) return {};
+    return Kontentabelle[size_t(klasse)][size_t(slot)].Nummer;
+}
+}  // namespace
+
+bool kontenblatt_anlegen(const QString& konto, const QString& datum) {
+    QString nummer = konto;
+    const bool gefunden = konto_pruefen(nummer);
+    if (!kontoname_sicher(nummer)) {
+        fehler_anzeigen(QStringLiteral("Die Kontonummer '") + rechts_trimmen(nummer) +
+                            QStringLiteral("' kann keine Kontodatei benennen !"),
+                        MB_KRITISCH, QStringLiteral("Fehler !"));
+        return false;
+    }
+    KontenblattSatz kopf;
+    kopf.Buchungsartcode = QString(5, QLatin1Char(' '));
+    kopf.Beleg = text_fest(QStringLiteral("ZEL-VO"), 9);
+    kopf.Datum = text_fest(datum.left(5), 5);
+    kopf.Gegenkonto = QString(5, QLatin1Char(' '));
+    kopf.Text1 = text_fest(datum + QStringLiteral(": angelegt"), 40);
+    kopf.Text2 = kopf.Text3 = QString(40, QLatin1Char(' '));
+    for (QString& s : kopf.Splittkonten) s = QString(5, QLatin1Char(' '));
+    try {
+        kontenblatt_oeffnen_ohne_meldung(aktuelles_jahr(), nummer, 2, true);
+        Satzdatei& d = buecherdatei(2);
+        d.schreiben(1, kopf.satz());
+        d.sync();
+        buecherdatei_schliessen(2);
+    } catch (const Laufzeitfehler& f) {
+        buecherdatei_schliessen(2);
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\r") + f.text, MB_KRITISCH,
+                        QStringLiteral("Buchenanlegen: Fehler !") + zahl_text(f.nummer));
+        return false;
+    }
+    if (gefunden) {
+        KontoSatz& k = Kontentabelle[size_t(Kontoposition.Klasse)][size_t(Kontoposition.Slot)];
+        k.Anlegen = heute_text().left(8);
+    }
+    return true;
+}
+
+bool jahresordner_anlegen(const QString& /*laufwerk*/, QString& ordner, const QString& jahr) {
+    if (!ordner.endsWith(QLatin1Char('/'))) ordner += QLatin1Char('/');
+    const QString j = trimmen(jahr);
+    if (j.size() != 4 || !Jahresliste.contains(j)) {
+        fehler_anzeigen(QStringLiteral("Das Jahr '") + j + QStringLiteral("' ist nicht zulässig !"), MB_KRITISCH,
+                        QStringLiteral("Fehler !"));
+        return false;
+    }
+    const QString eltern = ordner;
+    ordner += j;
+    if (QFileInfo::exists(datei_finden(ordner))) {
+        meldung_zeigen(QStringLiteral("Dieses Jahr gibt es auf diesem Laufwerk schon !"), MB_AUSRUF,
+                       QStringLiteral("Fehler !"));
+        return false;
+    }
+    if (!QDir(eltern).mkdir(j)) return false;
+    Buchungsjahr = j;
+    Mandantenkontext.Jahresordner = ordner + QLatin1Char('/');
+    return true;
+}
+
+void konten_dateien_anlegen() {
+    const QString heute = heute_text();
+    Buchungsdatum = heute.left(5);
+    for (int slot = 0; slot < SLOTS; ++slot)
+        for (int klasse = 0; klasse < KLASSEN; ++klasse)
+            if (Kontentabelle[size_t(klasse)][size_t(slot)].ist_konto())
+                kontenblatt_anlegen(Kontentabelle[size_t(klasse)][size_t(slot)].Nummer, heute + QStringLiteral(":anlegt"));
+    try {
+        journal_kopf_schreiben(heute);
+    } catch (const Laufzeitfehler&) {
+        buecherdatei_schliessen(1);
+    }
+}
+
+bool jahresdaten_schreiben() {
+    const QString pfad = jahresordner() + QStringLiteral("fkonten.dat");
+    std::array<QString, 41> r = alte_kopfsaetze();
+    if (QFileInfo::exists(datei_finden(pfad)))
+        statuszeile_setzen(QStringLiteral("Alte FKONTEN.DAT wurde gelöscht !"), QString());
+    for (const int nr : {4, 5, 6, 14, 15, 16, 18, 19, 21, 22, 23, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34})
+        if (r[size_t(nr)].isEmpty()) r[size_t(nr)] = zahl_text(0);
+    r[1] = QStringLiteral("FIBU") + VERSIONSKENNUNG;
+    r[2] = Buchungsjahr.isEmpty() ? aktuelles_jahr() : Buchungsjahr;
+    r[3] = zugriffsmarke();
+    r[7] = QString(jahresordner()).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    for (const int nr : {8, 9, 17, 20, 39, 40}) r[size_t(nr)] = QStringLiteral("0");
+    r[10] = zahl_text(SLOTS - 1);
+    r[11] = zahl_text(KLASSEN - 1);
+    r[12] = zahl_text(0);
+    r[13] = zahl_text(Jahresstatus);
+    const SystemkontenSatz& s = Systemkonten;
+    r[35] = kontonummer_an(s.EBK_Klasse, s.EBK_Slot);
+    r[36] = kontonummer_an(s.GuV_Klasse, s.GuV_Slot);
+    r[37] = kontonummer_an(s.EK_Klasse, s.EK_Slot);
+    r[38] = kontonummer_an(s.SBK_Klasse, s.SBK_Slot);
+    QByteArray inhalt;
+    for (int nr = 1; nr <= 40; ++nr) {
+        Satz satz(KOPFSATZ_LAENGE);
+        const QString& text = r[size_t(nr)];
+        satz.setze_kurztext(0, KOPFSATZ_LAENGE, text.size() > KOPFSATZ_LAENGE - 2 ? QString() : text);
+        inhalt += satz.daten();
+    }
+    buecherdatei_schliessen(3);
+    QString fehler;
+    if (!datei_atomar_schreiben(pfad, inhalt, &fehler)) {
+        fehlerbox_zeigen(QStringLiteral("Fehler !"), 75, fehler);
+        return false;
+    }
+    QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return konten_speichern();
+}
+
+bool mandant_anlegen(int flag) {
+    if (NeuanlageIndex < 0 || NeuanlageIndex >= MANDANTEN_ANZAHL) return false;
+    if (!mandantenordner_anlegen()) {
+        // An existing client folder was reported and is used; any other refusal ends here.
+        const QString mandant = trimmen(Mandantenliste[size_t(NeuanlageIndex)].Mandant);
+        if (Mandantenkontext.Basispfad.isEmpty() || mandant.isEmpty() ||
+            !QFileInfo(datei_finden(Mandantenkontext.Basispfad + mandant)).isDir())
+            return false;
+    }
+    const QString mandant = trimmen(Mandantenliste[size_t(NeuanlageIndex)].Mandant);
+    Mandantenkontext.Mandant = mandant.toUpper();
+    QString ordner = datei_finden(Mandantenkontext.Basispfad + mandant) + QLatin1Char('/');
+    Mandantenkontext.Mandantenordner = ordner;
+    const int index = Mandantenkontext.Jahresindex;
+    if (index < 0 || index >= Jahresliste.size()) return false;
+    if (!jahresordner_anlegen(Mandantenkontext.Basispfad.left(2), ordner, Jahresliste.at(index))) return false;
+    try {
+        ModalerDialog = -1;
+        if (Systemkontenwahl) Systemkontenwahl();
+        ModalerDialog = 0;
+        konten_dateien_anlegen();
+        if (!jahresdaten_schreiben()) return false;
+        zugriffscodes_speichern();
+    } catch (const Laufzeitfehler& f) {
+        ModalerDialog = 0;
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + f.text, MB_KRITISCH,
+                        QStringLiteral("FIBU:Jahr-Anlegen2 !") + zahl_text(f.nummer));
+        return false;
+    }
+    if (flag == -1) fenster_zeigen(QStringLiteral("Form12"));
+    return true;
+}

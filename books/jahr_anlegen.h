@@ -1,0 +1,47 @@
+#pragma once
+// Creating a client and a year: the client folder, the year folder, the account files of
+// the chart and the journal, and the store of the year header fkonten.dat with the chart.
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+// The cells of the system accounts EBK, SBK, GuV and EK of the year.
+struct SystemkontenSatz {
+    int16_t EBK_Klasse = 8, EBK_Slot = 0;
+    int16_t SBK_Klasse = 8, SBK_Slot = 1;
+    int16_t GuV_Klasse = 8, GuV_Slot = 2;
+    int16_t EK_Klasse = 3, EK_Slot = 0;
+};
+inline SystemkontenSatz Systemkonten;
+
+// The date the booking windows offer for the next booking, "dd.mm".
+inline QString Buchungsdatum;
+
+// Shows the system-accounts window modally while a year is created (installed by the
+// program; nothing is shown while none is installed).
+inline std::function<void()> Systemkontenwahl;
+
+// Makes the year folder below the client folder. On return ordner holds the client folder
+// with the year appended. False (reported) when the folder exists or the year is refused.
+bool jahresordner_anlegen(const QString& laufwerk, QString& ordner, const QString& jahr);
+
+// The account file of every account of the chart and the journal's header record 1.
+void konten_dateien_anlegen();
+
+// Writes fkonten.dat of the year folder anew (through a temporary file and a rename) and
+// stores the chart. Header values the program does not keep itself (records 4 to 6, 14
+// to 16, 18, 19, 21 to 34) are carried over from the existing header. False (reported)
+// when the header could not be written.
+bool jahresdaten_schreiben();
+
+// Creates the client of the Mandantenliste entry at NeuanlageIndex with the year at
+// Jahresindex and stores the year; with flag -1 then shows the opening-balance window.
+bool mandant_anlegen(int flag);
+
+// Looks the account up with konto_pruefen, opens its account file F<Nummer>.KON (made when
+// missing) and puts the header record as record 1: document "ZEL-VO", the date's first five
+// characters, text 1 = the date text + ": angelegt"; later records stay. Then Anlegen of
+// the account becomes the first 8 characters of today's "dd.mm.yyyy". False (reported)
+// when the file could not be written.
+bool kontenblatt_anlegen(const QString& konto, const QString& datum);

@@ -1,0 +1,177 @@
+// Creating a client and a year in an empty base folder: the folders and files with their
+// sizes, the header fkonten.dat, an existing client or year, and an account file rewritten.
+#include "jahrtest.h"
+
+#include "books/jahr_anlegen.h"
+#include "books/jahresspeicherung.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/mandantenliste.h"
+#include "foundation/zugriffscodes.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <functional>
+#include <map>
+
+class JahrAnlegen : public JahrTest {
+protected:
+    void SetUp() override {
+        JahrTest::SetUp();
+        zugriffsrechte_vorbelegen();
+        basis_ = programmordner() + QStringLiteral("Basis/");
+        QDir().mkpath(basis_);
+        Mandantenkontext = MandantenkontextSatz();
+        alte_jahre_ = Jahresliste;
+        Jahresliste.clear();
+        for (int j = 1990; j <= 2024; ++j) Jahresliste << QString::number(j);
+        Mandantenliste[3] = Mandanteneintrag{QString(), QStringLiteral("NEU"), basis_};
+        NeuanlageIndex = 3;
+        Mandantenkontext.Jahresindex = 2024 - 1990;
+        konto_eintragen(8, 0, QStringLiteral("9000"));  // EBK
+        konto_eintragen(8, 1, QStringLiteral("9999"));  // SBK
+        konto_eintragen(8, 2, QStringLiteral("9998"));  // GuV
+        konto_eintragen(3, 0, QStringLiteral("3000"));  // EK
+        konto_eintragen(1, 5, QStringLiteral("1200"));
+    }
+    void TearDown() override {
+        Mandantenliste[3] = Mandanteneintrag();
+        Jahresliste = alte_jahre_;
+        JahrTest::TearDown();
+    }
+    // Every file below the base folder with its size.
+    std::map<QString, qint64> baum() const {
+        std::map<QString, qint64> b;
+        QDir wurzel(basis_);
+        std::function<void(const QString&)> gehen = [&](const QString& ordner) {
+            for (const QFileInfo& f : QDir(ordner).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+                const QString name = wurzel.relativeFilePath(f.absoluteFilePath());
+                if (f.isDir()) {
+                    b[name + QLatin1Char('/')] = -1;
+                    gehen(f.absoluteFilePath());
+                } else {
+                    b[name] = f.size();
+                }
+            }
+        };
+        gehen(basis_);
+        return b;
+    }
+    QString kopfsatz(int nr) const {
+        return Satz(inhalt(QStringLiteral("fkonten.dat")).mid((nr - 1) * KOPFSATZ_LAENGE, KOPFSATZ_LAENGE))
+            .kurztext(0, KOPFSATZ_LAENGE);
+    }
+    QString basis_;
+    QStringList alte_jahre_;
+};
+
+TEST_F(JahrAnlegen, LeererBasisordnerErgibtGenauDenBaum) {
+    ASSERT_TRUE(mandant_anlegen(0));
+    const std::map<QString, qint64> erwartet = {
+        {QStringLiteral("NEU/"), -1},
+        {QStringLiteral("NEU/2024/"), -1},
+        {QStringLiteral("NEU/2024/fkonten.dat"), 40 * KOPFSATZ_LAENGE},
+        {QStringLiteral("NEU/2024/fkonten.rel"), qint64(KONTENZELLEN) * KONTOSATZ_LAENGE},
+        {QStringLiteral("NEU/2024/FJOURNAL.KON"), JOURNALSATZ_LAENGE},
+        {QStringLiteral("NEU/2024/F1200.KON"), KONTENBLATTSATZ_LAENGE},
+        {QStringLiteral("NEU/2024/F3000.KON"), KONTENBLATTSATZ_LAENGE},
+        {QStringLiteral("NEU/2024/F9000.KON"), KONTENBLATTSATZ_LAENGE},
+        {QStringLiteral("NEU/2024/F9998.KON"), KONTENBLATTSATZ_LAENGE},
+        {QStringLiteral("NEU/2024/F9999.KON"), KONTENBLATTSATZ_LAENGE},
+    };
+    std::map<QString, qint64> ist = baum();
+    ist.erase(QStringLiteral("NEU/2024/ZC.COD"));  // the access codes, stored by their own module
+    EXPECT_EQ(ist, erwartet);
+    EXPECT_EQ(Mandantenkontext.Jahresordner, basis_ + QStringLiteral("NEU/2024/"));
+    EXPECT_EQ(Buchungsjahr, QStringLiteral("2024"));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+
+    EXPECT_EQ(kopfsatz(1), QStringLiteral("FIBU5.06-50.696"));
+    EXPECT_EQ(kopfsatz(2), QStringLiteral("2024"));
+    EXPECT_EQ(kopfsatz(3), QString());  // no access code
+    EXPECT_EQ(kopfsatz(10), QStringLiteral(" 330"));
+    EXPECT_EQ(kopfsatz(11), QStringLiteral(" 9"));
+    EXPECT_EQ(kopfsatz(13), QStringLiteral(" 0"));
+    for (const int nr : {8, 9, 17, 20, 39, 40}) EXPECT_EQ(kopfsatz(nr), QStringLiteral("0")) << nr;
+    EXPECT_EQ(rechts_trimmen(kopfsatz(35)), QStringLiteral("9000"));
+    EXPECT_EQ(rechts_trimmen(kopfsatz(36)), QStringLiteral("9998"));
+    EXPECT_EQ(rechts_trimmen(kopfsatz(37)), QStringLiteral("3000"));
+    EXPECT_EQ(rechts_trimmen(kopfsatz(38)), QStringLiteral("9999"));
+
+    const JournalSatz kopf = JournalSatz::aus_satz(Satz(inhalt(QStringLiteral("FJOURNAL.KON"))));
+    EXPECT_EQ(rechts_trimmen(kopf.Text1), QStringLiteral(":angelegt"));
+    const KontenblattSatz blatt = KontenblattSatz::aus_satz(Satz(inhalt(QStringLiteral("F1200.KON"))));
+    EXPECT_EQ(rechts_trimmen(blatt.Beleg), QStringLiteral("ZEL-VO"));
+    EXPECT_TRUE(rechts_trimmen(blatt.Text1).endsWith(QStringLiteral(":anlegt: angelegt")));
+    EXPECT_EQ(Kontentabelle[1][5].Anlegen.size(), 8);
+}
+
+TEST_F(JahrAnlegen, VorhandenesJahrBrichtAbVorhandenerMandantWirdGenutzt) {
+    ASSERT_TRUE(mandant_anlegen(0));
+    const std::map<QString, qint64> vorher = baum();
+    meldungen_.leeren();
+    EXPECT_FALSE(mandant_anlegen(0));
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Diesen Mandanten gibt es bereits !"));
+    EXPECT_EQ(meldungen_.meldungen()[1].text, QStringLiteral("Dieses Jahr gibt es auf diesem Laufwerk schon !"));
+    EXPECT_EQ(baum(), vorher);
+
+    meldungen_.leeren();
+    Mandantenkontext.Jahresindex = 2023 - 1990;
+    ASSERT_TRUE(mandant_anlegen(0));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(basis_ + QStringLiteral("NEU/2023/fkonten.dat")));
+    EXPECT_EQ(baum().at(QStringLiteral("NEU/2024/fkonten.dat")), vorher.at(QStringLiteral("NEU/2024/fkonten.dat")));
+}
+
+TEST_F(JahrAnlegen, UnzulaessigerMandantOderJahrLegtNichtsAn) {
+    Mandantenliste[3].Mandant = QStringLiteral("../AUSSEN");
+    EXPECT_FALSE(mandant_anlegen(0));
+    Mandantenliste[3].Mandant = QStringLiteral("NEU");
+    Mandantenkontext.Jahresindex = 99;
+    EXPECT_FALSE(mandant_anlegen(0));
+    QString ordner = basis_ + QStringLiteral("NEU");
+    EXPECT_FALSE(jahresordner_anlegen(QString(), ordner, QStringLiteral("../x")));
+    EXPECT_FALSE(QFileInfo::exists(programmordner() + QStringLiteral("AUSSEN")));
+    EXPECT_FALSE(QFileInfo::exists(basis_ + QStringLiteral("NEU/2024")));
+}
+
+TEST_F(JahrAnlegen, KontenblattNeuSchreibtNurDenKopf) {
+    ASSERT_TRUE(mandant_anlegen(0));
+    const QString datei = jahresordner() + QStringLiteral("F1200.KON");
+    KontenblattSatz buchung;
+    buchung.Beleg = QStringLiteral("4711");
+    buchung.Sollbetrag = 12.5;
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(buchung.satz().daten());
+    }
+    const QByteArray zweiter = datei_lesen(datei).mid(KONTENBLATTSATZ_LAENGE);
+    ASSERT_TRUE(kontenblatt_anlegen(QStringLiteral("1200"), QStringLiteral("02.02.2024")));
+    const QByteArray danach = datei_lesen(datei);
+    ASSERT_EQ(danach.size(), 2 * KONTENBLATTSATZ_LAENGE);
+    EXPECT_EQ(danach.mid(KONTENBLATTSATZ_LAENGE), zweiter);
+    EXPECT_EQ(KontenblattSatz::aus_satz(Satz(danach.left(KONTENBLATTSATZ_LAENGE))).Datum, QStringLiteral("02.02"));
+}
+
+TEST_F(JahrAnlegen, SpeichernUeberVorhandenenKopfBehaeltDieJahreswerte) {
+    ASSERT_TRUE(mandant_anlegen(0));
+    QByteArray kopf = inhalt(QStringLiteral("fkonten.dat"));
+    Satz wert(KOPFSATZ_LAENGE);
+    wert.setze_kurztext(0, KOPFSATZ_LAENGE, QStringLiteral(" 1234.5"));
+    kopf.replace(3 * KOPFSATZ_LAENGE, KOPFSATZ_LAENGE, wert.daten());  // record 4
+    ASSERT_TRUE(datei_atomar_schreiben(pfad(QStringLiteral("fkonten.dat")), kopf));
+    Jahresstatus = 2;
+    ASSERT_TRUE(jahresspeicherung_ausfuehren());
+    EXPECT_EQ(kopfsatz(4), QStringLiteral(" 1234.5"));
+    EXPECT_EQ(kopfsatz(13), QStringLiteral(" 2"));
+    EXPECT_EQ(inhalt(QStringLiteral("fkonten.dat")).size(), 40 * KOPFSATZ_LAENGE);
+    // A year with a code holds only the marker in record 3.
+    ASSERT_TRUE(zugriffscode_setzen(0, QStringLiteral("geheim")));
+    ASSERT_TRUE(jahresspeicherung_ausfuehren());
+    EXPECT_EQ(kopfsatz(3), zugriffsmarke());
+    EXPECT_FALSE(inhalt(QStringLiteral("fkonten.dat")).contains("geheim"));
+}
