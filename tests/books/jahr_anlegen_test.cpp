@@ -3,6 +3,7 @@
 #include "jahrtest.h"
 
 #include "books/jahr_anlegen.h"
+#include "books/jahr_oeffnen.h"
 #include "books/jahresspeicherung.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/mandantenliste.h"
@@ -174,4 +175,27 @@ TEST_F(JahrAnlegen, SpeichernUeberVorhandenenKopfBehaeltDieJahreswerte) {
     ASSERT_TRUE(jahresspeicherung_ausfuehren());
     EXPECT_EQ(kopfsatz(3), zugriffsmarke());
     EXPECT_FALSE(inhalt(QStringLiteral("fkonten.dat")).contains("geheim"));
+}
+
+TEST_F(JahrAnlegen, AngelegtesJahrLaesstSichWiederOeffnen) {
+    ASSERT_TRUE(mandant_anlegen(0));
+    const QString nummer = Kontentabelle[1][5].Nummer;
+    buecherzustand_zuruecksetzen();
+    ASSERT_TRUE(Kontentabelle[1][5].Nummer.trimmed().isEmpty());
+    meldungen_.leeren();
+    ASSERT_TRUE(jahresdaten_laden());
+    EXPECT_EQ(JahrOffen, 1);
+    EXPECT_EQ(Kontentabelle[1][5].Nummer, nummer);
+    EXPECT_EQ(Zugriffsrechte.Benutzerindex, 0);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+TEST_F(JahrAnlegen, KopfOhneFibuOeffnetNichts) {
+    ASSERT_TRUE(mandant_anlegen(0));
+    buecherzustand_zuruecksetzen();
+    QByteArray kopf = inhalt(QStringLiteral("fkonten.dat"));
+    kopf[2] = 'X';
+    ASSERT_TRUE(datei_atomar_schreiben(pfad(QStringLiteral("fkonten.dat")), kopf));
+    EXPECT_FALSE(jahresdaten_laden());
+    EXPECT_EQ(JahrOffen, 0);
 }
