@@ -31,6 +31,9 @@ protected:
         Mandantenliste[3] = Mandanteneintrag{QString(), QStringLiteral("NEU"), basis_};
         NeuanlageIndex = 3;
         Mandantenkontext.Jahresindex = 2024 - 1990;
+        konten_eintragen();
+    }
+    void konten_eintragen() {
         konto_eintragen(8, 0, QStringLiteral("9000"));  // EBK
         konto_eintragen(8, 1, QStringLiteral("9999"));  // SBK
         konto_eintragen(8, 2, QStringLiteral("9998"));  // GuV
@@ -198,4 +201,74 @@ TEST_F(JahrAnlegen, KopfOhneFibuOeffnetNichts) {
     ASSERT_TRUE(datei_atomar_schreiben(pfad(QStringLiteral("fkonten.dat")), kopf));
     EXPECT_FALSE(jahresdaten_laden());
     EXPECT_EQ(JahrOffen, 0);
+}
+
+TEST_F(JahrAnlegen, AeltereKontenplanlayoutsWerdenGeladenUndSofortUmgespeichert) {
+    struct Fall {
+        const char* version;
+        int laenge;
+    };
+    for (const Fall& fall : {Fall{"4.05-30.100", KONTOSATZ_LAENGE_403}, Fall{"4.02-20.000", KONTOSATZ_LAENGE_ALT}}) {
+        SCOPED_TRACE(fall.version);
+        QDir(basis_ + QStringLiteral("NEU")).removeRecursively();
+        buecherzustand_zuruecksetzen();
+        konten_eintragen();
+        ASSERT_TRUE(mandant_anlegen(0));
+        QByteArray rel;
+        for (int k = 0; k < KLASSEN; ++k)
+            for (int s = 0; s < SLOTS; ++s) {
+                const KontoSatz& z = Kontentabelle[size_t(k)][size_t(s)];
+                rel += fall.laenge == KONTOSATZ_LAENGE_403 ? z.satz_403().daten() : z.satz_alt().daten();
+            }
+        ASSERT_EQ(rel.size(), qint64(KONTENZELLEN) * fall.laenge);
+        ASSERT_TRUE(datei_atomar_schreiben(pfad(QStringLiteral("fkonten.rel")), rel));
+        QByteArray kopf = inhalt(QStringLiteral("fkonten.dat"));
+        Satz eins(KOPFSATZ_LAENGE);
+        eins.setze_kurztext(0, KOPFSATZ_LAENGE, QStringLiteral("FIBU") + QString::fromLatin1(fall.version));
+        kopf.replace(0, KOPFSATZ_LAENGE, eins.daten());
+        ASSERT_TRUE(datei_atomar_schreiben(pfad(QStringLiteral("fkonten.dat")), kopf));
+        buecherzustand_zuruecksetzen();
+        meldungen_.leeren();
+
+        ASSERT_TRUE(jahresdaten_laden());
+        EXPECT_EQ(rechts_trimmen(Kontentabelle[1][5].Nummer), QStringLiteral("1200"));
+        EXPECT_EQ(rechts_trimmen(Kontentabelle[8][0].Nummer), QStringLiteral("9000"));
+        ASSERT_FALSE(meldungen_.meldungen().isEmpty());
+        EXPECT_EQ(meldungen_.meldungen()[0].text,
+                  QStringLiteral("Dies ist eine ältere Version! Bitte auf neuen Stand abspeichern!"));
+        EXPECT_EQ(inhalt(QStringLiteral("fkonten.rel")).size(), qint64(KONTENZELLEN) * KONTOSATZ_LAENGE);
+        EXPECT_EQ(kopfsatz(1), QStringLiteral("FIBU5.06-50.696"));
+    }
+}
+
+TEST_F(JahrAnlegen, JahrMitCodeFragtUndWaehltDenBenutzer) {
+    ASSERT_TRUE(zugriffscode_setzen(1, QStringLiteral("zweiter")));
+    ASSERT_TRUE(mandant_anlegen(0));
+    ASSERT_EQ(kopfsatz(3), zugriffsmarke());
+    struct Fall {
+        const char* eingabe;
+        int benutzer;
+        bool offen;
+    };
+    for (const Fall& fall : {Fall{"zweiter", 1, true}, Fall{"falsch", 3, false}, Fall{"PLUDA-WEN", 3, false}}) {
+        SCOPED_TRACE(fall.eingabe);
+        buecherzustand_zuruecksetzen();
+        zugriffsrechte_vorbelegen();
+        meldungen_.leeren();
+        int gefragt = 0;
+        Codeabfrage = [&] {
+            ++gefragt;
+            Zugriffscode = QString::fromLatin1(fall.eingabe);
+        };
+        EXPECT_EQ(jahresdaten_laden(), fall.offen);
+        Codeabfrage = nullptr;
+        EXPECT_EQ(gefragt, 1);
+        EXPECT_EQ(Zugriffsrechte.Benutzerindex, fall.benutzer);
+        EXPECT_EQ(JahrOffen, fall.offen ? 1 : 0);
+        EXPECT_TRUE(Zugriffscode.isEmpty());
+        if (!fall.offen) {
+            ASSERT_EQ(meldungen_.meldungen().size(), 1);
+            EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Falsches Codewort !"));
+        }
+    }
 }
