@@ -3,12 +3,16 @@
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "books/jahr_anlegen.h"
+#include "books/buchung_aendern.h"
 #include "foundation/globale.h"
+#include "foundation/mandantenkontext.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
+#include <QDate>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -94,5 +98,41 @@ bool jahresdaten_laden() {
     letzte_buchungen_laden();
     if (umspeichern && !jahresdaten_schreiben()) return false;
     if (Jahresstatus != 2) JahrOffen = 1;
+    return true;
+}
+
+namespace {
+bool naechstes_jahr_anlegen(const QString& mandantenordner) {
+    const int index = Mandantenkontext.Jahresindex + 1;
+    const QString alter_kopf = datei_finden(jahresordner() + QStringLiteral("fkonten.dat"));
+    QString ordner = mandantenordner;
+    if (index < 0 || index >= Jahresliste.size() ||
+        !jahresordner_anlegen(mandantenordner.left(2), ordner, Jahresliste.at(index))) {
+        JahrOffen = 0;
+        Jahresstatus = 0;
+        return false;
+    }
+    Mandantenkontext.Jahresindex = int16_t(index);
+    // The new header starts as a copy of the loaded year's, so its values carry over.
+    QFile::copy(alter_kopf, jahresordner() + QStringLiteral("fkonten.dat"));
+    const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    for (int slot = 0; slot <= Hoechster_Slot && slot < SLOTS; ++slot)
+        for (int klasse = 0; klasse <= Hoechste_Klasse && klasse < KLASSEN; ++klasse)
+            if (Kontentabelle[size_t(klasse)][size_t(slot)].ist_konto())
+                kontenblatt_anlegen(Kontentabelle[size_t(klasse)][size_t(slot)].Nummer, heute);
+    try {
+        journal_kopf_schreiben(heute);
+    } catch (const Laufzeitfehler&) {
+        buecherdatei_schliessen(1);
+    }
+    JahrOffen = 0;
+    Jahresstatus = 2;
+    return jahresdaten_schreiben();
+}
+}  // namespace
+
+bool jahr_oeffnen(const QString& mandantenordner) {
+    if (!jahresdaten_laden()) return false;
+    if (NeuesJahrModus == -1) return naechstes_jahr_anlegen(mandantenordner);
     return true;
 }

@@ -21,6 +21,7 @@ class JahrAnlegen : public JahrTest {
 protected:
     void SetUp() override {
         JahrTest::SetUp();
+        zugriffsrechte_leeren();
         zugriffsrechte_vorbelegen();
         basis_ = programmordner() + QStringLiteral("Basis/");
         QDir().mkpath(basis_);
@@ -42,6 +43,7 @@ protected:
     }
     void TearDown() override {
         Mandantenliste[3] = Mandanteneintrag();
+        zugriffsrechte_leeren();
         Jahresliste = alte_jahre_;
         JahrTest::TearDown();
     }
@@ -271,4 +273,38 @@ TEST_F(JahrAnlegen, JahrMitCodeFragtUndWaehltDenBenutzer) {
             EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Falsches Codewort !"));
         }
     }
+}
+
+TEST_F(JahrAnlegen, NaechstesJahrUebernimmtKontenplanUndKopfwerte) {
+    ASSERT_TRUE(mandant_anlegen(0));
+    QByteArray kopf = inhalt(QStringLiteral("fkonten.dat"));
+    Satz wert(KOPFSATZ_LAENGE);
+    wert.setze_kurztext(0, KOPFSATZ_LAENGE, QStringLiteral(" 77"));
+    kopf.replace(3 * KOPFSATZ_LAENGE, KOPFSATZ_LAENGE, wert.daten());  // record 4
+    ASSERT_TRUE(datei_atomar_schreiben(pfad(QStringLiteral("fkonten.dat")), kopf));
+    const QString mandantenordner = basis_ + QStringLiteral("NEU/");
+    buecherzustand_zuruecksetzen();
+    Mandantenkontext.Jahresindex = 2023 - 1990;
+    QDir(mandantenordner).rename(QStringLiteral("2024"), QStringLiteral("2023"));
+    Mandantenkontext.Jahresordner = mandantenordner + QStringLiteral("2023/");
+    NeuesJahrModus = -1;
+    const bool ok = jahr_oeffnen(mandantenordner);
+    NeuesJahrModus = 0;
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(Mandantenkontext.Jahresordner, mandantenordner + QStringLiteral("2024/"));
+    EXPECT_EQ(Jahresstatus, 2);
+    EXPECT_EQ(kopfsatz(2), QStringLiteral("2024"));
+    EXPECT_EQ(kopfsatz(4), QStringLiteral(" 77"));
+    EXPECT_EQ(kopfsatz(13), QStringLiteral(" 2"));
+    EXPECT_EQ(inhalt(QStringLiteral("F1200.KON")).size(), KONTENBLATTSATZ_LAENGE);
+    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), JOURNALSATZ_LAENGE);
+    // The year exists now: making it again stops.
+    buecherzustand_zuruecksetzen();
+    Mandantenkontext.Jahresindex = 2023 - 1990;
+    Mandantenkontext.Jahresordner = mandantenordner + QStringLiteral("2023/");
+    NeuesJahrModus = -1;
+    const bool nochmal = jahr_oeffnen(mandantenordner);
+    NeuesJahrModus = 0;
+    EXPECT_FALSE(nochmal);
+    EXPECT_EQ(JahrOffen, 0);
 }
