@@ -69,6 +69,13 @@ protected:
         return Satz(inhalt(QStringLiteral("fkonten.dat")).mid((nr - 1) * KOPFSATZ_LAENGE, KOPFSATZ_LAENGE))
             .kurztext(0, KOPFSATZ_LAENGE);
     }
+    bool kopfsatz_setzen(int nr, const QString& text) const {
+        QByteArray kopf = inhalt(QStringLiteral("fkonten.dat"));
+        Satz wert(KOPFSATZ_LAENGE);
+        wert.setze_kurztext(0, KOPFSATZ_LAENGE, text);
+        kopf.replace((nr - 1) * KOPFSATZ_LAENGE, KOPFSATZ_LAENGE, wert.daten());
+        return datei_atomar_schreiben(pfad(QStringLiteral("fkonten.dat")), kopf);
+    }
     QString basis_;
     QStringList alte_jahre_;
 };
@@ -165,11 +172,7 @@ TEST_F(JahrAnlegen, KontenblattNeuSchreibtNurDenKopf) {
 
 TEST_F(JahrAnlegen, SpeichernUeberVorhandenenKopfBehaeltDieJahreswerte) {
     ASSERT_TRUE(mandant_anlegen(0));
-    QByteArray kopf = inhalt(QStringLiteral("fkonten.dat"));
-    Satz wert(KOPFSATZ_LAENGE);
-    wert.setze_kurztext(0, KOPFSATZ_LAENGE, QStringLiteral(" 1234.5"));
-    kopf.replace(3 * KOPFSATZ_LAENGE, KOPFSATZ_LAENGE, wert.daten());  // record 4
-    ASSERT_TRUE(datei_atomar_schreiben(pfad(QStringLiteral("fkonten.dat")), kopf));
+    ASSERT_TRUE(kopfsatz_setzen(4, QStringLiteral(" 1234.5")));
     Jahresstatus = 2;
     ASSERT_TRUE(jahresspeicherung_ausfuehren());
     EXPECT_EQ(kopfsatz(4), QStringLiteral(" 1234.5"));
@@ -277,11 +280,7 @@ TEST_F(JahrAnlegen, JahrMitCodeFragtUndWaehltDenBenutzer) {
 
 TEST_F(JahrAnlegen, NaechstesJahrUebernimmtKontenplanUndKopfwerte) {
     ASSERT_TRUE(mandant_anlegen(0));
-    QByteArray kopf = inhalt(QStringLiteral("fkonten.dat"));
-    Satz wert(KOPFSATZ_LAENGE);
-    wert.setze_kurztext(0, KOPFSATZ_LAENGE, QStringLiteral(" 77"));
-    kopf.replace(3 * KOPFSATZ_LAENGE, KOPFSATZ_LAENGE, wert.daten());  // record 4
-    ASSERT_TRUE(datei_atomar_schreiben(pfad(QStringLiteral("fkonten.dat")), kopf));
+    ASSERT_TRUE(kopfsatz_setzen(4, QStringLiteral(" 77")));
     const QString mandantenordner = basis_ + QStringLiteral("NEU/");
     buecherzustand_zuruecksetzen();
     Mandantenkontext.Jahresindex = 2023 - 1990;
