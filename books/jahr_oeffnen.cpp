@@ -44,6 +44,14 @@ bool jahresdaten_laden() {
         buecherdatei_schliessen(3);
         return false;
     }
+    bool angenommen = true;
+    if (version < QStringLiteral("4.0")) {
+        meldung_zeigen(QStringLiteral("Dies ist eine nicht mögliche Version, und ist leider nicht kompatibel"),
+                       MB_INFORMATION, QStringLiteral("Fehler !"));
+        angenommen = meldung_zeigen(QStringLiteral("Soll Version 4.02 angenommen werden ?"), MB_JANEIN + MB_FRAGE,
+                                    QStringLiteral("Laden")) == ANTWORT_JA;
+        if (angenommen) version = QStringLiteral("4.02");
+    }
     const bool mit_code = !trimmen(marke).isEmpty();
     zugriffscodes_laden(mit_code);
     if (mit_code && CodeabfrageUmgehen != -1) {
@@ -58,13 +66,10 @@ bool jahresdaten_laden() {
         Zugriffsrechte.Benutzerindex = 0;
         Zugriffsrechte.Benutzer[0].recht(9) = -1;
     }
-    if (version < QStringLiteral("4.0") || Zugriffsrechte.Benutzerindex >= 3) {
+    if (CodeabfrageUmgehen == -1) angenommen = true;
+    if (!angenommen || Zugriffsrechte.Benutzerindex >= 3) {
         buecherdatei_schliessen(3);
-        if (Zugriffsrechte.Benutzerindex >= 3)
-            meldung_zeigen(QStringLiteral("Falsches Codewort !"), MB_AUSRUF, QStringLiteral("Codewort !"));
-        else
-            meldung_zeigen(QStringLiteral("Dies ist eine nicht mögliche Version, und ist leider nicht kompatibel"),
-                           MB_INFORMATION, QStringLiteral("Fehler !"));
+        meldung_zeigen(QStringLiteral("Falsches Codewort !"), MB_AUSRUF, QStringLiteral("Codewort !"));
         return false;
     }
     try {
@@ -98,6 +103,7 @@ bool jahresdaten_laden() {
     letzte_buchungen_laden();
     if (umspeichern && !jahresdaten_schreiben()) return false;
     if (Jahresstatus != 2) JahrOffen = 1;
+    else if (NeuesJahrModus != -1) fenster_zeigen(QStringLiteral("Form12"));
     return true;
 }
 

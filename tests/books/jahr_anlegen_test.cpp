@@ -10,6 +10,7 @@
 #include "foundation/zugriffscodes.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
+#include "platform/meldung.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -306,4 +307,22 @@ TEST_F(JahrAnlegen, NaechstesJahrUebernimmtKontenplanUndKopfwerte) {
     NeuesJahrModus = 0;
     EXPECT_FALSE(nochmal);
     EXPECT_EQ(JahrOffen, 0);
+}
+
+TEST_F(JahrAnlegen, FehlenderKopfOderSehrAlteVersion) {
+    ASSERT_TRUE(mandant_anlegen(0));
+    buecherzustand_zuruecksetzen();
+    ASSERT_TRUE(kopfsatz_setzen(1, QStringLiteral("FIBU3.10-00.000")));
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_OK, ANTWORT_NEIN});
+    EXPECT_FALSE(jahresdaten_laden());
+    ASSERT_EQ(meldungen_.meldungen().size(), 3);
+    EXPECT_EQ(meldungen_.meldungen()[1].text, QStringLiteral("Soll Version 4.02 angenommen werden ?"));
+    EXPECT_EQ(JahrOffen, 0);
+
+    QFile::remove(pfad(QStringLiteral("fkonten.dat")));
+    meldungen_.leeren();
+    EXPECT_FALSE(jahresdaten_laden());
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Es gibt noch keine FKONTEN.DAT Datei !"));
 }
