@@ -2,6 +2,7 @@
 
 #include "books/buchen.h"
 #include "books/jahresspeicherung.h"
+#include "books/startwerte.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "foundation/zugriffscodes.h"
@@ -91,11 +92,8 @@ bool direktbearbeitung_code_passt(const QString& eingabe) {
 }
 
 QString buchungsartcode(int16_t art) {
-    switch (art) {
-    case 1: return QStringLiteral("00001");
-    case 2: return QStringLiteral("00010");
-    default: return QStringLiteral("00000");
-    }
+    const int16_t zeile = art >= 0 && art <= Buchungsart_Letzter ? art : int16_t(0);
+    return Buchungsart[static_cast<size_t>(zeile)].Code;
 }
 
 bool buchung_lesen(int index, GewaehlteBuchung& b) {

@@ -1,6 +1,10 @@
 #include "books/termine.h"
 
+#include "books/buecherdateien.h"
+#include "books/dauerbuchungen.h"
 #include "foundation/einstellungswerte.h"
+#include "foundation/hostmodul.h"
+#include "foundation/zugriffscodes.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "platform/laufzeit.h"
@@ -42,3 +46,42 @@ QString standard_uhrzeit_text() {
     const int minuten = int(std::floor(anteil * 24 * 60 + 0.5)) % (24 * 60);
     return QTime(minuten / 60, minuten % 60).toString(QStringLiteral("hh:mm"));
 }
+
+void termindatei_lesen(const QString&, const QString&, int16_t) { Terminliste.clear(); }
+
+void termindatei_schreiben() {}
+
+void termine_pruefen(const QDateTime& jetzt) {
+    if (JahrOffen != 1 && JahrOffen != -1) return;
+    // The due appointments of the two kinds are taken out first: the run of the standing
+    // bookings enters the next dates, which wait for the next check.
+    QList<TerminSatz> faellig;
+    for (qsizetype i = 0; i < Terminliste.size();) {
+        const TerminSatz& t = Terminliste[i];
+        const QDateTime zeitpunkt = terminzeitpunkt(t);
+        if (zeitpunkt.isValid() && zeitpunkt <= jetzt && (t.Art == 4 || t.Art == 1)) {
+            faellig << t;
+            Terminliste.removeAt(i);
+        } else {
+            ++i;
+        }
+    }
+    bool dauer_gelaufen = false;
+    for (const TerminSatz& t : faellig) {
+        if (t.Art == 4) {
+            // One run books every standing booking that has fallen due.
+            if (!dauer_gelaufen) dauerbuchungen_ausfuehren(jetzt);
+            dauer_gelaufen = true;
+        } else {
+            meldung_zeigen(QStringLiteral("Achtung !\rDie Datensicherung kann auf Grund einer internen Verbesserung, "
+                                          "derzeit nicht durchgeführt werden, da der Datenumfang, diese Routine derzeit "
+                                          "nicht unterstützt. Wir arbeiten daran !"),
+                           MB_INFORMATION, QStringLiteral("Datensicherung"));
+            fenster_zeigen(QStringLiteral("Form46a"));
+        }
+        hostmodul().hauptfenster_aktualisieren();
+        termindatei_schreiben();
+    }
+}
+
+void termine_pruefen() { termine_pruefen(QDateTime::currentDateTime()); }

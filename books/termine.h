@@ -3,6 +3,7 @@
 // items (kinds 2 and 3) and the due dates of standing bookings (kind 4). The planning
 // program's appointment window, its file and its scan replace this list's owner; the
 // books module only inserts.
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -27,6 +28,21 @@ inline QList<TerminSatz> Terminliste;
 void termin_eintragen(const QString& datum, const QString& uhrzeit, const QString& text1, const QString& text2,
                       int16_t erinnerung1, int16_t erinnerung2, int16_t erinnerung3, int16_t erinnerung4,
                       int16_t art);
+
+// The appointment file of the client. The planning program's appointment window keeps
+// the file; until it is part of the books these two keep only the list in memory:
+// reading empties it (nothing of the client read before stays), writing stores nothing.
+void termindatei_lesen(const QString& ordner, const QString& name, int16_t meldung);
+void termindatei_schreiben();
+
+// The main window's appointment check, run by its timer. Past standing-booking dates
+// (kind 4) run the standing bookings while a year is open and are removed; a due backup
+// date (kind 1) with a year open shows the notice that the backup cannot run and the
+// backup window, and is removed. After each one the main window is refreshed and the
+// list stored. The other kinds are announced by the planning program's appointment
+// window, which is not part of the books: they stay in the list.
+void termine_pruefen(const QDateTime& jetzt);
+void termine_pruefen();
 
 // The standard reminder time Standard_Uhrzeit (a fraction of a day) as "hh:mm".
 QString standard_uhrzeit_text();

@@ -1,6 +1,7 @@
 #include "books/windows/Form34.h"
 
 #include "books/rechnungsimport.h"
+#include "books/startwerte.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
@@ -24,8 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// The names of the booking kinds 0 to 2 (20 characters each at most).
-const char* const form34_artnamen[3] = {"Normal (Saldenl.+Mo", "Eröffnungsbilanz", "Schlußbilanz"};
 const char* const form34_fokustexte[7] = {
     nullptr,
     "Die Beleg-Nr. kann geändert werden ...",
@@ -106,7 +105,7 @@ Form34::Form34(int index, QWidget* eltern)
     Bezeichnung19->setObjectName(QStringLiteral("Bezeichnung19"));
     arten->addWidget(Bezeichnung19);
     for (int i = 0; i < 3; ++i) {
-        option1_[i] = new QRadioButton(QString::fromUtf8(form34_artnamen[i]), this);
+        option1_[i] = new QRadioButton(rechts_trimmen(Buchungsart[static_cast<size_t>(i)].Name), this);
         option1_[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         option1_[i]->installEventFilter(this);
         connect(option1_[i], &QRadioButton::clicked, this, [i] { IST_B_ART = int16_t(i); });

@@ -1,8 +1,19 @@
 #include "books/windows/buchhaltungshost.h"
 
+#include "accounts/gliederungsdateien.h"
+#include "accounts/kontenarten.h"
+#include "accounts/kontenplan_export.h"
+#include "accounts/nachbardienste.h"
 #include "books/buecherdateien.h"
+#include "books/jahr_anlegen.h"
+#include "books/jahr_oeffnen.h"
 #include "books/kontodienste.h"
 #include "books/nebendateien.h"
+#include "books/startwerte.h"
+#include "books/termine.h"
+#include "books/windows/form21.h"
+#include "books/windows/form27.h"
+#include "books/windows/form46a.h"
 #include "books/windows/form80a.h"
 #include "books/windows/hauptfenster_aktualisieren.h"
 #include "books/windows/mdiform1.h"
@@ -10,17 +21,21 @@
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
+#include "foundation/formate.h"
 #include "foundation/globale.h"
 #include "foundation/mahntexte.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/mandantenliste.h"
 #include "foundation/meldungen.h"
+#include "foundation/stammdaten.h"
 #include "foundation/startschritte.h"
 #include "foundation/steuerarten.h"
 #include "foundation/windows/Form87.h"
+#include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/kleindialoge.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/klang.h"
+#include "printing/briefkopf.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -42,10 +57,7 @@ void fenster_schliessen(const QStringList& namen) {
 }
 
 void jahr_nach_wahl(bool gesetzt) {
-    if (gesetzt) {
-        if (Jahresoeffnung) Jahresoeffnung(Mandantenkontext.Mandantenordner);
-        else funktion_fehlt_anzeigen();
-    }
+    if (gesetzt) jahr_oeffnen(Mandantenkontext.Mandantenordner);
     if (MDIForm1* h = hauptfenster()) {
         hauptfenster_aktualisieren(*h);
         h->kontenliste_fuellen();
@@ -80,10 +92,7 @@ Hostmodul buchhaltung_hostmodul() {
             f.exec();
         }
         ModalerDialog = 0;
-        if (NeuanlageAngefordert == -1) {
-            if (Mandantenanlage) Mandantenanlage(-1);
-            else funktion_fehlt_anzeigen();
-        }
+        if (NeuanlageAngefordert == -1) mandant_anlegen(-1);
     };
     h.programm_texte_lesen = [](const QString& vorsatz) {
         for (int n = 1; n <= 8; ++n)
@@ -99,11 +108,17 @@ Hostmodul buchhaltung_hostmodul() {
         return e;
     };
     h.programm_dateien_laden = [](int16_t flag) {
+        termindatei_lesen(Termin_Pfad, Dateinamen.Termin, flag);
         afa_laden(Afa_Pfad, Dateinamen.Afa, flag);
         vorbuchungen_laden(Vorbuchen_Pfad, Dateinamen.Vorbuchen, flag);
+        bankliste_lesen(Banken_Pfad, Dateinamen.Banken, flag);
         debitoren_laden(OP_Debitoren_Pfad, Dateinamen.OP_Debitoren, flag);
         kreditoren_laden(OP_Kreditoren_Pfad, Dateinamen.OP_Kreditoren, flag);
         dauerbuchungen_laden(Dauerbuchen_Pfad, Dateinamen.Dauerbuchen, flag);
+        // The defaults first: a client without its own positions gets no other client's.
+        briefkopf_positionen_vorgeben();
+        briefkopf_positionen_lesen(Koord_Pfad, Dateinamen.Koord, flag);
+        kontenarten_laden();
         steuerarten_lesen(0);
     };
     h.datenfenster_entladen = [] {
@@ -115,6 +130,7 @@ Hostmodul buchhaltung_hostmodul() {
 }
 
 void programm_start(const QString& kontextzeile) {
+    Bildschirmmitte = bildschirmmitte_ermitteln();
     programmpfad_ermitteln();
     Anzeige_Assistent_Start = -1;
     Anzeige_Assistent_EBK = 0;
@@ -125,9 +141,21 @@ void programm_start(const QString& kontextzeile) {
     titel->show();
     Bild_Dienst = -1;
     CodeabfrageUmgehen = 0;
+    druckrand_vorbelegen();
     Jahresstatus = 0;
     dateinamen_vorbelegen();
     oberflaeche_lesen();
+    briefkopf_positionen_vorgeben();
+    mahntext_vorbelegen();
+    Standard_Uhrzeit = 7.0 / 24.0;
+    systemkonten_vorbelegen();
+    exportkontenplan_uebernehmen();
+    buchungsarten_vorbelegen();
+    monatsnamen_vorbelegen();
+    try {
+        standardgliederung_anlegen();
+    } catch (...) {
+    }
     Jahresliste.clear();
     for (int j = 1990; j <= 2024; ++j) Jahresliste << QString::number(j);
     vorbuchungsliste_vorbelegen();
@@ -139,6 +167,7 @@ void programm_start(const QString& kontextzeile) {
     NeuesJahrModus = 0;
     einstellungen_laden(0);
     mandantenliste_lesen();
+    ust_zeilen_aufbauen();
     Mandantenwahl_geladen = jahr_nach_wahl;
 
     MDIForm1* haupt = hauptfenster();
@@ -190,4 +219,40 @@ void programm_neu_starten() {
     programm_start(QString());
     if (MDIForm1* h = hauptfenster()) hauptfenster_aktualisieren(*h);
     warten_beenden();
+}
+
+BerichtsbestandSatz berichtsbestand_ermitteln() {
+    BerichtsbestandSatz b;
+    b.Termine = int(Terminliste.size());
+    b.Afa = Afa_Letzter;
+    b.Budget = Budget_Letzter;
+    b.Vorbuchungen = Vorbuchungen_Letzter;
+    b.Debitoren = Debitoren_Letzter;
+    b.Kreditoren = Kreditoren_Letzter;
+    b.Dauerbuchungen = Dauerbuchungen_Anzahl;
+    b.Gliederungsart = Gliederungen.aktive_gliederung;
+    if (b.Gliederungsart == 0 || b.Gliederungsart == 1)
+        b.Gliederungszeilen = Gliederungen.gliederung[static_cast<size_t>(b.Gliederungsart)].letzte_zeile;
+    if (JahrOffen != 0) {
+        // The booking changes are counted in header records 23 and 24 of the year.
+        try {
+            kopfdatei_oeffnen();
+            b.Aenderungszaehler = int(zahl_lesen(kopfsatz_lesen(23)));
+            b.Aenderungsdatum = rechts_trimmen(kopfsatz_lesen(24)).left(10);
+            buecherdatei_schliessen(3);
+        } catch (const Laufzeitfehler&) {
+            buecherdatei_schliessen(3);
+        }
+    }
+    return b;
+}
+
+void buchhaltung_ports_einrichten() {
+    Form46a::hilfe_zeigen = hilfekontext_zeigen;
+    // The search prompt has no way out without a term: it always answers.
+    Form27::suchbegriff_abfragen = [](QString& begriff) {
+        suchbegriff_abfragen(begriff);
+        return true;
+    };
+    Berichtsbestand = berichtsbestand_ermitteln;
 }

@@ -5,16 +5,17 @@
 
 #include <QString>
 
-#include <functional>
-
-// The year services of the books, installed by the program: opening the year of the
-// client folder and creating the chosen client's year. Until installed, the menu shows
-// the notice that the function is not available.
-inline std::function<void(const QString& mandantenordner)> Jahresoeffnung;
-inline std::function<void(int16_t)> Mandantenanlage;
+struct BerichtsbestandSatz;
 
 // The program's hook set.
 Hostmodul buchhaltung_hostmodul();
+
+// The ports of the books' windows to the program's shared dialogs: the help of the backup
+// window, the search prompt of the editor, the counts of the system report.
+void buchhaltung_ports_einrichten();
+// What the system report shows of the side lists, the structure in use and the booking
+// changes counted in the header of the open year.
+BerichtsbestandSatz berichtsbestand_ermitteln();
 
 // The start: defaults, settings, client list, the main window, then the year of the
 // command line or the start assistant. A restart ignores the command line.

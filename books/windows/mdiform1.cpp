@@ -2,6 +2,7 @@
 
 #include "books/buecherdateien.h"
 #include "books/kontodienste.h"
+#include "books/termine.h"
 #include "books/windows/hauptfenster_aktualisieren.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/globale.h"
@@ -84,7 +85,7 @@ MDIForm1::MDIForm1(QWidget* eltern) : QMainWindow(eltern) {
     Zeit2->setInterval(6000);
     connect(Zeit2, &QTimer::timeout, this, [] {
         try {
-            if (Hauptfensterports.termine_pruefen) Hauptfensterports.termine_pruefen();
+            termine_pruefen();
         } catch (...) {
         }
     });

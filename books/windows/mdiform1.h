@@ -24,9 +24,8 @@ class QWidget;
 QString begleitprogramm_datei(const QString& programmtext);
 
 // Ports of the main window to the rest of the program, installed by the program: the
-// appointment check of the timer, and the year services the menu calls.
+// year services the menu calls.
 struct Hauptfensterdienste {
-    std::function<void()> termine_pruefen;
     std::function<void()> rechnungsuebergabe_buchen;
     std::function<void()> jahresdaten_speichern;
     std::function<void()> programm_neu_starten;

@@ -1,10 +1,12 @@
 #include "accounts/jahresdienste.h"
+#include "accounts/kontoauswahl.h"
 #include "accounts/windows/Form109.h"
 #include "accounts/windows/Form120.h"
 #include "accounts/windows/Form7.h"
 #include "accounts/windows/Form75.h"
 #include "accounts/windows/form64.h"
 #include "accounts/windows/form64a.h"
+#include "accounts/windows/kontenfenster.h"
 #include "books/rechnungsimport.h"
 #include "books/windows/buchhaltungshost.h"
 #include "books/windows/form21.h"
@@ -24,9 +26,14 @@
 #include "foundation/windows/Form32.h"
 #include "foundation/windows/Form41.h"
 #include "foundation/windows/Form43.h"
+#include "foundation/windows/kleindialoge.h"
 #include "foundation/windows/programmrahmen.h"
 #include "foundation/zugriffscodes.h"
 #include "printing/windows/druckfenster.h"
+#include "printing/windows/druckfensterhilfe.h"
+#include "printing/windows/form106.h"
+#include "printing/windows/form37.h"
+#include "printing/windows/form94.h"
 
 #include <QApplication>
 #include <QHash>
@@ -53,6 +60,8 @@ void fenster_nach_namen(const QString& name) {
         {QStringLiteral("Form65"), bauer<Form65>()},   {QStringLiteral("form76b"), bauer<form76b>()},
         {QStringLiteral("Form107"), bauer<Form107>()}, {QStringLiteral("Form32"), bauer<Form32>()},
         {QStringLiteral("Form41"), bauer<Form41>()},   {QStringLiteral("Form43"), bauer<Form43>()},
+        {QStringLiteral("Form106"), bauer<Form106>()}, {QStringLiteral("Form37"), bauer<Form37>()},
+        {QStringLiteral("Form94"), bauer<Form94>()},
     };
     if (name == QLatin1String("zugriffscode_aendern")) {
         zugriffscode_aendern();
@@ -78,7 +87,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     programm_einrichten(QStringLiteral("ZELVO NT"), QStringLiteral("5.06-50.696"));
     Versionsdatum = QStringLiteral("08.03.1997");
-    hostmodul_einrichten(buchhaltung_hostmodul());
+    Hostmodul hooks = buchhaltung_hostmodul();
+    kontenhooks_eintragen(hooks);
+    hostmodul_einrichten(hooks);
+    buchhaltung_ports_einrichten();
+    Form43::druckereinrichtung_zeigen = [](QWidget* fenster) {
+        Standarddialog(QStringLiteral("CMDialog1"), fenster).drucker_einrichten();
+    };
+    Suchbegriffdialog = [] { suchbegriff_abfragen(Suchbegriff); };
     Fensteranzeige = fenster_nach_namen;
     hilfefenster_einrichten(QCoreApplication::applicationDirPath() + QStringLiteral("/hilfe"));
     Hauptfensterports.rechnungsuebergabe_buchen = rechnungsuebergabe_buchen;

@@ -1,20 +1,46 @@
 // The start of the bookkeeping program, the start assistant and the host's hooks.
 #include "testhilfe.h"
 
+#include "accounts/kontenarten.h"
+#include "accounts/kontenplan_export.h"
+#include "accounts/nachbardienste.h"
+#include "books/buchung_aendern.h"
 #include "books/buecherdateien.h"
+#include "books/jahr_anlegen.h"
+#include "books/nebendateien.h"
+#include "books/rechnungsimport.h"
+#include "books/startwerte.h"
+#include "books/termine.h"
 #include "books/windows/buchhaltungshost.h"
+#include "books/windows/form21.h"
+#include "books/windows/form27.h"
+#include "books/windows/form46a.h"
 #include "books/windows/form80a.h"
 #include "books/windows/hauptfenster_aktualisieren.h"
 #include "books/windows/mdiform1.h"
 #include "foundation/einstellungsspeicher.h"
+#include "foundation/druckeinstellungen.h"
+#include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
+#include "foundation/mahntexte.h"
 #include "foundation/mandantenkontext.h"
+#include "foundation/mandantenliste.h"
 #include "foundation/windows/Form87.h"
+#include "foundation/stammdaten.h"
+#include "foundation/steuerarten.h"
 #include "foundation/zugriffscodes.h"
+#include "platform/klang.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+#include "printing/briefkopf.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDate>
 #include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -40,6 +66,7 @@ protected:
         for (const QPointer<QWidget>& w : offen) delete w.data();
         hostmodul_einrichten(Hostmodul{});
         Mandantenwahl_geladen = nullptr;
+        for (int n = 1; n <= 5; ++n) buecherdatei_schliessen(n);
         JahrOffen = 0;
         OrdnerTest::TearDown();
     }
@@ -112,21 +139,196 @@ TEST_F(Programmstart, AndereFensterSchliessenBehaeltDenAufrufer) {
     EXPECT_EQ(assistent(), nullptr);
 }
 
-TEST_F(Programmstart, MandantenwahlMitAnlegenRuftDieAnlage) {
-    QDir(programmordner()).mkpath(QStringLiteral("MUSTER"));
-    int angelegt = 0;
-    Mandantenanlage = [&angelegt](int16_t) { ++angelegt; };
+// A first start on a fresh program folder: the assistant leads to the client window, a
+// new client gets its first year, and loading that year opens it in the main window.
+TEST_F(Programmstart, ErsterStartLegtMandantUndJahrAnUndOeffnetEs) {
+    QStringList gezeigt;
+    Fensteranzeige = [&gezeigt](const QString& name) { gezeigt << name; };
     programm_start(QString());
-    QTimer::singleShot(0, [] {
+    MDIForm1* h = hauptfenster();
+    ASSERT_NE(h, nullptr);
+    form80a* a = assistent();
+    ASSERT_NE(a, nullptr);
+
+    // "Weiter >>" on the first choice: the client window. A new key for entry 0 and the
+    // year 2024, which does not exist yet: "Anlegen".
+    bool angelegt_gefragt = false;
+    QTimer::singleShot(0, [&angelegt_gefragt] {
         auto* f = qobject_cast<Form87*>(QApplication::activeModalWidget());
         ASSERT_NE(f, nullptr);
         f->knopf_klicken(0);
-        f->jahr_klicken(7);
+        f->Text3->setText(QStringLiteral("MUSTER"));
+        emit f->Text3->textEdited(f->Text3->text());
+        emit f->Text3->editingFinished();
+        f->jahr_klicken(34);
+        angelegt_gefragt = f->befehl5->isVisibleTo(f) && !f->befehl1->isVisibleTo(f);
         f->befehl5->click();
     });
-    hostmodul().mandant_auswaehlen(0);
-    Mandantenanlage = nullptr;
-    EXPECT_EQ(angelegt, 1);
-    EXPECT_EQ(NeuanlageAngefordert, -1);
-    EXPECT_EQ(Mandantenkontext.Jahresindex, 7);
+    meldungen_.antworten({ANTWORT_JA});  // store the client list
+    a->SSCommand1->click();
+    EXPECT_TRUE(angelegt_gefragt);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(assistent(), nullptr);
+    const QString jahr = programmordner() + QStringLiteral("MUSTER/2024/");
+    EXPECT_TRUE(QFileInfo(jahr + QStringLiteral("fkonten.dat")).isFile());
+    EXPECT_TRUE(QFileInfo(jahr + QStringLiteral("fkonten.rel")).isFile());
+    // The four system accounts of the start got their account files.
+    for (const char* n : {"F8000.KON", "F8010.KON", "F8020.KON", "F3000.KON"})
+        EXPECT_TRUE(QFileInfo(jahr + QString::fromLatin1(n)).isFile()) << n;
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("Form12")});
+    EXPECT_EQ(Mandantenliste[0].Mandant, QStringLiteral("MUSTER"));
+    EXPECT_EQ(JahrOffen, 0);
+
+    // "Laden" of the main window: the client window again, now with the year black.
+    bool laden_gezeigt = false;
+    QTimer::singleShot(0, [&laden_gezeigt] {
+        auto* f = qobject_cast<Form87*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        f->knopf_klicken(0);
+        f->jahr_klicken(34);
+        laden_gezeigt = f->jahr_vorhanden(34) && f->befehl1->isVisibleTo(f);
+        f->befehl1->click();
+    });
+    h->ausloesen(QStringLiteral("p_laden"));
+    EXPECT_TRUE(laden_gezeigt);
+    EXPECT_EQ(JahrOffen, 1);
+    EXPECT_EQ(Buchungsjahr, QStringLiteral("2024"));
+    EXPECT_EQ(h->windowTitle(), QStringLiteral("ZELVO NT MUSTER(2024)"));
+    EXPECT_EQ(h->panel(7), QStringLiteral("MUSTER"));
+    EXPECT_TRUE(h->eintrag(QStringLiteral("e_buchen"))->isEnabled());
+    EXPECT_TRUE(h->knopf(QStringLiteral("Save"))->isEnabled());
+    EXPECT_FALSE(h->knopf(QStringLiteral("EBK"))->isEnabled());
+    // The account quick list holds the chart of the year.
+    EXPECT_GE(h->Combo2->count(), 4);
+    for (const GezeigteMeldung& m : meldungen_.meldungen())
+        EXPECT_NE(m.titel, QStringLiteral("FIBU:Jahr-Anlegen2 ! ")) << m.text.toStdString();
+    Fensteranzeige = nullptr;
+}
+
+// The tables the start fills before any settings are read.
+TEST_F(Programmstart, VorgabenDesStarts) {
+    Kontentabelle[3][0] = KontoSatz{};
+    Kontentabelle[3][0].Namen2 = QStringLiteral("bleibt");
+    Exportkontentabelle[5][7].Nummer = QStringLiteral("alt  ");
+    Buchungsart[0].Name.clear();
+    IST_B_ART = 2;
+    DruckLayout.Rand_unten = 0;
+    programm_start(QString());
+
+    struct Zelle {
+        int klasse, slot;
+        const char *nummer, *kurz, *name, *unter;
+        int art1, art3;
+    };
+    const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).left(8);
+    for (const Zelle& z : {Zelle{8, 0, "8000 ", "EBK  ", "Eröffnungsbilanz", "     ", 3, 27},
+                           Zelle{8, 1, "8010 ", "SBK  ", "Schlußbilanz", "     ", 3, 27},
+                           Zelle{8, 2, "8020 ", "GuV  ", "Gewinn- und Verlust Konto", "EK   ", 3, 27},
+                           Zelle{3, 0, "3000 ", "EK   ", "Eigenkapital", "     ", 10, 12}}) {
+        const KontoSatz& k = Kontentabelle[size_t(z.klasse)][size_t(z.slot)];
+        EXPECT_EQ(k.Nummer, QString::fromLatin1(z.nummer)) << z.nummer;
+        EXPECT_EQ(k.Kurzzeichen, QString::fromLatin1(z.kurz)) << z.nummer;
+        EXPECT_EQ(rechts_trimmen(k.Namen1), QString::fromUtf8(z.name)) << z.nummer;
+        EXPECT_EQ(k.Namen1.size(), 40);
+        EXPECT_EQ(k.Unterkonto, QString::fromLatin1(z.unter)) << z.nummer;
+        EXPECT_EQ(k.Klasse, z.klasse);
+        EXPECT_EQ(k.Frei, 1);
+        EXPECT_EQ(k.Art1, z.art1);
+        EXPECT_EQ(k.Art2, 0);
+        EXPECT_EQ(k.Art3, z.art3);
+        EXPECT_EQ(k.Anlegen, heute);
+        // The export chart is a copy of the chart.
+        EXPECT_EQ(Exportkontentabelle[size_t(z.klasse)][size_t(z.slot)].Nummer, k.Nummer);
+    }
+    EXPECT_EQ(Kontentabelle[3][0].Namen2, QStringLiteral("bleibt"));  // the other fields stay
+    EXPECT_EQ(Exportkontentabelle[5][7].Nummer, Kontentabelle[5][7].Nummer);
+    EXPECT_EQ(Systemkonten.GuV_Klasse, 8);
+    EXPECT_EQ(Systemkonten.GuV_Slot, 2);
+    EXPECT_EQ(Systemkonten.EK_Klasse, 3);
+
+    // The booking kinds: the first name is cut to 20 characters, ending in "Mon".
+    EXPECT_EQ(Buchungsart[0].Name, QStringLiteral("Normal (Saldenl.+Mon"));
+    EXPECT_EQ(Buchungsart[1].Name, QStringLiteral("Eröffnungsbilanz    "));
+    EXPECT_EQ(Buchungsart[2].Code, QStringLiteral("00010"));
+    EXPECT_EQ(Buchungsart_Letzter, 2);
+    EXPECT_EQ(IST_B_ART, 0);
+    EXPECT_EQ(buchungsartcode(1), QStringLiteral("00001"));
+    EXPECT_EQ(buchungsartcode(7), QStringLiteral("00000"));
+
+    EXPECT_EQ(Mahntext[1], QStringLiteral("Sehr geehrte Damen und Herren,"));
+    EXPECT_EQ(Mahntext[8], QStringLiteral("Mit freundlichen Grüßen"));
+    EXPECT_EQ(Steuerarten[0].Konto.left(5), QStringLiteral("keine"));
+    EXPECT_EQ(rechts_trimmen(Steuerarten[2].Text1), QStringLiteral("Mehrwertsteuer 15 %"));
+    EXPECT_EQ(MWST_1, 15);
+    EXPECT_EQ(MWST_2, 7);
+    EXPECT_TRUE(UstErklaerung_aufgebaut);
+    // The default structures are in memory; the print settings then read their own.
+    EXPECT_GT(Gliederungen.gliederung[0].letzte_zeile + Gliederungen.gliederung[1].letzte_zeile, 0);
+    EXPECT_EQ(rechts_trimmen(Vorbuchungsliste[0].Name), QStringLiteral("- keine -"));
+}
+
+TEST_F(Programmstart, StartklangUeberDieKlangschnittstelle) {
+    QStringList gespielt;
+    klangspieler_setzen([&gespielt](const QString& d) { gespielt << d; });
+    programm_start(QString());
+    klangspieler_setzen({});
+    ASSERT_EQ(gespielt.size(), 1);
+    EXPECT_TRUE(gespielt[0].endsWith(QStringLiteral("Ding.WAV"), Qt::CaseInsensitive)) << gespielt[0].toStdString();
+}
+
+// The list files of a client: nothing of the client read before stays when the next one
+// has no file of its own.
+TEST_F(Programmstart, DateienLadenLeertWasDerNeueMandantNichtHat) {
+    programm_start(QString());
+    const auto vorgabe = BriefkopfPositionen;
+    BriefkopfPositionen[0] = {99, 99};
+    Terminliste << TerminSatz{QStringLiteral("01.01.2024"), QStringLiteral("07:00"), {}, {}, {}, 2};
+    Afa_Letzter = 5;
+    Bankliste.Letzter = 3;
+    Gliederungen.gliederung[0].letzte_zeile = 1;
+    hostmodul().programm_dateien_laden(0);
+    EXPECT_EQ(BriefkopfPositionen[0].x, vorgabe[0].x);
+    EXPECT_EQ(BriefkopfPositionen[0].y, vorgabe[0].y);
+    EXPECT_TRUE(Terminliste.isEmpty());
+    EXPECT_EQ(Afa_Letzter, 0);
+    EXPECT_EQ(Bankliste.Letzter, 0);
+
+    // A client with its own letterhead positions gets them.
+    Koord_Pfad = programmordner();
+    datei_anlegen(QStringLiteral("KOORD.STA"), "2\r\n 0 \r\n 4.5\r\n 7.25\r\n");
+    hostmodul().programm_dateien_laden(0);
+    EXPECT_DOUBLE_EQ(BriefkopfPositionen[0].x, 4.5);
+    EXPECT_DOUBLE_EQ(BriefkopfPositionen[0].y, 7.25);
+    EXPECT_EQ(BriefkopfPositionen[1].x, vorgabe[1].x);
+}
+
+TEST_F(Programmstart, BerichtsbestandAusDenListen) {
+    programm_start(QString());
+    Afa_Letzter = 4;
+    Vorbuchungen_Letzter = 2;
+    Debitoren_Letzter = 7;
+    Kreditoren_Letzter = 1;
+    Dauerbuchungen_Anzahl = 3;
+    Terminliste.clear();
+    Terminliste << TerminSatz{} << TerminSatz{};
+    Gliederungen.aktive_gliederung = 1;
+    Gliederungen.gliederung[1].letzte_zeile = 42;
+    buchhaltung_ports_einrichten();
+    ASSERT_TRUE(Berichtsbestand);
+    const BerichtsbestandSatz b = Berichtsbestand();
+    EXPECT_EQ(b.Afa, 4);
+    EXPECT_EQ(b.Vorbuchungen, 2);
+    EXPECT_EQ(b.Debitoren, 7);
+    EXPECT_EQ(b.Kreditoren, 1);
+    EXPECT_EQ(b.Dauerbuchungen, 3);
+    EXPECT_EQ(b.Termine, 2);
+    EXPECT_EQ(b.Gliederungsart, 1);
+    EXPECT_EQ(b.Gliederungszeilen, 42);
+    EXPECT_EQ(b.Aenderungszaehler, 0);  // no year open: the header is not read
+    EXPECT_TRUE(Form46a::hilfe_zeigen);
+    EXPECT_TRUE(Form27::suchbegriff_abfragen);
+    Terminliste.clear();
+    Berichtsbestand = nullptr;
+    Form46a::hilfe_zeigen = nullptr;
+    Form27::suchbegriff_abfragen = nullptr;
 }
