@@ -44,6 +44,7 @@ void adressbuch_oeffnen(int16_t auswahl, int16_t zeigen);
 // blanks, passed as a bound value, never spliced into a query).
 struct AdresseSatz {
     QString NACHNAME, VORNAME, STRASSE, PLZ1, ort1;
+    QString TITEL, TELEFON, TELEFAX, KUNDENNR, BEMERKUNG, SCHLUESSEL;
 };
 inline std::function<bool(const QString& schluessel, AdresseSatz& adresse)> Adressabfrage;
 bool adresse_zum_schluessel(const QString& schluessel, AdresseSatz& adresse);

@@ -1,12 +1,87 @@
 #include "booking/buchungslogik.h"
 
-bool buchungsbetrag_lesen(const QString& text, double& betrag)
-{
+#include "books/buchen.h"
+#include "books/buecherdateien.h"
+#include "foundation/einstellungsspeicher.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/formate.h"
+#include "foundation/globale.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/meldungen.h"
+#include "foundation/steuerarten.h"
+#include "foundation/zugriffscodes.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QDate>
+
+#include <cmath>
+
+namespace {
+
+const QString buchungslogik_fehlertitel = QStringLiteral("Fehler");
+
+// Whole cents of an amount as each posted line rounds it (half up).
+int64_t buchungslogik_cent(double betrag) { return static_cast<int64_t>(std::floor(betrag * 100 + 0.5)); }
+
+// Looks an account text up; true with its number and cell.
+bool buchungslogik_konto(const QString& text, QString& nummer, KontopositionSatz& position) {
+    nummer = text;
+    if (!konto_pruefen(nummer)) return false;
+    position = Kontoposition;
+    return true;
+}
+
+const KontoSatz& buchungslogik_zelle(const KontopositionSatz& p) {
+    return Kontentabelle[static_cast<size_t>(p.Klasse)][static_cast<size_t>(p.Slot)];
+}
+
+bool buchungslogik_recht() {
+    if (recht_vorhanden(1)) return true;
+    buchungsmeldung(QStringLiteral("Sie haben keine Berechtigung zum Buchen !"), MB_KRITISCH,
+                    QStringLiteral("Buchen"));
+    return false;
+}
+
+// A counter-account text must name one file of the year folder and no account.
+bool buchungslogik_gegenkonto_pruefen(const QString& gegenkonto) {
+    static const QString verboten = QStringLiteral("/\\:*?\"<>|");
+    bool ok = kontotext_als_dateiname_ok(gegenkonto);
+    for (const QChar c : trimmen(gegenkonto))
+        if (verboten.contains(c) || c.unicode() < 32) ok = false;
+    if (!ok) {
+        buchungsmeldung(QStringLiteral("Der Text der Splitting-Gegenbuchung \"") + rechts_trimmen(gegenkonto) +
+                            QStringLiteral("\" kann kein Kontenblatt benennen !"),
+                        MB_KRITISCH, QStringLiteral("Buchen"));
+        return false;
+    }
+    QString t = gegenkonto;
+    if (konto_pruefen(t)) {
+        buchungsmeldung(QStringLiteral("Der Text der Splitting-Gegenbuchung \"") + rechts_trimmen(gegenkonto) +
+                            QStringLiteral("\" ist ein Konto des Kontenplans ! Bitte in den Einstellungen ändern."),
+                        MB_KRITISCH, QStringLiteral("Buchen"));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int buchungsmeldung(const QString& text, int stil, const QString& titel) {
+    if (warten_aktiv()) {
+        const int16_t klang = SOUND_OKOFF;
+        SOUND_OKOFF = 0;
+        warten_beenden();
+        SOUND_OKOFF = klang;
+    }
+    return meldung_zeigen(text, stil, titel);
+}
+
+bool buchungsbetrag_lesen(const QString& text, double& betrag) {
     QString t = text.trimmed();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     int i = 0;
-    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
-        ++i;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) ++i;
     int ziffern = 0, punkte = 0;
     for (; i < t.size(); ++i) {
         const QChar c = t[i];
@@ -17,12 +92,243 @@ bool buchungsbetrag_lesen(const QString& text, double& betrag)
         else
             return false;
     }
-    if (ziffern == 0)
-        return false;
+    if (ziffern == 0) return false;
     bool ok = false;
     const double wert = t.toDouble(&ok);
-    if (!ok)
-        return false;
+    if (!ok || !std::isfinite(wert)) return false;
     betrag = wert;
     return true;
+}
+
+double buchungsbetrag_wert(const QString& text) {
+    double wert = 0;
+    return buchungsbetrag_lesen(text, wert) ? wert : 0;
+}
+
+bool buchungsdatum_pruefen(const QString& datum) {
+    const int tag = static_cast<int>(zahl_lesen(datum.mid(0, 2)));
+    const int monat = static_cast<int>(zahl_lesen(datum.mid(3, 2)));
+    if (tag < 1 || tag > 31) {
+        buchungsmeldung(QStringLiteral("Solche Tage gibt es nicht !"), MB_KRITISCH, buchungslogik_fehlertitel);
+        return false;
+    }
+    if (monat < 1 || monat > 12) {
+        buchungsmeldung(QStringLiteral("Solche Monate gibt es nicht !"), MB_KRITISCH, buchungslogik_fehlertitel);
+        return false;
+    }
+    return true;
+}
+
+int steuerschluessel_gueltig(int schluessel) {
+    return schluessel >= 1 && schluessel <= STEUERARTEN_MAX ? schluessel : 0;
+}
+
+Steuerzeile steuerzeile_ermitteln(const QString& soll, const QString& haben, double brutto, int steuerschluessel) {
+    Steuerzeile z;
+    QString s, h;
+    KontopositionSatz ps, ph;
+    const bool soll_da = buchungslogik_konto(soll, s, ps);
+    const bool haben_da = soll_da && buchungslogik_konto(haben, h, ph);
+    z.konten_bekannt = soll_da && haben_da;
+    if (!z.konten_bekannt) return z;
+    const int schluessel = steuerschluessel_gueltig(steuerschluessel);
+    const bool soll_ust = buchungslogik_zelle(ps).Art2 == -1;
+    const bool haben_ust = buchungslogik_zelle(ph).Art2 == -1;
+    if (soll_ust == haben_ust) return z;
+    const SteuerartSatz& art = Steuerarten[static_cast<size_t>(schluessel)];
+    QString steuerkonto = art.Konto;
+    if (schluessel == 0 || !konto_pruefen(steuerkonto)) return z;
+    const double satz = art.Satz;
+    if (100 + satz == 0) return z;
+    z.Betrag = cent_runden(brutto * satz / (100 + satz));
+    if (z.Betrag == 0) return z;
+    z.Soll = soll_ust ? steuerkonto : h;
+    z.Haben = soll_ust ? s : steuerkonto;
+    z.vorhanden = true;
+    return z;
+}
+
+bool einzelbuchung_schreiben(const QString& beleg, const QString& datum, const QString& soll,
+                             const QString& haben, double betrag, const QString& text1, const QString& text2,
+                             const QString& text3, const QString& buchungsartcode, QObject* form) {
+    QString s, h;
+    KontopositionSatz ps, ph;
+    if (!buchungslogik_konto(soll, s, ps) || !buchungslogik_konto(haben, h, ph)) return false;
+    const double b = cent_runden(betrag);
+    if (!(b > 0)) return false;
+    journalsatz_fuellen_einfach(beleg, datum, s, h, zahl_text(b), text1, text2, text3);
+    return buchung_verbuchen(buchungsartcode, -1, form, 0, ps.Klasse, ps.Slot, ph.Klasse, ph.Slot,
+                             Journalsatz.Betrag);
+}
+
+Buchungsausgang einzelbuchung_buchen(const Einzelbuchungsdaten& d, QObject* form, bool* keine_ust) {
+    if (keine_ust) *keine_ust = false;
+    if (!buchungslogik_recht()) return Buchungsausgang::Abgewiesen;
+    if (!buchungsdatum_pruefen(d.Datum)) return Buchungsausgang::Abgewiesen;
+    QString s, h;
+    KontopositionSatz ps, ph;
+    const bool soll_da = buchungslogik_konto(d.Soll, s, ps);
+    if (!soll_da)
+        buchungsmeldung(QStringLiteral("Dieses Konto gibt es nicht !"), MB_KRITISCH, buchungslogik_fehlertitel);
+    const bool haben_da = buchungslogik_konto(d.Haben, h, ph);
+    if (!haben_da)
+        buchungsmeldung(QStringLiteral("Dieses Konto gibt es nicht !"), MB_KRITISCH, buchungslogik_fehlertitel);
+    if (!soll_da || !haben_da) return Buchungsausgang::Abgewiesen;
+    double betrag = 0;
+    if (!buchungsbetrag_lesen(d.Betrag, betrag)) {
+        buchungsmeldung(QStringLiteral("Der Betrag \"") + trimmen(d.Betrag) +
+                            QStringLiteral("\" ist keine gültige Zahl ! Bitte positiven Betrag eingeben (123.45) ..."),
+                        MB_KRITISCH, buchungslogik_fehlertitel);
+        return Buchungsausgang::Abgewiesen;
+    }
+    if (!(cent_runden(betrag) > 0)) {
+        buchungsmeldung(QStringLiteral("Bitte positiven Betrag eingeben (123.45) ..."), MB_KRITISCH,
+                        buchungslogik_fehlertitel);
+        return Buchungsausgang::Abgewiesen;
+    }
+    // The VAT line is settled before the first write.
+    Steuerzeile ust;
+    if (d.Steuerautomatik) ust = steuerzeile_ermitteln(s, h, betrag, d.Steuerschluessel);
+
+    if (!einzelbuchung_schreiben(d.Beleg, d.Datum, s, h, betrag, d.Text1, d.Text2, d.Text3, d.Buchungsartcode, form))
+        return Buchungsausgang::Abgewiesen;
+    if (!d.Steuerautomatik) return Buchungsausgang::Gebucht;
+    if (!ust.vorhanden) {
+        if (keine_ust) *keine_ust = true;
+        statuszeile_setzen(QStringLiteral("Es wird keine Umsatzsteuer gebucht !"), QStringLiteral("keine USt."));
+        return Buchungsausgang::Gebucht;
+    }
+    if (!einzelbuchung_schreiben(d.Beleg, d.Datum, ust.Soll, ust.Haben, ust.Betrag,
+                                 QStringLiteral("USt:") + rechts_trimmen(d.Text1), d.Text2, d.Text3,
+                                 d.Buchungsartcode, form)) {
+        buchungsmeldung(QStringLiteral("Die Buchung ist gebucht, ihre Umsatzsteuer-Buchung über ") +
+                            trimmen(betrag_formatieren(ust.Betrag, 1, -1, 0, 2)) +
+                            QStringLiteral(" aber nicht ! Bitte die Umsatzsteuer von Hand buchen."),
+                        MB_KRITISCH, QStringLiteral("Buchen"));
+        return Buchungsausgang::Teilweise;
+    }
+    return Buchungsausgang::Gebucht;
+}
+
+// --- split bookings ---------------------------------------------------------------------------
+
+Splittsummen splittsummen_ermitteln(const Splittbuchungsdaten& d) {
+    Splittsummen s;
+    for (size_t i = 0; i < 4; ++i) {
+        const Splittzeilendaten& z = d.Zeilen[i];
+        if (!rechts_trimmen(z.Soll).isEmpty()) s.Soll[i] = buchungsbetrag_wert(z.BetragSoll);
+        if (!rechts_trimmen(z.Haben).isEmpty()) s.Haben[i] = buchungsbetrag_wert(z.BetragHaben);
+        s.SummeSoll += s.Soll[i];
+        s.SummeHaben += s.Haben[i];
+    }
+    return s;
+}
+
+bool splittsummen_gleich_angezeigt(const Splittsummen& s) {
+    return betrag_formatieren(s.SummeSoll, 1, -1, -1, 2) == betrag_formatieren(s.SummeHaben, 1, -1, -1, 2);
+}
+
+QString splitt_gegenkonto() {
+    const QString t = text_fest(BUCHUNG_DOP_TEXT, 5);
+    return trimmen(t).isEmpty() ? QStringLiteral("-DoB-") : t;
+}
+
+Buchungsausgang splittbuchung_buchen(const Splittbuchungsdaten& d, QObject* form) {
+    if (!buchungslogik_recht()) return Buchungsausgang::Abgewiesen;
+    const QString datum = rechts_trimmen(d.Datum);
+    if (!buchungsdatum_pruefen(datum)) return Buchungsausgang::Abgewiesen;
+
+    // Every line is checked before the first is posted.
+    std::array<QString, 8> konten;
+    std::array<double, 8> betraege{};
+    std::array<KontopositionSatz, 8> positionen{};
+    bool fehler = false;
+    for (size_t i = 0; i < 4; ++i) {
+        const Splittzeilendaten& z = d.Zeilen[i];
+        const QString texte[2] = {z.Soll, z.Haben};
+        const QString betragtexte[2] = {z.BetragSoll, z.BetragHaben};
+        for (size_t seite = 0; seite < 2; ++seite) {
+            const size_t k = i + 4 * seite;
+            const QString konto = text_fest(texte[seite], 5);
+            const QString betragtext = trimmen(betragtexte[seite]);
+            double betrag = 0;
+            if (!betragtext.isEmpty() && !buchungsbetrag_lesen(betragtext, betrag)) {
+                buchungsmeldung(QStringLiteral("Der Betrag \"") + betragtext +
+                                    QStringLiteral("\" ist keine gültige Zahl ! Bitte positiven Betrag eingeben "
+                                                   "(123.45) ..."),
+                                MB_KRITISCH, buchungslogik_fehlertitel);
+                return Buchungsausgang::Abgewiesen;
+            }
+            if (betrag < 0) {
+                buchungsmeldung(QStringLiteral("Bitte positiven Betrag eingeben (123.45) ..."), MB_KRITISCH,
+                                buchungslogik_fehlertitel);
+                return Buchungsausgang::Abgewiesen;
+            }
+            if (trimmen(konto).isEmpty()) continue;  // no account: the side counts 0
+            QString nummer;
+            if (!buchungslogik_konto(konto, nummer, positionen[k])) {
+                buchungsmeldung(seite == 0 ? QStringLiteral("Dieses Soll-Konto existiert nicht !")
+                                           : QStringLiteral("Dieses Haben-Konto existiert nicht !"),
+                                MB_OK, {});
+                fehler = true;
+                continue;
+            }
+            konten[k] = nummer;
+            betraege[k] = betrag;
+        }
+    }
+    if (fehler) return Buchungsausgang::Abgewiesen;
+
+    double summe_soll = 0, summe_haben = 0;
+    int64_t cent_soll = 0, cent_haben = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        summe_soll += betraege[i];
+        summe_haben += betraege[i + 4];
+        cent_soll += buchungslogik_cent(betraege[i]);
+        cent_haben += buchungslogik_cent(betraege[i + 4]);
+    }
+    if (zahl_text(summe_soll) != zahl_text(summe_haben) || cent_soll != cent_haben) {
+        buchungsmeldung(QStringLiteral("Die Soll- und Haben-Seite haben keine gleiche Summe !"), MB_KRITISCH,
+                        QStringLiteral("Buchen"));
+        return Buchungsausgang::Abgewiesen;
+    }
+    if (!(summe_soll > 0) || cent_soll == 0) return Buchungsausgang::Abgewiesen;
+    const QString gegenkonto = splitt_gegenkonto();
+    if (!buchungslogik_gegenkonto_pruefen(gegenkonto)) return Buchungsausgang::Abgewiesen;
+
+    // The postings: line by line, the debit side before the credit side.
+    int gebucht = 0, zu_buchen = 0;
+    for (size_t k = 0; k < 8; ++k)
+        if (!konten[k].isEmpty() && buchungslogik_cent(betraege[k]) > 0) ++zu_buchen;
+    for (size_t i = 0; i < 4; ++i) {
+        for (size_t seite = 0; seite < 2; ++seite) {
+            const size_t k = i + 4 * seite;
+            const double betrag = cent_runden(betraege[k]);
+            if (konten[k].isEmpty() || !(betrag > 0)) continue;
+            const QString soll = seite == 0 ? konten[k] : gegenkonto;
+            const QString haben = seite == 0 ? gegenkonto : konten[k];
+            journalsatz_fuellen(0, 0, d.Beleg, datum, soll, haben, zahl_text(betrag), rechts_trimmen(d.Text1),
+                                rechts_trimmen(d.Text2), d.Zeilen[i].Text3, -1, 0, 0, 0, 0, 0, 0, konten, betraege);
+            const KontopositionSatz p = positionen[k];
+            const bool ok = seite == 0
+                                ? buchung_verbuchen(d.Buchungsartcode, -1, form, -1, p.Klasse, p.Slot, -1, -1, betrag)
+                                : buchung_verbuchen(d.Buchungsartcode, -1, form, -1, -1, -1, p.Klasse, p.Slot, betrag);
+            if (!ok) {
+                if (gebucht == 0) return Buchungsausgang::Abgewiesen;
+                buchungsmeldung(QStringLiteral("Die Splitting-Buchung ist nur zum Teil gebucht: ") +
+                                    QString::number(gebucht) + QStringLiteral(" von ") + QString::number(zu_buchen) +
+                                    QStringLiteral(" Zeilen ! Bitte den Rest von Hand buchen."),
+                                MB_KRITISCH, QStringLiteral("Buchen"));
+                return Buchungsausgang::Teilweise;
+            }
+            ++gebucht;
+        }
+    }
+    return Buchungsausgang::Gebucht;
+}
+
+void letzte_buchung_vermerken() {
+    if (Mandantenkontext.Mandantendatei.isEmpty()) return;
+    ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Letzte_Buchung"),
+                  QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), mandantendatei_pfad());
 }
