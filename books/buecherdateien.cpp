@@ -280,6 +280,10 @@ bool kontotext_als_dateiname_ok(const QString& konto) {
 }
 
 QString kontenblatt_pfad(const QString& jahr, const QString& konto) {
+    const QString name = rechts_trimmen(QStringLiteral("F") + konto.left(7)) + QStringLiteral(".KON");
+    // The open year's files lie in its folder, whatever folder holds that folder (a year
+    // rebuilt from its journal lives outside the client folder).
+    if (!jahresordner().isEmpty() && trimmen(jahr) == aktuelles_jahr()) return datei_finden(jahresordner() + name);
     QString mandantenordner = Mandantenkontext.Mandantenordner;
     if (mandantenordner.isEmpty()) {
         mandantenordner = Mandantenkontext.Basispfad;
@@ -287,7 +291,6 @@ QString kontenblatt_pfad(const QString& jahr, const QString& konto) {
         mandantenordner += Mandantenkontext.Mandant + QLatin1Char('/');
     }
     if (!mandantenordner.endsWith(QLatin1Char('/'))) mandantenordner += QLatin1Char('/');
-    const QString name = rechts_trimmen(QStringLiteral("F") + konto.left(7)) + QStringLiteral(".KON");
     return datei_finden(mandantenordner + trimmen(jahr) + QLatin1Char('/') + name);
 }
 

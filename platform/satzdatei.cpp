@@ -272,6 +272,10 @@ void Satzdatei::sperren_warten(int wartezeit_ms) {
     mit_warten([&] { return sperre(F_WRLCK, 0, 0, false); }, wartezeit_ms);
 }
 
+void Satzdatei::lesesperre_warten(int wartezeit_ms) {
+    mit_warten([&] { return sperre(F_RDLCK, 0, 0, false); }, wartezeit_ms);
+}
+
 void Satzdatei::satz_sperren_warten(int64_t erster, int64_t letzter, int wartezeit_ms) {
     if (erster < 1 || letzter < erster) throw Laufzeitfehler(63);
     mit_warten([&] { return sperre(F_WRLCK, (erster - 1) * satzlaenge_, (letzter - erster + 1) * satzlaenge_, false); },

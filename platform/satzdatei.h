@@ -78,6 +78,10 @@ public:
     // Waits up to wartezeit_ms for a lock held elsewhere before giving up with 70.
     void sperren_warten(int wartezeit_ms = 2000);
     void satz_sperren_warten(int64_t erster, int64_t letzter, int wartezeit_ms = 2000);
+    // A shared lock of the whole file for a reader (also on a file opened read-only):
+    // no other opener can take a write lock meanwhile. Waits like sperren_warten;
+    // entsperren releases it.
+    void lesesperre_warten(int wartezeit_ms = 2000);
 
 private:
     bool sperre(short art, int64_t start, int64_t laenge, bool werfen);

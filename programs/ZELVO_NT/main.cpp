@@ -7,6 +7,7 @@
 #include "accounts/windows/form64.h"
 #include "accounts/windows/form64a.h"
 #include "accounts/windows/kontenfenster.h"
+#include "booking/windows/form72.h"
 #include "books/rechnungsimport.h"
 #include "books/windows/buchhaltungshost.h"
 #include "books/windows/form21.h"
@@ -62,6 +63,7 @@ void fenster_nach_namen(const QString& name) {
         {QStringLiteral("Form41"), bauer<Form41>()},   {QStringLiteral("Form43"), bauer<Form43>()},
         {QStringLiteral("Form106"), bauer<Form106>()}, {QStringLiteral("Form37"), bauer<Form37>()},
         {QStringLiteral("Form94"), bauer<Form94>()},
+        {QStringLiteral("Form72"), bauer<Form72>()},
     };
     if (name == QLatin1String("zugriffscode_aendern")) {
         zugriffscode_aendern();

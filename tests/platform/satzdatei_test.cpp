@@ -100,3 +100,24 @@ TEST_F(SatzdateiTest, FehlendeDateiUndFremdeSperre) {
     b.entsperren();
     EXPECT_NO_THROW(a.sperren());
 }
+
+TEST_F(SatzdateiTest, LesesperreHaeltSchreiberAbUndLaesstLeserZu) {
+    Satzdatei schreiber;
+    schreiber.oeffnen(pfad(), 10);
+    schreiber.schreiben(1, Satz(10));
+    Satzdatei leser, zweiter_leser;
+    leser.oeffnen_lesend(pfad(), 10);
+    zweiter_leser.oeffnen_lesend(pfad(), 10);
+    leser.lesesperre_warten(0);
+    EXPECT_NO_THROW(zweiter_leser.lesesperre_warten(0));  // readers share the file
+    zweiter_leser.entsperren();
+    try {
+        schreiber.anhaengen(Satz(10));  // an append waits for the whole file and gives up
+        ADD_FAILURE() << "append while a reader holds the file";
+    } catch (const Laufzeitfehler& f) {
+        EXPECT_EQ(f.nummer, 70);
+    }
+    EXPECT_EQ(schreiber.anzahl(), 1);
+    leser.entsperren();
+    EXPECT_EQ(schreiber.anhaengen(Satz(10)), 2);
+}
