@@ -1,8 +1,10 @@
 #include "books/buchung_aendern.h"
 
 #include "books/buchen.h"
+#include "books/jahreskopf.h"
 #include "books/jahresspeicherung.h"
 #include "books/startwerte.h"
+#include "foundation/einstellungsspeicher.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "foundation/zugriffscodes.h"
@@ -79,6 +81,11 @@ void journal_kopf_schreiben(const QString& datum) {
     journal_oeffnen(1);
     buecherdatei(1).schreiben(1, kopf.satz());
     buecherdatei_schliessen(1);
+}
+
+void direktbearbeitung_code_lesen() {
+    Direktbearbeitung_Code = ini_lesen(QStringLiteral("Sonstiges"), QStringLiteral("Direktbearbeitung_Code"),
+                                       QStringLiteral("KORVU"), QStringLiteral("ZELVO_S.INI"));
 }
 
 bool direktbearbeitung_code_passt(const QString& eingabe) {
@@ -216,16 +223,8 @@ bool buchung_aendern(const GewaehlteBuchung& b, const Buchungsaenderung& a) {
         }
     }
     // The change is counted in the year header (records 23 and 24) and the year stored.
-    try {
-        kopfdatei_oeffnen();
-        const int zaehler = int(zahl_lesen(kopfsatz_lesen(23))) + 1;
-        kopfsatz_schreiben(23, zahl_text(zaehler), 3);
-        kopfsatz_schreiben(24, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), 3);
-        buecherdatei_schliessen(3);
-    } catch (const Laufzeitfehler& f) {
-        buecherdatei_schliessen(3);
-        aenderungsfehler_melden(f);
-    }
+    ++Aenderungszaehler;
+    Aenderungsdatum = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     jahresspeicherung_ausfuehren();
     return true;
 }

@@ -15,6 +15,9 @@ void journal_kopf_schreiben(const QString& datum);
 
 // The code that opens the direct edit mode: a setting, by default "KORVU".
 inline QString Direktbearbeitung_Code = QStringLiteral("KORVU");
+// Reads it from the workstation's settings, ZELVO_S.INI [Sonstiges] "Direktbearbeitung_Code"
+// (an empty value switches the direct edit mode off); called when a year is loaded.
+void direktbearbeitung_code_lesen();
 // True when the typed code is the setting's code (compared in constant time).
 bool direktbearbeitung_code_passt(const QString& eingabe);
 

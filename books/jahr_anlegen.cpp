@@ -3,6 +3,7 @@
 #include "books/buchen.h"
 #include "books/buchung_aendern.h"
 #include "books/buecherdateien.h"
+#include "books/jahreskopf.h"
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/mandantenliste.h"
@@ -25,21 +26,6 @@ QString heute_text() { return QDate::currentDate().toString(QStringLiteral("dd.M
 bool kontoname_sicher(const QString& nummer) {
     const QString name = trimmen(nummer.left(7));
     return kontotext_als_dateiname_ok(name) && name != QStringLiteral(".") && name != QStringLiteral("..");
-}
-
-// The records of the header the program does not keep itself, as the existing header holds them.
-std::array<QString, 41> alte_kopfsaetze() {
-    std::array<QString, 41> saetze;
-    const QString pfad = datei_finden(jahresordner() + QStringLiteral("fkonten.dat"));
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) return saetze;
-    const QByteArray inhalt = datei.readAll();
-    for (int nr = 1; nr <= 40; ++nr) {
-        const qsizetype ab = qsizetype(nr - 1) * KOPFSATZ_LAENGE;
-        if (ab + KOPFSATZ_LAENGE > inhalt.size()) break;
-        saetze[size_t(nr)] = Satz(inhalt.mid(ab, KOPFSATZ_LAENGE)).kurztext(0, KOPFSATZ_LAENGE);
-    }
-    return saetze;
 }
 
 QString kontonummer_an(int16_t klasse, int16_t slot) {
@@ -120,12 +106,9 @@ void konten_dateien_anlegen() {
 }
 
 bool jahresdaten_schreiben() {
-    const QString pfad = jahresordner() + QStringLiteral("fkonten.dat");
-    std::array<QString, 41> r = alte_kopfsaetze();
-    if (QFileInfo::exists(datei_finden(pfad)))
-        statuszeile_setzen(QStringLiteral("Alte FKONTEN.DAT wurde gelöscht !"), QString());
-    for (const int nr : {4, 5, 6, 14, 15, 16, 18, 19, 21, 22, 23, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34})
-        if (r[size_t(nr)].isEmpty()) r[size_t(nr)] = zahl_text(0);
+    const QString pfad = datei_finden(jahresordner() + QStringLiteral("fkonten.dat"));
+    std::array<QString, 41> r;
+    jahreskopfwerte_eintragen(r);
     r[1] = QStringLiteral("FIBU") + VERSIONSKENNUNG;
     r[2] = Buchungsjahr.isEmpty() ? aktuelles_jahr() : Buchungsjahr;
     r[3] = zugriffsmarke();
@@ -149,7 +132,23 @@ bool jahresdaten_schreiben() {
     }
     buecherdatei_schliessen(3);
     QString fehler;
-    if (!datei_atomar_schreiben(pfad, inhalt, &fehler)) {
+    bool ok = true;
+    try {
+        // The old header stays locked while the new one takes its place: a reader that
+        // holds the lock finishes first, and never sees a header half written.
+        if (QFileInfo::exists(pfad)) {
+            statuszeile_setzen(QStringLiteral("Alte FKONTEN.DAT wurde gelöscht !"), QString());
+            kopfdatei_oeffnen();
+            buecherdatei(3).sperren_warten();
+        }
+        ok = datei_atomar_schreiben(pfad, inhalt, &fehler);
+        buecherdatei_schliessen(3);
+    } catch (const Laufzeitfehler& f) {
+        buecherdatei_schliessen(3);
+        ok = false;
+        fehler = f.text.isEmpty() ? fehlertext(f.nummer) : f.text;
+    }
+    if (!ok) {
         fehlerbox_zeigen(QStringLiteral("Fehler !"), 75, fehler);
         return false;
     }
@@ -173,6 +172,8 @@ bool mandant_anlegen(int flag) {
     const int index = Mandantenkontext.Jahresindex;
     if (index < 0 || index >= Jahresliste.size()) return false;
     if (!jahresordner_anlegen(Mandantenkontext.Basispfad.left(2), ordner, Jahresliste.at(index))) return false;
+    // The first year of a client starts without another year's header values.
+    jahreskopfwerte_leeren();
     try {
         ModalerDialog = -1;
         if (Systemkontenwahl) Systemkontenwahl();

@@ -29,10 +29,10 @@ bool jahresordner_anlegen(const QString& laufwerk, QString& ordner, const QStrin
 // The account file of every account of the chart and the journal's header record 1.
 void konten_dateien_anlegen();
 
-// Writes fkonten.dat of the year folder anew (through a temporary file and a rename) and
-// stores the chart. Header values the program does not keep itself (records 4 to 6, 14
-// to 16, 18, 19, 21 to 34) are carried over from the existing header. False (reported)
-// when the header could not be written.
+// Writes fkonten.dat of the year folder anew (through a temporary file and a rename, the
+// old header locked meanwhile) and stores the chart. The header values come from memory
+// (books/jahreskopf.h, Jahresstatus, Systemkonten, the access-code marker). False
+// (reported) when the header could not be written.
 bool jahresdaten_schreiben();
 
 // Creates the client of the Mandantenliste entry at NeuanlageIndex with the year at

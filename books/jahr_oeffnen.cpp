@@ -1,49 +1,181 @@
 #include "books/jahr_oeffnen.h"
 
 #include "books/buchen.h"
-#include "books/buecherdateien.h"
-#include "books/jahr_anlegen.h"
 #include "books/buchung_aendern.h"
+#include "books/buecherdateien.h"
+#include "books/eroeffnungsbilanz.h"
+#include "books/jahr_anlegen.h"
+#include "books/jahreskopf.h"
+#include "foundation/einstellungen_gesamt.h"
+#include "foundation/einstellungsspeicher.h"
+#include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
+#include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
+#include "foundation/meldungen.h"
+#include "foundation/steuerarten.h"
 #include "foundation/zugriffscodes.h"
+#include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 
+#include <sodium.h>
+
+#include <array>
+
 namespace {
-bool ladefehler(const QString& text) {
-    meldung_zeigen(text, MB_AUSRUF, QStringLiteral("Fehler !"));
-    return false;
+
+const QString JAHR_AELTERE_VERSION = QStringLiteral("Dies ist eine ältere Version! Bitte auf neuen Stand abspeichern!");
+
+void jahr_ladefehler_zeigen(const Laufzeitfehler& f) {
+    fehler_setzen(f.nummer, f.text);
+    fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten ! Nr.:") + QLatin1Char('\r') +
+                        (f.text.isEmpty() ? fehlertext(f.nummer) : f.text),
+                    MB_OK, QStringLiteral("Laden: Fehler !") + zahl_text(f.nummer));
 }
+
+// The 40 records of fkonten.dat, read at once under a lock of the whole file, so the lock
+// is not held while the code prompt waits for the user. Index = record number.
+std::array<QString, 41> jahr_kopf_einlesen() {
+    std::array<QString, 41> saetze;
+    kopfdatei_oeffnen();
+    Satzdatei& d = buecherdatei(3);
+    d.sperren_warten();
+    try {
+        for (int nr = 1; nr <= 40; ++nr) saetze[size_t(nr)] = kopfsatz_lesen(nr);
+    } catch (...) {
+        d.entsperren();
+        buecherdatei_schliessen(3);
+        throw;
+    }
+    d.entsperren();
+    buecherdatei_schliessen(3);
+    return saetze;
+}
+
+// Step 8 of the load: the current user of the year (3 = nobody).
+void jahr_benutzer_bestimmen(bool mit_code) {
+    if (!mit_code) {
+        Zugriffsrechte.Benutzerindex = 0;
+        Zugriffsrechte.Benutzer[0].recht(9) = -1;
+        return;
+    }
+    ModalerDialog = -1;
+    if (Codeabfrage) Codeabfrage();
+    ModalerDialog = 0;
+    Zugriffsrechte.Benutzerindex = 3;
+    if (generalzugriffscode_passt(Zugriffscode)) {
+        Zugriffsrechte.Benutzerindex = 0;
+        Zugriffsrechte.Benutzer[0].recht(9) = -1;
+    } else {
+        const QString eingabe = rechts_trimmen(Zugriffscode);
+        for (int b = 0; b < 3; ++b)
+            if (zugriffscode_gesetzt(b) && zugriffscode_passt(b, eingabe)) Zugriffsrechte.Benutzerindex = int16_t(b);
+    }
+    Zugriffscode.fill(QChar(0));
+    Zugriffscode.clear();
+}
+
+int16_t jahr_kopfzahl16(const QString& text) {
+    const double wert = zahl_lesen(text);
+    return wert >= -32768 && wert <= 32767 ? int16_t(wert) : int16_t(-1);
+}
+
+bool naechstes_jahr_anlegen(const QString& mandantenordner) {
+    warten_beginnen();
+    QString ordner = mandantenordner;
+    if (NeuesJahr.isEmpty() || !jahresordner_anlegen(mandantenordner.left(2), ordner, NeuesJahr)) {
+        JahrOffen = 0;
+        Jahresstatus = 0;
+        warten_beenden();
+        return false;
+    }
+    Mandantenkontext.Jahresindex = int16_t(Jahresliste.indexOf(trimmen(NeuesJahr)));
+    const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    for (int slot = 0; slot <= Hoechster_Slot && slot < SLOTS; ++slot)
+        for (int klasse = 0; klasse <= Hoechste_Klasse && klasse < KLASSEN; ++klasse)
+            if (Kontentabelle[size_t(klasse)][size_t(slot)].ist_konto())
+                kontenblatt_anlegen(Kontentabelle[size_t(klasse)][size_t(slot)].Nummer, heute);
+    try {
+        journal_kopf_schreiben(heute);
+    } catch (const Laufzeitfehler& f) {
+        buecherdatei_schliessen(1);
+        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
+    }
+    if (Kontenartenspeicherung) Kontenartenspeicherung();
+    steuerarten_speichern();
+    JahrOffen = 0;
+    Jahresstatus = 2;
+    const bool ok = jahresdaten_schreiben();
+    eroeffnungsbilanz_vorbereiten();
+    warten_beenden();
+    return ok;
+}
+
 }  // namespace
 
-bool jahresdaten_laden() {
+QString generalzugriffscode() {
+    return ini_lesen(QStringLiteral("Sonstiges"), QStringLiteral("Generalzugriffscode"), QStringLiteral("PLUDA-WEN"),
+                     QStringLiteral("ZELVO_S.INI"));
+}
+
+bool generalzugriffscode_passt(const QString& eingabe) {
+    const QString code = generalzugriffscode();
+    if (code.isEmpty() || eingabe.isEmpty()) return false;
+    QByteArray a = text_nach_ansi(eingabe);
+    bool passt = false;
+    if (code.startsWith(QStringLiteral("$argon2"))) {
+        const QByteArray hash = code.toLatin1();
+        passt = sodium_init() >= 0 &&
+                crypto_pwhash_str_verify(hash.constData(), a.constData(), static_cast<unsigned long long>(a.size())) == 0;
+    } else {
+        // Exact comparison in constant time.
+        const QByteArray b = text_nach_ansi(code);
+        unsigned unterschied = a.size() == b.size() ? 0u : 1u;
+        const qsizetype laenge = qMax(a.size(), b.size());
+        for (qsizetype i = 0; i < laenge; ++i)
+            unterschied |= uint8_t(i < a.size() ? a[i] : 0) ^ uint8_t(i < b.size() ? b[i] : 0);
+        passt = unterschied == 0;
+    }
+    if (!a.isEmpty()) sodium_memzero(a.data(), size_t(a.size()));
+    return passt;
+}
+
+void systemkonten_zuordnen() {
+    const auto zuordnen = [](const QString& nummer, int16_t& klasse, int16_t& slot) {
+        QString konto = trimmen(nummer);
+        if (konto.isEmpty() || !konto_pruefen(konto)) return;
+        klasse = Kontoposition.Klasse;
+        slot = Kontoposition.Slot;
+    };
+    SystemkontenSatz& s = Systemkonten;
+    zuordnen(Systemkontennummern.EBK, s.EBK_Klasse, s.EBK_Slot);
+    zuordnen(Systemkontennummern.GuV, s.GuV_Klasse, s.GuV_Slot);
+    zuordnen(Systemkontennummern.EK, s.EK_Klasse, s.EK_Slot);
+    zuordnen(Systemkontennummern.SBK, s.SBK_Klasse, s.SBK_Slot);
+}
+
+bool jahresdaten_laden(QObject* form) {
     if (JahrOffen) return true;
+    einstellungen_laden(-1);
+    direktbearbeitung_code_lesen();
     if (!QFileInfo::exists(datei_finden(jahresordner() + QStringLiteral("fkonten.dat")))) {
         meldung_zeigen(QStringLiteral("Es gibt noch keine FKONTEN.DAT Datei !"), MB_AUSRUF, QStringLiteral("LADEN: Fehler !"));
         return false;
     }
-    QString version, marke;
+    std::array<QString, 41> kopf;
     try {
-        kopfdatei_oeffnen();
-        const QString kennung = kopfsatz_lesen(1);
-        if (!kennung.startsWith(QStringLiteral("FIBU"))) {
-            buecherdatei_schliessen(3);
-            return false;
-        }
-        version = kennung.mid(4, 11);
-        Zugriffscode.clear();
-        Buchungsjahr = trimmen(kopfsatz_lesen(2));
-        marke = kopfsatz_lesen(3);
-    } catch (const Laufzeitfehler&) {
-        buecherdatei_schliessen(3);
+        kopf = jahr_kopf_einlesen();
+    } catch (const Laufzeitfehler& f) {
+        jahr_ladefehler_zeigen(f);
         return false;
     }
+    if (!kopf[1].startsWith(QStringLiteral("FIBU"))) return false;
+    QString version = kopf[1].mid(4, 11);
     bool angenommen = true;
     if (version < QStringLiteral("4.0")) {
         meldung_zeigen(QStringLiteral("Dies ist eine nicht mögliche Version, und ist leider nicht kompatibel"),
@@ -52,93 +184,72 @@ bool jahresdaten_laden() {
                                     QStringLiteral("Laden")) == ANTWORT_JA;
         if (angenommen) version = QStringLiteral("4.02");
     }
-    const bool mit_code = !trimmen(marke).isEmpty();
+    Zugriffscode.clear();
+    Buchungsjahr = trimmen(kopf[2]);
+    const bool mit_code = !trimmen(kopf[3]).isEmpty();
     zugriffscodes_laden(mit_code);
-    if (mit_code && CodeabfrageUmgehen != -1) {
-        Zugriffsrechte.Benutzerindex = 3;
-        ModalerDialog = -1;
-        if (Codeabfrage) Codeabfrage();
-        ModalerDialog = 0;
-        for (int b = 0; b < 3; ++b)
-            if (zugriffscode_gesetzt(b) && zugriffscode_passt(b, rechts_trimmen(Zugriffscode))) Zugriffsrechte.Benutzerindex = int16_t(b);
-        Zugriffscode.clear();
-    } else {
-        Zugriffsrechte.Benutzerindex = 0;
-        Zugriffsrechte.Benutzer[0].recht(9) = -1;
-    }
-    if (CodeabfrageUmgehen == -1) angenommen = true;
+    jahr_benutzer_bestimmen(mit_code);
     if (!angenommen || Zugriffsrechte.Benutzerindex >= 3) {
-        buecherdatei_schliessen(3);
-        meldung_zeigen(QStringLiteral("Falsches Codewort !"), MB_AUSRUF, QStringLiteral("Codewort !"));
+        if (Bild_Dienst == -1) kein_zugriff_anzeigen();
+        else meldung_zeigen(QStringLiteral("Falsches Codewort !"), MB_AUSRUF, QStringLiteral("Codewort !"));
         return false;
     }
-    try {
-        Hoechster_Slot = int16_t(zahl_lesen(kopfsatz_lesen(10)));
-        Hoechste_Klasse = int16_t(zahl_lesen(kopfsatz_lesen(11)));
-        Jahresstatus = int16_t(zahl_lesen(kopfsatz_lesen(13)));
-        buecherdatei_schliessen(3);
-    } catch (const Laufzeitfehler&) {
-        buecherdatei_schliessen(3);
-        return false;
-    }
-    const QString aeltere = QStringLiteral("Dies ist eine ältere Version! Bitte auf neuen Stand abspeichern!");
-    bool geladen = false, umspeichern = false;
+    Hoechster_Slot = jahr_kopfzahl16(kopf[10]);
+    Hoechste_Klasse = jahr_kopfzahl16(kopf[11]);
+    Jahresstatus = jahr_kopfzahl16(kopf[13]);
+    jahreskopfwerte_lesen(kopf, version);
+
+    bool geladen = false;
     if (version < QStringLiteral("4.03-24.411")) {
-        ladefehler(aeltere);
+        meldung_zeigen(JAHR_AELTERE_VERSION, MB_AUSRUF, QStringLiteral("Fehler !"));
         geladen = kontendatei_lesen_alt();
-        umspeichern = true;
     } else if (version < QStringLiteral("4.08")) {
-        ladefehler(aeltere);
+        meldung_zeigen(JAHR_AELTERE_VERSION, MB_AUSRUF, QStringLiteral("Fehler !"));
         geladen = kontendatei_lesen_403();
-        umspeichern = true;  // the older chart layout is stored in the current one at once
     } else {
         geladen = kontendatei_lesen();
     }
     if (!geladen) return false;
+    systemkonten_zuordnen();
+    if (version < QStringLiteral("4.03-24.415") && !journal_konvertieren(form)) {
+        // Without the conversion the journal cannot be read in the current layout: the
+        // year is neither opened nor stored in it.
+        buecherdatei_schliessen(5);
+        JahrOffen = 0;
+        meldung_zeigen(QStringLiteral("Keine Konvertierung"), MB_OK, Programmname);
+        warten_beenden();
+        return false;
+    }
     if (!saldendatei_oeffnen()) {
         JahrOffen = 0;
         Jahresstatus = 0;
-        return ladefehler(QStringLiteral("Datei wird bereits benutzt ! Bitte beenden !"));
-    }
-    letzte_buchungen_laden();
-    if (umspeichern && !jahresdaten_schreiben()) return false;
-    if (Jahresstatus != 2) JahrOffen = 1;
-    else if (NeuesJahrModus != -1) fenster_zeigen(QStringLiteral("Form12"));
-    return true;
-}
-
-namespace {
-bool naechstes_jahr_anlegen(const QString& mandantenordner) {
-    const int index = Mandantenkontext.Jahresindex + 1;
-    const QString alter_kopf = datei_finden(jahresordner() + QStringLiteral("fkonten.dat"));
-    QString ordner = mandantenordner;
-    if (index < 0 || index >= Jahresliste.size() ||
-        !jahresordner_anlegen(mandantenordner.left(2), ordner, Jahresliste.at(index))) {
-        JahrOffen = 0;
-        Jahresstatus = 0;
+        meldung_zeigen(QStringLiteral("Datei wird bereits benutzt ! Bitte beenden !"), MB_AUSRUF, QStringLiteral("Fehler !"));
+        warten_beenden();
         return false;
     }
-    Mandantenkontext.Jahresindex = int16_t(index);
-    // The new header starts as a copy of the loaded year's, so its values carry over.
-    QFile::copy(alter_kopf, jahresordner() + QStringLiteral("fkonten.dat"));
-    const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-    for (int slot = 0; slot <= Hoechster_Slot && slot < SLOTS; ++slot)
-        for (int klasse = 0; klasse <= Hoechste_Klasse && klasse < KLASSEN; ++klasse)
-            if (Kontentabelle[size_t(klasse)][size_t(slot)].ist_konto())
-                kontenblatt_anlegen(Kontentabelle[size_t(klasse)][size_t(slot)].Nummer, heute);
-    try {
-        journal_kopf_schreiben(heute);
-    } catch (const Laufzeitfehler&) {
-        buecherdatei_schliessen(1);
+    letzte_buchungen_laden();
+    // An older chart layout is stored in the current one at once, so no later store of a
+    // single account writes 302-byte records into it.
+    if (version < QStringLiteral("4.08") && !jahresdaten_schreiben()) {
+        warten_beenden();
+        return false;
     }
-    JahrOffen = 0;
-    Jahresstatus = 2;
-    return jahresdaten_schreiben();
-}
-}  // namespace
-
-bool jahr_oeffnen(const QString& mandantenordner) {
-    if (!jahresdaten_laden()) return false;
-    if (NeuesJahrModus == -1) return naechstes_jahr_anlegen(mandantenordner);
+    if (Jahresstatus != 2) JahrOffen = 1;
+    else if (NeuesJahrModus != -1) fenster_zeigen(QStringLiteral("Form12"));
+    warten_beenden();
     return true;
+}
+
+bool jahr_oeffnen(const QString& mandantenordner, QObject* form) {
+    if (!Mandantenkontext.Jahresordner.isEmpty() && !Mandantenkontext.Jahresordner.endsWith(QLatin1Char('/')))
+        Mandantenkontext.Jahresordner += QLatin1Char('/');
+    AlterJahresordner = Mandantenkontext.Jahresordner;
+    if (NeuesJahrModus == -1) {
+        const int index = Mandantenkontext.Jahresindex + 1;
+        NeuesJahr = index >= 1 && index < Jahresliste.size() ? Jahresliste.at(index) : QString();
+    }
+    const bool geladen = jahresdaten_laden(form);
+    if (NeuesJahrModus == -1) return geladen && naechstes_jahr_anlegen(mandantenordner);
+    hostmodul().hauptfenster_aktualisieren();
+    return geladen;
 }

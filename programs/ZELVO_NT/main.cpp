@@ -1,3 +1,4 @@
+#include "accounts/gliederungsdateien.h"
 #include "accounts/jahresdienste.h"
 #include "accounts/kontoauswahl.h"
 #include "accounts/windows/Form109.h"
@@ -8,8 +9,10 @@
 #include "accounts/windows/form64a.h"
 #include "accounts/windows/kontenfenster.h"
 #include "booking/windows/form72.h"
+#include "books/jahr_oeffnen.h"
 #include "books/rechnungsimport.h"
 #include "books/windows/buchhaltungshost.h"
+#include "books/windows/codeabfrage.h"
 #include "books/windows/form21.h"
 #include "books/windows/form27.h"
 #include "books/windows/form33.h"
@@ -101,6 +104,8 @@ int main(int argc, char** argv) {
     hilfefenster_einrichten(QCoreApplication::applicationDirPath() + QStringLiteral("/hilfe"));
     Hauptfensterports.rechnungsuebergabe_buchen = rechnungsuebergabe_buchen;
     Hauptfensterports.jahresdaten_speichern = [] { jahresdaten_speichern(0); };
+    codeabfrage_einrichten();
+    Kontenartenspeicherung = kontenarten_speichern;
     const QStringList argumente = app.arguments();
     programm_start(argumente.size() > 1 ? argumente.at(1) : QString());
     if (MDIForm1* h = hauptfenster()) druckfenster_einrichten(h->bereich);

@@ -3,6 +3,7 @@
 #include "jahrtest.h"
 
 #include "books/buchung_aendern.h"
+#include "books/jahreskopf.h"
 #include "books/jahresspeicherung.h"
 #include "books/salden.h"
 #include "foundation/zugriffscodes.h"
@@ -134,10 +135,9 @@ TEST_F(BuchungAendern, BetragsaenderungKorrigiertSalden) {
     EXPECT_DOUBLE_EQ(saldo(1, 0).SummeSoll, 120);
     EXPECT_DOUBLE_EQ(saldo(8, 0).SummeHaben, 170);
     salden_wie_neu_aufgebaut();
-    kopfdatei_oeffnen();
-    EXPECT_EQ(zahl_lesen(kopfsatz_lesen(23)), 1);
-    EXPECT_EQ(kopfsatz_lesen(24).trimmed(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-    buecherdatei_schliessen(3);
+    // Counted in the header values the year store writes as records 23 and 24.
+    EXPECT_EQ(Aenderungszaehler, 1);
+    EXPECT_EQ(Aenderungsdatum, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_EQ(gespeichert_, 1);
 }
 

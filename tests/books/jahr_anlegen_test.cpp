@@ -4,7 +4,10 @@
 
 #include "books/jahr_anlegen.h"
 #include "books/jahr_oeffnen.h"
+#include "books/jahreskopf.h"
 #include "books/jahresspeicherung.h"
+#include "foundation/einstellungsspeicher.h"
+#include "foundation/meldungen.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/mandantenliste.h"
 #include "foundation/zugriffscodes.h"
@@ -34,6 +37,9 @@ protected:
         NeuanlageIndex = 3;
         Mandantenkontext.Jahresindex = 2024 - 1990;
         konten_eintragen();
+        Dienstfenster d;
+        d.kein_zugriff_zeigen = [this] { ++verweigert_; };
+        dienstfenster_setzen(d);
     }
     void konten_eintragen() {
         konto_eintragen(8, 0, QStringLiteral("9000"));  // EBK
@@ -43,6 +49,7 @@ protected:
         konto_eintragen(1, 5, QStringLiteral("1200"));
     }
     void TearDown() override {
+        dienstfenster_setzen(Dienstfenster{});
         Mandantenliste[3] = Mandanteneintrag();
         zugriffsrechte_leeren();
         Jahresliste = alte_jahre_;
@@ -79,6 +86,7 @@ protected:
     }
     QString basis_;
     QStringList alte_jahre_;
+    int verweigert_ = 0;
 };
 
 TEST_F(JahrAnlegen, LeererBasisordnerErgibtGenauDenBaum) {
@@ -171,9 +179,11 @@ TEST_F(JahrAnlegen, KontenblattNeuSchreibtNurDenKopf) {
     EXPECT_EQ(KontenblattSatz::aus_satz(Satz(danach.left(KONTENBLATTSATZ_LAENGE))).Datum, QStringLiteral("02.02"));
 }
 
-TEST_F(JahrAnlegen, SpeichernUeberVorhandenenKopfBehaeltDieJahreswerte) {
+TEST_F(JahrAnlegen, SpeichernSchreibtDieKopfwerteAusDemSpeicher) {
+    Jahreswerte[0] = 99;  // a new client's year starts from nothing
     ASSERT_TRUE(mandant_anlegen(0));
-    ASSERT_TRUE(kopfsatz_setzen(4, QStringLiteral(" 1234.5")));
+    EXPECT_EQ(kopfsatz(4), QStringLiteral(" 0"));
+    Jahreswerte[0] = 1234.5;
     Jahresstatus = 2;
     ASSERT_TRUE(jahresspeicherung_ausfuehren());
     EXPECT_EQ(kopfsatz(4), QStringLiteral(" 1234.5"));
@@ -214,7 +224,8 @@ TEST_F(JahrAnlegen, AeltereKontenplanlayoutsWerdenGeladenUndSofortUmgespeichert)
         const char* version;
         int laenge;
     };
-    for (const Fall& fall : {Fall{"4.05-30.100", KONTOSATZ_LAENGE_403}, Fall{"4.02-20.000", KONTOSATZ_LAENGE_ALT}}) {
+    // (The 153-byte layout comes with a journal conversion: jahr_oeffnen_test.)
+    for (const Fall& fall : {Fall{"4.05-30.100", KONTOSATZ_LAENGE_403}, Fall{"4.03-24.415", KONTOSATZ_LAENGE_403}}) {
         SCOPED_TRACE(fall.version);
         QDir(basis_ + QStringLiteral("NEU")).removeRecursively();
         buecherzustand_zuruecksetzen();
@@ -256,7 +267,8 @@ TEST_F(JahrAnlegen, JahrMitCodeFragtUndWaehltDenBenutzer) {
         int benutzer;
         bool offen;
     };
-    for (const Fall& fall : {Fall{"zweiter", 1, true}, Fall{"falsch", 3, false}, Fall{"PLUDA-WEN", 3, false}}) {
+    // The master code is a setting with the old value as its default.
+    for (const Fall& fall : {Fall{"zweiter", 1, true}, Fall{"falsch", 3, false}, Fall{"PLUDA-WEN", 0, true}}) {
         SCOPED_TRACE(fall.eingabe);
         buecherzustand_zuruecksetzen();
         zugriffsrechte_vorbelegen();
@@ -273,8 +285,10 @@ TEST_F(JahrAnlegen, JahrMitCodeFragtUndWaehltDenBenutzer) {
         EXPECT_EQ(JahrOffen, fall.offen ? 1 : 0);
         EXPECT_TRUE(Zugriffscode.isEmpty());
         if (!fall.offen) {
-            ASSERT_EQ(meldungen_.meldungen().size(), 1);
-            EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Falsches Codewort !"));
+            // The settings show the no-access window for a refused code (Bild_Dienst -1).
+            EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+            EXPECT_EQ(verweigert_, 1);
+            verweigert_ = 0;
         }
     }
 }
@@ -316,9 +330,19 @@ TEST_F(JahrAnlegen, FehlenderKopfOderSehrAlteVersion) {
     meldungen_.leeren();
     meldungen_.antworten({ANTWORT_OK, ANTWORT_NEIN});
     EXPECT_FALSE(jahresdaten_laden());
-    ASSERT_EQ(meldungen_.meldungen().size(), 3);
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
     EXPECT_EQ(meldungen_.meldungen()[1].text, QStringLiteral("Soll Version 4.02 angenommen werden ?"));
+    EXPECT_EQ(verweigert_, 1);
     EXPECT_EQ(JahrOffen, 0);
+    // Bild_Dienst 0 shows the message instead.
+    Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO3.INI");
+    ASSERT_TRUE(ini_schreiben_ok(Abschnittsvorsatz() + QStringLiteral("Allgemein"), QStringLiteral("Bild_Dienst"),
+                                 QStringLiteral("0"), mandantendatei_pfad()));
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_OK, ANTWORT_NEIN});
+    EXPECT_FALSE(jahresdaten_laden());
+    ASSERT_EQ(meldungen_.meldungen().size(), 3);
+    EXPECT_EQ(meldungen_.meldungen()[2].text, QStringLiteral("Falsches Codewort !"));
 
     QFile::remove(pfad(QStringLiteral("fkonten.dat")));
     meldungen_.leeren();

@@ -1,5 +1,7 @@
 #include "jahrtest.h"
 
+#include "books/jahr_anlegen.h"
+#include "books/jahreskopf.h"
 #include "books/kontodienste.h"
 #include "books/salden.h"
 #include "foundation/mandantenkontext.h"
@@ -49,6 +51,8 @@ void buecherzustand_zuruecksetzen() {
     Saldenklasse = 0;
     Saldenliste_Fenster = nullptr;
     Kontoposition = {};
+    jahreskopfwerte_leeren();
+    Systemkonten = SystemkontenSatz();
 }
 
 void JahrTest::SetUp() {

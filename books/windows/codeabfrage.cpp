@@ -1,0 +1,13 @@
+#include "books/windows/codeabfrage.h"
+
+#include "books/jahr_oeffnen.h"
+#include "foundation/windows/Form15.h"
+
+#include <QApplication>
+
+void codeabfrage_einrichten() {
+    Codeabfrage = [] {
+        Form15 abfrage(QApplication::activeWindow());
+        abfrage.exec();
+    };
+}

@@ -1,0 +1,4 @@
+#pragma once
+// The bookkeeping program's access-code prompt for opening a year: installs the window
+// Form15 as the year load's Codeabfrage.
+void codeabfrage_einrichten();
