@@ -107,16 +107,25 @@ bool salden_aufbauen() {
     bool ok = true;
     try {
         Satzdatei& d = saldendatei();
-        const Satz leer(SALDOSATZ_LAENGE);
-        for (int klasse = 0; klasse < KLASSEN; ++klasse) {
-            for (int slot = 0; slot < SLOTS; ++slot) {
-                if (Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)].ist_konto())
-                    kontosummen_berechnen(-1, QString(), slot, klasse, 0, 0, 31, 13);
-                else
-                    d.schreiben(zellensatz(klasse, slot), leer);
+        // The whole file stays locked while it is rebuilt: a posting of another program
+        // waits for its record instead of having its update overwritten.
+        d.sperren_warten();
+        try {
+            const Satz leer(SALDOSATZ_LAENGE);
+            for (int klasse = 0; klasse < KLASSEN; ++klasse) {
+                for (int slot = 0; slot < SLOTS; ++slot) {
+                    if (Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)].ist_konto())
+                        kontosummen_berechnen(-1, QString(), slot, klasse, 0, 0, 31, 13);
+                    else
+                        d.schreiben(zellensatz(klasse, slot), leer);
+                }
             }
+            d.sync();
+        } catch (...) {
+            d.entsperren();
+            throw;
         }
-        d.sync();
+        d.entsperren();
     } catch (const Laufzeitfehler&) {
         ok = false;
     }

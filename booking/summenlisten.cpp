@@ -1,0 +1,127 @@
+#include "booking/summenlisten.h"
+
+#include "accounts/kontenarten.h"
+#include "books/buecherdateien.h"
+#include "foundation/formate.h"
+#include "foundation/meldungen.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+
+#include <functional>
+
+namespace {
+
+// Every record of FSALDEN.DAT, slot 0 to 330 outer and class 0 to 9 inner, under one lock of
+// the whole file. A record that cannot be read shows the error box and is passed over.
+void summenlisten_saetze_lesen(const std::function<void(int klasse, int slot, const SaldoSatz&)>& nehmen) {
+    Satzdatei eigene;
+    Satzdatei* d = nullptr;
+    try {
+        d = &buecherdatei(5);
+        if (!d->offen()) {
+            eigene.oeffnen_lesend(datei_finden(jahresordner() + QStringLiteral("FSALDEN.DAT")), SALDOSATZ_LAENGE);
+            d = &eigene;
+        }
+        d->sperren_warten();
+    } catch (const Laufzeitfehler& f) {
+        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
+        return;
+    }
+    Satz s(SALDOSATZ_LAENGE);
+    for (int slot = 0; slot < SLOTS; ++slot) {
+        for (int klasse = 0; klasse < KLASSEN; ++klasse) {
+            try {
+                d->lesen(zellensatz(klasse, slot), s);
+                nehmen(klasse, slot, SaldoSatz::aus_satz(s));
+            } catch (const Laufzeitfehler& f) {
+                fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
+            }
+        }
+    }
+    try {
+        d->entsperren();
+    } catch (const Laufzeitfehler&) {
+    }
+}
+
+// An amount converted to the display currency and rounded to cents, as the grid shows it.
+double summenlisten_wie_gezeigt(double wert) {
+    betrag_formatieren(wert, 0, 0, -1, 2);
+    return wert;
+}
+
+}  // namespace
+
+Summenzeile Summenzeile::bilden(const QString& text, double soll, double haben) {
+    Summenzeile z;
+    z.Text = text;
+    z.SummeSoll = summenlisten_wie_gezeigt(soll);
+    z.SummeHaben = summenlisten_wie_gezeigt(haben);
+    if (soll > haben)
+        z.SaldoSoll = summenlisten_wie_gezeigt(soll - haben);
+    else
+        z.SaldoHaben = summenlisten_wie_gezeigt(haben - soll);
+    return z;
+}
+
+void Summenzeile::addieren(const Summenzeile& zeile) {
+    SummeSoll = cent_runden(SummeSoll + zeile.SummeSoll);
+    SummeHaben = cent_runden(SummeHaben + zeile.SummeHaben);
+    SaldoSoll = cent_runden(SaldoSoll + zeile.SaldoSoll);
+    SaldoHaben = cent_runden(SaldoHaben + zeile.SaldoHaben);
+}
+
+std::array<QString, 4> Summenzeile::texte(bool null_zeigen) const {
+    const int n = null_zeigen ? -1 : 0;
+    return {betrag_formatieren(SummeSoll, 0, n, 0, 2), betrag_formatieren(SummeHaben, 0, n, 0, 2),
+            betrag_formatieren(SaldoSoll, 0, n, 0, 2), betrag_formatieren(SaldoHaben, 0, n, 0, 2)};
+}
+
+Summenliste summenliste_aufbauen() {
+    Summenliste liste;
+    const Gliederung& g = aktive_gliederung();
+    const int letzte = g.letzte_zeile;
+    std::vector<std::array<double, 2>> summen(static_cast<size_t>(std::max(letzte + 1, 0)));
+    summenlisten_saetze_lesen([&](int klasse, int slot, const SaldoSatz& z) {
+        const int t = kontenart_index(Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)]);
+        if (t < 0 || t > letzte) return;
+        summen[static_cast<size_t>(t)][0] += z.SummeSoll;
+        summen[static_cast<size_t>(t)][1] += z.SummeHaben;
+    });
+    liste.Summe.Text = QStringLiteral("Summe");
+    for (int t = 0; t <= letzte; ++t) {
+        const KontenartSatz* zeile = g.zeile(t);
+        if (zeile == nullptr) break;
+        const QString text = (zeile->KOMMENTAR == 1 ? QStringLiteral("   ") : QString()) + zeile->TEXT;
+        const auto& s = summen[static_cast<size_t>(t)];
+        liste.Zeilen.push_back(Summenzeile::bilden(text, s[0], s[1]));
+        liste.Summe.addieren(liste.Zeilen.back());
+    }
+    liste.Grafik_moeglich = letzte >= 2;
+    if (liste.Grafik_moeglich) {
+        for (int t = 1; t < static_cast<int>(liste.Zeilen.size()); ++t) {
+            const Summenzeile& z = liste.Zeilen[static_cast<size_t>(t)];
+            const double v = z.SaldoSoll - z.SaldoHaben;
+            if (v != 0) liste.Punkte.append({g.zeile(t)->TEXT, std::abs(v)});
+        }
+        while (liste.Punkte.size() < 2) liste.Punkte.append({QString(), 0});
+    }
+    return liste;
+}
+
+Klassensummen klassensummen_berechnen() {
+    Klassensummen k;
+    std::array<std::array<double, 2>, KLASSEN> summen{};
+    summenlisten_saetze_lesen([&](int klasse, int, const SaldoSatz& z) {
+        summen[static_cast<size_t>(klasse)][0] += z.SummeSoll;
+        summen[static_cast<size_t>(klasse)][1] += z.SummeHaben;
+    });
+    k.Summe.Text = QStringLiteral("Summe");
+    for (int c = 0; c < KLASSEN; ++c) {
+        const auto& s = summen[static_cast<size_t>(c)];
+        k.Klassen[static_cast<size_t>(c)] =
+            Summenzeile::bilden(QStringLiteral("- ") + zahl_text(c) + QStringLiteral(" -"), s[0], s[1]);
+        k.Summe.addieren(k.Klassen[static_cast<size_t>(c)]);
+    }
+    return k;
+}

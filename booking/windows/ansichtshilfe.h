@@ -1,0 +1,20 @@
+#pragma once
+// What the windows of the trial balance, the sum list and the class totals share: the
+// copy of a grid's selected cells and a grid set up as the book viewers draw it.
+#include <QString>
+
+#include <initializer_list>
+
+class Gitter;
+class QTableWidget;
+class QWidget;
+
+// The texts of the selected cells, cells of a row separated by tabs, rows by line breaks.
+QString gitterauswahl_text(const QTableWidget* gitter);
+// Puts them on the clipboard.
+void gitterauswahl_kopieren(const QTableWidget* gitter);
+
+// A read-only grid without headers, named as given, its columns of the widths (twips) and
+// horizontal alignments given; grid lines only when linien is set.
+Gitter* ansichtsgitter_anlegen(QWidget* eltern, const QString& name, int zeilen,
+                               std::initializer_list<int> breiten, std::initializer_list<Qt::Alignment> ausrichtungen, bool linien);
