@@ -1,0 +1,251 @@
+// The sum list by account type with its graph, and the class totals.
+#include "saldenjahr.h"
+
+#include "booking/summenlisten.h"
+#include "booking/windows/Form22.h"
+#include "booking/windows/Form47.h"
+#include "booking/windows/Form48.h"
+#include "books/windows/gitter.h"
+
+#include <QChartView>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+QStringList zeile_von(const QWidget& f, const char* gitter, int zeile) {
+    const auto* g = f.findChild<Gitter*>(QLatin1String(gitter));
+    QStringList r;
+    if (g == nullptr) return {QStringLiteral("<kein Gitter>")};
+    for (int s = 0; s < g->columnCount(); ++s) r << (g->item(zeile, s) ? g->item(zeile, s)->text() : QString());
+    return r;
+}
+QString b(double wert) { return betrag_formatieren(wert, 0, 0, 0, 2); }
+QString b0(double wert) { return betrag_formatieren(wert, 0, -1, 0, 2); }
+QString zeilentext(const char* text) { return kontenart_text(QString::fromLatin1(text)); }
+
+}  // namespace
+
+class Summenlisten : public Saldenjahr {
+protected:
+    // 1000 and 1200 (line 1) with a Soll balance of 100 and a Haben balance of 30; 8400
+    // (line 3); 4000 has line 7, which lies beyond the structure.
+    void buchen_klein() {
+        ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 100));
+        ASSERT_TRUE(buchen(QStringLiteral("2"), QStringLiteral("03.01"), QStringLiteral("8400"), QStringLiteral("1200"), 30));
+        ASSERT_TRUE(buchen(QStringLiteral("3"), QStringLiteral("04.01"), QStringLiteral("4000"), QStringLiteral("8400"), 12.34));
+    }
+};
+
+TEST_F(Summenlisten, ZeilenNachKontenartMitSummeUndGrafik) {
+    buchen_klein();
+    Form47 f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Summenliste"));
+    EXPECT_EQ(zeile_von(f, "Gitter(0)", 0),
+              (QStringList{"Kontenart", "Summe Soll", "Summe Haben", "Saldo S", "Saldo H"}));
+    EXPECT_EQ(zeile_von(f, "Gitter(0)", 1), (QStringList{zeilentext("Ohne Zuordnung"), "", "", "", ""}));
+    EXPECT_EQ(zeile_von(f, "Gitter(0)", 2),
+              (QStringList{QStringLiteral("   ") + zeilentext("Kasse"), b(100), b(30), b(70), ""}));
+    EXPECT_EQ(zeile_von(f, "Gitter(0)", 3), (QStringList{zeilentext("Bank"), "", "", "", ""}));
+    EXPECT_EQ(zeile_von(f, "Gitter(0)", 4), (QStringList{zeilentext("Erloese"), b(30), b(112.34), "", b(82.34)}));
+    EXPECT_EQ(zeile_von(f, "Gitter(1)", 0), (QStringList{"Summe", b(130), b(142.34), b(70), b(82.34)}));
+    ASSERT_TRUE(meldungen_.meldungen().isEmpty());
+
+    // The graph: the balances of lines 1 to 3 that are not zero, each as its absolute value.
+    const QList<Grafikpunkt> erwartet = {{zeilentext("Kasse"), 70}, {zeilentext("Erloese"), 82.34}};
+    const auto gleich = [&](const QList<Grafikpunkt>& p) {
+        if (p.size() != erwartet.size()) return false;
+        for (int i = 0; i < p.size(); ++i)
+            if (p[i].Beschriftung != erwartet[i].Beschriftung || std::abs(p[i].Wert - erwartet[i].Wert) > 1e-9)
+                return false;
+        return true;
+    };
+    EXPECT_EQ(f.grafikart(), 1);
+    EXPECT_TRUE(gleich(f.grafikpunkte()));
+    auto* graph = f.findChild<QChartView*>(QStringLiteral("Graph1"));
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->chart()->title(), QStringLiteral("Summenliste"));
+
+    // Table and graph change places; the total row stays.
+    auto* grafik_drucken = f.findChild<QPushButton*>(QStringLiteral("befehl3"));
+    auto* liste_drucken = f.findChild<QPushButton*>(QStringLiteral("befehl6"));
+    auto* tabelle = f.findChild<Gitter*>(QStringLiteral("Gitter(0)"));
+    EXPECT_FALSE(f.grafik_gezeigt());
+    EXPECT_TRUE(grafik_drucken->isHidden());
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(&f, &f2);
+    EXPECT_TRUE(f.grafik_gezeigt());
+    EXPECT_FALSE(grafik_drucken->isHidden());
+    EXPECT_TRUE(liste_drucken->isHidden());
+    EXPECT_TRUE(tabelle->isHidden());
+    EXPECT_FALSE(f.findChild<Gitter*>(QStringLiteral("Gitter(1)"))->isHidden());
+    f.findChild<QPushButton*>(QStringLiteral("befehl2"))->click();
+    EXPECT_FALSE(f.grafik_gezeigt());
+    EXPECT_FALSE(tabelle->isHidden());
+    EXPECT_FALSE(liste_drucken->isHidden());
+
+    // Each double-click on the graph takes the next of the eleven kinds, with the same data.
+    for (int i = 2; i <= 12; ++i) {
+        QMouseEvent doppelt(QEvent::MouseButtonDblClick, QPointF(5, 5), graph->viewport()->mapToGlobal(QPointF(5, 5)),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(graph->viewport(), &doppelt);
+        EXPECT_EQ(f.grafikart(), i == 12 ? 1 : i);
+        EXPECT_TRUE(gleich(f.grafikpunkte())) << "Art " << f.grafikart();
+    }
+}
+
+TEST_F(Summenlisten, LogikSummiertJedenSatzOhneRundungUndHaeltDieWerteWieGezeigt) {
+    // A slot without an account counts on line 0; totals of the record are not rounded.
+    saldo_schreiben(2, 7, 0.004, 0);
+    saldo_schreiben(2, 8, 0.004, 0);
+    const Summenliste l = summenliste_aufbauen();
+    ASSERT_EQ(l.Zeilen.size(), 4u);
+    EXPECT_DOUBLE_EQ(l.Zeilen[0].SummeSoll, 0.01);
+    EXPECT_DOUBLE_EQ(l.Zeilen[0].SaldoSoll, 0.01);
+    EXPECT_DOUBLE_EQ(l.Summe.SummeSoll, 0.01);
+    // A new year otherwise: the graph keeps its two points without values.
+    ASSERT_EQ(l.Punkte.size(), 2);
+    EXPECT_EQ(l.Punkte[0].Wert, 0);
+    EXPECT_EQ(l.Punkte[1].Wert, 0);
+}
+
+TEST_F(Summenlisten, NeuesJahrOhneBuchungen) {
+    Form47 f;
+    for (int z = 1; z <= 4; ++z) {
+        const QStringList r = zeile_von(f, "Gitter(0)", z);
+        EXPECT_EQ(r.mid(1), (QStringList{"", "", "", ""})) << z;
+    }
+    EXPECT_EQ(zeile_von(f, "Gitter(1)", 0), (QStringList{"Summe", "", "", "", ""}));
+    const QList<Grafikpunkt> p = f.grafikpunkte();
+    ASSERT_EQ(p.size(), 2);
+    EXPECT_EQ(p[0].Wert, 0);
+    EXPECT_EQ(p[1].Wert, 0);
+}
+
+TEST_F(Summenlisten, StrukturMitZweiZeilenGibtKeineGrafik) {
+    buchen_klein();
+    Gliederungen.gliederung[1].letzte_zeile = 1;
+    Form47 f;
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Kann hier keine Grafik bilden !"));
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Fehler"));
+    EXPECT_EQ(f.findChild<Gitter*>(QStringLiteral("Gitter(0)"))->rowCount(), 3);
+    EXPECT_EQ(zeile_von(f, "Gitter(0)", 2), (QStringList{QStringLiteral("   ") + zeilentext("Kasse"), b(100), b(30), b(70), ""}));
+    // Only the lines of the structure count: 8400 (line 3) is in no total.
+    EXPECT_EQ(zeile_von(f, "Gitter(1)", 0), (QStringList{"Summe", b(100), b(30), b(70), ""}));
+    EXPECT_TRUE(f.grafikpunkte().isEmpty());
+}
+
+TEST_F(Summenlisten, EinfacheStrukturGruppiertNachArt1) {
+    buchen_klein();
+    Gliederungen.aktive_gliederung = GLIEDERUNG_EINFACH;
+    Form47 f;
+    EXPECT_EQ(zeile_von(f, "Gitter(0)", 1), (QStringList{zeilentext("Alles"), "", "", "", ""}));
+    EXPECT_EQ(zeile_von(f, "Gitter(0)", 2), (QStringList{zeilentext("Geld"), b(100), b(30), b(70), ""}));
+    // 8400 and 4000 both have line 2 of the simple structure.
+    EXPECT_EQ(zeile_von(f, "Gitter(0)", 3), (QStringList{zeilentext("Sonst"), b(42.34), b(112.34), "", b(70)}));
+    EXPECT_EQ(zeile_von(f, "Gitter(1)", 0), (QStringList{"Summe", b(142.34), b(142.34), b(70), b(70)}));
+}
+
+TEST_F(Summenlisten, EuroAnzeigeRechnetEinmalUmUndSummiertDieGezeigtenBetraege) {
+    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 0.01));
+    ASSERT_TRUE(buchen(QStringLiteral("2"), QStringLiteral("02.01"), QStringLiteral("1200"), QStringLiteral("8400"), 0.01));
+    ASSERT_TRUE(buchen(QStringLiteral("3"), QStringLiteral("02.01"), QStringLiteral("1400"), QStringLiteral("8300"), 0.01));
+    EURO_WAEHRUNG = -1;
+    EURO_FAKTOR = 1.5;
+    Form47 f;
+    // Line 1: 0.02 becomes 0.03; line 2: 0.01 becomes 0.015, shown as 0.02; line 3: 0.03 becomes 0.045 -> 0.05.
+    EXPECT_EQ(zeile_von(f, "Gitter(0)", 2)[1], b(0.03));
+    EXPECT_EQ(zeile_von(f, "Gitter(0)", 3)[1], b(0.02));
+    EXPECT_EQ(zeile_von(f, "Gitter(0)", 4)[2], b(0.05));
+    EXPECT_EQ(zeile_von(f, "Gitter(1)", 0), (QStringList{"Summe", b(0.05), b(0.05), b(0.05), b(0.05)}));
+}
+
+TEST_F(Summenlisten, DruckenDerListeUndDerGrafik) {
+    buchen_klein();
+    Form47 f;
+    f.findChild<QPushButton*>(QStringLiteral("befehl6"))->click();
+    EXPECT_EQ(druckziele_, QStringList{QStringLiteral("Ausdruck der Summenliste ...")});
+    bool kasse = false;
+    for (const Druckoperation& op : druck_.operationen)
+        if (op.text.contains(QLatin1String("Kasse"))) kasse = true;
+    EXPECT_TRUE(kasse);
+
+    aktueller_drucker() = DruckerwahlSatz{};
+    aktueller_drucker().Pdf = -1;
+    aktueller_drucker().Pdfdatei = programmordner() + QStringLiteral("grafik.pdf");
+    f.befehl2_klick();
+    f.findChild<QPushButton*>(QStringLiteral("befehl3"))->click();
+    const QFileInfo pdf(aktueller_drucker().Pdfdatei);
+    EXPECT_TRUE(pdf.exists());
+    EXPECT_GT(pdf.size(), 500);
+    aktueller_drucker() = DruckerwahlSatz{};
+}
+
+// --- class totals ----------------------------------------------------------------------------
+
+TEST_F(Summenlisten, KlassensummenMitSummenzeile) {
+    saldo_schreiben(3, 2, 100, 40);
+    saldo_schreiben(4, 50, 10, 70);  // a slot without an account is added like the others
+    saldo_schreiben(5, 0, 25, 25);
+    Form48 f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Salden-Summen"));
+    EXPECT_EQ(zeile_von(f, "Gitter(0)", 0), (QStringList{"Klasse", "Summe Soll", "Summe Haben", "Saldo S", "Saldo H"}));
+    EXPECT_EQ(zeile_von(f, "Gitter(0)", 1), (QStringList{"-  0 -", "", "", "", ""}));
+    EXPECT_EQ(zeile_von(f, "Gitter(0)", 4), (QStringList{"-  3 -", b(100), b(40), b(60), ""}));
+    EXPECT_EQ(zeile_von(f, "Gitter(0)", 5), (QStringList{"-  4 -", b(10), b(70), "", b(60)}));
+    EXPECT_EQ(zeile_von(f, "Gitter(0)", 6), (QStringList{"-  5 -", b(25), b(25), "", ""}));
+    EXPECT_EQ(zeile_von(f, "Gitter(0)", 10), (QStringList{"-  9 -", "", "", "", ""}));
+    EXPECT_EQ(zeile_von(f, "Gitter(1)", 0), (QStringList{"Summe", b(135), b(135), b(60), b(60)}));
+
+    // Bookings while the window is open change nothing in it; the next opening shows them.
+    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("3000"), QStringLiteral("9000"), 5));
+    EXPECT_EQ(zeile_von(f, "Gitter(0)", 4), (QStringList{"-  3 -", b(100), b(40), b(60), ""}));
+    Form48 g;
+    EXPECT_EQ(zeile_von(g, "Gitter(0)", 4), (QStringList{"-  3 -", b(105), b(40), b(65), ""}));
+    EXPECT_EQ(zeile_von(g, "Gitter(0)", 10), (QStringList{"-  9 -", "", b(5), "", b(5)}));
+}
+
+TEST_F(Summenlisten, KlassensummenNeuesJahrUndNadeln) {
+    Form48 f;
+    for (int c = 0; c < 10; ++c) EXPECT_EQ(zeile_von(f, "Gitter(0)", c + 1).mid(1), (QStringList{"", "", "", ""})) << c;
+    EXPECT_EQ(zeile_von(f, "Gitter(1)", 0), (QStringList{"Summe", b0(0), b0(0), b0(0), b0(0)}));
+    EXPECT_FALSE(b0(0).isEmpty());
+    auto* nadeln = f.findChild<QPushButton*>(QStringLiteral("befehl2"));
+    nadeln->click();
+    EXPECT_TRUE(nadeln->isHidden());
+    EXPECT_TRUE(f.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST_F(Summenlisten, KlassensummenKopieren) {
+    saldo_schreiben(3, 2, 100, 40);
+    Form48 f;
+    auto* g = f.findChild<Gitter*>(QStringLiteral("Gitter(0)"));
+    g->setRangeSelected(QTableWidgetSelectionRange(4, 0, 4, 2), true);
+    f.kopieren();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("-  3 -\t") + b(100) + QLatin1Char('\t') + b(40));
+}
+
+TEST_F(Summenlisten, ZweitausendBuchungenKlassensummenGleichDenKontendateien) {
+    buchungsjahr_anlegen(2000);
+    std::array<std::array<double, 2>, KLASSEN> klassen{};
+    for (const Saldenkonto& k : SALDENKONTEN) {
+        const auto s = dateisummen(QString::fromLatin1(k.nummer));
+        klassen[static_cast<size_t>(k.klasse)][0] += s[0];
+        klassen[static_cast<size_t>(k.klasse)][1] += s[1];
+    }
+    const Klassensummen summen = klassensummen_berechnen();
+    Form48 f;
+    for (int c = 0; c < KLASSEN; ++c) {
+        const auto& s = klassen[static_cast<size_t>(c)];
+        EXPECT_NEAR(summen.Klassen[static_cast<size_t>(c)].SummeSoll, s[0], 0.005) << c;
+        EXPECT_NEAR(summen.Klassen[static_cast<size_t>(c)].SummeHaben, s[1], 0.005) << c;
+        EXPECT_EQ(zeile_von(f, "Gitter(0)", c + 1)[1], b(summen.Klassen[static_cast<size_t>(c)].SummeSoll)) << c;
+    }
+    // The books balance: the total line's Soll and Haben are equal.
+    EXPECT_NEAR(summen.Summe.SummeSoll, summen.Summe.SummeHaben, 1e-6);
+    EXPECT_DOUBLE_EQ(summen.Summe.SaldoSoll, summen.Summe.SaldoHaben);
+}
