@@ -2,8 +2,9 @@
 // A year of the client FIRMA for the trial balance, the sum list and the class totals: a
 // small chart over several classes with the account types of a small structure in force,
 // the windows' shared state reset, and a record of the windows opened by name and of
-// the print runs.
+// the print runs (the printer's recording of the print tests).
 #include "../books/jahrtest.h"
+#include "../printing/druckhilfe.h"
 
 #include "accounts/kontenarten.h"
 #include "accounts/kontoauswahl.h"
@@ -28,20 +29,6 @@
 
 #include <array>
 
-// Hands the engine's operations to a recording owned by the test.
-class Saldendruckweiterleitung final : public Druckausgabe {
-public:
-    explicit Saldendruckweiterleitung(Aufzeichnungsausgabe& ziel) : ziel_(ziel) {}
-    bool beginnen() override { return ziel_.beginnen(); }
-    void ausgeben(const Druckoperation& op) override { ziel_.ausgeben(op); }
-    bool beenden() override { return ziel_.beenden(); }
-    double seitenbreite() const override { return ziel_.seitenbreite(); }
-    double seitenhoehe() const override { return ziel_.seitenhoehe(); }
-
-private:
-    Aufzeichnungsausgabe& ziel_;
-};
-
 struct Saldenkonto {
     int klasse, slot;
     const char* nummer;
@@ -58,10 +45,10 @@ inline const Saldenkonto SALDENKONTEN[] = {
     {8, 0, "8400", "ERL", 2, 3},  {8, 3, "8300", "", 2, 3},    {9, 1, "9000", "", 2, 0},
 };
 
-class Saldenjahr : public JahrTest {
+class Saldenjahr : public DruckTestAuf<JahrTest> {
 protected:
     void SetUp() override {
-        JahrTest::SetUp();
+        DruckTestAuf<JahrTest>::SetUp();
         zustand_zuruecksetzen();
         Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO1.INI");
         const char* komplex[] = {"Ohne Zuordnung", "Kasse", "Bank", "Erloese"};
@@ -82,7 +69,6 @@ protected:
             geoeffnet_ << name + QLatin1Char(':') + QString::number(Kontoauswahl.Klasse) + QLatin1Char('/') +
                               QString::number(Kontoauswahl.Slot) + QLatin1Char(':') + QString::number(Auszugsart);
         };
-        druckerausgabe_setzen([this] { return std::make_unique<Saldendruckweiterleitung>(druck_); });
         Druckbeobachter b;
         b.druckerauswahl_zeigen = [this](const QString& titel) {
             druckziele_ << titel;
@@ -97,7 +83,7 @@ protected:
             if (w->objectName().startsWith(QLatin1String("Form"))) fenster << w;
         for (const QPointer<QWidget>& w : fenster) delete w.data();
         zustand_zuruecksetzen();
-        JahrTest::TearDown();
+        DruckTestAuf<JahrTest>::TearDown();
     }
     static void zustand_zuruecksetzen() {
         aktuelle_klasse = 0;
@@ -107,7 +93,6 @@ protected:
         Gliederungen = {};
         druckklasse_von = 0;
         druckklasse_bis = 0;
-        DruckLayout = {};
         DruckLayout.Von_Tag = 1;
         DruckLayout.Von_Monat = 1;
         DruckLayout.Bis_Tag = 31;
@@ -119,9 +104,6 @@ protected:
         Gitter_Salden_Summen = 0;
         ModalerDialog = 0;
         zugriffsrechte_vorbelegen();
-        druckbeobachter_setzen({});
-        druckerausgabe_setzen({});
-        Druckzustand = {};
     }
     static void zeilen_setzen(Gliederung& g, const char* const* texte, int n) {
         for (int i = 0; i < n; ++i) g.zeilen[static_cast<size_t>(i)].TEXT = kontenart_text(QString::fromUtf8(texte[i]));
@@ -173,5 +155,4 @@ protected:
 
     QStringList geoeffnet_;
     QStringList druckziele_;
-    Aufzeichnungsausgabe druck_;
 };

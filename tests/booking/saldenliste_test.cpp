@@ -404,7 +404,7 @@ TEST_F(Saldenliste, DruckenMitKlassenbereichUndZeitraum) {
     EXPECT_EQ(ModalerDialog, 0);
     EXPECT_EQ(druckziele_, QStringList{QStringLiteral("Ausdruck der Saldenliste ...")});
     QStringList texte;
-    for (const Druckoperation& op : druck_.operationen)
+    for (const Druckoperation& op : drucker_.operationen)
         if (op.art == Druckoperationsart::Text) texte << op.text;
     EXPECT_TRUE(texte.contains(QStringLiteral("Summen:  15. 3 -  30. 6"))) << texte.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("1000"))) << texte.join(QLatin1Char('|')).toStdString();
@@ -425,7 +425,7 @@ TEST_F(Saldenliste, KlassenbereichGeschlossenDrucktNichts) {
     });
     knopf(f, QStringLiteral("befehl5"))->click();
     EXPECT_TRUE(druckziele_.isEmpty());
-    EXPECT_TRUE(druck_.operationen.isEmpty());
+    EXPECT_TRUE(drucker_.operationen.isEmpty());
     EXPECT_EQ(druckklasse_bis, 0);
     EXPECT_EQ(ModalerDialog, 0);
 }

@@ -170,7 +170,7 @@ TEST_F(Summenlisten, DruckenDerListeUndDerGrafik) {
     f.findChild<QPushButton*>(QStringLiteral("befehl6"))->click();
     EXPECT_EQ(druckziele_, QStringList{QStringLiteral("Ausdruck der Summenliste ...")});
     bool kasse = false;
-    for (const Druckoperation& op : druck_.operationen)
+    for (const Druckoperation& op : drucker_.operationen)
         if (op.text.contains(QLatin1String("Kasse"))) kasse = true;
     EXPECT_TRUE(kasse);
 
