@@ -280,6 +280,25 @@ TEST_F(JahrOeffnen, KopfdateiIstBeimLesenGesperrt) {
     EXPECT_EQ(JahrOffen, 1);
 }
 
+TEST_F(JahrOeffnen, KopfdateiIstBeimSchreibenGesperrt) {
+    jahr_bereitstellen(QStringLiteral("5.06-50.696"));
+    ASSERT_TRUE(jahresdaten_laden());
+    const QByteArray vorher = inhalt(QStringLiteral("fkonten.dat"));
+    Jahresstatus = -1;
+    {
+        Satzdatei andere;  // another program reads the header meanwhile
+        andere.oeffnen(pfad(QStringLiteral("fkonten.dat")), KOPFSATZ_LAENGE);
+        andere.sperren();
+        meldungen_.leeren();
+        EXPECT_FALSE(jahresdaten_schreiben());
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_EQ(inhalt(QStringLiteral("fkonten.dat")), vorher);
+    }
+    ASSERT_TRUE(jahresdaten_schreiben());
+    EXPECT_EQ(Satz(satz_bytes(QStringLiteral("fkonten.dat"), KOPFSATZ_LAENGE, 13)).kurztext(0, KOPFSATZ_LAENGE),
+              QStringLiteral("-1"));
+}
+
 TEST_F(JahrOeffnen, LaedtEinstellungenUndFrischtDasHauptfensterAuf) {
     jahr_bereitstellen(QStringLiteral("5.06-50.696"));
     int gelesen = 0, aufgefrischt = 0, offen_beim_auffrischen = -9;
