@@ -25,10 +25,21 @@ QDate naechste_faelligkeit(const QDate& datum, int16_t intervallart) {
     return datum.addMonths(monate);
 }
 
+namespace {
+bool dauerbuchungslauf_laeuft = false;
+}  // namespace
+
+bool dauerbuchungslauf_aktiv() { return dauerbuchungslauf_laeuft; }
+
 void dauerbuchungen_ausfuehren() { dauerbuchungen_ausfuehren(QDateTime::currentDateTime()); }
 
 void dauerbuchungen_ausfuehren(const QDateTime& jetzt) {
-    if (!Dauerbuchungsfenster || !recht_vorhanden(1)) return;
+    if (dauerbuchungslauf_laeuft || !Dauerbuchungsfenster || !recht_vorhanden(1)) return;
+    // The booking window is modal: the timer's next checks come while it is open.
+    dauerbuchungslauf_laeuft = true;
+    struct Laufende {
+        ~Laufende() { dauerbuchungslauf_laeuft = false; }
+    } laufende;
     const int anzahl = std::clamp<int>(Dauerbuchungen_Anzahl, 0, DAUERBUCHUNGEN_MAX);
     for (int i = 1; i <= anzahl; ++i) {
         DauerbuchungSatz& s = Dauerbuchungsliste[i];

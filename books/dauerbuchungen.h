@@ -29,6 +29,10 @@ inline std::function<void(const Dauerbuchungsvorschlag&)> Dauerbuchungsfenster;
 // day the target month lacks becomes that month's last day.
 QDate naechste_faelligkeit(const QDate& datum, int16_t intervallart);
 
-// The run, only with the booking right 1. jetzt: the present moment.
+// The run, only with the booking right 1. jetzt: the present moment. A run does not
+// start while another is still running (its booking window is open): the entries it is
+// working through are never offered twice.
 void dauerbuchungen_ausfuehren();
 void dauerbuchungen_ausfuehren(const QDateTime& jetzt);
+// True while a run is working through the due entries.
+bool dauerbuchungslauf_aktiv();

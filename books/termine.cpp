@@ -59,7 +59,9 @@ void termine_pruefen(const QDateTime& jetzt) {
     for (qsizetype i = 0; i < Terminliste.size();) {
         const TerminSatz& t = Terminliste[i];
         const QDateTime zeitpunkt = terminzeitpunkt(t);
-        if (zeitpunkt.isValid() && zeitpunkt <= jetzt && (t.Art == 4 || t.Art == 1)) {
+        // While a run of the standing bookings is open, their appointments wait for it.
+        const bool wartet = t.Art == 4 && dauerbuchungslauf_aktiv();
+        if (zeitpunkt.isValid() && zeitpunkt <= jetzt && (t.Art == 4 || t.Art == 1) && !wartet) {
             faellig << t;
             Terminliste.removeAt(i);
         } else {

@@ -243,3 +243,36 @@ TEST_F(Dauerbuchungen, TerminlisteVollUndSortiert) {
     EXPECT_EQ(Terminliste[0].Text1, QStringLiteral("b"));
     EXPECT_EQ(Terminliste[1].Text1.size(), 40);
 }
+
+TEST_F(Dauerbuchungen, DerTimerStartetKeinenZweitenLaufWaehrendDasBuchungsfensterOffenIst) {
+    const QDateTime jetzt(QDate(2024, 3, 10), QTime(12, 0));
+    JahrOffen = 1;
+    eintrag(1, QDate(2024, 2, 1), 1);  // five weeks overdue: still due after its step
+    eintrag(2, QDate(2024, 3, 1), 3);
+    termin_eintragen(QStringLiteral("01.02.2024"), QStringLiteral("08:00"), QStringLiteral("DAUERBUCHUNG"), {}, 0, 0, 0, 0, 4);
+    int pruefungen = 0;
+    Dauerbuchungsfenster = [&](const Dauerbuchungsvorschlag& v) {
+        EXPECT_TRUE(dauerbuchungslauf_aktiv());
+        angeboten_.append(v);
+        // The timer fires while the modal booking window is open.
+        ++pruefungen;
+        termine_pruefen(jetzt);
+        dauerbuchungen_ausfuehren(jetzt);
+    };
+    termine_pruefen(jetzt);
+    EXPECT_EQ(pruefungen, 2);
+    ASSERT_EQ(angeboten_.size(), 2);  // each due entry once
+    EXPECT_EQ(angeboten_[0].Text2, QStringLiteral("01.02"));
+    EXPECT_EQ(angeboten_[1].Text2, QStringLiteral("01.03"));
+    EXPECT_FALSE(dauerbuchungslauf_aktiv());
+    // The appointments the run entered wait for the next check; the overdue one is past.
+    ASSERT_EQ(Terminliste.size(), 2);
+    EXPECT_EQ(Terminliste[0].Datum, QStringLiteral("08.02.2024"));
+    EXPECT_EQ(Terminliste[1].Datum, QStringLiteral("01.04.2024"));
+    angeboten_.clear();
+    Dauerbuchungsfenster = [this](const Dauerbuchungsvorschlag& v) { angeboten_.append(v); };
+    termine_pruefen(jetzt);
+    ASSERT_EQ(angeboten_.size(), 1);
+    EXPECT_EQ(angeboten_[0].Text2, QStringLiteral("08.02"));
+    JahrOffen = 0;
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The two lists of prepared bookings of the open year and their editing: the booking
+// templates (Vorbuchungsliste, entries 1 to the last index, entry 0 the placeholder "- keine -")
+// and the standing bookings (Dauerbuchungsliste, entries 1 to the count). Both are kept in
+// ascending order of their names, compared by character code (capitals before small
+// letters); a new entry goes before a stored one of the same name. Each holds at most 100.
+#include "books/dauerbuchungen.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// ---- booking templates -----------------------------------------------------------------
+
+// What the template editor holds in its fields.
+struct Vorbuchungsfelder {
+    QString Name;    // Text21
+    QString Datum;   // Text7, "dd.mm"
+    QString Soll;    // Kombi1
+    QString Haben;   // Kombi2
+    QString Betrag;  // Text3
+    QString Text1, Text2, Text3;  // Text4 to Text6
+    int16_t Buchungsart = 0;      // the editor's own booking kind
+    int16_t Steuerzeile = 0;      // the selected line of the tax-key list
+};
+
+// The lines of the template list: the first 29 characters of the name, ": " and text 1
+// with its 40 characters, for entries 0 to the last index.
+QStringList vorbuchungsliste_zeilen();
+// The fields of entry n as the editor shows them (texts without their trailing blanks,
+// the amount with two decimals and a point, empty for 0).
+Vorbuchungsfelder vorbuchung_felder(int n);
+// True when name, Soll and Haben hold text: a template needs all three.
+bool vorbuchungsfelder_vollstaendig(const Vorbuchungsfelder& f);
+// Adds a template at its place by name. With 100 templates "Das Maximum ist erreicht !"
+// is shown; without name, Soll or Haben nothing is added and nothing shown. A booking
+// kind above 2 is reported and stored as 0; a tax line outside 0..6 is stored as 0.
+// Returns the new entry's index, 0 when nothing was added.
+int vorbuchung_einfuegen(const Vorbuchungsfelder& f);
+// Removes template n (1 to the last index); the last entry is cleared.
+void vorbuchung_entfernen(int n);
+// Clears entry n: texts empty, amount 0, the four integers 0.
+void vorbuchung_leeren(int n);
+// Changes template n: with a required field empty the change is refused with a message
+// and the template stays as it was. True when changed.
+bool vorbuchung_aendern(int n, const Vorbuchungsfelder& f);
+// With the setting Auto_Save -1: stores the templates; true when stored.
+bool vorbuchungen_automatisch_speichern();
+
+// ---- standing bookings -----------------------------------------------------------------
+
+// What the standing-booking window holds in its fields.
+struct Dauerbuchungsfelder {
+    QString Name;         // Text1
+    QString Faelligkeit;  // Text2, next due date "dd.mm.yyyy"
+    QString Beleg;        // Text3
+    QString Datum;        // Text4, "dd.mm.yyyy"
+    QString Soll;         // Text5
+    QString Haben;        // Text6
+    QString Betrag;       // Text7
+    QString Text1, Text2, Text3;  // Text8 to Text10
+    int16_t Intervallart = 0;
+};
+
+// The interval last chosen in the standing-booking window: kept from one opening to the
+// next within a program run, 0 (daily) at the start.
+inline int16_t Dauerbuchung_Intervall = 0;
+
+// The names (40 characters each) of entries 1 to the count.
+QStringList dauerbuchungsliste_zeilen();
+// The fields of entry n (texts with their stored width, dates "dd.mm.yyyy", the amount
+// as a decimal text with a point).
+Dauerbuchungsfelder dauerbuchung_felder(int n);
+// True when name, next due date, date, Soll, Haben and amount hold text.
+bool dauerbuchungsfelder_vollstaendig(const Dauerbuchungsfelder& f);
+// Adds a standing booking at its place by name and enters its appointment. With 100
+// entries "Das Maximum ist erreicht !" is shown; with a required field empty nothing is
+// added and nothing shown. A date field that is no date becomes today's date after the
+// message of the date check. Returns the new entry's index, 0 when nothing was added.
+int dauerbuchung_einfuegen(const Dauerbuchungsfelder& f);
+// Removes entry n (1 to the count); its appointments stay.
+void dauerbuchung_entfernen(int n);
+// Changes entry n: with a required field empty the change is refused with a message and
+// the entry stays as it was. True when changed (it then has a new appointment).
+bool dauerbuchung_aendern(int n, const Dauerbuchungsfelder& f);
+// With the setting Auto_Save -1: stores the standing bookings; true when stored.
+bool dauerbuchungen_automatisch_speichern();
