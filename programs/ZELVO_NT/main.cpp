@@ -9,6 +9,8 @@
 #include "accounts/windows/form64a.h"
 #include "accounts/windows/kontenfenster.h"
 #include "booking/windows/Form22.h"
+#include "booking/windows/form28.h"
+#include "booking/windows/form67.h"
 #include "booking/windows/form72.h"
 #include "books/jahr_oeffnen.h"
 #include "books/rechnungsimport.h"
@@ -67,7 +69,8 @@ void fenster_nach_namen(const QString& name) {
         {QStringLiteral("Form41"), bauer<Form41>()},   {QStringLiteral("Form43"), bauer<Form43>()},
         {QStringLiteral("Form106"), bauer<Form106>()}, {QStringLiteral("Form37"), bauer<Form37>()},
         {QStringLiteral("Form94"), bauer<Form94>()},
-        {QStringLiteral("Form72"), bauer<Form72>()},
+        {QStringLiteral("Form72"), bauer<Form72>()},   {QStringLiteral("Form28"), bauer<Form28>()},
+        {QStringLiteral("Form67"), bauer<Form67>()},
         {QStringLiteral("Form22"), [](QWidget* e) { return saldenfenster_holen(QStringLiteral("Form22"), e); }},
         {QStringLiteral("Form47"), [](QWidget* e) { return saldenfenster_holen(QStringLiteral("Form47"), e); }},
         {QStringLiteral("Form48"), [](QWidget* e) { return saldenfenster_holen(QStringLiteral("Form48"), e); }},
