@@ -25,6 +25,32 @@ int vorlagen_stelle(const Tabelle& tabelle, int letzter, const QString& name) {
     return letzter;
 }
 
+// Entries i to letzter - 1 move one place down, making room at i.
+template <typename Tabelle>
+void vorlagen_platz_machen(Tabelle& tabelle, int i, int letzter) {
+    for (int k = letzter; k > i; --k) tabelle[size_t(k)] = tabelle[size_t(k - 1)];
+}
+
+// Entries n + 1 to letzter move one place up over entry n.
+template <typename Tabelle>
+void vorlagen_aufruecken(Tabelle& tabelle, int n, int letzter) {
+    for (int k = n; k < letzter; ++k) tabelle[size_t(k)] = tabelle[size_t(k + 1)];
+}
+
+// A change is a removal and an insertion, made only when every required field holds text.
+template <typename Felder>
+bool vorlagen_aendern(int n, int letzter, const Felder& f, bool vollstaendig, const QString& titel,
+                      void (*entfernen)(int), int (*einfuegen)(const Felder&)) {
+    if (n < 1 || n > letzter) return false;
+    if (!vollstaendig) {
+        meldung_zeigen(QStringLiteral("Es sind nicht alle Pflichtfelder ausgefüllt ! Die Änderung wurde nicht übernommen."),
+                       MB_AUSRUF, titel);
+        return false;
+    }
+    entfernen(n);
+    return einfuegen(f) > 0;
+}
+
 bool vorlagen_text_da(const QString& t) { return !t.isEmpty(); }
 
 int vorlagen_vorbuchungen_letzter() { return std::clamp<int>(Vorbuchungen_Letzter, 0, VORBUCHUNGEN_MAX); }
@@ -41,11 +67,6 @@ void vorlagen_termin_eintragen(const DauerbuchungSatz& s) {
     const QDate faellig = datum_aus_tagnummer(int64_t(s.Faelligkeit));
     termin_eintragen(faellig.toString(QStringLiteral("dd.MM.yyyy")), standard_uhrzeit_text(),
                      QStringLiteral("DAUERBUCHUNG"), text_fest(s.Text1, 40), 0, 0, 0, 0, 4);
-}
-
-void vorlagen_pflichtfeld_fehlt(const QString& titel) {
-    meldung_zeigen(QStringLiteral("Es sind nicht alle Pflichtfelder ausgefüllt ! Die Änderung wurde nicht übernommen."),
-                   MB_AUSRUF, titel);
 }
 
 }  // namespace
@@ -94,7 +115,7 @@ int vorbuchung_einfuegen(const Vorbuchungsfelder& f) {
     }
     const int letzter = vorlagen_vorbuchungen_letzter() + 1;
     const int i = vorlagen_stelle(Vorbuchungsliste, letzter, f.Name);
-    for (int k = letzter; k > i; --k) Vorbuchungsliste[size_t(k)] = Vorbuchungsliste[size_t(k - 1)];
+    vorlagen_platz_machen(Vorbuchungsliste, i, letzter);
     Vorbuchungen_Letzter = int16_t(letzter);
     VorbuchungSatz& s = Vorbuchungsliste[size_t(i)];
     s = VorbuchungSatz{};
@@ -131,20 +152,14 @@ void vorbuchung_leeren(int n) {
 void vorbuchung_entfernen(int n) {
     const int letzter = vorlagen_vorbuchungen_letzter();
     if (letzter == 0 || n < 1 || n > letzter) return;
-    for (int k = n; k < letzter; ++k) Vorbuchungsliste[size_t(k)] = Vorbuchungsliste[size_t(k + 1)];
+    vorlagen_aufruecken(Vorbuchungsliste, n, letzter);
     vorbuchung_leeren(letzter);
     Vorbuchungen_Letzter = int16_t(letzter - 1);
 }
 
 bool vorbuchung_aendern(int n, const Vorbuchungsfelder& f) {
-    if (n < 1 || n > vorlagen_vorbuchungen_letzter()) return false;
-    // Everything is checked before the template is taken out, so nothing is lost.
-    if (!vorbuchungsfelder_vollstaendig(f)) {
-        vorlagen_pflichtfeld_fehlt(QStringLiteral("Vorbuchen-Eingabe"));
-        return false;
-    }
-    vorbuchung_entfernen(n);
-    return vorbuchung_einfuegen(f) > 0;
+    return vorlagen_aendern(n, vorlagen_vorbuchungen_letzter(), f, vorbuchungsfelder_vollstaendig(f),
+                            QStringLiteral("Vorbuchen-Eingabe"), vorbuchung_entfernen, vorbuchung_einfuegen);
 }
 
 bool vorbuchungen_automatisch_speichern() {
@@ -194,7 +209,7 @@ int dauerbuchung_einfuegen(const Dauerbuchungsfelder& f) {
     const QDate datum = vorlagen_datum(f.Datum);
     const int anzahl = vorlagen_dauerbuchungen_anzahl() + 1;
     const int i = vorlagen_stelle(Dauerbuchungsliste, anzahl, f.Name);
-    for (int k = anzahl; k > i; --k) Dauerbuchungsliste[size_t(k)] = Dauerbuchungsliste[size_t(k - 1)];
+    vorlagen_platz_machen(Dauerbuchungsliste, i, anzahl);
     Dauerbuchungen_Anzahl = int16_t(anzahl);
     DauerbuchungSatz& s = Dauerbuchungsliste[size_t(i)];
     s = DauerbuchungSatz{};
@@ -216,19 +231,14 @@ int dauerbuchung_einfuegen(const Dauerbuchungsfelder& f) {
 void dauerbuchung_entfernen(int n) {
     const int anzahl = vorlagen_dauerbuchungen_anzahl();
     if (anzahl == 0 || n < 1 || n > anzahl) return;
-    for (int k = n; k < anzahl; ++k) Dauerbuchungsliste[size_t(k)] = Dauerbuchungsliste[size_t(k + 1)];
+    vorlagen_aufruecken(Dauerbuchungsliste, n, anzahl);
     dauerbuchung_leeren(anzahl);
     Dauerbuchungen_Anzahl = int16_t(anzahl - 1);
 }
 
 bool dauerbuchung_aendern(int n, const Dauerbuchungsfelder& f) {
-    if (n < 1 || n > vorlagen_dauerbuchungen_anzahl()) return false;
-    if (!dauerbuchungsfelder_vollstaendig(f)) {
-        vorlagen_pflichtfeld_fehlt(QStringLiteral("Dauerbuchung"));
-        return false;
-    }
-    dauerbuchung_entfernen(n);
-    return dauerbuchung_einfuegen(f) > 0;
+    return vorlagen_aendern(n, vorlagen_dauerbuchungen_anzahl(), f, dauerbuchungsfelder_vollstaendig(f),
+                            QStringLiteral("Dauerbuchung"), dauerbuchung_entfernen, dauerbuchung_einfuegen);
 }
 
 bool dauerbuchungen_automatisch_speichern() {
