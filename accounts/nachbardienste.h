@@ -45,6 +45,7 @@ void adressbuch_oeffnen(int16_t auswahl, int16_t zeigen);
 struct AdresseSatz {
     QString NACHNAME, VORNAME, STRASSE, PLZ1, ort1;
     QString TITEL, TELEFON, TELEFAX, KUNDENNR, BEMERKUNG, SCHLUESSEL;
+    QString ZAHLUNGSZIEL;
 };
 inline std::function<bool(const QString& schluessel, AdresseSatz& adresse)> Adressabfrage;
 bool adresse_zum_schluessel(const QString& schluessel, AdresseSatz& adresse);

@@ -13,14 +13,18 @@
 namespace {
 // The y (twips) where the column rules of the statement start.
 double kontoauszug_tabellenkopf = 0;
+// The year whose file a run prints; empty: the open year.
+QString kontoauszug_druckjahr;
+
+QString kontoauszug_jahr() { return kontoauszug_druckjahr.isEmpty() ? aktuelles_jahr() : kontoauszug_druckjahr; }
 
 // Opens the file the head names as file 2, unless the run has it open already: closing
 // it would give up the lock taken for the run.
 void kontoauszug_datei_oeffnen(const QString& name) {
-    const QString pfad = kontenblatt_pfad(aktuelles_jahr(), name);
+    const QString pfad = kontenblatt_pfad(kontoauszug_jahr(), name);
     Satzdatei& d = buecherdatei(2);
     if (d.offen() && d.pfad() == pfad) return;
-    kontenblatt_oeffnen_ohne_meldung(aktuelles_jahr(), name, 2, false);
+    kontenblatt_oeffnen_ohne_meldung(kontoauszug_jahr(), name, 2, false);
 }
 
 // The number of records of file 2 (0 when it is not open).
@@ -201,6 +205,12 @@ void kontoauszug_drucken(int16_t ziel, const QString& konto, int16_t modus, int 
     druck_beenden(ziel);
     warten_beenden();
     druck_status_zuruecksetzen();
+}
+
+void kontoauszug_jahr_drucken(int16_t ziel, const QString& jahr, const QString& konto, int16_t modus, int monat) {
+    kontoauszug_druckjahr = trimmen(jahr);
+    kontoauszug_drucken(ziel, konto, modus, monat);
+    kontoauszug_druckjahr.clear();
 }
 
 void kassenbuch_drucken(int16_t ziel, int tag, int monat, const QString& konto) {

@@ -14,6 +14,8 @@ inline constexpr int16_t KONTOAUSZUG_DRUCKMENUE = 3;
 
 // monat 1 to 12 lists only the bookings of that month; 0 lists all.
 void kontoauszug_drucken(int16_t ziel, const QString& konto, int16_t modus, int monat);
+// The same from the file of another year of the client (the year a statement window shows).
+void kontoauszug_jahr_drucken(int16_t ziel, const QString& jahr, const QString& konto, int16_t modus, int monat);
 // The cash book of day tag.monat (a day outside 1..31 or a month outside 1..12 is today's).
 void kassenbuch_drucken(int16_t ziel, int tag, int monat, const QString& konto);
 // The page head; on the first page of a run it opens the account file as file 2, later

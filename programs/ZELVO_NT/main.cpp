@@ -8,6 +8,9 @@
 #include "accounts/windows/form64.h"
 #include "accounts/windows/form64a.h"
 #include "accounts/windows/kontenfenster.h"
+#include "booking/windows/Form17.h"
+#include "booking/windows/Form18.h"
+#include "booking/windows/Form85.h"
 #include "booking/windows/Form22.h"
 #include "booking/windows/form28.h"
 #include "booking/windows/form67.h"
@@ -74,6 +77,8 @@ void fenster_nach_namen(const QString& name) {
         {QStringLiteral("Form22"), [](QWidget* e) { return saldenfenster_holen(QStringLiteral("Form22"), e); }},
         {QStringLiteral("Form47"), [](QWidget* e) { return saldenfenster_holen(QStringLiteral("Form47"), e); }},
         {QStringLiteral("Form48"), [](QWidget* e) { return saldenfenster_holen(QStringLiteral("Form48"), e); }},
+        {QStringLiteral("Form17"), bauer<Form17>()},   {QStringLiteral("Form18"), bauer<Form18>()},
+        {QStringLiteral("Form85"), bauer<Form85>()},
     };
     if (name == QLatin1String("zugriffscode_aendern")) {
         zugriffscode_aendern();

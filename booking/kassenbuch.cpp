@@ -1,0 +1,73 @@
+#include "booking/kassenbuch.h"
+
+#include "booking/journalansicht.h"
+#include "foundation/einstellungen_gesamt.h"
+#include "foundation/einstellungswerte.h"
+#include "platform/laufzeit.h"
+
+#include <QDate>
+
+void kassentag_bereinigen(int& tag, int& monat) {
+    const QDate heute = QDate::currentDate();
+    if (tag <= 0 || tag >= 32) tag = heute.day();
+    if (monat <= 0 || monat > 12) monat = heute.month();
+}
+
+Kassentag kassentag_lesen(const QString& nummer, int tag, int monat) {
+    kassentag_bereinigen(tag, monat);
+    const int schluessel = tag + 31 * monat;
+    Kassentag k;
+    if (!kontotext_als_dateiname_ok(nummer)) throw Laufzeitfehler(52);
+    Satzdatei datei;
+    datei.oeffnen(kontenblatt_pfad(aktuelles_jahr(), nummer), KONTENBLATTSATZ_LAENGE, false);
+    {
+        Ansichtssperre sperre(datei);
+        const int64_t anzahl = datei.anzahl();
+        Satz s(KONTENBLATTSATZ_LAENGE);
+        for (int64_t r = 1; r <= anzahl; ++r) {
+            datei.lesen(r, s);
+            const double soll = cent_runden(s.zahl(32)), haben = cent_runden(s.zahl(40));
+            const QString datum = s.text(22, 5);
+            const int t = static_cast<int>(zahl_lesen(datum.mid(0, 2)));
+            const int m = static_cast<int>(zahl_lesen(datum.mid(3, 2)));
+            if (t == tag && m == monat) {
+                k.TagSoll += soll;
+                k.TagHaben += haben;
+                k.Zeilen.push_back({KontenblattSatz::aus_satz(s), soll, haben, 0});
+            } else if (t + 31 * m < schluessel) {
+                // Dated before the day (a date without numbers counts as before any day).
+                k.Anfangsbestand += soll - haben;
+            }
+        }
+    }
+    k.Anfangsbestand = cent_runden(k.Anfangsbestand);
+    double zwischen_soll = 0, zwischen_haben = 0;
+    for (Kassenzeile& z : k.Zeilen) {
+        zwischen_soll += z.Soll;
+        zwischen_haben += z.Haben;
+        z.Zwischensumme = cent_runden(k.Anfangsbestand + zwischen_soll - zwischen_haben);
+    }
+    k.TagSoll = cent_runden(k.TagSoll);
+    k.TagHaben = cent_runden(k.TagHaben);
+    k.Endbestand = cent_runden(k.Anfangsbestand + k.TagSoll - k.TagHaben);
+    return k;
+}
+
+std::array<QString, 7> kassen_gitterzeile(const Kassenzeile& zeile) {
+    const KontenblattSatz& b = zeile.Satz;
+    return {b.Beleg,
+            b.Datum,
+            b.Gegenkonto,
+            ansichtsbetrag(zeile.Soll),
+            ansichtsbetrag(zeile.Haben),
+            ansichtsbetrag(zeile.Zwischensumme),
+            b.Text1};
+}
+
+bool kassenkonto_merken(int klasse, int slot) {
+    const KontoSatz& konto = Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
+    KASSENKONTO = konto.Nummer;
+    KASSEX = static_cast<int16_t>(slot);
+    KASSEY = static_cast<int16_t>(klasse);
+    return einstellungen_speichern();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// What the book viewers share: their grids (row 0 the header), the copy of the selected
+// cells, the search-term prompt and the error box of their handlers.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <initializer_list>
+
+class Gitter;
+class QBoxLayout;
+class QLabel;
+class QListWidget;
+class QTreeWidget;
+class QWidget;
+struct Laufzeitfehler;
+
+// A grid named name with the header texts in row 0 and the column widths in twips;
+// the columns listed in rechts are right-aligned. Not editable, no headers of its own.
+Gitter* ansichtsgitter_anlegen(QWidget* eltern, const QString& name, const QStringList& kopf,
+                               std::initializer_list<int> breiten, std::initializer_list<int> rechts);
+// Row zeile gets the texts from column 0 on; the grid grows when needed.
+void ansichtsgitter_zeile_setzen(Gitter* gitter, int zeile, const QString* texte, int anzahl);
+// Puts the texts of the selected cells on the clipboard (tabs between columns, line
+// breaks between rows); an empty text when the grid is hidden.
+void ansichtsgitter_kopieren(Gitter* gitter);
+// Asks for the search term (the program's search prompt, Form35 when none is installed)
+// and leaves it in Suchbegriff.
+void ansicht_suchbegriff_abfragen();
+// "Fehler ! " + the error text after a line break, title "Fehler !" + the number; with
+// nummer_im_text also the number behind "Fehler ! ".
+void ansicht_fehler_zeigen(const Laufzeitfehler& fehler, bool nummer_im_text, const QString& titel);
+
+// The outline named name beside the pages Pic_Kenn(0) to Pic_Kenn(n - 1), one per entry.
+QTreeWidget* seitenwahl_anlegen(QWidget* fenster, QBoxLayout* aufbau, const QString& name,
+                                const QStringList& eintraege, QWidget** seiten);
+// The search page: "Suchbegriff:" with the term in Label20, the heading panels "Beleg" to
+// "Text" (named SSPanel1 to SSPanel6 with panelnamen) and the list List2 in Courier.
+void suchseite_anlegen(QWidget* seite, bool panelnamen, QLabel*& label20, QListWidget*& list2);
+// The hidden panel Panel1 holding the split grid gitter(1): 4 rows of 4 columns.
+Gitter* splittpanel_anlegen(QWidget* eltern, QWidget*& panel);
+// Row i of the split grid: split account i + 1 and its amount, split account i + 5 and its amount.
+void splittzeilen_zeigen(Gitter* gitter, const std::array<QString, 8>& konten, const std::array<double, 8>& betraege);
