@@ -7,7 +7,7 @@
 #include "books/kontodienste.h"
 #include "books/windows/form26.h"
 #include "books/windows/gitter.h"
-#include "booking/windows/ansichtshilfe.h"
+#include "booking/windows/betrachterhilfe.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
@@ -117,7 +117,7 @@ Form17::Form17(QWidget* eltern) : QDialog(eltern) {
 
     // Page 0: the statement, the texts of a booking, the totals.
     auto* seite0 = new QVBoxLayout(seite_[0]);
-    gitter0_ = ansichtsgitter_anlegen(seite_[0], QStringLiteral("gitter(0)"),
+    gitter0_ = betrachtergitter_anlegen(seite_[0], QStringLiteral("gitter(0)"),
                                       {QStringLiteral("Beleg"), QStringLiteral("Datum"), QStringLiteral("Gegenkonto"),
                                        QStringLiteral("Soll"), QStringLiteral("Haben"), QStringLiteral("Zwischensumme"),
                                        QStringLiteral("Text"), QStringLiteral("K")},
@@ -276,7 +276,7 @@ void Form17::kontoauszug_aufbauen() {
     int zeile = 1;
     for (const Auszugszeile& z : daten_.Zeilen) {
         const auto zellen = auszug_gitterzeile(z, Gitter_Platz == -1);
-        ansichtsgitter_zeile_setzen(gitter0_, zeile++, zellen.data(), static_cast<int>(zellen.size()));
+        betrachtergitter_zeile_setzen(gitter0_, zeile++, zellen.data(), static_cast<int>(zellen.size()));
     }
     bezeichnung8->setText(auszug_summentext(daten_.SummeSoll));
     bezeichnung9->setText(auszug_summentext(daten_.SummeHaben));
@@ -451,7 +451,7 @@ void Form17::info() {
     kontoinfo_zeigen();
 }
 
-void Form17::kopieren() { ansichtsgitter_kopieren(seite_[0]->isVisible() ? gitter0_ : nullptr); }
+void Form17::kopieren() { betrachtergitter_kopieren(seite_[0]->isVisible() ? gitter0_ : nullptr); }
 
 void Form17::popup_zeigen(const QPoint& ort) {
     PopUpMenue->move(ort);

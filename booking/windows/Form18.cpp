@@ -4,7 +4,7 @@
 #include "accounts/windows/kontenfenster.h"
 #include "books/windows/Form34.h"
 #include "books/windows/gitter.h"
-#include "booking/windows/ansichtshilfe.h"
+#include "booking/windows/betrachterhilfe.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
@@ -72,7 +72,7 @@ Form18::Form18(QWidget* eltern) : QDialog(eltern) {
             [this](QTreeWidgetItem* e, int) { journalseite_zeigen(Outline1->indexOfTopLevelItem(e)); });
 
     auto* seite0 = new QVBoxLayout(seite_[0]);
-    gitter0_ = ansichtsgitter_anlegen(seite_[0], QStringLiteral("gitter(0)"),
+    gitter0_ = betrachtergitter_anlegen(seite_[0], QStringLiteral("gitter(0)"),
                                       {QStringLiteral("Beleg"), QStringLiteral("Datum"), QStringLiteral("Soll-K."),
                                        QStringLiteral("Haben-K."), QStringLiteral("Betrag"), QStringLiteral("Text"),
                                        QStringLiteral("K")},
@@ -114,7 +114,7 @@ void Form18::laden() {
         int zeile = 1;
         for (const JournalSatz& s : ansicht_.Saetze) {
             const auto zellen = journal_gitterzeile(s, Gitter_Platz == -1);
-            ansichtsgitter_zeile_setzen(gitter0_, zeile++, zellen.data(), static_cast<int>(zellen.size()));
+            betrachtergitter_zeile_setzen(gitter0_, zeile++, zellen.data(), static_cast<int>(zellen.size()));
         }
     } catch (const Laufzeitfehler& f) {
         fehler_setzen(f.nummer, f.text);
@@ -215,7 +215,7 @@ void Form18::journal_drucken_starten() {
     journal_drucken(ziel);
 }
 
-void Form18::journal_kopieren() { ansichtsgitter_kopieren(seite_[0]->isVisible() ? gitter0_ : nullptr); }
+void Form18::journal_kopieren() { betrachtergitter_kopieren(seite_[0]->isVisible() ? gitter0_ : nullptr); }
 
 void Form18::journal_anordnen() {
     if (isMinimized()) return;

@@ -3,7 +3,7 @@
 #include "accounts/windows/kontenfenster.h"
 #include "books/buchen.h"
 #include "books/windows/gitter.h"
-#include "booking/windows/ansichtshilfe.h"
+#include "booking/windows/betrachterhilfe.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/hostmodul.h"
@@ -64,7 +64,7 @@ Form85::Form85(QWidget* eltern) : QDialog(eltern) {
     eingabetaste_anbinden(Text2);
     eingabetaste_anbinden(Text3);
 
-    gitter0_ = ansichtsgitter_anlegen(this, QStringLiteral("gitter(0)"),
+    gitter0_ = betrachtergitter_anlegen(this, QStringLiteral("gitter(0)"),
                                       {QStringLiteral("Beleg"), QStringLiteral("Datum"), QStringLiteral("Gegenkonto"),
                                        QStringLiteral("Soll"), QStringLiteral("Haben"), QStringLiteral("Zwischensumme"),
                                        QStringLiteral("Text")},
@@ -155,7 +155,7 @@ void Form85::kassentag_berechnen() {
     int zeile = 1;
     for (const Kassenzeile& z : k.Zeilen) {
         const auto zellen = kassen_gitterzeile(z);
-        ansichtsgitter_zeile_setzen(gitter0_, zeile++, zellen.data(), static_cast<int>(zellen.size()));
+        betrachtergitter_zeile_setzen(gitter0_, zeile++, zellen.data(), static_cast<int>(zellen.size()));
     }
     Label4->setText(kasse_betrag(k.TagSoll));
     Label5->setText(kasse_betrag(k.TagHaben));

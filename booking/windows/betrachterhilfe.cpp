@@ -1,4 +1,4 @@
-#include "booking/windows/ansichtshilfe.h"
+#include "booking/windows/betrachterhilfe.h"
 
 #include "accounts/kontoauswahl.h"
 #include "accounts/windows/kontenfenster.h"
@@ -18,7 +18,7 @@
 #include <QTreeWidget>
 #include <QMap>
 
-Gitter* ansichtsgitter_anlegen(QWidget* eltern, const QString& name, const QStringList& kopf,
+Gitter* betrachtergitter_anlegen(QWidget* eltern, const QString& name, const QStringList& kopf,
                                std::initializer_list<int> breiten, std::initializer_list<int> rechts) {
     auto* g = new Gitter(1, static_cast<int>(kopf.size()), eltern);
     g->setObjectName(name);
@@ -36,7 +36,7 @@ Gitter* ansichtsgitter_anlegen(QWidget* eltern, const QString& name, const QStri
     return g;
 }
 
-void ansichtsgitter_zeile_setzen(Gitter* gitter, int zeile, const QString* texte, int anzahl) {
+void betrachtergitter_zeile_setzen(Gitter* gitter, int zeile, const QString* texte, int anzahl) {
     if (gitter->rowCount() <= zeile) gitter->setRowCount(zeile + 1);
     const QList<int> rechts = gitter->property("ansicht_rechts").value<QList<int>>();
     for (int s = 0; s < anzahl && s < gitter->columnCount(); ++s) {
@@ -50,7 +50,7 @@ void ansichtsgitter_zeile_setzen(Gitter* gitter, int zeile, const QString* texte
     }
 }
 
-void ansichtsgitter_kopieren(Gitter* gitter) {
+void betrachtergitter_kopieren(Gitter* gitter) {
     if (!gitter || gitter->isHidden()) {
         QApplication::clipboard()->setText(QString());
         return;
@@ -124,7 +124,7 @@ Gitter* splittpanel_anlegen(QWidget* eltern, QWidget*& panel) {
     panel->setAutoFillBackground(true);
     auto* aufbau = new QVBoxLayout(panel);
     aufbau->setContentsMargins(0, 0, 0, 0);
-    Gitter* g = ansichtsgitter_anlegen(panel, QStringLiteral("gitter(1)"), {QString(), QString(), QString(), QString()},
+    Gitter* g = betrachtergitter_anlegen(panel, QStringLiteral("gitter(1)"), {QString(), QString(), QString(), QString()},
                                        {1043, 1043, 1043, 1043}, {1, 3});
     g->setRowCount(4);
     aufbau->addWidget(g);
@@ -136,6 +136,6 @@ Gitter* splittpanel_anlegen(QWidget* eltern, QWidget*& panel) {
 void splittzeilen_zeigen(Gitter* gitter, const std::array<QString, 8>& konten, const std::array<double, 8>& betraege) {
     for (size_t i = 0; i < 4; ++i) {
         const QString zellen[4] = {konten[i], ansichtsbetrag(betraege[i]), konten[i + 4], ansichtsbetrag(betraege[i + 4])};
-        ansichtsgitter_zeile_setzen(gitter, static_cast<int>(i), zellen, 4);
+        betrachtergitter_zeile_setzen(gitter, static_cast<int>(i), zellen, 4);
     }
 }

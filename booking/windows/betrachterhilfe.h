@@ -17,13 +17,13 @@ struct Laufzeitfehler;
 
 // A grid named name with the header texts in row 0 and the column widths in twips;
 // the columns listed in rechts are right-aligned. Not editable, no headers of its own.
-Gitter* ansichtsgitter_anlegen(QWidget* eltern, const QString& name, const QStringList& kopf,
+Gitter* betrachtergitter_anlegen(QWidget* eltern, const QString& name, const QStringList& kopf,
                                std::initializer_list<int> breiten, std::initializer_list<int> rechts);
 // Row zeile gets the texts from column 0 on; the grid grows when needed.
-void ansichtsgitter_zeile_setzen(Gitter* gitter, int zeile, const QString* texte, int anzahl);
+void betrachtergitter_zeile_setzen(Gitter* gitter, int zeile, const QString* texte, int anzahl);
 // Puts the texts of the selected cells on the clipboard (tabs between columns, line
 // breaks between rows); an empty text when the grid is hidden.
-void ansichtsgitter_kopieren(Gitter* gitter);
+void betrachtergitter_kopieren(Gitter* gitter);
 // Asks for the search term (the program's search prompt, Form35 when none is installed)
 // and leaves it in Suchbegriff.
 void ansicht_suchbegriff_abfragen();
