@@ -3,6 +3,7 @@
 #include "accounts/kontoauswahl.h"
 #include "accounts/windows/kontenfenster.h"
 #include "books/windows/gitter.h"
+#include "booking/windows/ansichtshilfe.h"
 #include "booking/journalansicht.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/kleindialoge.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTreeWidget>
-#include <QMap>
 
 Gitter* betrachtergitter_anlegen(QWidget* eltern, const QString& name, const QStringList& kopf,
                                std::initializer_list<int> breiten, std::initializer_list<int> rechts) {
@@ -55,11 +55,7 @@ void betrachtergitter_kopieren(Gitter* gitter) {
         QApplication::clipboard()->setText(QString());
         return;
     }
-    QMap<int, QMap<int, QString>> zellen;
-    for (QTableWidgetItem* z : gitter->selectedItems()) zellen[z->row()][z->column()] = z->text();
-    QStringList zeilen;
-    for (const auto& zeile : zellen) zeilen << QStringList(zeile.values()).join(QLatin1Char('\t'));
-    QApplication::clipboard()->setText(zeilen.join(QStringLiteral("\r\n")));
+    gitterauswahl_kopieren(gitter);
 }
 
 void ansicht_suchbegriff_abfragen() {

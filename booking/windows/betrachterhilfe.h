@@ -21,8 +21,8 @@ Gitter* betrachtergitter_anlegen(QWidget* eltern, const QString& name, const QSt
                                std::initializer_list<int> breiten, std::initializer_list<int> rechts);
 // Row zeile gets the texts from column 0 on; the grid grows when needed.
 void betrachtergitter_zeile_setzen(Gitter* gitter, int zeile, const QString* texte, int anzahl);
-// Puts the texts of the selected cells on the clipboard (tabs between columns, line
-// breaks between rows); an empty text when the grid is hidden.
+// Puts the texts of the selected cells on the clipboard (as gitterauswahl_kopieren); an
+// empty text when the grid is hidden.
 void betrachtergitter_kopieren(Gitter* gitter);
 // Asks for the search term (the program's search prompt, Form35 when none is installed)
 // and leaves it in Suchbegriff.
