@@ -305,7 +305,7 @@ bool Form22::eventFilter(QObject* ziel, QEvent* ereignis) {
     } else if (art == QEvent::FocusIn) {
         if (ziel == gitter_)
             statuszeile_setzen(QStringLiteral("Aufstellung der einzelnen Konten und deren Salden ..."), QString());
-        else if (klassenknoepfe_.contains(static_cast<QPushButton*>(ziel)))
+        else if (klassenknoepfe_.contains(qobject_cast<QPushButton*>(ziel)))
             statuszeile_setzen(QStringLiteral("Eine neue Kontenklasse wird ausgewählt ..."), QString());
         else if (ziel->objectName() == QLatin1String("befehl6"))
             statuszeile_setzen(QStringLiteral("Die Saldenliste wird neu berechnet ..."), QStringLiteral("Neu Berechnen"));
