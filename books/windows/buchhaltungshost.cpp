@@ -30,6 +30,7 @@
 #include "foundation/stammdaten.h"
 #include "foundation/startschritte.h"
 #include "foundation/steuerarten.h"
+#include "foundation/windows/Form15.h"
 #include "foundation/windows/Form87.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/kleindialoge.h"
@@ -42,11 +43,6 @@
 #include <QMdiSubWindow>
 
 namespace {
-
-bool& neustart() {
-    static bool n = false;
-    return n;
-}
 
 void fenster_schliessen(const QStringList& namen) {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -181,7 +177,7 @@ void programm_start(const QString& kontextzeile) {
     hauptfenster_aktualisieren(*haupt);
     statuszeile_setzen(QStringLiteral("Programmstart ..."), QString());
 
-    QString zeile = neustart() ? QString() : kontextzeile;
+    QString zeile = Neustart_Kennung ? QString() : kontextzeile;
     if (!zeile.contains(QLatin1Char(','))) zeile.clear();
     if (!zeile.isEmpty()) {
         if (mandantenkontext_setzen(zeile, -1)) jahr_nach_wahl(true);
@@ -215,7 +211,7 @@ void programm_neu_starten() {
     Zugriffscode.clear();
     zugriffsrechte_leeren();
     alle_fenster_schliessen();
-    neustart() = true;
+    Neustart_Kennung = true;
     programm_start(QString());
     if (MDIForm1* h = hauptfenster()) hauptfenster_aktualisieren(*h);
     warten_beenden();
@@ -255,4 +251,9 @@ void buchhaltung_ports_einrichten() {
         return true;
     };
     Berichtsbestand = berichtsbestand_ermitteln;
+    // The access code of a coded year is typed into the code prompt.
+    Codeabfrage = [] {
+        Form15 abfrage(hauptfenster());
+        abfrage.exec();
+    };
 }

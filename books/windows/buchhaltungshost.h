@@ -7,11 +7,16 @@
 
 struct BerichtsbestandSatz;
 
+// Set by the restart and never cleared while the program runs: the start then ignores
+// its command line.
+inline bool Neustart_Kennung = false;
+
 // The program's hook set.
 Hostmodul buchhaltung_hostmodul();
 
 // The ports of the books' windows to the program's shared dialogs: the help of the backup
-// window, the search prompt of the editor, the counts of the system report.
+// window, the search prompt of the editor, the counts of the system report, the code
+// prompt of the year load.
 void buchhaltung_ports_einrichten();
 // What the system report shows of the side lists, the structure in use and the booking
 // changes counted in the header of the open year.

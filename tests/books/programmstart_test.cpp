@@ -6,6 +6,7 @@
 #include "accounts/nachbardienste.h"
 #include "books/buchung_aendern.h"
 #include "books/buecherdateien.h"
+#include "books/jahr_oeffnen.h"
 #include "books/jahr_anlegen.h"
 #include "books/nebendateien.h"
 #include "books/rechnungsimport.h"
@@ -26,6 +27,7 @@
 #include "foundation/mahntexte.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/mandantenliste.h"
+#include "foundation/windows/Form15.h"
 #include "foundation/windows/Form87.h"
 #include "foundation/stammdaten.h"
 #include "foundation/steuerarten.h"
@@ -55,6 +57,7 @@ protected:
         Jahresstatus = 0;
         Mandantenkontext = {};
         Programmversion = QStringLiteral("5.06-50.696");
+        Neustart_Kennung = false;
         hostmodul_einrichten(buchhaltung_hostmodul());
     }
     void TearDown() override {
@@ -203,6 +206,77 @@ TEST_F(Programmstart, ErsterStartLegtMandantUndJahrAnUndOeffnetEs) {
     for (const GezeigteMeldung& m : meldungen_.meldungen())
         EXPECT_NE(m.titel, QStringLiteral("FIBU:Jahr-Anlegen2 ! ")) << m.text.toStdString();
     Fensteranzeige = nullptr;
+}
+
+// A context line naming a coded year: the code prompt asks, the user of the code gets the
+// year, the quick list is filled and no assistant opens.
+TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
+    Jahresliste.clear();
+    for (int j = 1990; j <= 2024; ++j) Jahresliste << QString::number(j);
+    Mandantenliste[0].Mandant = QStringLiteral("MUSTER");
+    Mandantenliste[0].Basispfad = programmordner();
+    Mandantenkontext.Basispfad = programmordner();
+    NeuanlageIndex = 0;
+    Mandantenkontext.Jahresindex = 34;
+    zugriffsrechte_vorbelegen();
+    ASSERT_TRUE(zugriffscode_setzen(1, QStringLiteral("zweiter")));
+    systemkonten_vorbelegen();
+    KontoSatz& kasse = Kontentabelle[1][0];
+    kasse.Nummer = QStringLiteral("1000 ");
+    kasse.Kurzzeichen = QStringLiteral("KAS  ");
+    kasse.Klasse = 1;
+    kasse.Frei = 1;
+    ASSERT_TRUE(mandant_anlegen(0));
+    kasse = KontoSatz{};
+    ASSERT_TRUE(mandantenliste_speichern());
+    for (int n = 1; n <= 5; ++n) buecherdatei_schliessen(n);
+    Mandantenkontext = {};
+    zugriffsrechte_vorbelegen();
+    buchhaltung_ports_einrichten();
+
+    // The prompt shows inside the start; it is answered as soon as it is there.
+    bool gefragt = false;
+    QTimer warten;
+    warten.setInterval(5);
+    QObject::connect(&warten, &QTimer::timeout, [&gefragt, &warten] {
+        auto* f = qobject_cast<Form15*>(QApplication::activeModalWidget());
+        if (!f) return;
+        warten.stop();
+        gefragt = true;
+        f->Text1->setText(QStringLiteral("zweiter"));
+        f->befehl1->click();
+    });
+    warten.start();
+    programm_start(programmordner() + QStringLiteral(",muster,2024"));
+    Codeabfrage = nullptr;
+    Berichtsbestand = nullptr;
+    Form46a::hilfe_zeigen = nullptr;
+    Form27::suchbegriff_abfragen = nullptr;
+    EXPECT_TRUE(gefragt);
+    EXPECT_EQ(JahrOffen, 1);
+    EXPECT_EQ(Zugriffsrechte.Benutzerindex, 1);
+    EXPECT_EQ(assistent(), nullptr);
+    MDIForm1* h = hauptfenster();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->windowTitle(), QStringLiteral("ZELVO NT MUSTER(2024)"));
+    EXPECT_EQ(Kontentabelle[1][0].Nummer, QStringLiteral("1000 "));  // the chart of the year
+    EXPECT_GE(h->Combo2->count(), 5);
+
+    // "Neu": the start runs again without the year and ignores the line it began with.
+    meldungen_.antworten({ANTWORT_JA});
+    h->ausloesen(QStringLiteral("p_neu"));
+    EXPECT_TRUE(Neustart_Kennung);
+    EXPECT_EQ(JahrOffen, 0);
+    EXPECT_TRUE(Buchungsjahr.isEmpty());
+    EXPECT_EQ(Zugriffsrechte.Benutzerindex, 0);
+    h = hauptfenster();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->windowTitle(), QStringLiteral("ZELVO NT"));
+    EXPECT_NE(assistent(), nullptr);
+    EXPECT_TRUE(rechts_trimmen(Kontentabelle[1][0].Nummer).isEmpty());  // the year's chart is gone
+    EXPECT_EQ(Kontentabelle[8][0].Nummer, QStringLiteral("8000 "));      // the system accounts are set again
+    programm_start(programmordner() + QStringLiteral(",MUSTER,2024"));
+    EXPECT_EQ(JahrOffen, 0);
 }
 
 // The tables the start fills before any settings are read.
