@@ -11,7 +11,11 @@
 #include "foundation/steuerarten.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/laufzeit.h"
+#include "platform/dateien.h"
 #include "platform/meldung.h"
+#include "platform/satzdatei.h"
+
+#include <QFileInfo>
 
 #include <QDate>
 
@@ -325,6 +329,27 @@ Buchungsausgang splittbuchung_buchen(const Splittbuchungsdaten& d, QObject* form
         }
     }
     return Buchungsausgang::Gebucht;
+}
+
+bool kontostand_lesen(int klasse, int slot, double& stand) {
+    if (klasse < 0 || klasse >= KLASSEN || slot < 0 || slot >= SLOTS) return false;
+    const QString pfad = datei_finden(jahresordner() + QStringLiteral("FSALDEN.DAT"));
+    if (jahresordner().isEmpty() || !QFileInfo(pfad).isFile()) return false;
+    const int r = zellensatz(klasse, slot);
+    try {
+        Satzdatei d;
+        d.oeffnen(pfad, SALDOSATZ_LAENGE, false);
+        d.satz_sperren(r, r);
+        Satz satz(SALDOSATZ_LAENGE);
+        const bool gelesen = d.lesen(r, satz);
+        d.satz_entsperren(r, r);
+        if (!gelesen) return false;
+        const SaldoSatz s = SaldoSatz::aus_satz(satz);
+        stand = s.SummeSoll - s.SummeHaben;
+        return true;
+    } catch (const Laufzeitfehler&) {
+        return false;
+    }
 }
 
 void letzte_buchung_vermerken() {

@@ -103,6 +103,10 @@ QString splitt_gegenkonto();
 // fails after others were posted stops the run with a message naming what was posted.
 Buchungsausgang splittbuchung_buchen(const Splittbuchungsdaten& d, QObject* form);
 
+// The balance (debit total minus credit total) of a cell from FSALDEN.DAT, read under a
+// lock of its one record. False when there is no balance file or the record is held.
+bool kontostand_lesen(int klasse, int slot, double& stand);
+
 // Today's date "dd.mm.yyyy" into [Fenster] Letzte_Buchung of the client settings file.
 void letzte_buchung_vermerken();
 

@@ -12,9 +12,11 @@
 #include "booking/windows/Form18.h"
 #include "booking/windows/Form85.h"
 #include "booking/windows/Form22.h"
+#include "booking/windows/form2.h"
 #include "booking/windows/form28.h"
 #include "booking/windows/form67.h"
 #include "booking/windows/form72.h"
+#include "books/dauerbuchungen.h"
 #include "books/jahr_oeffnen.h"
 #include "books/rechnungsimport.h"
 #include "books/windows/buchhaltungshost.h"
@@ -79,6 +81,7 @@ void fenster_nach_namen(const QString& name) {
         {QStringLiteral("Form48"), [](QWidget* e) { return saldenfenster_holen(QStringLiteral("Form48"), e); }},
         {QStringLiteral("Form17"), bauer<Form17>()},   {QStringLiteral("Form18"), bauer<Form18>()},
         {QStringLiteral("Form85"), bauer<Form85>()},
+        {QStringLiteral("Form2"), bauer<Form2>()},
     };
     if (name == QLatin1String("zugriffscode_aendern")) {
         zugriffscode_aendern();
@@ -113,6 +116,7 @@ int main(int argc, char** argv) {
     };
     Suchbegriffdialog = [] { suchbegriff_abfragen(Suchbegriff); };
     Fensteranzeige = fenster_nach_namen;
+    Dauerbuchungsfenster = dauerbuchung_im_buchungsfenster;
     hilfefenster_einrichten(QCoreApplication::applicationDirPath() + QStringLiteral("/hilfe"));
     Hauptfensterports.rechnungsuebergabe_buchen = rechnungsuebergabe_buchen;
     Hauptfensterports.jahresdaten_speichern = [] { jahresdaten_speichern(0); };

@@ -1,0 +1,614 @@
+// The booking window driven by its controls' names: single bookings with their VAT line,
+// split bookings, the open item of a debtor booking, the keys and the previews; after
+// each booking the bytes of the books.
+#include "booking/windows/form2.h"
+
+#include "accounts/nachbardienste.h"
+#include "books/dauerbuchungen.h"
+#include "books/nebendateien.h"
+#include "books/rechnungsimport.h"
+#include "books/termine.h"
+#include "books/windows/gitter.h"
+#include "buchungstest.h"
+#include "foundation/einstellungsspeicher.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/startschritte.h"
+#include "foundation/globale.h"
+#include "foundation/meldungen.h"
+#include "platform/klang.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <memory>
+
+class Buchungsfenster : public BuchungsTest {
+protected:
+    void SetUp() override {
+        BuchungsTest::SetUp();
+        Steuer = -1;
+        Buchen_Beleg = Buchen_Datum = Buchen_Soll = Buchen_Haben = Buchen_Text = 0;
+    }
+    void TearDown() override {
+        fenster_.reset();
+        Steuer = 0;
+        Adressabfrage = nullptr;
+        Vorbuchungen_Letzter = 0;
+        BuchungsTest::TearDown();
+    }
+    Form2& oeffnen() {
+        fenster_ = std::make_unique<Form2>();
+        fenster_->show();
+        QApplication::setActiveWindow(fenster_.get());
+        return *fenster_;
+    }
+    template <typename T = QWidget>
+    T* feld(const char* name) const {
+        T* w = fenster_->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    void text(const char* name, const char* wert) {
+        if (auto* k = fenster_->findChild<QComboBox*>(QLatin1String(name)))
+            k->setEditText(QString::fromUtf8(wert));
+        else
+            feld<QLineEdit>(name)->setText(QString::fromUtf8(wert));
+    }
+    void taste(int code, QWidget* ziel = nullptr) {
+        QKeyEvent druck(QEvent::KeyPress, code, Qt::NoModifier);
+        QApplication::sendEvent(ziel ? ziel : fenster_.get(), &druck);
+        QKeyEvent los(QEvent::KeyRelease, code, Qt::NoModifier);
+        QApplication::sendEvent(ziel ? ziel : fenster_.get(), &los);
+    }
+    QString zelle(int gitter, int zeile, int spalte) const {
+        auto* g = fenster_->findChild<Gitter*>(QStringLiteral("gitter(%1)").arg(gitter));
+        return g && g->item(zeile, spalte) ? g->item(zeile, spalte)->text() : QStringLiteral("<none>");
+    }
+    QStringList zeile(int gitter, int z) const {
+        QStringList l;
+        for (int s = 0; s < (gitter == 0 ? 6 : 7); ++s) l << zelle(gitter, z, s);
+        return l;
+    }
+    void einzelbuchung_eingeben(const char* soll, const char* haben, const char* betrag, int schluessel) {
+        text("Text1", "RE-17");
+        text("Text2", "15.03");
+        text("Kombo3", soll);
+        text("Kombo4", haben);
+        text("Text5", betrag);
+        text("Text6", "Ware");
+        text("Text7", "Zeile 2");
+        feld<QListWidget>("List5")->setCurrentRow(schluessel);
+    }
+    std::unique_ptr<Form2> fenster_;
+};
+
+TEST_F(Buchungsfenster, OeffnetMitAllenFeldernImEinzelmodus) {
+    Form2& f = oeffnen();
+    for (const char* name :
+         {"Menue_Leiste", "befehl4", "befehl3", "befehl5", "befehl10", "befehl1", "befehl2", "befehl6", "Command3D1",
+          "Command3D3", "Command3D2", "SSPanel2", "SSPanel3", "SSPanel4", "Pic_Kenn(0)", "Pic_Kenn(1)", "Pic_Kenn(2)",
+          "Kombo1", "Option3D1(0)", "Option3D1(1)", "option1(0)", "option1(1)", "option1(2)", "Picture1", "Text1",
+          "Text2", "Kombo3", "Kombo4", "Text5", "List5", "Text3", "Label27", "Text6", "Text7", "Text8", "Command2",
+          "Command4", "Command6", "Command9", "Label28", "Bezeichnung10", "Bezeichnung11", "Bezeichnung15",
+          "Bezeichnung16", "Bezeichnung17", "Bezeichnung18", "Label1", "Picture6", "Text4", "Text12", "Combo_S(0)",
+          "Combo_S(3)", "Betrag_S(0)", "Betrag_S(3)", "Combo_H(0)", "Combo_H(3)", "Betrag_H(0)", "Betrag_H(3)",
+          "Text_3(0)", "Text_3(3)", "Text13", "Text14", "Bezeichnung25", "Command3", "Command5", "Command8",
+          "SSPanel1", "Bezeichnung21", "Text9", "Text10", "Text11", "Bezeichnung22", "Text15", "Label2", "Befehl8",
+          "Befehl7", "Befehl9", "Command1", "Command7", "gitter(0)", "Bez20", "gitter(1)", "CMDialog1"})
+        EXPECT_NE(f.findChild<QObject*>(QLatin1String(name)), nullptr) << name;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Buchen 2024"));
+    EXPECT_TRUE(feld("befehl5")->isVisible());
+    EXPECT_FALSE(feld("befehl10")->isVisible());
+    EXPECT_FALSE(feld("Picture6")->isVisible());
+    EXPECT_FALSE(feld("SSPanel1")->isVisible());
+    EXPECT_FALSE(feld("Label1")->isVisible());
+    EXPECT_TRUE(feld("Pic_Kenn(0)")->isVisible());
+    EXPECT_FALSE(feld("Pic_Kenn(1)")->isVisible());
+    EXPECT_TRUE(feld("List5")->isVisible());  // VAT automatic from the setting
+    EXPECT_TRUE(feld<QRadioButton>("Option3D1(1)")->isChecked());
+    EXPECT_TRUE(feld<QRadioButton>("option1(0)")->isChecked());
+    auto* l = feld<QListWidget>("List5");
+    ASSERT_EQ(l->count(), 13);
+    EXPECT_EQ(l->item(0)->text(), QStringLiteral("0-ohne"));
+    EXPECT_EQ(l->item(8)->text(), QStringLiteral("8-Umsatzsteuer 19"));
+    auto* k = feld<QComboBox>("Kombo3");
+    QStringList konten;
+    for (int i = 0; i < k->count(); ++i) konten << trimmen(k->itemText(i));
+    EXPECT_EQ(konten, (QStringList{"1000", "1200", "1400", "1570", "1600", "1770", "4000", "4210", "8000"}));
+    EXPECT_EQ(feld<QComboBox>("Kombo1")->count(), 1);
+}
+
+// Each kind of VAT line the examples give, booked through the window with F2.
+TEST_F(Buchungsfenster, EinzelbuchungMitSteuerzeile) {
+    const struct {
+        const char *soll, *haben, *betrag;
+        int schluessel;
+        const char *ust_soll, *ust_haben, *ust;
+    } faelle[] = {
+        {"4000", "1000", "115", 1, "1570", "4000", "15.00"},  // debit account with the flag
+        {"4000", "1000", "100", 1, "1570", "4000", "13.04"},
+        {"1200", "8000", "107,00", 2, "8000", "1770", "7.00"},  // credit account with the flag
+        {"1200", "8000", "119", 8, "8000", "1770", "19.00"},    // key 8
+        {"4000", "8000", "100", 1, nullptr, nullptr, nullptr},  // both with the flag
+    };
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(testing::Message() << c.soll << " " << c.haben << " " << c.betrag);
+        fenster_.reset();
+        TearDown();
+        SetUp();
+        oeffnen();
+        einzelbuchung_eingeben(c.soll, c.haben, c.betrag, c.schluessel);
+        fenster_->buchung_vorschau_zeigen();
+        const double betrag = zahl_lesen(QString::fromLatin1(c.betrag).replace(u',', u'.'));
+        const QString b = QString::number(betrag, 'f', 2);
+        EXPECT_EQ(zeile(1, 0), (QStringList{"RE-17", "15.03", c.soll, b, c.haben, b, "Ware"}));
+        if (c.ust)
+            EXPECT_EQ(zeile(1, 1), (QStringList{"RE-17", "15.03", c.ust_soll, c.ust, c.ust_haben, c.ust, "USt:Ware"}));
+        else
+            EXPECT_EQ(zeile(1, 1), (QStringList{"", "", "", "", "", "", ""}));
+        taste(Qt::Key_F2);
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+        std::vector<Erwartet> e{{"RE-17", "15.03", c.soll, c.haben, betrag, "Ware", "Zeile 2"}};
+        if (c.ust) e.push_back({"RE-17", "15.03", c.ust_soll, c.ust_haben, zahl_lesen(QString::fromLatin1(c.ust)),
+                                "USt:Ware", "Zeile 2"});
+        buecher_pruefen(e);
+        // The last booking in the grid, the fields and the preview cleared, the date noted.
+        EXPECT_EQ(zelle(0, 4, 5).trimmed(), QString::fromLatin1(c.ust ? "USt:Ware" : "Ware"));
+        EXPECT_EQ(zelle(0, 4, 2).trimmed(), QString::fromLatin1(c.ust ? c.ust_soll : c.soll));
+        EXPECT_TRUE(feld<QLineEdit>("Text5")->text().isEmpty());
+        EXPECT_TRUE(feld<QComboBox>("Kombo3")->currentText().isEmpty());
+        EXPECT_EQ(zeile(1, 0), (QStringList{"", "", "", "", "", "", ""}));
+        EXPECT_EQ(fenster_->focusWidget(), feld("Text1"));
+        EXPECT_EQ(ini_lesen(QStringLiteral("Fenster"), QStringLiteral("Letzte_Buchung"), {}, mandantendatei_pfad()),
+                  QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    }
+}
+
+TEST_F(Buchungsfenster, EinzelbuchungMitFehlernBuchtNichtsUndBehaeltDieFelder) {
+    oeffnen();
+    einzelbuchung_eingeben("4000", "4711", "115", 1);
+    taste(Qt::Key_F2);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Dieses Konto gibt es nicht !"));
+    text("Kombo4", "1000");
+    text("Text5", "1.234,56");
+    meldungen_.leeren();
+    taste(Qt::Key_F2);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Der Betrag \"1.234,56\" ist keine gültige Zahl ! Bitte positiven Betrag eingeben (123.45) ..."));
+    EXPECT_EQ(feld<QLineEdit>("Text6")->text(), QStringLiteral("Ware"));
+    nichts_gebucht();
+}
+
+TEST_F(Buchungsfenster, UnbekanntesSollKontoVerbirgtDenBuchenKnopf) {
+    oeffnen();
+    einzelbuchung_eingeben("4711", "1000", "115", 1);
+    EXPECT_FALSE(feld("befehl5")->isVisible());
+    EXPECT_EQ(feld<QLabel>("Bezeichnung10")->text(), QStringLiteral("?"));
+    taste(Qt::Key_F2);  // F2 books only through a visible button
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    nichts_gebucht();
+    text("Kombo3", "WE");
+    EXPECT_TRUE(feld("befehl5")->isVisible());
+    EXPECT_EQ(trimmen(feld<QLabel>("Bezeichnung10")->text()), QStringLiteral("Konto 4000"));
+}
+
+TEST_F(Buchungsfenster, BuchtMitDerArtSeinerEigenenAuswahl) {
+    oeffnen();
+    IST_B_ART = 1;  // another window changed the program-wide kind
+    einzelbuchung_eingeben("4210", "1200", "50", 0);
+    taste(Qt::Key_F2);
+    buecher_pruefen({{"RE-17", "15.03", "4210", "1200", 50, "Ware", "Zeile 2"}});
+    feld<QRadioButton>("option1(2)")->click();
+    EXPECT_EQ(IST_B_ART, 2);
+    einzelbuchung_eingeben("4210", "1200", "10", 0);
+    taste(Qt::Key_F2);
+    EXPECT_EQ(satz_bytes(QStringLiteral("F4210.KON"), KONTENBLATTSATZ_LAENGE, 3).left(5), QByteArray("00010"));
+}
+
+TEST_F(Buchungsfenster, Splittbuchung) {
+    oeffnen();
+    text("Text1", "SP-1");
+    text("Text2", "20.04");
+    feld<QPushButton>("Command9")->click();
+    EXPECT_TRUE(fenster_->splittmodus());
+    EXPECT_FALSE(feld("Picture1")->isVisible());
+    EXPECT_TRUE(feld("Picture6")->isVisible());
+    EXPECT_EQ(feld<QLineEdit>("Text4")->text(), QStringLiteral("SP-1"));  // carried over
+    EXPECT_EQ(feld<QComboBox>("Combo_S(2)")->count(), 9);
+    text("Combo_S(0)", "4000");
+    text("Betrag_S(0)", "100");
+    text("Combo_H(0)", "1200");
+    text("Betrag_H(0)", "150");
+    text("Text_3(0)", "Zeile 0");
+    text("Combo_S(1)", "MIE");
+    text("Betrag_S(1)", "50,00");
+    text("Text13", "Aufteilung");
+    text("Text14", "April");
+    fenster_->splittbuchung_vorschau_zeigen();
+    EXPECT_EQ(feld<QLabel>("Bezeichnung25")->text(), QStringLiteral("Soll = 150.00 / Haben = 150.00"));
+    EXPECT_EQ(zeile(1, 0), (QStringList{"SP-1", "20.04", "4000", "100.00", "1200", "150.00", "Zeile 0"}));
+    EXPECT_EQ(zeile(1, 1), (QStringList{"", "", "MIE", "50.00", "", "", ""}));
+    ASSERT_TRUE(feld("befehl10")->isVisible());
+    taste(Qt::Key_F2);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    Erwartet e{"SP-1", "20.04", "4000", "-DoB-", 100, "Aufteilung", "April", "Zeile 0", -1,
+               {"4000", "4210", "", "", "1200", "", "", ""}, {100, 50, 0, 0, 150, 0, 0, 0}};
+    Erwartet e2 = e, e3 = e;
+    e2.soll = "-DoB-";
+    e2.haben = "1200";
+    e2.betrag = 150;
+    e3.soll = "4210";
+    e3.betrag = 50;
+    e3.text3 = "";
+    buecher_pruefen({e, e2, e3});
+    EXPECT_TRUE(feld<QLineEdit>("Betrag_S(0)")->text().isEmpty());
+    EXPECT_TRUE(feld<QLabel>("Bezeichnung25")->text().isEmpty());
+    EXPECT_EQ(fenster_->focusWidget(), feld("Text4"));
+    // Back to single mode and again: each split list still holds every account once.
+    feld<QPushButton>("Command8")->click();
+    EXPECT_FALSE(feld("befehl5")->isVisible());  // the preview finds no debit account
+    EXPECT_FALSE(feld("befehl10")->isVisible());
+    feld<QPushButton>("Command9")->click();
+    EXPECT_EQ(feld<QComboBox>("Combo_H(3)")->count(), 9);
+}
+
+TEST_F(Buchungsfenster, AbgewieseneSplittbuchung) {
+    oeffnen();
+    feld<QPushButton>("Command9")->click();
+    text("Text12", "20.04");
+    text("Combo_S(0)", "4000");
+    text("Betrag_S(0)", "10.004");
+    text("Combo_H(0)", "1200");
+    text("Betrag_H(0)", "10.00");
+    fenster_->splittbuchung_vorschau_zeigen();
+    EXPECT_EQ(feld<QLabel>("Bezeichnung25")->text(), QStringLiteral("Soll = 10.00 / Haben = 10.00"));
+    ASSERT_TRUE(feld("befehl10")->isVisible());
+    taste(Qt::Key_F2);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Die Soll- und Haben-Seite haben keine gleiche Summe !"));
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Buchen"));
+    EXPECT_FALSE(feld("befehl10")->isVisible());
+    EXPECT_EQ(feld<QLineEdit>("Betrag_S(0)")->text(), QStringLiteral("10.004"));  // fields kept
+    nichts_gebucht();
+}
+
+TEST_F(Buchungsfenster, DebitorenbuchungMitOffenemPostenUndTermin) {
+    Kontentabelle[1][4].Adressschluessel = text_fest(QStringLiteral("K1"), 40);
+    Adressabfrage = [](const QString& schluessel, AdresseSatz& a) {
+        if (schluessel != QLatin1String("K1")) return false;
+        a.NACHNAME = QStringLiteral("Meier");
+        a.VORNAME = QStringLiteral("Anna");
+        a.ort1 = QStringLiteral("Kiel");
+        return true;
+    };
+    oeffnen();
+    einzelbuchung_eingeben("1400", "8000", "119", 8);
+    ASSERT_TRUE(feld("SSPanel1")->isVisible());
+    EXPECT_EQ(fenster_->op_art(), 1);
+    EXPECT_EQ(feld<QLabel>("Bezeichnung21")->text(), QStringLiteral("Schuldner"));
+    EXPECT_EQ(feld<QLineEdit>("Text9")->text(), QStringLiteral("Meier"));
+    EXPECT_EQ(feld<QLineEdit>("Text10")->text(), QStringLiteral("Anna"));
+    EXPECT_EQ(feld<QLineEdit>("Text11")->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    text("Text11", "15.04.2024");
+    text("Text15", "RE-17/OP");
+    feld<QPushButton>("Befehl8")->click();
+    ASSERT_EQ(Terminliste.size(), 1);
+    EXPECT_EQ(Terminliste[0].Datum, QStringLiteral("15.04.2024"));
+    EXPECT_EQ(Terminliste[0].Text1, QStringLiteral("Meier Anna"));
+    EXPECT_EQ(Terminliste[0].Text2, QStringLiteral("Forderung:RE-17"));
+    EXPECT_EQ(Terminliste[0].Art, 2);
+    feld<QPushButton>("Befehl7")->click();
+    EXPECT_FALSE(feld("SSPanel1")->isVisible());
+    EXPECT_EQ(fenster_->op_art(), 0);
+    ASSERT_EQ(Debitoren_Letzter, 1);
+    EXPECT_EQ(Debitorenliste[1].Name1, QStringLiteral("Meier"));
+    EXPECT_EQ(Debitorenliste[1].Ort, QStringLiteral("Kiel"));
+    EXPECT_EQ(rechts_trimmen(Debitorenliste[1].Beleg), QStringLiteral("RE-17/OP"));
+    EXPECT_EQ(Debitorenliste[1].Forderung, 119);
+    EXPECT_EQ(Debitorenliste[1].Forderungsdatum, double(tagnummer(QDate(2024, 3, 15))));
+    EXPECT_EQ(Debitorenliste[1].Termin, double(tagnummer(QDate(2024, 4, 15))));
+    EXPECT_EQ(rechts_trimmen(Debitorenliste[1].Bemerkungen), QStringLiteral("WareZeile 2"));
+    EXPECT_TRUE(QFile::exists(programmordner() + QStringLiteral("FIRMA.OPD")));
+    taste(Qt::Key_F2);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    buecher_pruefen({{"RE-17", "15.03", "1400", "8000", 119, "Ware", "Zeile 2"},
+                     {"RE-17", "15.03", "8000", "1770", 19, "USt:Ware", "Zeile 2"}});
+}
+
+TEST_F(Buchungsfenster, BuchenBeiOffenemPanelFragtVorDemVerlustDesPostens) {
+    oeffnen();
+    einzelbuchung_eingeben("1400", "8000", "119", 8);
+    ASSERT_TRUE(feld("SSPanel1")->isVisible());
+    meldungen_.antworten({ANTWORT_NEIN});
+    taste(Qt::Key_F2);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_JANEIN | MB_FRAGE | MB_ZWEITER_STANDARD);
+    EXPECT_TRUE(feld("SSPanel1")->isVisible());
+    nichts_gebucht();
+    meldungen_.antworten({ANTWORT_JA});
+    taste(Qt::Key_F2);
+    EXPECT_FALSE(feld("SSPanel1")->isVisible());
+    EXPECT_EQ(Debitoren_Letzter, 0);  // booked without an open item
+    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 2 * JOURNALSATZ_LAENGE);
+}
+
+TEST_F(Buchungsfenster, KreditorOeffnetDasPanelAlsGlaeubiger) {
+    oeffnen();
+    text("Kombo3", "1400");
+    text("Kombo4", "1600");  // the reaction of the credit field runs last
+    EXPECT_EQ(fenster_->op_art(), 2);
+    EXPECT_EQ(feld<QLabel>("Bezeichnung21")->text(), QStringLiteral("Gläubiger"));
+    feld<QPushButton>("Befehl9")->click();
+    EXPECT_FALSE(feld("SSPanel1")->isVisible());
+    text("Kombo3", "1600");  // a creditor on the debit side opens nothing
+    text("Kombo4", "1400");
+    EXPECT_FALSE(feld("SSPanel1")->isVisible());
+}
+
+TEST_F(Buchungsfenster, EnterUndPfeiltastenWandern) {
+    oeffnen();
+    text("Kombo3", "4000");  // with the VAT automatic on, the button shows once the accounts are known
+    text("Kombo4", "1000");
+    const struct {
+        const char* von;
+        int taste;
+        const char* nach;
+    } faelle[] = {
+        {"Text1", Qt::Key_Return, "Text2"}, {"Text1", Qt::Key_Down, "Text2"},  {"Text2", Qt::Key_Return, "Kombo3"},
+        {"Text2", Qt::Key_Up, "Text1"},     {"Kombo3", Qt::Key_Return, "Kombo4"}, {"Kombo4", Qt::Key_Return, "Text5"},
+        {"Text5", Qt::Key_Return, "List5"}, {"Text5", Qt::Key_Up, "Kombo4"},    {"List5", Qt::Key_Return, "Text6"},
+        {"Text3", Qt::Key_Down, "Text6"},   {"Text6", Qt::Key_Down, "Text7"},   {"Text6", Qt::Key_Up, "List5"},
+        {"Text7", Qt::Key_Up, "Text6"},     {"Text7", Qt::Key_Return, "Text8"}, {"Text8", Qt::Key_Up, "Text7"},
+        {"Text8", Qt::Key_Return, "befehl5"},
+    };
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(testing::Message() << c.von << " " << c.taste);
+        feld(c.von)->setFocus();
+        taste(c.taste, feld(c.von));
+        EXPECT_EQ(fenster_->focusWidget(), feld(c.nach));
+    }
+    // VAT automatic off (F7): the amount goes on to the first text, and back.
+    taste(Qt::Key_F7);
+    EXPECT_FALSE(fenster_->steuerautomatik());
+    EXPECT_FALSE(feld("List5")->isVisible());
+    EXPECT_TRUE(feld<QRadioButton>("Option3D1(0)")->isChecked());
+    EXPECT_TRUE(feld("Pic_Kenn(1)")->isVisible());
+    feld("Text5")->setFocus();
+    taste(Qt::Key_Down, feld("Text5"));
+    EXPECT_EQ(fenster_->focusWidget(), feld("Text6"));
+    taste(Qt::Key_Up, feld("Text6"));
+    EXPECT_EQ(fenster_->focusWidget(), feld("Text5"));
+    // With the open-item panel in use the last text goes on to the name; the panel's fields.
+    taste(Qt::Key_F5);
+    EXPECT_EQ(fenster_->op_art(), 1);
+    EXPECT_EQ(fenster_->focusWidget(), feld("Text9"));
+    const struct {
+        const char* von;
+        int taste;
+        const char* nach;
+    } panel[] = {{"Text8", Qt::Key_Down, "Text9"},    {"Text9", Qt::Key_Return, "Text10"},
+                 {"Text10", Qt::Key_Down, "Text11"},  {"Text11", Qt::Key_Return, "Text15"},
+                 {"Text15", Qt::Key_Return, "Befehl7"}, {"Text15", Qt::Key_Down, "Text15"},
+                 {"Text15", Qt::Key_Up, "Text10"},    {"Text9", Qt::Key_Up, "Text8"}};
+    for (const auto& c : panel) {
+        SCOPED_TRACE(testing::Message() << c.von << " " << c.taste);
+        feld(c.von)->setFocus();
+        taste(c.taste, feld(c.von));
+        EXPECT_EQ(fenster_->focusWidget(), feld(c.nach));
+    }
+    taste(Qt::Key_F6);
+    EXPECT_EQ(fenster_->op_art(), 2);
+    taste(Qt::Key_F4);  // Neu DS hides the panel
+    EXPECT_EQ(fenster_->op_art(), 0);
+    EXPECT_FALSE(feld("SSPanel1")->isVisible());
+    // The split entry.
+    feld<QPushButton>("Command9")->click();
+    const struct {
+        const char* von;
+        int taste;
+        const char* nach;
+    } splitt[] = {{"Text4", Qt::Key_Return, "Text12"},       {"Text4", Qt::Key_Up, "Text14"},
+                  {"Text12", Qt::Key_Down, "Combo_S(0)"},    {"Combo_S(1)", Qt::Key_Return, "Betrag_S(1)"},
+                  {"Betrag_S(1)", Qt::Key_Down, "Combo_H(1)"}, {"Betrag_S(1)", Qt::Key_Up, "Combo_S(1)"},
+                  {"Combo_H(1)", Qt::Key_Return, "Betrag_H(1)"}, {"Betrag_H(1)", Qt::Key_Return, "Text_3(1)"},
+                  {"Text_3(1)", Qt::Key_Return, "Combo_S(2)"}, {"Text_3(3)", Qt::Key_Down, "Text13"},
+                  {"Text13", Qt::Key_Up, "Text_3(3)"},        {"Text14", Qt::Key_Return, "befehl10"}};
+    for (const auto& c : splitt) {
+        SCOPED_TRACE(testing::Message() << c.von << " " << c.taste);
+        feld(c.von)->setFocus();
+        taste(c.taste, feld(c.von));
+        EXPECT_EQ(fenster_->focusWidget(), feld(c.nach));
+    }
+}
+
+TEST_F(Buchungsfenster, F3LeertDieEinzelfelderUndEscSchliesst) {
+    oeffnen();
+    einzelbuchung_eingeben("4000", "1000", "115", 1);
+    taste(Qt::Key_F3);
+    for (const char* n : {"Text1", "Text2", "Text5", "Text6", "Text7"})
+        EXPECT_TRUE(feld<QLineEdit>(n)->text().isEmpty()) << n;
+    EXPECT_TRUE(feld<QComboBox>("Kombo4")->currentText().isEmpty());
+    fenster_->move(100, 200);
+    taste(Qt::Key_Escape);
+    EXPECT_FALSE(fenster_->isVisible());
+    EXPECT_EQ(trimmen(ini_lesen(QStringLiteral("Fenster"), QStringLiteral("Buchen_Top"), {}, QStringLiteral("ZELVO_K.INI"))),
+              QString::number(fenster_->y() * 15));
+    nichts_gebucht();
+}
+
+TEST_F(Buchungsfenster, KontostaendeUndKassenwarnung) {
+    ASSERT_EQ(einzelbuchung_buchen([] {
+                  Einzelbuchungsdaten d;
+                  d.Datum = QStringLiteral("01.03");
+                  d.Soll = QStringLiteral("1000");
+                  d.Haben = QStringLiteral("1200");
+                  d.Betrag = QStringLiteral("100");
+                  return d;
+              }(),
+                                   nullptr),
+              Buchungsausgang::Gebucht);
+    oeffnen();
+    text("Kombo3", "4210");
+    text("Kombo4", "KA");
+    EXPECT_EQ(trimmen(feld<QLabel>("Bezeichnung11")->text()), QStringLiteral("Konto 1000"));
+    EXPECT_EQ(trimmen(feld<QLabel>("Bezeichnung16")->text()), QStringLiteral("100.00"));
+    text("Text5", "150");
+    EXPECT_EQ(feld<QLabel>("Bezeichnung18")->text(), QStringLiteral("-50,00"));
+    EXPECT_EQ(feld<QLabel>("Bezeichnung17")->text(), QStringLiteral("150,00"));
+    EXPECT_TRUE(feld("Label1")->isVisible());
+    text("Text5", "50");
+    EXPECT_FALSE(feld("Label1")->isVisible());
+    text("Kombo4", "1200");  // a bank account below zero gives no cash warning
+    text("Text5", "150");
+    EXPECT_FALSE(feld("Label1")->isVisible());
+}
+
+TEST_F(Buchungsfenster, ImGeschlossenenJahrKeinBuchenKnopf) {
+    Jahresstatus = -1;
+    oeffnen();
+    einzelbuchung_eingeben("4000", "1000", "115", 1);
+    EXPECT_FALSE(feld("befehl5")->isVisible());
+    taste(Qt::Key_F2);
+    feld<QPushButton>("Command9")->click();
+    EXPECT_FALSE(feld("befehl10")->isVisible());
+    nichts_gebucht();
+}
+
+TEST_F(Buchungsfenster, VorlageFuelltDieFelder) {
+    Vorbuchungen_Letzter = 1;
+    VorbuchungSatz& v = Vorbuchungsliste[1];
+    v = VorbuchungSatz{};
+    v.Name = QStringLiteral("Miete");
+    v.Soll = QStringLiteral("4210 ");
+    v.Haben = QStringLiteral("1200 ");
+    v.Betrag = 800;
+    v.Text1 = QStringLiteral("Miete Büro");
+    v.Steuerzeile = 8;
+    v.Buchungsart = 0;
+    oeffnen();
+    auto* k = feld<QComboBox>("Kombo1");
+    ASSERT_EQ(k->count(), 2);
+    EXPECT_EQ(k->itemText(1), text_fest(QStringLiteral("Miete"), 40) + QStringLiteral(": ") +
+                                  text_fest(QStringLiteral("Miete Büro"), 40));
+    text("Text2", "01.05");
+    k->activated(1);
+    EXPECT_EQ(feld<QLineEdit>("Text2")->text(), QStringLiteral("01.05"));  // blank template date keeps it
+    EXPECT_EQ(feld<QComboBox>("Kombo3")->currentText(), QStringLiteral("4210 "));
+    EXPECT_EQ(feld<QLineEdit>("Text5")->text(), QStringLiteral(" 800"));
+    EXPECT_EQ(feld<QLineEdit>("Text6")->text(), QStringLiteral("Miete Büro"));
+    EXPECT_EQ(feld<QListWidget>("List5")->currentRow(), 8);
+    EXPECT_EQ(feld<QLineEdit>("Text3")->text(), QStringLiteral(" 19.00"));
+}
+
+TEST_F(Buchungsfenster, VorbelegungDurchEinenAufrufer) {
+    oeffnen();
+    Buchungsvorgabe v;
+    v.Beleg = QStringLiteral("V-1");
+    v.Datum = QStringLiteral("02.02");
+    v.Soll = QStringLiteral("4000");
+    v.Haben = QStringLiteral("1000");
+    v.Betrag = QStringLiteral("115");
+    v.Text1 = QStringLiteral("Vorgabe");
+    v.Steuerschluessel = 1;
+    fenster_->vorbelegen(v);
+    EXPECT_EQ(zeile(1, 1), (QStringList{"V-1", "02.02", "1570", "15.00", "4000", "15.00", "USt:Vorgabe"}));
+    Buchungsvorgabe s;
+    s.Splitt = true;
+    s.Beleg = QStringLiteral("V-2");
+    s.Datum = QStringLiteral("03.02");
+    s.Zeilen[0] = {QStringLiteral("4000"), QStringLiteral("30"), QStringLiteral("1200"), QStringLiteral("30"), {}};
+    fenster_->vorbelegen(s);
+    EXPECT_TRUE(fenster_->splittmodus());
+    EXPECT_TRUE(feld("befehl10")->isVisible());
+    taste(Qt::Key_F2);
+    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 2 * JOURNALSATZ_LAENGE);
+}
+
+// The standing-booking run shows the window modally with the booking preset.
+TEST_F(Buchungsfenster, DauerbuchungslaufZeigtDasFensterVorbelegt) {
+    Dauerbuchungen_Anzahl = 1;
+    DauerbuchungSatz& d = Dauerbuchungsliste[1];
+    d = DauerbuchungSatz{};
+    d.Name = QStringLiteral("Miete");
+    d.Beleg = QStringLiteral("DB-1");
+    d.Soll = QStringLiteral("4210");
+    d.Haben = QStringLiteral("1200");
+    d.Betrag = 800;
+    d.Text1 = QStringLiteral("Miete");
+    d.Faelligkeit = double(tagnummer(QDate(2024, 5, 1)));
+    d.Intervallart = 3;
+    Dauerbuchen_Pfad = programmordner();
+    Dateinamen.Dauerbuchen = QStringLiteral("FIRMA");
+    Dauerbuchungsfenster = dauerbuchung_im_buchungsfenster;
+    bool gezeigt = false;
+    QTimer::singleShot(0, [&] {
+        auto* f = dynamic_cast<Form2*>(QApplication::activeModalWidget());
+        if (!f) return;
+        gezeigt = true;
+        EXPECT_TRUE(f->findChild<QWidget*>(QStringLiteral("befehl1"))->isHidden());
+        EXPECT_EQ(f->findChild<QLineEdit*>(QStringLiteral("Text5"))->text(), QStringLiteral(" 800.00"));
+        QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+        QApplication::sendEvent(f, &f2);
+        f->close();
+    });
+    dauerbuchungen_ausfuehren(QDateTime(QDate(2024, 5, 2), QTime(9, 0)));
+    Dauerbuchungsfenster = nullptr;
+    Dauerbuchungen_Anzahl = 0;
+    Dauerbuchen_Pfad.clear();
+    EXPECT_TRUE(QFile::exists(programmordner() + QStringLiteral("FIRMA.DBU")));
+    EXPECT_TRUE(gezeigt);
+    buecher_pruefen({{"DB-1", "01.05", "4210", "1200", 800, "Miete"}});
+}
+
+// A refused booking ends without the end sound; a posted one plays it.
+TEST_F(Buchungsfenster, EndklangNurNachEinerBuchung) {
+    QStringList gespielt;
+    klangspieler_setzen([&gespielt](const QString& datei) { gespielt << datei; });
+    Bitte_Warten = -1;
+    SOUND_OKOFF = -1;
+    SOUND_FILE_OKOFF = QStringLiteral("ok.wav");
+    oeffnen();
+    gespielt.clear();
+    einzelbuchung_eingeben("4210", "1200", "0", 0);
+    taste(Qt::Key_F2);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Bitte positiven Betrag eingeben (123.45) ..."));
+    EXPECT_TRUE(gespielt.isEmpty());
+    EXPECT_FALSE(warten_aktiv());
+    text("Text5", "10");
+    taste(Qt::Key_F2);
+    ASSERT_EQ(gespielt.size(), 1);
+    EXPECT_TRUE(gespielt[0].endsWith(QStringLiteral("ok.wav")));
+    klangspieler_setzen({});
+    Bitte_Warten = 0;
+    SOUND_OKOFF = 0;
+    SOUND_FILE_OKOFF.clear();
+}
+
+TEST_F(Buchungsfenster, OffenerPostenOhneBuchungWirdBeimSchliessenGemeldet) {
+    oeffnen();
+    einzelbuchung_eingeben("1400", "8000", "119", 8);
+    text("Text9", "Meier");
+    feld<QPushButton>("Befehl7")->click();
+    EXPECT_EQ(Debitoren_Letzter, 1);
+    meldungen_.leeren();
+    feld<QPushButton>("befehl4")->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Der Offene Posten ist gespeichert, die Buchung dazu wurde aber nicht ausgeführt !"));
+    nichts_gebucht();
+}
