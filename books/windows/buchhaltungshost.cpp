@@ -4,6 +4,7 @@
 #include "accounts/kontenarten.h"
 #include "accounts/kontenplan_export.h"
 #include "accounts/nachbardienste.h"
+#include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "books/jahr_anlegen.h"
 #include "books/jahr_oeffnen.h"
@@ -202,8 +203,23 @@ void kontoansichten_schliessen() { fenster_schliessen({QStringLiteral("Form17"),
 
 void programm_neu_starten() {
     warten_beginnen();
+    // The texts, class, free flag and second kind of every cell; the other fields stay.
     for (auto& klasse : Kontentabelle)
-        for (auto& zelle : klasse) zelle = KontoSatz{};
+        for (KontoSatz& zelle : klasse) {
+            zelle.Nummer.clear();
+            zelle.Kurzzeichen.clear();
+            zelle.Namen1.clear();
+            zelle.Namen2.clear();
+            zelle.Namen3.clear();
+            zelle.Unterkonto.clear();
+            zelle.Anlegen.clear();
+            zelle.Klasse = 0;
+            zelle.Frei = 0;
+            zelle.Art2 = 0;
+        }
+    Afaliste.fill(AfaSatz{});
+    for (int i = 0; i <= Dauerbuchungen_Anzahl && i <= DAUERBUCHUNGEN_MAX; ++i) Dauerbuchungsliste[size_t(i)] = {};
+    LetzteBuchungen.fill(LetzteBuchungSatz{});
     JahrOffen = 0;
     Buchungsjahr.clear();
     Mandantenkontext.Mandant.clear();

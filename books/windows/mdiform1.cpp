@@ -19,6 +19,7 @@
 #include "platform/programmstart.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -435,6 +436,10 @@ void MDIForm1::werkzeugleiste_anlegen() {
         {"EBK", "Eröffnungsbilanz", "b_ebk_neu"}, {"Zwischenbilanz", "Zwischenbilanz", "b_vorl_sbk"},
         {nullptr, nullptr, nullptr}, {"Hilfe", "Hilfe", nullptr},
     };
+    // The right button on the toolbar opens the short chart.
+    Toolbar1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Toolbar1, &QWidget::customContextMenuRequested, this,
+            [this] { ausloesen(QStringLiteral("d_kontenplan_kurz")); });
     for (const Knopf& k : knoepfe) {
         if (!k.tipp) {
             QAction* trenner = Toolbar1->addSeparator();
@@ -556,6 +561,8 @@ bool MDIForm1::beenden_fragen() {
         } catch (...) {
         }
     }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form330")) w->close();
     for (int n : {5, 4, 3, 2, 1}) {
         try {
             buecherdatei_schliessen(n);

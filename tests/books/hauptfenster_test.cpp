@@ -158,6 +158,17 @@ TEST_F(Hauptfenster, EroeffnungsbilanzOffenUndJahrGeschlossen) {
     EXPECT_TRUE(an(f, QStringLiteral("@Zwischenbilanz")));
 }
 
+TEST_F(Hauptfenster, RechteMaustasteAufDerLeisteZeigtDenKurzkontenplan) {
+    jahr_oeffnen_als(0);
+    MDIForm1 f;
+    emit f.Toolbar1->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_EQ(gezeigt_, QStringList{QStringLiteral("Form109")});
+    // Without right 3 nothing opens.
+    Zugriffsrechte.Benutzer[0].recht(3) = 0;
+    emit f.Toolbar1->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_EQ(gezeigt_.size(), 1);
+}
+
 TEST_F(Hauptfenster, BalkenNachEinstellung) {
     BS_Vollbild = 0;
     Kleine_Hilfe = 0;

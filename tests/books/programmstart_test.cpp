@@ -4,6 +4,7 @@
 #include "accounts/kontenarten.h"
 #include "accounts/kontenplan_export.h"
 #include "accounts/nachbardienste.h"
+#include "books/buchen.h"
 #include "books/buchung_aendern.h"
 #include "books/buecherdateien.h"
 #include "books/jahr_oeffnen.h"
@@ -263,6 +264,9 @@ TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
     EXPECT_GE(h->Combo2->count(), 5);
 
     // "Neu": the start runs again without the year and ignores the line it began with.
+    Afaliste[3].Objekt = QStringLiteral("PKW");
+    LetzteBuchungen[0].Beleg = QStringLiteral("B1");
+    Kontentabelle[1][0].Art1 = 7;
     meldungen_.antworten({ANTWORT_JA});
     h->ausloesen(QStringLiteral("p_neu"));
     EXPECT_TRUE(Neustart_Kennung);
@@ -274,6 +278,10 @@ TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
     EXPECT_EQ(h->windowTitle(), QStringLiteral("ZELVO NT"));
     EXPECT_NE(assistent(), nullptr);
     EXPECT_TRUE(rechts_trimmen(Kontentabelle[1][0].Nummer).isEmpty());  // the year's chart is gone
+    EXPECT_EQ(Kontentabelle[1][0].Frei, 0);
+    EXPECT_EQ(Kontentabelle[1][0].Art1, 7);  // only the fields the restart names are cleared
+    EXPECT_TRUE(Afaliste[3].Objekt.isEmpty());
+    EXPECT_TRUE(LetzteBuchungen[0].Beleg.isEmpty());
     EXPECT_EQ(Kontentabelle[8][0].Nummer, QStringLiteral("8000 "));      // the system accounts are set again
     programm_start(programmordner() + QStringLiteral(",MUSTER,2024"));
     EXPECT_EQ(JahrOffen, 0);
