@@ -6,7 +6,6 @@
 #include "books/buchung_aendern.h"
 #include "books/buecherdateien.h"
 #include "books/rechnungsimport.h"
-#include "books/salden.h"
 #include "foundation/dateidienste.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
@@ -116,20 +115,34 @@ void neubuchung_ausfuehren(Satzdatei& journal, const QString& quelle, const Fort
     zeigen(QStringLiteral("Steuersätze wurden gesichert ..."));
     neubuchung_pruefen(jahresdaten_speichern());
     zeigen(QStringLiteral("Datei wurde zwischengespeichert ..."));
+    // An empty balance file: the postings sum each account's totals as posting does.
+    QString fehler;
+    if (!datei_atomar_schreiben(jahresordner() + QStringLiteral("FSALDEN.DAT"), QByteArray(SALDENDATEI_LAENGE, '\0'), &fehler)) {
+        fehlerbox_zeigen(QStringLiteral("Fehler !"), 75, fehler, MB_OK);
+        throw Neubuchung_Abbruch{};
+    }
     zeigen(QStringLiteral("altes Journal wurde geöffnet ..."));
 
     Neubuchung_Quellkonten quellkonten(quelle);
     const QString code_in_kraft = buchungsartcode(IST_B_ART);
     const int64_t anzahl = journal.anzahl();
     Satz satz(JOURNALSATZ_LAENGE);
+    // Record 1 is the journal's header when it names no accounts; a journal without one
+    // loses no booking.
+    int64_t erster = 1;
+    if (anzahl >= 1) {
+        journal.lesen(1, satz);
+        const JournalSatz kopf = JournalSatz::aus_satz(satz);
+        if (trimmen(kopf.Soll).isEmpty() && trimmen(kopf.Haben).isEmpty()) erster = 2;
+    }
     buchungslauf_beginnen();
     try {
-        for (int64_t nr = 2; nr <= anzahl; ++nr) {
+        for (int64_t nr = erster; nr <= anzahl; ++nr) {
             journal.lesen(nr, satz);
             const JournalSatz j = JournalSatz::aus_satz(satz);
             const KontopositionSatz soll = neubuchung_position(j.Soll);
             const KontopositionSatz haben = neubuchung_position(j.Haben);
-            zeigen(QStringLiteral("Buchung (") + zahl_text(double(nr - 1)) + QStringLiteral("): ") + text_fest(j.Text1, 40) +
+            zeigen(QStringLiteral("Buchung (") + zahl_text(double(nr - erster + 1)) + QStringLiteral("): ") + text_fest(j.Text1, 40) +
                    QStringLiteral(" wurde gelesen ..."));
             journalsatz_fuellen(0, 0, j.Beleg, j.Datum, j.Soll, j.Haben, QString(), j.Text1, j.Text2, j.Text3,
                                 j.Splittkennung, j.Markierung, j.Frei1, j.Frei2, j.Frei3, j.Frei4, j.Frei5, j.Splittkonten,
@@ -225,12 +238,6 @@ bool journal_neu_buchen(const QString& quelle_text, const QString& ziel_text, co
         journal.entsperren();
         journal.schliessen();
         zeigen(QStringLiteral("Die Dateien wurden geschlossen ..."));
-        // The balance file of the new year, summed from its account files.
-        if (!salden_aufbauen()) {
-            fehlerbox_zeigen(QStringLiteral("Fehler !"), 75, fehlertext(75) + QStringLiteral(": ") + neu + QStringLiteral("FSALDEN.DAT"),
-                             MB_OK);
-            throw Neubuchung_Abbruch{};
-        }
         ok = true;
     } catch (const Laufzeitfehler& f) {
         fehler_setzen(f.nummer, f.text);

@@ -1,8 +1,8 @@
 #pragma once
 // Rebuilding a year from its journal: a new, empty folder receives the account files of
-// the chart, a fresh journal, the structures, the tax keys and the year header, and every
-// booking of the source folder's journal is posted again through the books core, with
-// the booking kind it was first posted with. The source folder is only read. After a
+// the chart, a fresh journal, the structures, the tax keys, the year header and an empty
+// balance file, and every booking of the source folder's journal is posted again through
+// the books core, with the booking kind it was first posted with. The source folder is only read. After a
 // completed run the new folder is the open year's folder.
 #include <QString>
 

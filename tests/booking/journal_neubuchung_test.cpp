@@ -199,6 +199,25 @@ TEST_F(Neubuchung, EinKontoOhnePlatzImKontenplanWirdTrotzdemGebucht) {
     EXPECT_EQ(s1200.SummeHaben, 35.5);
 }
 
+TEST_F(Neubuchung, EinJournalOhneKopfsatzVerliertKeineBuchung) {
+    buchen_als(QStringLiteral("00000"), 0, QStringLiteral("1000"), QStringLiteral("1200"), 10, QStringLiteral("eins"));
+    buchen_als(QStringLiteral("00000"), 0, QStringLiteral("1400"), QStringLiteral("1200"), 20, QStringLiteral("zwei"));
+    for (int i = 1; i < 16; ++i) buecherdatei_schliessen(i);
+    QByteArray journal = datei_lesen(pfad(QStringLiteral("FJOURNAL.KON")));
+    journal.remove(0, JOURNALSATZ_LAENGE);
+    QFile f(pfad(QStringLiteral("FJOURNAL.KON")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(journal);
+    f.close();
+    QStringList anzeige;
+    ASSERT_TRUE(journal_neu_buchen(quelle_, ziel_, QStringLiteral("ohnekopf"), [&anzeige](const QString& z) { anzeige << z; }));
+    const QByteArray neu = datei_lesen(ziel_ + QStringLiteral("ohnekopf/FJOURNAL.KON"));
+    ASSERT_EQ(neu.size(), 3 * JOURNALSATZ_LAENGE);
+    EXPECT_EQ(neu.mid(JOURNALSATZ_LAENGE), journal);
+    EXPECT_TRUE(anzeige.contains(QStringLiteral("Buchung ( 1): ") + QStringLiteral("eins").leftJustified(40) +
+                                 QStringLiteral(" wurde gelesen ...")));
+}
+
 TEST_F(Neubuchung, EinJournalNurMitKopfLegtDenOrdnerAn) {
     for (int i = 1; i < 16; ++i) buecherdatei_schliessen(i);
     ASSERT_TRUE(journal_neu_buchen(quelle_, ziel_, QStringLiteral("leer"), {}));
