@@ -1068,29 +1068,23 @@ void Form2::adresse_zeigen(const Postenadresse& adresse) {
     Text10->setText(adresse.Name2);
 }
 
-void Form2::debitor_adresse_holen() {
+// Detection and address after a reaction of an account field: a debtor in the debit
+// field or a creditor in the credit field opens the panel and brings the account's address.
+void Form2::op_erkennen(bool soll) {
     buchung_vorschau_zeigen();
     if (splittmodus_) return;
-    const QString konto = Kombo3->currentText();
-    if (op_art_des_kontos(konto, true) != 1) return;
-    debitorenfeld_zeigen();
+    const QString konto = (soll ? Kombo3 : Kombo4)->currentText();
+    const int art = soll ? 1 : 2;
+    if (op_art_des_kontos(konto, soll) != art) return;
+    panel_zeigen(art);
     Postenadresse a = adresse_;
     a.Name1 = Text9->text();
     a.Name2 = Text10->text();
     if (adresse_des_kontos(konto, a)) adresse_zeigen(a);
 }
 
-void Form2::kreditor_adresse_holen() {
-    buchung_vorschau_zeigen();
-    if (splittmodus_) return;
-    const QString konto = Kombo4->currentText();
-    if (op_art_des_kontos(konto, false) != 2) return;
-    kreditorenfeld_zeigen();
-    Postenadresse a = adresse_;
-    a.Name1 = Text9->text();
-    a.Name2 = Text10->text();
-    if (adresse_des_kontos(konto, a)) adresse_zeigen(a);
-}
+void Form2::debitor_adresse_holen() { op_erkennen(true); }
+void Form2::kreditor_adresse_holen() { op_erkennen(false); }
 
 void Form2::adresse_aus_adressbuch_holen() {
     Postenadresse a = adresse_;

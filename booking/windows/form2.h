@@ -86,6 +86,7 @@ private:
     void betrag_reaktion();
     void debitor_adresse_holen();
     void kreditor_adresse_holen();
+    void op_erkennen(bool soll);
     void adresse_zeigen(const Postenadresse& adresse);
     void panel_zeigen(int art);
     void panel_verbergen();

@@ -214,16 +214,7 @@ TEST_F(Splittbuchung, BuchtJedeZeileGegenDenPlatzhalterMitDerGanzenAufteilung) {
     ASSERT_EQ(splittbuchung_buchen(splitt({{"4000", "100", "1200", "150"}, {"MIE", "50,00", "", ""}}), nullptr),
               Buchungsausgang::Gebucht);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
-    Erwartet e{"SP-123456", "20.04", "4000", "-DoB-", 100, "Aufteilung", "April", "Zeile 0", -1,
-               {"4000", "4210", "", "", "1200", "", "", ""}, {100, 50, 0, 0, 150, 0, 0, 0}};
-    Erwartet e2 = e, e3 = e;
-    e2.soll = "-DoB-";
-    e2.haben = "1200";
-    e2.betrag = 150;
-    e3.soll = "4210";
-    e3.betrag = 50;
-    e3.text3 = "Zeile 1";
-    buecher_pruefen({e, e2, e3});
+    buecher_pruefen(beispielsplitt("SP-123456", "20.04", "Zeile 0", "Zeile 1"));
 }
 
 TEST_F(Splittbuchung, EineSollZeileGegenZweiHabenZeilen) {

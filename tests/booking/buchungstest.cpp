@@ -171,3 +171,17 @@ void BuchungsTest::nichts_gebucht() const {
     EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("F-DoB-.KON"))));
     EXPECT_TRUE(andere_salden_null({}));
 }
+
+std::vector<Erwartet> BuchungsTest::beispielsplitt(const char* beleg, const char* datum, const char* text3_zeile0,
+                                                   const char* text3_zeile1) {
+    Erwartet e{beleg, datum, "4000", "-DoB-", 100, "Aufteilung", "April", text3_zeile0, -1,
+               {"4000", "4210", "", "", "1200", "", "", ""}, {100, 50, 0, 0, 150, 0, 0, 0}};
+    Erwartet e2 = e, e3 = e;
+    e2.soll = "-DoB-";
+    e2.haben = "1200";
+    e2.betrag = 150;
+    e3.soll = "4210";
+    e3.betrag = 50;
+    e3.text3 = text3_zeile1;
+    return {e, e2, e3};
+}

@@ -52,6 +52,10 @@ protected:
     // journal, every account file touched (the counter-account file of split bookings
     // without header), every balance record (the others still zero).
     void buecher_pruefen(const std::vector<Erwartet>& buchungen) const;
+    // The three postings of the split example: debit 4000 over 100 in line 0 and 4210 over
+    // 50 in line 1 against credit 1200 over 150 in line 0, texts "Aufteilung" and "April".
+    static std::vector<Erwartet> beispielsplitt(const char* beleg, const char* datum, const char* text3_zeile0,
+                                                const char* text3_zeile1);
     // Nothing was posted: empty journal, account files with their header only, no balance.
     void nichts_gebucht() const;
 };

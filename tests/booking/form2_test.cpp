@@ -16,6 +16,7 @@
 #include "foundation/startschritte.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
+#include "foundation/nummernkreise.h"
 #include "platform/klang.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -245,16 +246,7 @@ TEST_F(Buchungsfenster, Splittbuchung) {
     ASSERT_TRUE(feld("befehl10")->isVisible());
     taste(Qt::Key_F2);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
-    Erwartet e{"SP-1", "20.04", "4000", "-DoB-", 100, "Aufteilung", "April", "Zeile 0", -1,
-               {"4000", "4210", "", "", "1200", "", "", ""}, {100, 50, 0, 0, 150, 0, 0, 0}};
-    Erwartet e2 = e, e3 = e;
-    e2.soll = "-DoB-";
-    e2.haben = "1200";
-    e2.betrag = 150;
-    e3.soll = "4210";
-    e3.betrag = 50;
-    e3.text3 = "";
-    buecher_pruefen({e, e2, e3});
+    buecher_pruefen(beispielsplitt("SP-1", "20.04", "Zeile 0", ""));
     EXPECT_TRUE(feld<QLineEdit>("Betrag_S(0)")->text().isEmpty());
     EXPECT_TRUE(feld<QLabel>("Bezeichnung25")->text().isEmpty());
     EXPECT_EQ(fenster_->focusWidget(), feld("Text4"));
@@ -611,4 +603,26 @@ TEST_F(Buchungsfenster, OffenerPostenOhneBuchungWirdBeimSchliessenGemeldet) {
     EXPECT_EQ(meldungen_.meldungen()[0].text,
               QStringLiteral("Der Offene Posten ist gespeichert, die Buchung dazu wurde aber nicht ausgeführt !"));
     nichts_gebucht();
+}
+
+TEST_F(Buchungsfenster, KontenfelderDatumUndBelegnummer) {
+    oeffnen();
+    // An account field keeps its first 5 characters when a key is released.
+    auto* k = feld<QComboBox>("Kombo3");
+    k->setEditText(QStringLiteral("4000xyz"));
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
+    QApplication::sendEvent(k, &los);
+    EXPECT_EQ(k->currentText(), QStringLiteral("4000x"));
+    // Leaving the date field completes the date.
+    auto* datum = feld<QLineEdit>("Text2");
+    datum->setFocus();
+    datum->setText(QStringLiteral("5.3"));
+    feld("Text1")->setFocus();
+    EXPECT_EQ(datum->text(), QStringLiteral("05.03"));
+    // "N" gives out the next document number.
+    Nummernkreise.Beleg = 41;
+    feld<QPushButton>("Command2")->click();
+    EXPECT_EQ(Nummernkreise.Beleg, 42);
+    EXPECT_EQ(feld<QLineEdit>("Text1")->text(), QStringLiteral(" 42"));
+    Nummernkreise = NummernkreiseSatz();
 }
