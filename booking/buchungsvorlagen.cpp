@@ -5,6 +5,7 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
+#include "foundation/steuerarten.h"
 #include "platform/codepage.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -133,7 +134,8 @@ int vorbuchung_einfuegen(const Vorbuchungsfelder& f) {
         meldung_zeigen(QStringLiteral("IST_B_ART ist zu groß:") + zahl_text(f.Buchungsart), MB_OK, QString());
         s.Buchungsart = 0;
     }
-    s.Steuerzeile = f.Steuerzeile > 6 || f.Steuerzeile < 0 ? 0 : f.Steuerzeile;
+    // Every tax key 1 to 12 is booked with its VAT line, so every one is kept.
+    s.Steuerzeile = f.Steuerzeile > STEUERARTEN_MAX || f.Steuerzeile < 0 ? 0 : f.Steuerzeile;
     warten_beenden();
     return i;
 }

@@ -35,7 +35,7 @@ Vorbuchungsfelder vorbuchung_felder(int n);
 bool vorbuchungsfelder_vollstaendig(const Vorbuchungsfelder& f);
 // Adds a template at its place by name. With 100 templates "Das Maximum ist erreicht !"
 // is shown; without name, Soll or Haben nothing is added and nothing shown. A booking
-// kind above 2 is reported and stored as 0; a tax line outside 0..6 is stored as 0.
+// kind above 2 is reported and stored as 0; a tax line outside 0..12 is stored as 0.
 // Returns the new entry's index, 0 when nothing was added.
 int vorbuchung_einfuegen(const Vorbuchungsfelder& f);
 // Removes template n (1 to the last index); the last entry is cleared.

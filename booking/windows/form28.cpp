@@ -336,7 +336,7 @@ bool Form28::eventFilter(QObject* ziel, QEvent* ereignis) {
             befehl_[2]->show();
             befehl_[4]->show();
         }
-        if (ziel == List2 && (List2->currentRow() < 0 || List2->currentRow() > 6)) List2->setCurrentRow(0);
+        if (ziel == List2 && (List2->currentRow() < 0 || List2->currentRow() > STEUERARTEN_MAX)) List2->setCurrentRow(0);
         if (ziel != List1) statuszeile_setzen(QString(), QString());
     } else if (ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(ereignis)->key();

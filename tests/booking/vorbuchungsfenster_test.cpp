@@ -153,14 +153,14 @@ TEST_F(Vorbuchungsfenster, DieBuchungsartBleibtImEditor) {
     kind<QRadioButton>(f, QStringLiteral("Option1(1)"))->click();
     EXPECT_EQ(IST_B_ART, 0);
     eintragen(f, QStringLiteral("Eröffnung Bank"), QStringLiteral("100"));
-    kind<QListWidget>(f, QStringLiteral("List2"))->setCurrentRow(2);
+    kind<QListWidget>(f, QStringLiteral("List2"))->setCurrentRow(9);  // keys 7 to 12 are kept too
     klicken(f, 2);
     EXPECT_EQ(Vorbuchungsliste[1].Buchungsart, 1);
-    EXPECT_EQ(Vorbuchungsliste[1].Steuerzeile, 2);
+    EXPECT_EQ(Vorbuchungsliste[1].Steuerzeile, 9);
     kind<QRadioButton>(f, QStringLiteral("Option1(0)"))->click();
     f.eintrag_waehlen(1);
     EXPECT_TRUE(kind<QRadioButton>(f, QStringLiteral("Option1(1)"))->isChecked());
-    EXPECT_EQ(kind<QListWidget>(f, QStringLiteral("List2"))->currentRow(), 2);
+    EXPECT_EQ(kind<QListWidget>(f, QStringLiteral("List2"))->currentRow(), 9);
     // Showing a template leaves the kind the booking window posts with.
     EXPECT_EQ(IST_B_ART, 0);
     EXPECT_EQ(f.buchungsart(), 1);
@@ -174,7 +174,7 @@ TEST_F(Vorbuchungsfenster, DieBuchungsartBleibtImEditor) {
     v.Soll = QStringLiteral("4210");
     v.Haben = QStringLiteral("1200");
     v.Buchungsart = 3;
-    v.Steuerzeile = 9;
+    v.Steuerzeile = 13;
     meldungen_.leeren();
     const int i = vorbuchung_einfuegen(v);
     ASSERT_EQ(i, 2);
