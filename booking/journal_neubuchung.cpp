@@ -47,13 +47,15 @@ public:
 
     // The kind code of the record, or "" when the file or the record cannot be read.
     QString artcode(const QString& konto, double satznummer) {
-        if (!(satznummer >= 2)) return {};  // record 1 is the header
+        if (!(satznummer >= 1)) return {};
         Satzdatei* d = datei(konto);
         if (d == nullptr || satznummer > double(d->anzahl())) return {};
         try {
             Satz s(KONTENBLATTSATZ_LAENGE);
             d->lesen(int64_t(satznummer), s);
-            return KontenblattSatz::aus_satz(s).Buchungsartcode;
+            // A header record (blank code) names no kind.
+            const QString code = KontenblattSatz::aus_satz(s).Buchungsartcode;
+            return trimmen(code).isEmpty() ? QString() : code;
         } catch (const Laufzeitfehler&) {
             return {};
         }
