@@ -37,9 +37,14 @@
 #include "foundation/windows/kleindialoge.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/klang.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
 #include "printing/briefkopf.h"
 
 #include <QApplication>
+#include <QPointer>
+
+#include <functional>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -127,44 +132,53 @@ Hostmodul buchhaltung_hostmodul() {
 }
 
 void programm_start(const QString& kontextzeile) {
+    // One handler covers the start: an error shows its box and the next step runs.
+    auto schritt = [](const std::function<void()>& arbeit) {
+        try {
+            arbeit();
+        } catch (const Laufzeitfehler& f) {
+            fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\r") + f.text, MB_OK,
+                            QStringLiteral("MAIN: Fehler !") + zahl_text(f.nummer));
+        }
+    };
     Bildschirmmitte = bildschirmmitte_ermitteln();
-    programmpfad_ermitteln();
+    schritt(programmpfad_ermitteln);
     Anzeige_Assistent_Start = -1;
     Anzeige_Assistent_EBK = 0;
-    dlltest_lesen();
-    laufzeitdateien_pruefen();
-    auto* titel = new ZELVO_Titelbild;
+    schritt(dlltest_lesen);
+    schritt(laufzeitdateien_pruefen);
+    QPointer<ZELVO_Titelbild> titel = new ZELVO_Titelbild;
     titel->setAttribute(Qt::WA_DeleteOnClose);
     titel->show();
     Bild_Dienst = -1;
     CodeabfrageUmgehen = 0;
     druckrand_vorbelegen();
     Jahresstatus = 0;
-    dateinamen_vorbelegen();
-    oberflaeche_lesen();
-    briefkopf_positionen_vorgeben();
-    mahntext_vorbelegen();
+    schritt(dateinamen_vorbelegen);
+    schritt(oberflaeche_lesen);
+    schritt(briefkopf_positionen_vorgeben);
+    schritt(mahntext_vorbelegen);
     Standard_Uhrzeit = 7.0 / 24.0;
-    systemkonten_vorbelegen();
-    exportkontenplan_uebernehmen();
-    buchungsarten_vorbelegen();
-    monatsnamen_vorbelegen();
+    schritt(systemkonten_vorbelegen);
+    schritt(exportkontenplan_uebernehmen);
+    schritt(buchungsarten_vorbelegen);
+    schritt(monatsnamen_vorbelegen);
     try {
-        standardgliederung_anlegen();
+        standardgliederung_anlegen();  // errors inside are passed over
     } catch (...) {
     }
     Jahresliste.clear();
     for (int j = 1990; j <= 2024; ++j) Jahresliste << QString::number(j);
-    vorbuchungsliste_vorbelegen();
-    dateifilter_vorbelegen();
-    zugriffsrechte_vorbelegen();
-    steuerarten_vorbelegen();
+    schritt(vorbuchungsliste_vorbelegen);
+    schritt(dateifilter_vorbelegen);
+    schritt(zugriffsrechte_vorbelegen);
+    schritt(steuerarten_vorbelegen);
     MWST_1 = 15;
     MWST_2 = 7;
     NeuesJahrModus = 0;
-    einstellungen_laden(0);
-    mandantenliste_lesen();
-    ust_zeilen_aufbauen();
+    schritt([] { einstellungen_laden(0); });
+    schritt(mandantenliste_lesen);
+    schritt(ust_zeilen_aufbauen);
     Mandantenwahl_geladen = jahr_nach_wahl;
 
     MDIForm1* haupt = hauptfenster();
@@ -181,15 +195,19 @@ void programm_start(const QString& kontextzeile) {
     QString zeile = Neustart_Kennung ? QString() : kontextzeile;
     if (!zeile.contains(QLatin1Char(','))) zeile.clear();
     if (!zeile.isEmpty()) {
-        if (mandantenkontext_setzen(zeile, -1)) jahr_nach_wahl(true);
-        else zeile.clear();
+        schritt([&zeile] {
+            if (mandantenkontext_setzen(zeile, -1)) jahr_nach_wahl(true);
+            else zeile.clear();
+        });
     }
     if (zeile.isEmpty()) {
-        if (Anzeige_Assistent_Start == -1) startassistent_zeigen();
-        else if (Anzeige_Assistent_EBK == -1) menuefenster_zeigen(QStringLiteral("form98b"), 0, false);
+        schritt([] {
+            if (Anzeige_Assistent_Start == -1) startassistent_zeigen();
+            else if (Anzeige_Assistent_EBK == -1) menuefenster_zeigen(QStringLiteral("form98b"), 0, false);
+        });
     }
     if (SOUND_BEGINN == -1) klang_abspielen(SOUND_FILE_BEGINN);
-    titel->close();
+    if (titel) titel->close();
     haupt->show();
 }
 

@@ -7,7 +7,10 @@
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/zugriffscodes.h"
+#include "foundation/meldungen.h"
 #include "platform/dateien.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +18,8 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <functional>
 
 namespace {
 
@@ -88,6 +93,16 @@ void modulmenue_schritt(MDIForm1& f) {
         f.eintrag(QStringLiteral("gv_auftrag"))->setVisible(false);
 }
 
+// A step of the refresh: an error shows the refresh's box and the next step runs.
+void aktualisierungsschritt(const std::function<void()>& arbeit) {
+    try {
+        arbeit();
+    } catch (const Laufzeitfehler& f) {
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\r") + f.text, MB_OK,
+                        QStringLiteral("Menue-Update: Fehler !") + zahl_text(f.nummer));
+    }
+}
+
 }  // namespace
 
 MDIForm1* hauptfenster() {
@@ -115,7 +130,7 @@ void hauptfenster_aktualisieren(MDIForm1& f) {
         if (benutzer >= 0 && benutzer <= 2) {
             for (const Rechtezeile& z : RECHTE) {
                 if (z.recht == 0) {
-                    modulmenue_schritt(f);
+                    aktualisierungsschritt([&f] { modulmenue_schritt(f); });
                     continue;
                 }
                 // Enabled only for a flag of exactly -1, as the handlers test it.
@@ -127,5 +142,5 @@ void hauptfenster_aktualisieren(MDIForm1& f) {
     }
     if (Jahresstatus == 2) spalte_anwenden(f, EBK_OFFEN);
     if (Jahresstatus == -1) setzen(f, QStringLiteral("b_vorl_sbk"), false);
-    hostmodul().stammdaten_nachbereiten();
+    aktualisierungsschritt([] { hostmodul().stammdaten_nachbereiten(); });
 }

@@ -287,6 +287,29 @@ TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
     EXPECT_EQ(JahrOffen, 0);
 }
 
+// An error in a step of the start shows the start's box and the start goes on; an error in
+// the refresh shows the refresh's box.
+TEST_F(Programmstart, FehlerImStartUndInDerAktualisierung) {
+    Hostmodul h = buchhaltung_hostmodul();
+    h.andere_fenster_schliessen = [](int16_t) { throw Laufzeitfehler(5); };
+    h.stammdaten_nachbereiten = [] { throw Laufzeitfehler(6); };
+    hostmodul_einrichten(h);
+    int klaenge = 0;
+    klangspieler_setzen([&klaenge](const QString&) { ++klaenge; });
+    programm_start(QString());
+    klangspieler_setzen({});
+    MDIForm1* haupt = hauptfenster();
+    ASSERT_NE(haupt, nullptr);
+    EXPECT_TRUE(haupt->isVisible());
+    EXPECT_EQ(assistent(), nullptr);
+    QStringList titel;
+    for (const GezeigteMeldung& m : meldungen_.meldungen()) titel << m.titel;
+    EXPECT_TRUE(titel.contains(QStringLiteral("MAIN: Fehler ! 5"))) << titel.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(titel.contains(QStringLiteral("Menue-Update: Fehler ! 6")));
+    // The start went on after the error: the start sound played.
+    EXPECT_EQ(klaenge, 1);
+}
+
 // The tables the start fills before any settings are read.
 TEST_F(Programmstart, VorgabenDesStarts) {
     Kontentabelle[3][0] = KontoSatz{};
