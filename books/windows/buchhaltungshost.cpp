@@ -12,6 +12,7 @@
 #include "books/nebendateien.h"
 #include "books/startwerte.h"
 #include "books/termine.h"
+#include "books/windows/codeabfrage.h"
 #include "books/windows/form21.h"
 #include "books/windows/form27.h"
 #include "books/windows/form46a.h"
@@ -31,7 +32,6 @@
 #include "foundation/stammdaten.h"
 #include "foundation/startschritte.h"
 #include "foundation/steuerarten.h"
-#include "foundation/windows/Form15.h"
 #include "foundation/windows/Form87.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/kleindialoge.h"
@@ -285,9 +285,5 @@ void buchhaltung_ports_einrichten() {
         return true;
     };
     Berichtsbestand = berichtsbestand_ermitteln;
-    // The access code of a coded year is typed into the code prompt.
-    Codeabfrage = [] {
-        Form15 abfrage(hauptfenster());
-        abfrage.exec();
-    };
+    codeabfrage_einrichten();
 }

@@ -20,7 +20,6 @@
 #include "books/jahr_oeffnen.h"
 #include "books/rechnungsimport.h"
 #include "books/windows/buchhaltungshost.h"
-#include "books/windows/codeabfrage.h"
 #include "books/windows/form21.h"
 #include "books/windows/form27.h"
 #include "books/windows/form33.h"
@@ -120,7 +119,6 @@ int main(int argc, char** argv) {
     hilfefenster_einrichten(QCoreApplication::applicationDirPath() + QStringLiteral("/hilfe"));
     Hauptfensterports.rechnungsuebergabe_buchen = rechnungsuebergabe_buchen;
     Hauptfensterports.jahresdaten_speichern = [] { jahresdaten_speichern(0); };
-    codeabfrage_einrichten();
     Kontenartenspeicherung = kontenarten_speichern;
     const QStringList argumente = app.arguments();
     programm_start(argumente.size() > 1 ? argumente.at(1) : QString());
