@@ -1,11 +1,16 @@
 #include "books/dauerbuchungen.h"
 
+#include "books/buecherdateien.h"
 #include "books/nebendateien.h"
 #include "books/termine.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
 #include "foundation/zugriffscodes.h"
+#include "platform/dateien.h"
 #include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -27,6 +32,12 @@ QDate naechste_faelligkeit(const QDate& datum, int16_t intervallart) {
 
 namespace {
 bool dauerbuchungslauf_laeuft = false;
+
+// The records of the open year's journal: a booking window that posted has added some.
+int64_t dauerbuchung_journalsaetze() {
+    const QFileInfo journal(datei_finden(jahresordner() + QStringLiteral("FJOURNAL.KON")));
+    return journal.exists() ? journal.size() / JOURNALSATZ_LAENGE : 0;
+}
 }  // namespace
 
 bool dauerbuchungslauf_aktiv() { return dauerbuchungslauf_laeuft; }
@@ -54,9 +65,17 @@ void dauerbuchungen_ausfuehren(const QDateTime& jetzt) {
         v.Text6 = text_fest(s.Text1, 40);
         v.Text7 = text_fest(s.Text2, 40);
         v.Text8 = text_fest(s.Text3, 40);
+        const int64_t gebucht_vorher = dauerbuchung_journalsaetze();
         ModalerDialog = -1;
         Dauerbuchungsfenster(v);
         ModalerDialog = 0;
+        // An entry the user did not post moves on only when the user says so; otherwise it
+        // stays due and is offered again by the next run.
+        if (dauerbuchung_journalsaetze() == gebucht_vorher &&
+            meldung_zeigen(QStringLiteral("Die Dauerbuchung \"") + rechts_trimmen(s.Name) +
+                               QStringLiteral("\" wurde nicht gebucht. Soll die nächste Fälligkeit trotzdem gesetzt werden ?"),
+                           MB_JANEIN + MB_FRAGE, QStringLiteral("Dauerbuchung")) != ANTWORT_JA)
+            continue;
         const QDate naechste = naechste_faelligkeit(faellig, s.Intervallart);
         s.Faelligkeit = double(tagnummer(naechste));
         // Stored at once, so an exit before the list window stores it offers nothing twice.

@@ -1,7 +1,8 @@
 #pragma once
 // Running the standing bookings that have fallen due: each is offered once in the
-// booking window, its due date moves on by its interval, the list is stored, and the
-// next appointment is entered.
+// booking window, its due date moves on by its interval (for an entry that was not
+// posted only after the user's yes), the list is stored, and the next appointment is
+// entered.
 #include <QDate>
 #include <QDateTime>
 #include <QString>

@@ -10,8 +10,10 @@
 #include "foundation/startschritte.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/laufzeit.h"
+#include "platform/meldung.h"
 
 #include <QDate>
+#include <QFile>
 
 class OffenePosten : public JahrTest {
 protected:
@@ -275,4 +277,36 @@ TEST_F(Dauerbuchungen, DerTimerStartetKeinenZweitenLaufWaehrendDasBuchungsfenste
     ASSERT_EQ(angeboten_.size(), 1);
     EXPECT_EQ(angeboten_[0].Text2, QStringLiteral("08.02"));
     JahrOffen = 0;
+}
+
+TEST_F(Dauerbuchungen, EineNichtGebuchteWirdNurNachRueckfrageWeitergesetzt) {
+    const QDateTime jetzt(QDate(2024, 3, 10), QTime(12, 0));
+    eintrag(1, QDate(2024, 3, 1), 3);
+    eintrag(2, QDate(2024, 3, 5), 3);
+    // The window posts the second entry (its journal grows) and not the first.
+    Dauerbuchungsfenster = [this](const Dauerbuchungsvorschlag& v) {
+        angeboten_.append(v);
+        if (v.Text2 != QStringLiteral("05.03")) return;
+        QFile journal(jahresordner() + QStringLiteral("FJOURNAL.KON"));
+        ASSERT_TRUE(journal.open(QIODevice::Append));
+        journal.write(QByteArray(JOURNALSATZ_LAENGE, ' '));
+    };
+    meldungen_.antworten({ANTWORT_NEIN});
+    dauerbuchungen_ausfuehren(jetzt);
+    ASSERT_EQ(angeboten_.size(), 2);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);  // only for the entry not posted
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Die Dauerbuchung \"Miete 1\" wurde nicht gebucht. Soll die nächste Fälligkeit trotzdem gesetzt werden ?"));
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Dauerbuchung"));
+    // No: the first stays due, without a new appointment; the posted one moved on.
+    EXPECT_DOUBLE_EQ(Dauerbuchungsliste[1].Faelligkeit, double(tagnummer(QDate(2024, 3, 1))));
+    EXPECT_DOUBLE_EQ(Dauerbuchungsliste[2].Faelligkeit, double(tagnummer(QDate(2024, 4, 5))));
+    ASSERT_EQ(Terminliste.size(), 1);
+    EXPECT_EQ(Terminliste[0].Datum, QStringLiteral("05.04.2024"));
+    // The next run offers it again; yes moves it on.
+    angeboten_.clear();
+    meldungen_.antworten({ANTWORT_JA});
+    dauerbuchungen_ausfuehren(jetzt);
+    ASSERT_EQ(angeboten_.size(), 1);
+    EXPECT_DOUBLE_EQ(Dauerbuchungsliste[1].Faelligkeit, double(tagnummer(QDate(2024, 4, 1))));
 }

@@ -78,9 +78,11 @@ TEST_F(Terminpruefung, FaelligeDauerbuchungUndDatensicherung) {
     // One run offered the one due standing booking once; its next date is entered.
     EXPECT_EQ(angeboten_, QStringList{QStringLiteral("01.03")});
     EXPECT_EQ(Dauerbuchungsliste[1].Faelligkeit, double(tagnummer(QDate(2024, 4, 1))));
-    ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Datensicherung"));
-    EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Achtung !\r")));
+    // The window posted nothing: the run asked before moving the date on (default: yes).
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Dauerbuchung"));
+    EXPECT_EQ(meldungen_.meldungen()[1].titel, QStringLiteral("Datensicherung"));
+    EXPECT_TRUE(meldungen_.meldungen()[1].text.startsWith(QStringLiteral("Achtung !\r")));
     EXPECT_EQ(gezeigt_, QStringList{QStringLiteral("Form46a")});
     EXPECT_EQ(aktualisiert_, 3);
     QStringList rest;
