@@ -7,11 +7,23 @@
 
 #include <QFileInfo>
 
+#include <cstring>
+
 namespace {
 
 void auszugsdatei_oeffnen(Satzdatei& datei, const QString& jahr, const QString& name) {
     if (!kontotext_als_dateiname_ok(name)) throw Laufzeitfehler(52);
     datei.oeffnen(kontenblatt_pfad(jahr, name), KONTENBLATTSATZ_LAENGE, false);
+}
+
+// An 8-byte little-endian double of a record, as Satz::zahl reads it.
+double auszug_zahl(const char* roh) {
+    uint64_t u = 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(roh);
+    for (int i = 7; i >= 0; --i) u = (u << 8) | p[i];
+    double d;
+    std::memcpy(&d, &u, 8);
+    return d;
 }
 
 }  // namespace
@@ -41,17 +53,26 @@ void kontoauszug_lesen(const QString& jahr, const QString& name, bool zeilen, Ko
     daten.Versatz = auszug_versatz(daten.Satzanzahl);
     if (zeilen) daten.Zeilen.reserve(static_cast<size_t>(daten.Satzanzahl - daten.Versatz));
     double laufsaldo = 0;
+    // The file is read in blocks: only the amounts of the records before the grid are taken.
+    constexpr int64_t BLOCK = 4096;
+    QByteArray block;
     Satz s(KONTENBLATTSATZ_LAENGE);
-    for (int64_t r = 1; r <= daten.Satzanzahl; ++r) {
-        datei.lesen(r, s);
-        const double soll = s.zahl(32), haben = s.zahl(40);
-        laufsaldo = laufsaldo + soll - haben;
-        daten.SummeSoll += soll;
-        daten.SummeHaben += haben;
-        if (!zeilen || r <= daten.Versatz) continue;
-        // The running balance is rounded at every shown row, and later rows add to it.
-        laufsaldo = cent_runden(laufsaldo);
-        daten.Zeilen.push_back({KontenblattSatz::aus_satz(s), laufsaldo});
+    for (int64_t erster = 1; erster <= daten.Satzanzahl; erster += BLOCK) {
+        const int64_t gelesen = datei.lesen_mehrere(erster, std::min(BLOCK, daten.Satzanzahl - erster + 1), block);
+        for (int64_t i = 0; i < gelesen; ++i) {
+            const int64_t r = erster + i;
+            const char* roh = block.constData() + i * KONTENBLATTSATZ_LAENGE;
+            const double soll = auszug_zahl(roh + 32), haben = auszug_zahl(roh + 40);
+            laufsaldo = laufsaldo + soll - haben;
+            daten.SummeSoll += soll;
+            daten.SummeHaben += haben;
+            if (!zeilen || r <= daten.Versatz) continue;
+            // The running balance is rounded at every shown row, and later rows add to it.
+            laufsaldo = cent_runden(laufsaldo);
+            std::memcpy(s.daten().data(), roh, KONTENBLATTSATZ_LAENGE);
+            daten.Zeilen.push_back({KontenblattSatz::aus_satz(s), laufsaldo});
+        }
+        if (gelesen < std::min(BLOCK, daten.Satzanzahl - erster + 1)) break;
     }
 }
 

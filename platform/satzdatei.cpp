@@ -182,6 +182,29 @@ bool Satzdatei::lesen(int64_t nr, Satz& satz) const {
     return true;
 }
 
+int64_t Satzdatei::lesen_mehrere(int64_t erster, int64_t anzahl, QByteArray& ziel) const {
+    if (fd_ < 0) throw Laufzeitfehler(52);
+    if (erster < 1) throw Laufzeitfehler(63);
+    if (anzahl < 0) anzahl = 0;
+    const size_t laenge = static_cast<size_t>(anzahl) * static_cast<size_t>(satzlaenge_);
+    ziel.resize(static_cast<qsizetype>(laenge));
+    char* z = ziel.data();
+    size_t gelesen = 0;
+    const off_t pos = static_cast<off_t>(erster - 1) * satzlaenge_;
+    while (gelesen < laenge) {
+        ssize_t r = ::pread(fd_, z + gelesen, laenge - gelesen, pos + static_cast<off_t>(gelesen));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+        }
+        if (r == 0) break;
+        gelesen += static_cast<size_t>(r);
+    }
+    const int64_t saetze = satzlaenge_ > 0 ? static_cast<int64_t>(gelesen / static_cast<size_t>(satzlaenge_)) : 0;
+    ziel.resize(static_cast<qsizetype>(saetze * satzlaenge_));
+    return saetze;
+}
+
 Satz Satzdatei::lesen(int64_t nr) const {
     Satz s(satzlaenge_);
     lesen(nr, s);

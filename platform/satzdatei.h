@@ -63,6 +63,9 @@ public:
     // the result is false, as the old Get left an unread record empty.
     bool lesen(int64_t nr, Satz& satz) const;
     Satz lesen(int64_t nr) const;
+    // Reads up to anzahl records from record erster on into ziel with one read; returns how
+    // many whole records were read (fewer at the end of the file).
+    int64_t lesen_mehrere(int64_t erster, int64_t anzahl, QByteArray& ziel) const;
     void schreiben(int64_t nr, const Satz& satz);
     // Appends under a lock of the whole file and returns the new record number.
     int64_t anhaengen(const Satz& satz);

@@ -519,7 +519,8 @@ void MDIForm1::combo2_klick() {
     QString text = Combo2->currentText();
     hostmodul().konto_pruefen(gefunden, text);
     if (!gefunden) return;
-    // The statement of the account found (Form17) is not yet available.
+    // The program hands the account found to a new statement window.
+    if (Hauptfensterports.kontoauszug_zeigen) Hauptfensterports.kontoauszug_zeigen();
     menuefenster_zeigen(QStringLiteral("Form17"), 4, false);
 }
 

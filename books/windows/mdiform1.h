@@ -30,6 +30,8 @@ struct Hauptfensterdienste {
     std::function<void()> jahresdaten_speichern;
     std::function<void()> programm_neu_starten;
     std::function<void()> startassistent_zeigen;
+    // Makes the account the last konto_pruefen found the one a new statement shows.
+    std::function<void()> kontoauszug_zeigen;
 };
 inline Hauptfensterdienste Hauptfensterports;
 

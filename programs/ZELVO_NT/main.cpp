@@ -16,6 +16,7 @@
 #include "booking/windows/form28.h"
 #include "booking/windows/form67.h"
 #include "booking/windows/form72.h"
+#include "books/buchen.h"
 #include "books/dauerbuchungen.h"
 #include "books/jahr_oeffnen.h"
 #include "books/rechnungsimport.h"
@@ -119,6 +120,12 @@ int main(int argc, char** argv) {
     hilfefenster_einrichten(QCoreApplication::applicationDirPath() + QStringLiteral("/hilfe"));
     Hauptfensterports.rechnungsuebergabe_buchen = rechnungsuebergabe_buchen;
     Hauptfensterports.jahresdaten_speichern = [] { jahresdaten_speichern(0); };
+    Hauptfensterports.kontoauszug_zeigen = [] {
+        Kontoauswahl.Klasse = Kontoposition.Klasse;
+        Kontoauswahl.Slot = Kontoposition.Slot;
+        aktuelle_klasse = Kontoposition.Klasse;
+        Auszugsart = 1;
+    };
     Kontenartenspeicherung = kontenarten_speichern;
     const QStringList argumente = app.arguments();
     programm_start(argumente.size() > 1 ? argumente.at(1) : QString());

@@ -247,3 +247,34 @@ TEST_F(BetrachterTest, kassentag_ausserhalb_wird_heute) {
         EXPECT_EQ(m, f.erwartet_monat) << f.monat;
     }
 }
+
+TEST_F(BetrachterTest, kontoauszug_ueber_mehrere_leseblocke) {
+    // 9,000 records written straight into the file of 4000: the totals and the running
+    // balance run across the blocks the file is read in.
+    Satzdatei d;
+    d.oeffnen(kontenblatt_pfad(QStringLiteral("2024"), QStringLiteral("4000")), KONTENBLATTSATZ_LAENGE);
+    double soll = 0, haben = 0, saldo_vor_zeile1 = 0;
+    for (int r = 2; r <= 9000; ++r) {
+        KontenblattSatz b;
+        b.Beleg = QStringLiteral("R%1").arg(r);
+        b.Datum = QStringLiteral("01.02");
+        b.Sollbetrag = r % 3 == 0 ? r / 100.0 : 0;
+        b.Habenbetrag = r % 3 == 0 ? 0 : 0.01;
+        d.schreiben(r, b.satz());
+        soll += b.Sollbetrag;
+        haben += b.Habenbetrag;
+        if (r <= 7051) saldo_vor_zeile1 += b.Sollbetrag - b.Habenbetrag;
+    }
+    d.schliessen();
+    Kontoauszugsdaten a;
+    kontoauszug_lesen(QStringLiteral("2024"), QStringLiteral("4000"), true, a);
+    EXPECT_EQ(a.Satzanzahl, 9000);
+    EXPECT_EQ(a.Versatz, 7050);
+    ASSERT_EQ(a.Zeilen.size(), 1950u);
+    EXPECT_EQ(trimmen(a.Zeilen.front().Satz.Beleg), QStringLiteral("R7051"));
+    EXPECT_EQ(trimmen(a.Zeilen.back().Satz.Beleg), QStringLiteral("R9000"));
+    EXPECT_DOUBLE_EQ(a.Zeilen.front().Laufsaldo, cent_runden(saldo_vor_zeile1));
+    EXPECT_NEAR(a.SummeSoll, soll, 1e-6);
+    EXPECT_NEAR(a.SummeHaben, haben, 1e-6);
+    EXPECT_NEAR(a.Zeilen.back().Laufsaldo, soll - haben, 0.005);
+}

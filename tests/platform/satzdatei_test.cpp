@@ -121,3 +121,22 @@ TEST_F(SatzdateiTest, LesesperreHaeltSchreiberAbUndLaesstLeserZu) {
     leser.entsperren();
     EXPECT_EQ(schreiber.anhaengen(Satz(10)), 2);
 }
+
+TEST_F(SatzdateiTest, MehrereSaetzeMitEinemLesen) {
+    Satzdatei d;
+    d.oeffnen(pfad(), 4);
+    for (int i = 1; i <= 5; ++i) {
+        Satz s(4);
+        s.setze_text(0, 4, QStringLiteral("S%1").arg(i));
+        d.schreiben(i, s);
+    }
+    QByteArray block;
+    EXPECT_EQ(d.lesen_mehrere(2, 3, block), 3);
+    EXPECT_EQ(block, QByteArray("S2  S3  S4  "));
+    // At the end of the file only the whole records that are there.
+    EXPECT_EQ(d.lesen_mehrere(4, 10, block), 2);
+    EXPECT_EQ(block, QByteArray("S4  S5  "));
+    EXPECT_EQ(d.lesen_mehrere(9, 2, block), 0);
+    EXPECT_TRUE(block.isEmpty());
+    EXPECT_THROW(d.lesen_mehrere(0, 1, block), Laufzeitfehler);
+}
