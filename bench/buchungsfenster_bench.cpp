@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,13 @@ constexpr int KONTEN = 331;
 QString nummer_von(int i) { return QString::number(1000 + 10 * i); }
 
 std::vector<double> zeiten_ms;
+std::vector<double> cpu_ms;
+
+double prozess_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 bool jahr_fuellen() {
     QRandomGenerator zufall(4711);
@@ -83,11 +91,13 @@ void buchen_im_fenster(benchmark::State& state) {
         kombo4->setEditText(QStringLiteral("1020"));
         text5->setText(QStringLiteral("119"));
         text6->setText(QStringLiteral("Benchmark"));
+        const double cpu_vorher = prozess_cpu_ms();
         QElapsedTimer uhr;
         uhr.start();
         QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
         QApplication::sendEvent(fenster.get(), &f2);
         const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+        cpu_ms.push_back(prozess_cpu_ms() - cpu_vorher);
         state.SetIterationTime(ms / 1000);
         zeiten_ms.push_back(ms);
         if (!text5->text().isEmpty()) {
@@ -117,7 +127,13 @@ int main(int argc, char** argv) {
                     VORHANDENE_BUCHUNGEN);
         std::printf("mean %.2f ms, median %.2f ms, 95th percentile %.2f ms, max %.2f ms over %zu presses\n",
                     summe / double(z.size()), z[z.size() / 2], z[z.size() * 95 / 100], z.back(), z.size());
-        std::printf("Under 20 ms: %s\n", z[z.size() * 95 / 100] < 20 ? "yes" : "NO");
+        std::vector<double> c = cpu_ms;
+        std::sort(c.begin(), c.end());
+        double cpu_summe = 0;
+        for (double t : c) cpu_summe += t;
+        std::printf("processor time of a press: mean %.2f ms, median %.2f ms, max %.2f ms\n",
+                    cpu_summe / double(c.size()), c[c.size() / 2], c.back());
+        std::printf("Under 20 ms (95th percentile): %s\n", z[z.size() * 95 / 100] < 20 ? "yes" : "NO");
     }
     return 0;
 }

@@ -354,6 +354,9 @@ bool kontostand_lesen(int klasse, int slot, double& stand) {
 
 void letzte_buchung_vermerken() {
     if (Mandantenkontext.Mandantendatei.isEmpty()) return;
-    ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Letzte_Buchung"),
-                  QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), mandantendatei_pfad());
+    const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    // The file is written only when the key does not hold today's date yet.
+    if (ini_lesen(QStringLiteral("Fenster"), QStringLiteral("Letzte_Buchung"), {}, mandantendatei_pfad()) == heute)
+        return;
+    ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Letzte_Buchung"), heute, mandantendatei_pfad());
 }
