@@ -86,6 +86,9 @@ bool jahresordner_anlegen(const QString& /*laufwerk*/, QString& ordner, const QS
         return false;
     }
     if (!QDir(eltern).mkdir(j)) return false;
+    // The balance file of the year left behind is closed, so no rebuild or posting of the
+    // new year writes into it.
+    buecherdatei_schliessen(5);
     Buchungsjahr = j;
     Mandantenkontext.Jahresordner = ordner + QLatin1Char('/');
     return true;

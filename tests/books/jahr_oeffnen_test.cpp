@@ -442,6 +442,21 @@ TEST_F(NaechstesJahr, WirdAusDemGeladenenJahrGemacht) {
     EXPECT_EQ(datei_lesen(neu(QStringLiteral("fkonten.dat"))), kopfbytes(r));
 }
 
+TEST_F(NaechstesJahr, DieSaldendateiDesVorjahresBleibtUnberuehrt) {
+    QByteArray salden(SALDENDATEI_LAENGE, '\0');
+    SaldoSatz s;
+    s.SummeSoll = 500;
+    s.SaldoSoll = 500;
+    salden.replace(qsizetype(zellensatz(1, 5) - 1) * SALDOSATZ_LAENGE, SALDOSATZ_LAENGE, s.satz().daten());
+    datei_schreiben(QStringLiteral("FSALDEN.DAT"), salden);
+    const QString vorjahr = pfad(QStringLiteral("FSALDEN.DAT"));
+    ASSERT_TRUE(oeffnen());
+    // A rebuild of the balances in the new year works on the new year's file.
+    EXPECT_TRUE(salden_aufbauen());
+    EXPECT_EQ(datei_lesen(vorjahr), salden);
+    EXPECT_EQ(datei_lesen(neu(QStringLiteral("FSALDEN.DAT"))).size(), SALDENDATEI_LAENGE);
+}
+
 TEST_F(NaechstesJahr, OhneAbschlussmodulWirdGespeichertUndDieUebernahmeVerlangt) {
     ASSERT_TRUE(oeffnen());
     EXPECT_EQ(gezeigt_, QStringList{QStringLiteral("Form69")});
