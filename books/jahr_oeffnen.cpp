@@ -388,6 +388,11 @@ bool journal_konvertieren(QObject* form) {
     meldung_zeigen(QStringLiteral("Bitte lassen Sie den Monatsabschluß erneut durchrechnen, da hier das alte Format "
                                   "nicht mehr unterstützt wird ..."),
                    MB_OK, Programmname);
-    jahresspeicherung_ausfuehren();
+    // Unless the header says the year is converted, the next load would convert it again:
+    // a store that fails puts the old journal back, as a failed posting does.
+    if (!jahresspeicherung_ausfuehren()) {
+        konvertierung_zuruecknehmen(ordner);
+        return false;
+    }
     return true;
 }

@@ -38,8 +38,8 @@ void systemkonten_zuordnen();
 // FJOURNAL.OLD, the account files are made anew, and every old booking is posted again
 // into a new journal with its header record; the balances are then rebuilt from the
 // account files. True when it converted. Refused (false) on No, when FJOURNAL.OLD exists,
-// when there is no journal or it is not in the old layout; a posting that fails puts the
-// old journal back in place (false).
+// when there is no journal or it is not in the old layout; a posting or a store of the
+// year that fails puts the old journal back in place (false).
 bool journal_konvertieren(QObject* form = nullptr);
 
 // Loads the year of the context. True when the year is open (or open with the opening

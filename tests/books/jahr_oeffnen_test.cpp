@@ -9,6 +9,8 @@
 #include "books/jahr_anlegen.h"
 #include "books/jahr_oeffnen.h"
 #include "books/jahreskopf.h"
+#include "books/jahresspeicherung.h"
+#include "books/salden.h"
 #include "books/windows/codeabfrage.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/hostmodul.h"
@@ -583,4 +585,23 @@ TEST_F(Journalkonvertierung, FehlgeschlageneBuchungStelltDasAlteJournalWiederHer
     ASSERT_TRUE(jahresdaten_laden());
     EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.OLD")), alt);
     EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 3 * JOURNALSATZ_LAENGE);
+}
+
+TEST_F(Journalkonvertierung, FehlgeschlageneSpeicherungStelltDasAlteJournalWiederHer) {
+    const QByteArray alt = altjournal();
+    jahr_bereitstellen(QStringLiteral("4.02-00.000"), alt);
+    const QByteArray kopf_vorher = inhalt(QStringLiteral("fkonten.dat"));
+    Jahresspeicherung = [] { return false; };
+    EXPECT_FALSE(jahresdaten_laden());
+    Jahresspeicherung = nullptr;
+    // The header still names the old version: the old journal is back for the next load.
+    EXPECT_EQ(inhalt(QStringLiteral("fkonten.dat")), kopf_vorher);
+    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")), alt);
+    EXPECT_FALSE(QFileInfo::exists(pfad(QStringLiteral("FJOURNAL.OLD"))));
+    ASSERT_FALSE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Keine Konvertierung"));
+    EXPECT_EQ(JahrOffen, 0);
+    buecherzustand_zuruecksetzen();
+    ASSERT_TRUE(jahresdaten_laden());
+    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.OLD")), alt);
 }
