@@ -8,6 +8,7 @@
 #include "books/buecherdateien.h"
 #include "books/jahr_anlegen.h"
 #include "books/jahr_oeffnen.h"
+#include "books/jahreskopf.h"
 #include "books/kontodienste.h"
 #include "books/nebendateien.h"
 #include "books/startwerte.h"
@@ -264,15 +265,10 @@ BerichtsbestandSatz berichtsbestand_ermitteln() {
     if (b.Gliederungsart == 0 || b.Gliederungsart == 1)
         b.Gliederungszeilen = Gliederungen.gliederung[static_cast<size_t>(b.Gliederungsart)].letzte_zeile;
     if (JahrOffen != 0) {
-        // The booking changes are counted in header records 23 and 24 of the year.
-        try {
-            kopfdatei_oeffnen();
-            b.Aenderungszaehler = int(zahl_lesen(kopfsatz_lesen(23)));
-            b.Aenderungsdatum = rechts_trimmen(kopfsatz_lesen(24)).left(10);
-            buecherdatei_schliessen(3);
-        } catch (const Laufzeitfehler&) {
-            buecherdatei_schliessen(3);
-        }
+        // The booking changes of the year as its header holds them (records 23 and 24,
+        // kept in memory while the year is open).
+        b.Aenderungszaehler = Aenderungszaehler;
+        b.Aenderungsdatum = rechts_trimmen(Aenderungsdatum).left(10);
     }
     return b;
 }

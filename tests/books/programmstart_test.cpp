@@ -9,6 +9,7 @@
 #include "books/buecherdateien.h"
 #include "books/jahr_oeffnen.h"
 #include "books/jahr_anlegen.h"
+#include "books/jahreskopf.h"
 #include "books/nebendateien.h"
 #include "books/rechnungsimport.h"
 #include "books/startwerte.h"
@@ -429,7 +430,15 @@ TEST_F(Programmstart, BerichtsbestandAusDenListen) {
     EXPECT_EQ(b.Termine, 2);
     EXPECT_EQ(b.Gliederungsart, 1);
     EXPECT_EQ(b.Gliederungszeilen, 42);
-    EXPECT_EQ(b.Aenderungszaehler, 0);  // no year open: the header is not read
+    EXPECT_EQ(b.Aenderungszaehler, 0);  // no year open: no changes counted
+    // With a year open: the changes its header counts.
+    JahrOffen = 1;
+    Aenderungszaehler = 5;
+    Aenderungsdatum = QStringLiteral("03.04.2024");
+    const BerichtsbestandSatz offen = Berichtsbestand();
+    EXPECT_EQ(offen.Aenderungszaehler, 5);
+    EXPECT_EQ(offen.Aenderungsdatum, QStringLiteral("03.04.2024"));
+    jahreskopfwerte_leeren();
     EXPECT_TRUE(Form46a::hilfe_zeigen);
     EXPECT_TRUE(Form27::suchbegriff_abfragen);
     Terminliste.clear();
