@@ -82,10 +82,22 @@ private:
     std::map<QString, Satzdatei> dateien_;
 };
 
-// Looks an account of the journal up; the position of its own cell, else (-1, -1).
-KontopositionSatz neubuchung_position(const QString& konto) {
+// The counter side of a split line: the split placeholder, which is none of the record's
+// split accounts.
+bool neubuchung_splittplatzhalter(const JournalSatz& j, const QString& konto) {
+    if (j.Splittkennung == 0) return false;
+    const QString t = trimmen(konto);
+    for (const QString& k : j.Splittkonten)
+        if (trimmen(k) == t) return false;
+    return true;
+}
+
+// Looks an account of the journal up; the position of its own cell, else (-1, -1). The
+// split placeholder names no account and is no missing one.
+KontopositionSatz neubuchung_position(const JournalSatz& j, const QString& konto) {
     QString text = text_fest(konto, 5);
     if (!konto_pruefen(text)) {
+        if (neubuchung_splittplatzhalter(j, konto)) return {-1, -1};
         meldung_zeigen(QStringLiteral("Dieses Konto gibt es nicht !"), MB_KRITISCH, QStringLiteral("Fehler"));
         return {-1, -1};
     }
@@ -142,8 +154,8 @@ void neubuchung_ausfuehren(Satzdatei& journal, const QString& quelle, const Fort
         for (int64_t nr = erster; nr <= anzahl; ++nr) {
             journal.lesen(nr, satz);
             const JournalSatz j = JournalSatz::aus_satz(satz);
-            const KontopositionSatz soll = neubuchung_position(j.Soll);
-            const KontopositionSatz haben = neubuchung_position(j.Haben);
+            const KontopositionSatz soll = neubuchung_position(j, j.Soll);
+            const KontopositionSatz haben = neubuchung_position(j, j.Haben);
             zeigen(QStringLiteral("Buchung (") + zahl_text(double(nr - erster + 1)) + QStringLiteral("): ") + text_fest(j.Text1, 40) +
                    QStringLiteral(" wurde gelesen ..."));
             journalsatz_fuellen(0, 0, j.Beleg, j.Datum, j.Soll, j.Haben, QString(), j.Text1, j.Text2, j.Text3,

@@ -1,6 +1,7 @@
 // Rebuilding a year from its journal into a new folder, and the window Form72.
 #include "../books/jahrtest.h"
 
+#include "booking/buchungslogik.h"
 #include "booking/journal_neubuchung.h"
 #include "booking/windows/form72.h"
 #include "books/buchung_aendern.h"
@@ -197,6 +198,30 @@ TEST_F(Neubuchung, EinKontoOhnePlatzImKontenplanWirdTrotzdemGebucht) {
     const SaldoSatz s1200 = SaldoSatz::aus_satz(
         Satz(datei_lesen(neu + QStringLiteral("FSALDEN.DAT")).mid((zellensatz(1, 10) - 1) * SALDOSATZ_LAENGE, SALDOSATZ_LAENGE)));
     EXPECT_EQ(s1200.SummeHaben, 35.5);
+}
+
+// The counter side of a split line is the split placeholder, no account of the chart: it
+// is re-posted to the placeholder's file without a message for each line.
+TEST_F(Neubuchung, DerPlatzhalterEinerSplittbuchungIstKeinFehlendesKonto) {
+    BUCHUNG_DOP_TEXT.clear();
+    Splittbuchungsdaten d;
+    d.Beleg = QStringLiteral("SP-1");
+    d.Datum = QStringLiteral("20.04");
+    d.Text1 = QStringLiteral("Aufteilung");
+    d.Zeilen[0] = {QStringLiteral("1000"), QStringLiteral("60"), QStringLiteral("1200"), QStringLiteral("100"), {}};
+    d.Zeilen[1] = {QStringLiteral("1400"), QStringLiteral("40"), {}, {}, {}};
+    ASSERT_EQ(splittbuchung_buchen(d, nullptr), Buchungsausgang::Gebucht);
+    for (int i = 1; i < 16; ++i) buecherdatei_schliessen(i);
+    const QByteArray platzhalter = datei_lesen(pfad(QStringLiteral("F-DoB-.KON")));
+    ASSERT_EQ(platzhalter.size(), 3 * KONTENBLATTSATZ_LAENGE);
+    meldungen_.leeren();
+    ASSERT_TRUE(journal_neu_buchen(quelle_, ziel_, QStringLiteral("splitt"), {}));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen().first().text, QStringLiteral("Das Journal wurde ausgelesen und erneut komplett gebucht !"));
+    const QString neu = ziel_ + QStringLiteral("splitt/");
+    EXPECT_EQ(datei_lesen(neu + QStringLiteral("F-DoB-.KON")), platzhalter);
+    EXPECT_EQ(datei_lesen(neu + QStringLiteral("FJOURNAL.KON")).mid(JOURNALSATZ_LAENGE),
+              datei_lesen(pfad(QStringLiteral("FJOURNAL.KON"))).mid(JOURNALSATZ_LAENGE));
 }
 
 TEST_F(Neubuchung, EinJournalOhneKopfsatzVerliertKeineBuchung) {
