@@ -1,5 +1,6 @@
 #include "booking/buchungslogik.h"
 
+#include "accounts/jahresdienste.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "foundation/einstellungsspeicher.h"
@@ -49,11 +50,7 @@ bool buchungslogik_recht() {
 
 // A counter-account text must name one file of the year folder and no account.
 bool buchungslogik_gegenkonto_pruefen(const QString& gegenkonto) {
-    static const QString verboten = QStringLiteral("/\\:*?\"<>|");
-    bool ok = kontotext_als_dateiname_ok(gegenkonto);
-    for (const QChar c : trimmen(gegenkonto))
-        if (verboten.contains(c) || c.unicode() < 32) ok = false;
-    if (!ok) {
+    if (!kontotext_als_dateiname_ok(gegenkonto) || !kontozeichen_zulaessig(gegenkonto)) {
         buchungsmeldung(QStringLiteral("Der Text der Splitting-Gegenbuchung \"") + rechts_trimmen(gegenkonto) +
                             QStringLiteral("\" kann kein Kontenblatt benennen !"),
                         MB_KRITISCH, QStringLiteral("Buchen"));
