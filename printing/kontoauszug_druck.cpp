@@ -209,8 +209,11 @@ void kontoauszug_drucken(int16_t ziel, const QString& konto, int16_t modus, int 
 
 void kontoauszug_jahr_drucken(int16_t ziel, const QString& jahr, const QString& konto, int16_t modus, int monat) {
     kontoauszug_druckjahr = trimmen(jahr);
+    // Cleared however the print ends, so a later print of the open year reads its own file.
+    struct Jahrende {
+        ~Jahrende() { kontoauszug_druckjahr.clear(); }
+    } jahrende;
     kontoauszug_drucken(ziel, konto, modus, monat);
-    kontoauszug_druckjahr.clear();
 }
 
 void kassenbuch_drucken(int16_t ziel, int tag, int monat, const QString& konto) {
