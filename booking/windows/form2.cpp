@@ -686,41 +686,6 @@ void Form2::datum_normalisieren(QLineEdit* feld) {
 
 // --- presets ------------------------------------------------------------------------------------
 
-void Form2::vorbelegen(const Buchungsvorgabe& v) {
-    if (v.Buchungsart >= 0 && v.Buchungsart <= 2) {
-        option1[size_t(v.Buchungsart)]->setChecked(true);
-        IST_B_ART = int16_t(v.Buchungsart);
-    }
-    if (v.Steuerschluessel >= 0 && v.Steuerschluessel <= STEUERARTEN_MAX) List5->setCurrentRow(v.Steuerschluessel);
-    if (v.Kontenplan_verbergen) befehl1->hide();
-    if (v.Splitt) {
-        if (!splittmodus_) buchungsmodus_wechseln();
-        if (!v.Beleg.isEmpty()) Text4->setText(v.Beleg);
-        if (!v.Datum.isEmpty()) Text12->setText(v.Datum);
-        for (size_t i = 0; i < 4; ++i) {
-            Combo_S[i]->setEditText(v.Zeilen[i].Soll);
-            Betrag_S[i]->setText(v.Zeilen[i].BetragSoll);
-            Combo_H[i]->setEditText(v.Zeilen[i].Haben);
-            Betrag_H[i]->setText(v.Zeilen[i].BetragHaben);
-            Text_3[i]->setText(v.Zeilen[i].Text3);
-        }
-        if (!v.Text1.isEmpty()) Text13->setText(v.Text1);
-        if (!v.Text2.isEmpty()) Text14->setText(v.Text2);
-        splittbuchung_vorschau_zeigen();
-        return;
-    }
-    if (splittmodus_) buchungsmodus_wechseln();
-    if (!v.Beleg.isEmpty()) Text1->setText(v.Beleg);
-    if (!v.Datum.isEmpty()) Text2->setText(v.Datum);
-    if (!v.Soll.isEmpty()) Kombo3->setEditText(v.Soll);
-    if (!v.Haben.isEmpty()) Kombo4->setEditText(v.Haben);
-    if (!v.Betrag.isEmpty()) Text5->setText(v.Betrag);
-    if (!v.Text1.isEmpty()) Text6->setText(v.Text1);
-    if (!v.Text2.isEmpty()) Text7->setText(v.Text2);
-    if (!v.Text3.isEmpty()) Text8->setText(v.Text3);
-    buchung_vorschau_zeigen();
-}
-
 void Form2::vorbelegen(const Dauerbuchungsvorschlag& d) {
     // Every field is set, also an empty one, and the chart button is hidden.
     Text1->setText(d.Text1);

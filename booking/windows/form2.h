@@ -24,29 +24,12 @@ class QRadioButton;
 class QWidget;
 struct Dauerbuchungsvorschlag;
 
-// What a caller may put into the window before showing it. Fields left empty (or -1)
-// keep what the window has. With split lines the window shows its split entry.
-struct Buchungsvorgabe {
-    QString Beleg;    // document number
-    QString Datum;    // "dd.mm"
-    QString Soll, Haben;
-    QString Betrag;   // amount text
-    QString Text1, Text2, Text3;
-    int Steuerschluessel = -1;   // 0 to 12; -1 keeps the selected key
-    int Buchungsart = -1;        // 0 to 2; -1 keeps the selected kind
-    bool Splitt = false;         // preset the split entry from Zeilen (Text1, Text2 common)
-    std::array<Splittzeilendaten, 4> Zeilen;
-    bool Kontenplan_verbergen = false;  // hide befehl1, as the standing-booking run does
-};
-
 class Form2 : public QDialog {
 public:
     explicit Form2(QWidget* eltern = nullptr);
 
-    // Presets the fields; the window reacts as to typing (names, balances, open-item
-    // detection, previews). Nothing is posted until the user books.
-    void vorbelegen(const Buchungsvorgabe& vorgabe);
-    // The preset of the standing-booking run.
+    // The preset of the standing-booking run; the window reacts as to typing (names,
+    // balances, open-item detection, previews). Nothing is posted until the user books.
     void vorbelegen(const Dauerbuchungsvorschlag& vorschlag);
 
     // The operations of the window (also reached through its buttons and keys).

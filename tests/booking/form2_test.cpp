@@ -506,30 +506,6 @@ TEST_F(Buchungsfenster, VorlageFuelltDieFelder) {
     EXPECT_EQ(feld<QLineEdit>("Text3")->text(), QStringLiteral(" 19.00"));
 }
 
-TEST_F(Buchungsfenster, VorbelegungDurchEinenAufrufer) {
-    oeffnen();
-    Buchungsvorgabe v;
-    v.Beleg = QStringLiteral("V-1");
-    v.Datum = QStringLiteral("02.02");
-    v.Soll = QStringLiteral("4000");
-    v.Haben = QStringLiteral("1000");
-    v.Betrag = QStringLiteral("115");
-    v.Text1 = QStringLiteral("Vorgabe");
-    v.Steuerschluessel = 1;
-    fenster_->vorbelegen(v);
-    EXPECT_EQ(zeile(1, 1), (QStringList{"V-1", "02.02", "1570", "15.00", "4000", "15.00", "USt:Vorgabe"}));
-    Buchungsvorgabe s;
-    s.Splitt = true;
-    s.Beleg = QStringLiteral("V-2");
-    s.Datum = QStringLiteral("03.02");
-    s.Zeilen[0] = {QStringLiteral("4000"), QStringLiteral("30"), QStringLiteral("1200"), QStringLiteral("30"), {}};
-    fenster_->vorbelegen(s);
-    EXPECT_TRUE(fenster_->splittmodus());
-    EXPECT_TRUE(feld("befehl10")->isVisible());
-    taste(Qt::Key_F2);
-    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 2 * JOURNALSATZ_LAENGE);
-}
-
 // The standing-booking run shows the window modally with the booking preset.
 TEST_F(Buchungsfenster, DauerbuchungslaufZeigtDasFensterVorbelegt) {
     Dauerbuchungen_Anzahl = 1;
