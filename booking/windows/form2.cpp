@@ -94,8 +94,6 @@ Gitter* form2_gitter(QWidget* eltern, int index, int zeilen, const QStringList& 
     return g;
 }
 
-QString form2_ohne_blanks_rechts(const QString& t) { return rechts_trimmen(t); }
-
 }  // namespace
 
 // --- building --------------------------------------------------------------------------------
@@ -803,14 +801,14 @@ void Form2::vorschauzeile_setzen(int zeile, const QString& beleg, const QString&
 }
 
 void Form2::buchung_vorschau_zeigen() {
-    const QString beleg = form2_ohne_blanks_rechts(Text1->text());
-    const QString datum = form2_ohne_blanks_rechts(Text2->text());
-    const QString soll = form2_ohne_blanks_rechts(Kombo3->currentText());
-    const QString haben = form2_ohne_blanks_rechts(Kombo4->currentText());
+    const QString beleg = rechts_trimmen(Text1->text());
+    const QString datum = rechts_trimmen(Text2->text());
+    const QString soll = rechts_trimmen(Kombo3->currentText());
+    const QString haben = rechts_trimmen(Kombo4->currentText());
     double betrag = buchungsbetrag_wert(Text5->text());
     const QString betragtext = betrag_formatieren(betrag, 1, -1, 0, 2);
     betrag = zahl_lesen(betragtext);
-    const QString text1 = form2_ohne_blanks_rechts(Text6->text());
+    const QString text1 = rechts_trimmen(Text6->text());
     if (betrag == 0)
         vorschauzeile_setzen(0, {}, {}, {}, {}, {}, {}, {});
     else
