@@ -30,6 +30,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -92,6 +93,17 @@ void jahr_benutzer_bestimmen(bool mit_code) {
 int16_t jahr_kopfzahl16(const QString& text) {
     const double wert = zahl_lesen(text);
     return wert >= -32768 && wert <= 32767 ? int16_t(wert) : int16_t(-1);
+}
+
+// Stores the year in the state it was loaded with: in the next-year mode the opening of
+// the balance file has already set the state of the year to be made (2), which is not
+// the loaded year's.
+bool jahr_mit_zustand_speichern(int16_t status, const std::function<bool()>& speichern) {
+    const int16_t jetzt = Jahresstatus;
+    Jahresstatus = status;
+    const bool ok = speichern();
+    Jahresstatus = jetzt;
+    return ok;
 }
 
 bool naechstes_jahr_anlegen(const QString& mandantenordner) {
@@ -206,6 +218,7 @@ bool jahresdaten_laden(QObject* form) {
     Hoechster_Slot = jahr_kopfzahl16(kopf[10]);
     Hoechste_Klasse = jahr_kopfzahl16(kopf[11]);
     Jahresstatus = jahr_kopfzahl16(kopf[13]);
+    const int16_t kopfstatus = Jahresstatus;
     jahreskopfwerte_lesen(kopf, version);
 
     bool geladen = false;
@@ -239,7 +252,7 @@ bool jahresdaten_laden(QObject* form) {
     letzte_buchungen_laden();
     // An older chart layout is stored in the current one at once, so no later store of a
     // single account writes 302-byte records into it.
-    if (version < QStringLiteral("4.08") && !jahresdaten_schreiben()) {
+    if (version < QStringLiteral("4.08") && !jahr_mit_zustand_speichern(kopfstatus, jahresdaten_schreiben)) {
         warten_beenden();
         return false;
     }
@@ -313,6 +326,7 @@ bool journal_konvertieren(QObject* form) {
                           QStringLiteral("wechseln? Eine Fortführung ist ansonsten nicht möglich !");
     if (meldung_zeigen(frage, MB_JANEIN + MB_FRAGE, KONVERTIEREN) != ANTWORT_JA) return false;
     const QString ordner = jahresordner();
+    const int16_t status = Jahresstatus;
     if (datei_existiert(ordner + QStringLiteral("FJOURNAL.OLD"))) {
         meldung_zeigen(QStringLiteral("Die Datei FJOURNAL.OLD gibt es bereits. Bitte umbenennen oder löschen !"),
                        MB_INFORMATION, KONVERTIEREN);
@@ -390,7 +404,7 @@ bool journal_konvertieren(QObject* form) {
                    MB_OK, Programmname);
     // Unless the header says the year is converted, the next load would convert it again:
     // a store that fails puts the old journal back, as a failed posting does.
-    if (!jahresspeicherung_ausfuehren()) {
+    if (!jahr_mit_zustand_speichern(status, jahresspeicherung_ausfuehren)) {
         konvertierung_zuruecknehmen(ordner);
         return false;
     }

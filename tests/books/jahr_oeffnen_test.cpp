@@ -459,6 +459,30 @@ TEST_F(NaechstesJahr, DieSaldendateiDesVorjahresBleibtUnberuehrt) {
     EXPECT_EQ(datei_lesen(neu(QStringLiteral("FSALDEN.DAT"))).size(), SALDENDATEI_LAENGE);
 }
 
+TEST_F(NaechstesJahr, EinAeltererVorjahresstandWirdMitSeinemZustandGespeichert) {
+    // A previous year of an older layout is stored in the current one as it is loaded:
+    // the opening balance of the new year leaves its state as it was.
+    const QString vorjahresordner = jahresordner();
+    for (const char* version : {"4.05-00.000", "4.02-00.000"}) {  // the second with its journal converted
+        SCOPED_TRACE(version);
+        QDir(Mandantenkontext.Mandantenordner + QStringLiteral("2024")).removeRecursively();
+        Mandantenkontext.Jahresindex = int16_t(Jahresliste.indexOf(QStringLiteral("2023")));
+        Mandantenkontext.Jahresordner = vorjahresordner;
+        jahr_bereitstellen(QString::fromLatin1(version));
+        const QString vorjahr = pfad(QStringLiteral("fkonten.dat"));
+        ASSERT_TRUE(oeffnen());
+        const QByteArray kopf = datei_lesen(vorjahr);
+        ASSERT_EQ(kopf.size(), 40 * KOPFSATZ_LAENGE);
+        EXPECT_EQ(Satz(kopf.left(KOPFSATZ_LAENGE)).kurztext(0, KOPFSATZ_LAENGE), QStringLiteral("FIBU5.06-50.696"));
+        EXPECT_EQ(Satz(kopf.mid(12 * KOPFSATZ_LAENGE, KOPFSATZ_LAENGE)).kurztext(0, KOPFSATZ_LAENGE),
+                  QStringLiteral(" 0"));
+        EXPECT_EQ(Jahresstatus, 2);  // the new year's
+        EXPECT_EQ(Satz(datei_lesen(neu(QStringLiteral("fkonten.dat"))).mid(12 * KOPFSATZ_LAENGE, KOPFSATZ_LAENGE))
+                      .kurztext(0, KOPFSATZ_LAENGE),
+                  QStringLiteral(" 2"));
+    }
+}
+
 TEST_F(NaechstesJahr, OhneAbschlussmodulWirdGespeichertUndDieUebernahmeVerlangt) {
     ASSERT_TRUE(oeffnen());
     EXPECT_EQ(gezeigt_, QStringList{QStringLiteral("Form69")});
