@@ -29,21 +29,27 @@ void gitterauswahl_kopieren(const QTableWidget* gitter) {
     QApplication::clipboard()->setText(gitterauswahl_text(gitter));
 }
 
-Gitter* ansichtsgitter_anlegen(QWidget* eltern, const QString& name, int zeilen, std::initializer_list<int> breiten,
-                               std::initializer_list<Qt::Alignment> ausrichtungen, bool linien) {
-    const int spalten = static_cast<int>(breiten.size());
+Gitter* ansichtsgitter_grundform(QWidget* eltern, const QString& name, int zeilen, int spalten,
+                                 std::initializer_list<int> breiten) {
     auto* g = new Gitter(zeilen, spalten, eltern);
     g->setObjectName(name);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
-    g->setShowGrid(linien);
     int s = 0;
     for (int b : breiten) g->setColumnWidth(s++, twips_pixel(b));
+    return g;
+}
+
+Gitter* ansichtsgitter_anlegen(QWidget* eltern, const QString& name, int zeilen, std::initializer_list<int> breiten,
+                               std::initializer_list<Qt::Alignment> ausrichtungen, bool linien) {
+    const int spalten = static_cast<int>(breiten.size());
+    Gitter* g = ansichtsgitter_grundform(eltern, name, zeilen, spalten, breiten);
+    g->setShowGrid(linien);
     // Every cell exists from the start with its column's alignment; texts only change.
     const std::vector<Qt::Alignment> a(ausrichtungen);
     for (int z = 0; z < zeilen; ++z)
-        for (s = 0; s < spalten; ++s) {
+        for (int s = 0; s < spalten; ++s) {
             auto* zelle = new QTableWidgetItem;
             const Qt::Alignment waagrecht = s < static_cast<int>(a.size()) ? a[static_cast<size_t>(s)] : Qt::AlignLeft;
             zelle->setTextAlignment(waagrecht | Qt::AlignVCenter);

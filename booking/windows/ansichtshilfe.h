@@ -14,7 +14,11 @@ QString gitterauswahl_text(const QTableWidget* gitter);
 // Puts them on the clipboard.
 void gitterauswahl_kopieren(const QTableWidget* gitter);
 
-// A read-only grid without headers, named as given, its columns of the widths (twips) and
-// horizontal alignments given; grid lines only when linien is set.
+// What every grid of the viewers is: named as given, zeilen by spalten cells, read-only,
+// without headers of its own, the first columns of the widths (twips) given.
+Gitter* ansichtsgitter_grundform(QWidget* eltern, const QString& name, int zeilen, int spalten,
+                                 std::initializer_list<int> breiten);
+// A grid of that form with a column for each width given, every cell made with its
+// column's horizontal alignment; grid lines only when linien is set.
 Gitter* ansichtsgitter_anlegen(QWidget* eltern, const QString& name, int zeilen,
                                std::initializer_list<int> breiten, std::initializer_list<Qt::Alignment> ausrichtungen, bool linien);

@@ -13,21 +13,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QTreeWidget>
 
 Gitter* betrachtergitter_anlegen(QWidget* eltern, const QString& name, const QStringList& kopf,
                                std::initializer_list<int> breiten, std::initializer_list<int> rechts) {
-    auto* g = new Gitter(1, static_cast<int>(kopf.size()), eltern);
-    g->setObjectName(name);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->horizontalHeader()->hide();
-    g->verticalHeader()->hide();
+    Gitter* g = ansichtsgitter_grundform(eltern, name, 1, static_cast<int>(kopf.size()), breiten);
     g->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    int spalte = 0;
-    for (int b : breiten) g->setColumnWidth(spalte++, twips_pixel(b));
     for (int s = 0; s < kopf.size(); ++s) g->setItem(0, s, new QTableWidgetItem(kopf.at(s)));
     QList<int> rechtsbuendig(rechts);
     g->setProperty("ansicht_rechts", QVariant::fromValue(rechtsbuendig));
