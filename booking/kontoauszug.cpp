@@ -7,23 +7,12 @@
 
 #include <QFileInfo>
 
-#include <cstring>
 
 namespace {
 
 void auszugsdatei_oeffnen(Satzdatei& datei, const QString& jahr, const QString& name) {
     if (!kontotext_als_dateiname_ok(name)) throw Laufzeitfehler(52);
     datei.oeffnen(kontenblatt_pfad(jahr, name), KONTENBLATTSATZ_LAENGE, false);
-}
-
-// An 8-byte little-endian double of a record, as Satz::zahl reads it.
-double auszug_zahl(const char* roh) {
-    uint64_t u = 0;
-    const auto* p = reinterpret_cast<const unsigned char*>(roh);
-    for (int i = 7; i >= 0; --i) u = (u << 8) | p[i];
-    double d;
-    std::memcpy(&d, &u, 8);
-    return d;
 }
 
 }  // namespace
@@ -56,21 +45,22 @@ void kontoauszug_lesen(const QString& jahr, const QString& name, bool zeilen, Ko
     // The file is read in blocks: only the amounts of the records before the grid are taken.
     constexpr int64_t BLOCK = 4096;
     QByteArray block;
-    Satz s(KONTENBLATTSATZ_LAENGE);
     for (int64_t erster = 1; erster <= daten.Satzanzahl; erster += BLOCK) {
         const int64_t gelesen = datei.lesen_mehrere(erster, std::min(BLOCK, daten.Satzanzahl - erster + 1), block);
+        // The block read as one record: the fields of record i stand i record lengths further on.
+        const Satz blocksatz(block);
         for (int64_t i = 0; i < gelesen; ++i) {
             const int64_t r = erster + i;
-            const char* roh = block.constData() + i * KONTENBLATTSATZ_LAENGE;
-            const double soll = auszug_zahl(roh + 32), haben = auszug_zahl(roh + 40);
+            const int anfang = static_cast<int>(i * KONTENBLATTSATZ_LAENGE);
+            const double soll = blocksatz.zahl(anfang + 32), haben = blocksatz.zahl(anfang + 40);
             laufsaldo = laufsaldo + soll - haben;
             daten.SummeSoll += soll;
             daten.SummeHaben += haben;
             if (!zeilen || r <= daten.Versatz) continue;
             // The running balance is rounded at every shown row, and later rows add to it.
             laufsaldo = cent_runden(laufsaldo);
-            std::memcpy(s.daten().data(), roh, KONTENBLATTSATZ_LAENGE);
-            daten.Zeilen.push_back({KontenblattSatz::aus_satz(s), laufsaldo});
+            daten.Zeilen.push_back(
+                {KontenblattSatz::aus_satz(Satz(block.mid(anfang, KONTENBLATTSATZ_LAENGE))), laufsaldo});
         }
         if (gelesen < std::min(BLOCK, daten.Satzanzahl - erster + 1)) break;
     }
