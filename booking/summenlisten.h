@@ -47,7 +47,7 @@ struct Summenliste {
 Summenliste summenliste_aufbauen();
 
 struct Klassensummen {
-    std::array<Summenzeile, 10> Klassen;  // Text " - 0 - " to " - 9 - "
+    std::array<Summenzeile, 10> Klassen;  // Text "-  0 -" to "-  9 -"
     Summenzeile Summe;                    // Text "Summe"
 };
 // The Soll and Haben totals of all 331 records of each class and their balances.
