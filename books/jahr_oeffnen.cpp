@@ -253,6 +253,11 @@ bool jahresdaten_laden(QObject* form) {
     // An older chart layout is stored in the current one at once, so no later store of a
     // single account writes 302-byte records into it.
     if (version < QStringLiteral("4.08") && !jahr_mit_zustand_speichern(kopfstatus, jahresdaten_schreiben)) {
+        // The chart is still in its older layout on disk: the year is not left open for a
+        // store of a single account in the current one.
+        buecherdatei_schliessen(5);
+        JahrOffen = 0;
+        Jahresstatus = 0;
         warten_beenden();
         return false;
     }

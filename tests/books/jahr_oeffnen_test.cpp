@@ -34,6 +34,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -299,6 +300,29 @@ TEST_F(JahrOeffnen, KopfdateiIstBeimSchreibenGesperrt) {
     ASSERT_TRUE(jahresdaten_schreiben());
     EXPECT_EQ(Satz(satz_bytes(QStringLiteral("fkonten.dat"), KOPFSATZ_LAENGE, 13)).kurztext(0, KOPFSATZ_LAENGE),
               QStringLiteral("-1"));
+}
+
+TEST_F(JahrOeffnen, AeltererStandBleibtZuWennDasUmspeichernScheitert) {
+    jahr_bereitstellen(QStringLiteral("4.05-00.000"));
+    const QByteArray kopf_vorher = inhalt(QStringLiteral("fkonten.dat"));
+    const QByteArray rel_vorher = inhalt(QStringLiteral("fkonten.rel"));
+    // Once the header is read another program holds it: the store in the current layout fails.
+    auto andere = std::make_shared<Satzdatei>();
+    const QString kopfpfad = pfad(QStringLiteral("fkonten.dat"));
+    meldungsanzeige_setzen([andere, kopfpfad](const QString&, int stil, const QString&) {
+        if (!andere->offen()) {
+            andere->oeffnen(kopfpfad, KOPFSATZ_LAENGE);
+            andere->sperren();
+        }
+        return stil == MB_JANEIN + MB_FRAGE ? ANTWORT_JA : ANTWORT_OK;
+    });
+    EXPECT_FALSE(jahresdaten_laden());
+    meldungsanzeige_setzen({});
+    andere->schliessen();
+    EXPECT_EQ(JahrOffen, 0);
+    EXPECT_FALSE(buecherdatei(5).offen());
+    EXPECT_EQ(inhalt(QStringLiteral("fkonten.dat")), kopf_vorher);
+    EXPECT_EQ(inhalt(QStringLiteral("fkonten.rel")), rel_vorher);
 }
 
 TEST_F(JahrOeffnen, LaedtEinstellungenUndFrischtDasHauptfensterAuf) {
