@@ -132,7 +132,8 @@ bool naechstes_jahr_anlegen(const QString& mandantenordner) {
     JahrOffen = 0;
     Jahresstatus = 2;
     const bool ok = jahresdaten_schreiben();
-    eroeffnungsbilanz_vorbereiten();
+    // A year without its header cannot be opened again: nothing is taken over into it.
+    if (ok) eroeffnungsbilanz_vorbereiten();
     warten_beenden();
     return ok;
 }

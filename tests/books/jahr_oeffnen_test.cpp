@@ -507,6 +507,17 @@ TEST_F(NaechstesJahr, EinAeltererVorjahresstandWirdMitSeinemZustandGespeichert) 
     }
 }
 
+TEST_F(NaechstesJahr, OhneKopfDesNeuenJahresKeineUebernahme) {
+    int vorbereitet = 0;
+    // Something in the new folder stands where its header would be written.
+    Kontenartenspeicherung = [this] { return QDir().mkpath(neu(QStringLiteral("fkonten.dat/x"))); };
+    Eroeffnungsbilanzvorbereitung = [&] { ++vorbereitet; };
+    EXPECT_FALSE(oeffnen());
+    EXPECT_EQ(vorbereitet, 0);
+    EXPECT_TRUE(gezeigt_.isEmpty());
+    EXPECT_FALSE(meldungen_.meldungen().isEmpty());  // the failed store was reported
+}
+
 TEST_F(NaechstesJahr, OhneAbschlussmodulWirdGespeichertUndDieUebernahmeVerlangt) {
     ASSERT_TRUE(oeffnen());
     EXPECT_EQ(gezeigt_, QStringList{QStringLiteral("Form69")});
