@@ -11,7 +11,6 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
-#include "platform/meldung.h"
 #include "printing/druckmodul.h"
 #include "printing/journal_druck.h"
 
@@ -117,9 +116,7 @@ void Form18::laden() {
             betrachtergitter_zeile_setzen(gitter0_, zeile++, zellen.data(), static_cast<int>(zellen.size()));
         }
     } catch (const Laufzeitfehler& f) {
-        fehler_setzen(f.nummer, f.text);
-        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :") + QLatin1Char('\r') + aktueller_fehler().text,
-                        MB_KRITISCH, QStringLiteral("Fehler !") + zahl_text(f.nummer));
+        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
     }
     warten_beenden();
 }

@@ -7,6 +7,7 @@
 #include "booking/windows/Form85.h"
 #include "foundation/formate.h"
 #include "books/windows/Form34.h"
+#include "platform/meldung.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -395,4 +396,18 @@ TEST_F(FensterTest, kassenbuch_berechnet_und_druckt_den_tag) {
     EXPECT_EQ(text(f, "Label7"), QStringLiteral("109,50"));
     klicken(f, "Command3D3");
     EXPECT_TRUE(drucker_.operationen.isEmpty());
+}
+
+TEST_F(FensterTest, journalfenster_ohne_journal_meldet_den_fehler_und_bleibt_leer) {
+    ASSERT_TRUE(QFile::remove(jahresordner() + QStringLiteral("FJOURNAL.KON")));
+    meldungen_.leeren();
+    Form18* f = oeffnen<Form18>();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    const GezeigteMeldung& m = meldungen_.meldungen().front();
+    EXPECT_TRUE(m.text.startsWith(QStringLiteral("Ein Fehler ist aufgetreten :\r"))) << m.text.toStdString();
+    EXPECT_EQ(m.titel, QStringLiteral("Fehler ! 53"));
+    EXPECT_EQ(m.stil, MB_KRITISCH);
+    EXPECT_EQ(feld<QTableWidget>(f, "gitter(0)")->rowCount(), 1);
+    // The missing journal is not made by the viewer.
+    EXPECT_FALSE(QFile::exists(jahresordner() + QStringLiteral("FJOURNAL.KON")));
 }
