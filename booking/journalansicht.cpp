@@ -130,6 +130,8 @@ QList<Suchtreffer> journal_durchsuchen(const QString& jahresordner, const QStrin
 
 QString ansichtsbetrag(double betrag, int euro) { return betrag_formatieren(betrag, 0, 0, euro, 2); }
 
+QString ansichtssumme(double betrag) { return betrag_formatieren(betrag, 0, -1, -1, 2); }
+
 QString rechtsbuendig(const QString& text, int breite) {
     return text.size() > breite ? text.right(breite) : text.rightJustified(breite, QLatin1Char(' '));
 }

@@ -77,5 +77,8 @@ QList<Suchtreffer> journal_durchsuchen(const QString& jahresordner, const QStrin
 // An amount of the viewers: display text with 2 decimals, zero empty; euro -1 converts
 // with the Euro display on.
 QString ansichtsbetrag(double betrag, int euro = -1);
+// An amount under the grids (totals, balances, stocks, the selection sum): as above with
+// the Euro conversion, but zero shows as zero.
+QString ansichtssumme(double betrag);
 // A text right-aligned in breite characters; a longer text keeps its last breite.
 QString rechtsbuendig(const QString& text, int breite);

@@ -81,8 +81,8 @@ std::array<QString, 8> auszug_gitterzeile(const Auszugszeile& zeile, bool platz_
 Auszugssaldo auszug_saldo(double summe_soll, double summe_haben) {
     const double soll = cent_runden(summe_soll), haben = cent_runden(summe_haben);
     Auszugssaldo s;
-    if (soll > haben) s.Soll = betrag_formatieren(soll - haben, 0, -1, -1, 2);
-    if (haben > soll) s.Haben = betrag_formatieren(haben - soll, 0, -1, -1, 2);
+    if (soll > haben) s.Soll = ansichtssumme(soll - haben);
+    if (haben > soll) s.Haben = ansichtssumme(haben - soll);
     return s;
 }
 

@@ -43,8 +43,6 @@ QLabel* auszug_label(QWidget* eltern, const QString& name, QLayout* aufbau = nul
     if (aufbau) aufbau->addWidget(l);
     return l;
 }
-// An amount under the grid: zero shows as zero.
-QString auszug_summentext(double betrag) { return betrag_formatieren(betrag, 0, -1, -1, 2); }
 }  // namespace
 
 Form17::Form17(QWidget* eltern) : QDialog(eltern) {
@@ -278,8 +276,8 @@ void Form17::kontoauszug_aufbauen() {
         const auto zellen = auszug_gitterzeile(z, Gitter_Platz == -1);
         betrachtergitter_zeile_setzen(gitter0_, zeile++, zellen.data(), static_cast<int>(zellen.size()));
     }
-    bezeichnung8->setText(auszug_summentext(daten_.SummeSoll));
-    bezeichnung9->setText(auszug_summentext(daten_.SummeHaben));
+    bezeichnung8->setText(ansichtssumme(daten_.SummeSoll));
+    bezeichnung9->setText(ansichtssumme(daten_.SummeHaben));
     const Auszugssaldo saldo = auszug_saldo(daten_.SummeSoll, daten_.SummeHaben);
     bezeichnung10->setText(saldo.Soll);
     bezeichnung11->setText(saldo.Haben);
@@ -371,7 +369,7 @@ void Form17::auswahlsumme_zeigen() {
     }
     Panel3D1->raise();
     Panel3D1->show();
-    Bezeichnung15->setText(auszug_summentext(summe));
+    Bezeichnung15->setText(ansichtssumme(summe));
 }
 
 void Form17::auszug_suchen() {

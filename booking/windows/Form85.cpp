@@ -3,6 +3,7 @@
 #include "accounts/windows/kontenfenster.h"
 #include "books/buchen.h"
 #include "books/windows/gitter.h"
+#include "booking/journalansicht.h"
 #include "booking/windows/betrachterhilfe.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
@@ -33,7 +34,6 @@ QLineEdit* kasse_feld(QWidget* eltern, const QString& name) {
     f->setObjectName(name);
     return f;
 }
-QString kasse_betrag(double betrag) { return betrag_formatieren(betrag, 0, -1, -1, 2); }
 }  // namespace
 
 Form85::Form85(QWidget* eltern) : QDialog(eltern) {
@@ -157,10 +157,10 @@ void Form85::kassentag_berechnen() {
         const auto zellen = kassen_gitterzeile(z);
         betrachtergitter_zeile_setzen(gitter0_, zeile++, zellen.data(), static_cast<int>(zellen.size()));
     }
-    Label4->setText(kasse_betrag(k.TagSoll));
-    Label5->setText(kasse_betrag(k.TagHaben));
-    Label6->setText(kasse_betrag(k.Anfangsbestand));
-    Label7->setText(kasse_betrag(k.Endbestand));
+    Label4->setText(ansichtssumme(k.TagSoll));
+    Label5->setText(ansichtssumme(k.TagHaben));
+    Label6->setText(ansichtssumme(k.Anfangsbestand));
+    Label7->setText(ansichtssumme(k.Endbestand));
     warten_beenden();
 }
 
