@@ -8,12 +8,12 @@
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
+#include "lists/kontoauszug_druck.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "printing/briefkopf.h"
 #include "printing/druckerausgabe.h"
 #include "printing/druckmodul.h"
-#include "printing/kontoauszug_druck.h"
 
 #include <benchmark/benchmark.h>
 

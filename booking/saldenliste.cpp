@@ -6,7 +6,6 @@
 #include "foundation/zugriffscodes.h"
 #include "platform/meldung.h"
 #include "printing/druckmodul.h"
-#include "printing/saldenliste_druck.h"
 
 #include <QDate>
 #include <QStringList>
@@ -61,9 +60,4 @@ bool druckklassen_uebernehmen(int von_klasse, int bis_klasse, const QString& von
     DruckLayout.Bis_Tag = bt;
     DruckLayout.Bis_Monat = bm;
     return true;
-}
-
-void saldenliste_ausgeben() {
-    const int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck der Saldenliste ..."));
-    saldenliste_drucken(ziel, druckklasse_von, druckklasse_bis);
 }

@@ -6,6 +6,11 @@
 
 #include <cstdint>
 
+// The first and the last account class of the class-range list prints (0 to 9); 0 at
+// program start, set by the class-range dialog.
+inline int16_t druckklasse_von = 0;
+inline int16_t druckklasse_bis = 0;
+
 // "Berechnen": for a user with the trial-balance right only, rebuilds FSALDEN.DAT from the
 // account files and fills the window's list with its class. False when the right is
 // missing (the no-access notice is shown) or the rebuild failed.
@@ -19,7 +24,3 @@ bool druckdatum_lesen(const QString& text, int16_t& tag, int16_t& monat);
 // Von_Tag .. Bis_Monat of the print layout). A date that cannot be read shows
 // "Falsches Datum ! Dieses Datum existiert nicht !" and takes nothing.
 bool druckklassen_uebernehmen(int von_klasse, int bis_klasse, const QString& von_datum, const QString& bis_datum);
-
-// The trial-balance print of the chosen classes: asks for printer or screen
-// ("Ausdruck der Saldenliste ...") and prints.
-void saldenliste_ausgeben();

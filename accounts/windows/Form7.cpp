@@ -17,7 +17,7 @@
 #include "foundation/zugriffscodes.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
-#include "printing/kontoauszug_druck.h"
+#include "lists/kontoauszug_druck.h"
 
 #include <QApplication>
 #include <QClipboard>

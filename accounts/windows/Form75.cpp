@@ -16,11 +16,11 @@
 #include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
 #include "foundation/windows/fensterdienste.h"
+#include "lists/kontenplan_druck.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "printing/druckmodul.h"
-#include "printing/kontenplan_druck.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

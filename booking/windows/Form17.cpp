@@ -19,7 +19,7 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "printing/druckmodul.h"
-#include "printing/kontoauszug_druck.h"
+#include "lists/kontoauszug_druck.h"
 
 #include <QComboBox>
 #include <QDate>

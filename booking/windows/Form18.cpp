@@ -12,7 +12,7 @@
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
-#include "printing/journal_druck.h"
+#include "lists/journal_druck.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -16,6 +16,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/zugriffscodes.h"
+#include "lists/saldenliste_druck.h"
 #include "platform/laufzeit.h"
 
 #include <QEvent>

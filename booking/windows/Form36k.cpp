@@ -3,8 +3,8 @@
 #include "accounts/windows/kontenfenster.h"
 #include "booking/saldenliste.h"
 #include "foundation/windows/fensterdienste.h"
+#include "lists/saldenliste_druck.h"
 #include "platform/laufzeit.h"
-#include "printing/saldenliste_druck.h"
 #include "printing/windows/druckfensterhilfe.h"
 
 #include <QComboBox>

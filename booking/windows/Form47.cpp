@@ -8,10 +8,10 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
+#include "lists/summenliste_druck.h"
 #include "platform/meldung.h"
 #include "printing/druckerausgabe.h"
 #include "printing/druckmodul.h"
-#include "printing/summenliste_druck.h"
 
 #include <QAbstractBarSeries>
 #include <QAreaSeries>

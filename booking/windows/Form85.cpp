@@ -12,7 +12,7 @@
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
-#include "printing/kontoauszug_druck.h"
+#include "lists/kontoauszug_druck.h"
 
 #include <QDate>
 #include <QEvent>

@@ -7,7 +7,7 @@
 #include "books/nebendateien.h"
 #include "books/rechnungsimport.h"
 #include "books/startwerte.h"
-#include "books/windows/buchhaltungshost.h"
+#include "books/windows/fenster_schliessen.h"
 #include "books/windows/gitter.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"

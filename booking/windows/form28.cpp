@@ -10,9 +10,9 @@
 #include "foundation/steuerarten.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "lists/vorbuchungsliste_druck.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
-#include "printing/vorbuchungsliste_druck.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

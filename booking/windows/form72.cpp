@@ -2,7 +2,7 @@
 
 #include "booking/journal_neubuchung.h"
 #include "books/buecherdateien.h"
-#include "books/windows/buchhaltungshost.h"
+#include "books/windows/fenster_schliessen.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"

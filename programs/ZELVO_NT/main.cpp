@@ -20,7 +20,7 @@
 #include "books/dauerbuchungen.h"
 #include "books/jahr_oeffnen.h"
 #include "books/rechnungsimport.h"
-#include "books/windows/buchhaltungshost.h"
+#include "programs/ZELVO_NT/buchhaltungshost.h"
 #include "books/windows/form21.h"
 #include "books/windows/form27.h"
 #include "books/windows/form33.h"

@@ -8,6 +8,7 @@
 
 #include "accounts/kontenarten.h"
 #include "accounts/kontoauswahl.h"
+#include "booking/saldenliste.h"
 #include "books/salden.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungswerte.h"
@@ -16,10 +17,10 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/zugriffscodes.h"
+#include "lists/saldenliste_druck.h"
 #include "platform/laufzeit.h"
 #include "printing/druckerausgabe.h"
 #include "printing/druckmodul.h"
-#include "printing/saldenliste_druck.h"
 
 #include <QApplication>
 #include <QFile>

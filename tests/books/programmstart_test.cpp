@@ -14,7 +14,7 @@
 #include "books/rechnungsimport.h"
 #include "books/startwerte.h"
 #include "books/termine.h"
-#include "books/windows/buchhaltungshost.h"
+#include "programs/ZELVO_NT/buchhaltungshost.h"
 #include "books/windows/form21.h"
 #include "books/windows/form27.h"
 #include "books/windows/form46a.h"

@@ -4,14 +4,13 @@
 // period (Von_Tag.Von_Monat to Bis_Tag.Bis_Monat of the print layout).
 #include <cstdint>
 
-// The first and the last account class of the class-range list prints (0 to 9); 0 at
-// program start, set by the class-range dialog.
-inline int16_t druckklasse_von = 0;
-inline int16_t druckklasse_bis = 0;
-
 // Classes outside von_klasse..bis_klasse (0 to 9) are skipped.
 void saldenliste_drucken(int16_t ziel, int von_klasse, int bis_klasse);
 // The page head.
 void saldenliste_kopf_drucken(int16_t ziel);
 // The column rules from the table top down to y (twips).
 void saldenliste_linien_drucken(int16_t ziel, double y);
+
+// The trial-balance print of the chosen classes: asks for printer or screen
+// ("Ausdruck der Saldenliste ...") and prints.
+void saldenliste_ausgeben();

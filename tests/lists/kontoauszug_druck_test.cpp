@@ -2,7 +2,7 @@
 #include "listentest.h"
 
 #include "foundation/formate.h"
-#include "printing/kontoauszug_druck.h"
+#include "lists/kontoauszug_druck.h"
 
 #include <functional>
 

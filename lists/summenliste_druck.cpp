@@ -1,12 +1,12 @@
-#include "printing/summenliste_druck.h"
+#include "lists/summenliste_druck.h"
 
 #include "accounts/kontenarten.h"
 #include "books/buecherdateien.h"
 #include "foundation/druckeinstellungen.h"
+#include "lists/listenrahmen.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
-#include "printing/listenrahmen.h"
 
 #include <array>
 #include <vector>

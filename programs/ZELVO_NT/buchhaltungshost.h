@@ -27,4 +27,3 @@ BerichtsbestandSatz berichtsbestand_ermitteln();
 void programm_start(const QString& kontextzeile);
 void programm_neu_starten();
 void alle_fenster_schliessen();
-void kontoansichten_schliessen();

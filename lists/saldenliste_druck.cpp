@@ -1,11 +1,12 @@
-#include "printing/saldenliste_druck.h"
+#include "lists/saldenliste_druck.h"
 
+#include "booking/saldenliste.h"
 #include "books/buecherdateien.h"
 #include "books/salden.h"
 #include "foundation/druckeinstellungen.h"
+#include "lists/listenrahmen.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
-#include "printing/listenrahmen.h"
 
 namespace {
 // The y (twips) where the column rules of the trial balance start.
@@ -102,4 +103,9 @@ void saldenliste_drucken(int16_t ziel, int von_klasse, int bis_klasse) {
     randlinie_ziehen(ziel, false);
     saldenliste_seite_schliessen(ziel);
     listenlauf_beenden(ziel);
+}
+
+void saldenliste_ausgeben() {
+    const int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck der Saldenliste ..."));
+    saldenliste_drucken(ziel, druckklasse_von, druckklasse_bis);
 }

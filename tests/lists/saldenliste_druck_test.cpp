@@ -1,8 +1,8 @@
 // The trial balance printed from a small year: head, columns, amounts, page breaks.
 #include "listentest.h"
 
-#include "pdfwoerter.h"
-#include "printing/saldenliste_druck.h"
+#include "../printing/pdfwoerter.h"
+#include "lists/saldenliste_druck.h"
 
 #include <QFile>
 #include <QProcess>

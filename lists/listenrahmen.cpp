@@ -1,4 +1,4 @@
-#include "printing/listenrahmen.h"
+#include "lists/listenrahmen.h"
 
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"

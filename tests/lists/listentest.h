@@ -2,7 +2,7 @@
 // The accounting lists printed from a small year of the client FIRMA (built with the
 // books' posting routines in the test folder) into a recording of the printer target.
 #include "../books/jahrtest.h"
-#include "druckhilfe.h"
+#include "../printing/druckhilfe.h"
 
 #include "books/buchen.h"
 #include "platform/eingabebox.h"

@@ -1,11 +1,11 @@
-#include "printing/journal_druck.h"
+#include "lists/journal_druck.h"
 
 #include "books/buecherdateien.h"
 #include "foundation/druckeinstellungen.h"
+#include "lists/listenrahmen.h"
 #include "platform/eingabebox.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
-#include "printing/listenrahmen.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "books/windows/buchhaltungshost.h"
+#include "programs/ZELVO_NT/buchhaltungshost.h"
 
 #include "accounts/gliederungsdateien.h"
 #include "accounts/kontenarten.h"
@@ -14,6 +14,7 @@
 #include "books/startwerte.h"
 #include "books/termine.h"
 #include "books/windows/codeabfrage.h"
+#include "books/windows/fenster_schliessen.h"
 #include "books/windows/form21.h"
 #include "books/windows/form27.h"
 #include "books/windows/form46a.h"
@@ -50,14 +51,6 @@
 #include <QMdiSubWindow>
 
 namespace {
-
-void fenster_schliessen(const QStringList& namen) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (namen.contains(w->objectName()) && w->isVisible()) w->close();
-    if (MDIForm1* h = hauptfenster())
-        for (QMdiSubWindow* s : h->bereich->subWindowList())
-            if (s->widget() && namen.contains(s->widget()->objectName())) s->close();
-}
 
 void jahr_nach_wahl(bool gesetzt) {
     if (gesetzt) jahr_oeffnen(Mandantenkontext.Mandantenordner);
@@ -217,8 +210,6 @@ void alle_fenster_schliessen() {
         if (w->objectName() != QLatin1String("MDIForm1") && w->isVisible()) w->close();
     if (MDIForm1* h = hauptfenster()) h->bereich->closeAllSubWindows();
 }
-
-void kontoansichten_schliessen() { fenster_schliessen({QStringLiteral("Form17"), QStringLiteral("Form18")}); }
 
 void programm_neu_starten() {
     warten_beginnen();

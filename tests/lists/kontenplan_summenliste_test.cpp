@@ -4,8 +4,8 @@
 
 #include "accounts/kontenarten.h"
 #include "accounts/kontenplan_export.h"
-#include "printing/kontenplan_druck.h"
-#include "printing/summenliste_druck.h"
+#include "lists/kontenplan_druck.h"
+#include "lists/summenliste_druck.h"
 
 namespace {
 const double EPS = 1e-6;

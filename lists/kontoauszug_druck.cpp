@@ -1,12 +1,12 @@
-#include "printing/kontoauszug_druck.h"
+#include "lists/kontoauszug_druck.h"
 
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/meldungen.h"
+#include "lists/listenrahmen.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
-#include "printing/listenrahmen.h"
 
 #include <QDate>
 

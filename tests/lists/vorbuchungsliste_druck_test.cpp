@@ -2,7 +2,7 @@
 #include "listentest.h"
 
 #include "books/nebendateien.h"
-#include "printing/vorbuchungsliste_druck.h"
+#include "lists/vorbuchungsliste_druck.h"
 
 class VorbuchungslisteDruck : public ListenTest {
 protected:
