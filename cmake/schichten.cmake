@@ -1,0 +1,61 @@
+# The layering check: the logic of a subsystem folder (its *.h and *.cpp, not windows/)
+# includes only folders of its own layer or below, and never a windows/ folder. The
+# layers from the bottom up; every other subsystem folder stands above all of them.
+# Run as: cmake -DQUELLE=<source folder> -P schichten.cmake (fails on the first report).
+set(_schichten platform foundation printing books accounts booking lists)
+set(_oben 100)
+
+if(NOT QUELLE)
+  message(FATAL_ERROR "schichten.cmake: QUELLE is not set")
+endif()
+
+function(_rang ordner ergebnis)
+  list(FIND _schichten ${ordner} _i)
+  if(_i EQUAL -1)
+    set(_i ${_oben})
+  endif()
+  set(${ergebnis} ${_i} PARENT_SCOPE)
+endfunction()
+
+# The subsystem folders: every folder of the source tree with a CMakeLists.txt, apart
+# from the programs, the tests, the benchmarks and the build's own folders.
+file(GLOB _kandidaten LIST_DIRECTORIES true ${QUELLE}/*)
+set(_ordner)
+foreach(_k ${_kandidaten})
+  get_filename_component(_name ${_k} NAME)
+  if(IS_DIRECTORY ${_k} AND EXISTS ${_k}/CMakeLists.txt
+     AND NOT _name MATCHES "^(programs|tests|bench|build.*|cmake|tools|docs)$")
+    list(APPEND _ordner ${_name})
+  endif()
+endforeach()
+
+set(_fehler)
+foreach(_eigen ${_ordner})
+  _rang(${_eigen} _eigener_rang)
+  file(GLOB _dateien ${QUELLE}/${_eigen}/*.h ${QUELLE}/${_eigen}/*.cpp)
+  foreach(_datei ${_dateien})
+    file(STRINGS ${_datei} _zeilen REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z_0-9]+/")
+    foreach(_zeile ${_zeilen})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" _pfad "${_zeile}")
+      string(REGEX REPLACE "/.*$" "" _ziel "${_pfad}")
+      file(RELATIVE_PATH _rel ${QUELLE} ${_datei})
+      if(_pfad MATCHES "^[^/]+/windows/")
+        list(APPEND _fehler "${_rel}: logic includes a window header: ${_pfad}")
+        continue()
+      endif()
+      if(_ziel STREQUAL _eigen OR NOT IS_DIRECTORY ${QUELLE}/${_ziel})
+        continue()
+      endif()
+      _rang(${_ziel} _ziel_rang)
+      if(_ziel STREQUAL "programs" OR _ziel_rang GREATER _eigener_rang)
+        list(APPEND _fehler "${_rel}: ${_eigen}/ includes ${_pfad}, a folder above it")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(_fehler)
+  list(JOIN _fehler "\n" _text)
+  message(FATAL_ERROR "Layering broken:\n${_text}")
+endif()
+message(STATUS "Layering kept in: ${_ordner}")

@@ -1,0 +1,3 @@
+#include "lists/probe.h"
+#include "books/buchen.h"
+#include "planning/termin.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "foundation/formate.h"
+#include "books/buchen.h"
