@@ -313,7 +313,7 @@ void MDIForm1::menues_anlegen() {
     fensterpunkt(bwl, QStringLiteral("b_budget"), QStringLiteral("Budget-Planung"), 8, QStringLiteral("Form29"));
     fensterpunkt(bwl, QStringLiteral("b_kennzahlen"), QStringLiteral("Bilanz-Kennzahlen"), 8, QStringLiteral("Form49"), false,
                  QStringLiteral("Ctrl+K"));
-    fensterpunkt(bwl, QStringLiteral("bwl_einkommen"), QStringLiteral("Einkommenssteuer"), 8, QStringLiteral("Form83"));
+    fensterpunkt(bwl, QStringLiteral("bwl_einkommen"), QStringLiteral("Einkommenssteuer"), 0, QStringLiteral("Form83"));
     fensterpunkt(bwl, QStringLiteral("d_kontokorrent"), QStringLiteral("Kontokorrent"), 8, QStringLiteral("Form91"));
     punkt(bwl, QStringLiteral("d_aktien"), QStringLiteral("Aktienverwaltung"), [] {});
     ausblenden(QStringLiteral("d_aktien"), true);

@@ -41,6 +41,11 @@
 #include "foundation/windows/kleindialoge.h"
 #include "foundation/windows/programmrahmen.h"
 #include "foundation/zugriffscodes.h"
+#include "planning/windows/form83.h"
+#include "planning/windows/form88.h"
+#include "planning/windows/form89.h"
+#include "planning/windows/form91.h"
+#include "planning/windows/vertragsfenster.h"
 #include "printing/windows/druckfenster.h"
 #include "printing/windows/druckfensterhilfe.h"
 #include "printing/windows/form106.h"
@@ -82,6 +87,10 @@ void fenster_nach_namen(const QString& name) {
         {QStringLiteral("Form17"), bauer<Form17>()},   {QStringLiteral("Form18"), bauer<Form18>()},
         {QStringLiteral("Form85"), bauer<Form85>()},
         {QStringLiteral("Form2"), bauer<Form2>()},
+        {QStringLiteral("Form83"), bauer<Form83>()},   {QStringLiteral("Form91"), bauer<Form91>()},
+        {QStringLiteral("Form90"), bauer<Form90>()},   {QStringLiteral("Form113"), bauer<Form113>()},
+        {QStringLiteral("Form114"), bauer<Form114>()}, {QStringLiteral("Form88"), bauer<Form88>()},
+        {QStringLiteral("Form89"), bauer<Form89>()},
     };
     if (name == QLatin1String("zugriffscode_aendern")) {
         zugriffscode_aendern();

@@ -229,3 +229,21 @@ TEST_F(Hauptfenster, BegleitprogrammMitArgumentliste) {
     EXPECT_TRUE(meldungen_.meldungen()[0].text.endsWith(QStringLiteral("/buch/,MUSTER,1997")));
     EXPECT_EQ(begleitprogramm_datei(QStringLiteral("ServTAS_NT.EXE")), begleitprogramm_datei(QStringLiteral("Serv-Tas.EXE ")));
 }
+
+TEST_F(Hauptfenster, RechnerUndRegisterAusDemBwlMenue) {
+    jahr_oeffnen_als(0);
+    MDIForm1 f;
+    const QStringList punkte = {QStringLiteral("d_kontokorrent"), QStringLiteral("d_versicherungen"),
+                                QStringLiteral("d_bausparen"),    QStringLiteral("d_spar"),
+                                QStringLiteral("d_zeitschr"),     QStringLiteral("d_freistell")};
+    // Without the right "Auswertungen" only the income-tax calculator opens.
+    Zugriffsrechte.Benutzer[0].recht(8) = 0;
+    f.eintrag(QStringLiteral("bwl_einkommen"))->trigger();
+    for (const QString& p : punkte) f.eintrag(p)->trigger();
+    EXPECT_EQ(gezeigt_, QStringList{QStringLiteral("Form83")});
+    Zugriffsrechte.Benutzer[0].recht(8) = -1;
+    gezeigt_.clear();
+    for (const QString& p : punkte) f.eintrag(p)->trigger();
+    EXPECT_EQ(gezeigt_, (QStringList{QStringLiteral("Form91"), QStringLiteral("Form90"), QStringLiteral("Form113"),
+                                     QStringLiteral("Form114"), QStringLiteral("Form88"), QStringLiteral("Form89")}));
+}

@@ -1,0 +1,150 @@
+#include "planning/zinsrechner.h"
+
+#include "books/buchen.h"
+#include "books/buecherdateien.h"
+#include "foundation/formate.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+#include "platform/satzdatei.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+// The numeric value of a part of a date text, as the day number takes it.
+int datumsteil(const QString& teil) { return int(std::floor(zahl_lesen(teil))); }
+
+bool im_jahr(int tag) { return tag >= 0 && tag < TAGESTABELLE_SLOTS; }
+
+// One period: D days at the balance; the interest number rounded towards minus infinity.
+void zinszahl_addieren(Zinsergebnis& e, Zinszeile& zeile, int64_t tage, double saldo) {
+    e.Tage += double(tage);
+    const auto z = static_cast<int64_t>(std::floor(double(tage) * saldo / 100));
+    zeile.Tage = tage;
+    zeile.Soll = z < 0 ? 0 : z;
+    zeile.Haben = z < 0 ? z : 0;
+    e.Zinszahlen_Soll += double(zeile.Soll);
+    e.Zinszahlen_Haben += double(zeile.Haben);
+}
+
+void buchungen_lesen(const QString& konto, std::vector<Zinsbuchung>& buchungen) {
+    const QString pfad = kontenblatt_pfad(aktuelles_jahr(), konto);
+    // An account without a file has no bookings; the calculator makes no file.
+    if (!datei_existiert(pfad)) return;
+    Satzdatei datei;
+    datei.oeffnen_lesend(pfad, KONTENBLATTSATZ_LAENGE);
+    datei.lesesperre_warten();
+    struct Entsperren {
+        Satzdatei& d;
+        ~Entsperren() { d.entsperren(); }
+    } entsperren{datei};
+    const int64_t anzahl = datei.anzahl();
+    buchungen.reserve(size_t(anzahl));
+    constexpr int64_t BLOCK = 4096;
+    QByteArray block;
+    for (int64_t erster = 1; erster <= anzahl; erster += BLOCK) {
+        const int64_t gewollt = std::min(BLOCK, anzahl - erster + 1);
+        const int64_t gelesen = datei.lesen_mehrere(erster, gewollt, block);
+        const Satz saetze(block);
+        for (int64_t i = 0; i < gelesen; ++i) {
+            const int anfang = int(i * KONTENBLATTSATZ_LAENGE);
+            buchungen.push_back({saetze.text(anfang + 22, 5), saetze.zahl(anfang + 32), saetze.zahl(anfang + 40)});
+        }
+        if (gelesen < gewollt) throw Laufzeitfehler(62);
+    }
+}
+
+}  // namespace
+
+int zinstag(const QString& datum) { return datumsteil(datum.mid(0, 2)) + 30 * (datumsteil(datum.mid(3, 2)) - 1); }
+
+int zinsdatum_pruefen(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^(\\d\\d)\\.(\\d\\d)"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch()) return -1;
+    const int tag = m.captured(1).toInt(), monat = m.captured(2).toInt();
+    if (tag < 1 || tag > 31 || monat < 1 || monat > 12) return -1;
+    return zinstag(text);
+}
+
+Zinsausgang zinszahlen_aus_buchungen(const std::vector<Zinsbuchung>& buchungen, const Zinseingabe& eingabe,
+                                     Zinsergebnis& ergebnis, QString& meldung) {
+    const int von = zinsdatum_pruefen(eingabe.Von), bis = zinsdatum_pruefen(eingabe.Bis);
+    if (von < 0 || bis < 0) {
+        meldung = QStringLiteral("Bitte geben Sie \"Datum von:\" und \"Datum bis:\" als TT.MM ein (Tag 1 bis 31, Monat 1 bis 12) !");
+        return Zinsausgang::datum_falsch;
+    }
+    if (bis < von) {
+        meldung = QStringLiteral("\"Datum bis:\" liegt vor \"Datum von:\" !");
+        return Zinsausgang::datum_falsch;
+    }
+    const double zins_soll = zahl_lesen(eingabe.Zins_Soll), zins_haben = zahl_lesen(eingabe.Zins_Haben);
+
+    Tagestabelle tage{};
+    for (size_t nr = 0; nr < buchungen.size(); ++nr) {
+        const Zinsbuchung& b = buchungen[nr];
+        const int tag = zinstag(b.Datum);
+        if (!im_jahr(tag)) {
+            // A record without amount (the file's header) changes no balance.
+            if (b.Soll == 0 && b.Haben == 0) continue;
+            meldung = QStringLiteral("Die Buchung in Satz ") + QString::number(nr + 1) + QStringLiteral(" hat das Datum \"") +
+                      b.Datum + QStringLiteral("\", das in keinem Monat des Jahres liegt ! Es wird nichts berechnet.");
+            return Zinsausgang::buchung_falsch;
+        }
+        Tagessatz& t = tage[size_t(tag)];
+        t.Soll += b.Soll;
+        t.Haben += b.Haben;
+        t.Datum = b.Datum;
+    }
+    double saldo = 0;
+    for (Tagessatz& t : tage) {
+        saldo = saldo + t.Soll - t.Haben;
+        t.Saldo = saldo;
+    }
+
+    Zinsergebnis e;
+    int vorige = von;
+    for (int d = von; d <= bis; ++d) {
+        if (tage[size_t(d)].Saldo == tage[size_t(d - 1)].Saldo) continue;
+        Zinszeile z;
+        zinszahl_addieren(e, z, d - vorige, tage[size_t(d - 1)].Saldo);
+        z.Datum = tage[size_t(d)].Datum;
+        z.Saldo = tage[size_t(d)].Saldo;
+        e.Zeilen.push_back(z);
+        vorige = d;
+    }
+    Zinszeile schluss;
+    zinszahl_addieren(e, schluss, bis - vorige, tage[size_t(bis)].Saldo);
+    schluss.Datum = eingabe.Bis;
+    schluss.Saldo = tage[size_t(bis)].Saldo;
+    e.Zeilen.push_back(schluss);
+    e.Zinsen_Soll = e.Zinszahlen_Soll * zins_soll / 360;
+    e.Zinsen_Haben = e.Zinszahlen_Haben * zins_haben / 360;
+    ergebnis = std::move(e);
+    return Zinsausgang::berechnet;
+}
+
+Zinsausgang zinszahlen_berechnen(const Zinseingabe& eingabe, Zinsergebnis& ergebnis, QString& meldung) {
+    QString konto = eingabe.Konto;
+    if (!konto_pruefen(konto)) return Zinsausgang::konto_fehlt;
+    // The dates first: a wrong date reads no file.
+    if (zinsdatum_pruefen(eingabe.Von) < 0 || zinsdatum_pruefen(eingabe.Bis) < 0)
+        return zinszahlen_aus_buchungen({}, eingabe, ergebnis, meldung);
+    std::vector<Zinsbuchung> buchungen;
+    try {
+        buchungen_lesen(konto, buchungen);
+    } catch (const Laufzeitfehler& f) {
+        meldung = QStringLiteral("Das Konto ") + rechts_trimmen(konto) + QStringLiteral(" kann nicht gelesen werden: ") +
+                  (f.text.isEmpty() ? fehlertext(f.nummer) : f.text) + QStringLiteral(" (Nr.") + zahl_text(f.nummer) +
+                  QStringLiteral(")");
+        return Zinsausgang::lesefehler;
+    }
+    return zinszahlen_aus_buchungen(buchungen, eingabe, ergebnis, meldung);
+}
+
+std::array<QString, 5> zinszeile_texte(const Zinszeile& zeile) {
+    return {zeile.Datum, betrag_formatieren(zeile.Saldo, 1, -1, -1, 2), zahl_text(double(zeile.Tage)),
+            betrag_formatieren(double(zeile.Soll), 1, -1, -1, 2), betrag_formatieren(double(zeile.Haben), 1, -1, -1, 2)};
+}

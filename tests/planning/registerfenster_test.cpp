@@ -1,0 +1,297 @@
+// The register windows driven by their controls: the contract registers Form90, Form113
+// and Form114, the magazines Form88 and the exemption orders Form89.
+#include "registertest.h"
+
+#include "planning/windows/form88.h"
+#include "planning/windows/form89.h"
+#include "planning/windows/vertragsfenster.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace {
+
+class Registerfenster_ : public RegisterTest {
+protected:
+    template <typename T>
+    static T* kind(QWidget& f, const QString& name) {
+        T* w = f.findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    static void setzen(QWidget& f, int nr, const QString& text) {
+        kind<QLineEdit>(f, QStringLiteral("Text%1").arg(nr))->setText(text);
+    }
+    static QString feld(QWidget& f, int nr) { return kind<QLineEdit>(f, QStringLiteral("Text%1").arg(nr))->text(); }
+    static void taste(QWidget* w, int k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    static void verlassen(QWidget* w) {
+        QFocusEvent e(QEvent::FocusOut);
+        QApplication::sendEvent(w, &e);
+    }
+    static void periode(QWidget& f, int p) { kind<QRadioButton>(f, QStringLiteral("Option1(%1)").arg(p))->click(); }
+    static QStringList spalte(QWidget& f, const QString& gitter, int s) {
+        auto* g = kind<QTableWidget>(f, gitter);
+        QStringList t;
+        for (int z = 1; z < g->rowCount(); ++z) t << (g->item(z, s) ? g->item(z, s)->text() : QString());
+        return t;
+    }
+    static void waehlen(QWidget& f, const QString& gitter, int zeile) {
+        auto* g = kind<QTableWidget>(f, gitter);
+        emit g->cellClicked(zeile, 0);
+    }
+    void vertrag(QWidget& f, const QString& name, const QString& beitrag, int p) {
+        setzen(f, 1, name);
+        setzen(f, 2, QStringLiteral("Ges"));
+        setzen(f, 4, beitrag);
+        periode(f, p);
+        kind<QPushButton>(f, QStringLiteral("Befehl2"))->click();
+    }
+};
+
+TEST_F(Registerfenster_, VertraegeNachNamenMitJahresbeitragUndSumme) {
+    Form90 f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Versicherungen"));
+    EXPECT_TRUE(kind<QRadioButton>(f, QStringLiteral("Option1(0)"))->isChecked());
+    vertrag(f, QStringLiteral("Bank B"), QStringLiteral("10"), 1);   // 10 a month: 120
+    vertrag(f, QStringLiteral("Bank A"), QStringLiteral("2"), 3);    // 2 a day: 730
+    vertrag(f, QStringLiteral("bank a"), QStringLiteral("100"), 5);  // 100 a quarter: 400
+    vertrag(f, QStringLiteral("Bank A"), QStringLiteral("12.5"), 0); // behind the first Bank A
+    vertrag(f, QString(), QStringLiteral("99"), 0);                  // no name: nothing added
+    EXPECT_EQ(spalte(f, QStringLiteral("Gitter(0)"), 0),
+              (QStringList{QStringLiteral("Bank A"), QStringLiteral("Bank A"), QStringLiteral("Bank B"), QStringLiteral("bank a")}));
+    EXPECT_EQ(spalte(f, QStringLiteral("Gitter(0)"), 2),
+              (QStringList{QStringLiteral("730,00"), QStringLiteral("12,50"), QStringLiteral("120,00"), QStringLiteral("400,00")}));
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Label8"))->text(), QStringLiteral("1262,50"));
+    EXPECT_TRUE(f.geaendert());
+    EXPECT_TRUE(feld(f, 1).isEmpty());
+    // The other registers keep their own lists.
+    Form113 b;
+    EXPECT_EQ(b.windowTitle(), QStringLiteral("Bausparverträge"));
+    EXPECT_EQ(spalte(b, QStringLiteral("Gitter(0)"), 0), QStringList());
+    EXPECT_EQ(vertragsliste(Vertragsart::Versicherungen).Anzahl, 4);
+    EXPECT_EQ(vertragsliste(Vertragsart::Bausparen).Anzahl, 0);
+    f.neu();
+    meldungen_.antworten({ANTWORT_NEIN});
+    f.close();
+    // No: the changes stay in memory, nothing is written.
+    EXPECT_FALSE(QFile::exists(ordner() + QStringLiteral("VERSICHE.VER")));
+    EXPECT_EQ(vertragsliste(Vertragsart::Versicherungen).Anzahl, 4);
+}
+
+TEST_F(Registerfenster_, LoeschenWirktNurAufDieGewaehlteZeile) {
+    Auto_Save = -1;
+    Form114 f;
+    for (const char* n : {"A", "B", "C"}) vertrag(f, QString::fromLatin1(n), QStringLiteral("1"), 0);
+    auto* loeschen = kind<QPushButton>(f, QStringLiteral("Befehl4"));
+    // Nothing chosen: nothing deleted.
+    loeschen->click();
+    taste(kind<QLineEdit>(f, QStringLiteral("Text1")), Qt::Key_F4);
+    EXPECT_EQ(vertragsliste(Vertragsart::Sparen).Anzahl, 3);
+    waehlen(f, QStringLiteral("Gitter(0)"), 2);
+    EXPECT_EQ(feld(f, 1), QStringLiteral("B"));
+    loeschen->click();
+    EXPECT_EQ(spalte(f, QStringLiteral("Gitter(0)"), 0), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
+    EXPECT_EQ(f.ausgewaehlt(), 0);
+    // A second press deletes nothing more.
+    loeschen->click();
+    taste(&f, Qt::Key_F4);
+    EXPECT_EQ(vertragsliste(Vertragsart::Sparen).Anzahl, 2);
+    // Auto_Save stored after every change: the file holds A and C, the cleared slot is gone.
+    vertragsliste(Vertragsart::Sparen) = Vertragsliste{};
+    vertraege_lesen(Vertragsart::Sparen, ordner(), QStringLiteral("SPAREN"));
+    ASSERT_EQ(vertragsliste(Vertragsart::Sparen).Anzahl, 2);
+    EXPECT_EQ(vertragsliste(Vertragsart::Sparen).Slots[2].Name, QStringLiteral("C"));
+    EXPECT_FALSE(f.geaendert());
+    // Row 0 is the header: no entry.
+    waehlen(f, QStringLiteral("Gitter(0)"), 0);
+    EXPECT_EQ(f.ausgewaehlt(), 0);
+}
+
+TEST_F(Registerfenster_, AendernZeigtDenGespeichertenBetragAuchBeiEuroAnzeige) {
+    EURO_WAEHRUNG = -1;
+    EURO_FAKTOR = 0.5;
+    Form90 f;
+    setzen(f, 5, QStringLiteral("01.01.2024"));
+    vertrag(f, QStringLiteral("Haftpflicht"), QStringLiteral("100"), 1);
+    EXPECT_EQ(spalte(f, QStringLiteral("Gitter(0)"), 2), QStringList{QStringLiteral("600,00")});  // shown converted
+    waehlen(f, QStringLiteral("Gitter(0)"), 1);
+    EXPECT_EQ(feld(f, 4), QStringLiteral(" 100.00"));
+    EXPECT_EQ(feld(f, 5), QStringLiteral("01.01.2024"));
+    EXPECT_TRUE(kind<QRadioButton>(f, QStringLiteral("Option1(1)"))->isChecked());
+    // Changing without touching the fields keeps the stored contribution.
+    kind<QPushButton>(f, QStringLiteral("Befehl3"))->click();
+    kind<QPushButton>(f, QStringLiteral("Befehl3"))->click();
+    const VertragSatz& s = vertragsliste(Vertragsart::Versicherungen).Slots[1];
+    EXPECT_EQ(s.Beitrag, 100);
+    EXPECT_EQ(s.Jahresbeitrag, 1200);
+    EXPECT_EQ(s.Beginn, 45292);
+    EXPECT_EQ(s.Name, QStringLiteral("Haftpflicht"));
+    meldungen_.antworten({ANTWORT_NEIN});
+}
+
+TEST_F(Registerfenster_, DatumsfeldUndGrenzeUndSchliessfrage) {
+    Form90 f;
+    // A text that is no date: the message, today's date, the focus back.
+    setzen(f, 5, QStringLiteral("31.02.2024"));
+    verlassen(kind<QLineEdit>(f, QStringLiteral("Text5")));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen().first().text, QStringLiteral("Falsches Datum ! Dieses Datum existiert nicht !"));
+    EXPECT_EQ(feld(f, 5), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    meldungen_.leeren();
+
+    Vertragsliste& liste = vertragsliste(Vertragsart::Versicherungen);
+    for (int i = 1; i <= VERTRAEGE_MAX; ++i) liste.Slots[size_t(i)].Name = QStringLiteral("V%1").arg(i, 3, 10, QLatin1Char('0'));
+    liste.Anzahl = VERTRAEGE_MAX;
+    setzen(f, 1, QStringLiteral("Zuviel"));
+    taste(kind<QLineEdit>(f, QStringLiteral("Text1")), Qt::Key_F2);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen().first().text, QStringLiteral("Das Maximum ist erreicht !"));
+    EXPECT_EQ(meldungen_.meldungen().first().titel, QStringLiteral("versicherungen-Eingabe"));
+    EXPECT_EQ(feld(f, 1), QStringLiteral("Zuviel"));
+    EXPECT_EQ(liste.Anzahl, VERTRAEGE_MAX);
+    EXPECT_FALSE(f.geaendert());
+
+    // A store that fails keeps the window open and the changes marked; Yes then stores.
+    meldungen_.leeren();
+    waehlen(f, QStringLiteral("Gitter(0)"), 100);
+    kind<QPushButton>(f, QStringLiteral("Befehl4"))->click();
+    ASSERT_TRUE(f.geaendert());
+    f.show();
+    const QString ordner_vorher = Versicherungen_Pfad;
+    Versicherungen_Pfad = programmordner() + QStringLiteral("fehlt/");
+    meldungen_.antworten({ANTWORT_JA});
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.geaendert());
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie die Versicherungs-Liste abspeichern ?"));
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Versicherungen"));
+    Versicherungen_Pfad = ordner_vorher;
+    meldungen_.antworten({ANTWORT_JA});
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(f.geaendert());
+    vertraege_lesen(Vertragsart::Versicherungen, ordner(), QStringLiteral("VERSICHE"));
+    EXPECT_EQ(vertragsliste(Vertragsart::Versicherungen).Anzahl, VERTRAEGE_MAX - 1);
+}
+
+TEST_F(Registerfenster_, ZeitschriftMitMehrzeiligerBemerkungUeberDasFenster) {
+    Auto_Save = -1;  // the magazine window stores only when it closes
+    {
+        Form88 f;
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Zeitschriften-Verwaltung"));
+        EXPECT_TRUE(kind<QPushButton>(f, QStringLiteral("befehl2"))->text().isEmpty());
+        setzen(f, 1, QStringLiteral("c't"));
+        setzen(f, 3, QStringLiteral("5.50"));
+        kind<QPlainTextEdit>(f, QStringLiteral("Text7"))->setPlainText(QStringLiteral("erste Zeile\nzweite \\ Zeile\n\nEnde"));
+        periode(f, 1);
+        kind<QPushButton>(f, QStringLiteral("befehl2"))->click();
+        setzen(f, 1, QStringLiteral("Anzeiger"));
+        setzen(f, 3, QStringLiteral("1"));
+        periode(f, 2);
+        taste(kind<QLineEdit>(f, QStringLiteral("Text3")), Qt::Key_F2);
+        EXPECT_EQ(spalte(f, QStringLiteral("gitter(0)"), 2), (QStringList{QStringLiteral("52,00"), QStringLiteral("66,00")}));
+        EXPECT_EQ(kind<QLabel>(f, QStringLiteral("label8"))->text(), QStringLiteral("118,00"));
+        EXPECT_FALSE(QFile::exists(ordner() + QStringLiteral("ZEITSCHR.ZEI")));
+        meldungen_.antworten({ANTWORT_JA});
+        f.close();
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_EQ(meldungen_.meldungen().first().titel, QStringLiteral("Zeitschriften"));
+    }
+    const QByteArray gespeichert = datei(QStringLiteral("ZEITSCHR.ZEI"));
+    EXPECT_TRUE(gespeichert.contains("\r\nerste Zeile\\nzweite \\ Zeile\\n\\nEnde\r\n")) << gespeichert.toStdString();
+
+    // Read again by a new window: the remark comes back whole, the Euro display leaves the
+    // amount field at the stored amount, and an unchanged close rewrites nothing.
+    listen_leeren();
+    EURO_WAEHRUNG = -1;
+    EURO_FAKTOR = 0.5;
+    Form88 g;
+    waehlen(g, QStringLiteral("gitter(0)"), 2);
+    EXPECT_EQ(kind<QPlainTextEdit>(g, QStringLiteral("Text7"))->toPlainText(), QStringLiteral("erste Zeile\nzweite \\ Zeile\n\nEnde"));
+    EXPECT_EQ(feld(g, 3), QStringLiteral(" 5.50"));
+    EXPECT_EQ(spalte(g, QStringLiteral("gitter(0)"), 2), (QStringList{QStringLiteral("26,00"), QStringLiteral("33,00")}));
+    kind<QPushButton>(g, QStringLiteral("befehl3"))->click();
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA});
+    g.close();
+    EXPECT_EQ(datei(QStringLiteral("ZEITSCHR.ZEI")), gespeichert);
+}
+
+TEST_F(Registerfenster_, FreistellungenSummeGrenzeUndVerdeckterText) {
+    Form89 f;
+    const struct {
+        const char* bank;
+        const char* betrag;
+    } auftraege[] = {{"Volksbank", "800"}, {"Sparkasse", "500"}, {"Postbank", "1000,50"}};
+    for (const auto& a : auftraege) {
+        setzen(f, 1, QString::fromLatin1(a.bank));
+        auto* betrag = kind<QLineEdit>(f, QStringLiteral("Text3"));
+        betrag->setFocus();
+        for (const char c : QByteArray(a.betrag)) {
+            QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(QLatin1Char(c)));
+            QApplication::sendEvent(betrag, &e);
+        }
+        kind<QPushButton>(f, QStringLiteral("befehl2"))->click();
+    }
+    EXPECT_EQ(Freistellungsliste.Slots[1].Betrag, 1000.5);  // the comma typed became a point
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Label6"))->text(), QStringLiteral("2300,50"));
+    waehlen(f, QStringLiteral("gitter(0)"), 1);
+    EXPECT_EQ(feld(f, 3), QStringLiteral("1000.5"));
+    kind<QComboBox>(f, QStringLiteral("Combo1"))->setEditText(QStringLiteral("verdeckt"));
+    kind<QPushButton>(f, QStringLiteral("befehl3"))->click();
+    EXPECT_EQ(Freistellungsliste.Slots[1].Betrag, 1000.5);
+    EXPECT_EQ(Freistellungsliste.Slots[1].Zusatz, QStringLiteral("verdeckt"));
+    // Adding right after a choice takes the chosen order's hidden text over.
+    waehlen(f, QStringLiteral("gitter(0)"), 1);
+    setzen(f, 1, QStringLiteral("Zweite Bank"));
+    kind<QPushButton>(f, QStringLiteral("befehl2"))->click();
+    EXPECT_EQ(Freistellungsliste.Slots[4].Zusatz, QStringLiteral("verdeckt"));
+    EXPECT_TRUE(kind<QComboBox>(f, QStringLiteral("Combo1"))->currentText().isEmpty());
+
+    // 40 orders at most.
+    Freistellungsliste.Anzahl = FREISTELLUNGEN_MAX;
+    setzen(f, 1, QStringLiteral("Noch eine"));
+    kind<QPushButton>(f, QStringLiteral("befehl2"))->click();
+    ASSERT_FALSE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(meldungen_.meldungen().last().titel, QStringLiteral("Freistellungen-Eingabe"));
+    EXPECT_EQ(Freistellungsliste.Anzahl, FREISTELLUNGEN_MAX);
+    meldungen_.antworten({ANTWORT_NEIN});
+}
+
+TEST_F(Registerfenster_, AeltereFreistellungZeigtTagNull) {
+    datei_schreiben(QStringLiteral("FREISTEL.FRE"),
+                    zeilen_bytes({"FREISTELLUNG1", " 1 ", "", "", " 0", " 0", "", " 0", "Bank", "1", " 800", " 45292", "", " 0"}));
+    Form89 f;
+    waehlen(f, QStringLiteral("gitter(0)"), 1);
+    EXPECT_EQ(feld(f, 4), QStringLiteral("01.01.2024"));
+    EXPECT_EQ(feld(f, 5), QStringLiteral("30.12.1899"));
+    // The ring of the fields: up from the first goes to the last, Enter in the last to the first.
+    f.show();
+    QApplication::setActiveWindow(&f);
+    kind<QLineEdit>(f, QStringLiteral("Text1"))->setFocus();
+    taste(kind<QLineEdit>(f, QStringLiteral("Text1")), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), kind<QLineEdit>(f, QStringLiteral("Text5")));
+    taste(kind<QLineEdit>(f, QStringLiteral("Text5")), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), kind<QLineEdit>(f, QStringLiteral("Text1")));
+    // Closing without a change asks nothing.
+    f.close();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+}  // namespace
