@@ -78,7 +78,8 @@ bool registerdatei_schreiben(const QString& pfad, const QStringList& zeilen, con
 }
 
 QString registerdatum_text(double tag) {
-    if (!std::isfinite(tag)) return {};
+    // Day numbers of the years 100 to 9999; anything else (a foreign file) shows no date.
+    if (!(tag >= -657434 && tag < 2958466)) return {};
     return datum_aus_tagnummer(int64_t(std::floor(tag))).toString(QStringLiteral("dd.MM.yyyy"));
 }
 

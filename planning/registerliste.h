@@ -133,7 +133,7 @@ QStringList registerzeilen(const Registerliste<Satz, Max>& liste, const QString&
 // former file staying as it was.
 bool registerdatei_schreiben(const QString& pfad, const QStringList& zeilen, const QString& titel);
 
-// A date of a register as text "dd.mm.yyyy" from its day number, and back: a text that
-// denotes no date gives false.
+// A date of a register as text "dd.mm.yyyy" from its day number (empty for a day number
+// beyond the years 100 to 9999), and back: a text that denotes no date gives false.
 QString registerdatum_text(double tag);
 bool registerdatum_lesen(const QString& text, double& tag);

@@ -34,6 +34,7 @@ Form88::Form88(QWidget* eltern) : Listenfenster(eltern) {
     a.frage = QStringLiteral("Wollen Sie die Zeitschriften-Liste abspeichern ?");
     a.fragetitel = QStringLiteral("Zeitschriften");
     aufbauen(a);
+    dateipfad_ = zeitschriften_pfad();
     zeitschriften_lesen(Zeitschriften_Pfad, Dateinamen.Zeitschriften);
     gitter_fuellen();
 }
@@ -73,4 +74,4 @@ void Form88::felder_uebernehmen(ZeitschriftSatz& s) const {
     s.Jahresbetrag = s.Betrag * zahlperiode_faktor(periode());
 }
 
-bool Form88::liste_speichern() { return zeitschriften_speichern(zeitschriften_pfad()); }
+bool Form88::liste_speichern() { return zeitschriften_speichern(dateipfad_); }

@@ -34,6 +34,7 @@ Form89::Form89(QWidget* eltern) : Listenfenster(eltern) {
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
     Combo1->hide();
+    dateipfad_ = freistellungen_pfad();
     freistellungen_lesen(Freistellungen_Pfad, Dateinamen.Freistellungen);
     gitter_fuellen();
 }
@@ -63,7 +64,7 @@ void Form89::felder_uebernehmen(FreistellungSatz& s) const {
     s.Zusatz = Combo1->currentText();
 }
 
-bool Form89::liste_speichern() { return freistellungen_speichern(freistellungen_pfad()); }
+bool Form89::liste_speichern() { return freistellungen_speichern(dateipfad_); }
 
 void Form89::felder_leeren() {
     Registerfenster::felder_leeren();

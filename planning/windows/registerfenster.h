@@ -93,6 +93,10 @@ protected:
     bool datum_aus_feld(int nr, double& tag) const;
     void datum_zeigen(int nr, double tag);
 
+    // The file (without extension) the list was read from when the window opened: every
+    // store of this window goes there, even when another client has been chosen meanwhile.
+    QString dateipfad_;
+
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;

@@ -31,6 +31,7 @@ Vertragsfenster::Vertragsfenster(Vertragsart art, QWidget* eltern) : Listenfenst
     a.frage = QStringLiteral("Wollen Sie die Versicherungs-Liste abspeichern ?");
     a.fragetitel = r.Fragetitel;
     aufbauen(a);
+    dateipfad_ = vertraege_pfad(art);
     vertraege_lesen(art, Versicherungen_Pfad, vertraege_basisname(art));
     gitter_fuellen();
 }
@@ -64,4 +65,4 @@ void Vertragsfenster::felder_uebernehmen(VertragSatz& s) const {
     s.Jahresbeitrag = s.Beitrag * zahlperiode_faktor(periode());
 }
 
-bool Vertragsfenster::liste_speichern() { return vertraege_speichern(art_, vertraege_pfad(art_)); }
+bool Vertragsfenster::liste_speichern() { return vertraege_speichern(art_, dateipfad_); }

@@ -1,5 +1,6 @@
 // The calculator windows driven by their controls: the interest calculator Form91 over a
 // fixture account and the income-tax splitting window Form83.
+#include "fenstertest.h"
 #include "zinsjahr.h"
 
 #include "planning/windows/form83.h"
@@ -18,28 +19,12 @@ namespace {
 
 class Rechnerfenster : public Zinsjahr {
 protected:
-    template <typename T>
-    static T* kind(QWidget& f, const QString& name) {
-        T* w = f.findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
     static QString text(QWidget& f, const QString& name) { return kind<QLabel>(f, name)->text(); }
     static QStringList zeile(QWidget& f, int z) {
         auto* g = kind<QTableWidget>(f, QStringLiteral("gitter(0)"));
         QStringList t;
         for (int s = 0; s < g->columnCount(); ++s) t << (g->item(z, s) ? g->item(z, s)->text() : QString());
         return t;
-    }
-    static void tippen(QWidget* w, const QString& text) {
-        for (const QChar c : text) {
-            QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(w, &e);
-        }
-    }
-    static void taste(QWidget* w, int k) {
-        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
     }
 };
 

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <cmath>
+
 namespace {
 
 class Registerdateien : public RegisterTest {};
@@ -141,6 +143,20 @@ TEST_F(Registerdateien, FehlgeschlagenesSpeichernWirdGemeldet) {
     EXPECT_FALSE(vertraege_speichern(Vertragsart::Versicherungen, vertraege_pfad(Vertragsart::Versicherungen)));
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_TRUE(meldungen_.meldungen().first().titel.startsWith(QStringLiteral("Versicherungen: Fehler !")));
+}
+
+TEST(Registerdatum, TagnummerUndText) {
+    EXPECT_EQ(registerdatum_text(0), QStringLiteral("30.12.1899"));
+    EXPECT_EQ(registerdatum_text(45292), QStringLiteral("01.01.2024"));
+    // A day number no date has (from a foreign file) shows nothing.
+    EXPECT_EQ(registerdatum_text(1e300), QString());
+    EXPECT_EQ(registerdatum_text(std::nan("")), QString());
+    double tag = 5;
+    EXPECT_TRUE(registerdatum_lesen(QStringLiteral("31.12.2024"), tag));
+    EXPECT_EQ(tag, 45657);
+    EXPECT_FALSE(registerdatum_lesen(QStringLiteral("31.02.2024"), tag));
+    EXPECT_FALSE(registerdatum_lesen(QString(), tag));
+    EXPECT_EQ(tag, 45657);
 }
 
 TEST(Bemerkung, ZeilenumbruecheUndRueckstriche) {

@@ -1,5 +1,6 @@
 // The register windows driven by their controls: the contract registers Form90, Form113
 // and Form114, the magazines Form88 and the exemption orders Form89.
+#include "fenstertest.h"
 #include "registertest.h"
 
 #include "planning/windows/form88.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -25,20 +27,10 @@ namespace {
 
 class Registerfenster_ : public RegisterTest {
 protected:
-    template <typename T>
-    static T* kind(QWidget& f, const QString& name) {
-        T* w = f.findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
     static void setzen(QWidget& f, int nr, const QString& text) {
         kind<QLineEdit>(f, QStringLiteral("Text%1").arg(nr))->setText(text);
     }
     static QString feld(QWidget& f, int nr) { return kind<QLineEdit>(f, QStringLiteral("Text%1").arg(nr))->text(); }
-    static void taste(QWidget* w, int k) {
-        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
     static void verlassen(QWidget* w) {
         QFocusEvent e(QEvent::FocusOut);
         QApplication::sendEvent(w, &e);
@@ -91,6 +83,23 @@ TEST_F(Registerfenster_, VertraegeNachNamenMitJahresbeitragUndSumme) {
     // No: the changes stay in memory, nothing is written.
     EXPECT_FALSE(QFile::exists(ordner() + QStringLiteral("VERSICHE.VER")));
     EXPECT_EQ(vertragsliste(Vertragsart::Versicherungen).Anzahl, 4);
+}
+
+TEST_F(Registerfenster_, OffenesFensterSpeichertBeimMandantenDerListe) {
+    Form89 f;
+    setzen(f, 1, QStringLiteral("Volksbank"));
+    kind<QPushButton>(f, QStringLiteral("befehl2"))->click();
+    // Another client is chosen while the window is open: its changes still go to the file
+    // of the client they were made for.
+    const QString firma = ordner();
+    mandant_setzen(QStringLiteral("ANDERE"));
+    meldungen_.antworten({ANTWORT_JA});
+    f.close();
+    EXPECT_TRUE(datei_lesen(firma + QStringLiteral("FREISTEL.FRE")).contains("Volksbank"));
+    EXPECT_FALSE(QFile::exists(ordner() + QStringLiteral("FREISTEL.FRE")));
+    // The other client's register opens empty.
+    Form89 g;
+    EXPECT_EQ(spalte(g, QStringLiteral("gitter(0)"), 0), QStringList());
 }
 
 TEST_F(Registerfenster_, LoeschenWirktNurAufDieGewaehlteZeile) {
@@ -172,8 +181,8 @@ TEST_F(Registerfenster_, DatumsfeldUndGrenzeUndSchliessfrage) {
     kind<QPushButton>(f, QStringLiteral("Befehl4"))->click();
     ASSERT_TRUE(f.geaendert());
     f.show();
-    const QString ordner_vorher = Versicherungen_Pfad;
-    Versicherungen_Pfad = programmordner() + QStringLiteral("fehlt/");
+    // A folder where the file should be: the file cannot be written.
+    QDir().mkpath(ordner() + QStringLiteral("VERSICHE.VER"));
     meldungen_.antworten({ANTWORT_JA});
     f.close();
     EXPECT_TRUE(f.isVisible());
@@ -181,7 +190,7 @@ TEST_F(Registerfenster_, DatumsfeldUndGrenzeUndSchliessfrage) {
     ASSERT_EQ(meldungen_.meldungen().size(), 2);
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie die Versicherungs-Liste abspeichern ?"));
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Versicherungen"));
-    Versicherungen_Pfad = ordner_vorher;
+    QDir().rmdir(ordner() + QStringLiteral("VERSICHE.VER"));
     meldungen_.antworten({ANTWORT_JA});
     f.close();
     EXPECT_FALSE(f.isVisible());
@@ -243,10 +252,7 @@ TEST_F(Registerfenster_, FreistellungenSummeGrenzeUndVerdeckterText) {
         setzen(f, 1, QString::fromLatin1(a.bank));
         auto* betrag = kind<QLineEdit>(f, QStringLiteral("Text3"));
         betrag->setFocus();
-        for (const char c : QByteArray(a.betrag)) {
-            QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(QLatin1Char(c)));
-            QApplication::sendEvent(betrag, &e);
-        }
+        tippen(betrag, QString::fromLatin1(a.betrag));
         kind<QPushButton>(f, QStringLiteral("befehl2"))->click();
     }
     EXPECT_EQ(Freistellungsliste.Slots[1].Betrag, 1000.5);  // the comma typed became a point
@@ -292,6 +298,26 @@ TEST_F(Registerfenster_, AeltereFreistellungZeigtTagNull) {
     // Closing without a change asks nothing.
     f.close();
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Registerfenster_, PeriodeAusserhalbDerTabelleWaehltKeineOption) {
+    datei_schreiben(QStringLiteral("VERSICHE.VER"),
+                    zeilen_bytes({"VERSICHERUNGEN1", " 1 ", "", "", "", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0",
+                                  "Fremd", "", "", " 10", " 50", " 9", " 0", " 0", " 0", " 0", " 0", " 0"}));
+    Form90 f;
+    EXPECT_EQ(spalte(f, QStringLiteral("Gitter(0)"), 2), QStringList{QStringLiteral("50,00")});
+    periode(f, 2);
+    waehlen(f, QStringLiteral("Gitter(0)"), 1);
+    EXPECT_EQ(f.periode(), 2);
+    EXPECT_TRUE(kind<QRadioButton>(f, QStringLiteral("Option1(2)"))->isChecked());
+    kind<QPushButton>(f, QStringLiteral("Befehl3"))->click();
+    EXPECT_EQ(vertragsliste(Vertragsart::Versicherungen).Slots[1].Jahresbeitrag, 520);
+    EXPECT_EQ(vertragsliste(Vertragsart::Versicherungen).Slots[1].Zahlperiode, 2);
+    meldungen_.antworten({ANTWORT_NEIN});
 }
 
 }  // namespace
