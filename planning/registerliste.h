@@ -78,6 +78,13 @@ void register_zuordnen(Registerliste<Satz, Max>& liste, const QString& herkunft)
     liste.Herkunft = herkunft;
 }
 
+// Remembers for this program run that the register file was not read, and reports it as
+// damaged when a reason is given: the next store keeps its bytes aside (as
+// <file>.beschaedigt) before it replaces it.
+void registerdatei_unlesbar(const QString& pfad, const QString& grund);
+// The file was read whole: a store replaces it without keeping it aside.
+void registerdatei_gelesen(const QString& pfad);
+
 // Reads the lines of ordner/datei under the file lock. False without a message when the
 // folder or the file is missing; a file that exists but cannot be read is reported.
 bool registerdatei_lesen(const QString& ordner, const QString& datei, QStringList& zeilen, QString& pfad);
@@ -106,18 +113,22 @@ void registerdatei_laden(Registerliste<Satz, Max>& liste, const QString& ordner,
     if (!registerdatei_lesen(ordner, name + endung, zeilen, pfad)) return;
     const QString kennung = zeilen.value(0);
     const int zeilen_je_satz = je_satz(kennung);
-    if (zeilen_je_satz <= 0) return;
+    if (zeilen_je_satz <= 0) {
+        registerdatei_unlesbar(pfad, {});  // another register's file: not read, not reported
+        return;
+    }
     int16_t n = 0;
     if (!registerumfang_pruefen(zeilen, 2, zeilen_je_satz, Max, pfad, n)) return;
     Registerliste<Satz, Max> neu = liste;
     Zeilenleser l = registersaetze(zeilen);
     for (int i = 0; i <= n; ++i) lesen(l, neu.Slots[size_t(i)], kennung);
     if (!l.schaden().isEmpty()) {
-        datei_beschaedigt_melden(pfad, l.schaden());
+        registerdatei_unlesbar(pfad, l.schaden());
         return;
     }
     neu.Anzahl = n;
     liste = std::move(neu);
+    registerdatei_gelesen(pfad);
 }
 
 // The lines of a register file: the tag, the count, then slots 0 to the count.
@@ -128,8 +139,8 @@ QStringList registerzeilen(const Registerliste<Satz, Max>& liste, const QString&
     return z;
 }
 
-// Writes the register file through a temporary file and a rename under the file lock; a
-// failure is shown with the standard error box under the title and gives false, the
+// Writes the register file through a temporary file and a rename under the file lock (a
+// file refused on reading is kept aside first, and the user is told where); a failure is shown with the standard error box under the title and gives false, the
 // former file staying as it was.
 bool registerdatei_schreiben(const QString& pfad, const QStringList& zeilen, const QString& titel);
 

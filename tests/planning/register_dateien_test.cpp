@@ -5,6 +5,7 @@
 #include "platform/laufzeit.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -108,6 +109,45 @@ TEST_F(Registerdateien, BeschaedigteDateiWirdGemeldetUndNichtGelesen) {
         EXPECT_EQ(liste.Slots[1].Name, QStringLiteral("Alt")) << f.fall;
         ASSERT_EQ(meldungen_.meldungen().size(), 1) << f.fall;
         EXPECT_TRUE(meldungen_.meldungen().first().text.contains(QStringLiteral("beschädigt"))) << f.fall;
+    }
+}
+
+TEST_F(Registerdateien, NichtGeleseneDateiBleibtBeimSpeichernErhalten) {
+    const struct {
+        const char* fall;
+        QByteArray inhalt;
+        bool gemeldet;
+    } faelle[] = {
+        {"damaged", bytes_aus(QList<QByteArray>{"VERSICHERUNGEN1", " 2 "} + leerer_vertrag()), true},
+        {"another register's tag", bytes_aus(QList<QByteArray>{"Bausparen1", " 0 "} + leerer_vertrag()), false},
+    };
+    for (const auto& f : faelle) {
+        listen_leeren();
+        QDir(ordner()).removeRecursively();
+        QDir().mkpath(ordner());
+        datei_schreiben(QStringLiteral("VERSICHE.VER"), f.inhalt);
+        meldungen_.leeren();
+        vertraege_lesen(Vertragsart::Versicherungen, ordner(), QStringLiteral("VERSICHE"));
+        EXPECT_EQ(meldungen_.meldungen().size(), f.gemeldet ? 1 : 0) << f.fall;
+
+        // The user goes on working and stores: the unread bytes are kept beside the new file.
+        VertragSatz s;
+        s.Name = QStringLiteral("Haftpflicht");
+        ASSERT_TRUE(register_einfuegen(vertragsliste(Vertragsart::Versicherungen), s));
+        meldungen_.leeren();
+        ASSERT_TRUE(vertraege_speichern(Vertragsart::Versicherungen, vertraege_pfad(Vertragsart::Versicherungen)))
+            << f.fall;
+        EXPECT_EQ(datei(QStringLiteral("VERSICHE.VER.beschaedigt")), f.inhalt) << f.fall;
+        EXPECT_TRUE(datei(QStringLiteral("VERSICHE.VER")).contains("Haftpflicht")) << f.fall;
+        ASSERT_EQ(meldungen_.meldungen().size(), 1) << f.fall;
+        EXPECT_TRUE(meldungen_.meldungen().first().text.contains(QStringLiteral("VERSICHE.VER.beschaedigt")))
+            << f.fall;
+
+        // Stored once, the file is the register's own: the next store keeps nothing aside.
+        meldungen_.leeren();
+        ASSERT_TRUE(vertraege_speichern(Vertragsart::Versicherungen, vertraege_pfad(Vertragsart::Versicherungen)));
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty()) << f.fall;
+        EXPECT_FALSE(QFileInfo::exists(ordner() + QStringLiteral("VERSICHE.VER.beschaedigt1"))) << f.fall;
     }
 }
 
