@@ -1,6 +1,12 @@
-// The options dialog of the DTA run, driven by its controls' names.
+// The options dialog of the DTA run, driven by its controls' names, and the main window's
+// transfer items.
 #include "zahlungstest.h"
 
+#include "books/windows/mdiform1.h"
+#include "foundation/einstellungsspeicher.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/zugriffscodes.h"
+#include "payments/ueberweisungsdruck.h"
 #include "payments/windows/form92.h"
 
 #include <QCheckBox>
@@ -48,4 +54,47 @@ TEST_F(ZahlungsTest, Form92VorgabenUndWahl) {
     EXPECT_EQ(a.Begleitzettel_Kopie, 0);
     EXPECT_EQ(a.Absenderkopf, -1);
     EXPECT_EQ(a.Kontrolliste, 0);
+}
+
+TEST_F(ZahlungsTest, HauptfensterDrucktUndSichertMitRecht) {
+    zugriffsrechte_vorbelegen();
+    int drucken = 0, sichern = 0;
+    Hauptfensterports.ueberweisungen_ausdrucken = [&] { ++drucken; };
+    Hauptfensterports.dta_datei_schreiben = [&] { ++sichern; };
+    {
+        MDIForm1 f;
+        f.ausloesen(QStringLiteral("überweisung_drucken2"));
+        f.ausloesen(QStringLiteral("überweisung_sichern"));
+        EXPECT_EQ(drucken, 1);
+        EXPECT_EQ(sichern, 1);
+        // Without the transfer right neither does anything.
+        Zugriffsrechte.Benutzer[0].recht(22) = 0;
+        f.ausloesen(QStringLiteral("überweisung_drucken2"));
+        f.ausloesen(QStringLiteral("überweisung_sichern"));
+        EXPECT_EQ(drucken, 1);
+        EXPECT_EQ(sichern, 1);
+    }
+    Hauptfensterports.ueberweisungen_ausdrucken = nullptr;
+    Hauptfensterports.dta_datei_schreiben = nullptr;
+    zugriffsrechte_vorbelegen();
+}
+
+TEST_F(ZahlungsTest, AusdruckenAusDemMenueLiestListeUndLayout) {
+    Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO1.INI");
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
+    ASSERT_TRUE(ueberweisungen_speichern());
+    ueberweisungen_loeschen();
+    Ueberweisungsliste.Geladen = false;
+    ini_schreiben(QStringLiteral("Mandant-FIRMA-Ueberweisungen"), QStringLiteral("FO_UW1_EMPF_LINKS"), QStringLiteral("3"),
+                  mandantendatei_pfad());
+    QStringList gewaehlt;
+    Druckbeobachter b = druckbeobachter();
+    b.druckerauswahl_zeigen = [&](const QString& titel) { gewaehlt << titel; };
+    druckbeobachter_setzen(b);
+    antwort(QStringLiteral("Überweisungen"), ANTWORT_NEIN);
+    ueberweisungen_ausdrucken(nullptr);
+    EXPECT_EQ(gewaehlt, QStringList{QStringLiteral("Ausdruck der Überweisungen ...")});
+    const Druckoperation* empf = text_suchen(drucker_.operationen, text_fest(QStringLiteral("Anton"), 27));
+    ASSERT_NE(empf, nullptr);
+    EXPECT_EQ(empf->x1, 3 * 567);
 }
