@@ -10,6 +10,7 @@
 #include "foundation/startschritte.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/textdateien.h"
+#include "payments/dta.h"
 #include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
@@ -72,9 +73,12 @@ void nur_fuer_besitzer(const QString& pfad) {
     QFile::setPermissions(datei_finden(pfad), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-// Forgets a list that belongs to another client than the open one.
+// Forgets a list that belongs to another client than the open one, and the last DTA run,
+// whose bank and transfers were that client's.
 void liste_dem_mandanten_zuordnen() {
     if (Ueberweisungsliste.Mandantenordner == Mandantenkontext.Mandantenordner) return;
+    DtaAuswahl = {};
+    DtaSummen = {};
     ueberweisungen_loeschen();
     Ueberweisungsliste.Geladen = false;
     Ueberweisungsliste.Mandantenordner = Mandantenkontext.Mandantenordner;

@@ -89,7 +89,8 @@ bool ueberweisungen_speichern();
 
 // The hooks of the program's folder keys: the transfers folder under Überweisungen_Pfad
 // of section "Pfade" in the client settings file. Reading for another client empties the
-// list (and its loaded flag) first. Without a stored key the folder is the client folder.
+// list (and its loaded flag) and forgets the last DTA run first. Without a stored key the
+// folder is the client folder.
 // The writer tells whether the key was stored; the settings store reports a refusal.
 void ueberweisungen_pfade_lesen();
 bool ueberweisungen_pfade_schreiben();

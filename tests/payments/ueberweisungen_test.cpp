@@ -171,13 +171,18 @@ TEST_F(Ueberweisungen, EinmalLadenBisNeuGeladenWerdenSoll) {
 TEST_F(Ueberweisungen, AndererMandantLeertDieListe) {
     ASSERT_TRUE(ueberweisung(QStringLiteral("Erster Mandant"), 1));
     ASSERT_TRUE(ueberweisungen_speichern());
-    // The settings of another client are loaded: the list and its loaded flag go.
+    DtaAuswahl = optionen();
+    DtaSummen.Bankindex = 1;
+    // The settings of another client are loaded: the list, its loaded flag and the last
+    // DTA run go.
     Mandantenkontext.Mandant = QStringLiteral("ANDERE");
     Mandantenkontext.Mandantenordner = programmordner() + QStringLiteral("ANDERE/");
     QDir().mkpath(Mandantenkontext.Mandantenordner);
     ueberweisungen_pfade_lesen();
     EXPECT_EQ(Ueberweisungsliste.Anzahl, 0);
     EXPECT_FALSE(Ueberweisungsliste.Geladen);
+    EXPECT_FALSE(dta_bank_gueltig());
+    EXPECT_EQ(DtaAuswahl.Auftraggeberbank, QString());
     EXPECT_EQ(Ueberweisungen_Pfad, Mandantenkontext.Mandantenordner);
     ueberweisungen_einmal_laden();
     EXPECT_EQ(Ueberweisungsliste.Anzahl, 0);
