@@ -18,7 +18,13 @@
 
 namespace {
 
-const QString ZEICHENVORRAT = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,&-/+*$%");
+// The characters of the DTAUS set that stand for themselves, as a table of the ASCII codes.
+constexpr std::array<bool, 128> zeichenvorrat_bauen() {
+    std::array<bool, 128> t{};
+    for (const char* c = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,&-/+*$%"; *c; ++c) t[size_t(*c)] = true;
+    return t;
+}
+constexpr std::array<bool, 128> ZEICHENVORRAT = zeichenvorrat_bauen();
 
 // The field forms of the layouts: a number right-aligned and zero-filled (a longer value
 // loses its leftmost characters), a text left-aligned and blank-filled.
@@ -80,7 +86,7 @@ QString dta_text_wandeln(const QString& text) {
         else if (c == u'ä') c = u'Ä';
         else if (c == u'ö') c = u'Ö';
         else if (c == u'ü') c = u'Ü';
-        if (ZEICHENVORRAT.contains(c)) continue;
+        if (c.unicode() < ZEICHENVORRAT.size() && ZEICHENVORRAT[c.unicode()]) continue;
         if (c == u'Ä') c = u'[';
         else if (c == u'Ö') c = u'\\';
         else if (c == u'Ü') c = u']';
