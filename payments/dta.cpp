@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -258,6 +259,21 @@ QByteArray dtaus_bilden(const QVector<UeberweisungSatz>& ueberweisungen, const B
 Dtausdatei::Dtausdatei(const QString& ordner) : ordner_(ordner_abschluss_dta(ordner)) {}
 
 Dtausdatei::~Dtausdatei() { verwerfen(); }
+
+Dtausdatei::Dtausdatei(Dtausdatei&& andere) noexcept
+    : ordner_(std::move(andere.ordner_)), temp_(std::exchange(andere.temp_, {})), fd_(std::exchange(andere.fd_, -1)),
+      laenge_(std::exchange(andere.laenge_, 0)) {}
+
+Dtausdatei& Dtausdatei::operator=(Dtausdatei&& andere) noexcept {
+    if (this != &andere) {
+        verwerfen();
+        ordner_ = std::move(andere.ordner_);
+        temp_ = std::exchange(andere.temp_, {});
+        fd_ = std::exchange(andere.fd_, -1);
+        laenge_ = std::exchange(andere.laenge_, 0);
+    }
+    return *this;
+}
 
 QString Dtausdatei::zielpfad() const { return ordner_ + QStringLiteral("DTAUS0"); }
 

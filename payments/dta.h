@@ -160,6 +160,8 @@ public:
     ~Dtausdatei();
     Dtausdatei(const Dtausdatei&) = delete;
     Dtausdatei& operator=(const Dtausdatei&) = delete;
+    Dtausdatei(Dtausdatei&& andere) noexcept;
+    Dtausdatei& operator=(Dtausdatei&& andere) noexcept;
 
     void oeffnen();
     void schreiben(const QByteArray& daten);

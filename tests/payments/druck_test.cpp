@@ -294,8 +294,18 @@ TEST_F(Ueberweisungsdruck, KontrollisteSeitenumbrueche) {
     UeberweisungsLayout.SEITENVORSCHUB = 0;
     for (int i = 0; i < 60; ++i) DtaSummen.Ueberweisungen << Ueberweisungsliste.Eintrag[1];
     DruckLayout.Rand_unten = 2;
+    Druck_Linie = -1;
     kontrolliste_drucken(ZIEL_DRUCKER, 1);
     EXPECT_GT(seiten(), 0);
+    // With rules on, a frame down to the last line closes each full page.
+    for (qsizetype i = 0; i < drucker_.operationen.size(); ++i)
+        if (drucker_.operationen[i].art == Druckoperationsart::NeueSeite) {
+            ASSERT_GT(i, 0);
+            const Druckoperation& rahmen = drucker_.operationen[i - 1];
+            EXPECT_EQ(rahmen.art, Druckoperationsart::Rechteck);
+            EXPECT_EQ(rahmen.x2, 11906);
+            EXPECT_GT(rahmen.y2, 16838 - 2 * 567);
+        }
     EXPECT_EQ(texte(drucker_.operationen).filter(QStringLiteral("Kontrolliste")).size(), 1);
     double y = 0;
     for (const Druckoperation& op : drucker_.operationen) {
@@ -306,4 +316,20 @@ TEST_F(Ueberweisungsdruck, KontrollisteSeitenumbrueche) {
             y = op.y1;
         }
     }
+}
+
+TEST_F(Ueberweisungsdruck, BelegeAufDerVorschauJeSeite) {
+    Aufzeichnungsausgabe vorschau;
+    vorschauausgabe_setzen(&vorschau);
+    layout_setzen();
+    UeberweisungsLayout.SEITENVORSCHUB = -1;
+    for (const char* n : {"Anton", "Berta", "Cäsar"}) ASSERT_TRUE(ueberweisung(QString::fromUtf8(n), 1));
+    ueberweisungen_drucken(nullptr, ZIEL_BILDSCHIRM);
+    const int k = feldnummer("EMPF");
+    QList<int16_t> seitenbilder;
+    for (const Druckoperation& op : vorschau.operationen)
+        if (op.art == Druckoperationsart::Text && op.x1 == 0.5 * k * 567) seitenbilder << op.seitenbild;
+    EXPECT_EQ(seitenbilder, QList<int16_t>({0, 1, 2}));
+    EXPECT_TRUE(drucker_.operationen.isEmpty());
+    vorschauausgabe_setzen(nullptr);
 }
