@@ -83,8 +83,9 @@ void ueberweisungen_verbuchen_am(QObject* aufrufer, const QDate& heute) {
         if (!buchung_verbuchen(code, 0, aufrufer, 0, soll_platz.Klasse, soll_platz.Slot, haben_platz.Klasse,
                                haben_platz.Slot, u.BETRAG))
             return;  // the books reported the failure; what follows is not posted
-        // Marked and stored at once: a later offer or run skips it.
+        // Marked and stored at once: a later offer or run skips it. A mark that cannot be
+        // stored (reported) ends the run, so nothing is booked that could be booked again.
         u.Reserve1 = -1;
-        ueberweisungen_speichern();
+        if (!ueberweisungen_speichern()) return;
     }
 }

@@ -18,7 +18,8 @@ QString ueberweisungen_buchung_unmoeglich(const QDate& heute);
 // The posting offer after slips or a DTA file: nothing when the last run found no own
 // bank; a refusal with its message when the year takes no posting; then the question
 // "Sollen die Überweisungen gebucht werden ?". Transfers whose account is missing are
-// reported one by one and skipped; a failed posting (reported by the books) ends the run.
+// reported one by one and skipped; a failed posting (reported by the books) or a posted
+// mark that cannot be stored (reported) ends the run.
 // aufrufer is handed on to the posting.
 void ueberweisungen_verbuchen(QObject* aufrufer);
 // The same with the day given (tests).

@@ -133,3 +133,15 @@ TEST_F(Ueberweisungsbuchung, OhneBankDesLaufsKeinAngebot) {
     EXPECT_TRUE(kaesten().isEmpty());
     EXPECT_EQ(journalbuchungen(), 0);
 }
+
+TEST_F(Ueberweisungsbuchung, MarkeNichtGespeichertEndetDenLauf) {
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Berta"), 20));
+    Ueberweisungen_Pfad = programmordner() + QStringLiteral("fehlt/");
+    antwort(QStringLiteral("Buchen"), ANTWORT_JA);
+    ueberweisungen_verbuchen_am(nullptr, HEUTE);
+    EXPECT_EQ(journalbuchungen(), 1);
+    ASSERT_EQ(kaesten().size(), 2);
+    EXPECT_TRUE(kaesten()[1].titel.startsWith(QStringLiteral("Überweisungen: Fehler !")));
+    EXPECT_FALSE(Ueberweisungsliste.Eintrag[2].gebucht());
+}
