@@ -248,9 +248,15 @@ void MDIForm1::menues_anlegen() {
     QMenu* uedruck = menue(ueberweisung, QStringLiteral("überweisung_drucken"), QStringLiteral("drucken ..."));
     fensterpunkt(uedruck, QStringLiteral("überweisung_einrichten"), QStringLiteral("Druckereinrichtung ÜW"), 22,
                  QStringLiteral("Form81b"));
-    punkt(uedruck, QStringLiteral("überweisung_drucken2"), QStringLiteral("ausdrucken"), [] { funktion_fehlt_anzeigen(); });
+    punkt(uedruck, QStringLiteral("überweisung_drucken2"), QStringLiteral("ausdrucken"), [] {
+        if (!recht_vorhanden(22)) return;
+        if (Hauptfensterports.ueberweisungen_ausdrucken) Hauptfensterports.ueberweisungen_ausdrucken();
+        else funktion_fehlt_anzeigen();
+    });
     punkt(ueberweisung, QStringLiteral("überweisung_sichern"), QStringLiteral("sichern (DTA)"), [] {
-        if (recht_vorhanden(22)) funktion_fehlt_anzeigen();
+        if (!recht_vorhanden(22)) return;
+        if (Hauptfensterports.dta_datei_schreiben) Hauptfensterports.dta_datei_schreiben();
+        else funktion_fehlt_anzeigen();
     });
     fensterpunkt(ueberweisung, QStringLiteral("überweisung_datenbank"), QStringLiteral("Datenbank"), 22,
                  QStringLiteral("Form111"));

@@ -32,6 +32,9 @@ struct Hauptfensterdienste {
     std::function<void()> startassistent_zeigen;
     // Makes the account the last konto_pruefen found the one a new statement shows.
     std::function<void()> kontoauszug_zeigen;
+    // The transfer slips printed, and the DTA run, with the main window as caller.
+    std::function<void()> ueberweisungen_ausdrucken;
+    std::function<void()> dta_datei_schreiben;
 };
 inline Hauptfensterdienste Hauptfensterports;
 

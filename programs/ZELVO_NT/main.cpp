@@ -41,6 +41,10 @@
 #include "foundation/windows/kleindialoge.h"
 #include "foundation/windows/programmrahmen.h"
 #include "foundation/zugriffscodes.h"
+#include "payments/dta_lauf.h"
+#include "payments/ueberweisungen.h"
+#include "payments/ueberweisungsdruck.h"
+#include "payments/windows/form92.h"
 #include "planning/windows/form83.h"
 #include "planning/windows/form88.h"
 #include "planning/windows/form89.h"
@@ -118,6 +122,7 @@ int main(int argc, char** argv) {
     Versionsdatum = QStringLiteral("08.03.1997");
     Hostmodul hooks = buchhaltung_hostmodul();
     kontenhooks_eintragen(hooks);
+    ueberweisungshooks_eintragen(hooks);
     hostmodul_einrichten(hooks);
     buchhaltung_ports_einrichten();
     Form43::druckereinrichtung_zeigen = [](QWidget* fenster) {
@@ -136,6 +141,9 @@ int main(int argc, char** argv) {
         Auszugsart = 1;
     };
     Kontenartenspeicherung = kontenarten_speichern;
+    payments_fenster_einrichten();
+    Hauptfensterports.ueberweisungen_ausdrucken = [] { ueberweisungen_ausdrucken(hauptfenster()); };
+    Hauptfensterports.dta_datei_schreiben = [] { dta_datei_schreiben(hauptfenster()); };
     const QStringList argumente = app.arguments();
     programm_start(argumente.size() > 1 ? argumente.at(1) : QString());
     if (MDIForm1* h = hauptfenster()) druckfenster_einrichten(h->bereich);

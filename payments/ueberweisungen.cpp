@@ -1,0 +1,265 @@
+#include "payments/ueberweisungen.h"
+
+#include "foundation/dateidienste.h"
+#include "foundation/formate.h"
+#include "foundation/globale.h"
+#include "foundation/hostmodul.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/meldungen.h"
+#include "foundation/modulordner.h"
+#include "foundation/startschritte.h"
+#include "foundation/einstellungsspeicher.h"
+#include "foundation/textdateien.h"
+#include "payments/dta.h"
+#include "platform/codepage.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+#include "platform/sperrdatei.h"
+
+#include <QDate>
+#include <QFile>
+
+namespace {
+
+constexpr int16_t KENNUNG = 19;
+
+// The text tag of the file as a number: "9" is older than "19" (a text comparison
+// would take it for newer).
+int kennung_zahl(const QString& kennung) { return static_cast<int>(zahl_lesen(kennung)); }
+
+// Character-code order of the 1252 bytes; a text that is the start of a longer one is smaller.
+bool groesser(const QString& gespeichert, const QString& neu) {
+    return text_nach_ansi(gespeichert) > text_nach_ansi(neu);
+}
+
+void satz_schreiben(QStringList& z, const UeberweisungSatz& s) {
+    z << text_fest(s.AUFTR_BANK, 27) << text_fest(s.AUFTR_BLZ, 8) << zahl_text(s.DATUM) << text_fest(s.EMPF_NAME, 27)
+      << text_fest(s.EMPF_KONTO, 10) << text_fest(s.EMPF_BLZ, 8) << text_fest(s.EMPF_BANK, 27) << zahl_text(s.BETRAG)
+      << text_fest(s.VERW1, 27) << text_fest(s.VERW2, 27) << text_fest(s.VERW3, 27) << text_fest(s.VERW4, 27)
+      << text_fest(s.AG, 27) << text_fest(s.KONTO, 10) << zahl_text(s.Reserve1) << zahl_text(s.Reserve2)
+      << text_fest(s.BELEG, 9) << text_fest(s.SOLL, 5) << text_fest(s.HABEN, 5) << zahl_text(s.BUCHEN);
+}
+
+void satz_lesen(Zeilenleser& l, UeberweisungSatz& s, int kennung) {
+    l.text(s.AUFTR_BANK, 27);
+    l.text(s.AUFTR_BLZ, 8);
+    l.zahl(s.DATUM);
+    l.text(s.EMPF_NAME, 27);
+    l.text(s.EMPF_KONTO, 10);
+    l.text(s.EMPF_BLZ, 8);
+    l.text(s.EMPF_BANK, 27);
+    l.zahl(s.BETRAG);
+    l.text(s.VERW1, 27);
+    l.text(s.VERW2, 27);
+    if (kennung >= 19) {
+        l.text(s.VERW3, 27);
+        l.text(s.VERW4, 27);
+    }
+    l.text(s.AG, 27);
+    l.text(s.KONTO, 10);
+    l.ganzzahl(s.Reserve1);
+    l.ganzzahl(s.Reserve2);
+    if (kennung >= 18) {
+        l.text(s.BELEG, 9);
+        l.text(s.SOLL, 5);
+        l.text(s.HABEN, 5);
+        l.ganzzahl(s.BUCHEN);
+    }
+}
+
+// A transfers file is bank data: readable by its owner alone.
+void nur_fuer_besitzer(const QString& pfad) {
+    QFile::setPermissions(datei_finden(pfad), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// Forgets a list that belongs to another client than the open one, and the last DTA run,
+// whose bank and transfers were that client's.
+void liste_dem_mandanten_zuordnen() {
+    if (Ueberweisungsliste.Mandantenordner == Mandantenkontext.Mandantenordner) return;
+    DtaAuswahl = {};
+    DtaSummen = {};
+    ueberweisungen_loeschen();
+    Ueberweisungsliste.Geladen = false;
+    Ueberweisungsliste.Mandantenordner = Mandantenkontext.Mandantenordner;
+}
+
+}  // namespace
+
+UeberweisungSatz UeberweisungSatz::leer() {
+    UeberweisungSatz s;
+    s.AUFTR_BANK = s.EMPF_NAME = s.EMPF_BANK = s.VERW1 = s.VERW2 = s.VERW3 = s.VERW4 = s.AG = QString(27, u' ');
+    s.AUFTR_BLZ = s.EMPF_BLZ = QString(8, u' ');
+    s.EMPF_KONTO = s.KONTO = QString(10, u' ');
+    s.BELEG = QString(9, u' ');
+    s.SOLL = s.HABEN = QString(5, u' ');
+    return s;
+}
+
+bool ueberweisung_einfuegen(const QString& auftr_bank, const QString& auftr_blz, const QString& datum,
+                            const QString& empf_name, const QString& empf_konto, const QString& empf_blz,
+                            const QString& empf_bank, const QString& betrag, const QString& verw1,
+                            const QString& verw2, const QString& verw3, const QString& verw4, const QString& ag,
+                            const QString& konto, const QString&, const QString& beleg, const QString& soll,
+                            const QString& haben, const QString& buchen, const QString&) {
+    UeberweisungslisteSatz& l = Ueberweisungsliste;
+    if (l.Anzahl >= UEBERWEISUNGEN_MAX) {
+        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH, QStringLiteral("Überweisungen-Eingabe"));
+        return false;
+    }
+    if (l.Mandantenordner.isEmpty()) l.Mandantenordner = Mandantenkontext.Mandantenordner;
+    const int anzahl = l.Anzahl + 1;
+    int stelle = anzahl;
+    for (int i = 1; i <= anzahl; ++i) {
+        if (i == anzahl || groesser(l.Eintrag[size_t(i)].EMPF_NAME, empf_name)) {
+            stelle = i;
+            break;
+        }
+    }
+    for (int i = anzahl - 1; i >= stelle; --i) l.Eintrag[size_t(i + 1)] = l.Eintrag[size_t(i)];
+    l.Anzahl = static_cast<int16_t>(anzahl);
+
+    UeberweisungSatz s = UeberweisungSatz::leer();
+    s.AUFTR_BANK = text_fest(auftr_bank, 27);
+    s.AUFTR_BLZ = text_fest(auftr_blz, 8);
+    const QDate tag = datum_lesen(datum);
+    s.DATUM = static_cast<double>(tagnummer(tag.isValid() ? tag : QDate::currentDate()));
+    s.EMPF_NAME = text_fest(empf_name, 27);
+    s.EMPF_KONTO = text_fest(empf_konto, 10);
+    s.EMPF_BLZ = text_fest(empf_blz, 8);
+    s.EMPF_BANK = text_fest(empf_bank, 27);
+    s.BETRAG = zahl_lesen(betrag);
+    s.VERW1 = text_fest(verw1, 27);
+    s.VERW2 = text_fest(verw2, 27);
+    s.VERW3 = text_fest(verw3, 27);
+    s.VERW4 = text_fest(verw4, 27);
+    s.AG = text_fest(ag, 27);
+    s.KONTO = text_fest(konto, 10);
+    s.BELEG = text_fest(beleg, 9);
+    s.SOLL = text_fest(soll, 5);
+    s.HABEN = text_fest(haben, 5);
+    try {
+        s.BUCHEN = ganzzahl16(zahl_lesen(buchen));
+    } catch (const Laufzeitfehler&) {
+        s.BUCHEN = 0;  // only -1 and 0 are passed; anything else is no posting flag
+    }
+    l.Eintrag[size_t(stelle)] = s;
+    return true;
+}
+
+void ueberweisungen_loeschen() {
+    UeberweisungslisteSatz& l = Ueberweisungsliste;
+    for (int i = 0; i <= l.Anzahl && i <= UEBERWEISUNGEN_MAX; ++i) l.Eintrag[size_t(i)] = UeberweisungSatz::leer();
+    l.Anzahl = 0;
+}
+
+bool ueberweisungen_loeschen_und_speichern() {
+    ueberweisungen_loeschen();
+    return ueberweisungen_speichern();
+}
+
+QStringList ueberweisungsdatei_zeilen() {
+    const UeberweisungslisteSatz& l = Ueberweisungsliste;
+    QStringList z;
+    z << QString::number(KENNUNG) << zahlposten(l.Anzahl);
+    for (int i = 0; i <= l.Anzahl; ++i) satz_schreiben(z, l.Eintrag[size_t(i)]);
+    return z;
+}
+
+bool ueberweisungsdatei_schreiben(const QString& pfad) {
+    const QString datei = pfad + QStringLiteral(".UEB");
+    const QString ziel = datei_existiert(datei) ? datei_finden(datei) : pfad_nativ(datei);
+    QString fehler;
+    if (textdatei_gesperrt_schreiben(ziel, ueberweisungsdatei_zeilen(), &fehler)) {
+        nur_fuer_besitzer(ziel);
+        return true;
+    }
+    constexpr int nummer = 75;
+    QString text = QStringLiteral("Ein Fehler ist aufgetreten ! Nr.:") + zahl_text(nummer) + QLatin1Char('\r') +
+                   fehlertext(nummer) + QLatin1Char('\r') + QStringLiteral("Die Datei ") + datei +
+                   QStringLiteral(" wurde nicht gespeichert.");
+    if (!fehler.isEmpty()) text += QLatin1Char(' ') + fehler;
+    fehler_anzeigen(text, MB_KRITISCH, QStringLiteral("Überweisungen: Fehler !") + zahl_text(nummer));
+    return false;
+}
+
+void ueberweisungsdatei_lesen(const QString& ordner, const QString& name, int16_t meldung) {
+    const QString datei = name + QStringLiteral(".UEB");
+    if (!datei_pruefen(ordner, datei, meldung)) return;
+    const QString pfad = datei_finden(ordner_abschliessen(pfad_nativ(ordner)) + datei);
+    QStringList zeilen;
+    if (!textdatei_gesperrt_lesen(pfad, zeilen)) return;
+    Zeilenleser l(zeilen);
+    QString tag;
+    l.posten(tag);
+    const int kennung = kennung_zahl(tag);
+    if (kennung < 14) return;
+    int16_t anzahl = 0;
+    if (!l.anzahl(anzahl, UEBERWEISUNGEN_MAX, pfad)) return;
+    // Read into a copy: fields an older file lacks keep what their slot held.
+    UeberweisungslisteSatz neu = Ueberweisungsliste;
+    for (int i = 0; i <= anzahl; ++i) satz_lesen(l, neu.Eintrag[size_t(i)], kennung);
+    if (!l.schaden().isEmpty()) {
+        datei_beschaedigt_melden(pfad, l.schaden());
+        return;
+    }
+    // Slots beyond the count read hold nothing.
+    for (int i = anzahl + 1; i <= Ueberweisungsliste.Anzahl; ++i) neu.Eintrag[size_t(i)] = UeberweisungSatz::leer();
+    neu.Anzahl = anzahl;
+    Ueberweisungsliste = neu;
+}
+
+QString ueberweisungsdatei_basis() {
+    if (trimmen(Ueberweisungen_Pfad).isEmpty()) return {};
+    return ordner_abschliessen(pfad_nativ(Ueberweisungen_Pfad)) + Dateinamen.Ueberweisungen;
+}
+
+void ueberweisungen_einmal_laden() {
+    liste_dem_mandanten_zuordnen();
+    if (Ueberweisungen_neu_laden == -1) {
+        Ueberweisungsliste.Geladen = false;
+        Ueberweisungen_neu_laden = 0;
+    }
+    if (Ueberweisungsliste.Geladen) return;
+    if (!trimmen(Ueberweisungen_Pfad).isEmpty()) ueberweisungsdatei_lesen(Ueberweisungen_Pfad, Dateinamen.Ueberweisungen, 0);
+    Ueberweisungsliste.Geladen = true;
+}
+
+bool ueberweisungen_speichern() {
+    if (Ueberweisungsliste.Mandantenordner != Mandantenkontext.Mandantenordner) {
+        // A list of another client is never stored into this client's folder.
+        meldung_zeigen(QStringLiteral("Die Überweisungen gehören zu einem anderen Mandanten und werden nicht gespeichert !"),
+                       MB_KRITISCH, QStringLiteral("Überweisungen"));
+        return false;
+    }
+    const QString basis = ueberweisungsdatei_basis();
+    if (basis.isEmpty()) {
+        meldung_zeigen(QStringLiteral("Für die Überweisungen ist kein Verzeichnis angegeben ! Bitte unter Datei-Pfade eintragen."),
+                       MB_KRITISCH, QStringLiteral("Überweisungen"));
+        return false;
+    }
+    return ueberweisungsdatei_schreiben(basis);
+}
+
+void ueberweisungen_pfade_lesen() {
+    liste_dem_mandanten_zuordnen();
+    const QString vorgabe = Mandantenkontext.Mandantenordner;
+    const QString gelesen = ini_lesen(Abschnittsvorsatz() + QStringLiteral("Pfade"), QStringLiteral("Überweisungen_Pfad"),
+                                      vorgabe, mandantendatei_pfad());
+    Ueberweisungen_Pfad = trimmen(gelesen).isEmpty() ? vorgabe : pfad_nativ(gelesen);
+}
+
+bool ueberweisungen_pfade_schreiben() {
+    warten_beginnen();
+    const bool ok = ini_schreiben_ok(Abschnittsvorsatz() + QStringLiteral("Pfade"), QStringLiteral("Überweisungen_Pfad"),
+                                     Ueberweisungen_Pfad, mandantendatei_pfad());
+    warten_beenden();
+    return ok;
+}
+
+void ueberweisungshooks_eintragen(Hostmodul& hooks) {
+    hooks.programm_pfade_lesen = [] { ueberweisungen_pfade_lesen(); };
+    hooks.programm_pfade_schreiben = [] {
+        return speicherergebnis_aus(ueberweisungen_pfade_schreiben(), mandantendatei_pfad(), 1);
+    };
+}

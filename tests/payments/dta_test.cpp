@@ -1,0 +1,345 @@
+// The DTAUS file: records byte for byte, the conversion table, the control totals, the
+// checks before a file is written, and the run from the dialog to its printouts.
+#include "zahlungstest.h"
+
+#include "payments/dta.h"
+#include "payments/dta_lauf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Fields built apart from the codec: a text left-aligned and blank-filled, a number
+// right-aligned and zero-filled.
+QByteArray t(const QByteArray& text, int n) { return (text + QByteArray(n, ' ')).left(n); }
+QByteArray z(const QByteArray& ziffern, int n) { return (QByteArray(n, '0') + ziffern).right(n); }
+QByteArray leer(int n) { return QByteArray(n, ' '); }
+
+const QDate HEUTE(2026, 12, 13);
+
+QByteArray a_satz(const QByteArray& art = "GK") {
+    return "0128A" + art + "37050198" + "00000000" + t("M]LLER & S\\HNE GMBH", 27) + "131226" + leer(4) +
+           "0001234567" + leer(10) + leer(48);
+}
+
+QByteArray c_satz(const QByteArray& blz, const QByteArray& konto, const QByteArray& schluessel,
+                  const QByteArray& pfennig, const QByteArray& name, const QByteArray& verw1,
+                  const QByteArray& ag = "M]LLER & S\\HNE,K\\LN") {
+    return "0245C" + QByteArray("37050198") + blz + konto + QByteArray(13, '0') + schluessel + " " + pfennig +
+           "37050198" + "0001234567" + QByteArray(11, '0') + leer(3) + t(name, 27) + leer(8) + t(ag, 27) +
+           t(verw1, 27) + leer(3) + "02" + "02" + t("ZWECK 2", 27) + "02" + t("ZWECK 3", 27) + leer(11);
+}
+
+QByteArray e_satz(const QByteArray& anzahl, const QByteArray& summe, const QByteArray& konten, const QByteArray& blz) {
+    return "0128E" + leer(5) + anzahl + summe + konten + blz + QByteArray(13, '0') + leer(51);
+}
+
+class Dtaus : public ZahlungsTest {
+protected:
+    QVector<UeberweisungSatz> liste() const {
+        QVector<UeberweisungSatz> l;
+        for (int i = 1; i <= Ueberweisungsliste.Anzahl; ++i) l << Ueberweisungsliste.Eintrag[size_t(i)];
+        return l;
+    }
+    QByteArray bilden(const DtaAuswahlSatz& a, DtaSummenSatz* s = nullptr) const {
+        return dtaus_bilden(liste(), Bankliste.Eintrag[1], a, Firmenstammdaten.Name1, HEUTE, s);
+    }
+};
+
+}  // namespace
+
+TEST_F(Dtaus, LeererLaufNurKopfUndSchluss) {
+    DtaSummenSatz s;
+    const QByteArray d = bilden(optionen(), &s);
+    EXPECT_EQ(d, a_satz() + e_satz("0000000", QByteArray(13, '0'), QByteArray(17, '0'), QByteArray(17, '0')));
+    EXPECT_EQ(d.size(), 256);
+    EXPECT_EQ(s.Anzahl, 0);
+    EXPECT_EQ(s.Summe, 0);
+}
+
+TEST_F(Dtaus, EineUeberweisungByteGenau) {
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Meier-Straße (Büro)"), 1234.56));
+    DtaSummenSatz s;
+    const QByteArray d = bilden(optionen(), &s);
+    ASSERT_EQ(d.size(), 512);
+    EXPECT_EQ(d.left(128), a_satz());
+    EXPECT_EQ(d.mid(128, 256), c_satz("10020030", "0001234567", "51000", "00000123456", "MEIER-STRA~E .B]RO.",
+                                      "RECHNUNG MEIER-STRA~E .B]RO"));
+    EXPECT_EQ(d.right(128), e_satz("0000001", z("123456", 13), z("1234567", 17), z("10020030", 17)));
+    EXPECT_EQ(s.Anzahl, 1);
+    EXPECT_DOUBLE_EQ(s.Summe, 1234.56);
+    EXPECT_EQ(s.Kontensumme, 1234567);
+    EXPECT_EQ(s.BLZ_Summe, 10020030);
+}
+
+TEST_F(Dtaus, VieleUeberweisungenLaengeUndKontrollsummen) {
+    // 0.10 + 0.20 DM are 30 pfennig, not 30.000000000000004.
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 0.10, QStringLiteral("11"), QStringLiteral("10000000")));
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Berta"), 0.20, QStringLiteral("22"), QStringLiteral("20000000")));
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Cäsar"), 0.29, QStringLiteral("9999999999"), QStringLiteral("99999999")));
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Dora"), 99999999.99, QStringLiteral("1"), QStringLiteral("00000001")));
+    DtaSummenSatz s;
+    const QByteArray d = bilden(optionen(), &s);
+    ASSERT_EQ(d.size(), 256 + 256 * 4);
+    EXPECT_EQ(DtaCSatz::aus_satz(d.mid(128, 256)).Pfennig, 10);
+    EXPECT_EQ(DtaCSatz::aus_satz(d.mid(128 + 2 * 256, 256)).Pfennig, 29);
+    EXPECT_EQ(d.mid(128 + 2 * 256 + 50, 11), QByteArray("00000000029"));
+    EXPECT_EQ(DtaCSatz::aus_satz(d.mid(128 + 2 * 256, 256)).EMPF_NAME, t("C[SAR", 27));
+    EXPECT_EQ(d.mid(128 + 3 * 256 + 50, 11), QByteArray("09999999999"));
+    EXPECT_EQ(d.right(128), e_satz("0000004", z("10000000058", 13), z("10000000033", 17), z("130000000", 17)));
+    // The records follow one another with nothing between them.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(d.mid(128 + i * 256, 5), QByteArray("0245C"));
+}
+
+TEST_F(Dtaus, JedeOptionUndJederTextschluessel) {
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 1));
+    struct Fall {
+        int16_t lastschrift, bankdiskette, art;
+        const char* kopf;
+        const char* schluessel;
+    };
+    const Fall faelle[] = {{1, 0, 0, "LK", "04000"}, {1, 1, 1, "LB", "05000"}, {1, 0, 2, "LK", "05005"},
+                           {1, 0, 3, "LK", "05006"}, {1, 0, 4, "LK", "05008"}, {1, 0, 5, "LK", "05015"},
+                           {0, 0, 6, "GK", "51000"}, {0, 1, 7, "GB", "53000"}, {0, 0, 8, "GK", "54XXJ"},
+                           {0, 0, 9, "GK", "56000"}};
+    for (const Fall& f : faelle) {
+        DtaAuswahlSatz a = optionen();
+        a.Lastschrift = f.lastschrift;
+        a.Bankdiskette = f.bankdiskette;
+        a.Zahlungsart = f.art;
+        EXPECT_EQ(dta_auswahl_pruefen(a, Bankliste.Eintrag[1]), QString()) << f.schluessel;
+        const QByteArray d = bilden(a);
+        EXPECT_EQ(d.mid(5, 2), QByteArray(f.kopf)) << f.schluessel;
+        EXPECT_EQ(d.mid(128 + 44, 5), QByteArray(f.schluessel));
+        // A key of the other family is refused.
+        a.Lastschrift = f.lastschrift ? 0 : 1;
+        EXPECT_NE(dta_auswahl_pruefen(a, Bankliste.Eintrag[1]), QString()) << f.schluessel;
+    }
+}
+
+TEST_F(Dtaus, Zeichenumsetzung) {
+    const std::pair<QString, QString> faelle[] = {
+        {QStringLiteral("Müller & Söhne"), QStringLiteral("M]LLER & S\\HNE")},
+        {QStringLiteral("Straße 1"), QStringLiteral("STRA~E 1")},
+        {QStringLiteral("(Büro)"), QStringLiteral(".B]RO.")},
+        {QStringLiteral("ÄÖÜäöüß"), QStringLiteral("[\\][\\]~")},
+        {QStringLiteral("abc xyz 0-9 .,&-/+*$%"), QStringLiteral("ABC XYZ 0-9 .,&-/+*$%")},
+        {QStringLiteral("é@#€_!\"'"), QStringLiteral("........")},
+        {QString(), QString()},
+    };
+    for (const auto& [ein, aus] : faelle) EXPECT_EQ(dta_text_wandeln(ein), aus) << ein.toStdString();
+}
+
+TEST_F(Dtaus, FeldregelnDerSaetze) {
+    // A recipient name of 30 characters is cut to 27 before the conversion; an account with
+    // an inner blank keeps it, zero-filled on the left, and counts its digits.
+    DtaCSatz c;
+    c.EMPF_NAME = QStringLiteral("Abcdefghijklmnopqrstuvwxyzäöü");
+    c.EMPF_KONTO = QStringLiteral("123 456");
+    c.EMPF_BLZ = QStringLiteral("123456789");
+    const QByteArray s = c.satz();
+    EXPECT_EQ(s.size(), 256);
+    EXPECT_EQ(s.mid(93, 27), QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ["));
+    EXPECT_EQ(s.mid(21, 10), QByteArray("000123 456"));
+    EXPECT_EQ(s.mid(13, 8), QByteArray("23456789"));
+    EXPECT_EQ(ziffernwert(QStringLiteral("123 456")), 123456);
+    EXPECT_EQ(ziffernwert(QStringLiteral(" 12a3")), 12);
+    EXPECT_EQ(ziffernwert(QString()), 0);
+    EXPECT_EQ(betrag_in_pfennig(0.29), 29);
+    EXPECT_EQ(betrag_in_pfennig(0.1 + 0.2), 30);
+    EXPECT_EQ(betrag_in_pfennig(12.345), 1235);
+    // Read back, each record gives what was put in.
+    const DtaESatz e = DtaESatz::aus_satz(DtaESatz{12, 345, 6789, 1011}.satz());
+    EXPECT_EQ(e.Anzahl, 12);
+    EXPECT_EQ(e.Summe, 345);
+    EXPECT_EQ(e.Kontensumme, 6789);
+    EXPECT_EQ(e.BLZ_Summe, 1011);
+    DtaASatz a;
+    a.Kennzeichen = QStringLiteral("L");
+    a.Absender = QStringLiteral("B");
+    a.BLZ = QStringLiteral("37050198");
+    a.Datum = HEUTE;
+    a.Konto = QStringLiteral("99");
+    const DtaASatz b = DtaASatz::aus_satz(a.satz());
+    EXPECT_EQ(b.Kennzeichen + b.Absender, QStringLiteral("LB"));
+    EXPECT_EQ(b.Datum, HEUTE);
+    EXPECT_EQ(b.Konto, QStringLiteral("0000000099"));
+}
+
+TEST_F(Dtaus, UngueltigeUeberweisungenWerdenErkannt) {
+    struct Fall {
+        const char* konto;
+        const char* blz;
+        double betrag;
+        bool gueltig;
+    };
+    const Fall faelle[] = {
+        {"1234567", "10020030", 1, true},   {"1234567", "1002003", 1, false},  {"1234567", "1002003X", 1, false},
+        {"", "10020030", 1, false},         {"123 456", "10020030", 1, false}, {"12-34", "10020030", 1, false},
+        {"1234567", "10020030", 0, false},  {"1234567", "10020030", -5, false}, {"1234567", "10020030", 0.004, false},
+        {"1234567", "", 1, false},
+    };
+    for (const Fall& f : faelle) {
+        UeberweisungSatz u = UeberweisungSatz::leer();
+        u.EMPF_KONTO = text_fest(QLatin1String(f.konto), 10);
+        u.EMPF_BLZ = text_fest(QLatin1String(f.blz), 8);
+        u.BETRAG = f.betrag;
+        EXPECT_EQ(dta_ueberweisung_pruefen(u).isEmpty(), f.gueltig) << f.konto << " " << f.blz << " " << f.betrag;
+    }
+    BankSatz ohne_blz = Bankliste.Eintrag[1];
+    ohne_blz.BLZ = QStringLiteral("        ");
+    EXPECT_NE(dta_auswahl_pruefen(optionen(), ohne_blz), QString());
+}
+
+TEST_F(Dtaus, DateiWirdUnterTemporaeremNamenGeschriebenUndUmbenannt) {
+    const QString ordner = programmordner() + QStringLiteral("diskette");
+    QFile alt(dtaus_pfad());
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("alte Datei");
+    alt.close();
+    {
+        Dtausdatei d(ordner);
+        d.oeffnen();
+        d.schreiben(QByteArray(128, 'A'));
+        // Until the E record is on disk and the file renamed, DTAUS0 is the old file.
+        EXPECT_EQ(datei_lesen(dtaus_pfad()), QByteArray("alte Datei"));
+        EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        // Given up: the temporary file goes, the old file stays.
+    }
+    EXPECT_EQ(datei_lesen(dtaus_pfad()), QByteArray("alte Datei"));
+    EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("DTAUS0")});
+    dtaus_schreiben(ordner, QByteArray(256, 'X'));
+    EXPECT_EQ(datei_lesen(dtaus_pfad()), QByteArray(256, 'X'));
+    EXPECT_EQ(QFileInfo(dtaus_pfad()).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
+    EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    // A folder that does not exist, or none at all, is error 76.
+    for (const QString& o : {programmordner() + QStringLiteral("fehlt"), QString()}) {
+        try {
+            dtaus_schreiben(o, QByteArray(256, 'X'));
+            ADD_FAILURE() << "kein Fehler";
+        } catch (const Laufzeitfehler& f) {
+            EXPECT_EQ(f.nummer, 76);
+        }
+    }
+}
+
+// --- the run ---------------------------------------------------------------------------
+
+TEST_F(Dtaus, LaufSchreibtDateiDruckeUndTraegtEin) {
+    jahr_mit_konten();
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Zeta"), 10));
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Alpha"), 20));
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Fremd"), 30, QStringLiteral("1"), QStringLiteral("10020030"),
+                             QStringLiteral("Volksbank")));
+    antwort(QStringLiteral("Buchen"), ANTWORT_NEIN);
+    antwort(QStringLiteral("Überweisungen"), ANTWORT_NEIN);
+    dta_datei_schreiben_am(nullptr, HEUTE);
+    EXPECT_EQ(dialoge_, 1);
+    const QByteArray d = datei_lesen(dtaus_pfad());
+    ASSERT_EQ(d.size(), 256 + 2 * 256);
+    // In list order (by recipient), only the transfers of the chosen bank.
+    EXPECT_EQ(DtaCSatz::aus_satz(d.mid(128, 256)).EMPF_NAME, t("ALPHA", 27));
+    EXPECT_EQ(DtaCSatz::aus_satz(d.mid(384, 256)).EMPF_NAME, t("ZETA", 27));
+    EXPECT_EQ(DtaESatz::aus_satz(d.right(128)).Summe, 3000);
+    EXPECT_EQ(DtaSummen.Anzahl, 2);
+    EXPECT_DOUBLE_EQ(DtaSummen.Summe, 30);
+    EXPECT_EQ(DtaSummen.Bankindex, 1);
+    ASSERT_EQ(datenbank_.size(), 1);
+    EXPECT_EQ(datenbank_[0], QByteArray("Alpha                      |Zeta                       |"));
+    EXPECT_EQ(titel(), QStringList({"Datenträgeraustausch", "DTA", "Bericht drucken", "Kontrolliste", "Buchen",
+                                    "Überweisungen"}));
+    EXPECT_EQ(kaesten()[1].text, QStringLiteral("Die Überweisungen wurden übertragen ...\rSumme:30,00\rAnzahl: 2"));
+    // Slip, its copy and the control list went to the printer; the list is kept.
+    const QStringList gedruckt = texte(drucker_.operationen);
+    EXPECT_EQ(gedruckt.count(QStringLiteral("Datenträger-Begleitzettel")), 2);
+    EXPECT_TRUE(gedruckt.contains(QStringLiteral("(Kopie)")));
+    EXPECT_TRUE(gedruckt.contains(QStringLiteral("Überweisungs-Kontrolliste ") +
+                                  QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
+    EXPECT_EQ(Ueberweisungsliste.Anzahl, 3);
+}
+
+TEST_F(Dtaus, UngueltigeUeberweisungSchreibtKeineDatei) {
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Gut"), 10));
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Kaputt"), 10, QStringLiteral("12 34")));
+    QFile alt(dtaus_pfad());
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("vorige Datei");
+    alt.close();
+    dta_datei_schreiben_am(nullptr, HEUTE);
+    EXPECT_EQ(datei_lesen(dtaus_pfad()), QByteArray("vorige Datei"));
+    EXPECT_TRUE(datenbank_.isEmpty());
+    ASSERT_EQ(titel(), QStringList({"Datenträgeraustausch", "Überweisungen-DTA"}));
+    EXPECT_TRUE(kaesten()[1].text.contains(QStringLiteral("Kaputt")));
+    EXPECT_TRUE(drucker_.operationen.isEmpty());
+    EXPECT_EQ(DtaSummen.Anzahl, 0);
+}
+
+TEST_F(Dtaus, OhneBankOderAbgebrochenWirdNichtsGeschrieben) {
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
+    // Cancel at the diskette prompt: no file, totals 0, the choices as the dialog set them.
+    antwort(QStringLiteral("Datenträgeraustausch"), ANTWORT_ABBRECHEN);
+    dta_datei_schreiben_am(nullptr, HEUTE);
+    EXPECT_FALSE(QFile::exists(dtaus_pfad()));
+    EXPECT_EQ(DtaSummen.Anzahl, 0);
+    EXPECT_EQ(DtaAuswahl.Auftraggeberbank, text_fest(QStringLiteral("Stadtsparkasse"), 27));
+    // OK without a bank: nothing written, no message after the prompt, no bank of a run.
+    antwort(QStringLiteral("Datenträgeraustausch"), ANTWORT_OK);
+    dialog_.Auftraggeberbank.clear();
+    dta_datei_schreiben_am(nullptr, HEUTE);
+    EXPECT_FALSE(QFile::exists(dtaus_pfad()));
+    EXPECT_EQ(titel(), QStringList({"Datenträgeraustausch", "Datenträgeraustausch"}));
+    EXPECT_EQ(DtaSummen.Bankindex, 3);
+    EXPECT_FALSE(dta_bank_gueltig());
+}
+
+TEST_F(Dtaus, BankOhneUeberweisungenGibtKopfUndSchluss) {
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
+    dialog_ = optionen(QStringLiteral("Volksbank"));
+    antwort(QStringLiteral("Buchen"), ANTWORT_NEIN);
+    antwort(QStringLiteral("Überweisungen"), ANTWORT_NEIN);
+    dta_datei_schreiben_am(nullptr, HEUTE);
+    const QByteArray d = datei_lesen(dtaus_pfad());
+    ASSERT_EQ(d.size(), 256);
+    EXPECT_EQ(d.mid(128 + 10, 7), QByteArray("0000000"));
+    EXPECT_EQ(DtaSummen.Bankindex, 2);
+}
+
+TEST_F(Dtaus, LoeschenNachDemLaufSpeichertDieLeereListe) {
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
+    ASSERT_TRUE(ueberweisungen_speichern());
+    antwort(QStringLiteral("Buchen"), ANTWORT_NEIN);
+    antwort(QStringLiteral("Überweisungen"), ANTWORT_JA);
+    dta_datei_schreiben_am(nullptr, HEUTE);
+    EXPECT_EQ(Ueberweisungsliste.Anzahl, 0);
+    // Read again, the executed transfer does not come back.
+    Ueberweisungsliste.Geladen = false;
+    ueberweisungen_einmal_laden();
+    EXPECT_EQ(Ueberweisungsliste.Anzahl, 0);
+}
+
+TEST_F(Dtaus, FehlerDerDatenbankEndetDenLauf) {
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
+    Dtadienste.in_datenbank_eintragen = [](const QVector<UeberweisungsdatenbankSatz>&) {
+        return QStringLiteral("Datenbank gesperrt");
+    };
+    dta_datei_schreiben_am(nullptr, HEUTE);
+    EXPECT_EQ(titel(), QStringList({"Datenträgeraustausch", "Überweisungen-DTA"}));
+    EXPECT_EQ(kaesten()[1].text, QStringLiteral("Datenträger-Fehler Datenbank gesperrt"));
+    EXPECT_EQ(Ueberweisungsliste.Anzahl, 1);
+}
+
+TEST_F(Dtaus, DatenbankzeilenDerGeschriebenenUeberweisungen) {
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 12.5, QStringLiteral("  4711 ")));
+    const auto zeilen = dta_datenbankzeilen(liste(), Bankliste.Eintrag[1]);
+    ASSERT_EQ(zeilen.size(), 1);
+    EXPECT_EQ(zeilen[0].EMPF_NAME, text_fest(QStringLiteral("Anton"), 27));
+    EXPECT_EQ(zeilen[0].EMPF_KONTO, QStringLiteral("4711"));
+    EXPECT_EQ(zeilen[0].AUFTR_BANK, text_fest(QStringLiteral("Stadtsparkasse"), 27));
+    EXPECT_EQ(zeilen[0].AUFTR_BLZ, QStringLiteral("37050198"));
+    EXPECT_EQ(zeilen[0].KONTO, QStringLiteral("1234567"));
+    EXPECT_EQ(zeilen[0].BUCHEN, -1);
+    EXPECT_EQ(zeilen[0].DTA, -1);
+    EXPECT_DOUBLE_EQ(zeilen[0].BETRAG, 12.5);
+}
