@@ -43,7 +43,7 @@ BENCHMARK(mandantenliste_speichern_alle)->Unit(benchmark::kMillisecond);
 
 void kontextzeile_setzen(benchmark::State& state) {
     Programmordnerumgebung u;
-    for (int j = 1990; j <= 2024; ++j) Jahresliste << QString::number(j);
+    jahresliste_fuellen();
     const QString zeile = Programmordner + QStringLiteral("daten,DEMO,1997");
     for (auto _ : state) {
         QString z = zeile;

@@ -273,8 +273,7 @@ bool jahr_oeffnen(const QString& mandantenordner, QObject* form) {
         Mandantenkontext.Jahresordner += QLatin1Char('/');
     AlterJahresordner = Mandantenkontext.Jahresordner;
     if (NeuesJahrModus == -1) {
-        const int index = Mandantenkontext.Jahresindex + 1;
-        NeuesJahr = index >= 1 && index < Jahresliste.size() ? Jahresliste.at(index) : QString();
+        NeuesJahr = jahr_nach(Mandantenkontext.Jahresindex);
     }
     const bool geladen = jahresdaten_laden(form);
     if (NeuesJahrModus == -1) return geladen && naechstes_jahr_anlegen(mandantenordner);

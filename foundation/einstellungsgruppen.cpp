@@ -309,7 +309,7 @@ const Tabelle& pfade_tabelle() {
 const Tabelle& mwst_tabelle() {
     static const Tabelle t = Tabellenbau()
         .abschnitt(M, "Allgemein", ohne_vorsatz).leser(L_MWST)
-        .zahl("MWST_1", 15, &MWST_1)
+        .zahl("MWST_1", 19, &MWST_1)
         .zahl("MWST_2", 7, &MWST_2)
         .abschnitt(M, "Allgemein", mit_vorsatz).schreiber(S_ALLE | S_RECHNUNG)
         .leser(L_MWST | L_DOKUMENT)

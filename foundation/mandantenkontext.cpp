@@ -9,6 +9,7 @@
 #include "platform/meldung.h"
 #include "platform/satzdatei.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 
@@ -32,6 +33,29 @@ QString basisordner_finden(const QString& basis) {
     if (!QFileInfo(gefunden).isDir()) return {};
     return ordner_mit_trenner(gefunden);
 }
+
+}  // namespace
+
+QStringList jahresliste_bilden(int bis_jahr) {
+    if (bis_jahr <= 0) bis_jahr = QDate::currentDate().year() + 5;
+    QStringList liste;
+    for (int j = ERSTES_JAHR; j <= bis_jahr; ++j) liste << QString::number(j);
+    return liste;
+}
+
+void jahresliste_fuellen(int bis_jahr) { Jahresliste = jahresliste_bilden(bis_jahr); }
+
+QString jahr_nach(int index) {
+    if (index < 0 || index >= Jahresliste.size()) return {};
+    if (index + 1 < Jahresliste.size()) return Jahresliste.at(index + 1);
+    bool zahl = false;
+    const int jahr = Jahresliste.at(index).toInt(&zahl);
+    if (!zahl || jahr >= 9999) return {};
+    Jahresliste << QString::number(jahr + 1);
+    return Jahresliste.last();
+}
+
+namespace {
 
 bool jahr_zulaessig(const QString& jahr) {
     if (jahr.size() != 4) return false;

@@ -18,8 +18,19 @@ struct MandantenkontextSatz {
 
 inline MandantenkontextSatz Mandantenkontext;
 
-// The 35 year texts "1990" to "2024" (index = year - 1990), filled at program start.
+// The year texts "1990" to the current year + 5 (index = year - 1990), filled at program start.
 inline QStringList Jahresliste;
+
+// The first year of the list.
+constexpr int ERSTES_JAHR = 1990;
+// "1990" .. bis_jahr (0: the current year + 5); the list grows with the calendar.
+QStringList jahresliste_bilden(int bis_jahr = 0);
+// Fills Jahresliste with jahresliste_bilden(bis_jahr).
+void jahresliste_fuellen(int bis_jahr = 0);
+// The year after the entry of Jahresliste at index: the next entry, and past the last
+// one the year after it, which the list then takes up as its new last entry. Empty for
+// an index outside the list.
+QString jahr_nach(int index);
 
 // A client window's request to create the chosen client (and year).
 inline int16_t NeuanlageAngefordert = 0;

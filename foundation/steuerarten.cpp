@@ -25,11 +25,14 @@ SteuerartSatz steuerart(const QString& konto, double satz, const QString& text) 
     return s;
 }
 
-// Rows 1 to 12 as at a program start.
+// Rows 1 to 12 as at a program start: input and output tax at today's normal and
+// reduced rates.
 void steuerzeilen_vorbelegen() {
     for (int i = 1; i <= STEUERARTEN_MAX; ++i) Steuerarten[static_cast<size_t>(i)] = steuerart({}, 0, {});
-    Steuerarten[1] = steuerart(QStringLiteral("2600"), 15, QStringLiteral("Vorsteuer 15 %"));
-    Steuerarten[2] = steuerart(QStringLiteral("4800"), 15, QStringLiteral("Mehrwertsteuer 15 %"));
+    Steuerarten[1] = steuerart(QStringLiteral("2600"), 19, QStringLiteral("Vorsteuer 19 %"));
+    Steuerarten[2] = steuerart(QStringLiteral("4800"), 19, QStringLiteral("Mehrwertsteuer 19 %"));
+    Steuerarten[3] = steuerart(QStringLiteral("2600"), 7, QStringLiteral("Vorsteuer 7 %"));
+    Steuerarten[4] = steuerart(QStringLiteral("4800"), 7, QStringLiteral("Mehrwertsteuer 7 %"));
     Steuerarten_Zeile2 = 0;
 }
 
@@ -66,6 +69,9 @@ void steuerarten_lesen(int16_t meldung) {
                            MB_OK, Programmname);
         return;
     }
+    // A stored file is read as it is: the reduced-rate keys of a program start are no
+    // keys of that year.
+    Steuerarten[3] = Steuerarten[4] = steuerart({}, 0, {});
     const QString pfad = ordner_abschliessen(ordner) + steuerdateiname;
     Zeilenleser leser;
     QString tag;

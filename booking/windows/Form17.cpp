@@ -34,6 +34,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 bool auszug_sortiert() { return Sort == 1 || Sort == -1; }
 const int AUSZUG_BREITEN[8] = {1300, 700, 800, 1700, 1700, 1, 4200, 150};
@@ -242,9 +244,12 @@ Form17::Form17(QWidget* eltern) : QDialog(eltern) {
     } else {
         Combo1->hide();
     }
-    // The year box offers 1990 to 2028 and preselects the open year.
+    // The year box offers 1990 to the last year of the year list (2028 at least) and
+    // preselects the open year.
     jahr_ = aktuelles_jahr();
-    for (int j = 1990; j <= 2028; ++j) {
+    const QStringList jahre = Jahresliste.isEmpty() ? jahresliste_bilden() : Jahresliste;
+    const int bis = std::max(2028, jahre.last().toInt());
+    for (int j = ERSTES_JAHR; j <= bis; ++j) {
         Combo2->addItem(zahl_text(j));
         if (trimmen(zahl_text(j)) == jahr_) Combo2->setCurrentIndex(Combo2->count() - 1);
     }

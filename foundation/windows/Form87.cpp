@@ -89,13 +89,14 @@ Form87::Form87(QWidget* eltern) : QDialog(eltern) {
     felder->addWidget(new QLabel(QStringLiteral("Pfad"), Frame3D1), 2, 0);
     felder->addWidget(Label5, 2, 1, 1, 5);
     felder->addWidget(befehl4, 2, 6);
-    for (int i = 0; i < 35; ++i) {
-        auto* o = new QRadioButton(QString::number(1990 + i), Frame3D1);
+    const QStringList jahre = Jahresliste.isEmpty() ? jahresliste_bilden() : Jahresliste;
+    for (int i = 0; i < jahre.size(); ++i) {
+        auto* o = new QRadioButton(jahre.at(i), Frame3D1);
         o->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         connect(o, &QRadioButton::clicked, this, [this, i] { jahr_klicken(i); });
         statushilfe_anbinden(o, QStringLiteral("Wählen Sie ein Buchungsjahr aus ..."), QStringLiteral("Buchungsjahr"));
         felder->addWidget(o, 3 + i / 7, i % 7);
-        Option1[static_cast<size_t>(i)] = o;
+        Option1.push_back(o);
     }
 
     panel1 = new QFrame(this);
@@ -168,14 +169,15 @@ Form87::Form87(QWidget* eltern) : QDialog(eltern) {
     hostmodul().andere_fenster_schliessen(87);
     knopf_klicken(0);
     const int heute = QDate::currentDate().year();
-    if (heute >= 1991 && heute <= 2024) {
-        Option1[static_cast<size_t>(heute - 1990)]->setChecked(true);
-        jahr_klicken(heute - 1990);
+    const int heute_index = jahre.indexOf(QString::number(heute));
+    if (heute_index >= 1) {
+        Option1[static_cast<size_t>(heute_index)]->setChecked(true);
+        jahr_klicken(heute_index);
     }
 }
 
 bool Form87::jahr_vorhanden(int i) const {
-    if (i < 0 || i >= 35) return false;
+    if (i < 0 || i >= jahresoptionen()) return false;
     return Option1[static_cast<size_t>(i)]->property("vorhanden").toBool();
 }
 
@@ -209,11 +211,11 @@ void Form87::eintrag_zeigen() {
 void Form87::jahre_markieren(const QString& pfad, const QString& mandant) {
     const QString ordner = mit_trenner_87(pfad_nativ(pfad)) + mit_trenner_87(mandant.trimmed());
     for (QRadioButton* o : Option1) jahresfarbe_setzen(o, false);
-    if (Jahresliste.size() < 35 || mandant.trimmed().isEmpty()) {
+    if (Jahresliste.size() < jahresoptionen() || mandant.trimmed().isEmpty()) {
         if (jahr_ >= 0) jahr_klicken(jahr_);
         return;
     }
-    for (int i = 0; i < 35; ++i) {
+    for (int i = 0; i < jahresoptionen(); ++i) {
         const QString gefunden = datei_finden(ordner + Jahresliste[i]);
         const QFileInfo info(gefunden);
         const bool da = info.isDir() && info.fileName().compare(Jahresliste[i], Qt::CaseInsensitive) == 0;
@@ -223,7 +225,7 @@ void Form87::jahre_markieren(const QString& pfad, const QString& mandant) {
 }
 
 void Form87::jahr_klicken(int i) {
-    if (i < 0 || i >= 35) return;
+    if (i < 0 || i >= jahresoptionen()) return;
     // The year stays the window's own until "Laden" or "Anlegen" takes it.
     jahr_ = i;
     if (!Option1[static_cast<size_t>(i)]->isChecked()) Option1[static_cast<size_t>(i)]->setChecked(true);
@@ -313,7 +315,7 @@ void Form87::laden() {
 }
 
 void Form87::anlegen() {
-    if (jahr_ < 0 || jahr_ >= 35) return;
+    if (jahr_ < 0 || jahr_ >= jahresoptionen() || jahr_ >= Jahresliste.size()) return;
     const Mandanteneintrag& e = Mandantenliste[static_cast<size_t>(eintrag_)];
     const QString mandant = e.Mandant.trimmed();
     if (mandant.isEmpty() || !ordnername_zulaessig(mandant) || mandant.contains(QLatin1String(".."))) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QComboBox;
 class QFrame;
@@ -27,7 +28,8 @@ public:
     explicit Form87(QWidget* eltern = nullptr);
 
     std::array<QPushButton*, 21> knopf1{};
-    std::array<QRadioButton*, 35> Option1{};
+    // One option per entry of Jahresliste (the default list while it is empty).
+    std::vector<QRadioButton*> Option1;
     QFrame* Menue_Leiste = nullptr;
     QPushButton* befehl1 = nullptr;
     QPushButton* befehl2 = nullptr;
@@ -71,6 +73,7 @@ private:
     void mandant_uebernehmen();
     void bemerkung_uebernehmen();
     QString dir1_ordner() const;
+    int jahresoptionen() const { return static_cast<int>(Option1.size()); }
 
     int eintrag_ = 0;
     int jahr_ = -1;

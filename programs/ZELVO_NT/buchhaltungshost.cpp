@@ -161,13 +161,12 @@ void programm_start(const QString& kontextzeile) {
         standardgliederung_anlegen();  // errors inside are passed over
     } catch (...) {
     }
-    Jahresliste.clear();
-    for (int j = 1990; j <= 2024; ++j) Jahresliste << QString::number(j);
+    jahresliste_fuellen();
     schritt(vorbuchungsliste_vorbelegen);
     schritt(dateifilter_vorbelegen);
     schritt(zugriffsrechte_vorbelegen);
     schritt(steuerarten_vorbelegen);
-    MWST_1 = 15;
+    MWST_1 = 19;
     MWST_2 = 7;
     NeuesJahrModus = 0;
     schritt([] { einstellungen_laden(0); });

@@ -6,12 +6,14 @@
 #include "booking/windows/Form18.h"
 #include "booking/windows/Form85.h"
 #include "foundation/formate.h"
+#include "foundation/mandantenkontext.h"
 #include "books/windows/Form34.h"
 #include "platform/meldung.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +22,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -272,11 +276,15 @@ TEST_F(FensterTest, kontoauszug_wechselt_konto_und_nur_in_vorhandene_jahre) {
     buchungen(4);
     Kontoauswahl = {1, 0};
     Auszugsart = 1;
+    // The years of the year list, 1990 to five after today's (2028 at least).
+    jahresliste_fuellen();
     Form17* f = oeffnen<Form17>();
     auto* jahre = feld<QComboBox>(f, "Combo2");
     ASSERT_TRUE(jahre);
-    EXPECT_EQ(jahre->count(), 39);
+    const int letztes = std::max(2028, QDate::currentDate().year() + 5);
+    EXPECT_EQ(jahre->count(), letztes - 1990 + 1);
     EXPECT_EQ(jahre->itemText(0), QStringLiteral(" 1990"));
+    EXPECT_EQ(jahre->itemText(jahre->count() - 1), QStringLiteral(" %1").arg(letztes));
     jahre->setCurrentText(QStringLiteral(" 2023"));
     emit jahre->activated(jahre->currentIndex());
     EXPECT_EQ(f->gezeigtes_jahr(), QStringLiteral("2024"));

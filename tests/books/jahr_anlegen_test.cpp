@@ -15,11 +15,13 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 
 #include <functional>
 #include <map>
+#include <set>
 
 class JahrAnlegen : public JahrTest {
 protected:
@@ -31,8 +33,7 @@ protected:
         QDir().mkpath(basis_);
         Mandantenkontext = MandantenkontextSatz();
         alte_jahre_ = Jahresliste;
-        Jahresliste.clear();
-        for (int j = 1990; j <= 2024; ++j) Jahresliste << QString::number(j);
+        jahresliste_fuellen();
         Mandantenliste[3] = Mandanteneintrag{QString(), QStringLiteral("NEU"), basis_};
         NeuanlageIndex = 3;
         Mandantenkontext.Jahresindex = 2024 - 1990;
@@ -146,6 +147,18 @@ TEST_F(JahrAnlegen, VorhandenesJahrBrichtAbVorhandenerMandantWirdGenutzt) {
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_TRUE(QFileInfo::exists(basis_ + QStringLiteral("NEU/2023/fkonten.dat")));
     EXPECT_EQ(baum().at(QStringLiteral("NEU/2024/fkonten.dat")), vorher.at(QStringLiteral("NEU/2024/fkonten.dat")));
+}
+
+TEST_F(JahrAnlegen, JahreNach2024BisFuenfUeberDasHeutigeHinaus) {
+    const int heute = QDate::currentDate().year();
+    for (const int jahr : std::set<int>{2025, heute, heute + 5}) {
+        SCOPED_TRACE(jahr);
+        Mandantenkontext.Jahresindex = int16_t(jahr - 1990);
+        ASSERT_TRUE(mandant_anlegen(0));
+        EXPECT_EQ(Buchungsjahr, QString::number(jahr));
+        EXPECT_EQ(Mandantenkontext.Jahresordner, basis_ + QStringLiteral("NEU/%1/").arg(jahr));
+        EXPECT_EQ(kopfsatz(2), QString::number(jahr));
+    }
 }
 
 TEST_F(JahrAnlegen, UnzulaessigerMandantOderJahrLegtNichtsAn) {

@@ -85,8 +85,7 @@ protected:
         zugriffsrechte_leeren();
         zugriffsrechte_vorbelegen();
         alte_jahre_ = Jahresliste;
-        Jahresliste.clear();
-        for (int j = 1990; j <= 2024; ++j) Jahresliste << QString::number(j);
+        jahresliste_fuellen();
         Mandantenkontext.Jahresindex = int16_t(Jahresliste.indexOf(QStringLiteral("2024")));
         Dienstfenster d;
         d.kein_zugriff_zeigen = [this] { ++verweigert_; };
@@ -466,6 +465,23 @@ TEST_F(NaechstesJahr, WirdAusDemGeladenenJahrGemacht) {
     r[7] = pfad.size() > 38 ? QString() : pfad;
     r[13] = QStringLiteral(" 2");
     EXPECT_EQ(datei_lesen(neu(QStringLiteral("fkonten.dat"))), kopfbytes(r));
+}
+
+TEST_F(NaechstesJahr, AuchNachDemLetztenJahrDerListe) {
+    // From the last listed year: the year after it is made and joins the list.
+    const QString letztes = Jahresliste.last();
+    const QString danach = QString::number(letztes.toInt() + 1);
+    Mandantenkontext.Jahresindex = int16_t(Jahresliste.size() - 1);
+    Mandantenkontext.Jahresordner = Mandantenkontext.Mandantenordner + letztes + QLatin1Char('/');
+    QDir().mkpath(Mandantenkontext.Jahresordner);
+    jahr_bereitstellen(QStringLiteral("5.06-50.696"));
+    ASSERT_TRUE(oeffnen());
+    EXPECT_EQ(NeuesJahr, danach);
+    EXPECT_EQ(Jahresliste.last(), danach);
+    EXPECT_EQ(Mandantenkontext.Jahresindex, Jahresliste.size() - 1);
+    EXPECT_EQ(jahresordner(), Mandantenkontext.Mandantenordner + danach + QLatin1Char('/'));
+    EXPECT_TRUE(QFileInfo::exists(jahresordner() + QStringLiteral("fkonten.dat")));
+    EXPECT_EQ(Jahresstatus, 2);
 }
 
 TEST_F(NaechstesJahr, DieSaldendateiDesVorjahresBleibtUnberuehrt) {

@@ -101,8 +101,11 @@ TEST_F(Programmstart, OhneKontextzeileOeffnetDerAssistent) {
         EXPECT_EQ(assistent(), nullptr);
         EXPECT_TRUE(h->Zeit2->isActive());
     }
-    EXPECT_EQ(Jahresliste.size(), 35);
-    EXPECT_EQ(Jahresliste.last(), QStringLiteral("2024"));
+    // 1990 to five years after today's.
+    const int heute = QDate::currentDate().year();
+    EXPECT_EQ(Jahresliste.size(), heute + 5 - 1990 + 1);
+    EXPECT_EQ(Jahresliste.first(), QStringLiteral("1990"));
+    EXPECT_EQ(Jahresliste.last(), QString::number(heute + 5));
 }
 
 TEST_F(Programmstart, AssistentAusgeschaltet) {
@@ -213,8 +216,7 @@ TEST_F(Programmstart, ErsterStartLegtMandantUndJahrAnUndOeffnetEs) {
 // A context line naming a coded year: the code prompt asks, the user of the code gets the
 // year, the quick list is filled and no assistant opens.
 TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
-    Jahresliste.clear();
-    for (int j = 1990; j <= 2024; ++j) Jahresliste << QString::number(j);
+    jahresliste_fuellen();
     Mandantenliste[0].Mandant = QStringLiteral("MUSTER");
     Mandantenliste[0].Basispfad = programmordner();
     Mandantenkontext.Basispfad = programmordner();
@@ -364,8 +366,9 @@ TEST_F(Programmstart, VorgabenDesStarts) {
     EXPECT_EQ(Mahntext[1], QStringLiteral("Sehr geehrte Damen und Herren,"));
     EXPECT_EQ(Mahntext[8], QStringLiteral("Mit freundlichen Grüßen"));
     EXPECT_EQ(Steuerarten[0].Konto.left(5), QStringLiteral("keine"));
-    EXPECT_EQ(rechts_trimmen(Steuerarten[2].Text1), QStringLiteral("Mehrwertsteuer 15 %"));
-    EXPECT_EQ(MWST_1, 15);
+    EXPECT_EQ(rechts_trimmen(Steuerarten[2].Text1), QStringLiteral("Mehrwertsteuer 19 %"));
+    EXPECT_EQ(rechts_trimmen(Steuerarten[4].Text1), QStringLiteral("Mehrwertsteuer 7 %"));
+    EXPECT_EQ(MWST_1, 19);
     EXPECT_EQ(MWST_2, 7);
     EXPECT_TRUE(UstErklaerung_aufgebaut);
     // The default structures are in memory; the print settings then read their own.

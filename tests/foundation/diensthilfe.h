@@ -35,8 +35,7 @@ protected:
         Mandantenliste = {};
         NeuanlageIndex = 0;
         Kopierfortschritt = 0;
-        Jahresliste.clear();
-        for (int j = 1990; j <= 2024; ++j) Jahresliste << QString::number(j);
+        jahresliste_fuellen();
         dokumentarten_ordner_setzen = nullptr;
         hostmodul_einrichten({});
         warten_beenden();

@@ -202,7 +202,7 @@ TEST_F(EinstellungsgruppenTest, KasseMwstSoundUndKalkulationOhneDatei) {
     EXPECT_EQ(KASSENKONTO, QString());
     EXPECT_EQ(KASSEX, 0);
     EXPECT_EQ(KASSEY, 0);
-    EXPECT_DOUBLE_EQ(MWST_1, 15);
+    EXPECT_DOUBLE_EQ(MWST_1, 19);
     EXPECT_DOUBLE_EQ(MWST_2, 7);
     EXPECT_EQ(MWST_BRUTTO, -1);
     EXPECT_EQ(SOUND_BEGINN, -1);
@@ -431,7 +431,7 @@ TEST_F(EinstellungsgruppenTest, GespeicherteTexte) {
     for (const char* zeile :
          {"\r\nStandard_Uhrzeit= .291666666666667\r\n", "\r\nSort=-1\r\n", "\r\nGitter_Gesamt_\xDC" "bersicht= 0\r\n",
           "\r\nBS_Termine=-1\r\n", "\r\nmax_Darstellung_Artikel= 300\r\n", "\r\nTermin_Pfad=/daten/termine/\r\n",
-          "\r\nMWST_1= 15\r\n", "\r\nMWST_2= 7.5\r\n", "\r\nMWST_BRUTTO=-1\r\n", "\r\nKalk_KommaStellen= 3\r\n",
+          "\r\nMWST_1= 19\r\n", "\r\nMWST_2= 7.5\r\n", "\r\nMWST_BRUTTO=-1\r\n", "\r\nKalk_KommaStellen= 3\r\n",
           "\r\nRand_links= 1.5\r\n", "\r\nVon_Tag= 15\r\n", "\r\nZEICHEN_FIRMA1_BOLD=-1\r\n",
           "\r\nFu\xDFzeile=", "\r\nFO_SA_KURZZ= 1.75\r\n", "\r\nFO_SEITENZAHL_OBEN= 5.5\r\n",
           "\r\nEURO_FAKTOR= .529\r\n", "\r\nEURO_W\xC4HRUNG=-1\r\n", "\r\nRE_KOPF_B1_FONT=Times New Roman\r\n",
@@ -504,10 +504,10 @@ TEST_F(EinstellungsgruppenTest, ZweiMandantenBehaltenIhreWerte) {
     Kleine_Hilfe = -1;
     alle_lesen();
     EXPECT_EQ(Kleine_Hilfe, 0);  // in force whatever client is open
-    EXPECT_DOUBLE_EQ(MWST_1, 15);
+    EXPECT_DOUBLE_EQ(MWST_1, 19);
     EXPECT_EQ(Sort, 0);
     EXPECT_EQ(Budget_Pfad, programmordner());
-    MWST_1 = 19;
+    MWST_1 = 17;
     Sort = 0;
     Budget_Pfad = QStringLiteral("/demo/budget/");
     DruckLayout.FO_JO_TEXT = 13;
@@ -529,7 +529,7 @@ TEST_F(EinstellungsgruppenTest, ZweiMandantenBehaltenIhreWerte) {
 
     mandant_setzen(programmordner(), QStringLiteral("DEMO"), QStringLiteral("ZELVO1.INI"));
     alle_lesen();
-    EXPECT_DOUBLE_EQ(MWST_1, 19);
+    EXPECT_DOUBLE_EQ(MWST_1, 17);
     EXPECT_EQ(Sort, 0);
     EXPECT_EQ(Budget_Pfad, QStringLiteral("/demo/budget/"));
     EXPECT_DOUBLE_EQ(DruckLayout.FO_JO_TEXT, 13);
@@ -538,10 +538,10 @@ TEST_F(EinstellungsgruppenTest, ZweiMandantenBehaltenIhreWerte) {
 
 TEST_F(EinstellungsgruppenTest, OhneMandantGeltenVorgabenUndKeineDateiAendertSich) {
     // A client file of the program folder whose unprefixed sections a read could reach.
-    datei_anlegen(QStringLiteral("ZELVO0.INI"), "[Allgemein]\r\nMWST_1= 19\r\nSort=-1\r\n[Drucken]\r\nRand_links= 3\r\n");
+    datei_anlegen(QStringLiteral("ZELVO0.INI"), "[Allgemein]\r\nMWST_1= 16\r\nSort=-1\r\n[Drucken]\r\nRand_links= 3\r\n");
     const QByteArray vorher = lesen(firmendatei());
     alle_lesen();
-    EXPECT_DOUBLE_EQ(MWST_1, 15);
+    EXPECT_DOUBLE_EQ(MWST_1, 19);
     EXPECT_EQ(Sort, 0);
     EXPECT_DOUBLE_EQ(DruckLayout.Rand_links, 2);
     EXPECT_EQ(Kundendienst_Pfad, QString());

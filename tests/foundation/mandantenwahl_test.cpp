@@ -9,6 +9,7 @@
 #include "platform/meldung.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -21,8 +22,7 @@ class Mandantenwahl : public OrdnerTest {
 protected:
     void SetUp() override {
         OrdnerTest::SetUp();
-        Jahresliste.clear();
-        for (int j = 1990; j <= 2024; ++j) Jahresliste << QString::number(j);
+        jahresliste_fuellen();
         for (auto& e : Mandantenliste) e = Mandanteneintrag{};
         Mandantenliste[0] = {QStringLiteral("Erste Firma"), QStringLiteral("MUSTER"), programmordner()};
         Mandantenliste[1] = {QString(), QString(), programmordner()};
@@ -66,7 +66,7 @@ TEST_F(Mandantenwahl, JahreDesMandantenUndKnoepfe) {
     EXPECT_EQ(f.knopf1[0]->text(), QStringLiteral("MUSTER"));
     EXPECT_EQ(f.knopf1[1]->text(), QStringLiteral("2"));
     EXPECT_TRUE(f.knopf1[0]->font().bold());
-    for (int i = 0; i < 35; ++i) EXPECT_EQ(f.jahr_vorhanden(i), i == 6 || i == 7) << i;
+    for (int i = 0; i < int(f.Option1.size()); ++i) EXPECT_EQ(f.jahr_vorhanden(i), i == 6 || i == 7) << i;
     f.show();
     f.jahr_klicken(7);
     EXPECT_TRUE(f.befehl1->isVisible());
@@ -82,9 +82,32 @@ TEST_F(Mandantenwahl, JahreDesMandantenUndKnoepfe) {
     EXPECT_EQ(f.Text4->text(), QStringLiteral("Zweite"));
     EXPECT_FALSE(f.knopf1[0]->font().bold());
     EXPECT_TRUE(f.knopf1[2]->font().bold());
-    for (int i = 0; i < 35; ++i) EXPECT_FALSE(f.jahr_vorhanden(i));
+    for (int i = 0; i < int(f.Option1.size()); ++i) EXPECT_FALSE(f.jahr_vorhanden(i));
     f.close();
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());  // nothing typed: nothing asked
+}
+
+TEST_F(Mandantenwahl, JahreBisFuenfNachDemHeutigen) {
+    const int heute = QDate::currentDate().year();
+    QDir(programmordner()).mkpath(QStringLiteral("MUSTER/%1").arg(heute + 5));
+    Form87 f;
+    ASSERT_EQ(int(f.Option1.size()), heute + 5 - 1990 + 1);
+    for (int i = 0; i < int(f.Option1.size()); ++i) {
+        EXPECT_EQ(f.Option1[size_t(i)]->objectName(), QStringLiteral("Option1(%1)").arg(i));
+        EXPECT_EQ(f.Option1[size_t(i)]->text(), QString::number(1990 + i));
+    }
+    // Today's year is preselected; the last one exists on disk and loads.
+    EXPECT_EQ(f.gewaehltes_jahr(), heute - 1990);
+    EXPECT_TRUE(f.Option1[size_t(heute - 1990)]->isChecked());
+    EXPECT_TRUE(f.jahr_vorhanden(heute + 5 - 1990));
+    bool gesetzt = false;
+    Mandantenwahl_geladen = [&](bool g) { gesetzt = g; };
+    f.show();
+    f.jahr_klicken(heute + 5 - 1990);
+    f.befehl1->click();
+    EXPECT_TRUE(gesetzt);
+    EXPECT_EQ(Mandantenkontext.Jahresindex, heute + 5 - 1990);
+    EXPECT_TRUE(Mandantenkontext.Jahresordner.endsWith(QStringLiteral("MUSTER/%1/").arg(heute + 5)));
 }
 
 TEST_F(Mandantenwahl, AbbrechenLaesstDenKontextStehen) {

@@ -39,11 +39,22 @@ TEST_F(SteuerartenTest, DerProgrammstart) {
     EXPECT_EQ(Steuerarten[0].Konto, QStringLiteral("keine"));
     EXPECT_EQ(Steuerarten[0].Satz, 0);
     EXPECT_EQ(trimmen(Steuerarten[0].Text1), QStringLiteral("0-ohne"));
-    EXPECT_EQ(Steuerarten[1].Konto, QStringLiteral("2600 "));
-    EXPECT_EQ(Steuerarten[1].Satz, 15);
-    EXPECT_EQ(trimmen(Steuerarten[1].Text1), QStringLiteral("Vorsteuer 15 %"));
-    EXPECT_EQ(trimmen(Steuerarten[2].Text1), QStringLiteral("Mehrwertsteuer 15 %"));
-    EXPECT_EQ(trimmen(Steuerarten[3].Konto), QString());
+    // Input and output tax at 19 and at 7 %.
+    const struct {
+        const char* konto;
+        double satz;
+        const char* text;
+    } erwartet[] = {{"2600 ", 19, "Vorsteuer 19 %"},
+                    {"4800 ", 19, "Mehrwertsteuer 19 %"},
+                    {"2600 ", 7, "Vorsteuer 7 %"},
+                    {"4800 ", 7, "Mehrwertsteuer 7 %"}};
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Steuerarten[size_t(i)].Konto, QString::fromUtf8(erwartet[i - 1].konto));
+        EXPECT_EQ(Steuerarten[size_t(i)].Satz, erwartet[i - 1].satz);
+        EXPECT_EQ(trimmen(Steuerarten[size_t(i)].Text1), QString::fromUtf8(erwartet[i - 1].text));
+    }
+    EXPECT_EQ(trimmen(Steuerarten[5].Konto), QString());
 }
 
 TEST_F(SteuerartenTest, DieDateiHatIhreZeilenUndKommtGleichZurueck) {
@@ -60,7 +71,7 @@ TEST_F(SteuerartenTest, DieDateiHatIhreZeilenUndKommtGleichZurueck) {
     EXPECT_EQ(zeilen[2], QStringLiteral(" 12"));
     // Row 1 first: row 0 is never stored.
     EXPECT_EQ(zeilen[3], QStringLiteral("2600 "));
-    EXPECT_EQ(zeilen[4], QStringLiteral(" 15"));
+    EXPECT_EQ(zeilen[4], QStringLiteral(" 19"));
     EXPECT_EQ(zeilen.mid(3 + 2 * 6, 6),
               (QStringList{"1576 ", " 7", text_fest("Vorsteuer 7 %", 40), text_fest("ermäßigt", 40), QString(40, u' '), "-1"}));
     EXPECT_EQ(zeilen[3 + 11 * 6 + 1], QStringLiteral(" 16.5"));
