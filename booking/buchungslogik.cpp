@@ -117,6 +117,12 @@ bool buchungsdatum_pruefen(const QString& datum) {
         buchungsmeldung(QStringLiteral("Solche Monate gibt es nicht !"), MB_KRITISCH, buchungslogik_fehlertitel);
         return false;
     }
+    // A date with a year of its own is booked only into that year.
+    const int jahr = datum_jahr(datum);
+    if (jahr != 0 && !trimmen(Buchungsjahr).isEmpty() && QString::number(jahr) != trimmen(Buchungsjahr)) {
+        buchungsmeldung(fremdes_jahr_meldung(datum, jahr), MB_KRITISCH, buchungslogik_fehlertitel);
+        return false;
+    }
     return true;
 }
 

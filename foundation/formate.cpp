@@ -7,6 +7,7 @@
 #include "platform/meldung.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -91,13 +92,41 @@ QDate datum_lesen(const QString& text) {
     return d;
 }
 
+int datum_jahr(const QString& text) {
+    const QString t = trimmen(text);
+    const qsizetype erster = t.indexOf(QRegularExpression(QStringLiteral("[./-]")));
+    if (erster < 0) return 0;
+    const qsizetype zweiter = t.indexOf(t.at(erster), erster + 1);
+    if (zweiter < 0 || trimmen(t.mid(zweiter + 1)).isEmpty()) return 0;
+    const QDate d = datum_lesen(t);
+    return d.isValid() ? d.year() : 0;
+}
+
+QString fremdes_jahr_meldung(const QString& datum, int jahr) {
+    return QStringLiteral("Das Datum ") + trimmen(datum) + QStringLiteral(" liegt im Jahr ") + QString::number(jahr) +
+           QStringLiteral(", gebucht wird im Jahr ") + trimmen(Buchungsjahr) +
+           QStringLiteral(" ! Bitte nur Tag und Monat eingeben oder das Jahr ") + trimmen(Buchungsjahr) +
+           QStringLiteral(" laden.");
+}
+
+bool buchungsjahr_pruefen(const QString& datum) {
+    const int jahr = datum_jahr(datum);
+    if (jahr == 0 || trimmen(Buchungsjahr).isEmpty() || QString::number(jahr) == trimmen(Buchungsjahr)) return true;
+    meldung_zeigen(fremdes_jahr_meldung(datum, jahr), MB_KRITISCH, QStringLiteral("Fehler !"));
+    return false;
+}
+
 QString datum_pruefen(QString& text, int modus) {
     if (trimmen(text).isEmpty()) {
         if (modus == 1) return QDate::currentDate().toString(QStringLiteral("dd.MM"));
         text = heute_voll();
     }
     QDate d;
-    if (modus == 0) {
+    if (modus == 1 && datum_jahr(text) != 0) {
+        // A date typed with its year: refused unless that is the year of the books.
+        if (!buchungsjahr_pruefen(text)) return {};
+        d = datum_lesen(text);
+    } else if (modus == 0) {
         d = datum_lesen(text);
     } else if (modus == 1) {
         text = text + QLatin1Char('.') + Buchungsjahr;

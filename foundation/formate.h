@@ -15,7 +15,22 @@ QString betrag_formatieren(const double& wert, int stil, int null_zeigen, int eu
 // modus 0: a full date, returned as "dd.mm.yyyy"; modus 1: day and month within
 // Buchungsjahr, returned as "dd.mm". An invalid date shows the error box and gives
 // today's date "dd.mm.yyyy". The caller's text receives what was completed.
+// In modus 1 a date typed with a year other than Buchungsjahr is refused with
+// fremdes_jahr_meldung and gives an empty text; the caller's text stays as typed.
 QString datum_pruefen(QString& text, int modus);
+
+// The longest date a booking-date field takes: "dd.mm.yyyy", whose year is checked
+// against the year of the books and cut off.
+inline constexpr int DATUMSEINGABE_LAENGE = 10;
+
+// The year typed with a date ("15.03.2023", "15.03.23" is 2023), 0 when the text holds
+// no year or no valid date.
+int datum_jahr(const QString& text);
+// The refusal of a booking date of another year, naming both years.
+QString fremdes_jahr_meldung(const QString& datum, int jahr);
+// True when the date holds no year or the year of the open books (Buchungsjahr, or
+// any year while none is set); otherwise fremdes_jahr_meldung is shown.
+bool buchungsjahr_pruefen(const QString& datum);
 
 // The DOS 437 codes of the German letters, read byte for byte as 1252, become the letters.
 QString umlaute_wandeln(QString& text);

@@ -181,7 +181,9 @@ void Form2::aufbauen() {
     aufbau->addWidget(Picture1);
     auto* einzel = new QGridLayout(Picture1);
     Text1 = form2_text(Picture1, QStringLiteral("Text1"), 9);
-    Text2 = form2_text(Picture1, QStringLiteral("Text2"), 5);
+    // Room for a date typed with its year: leaving the field checks the year and keeps
+    // "dd.mm" (DATUMSEINGABE_LAENGE).
+    Text2 = form2_text(Picture1, QStringLiteral("Text2"), DATUMSEINGABE_LAENGE);
     komma_als_punkt(Text2);
     Kombo3 = form2_kontenfeld(Picture1, QStringLiteral("Kombo3"));
     Kombo4 = form2_kontenfeld(Picture1, QStringLiteral("Kombo4"));
@@ -242,7 +244,7 @@ void Form2::aufbauen() {
     aufbau->addWidget(Picture6);
     auto* splitt = new QGridLayout(Picture6);
     Text4 = form2_text(Picture6, QStringLiteral("Text4"));
-    Text12 = form2_text(Picture6, QStringLiteral("Text12"), 5);
+    Text12 = form2_text(Picture6, QStringLiteral("Text12"), DATUMSEINGABE_LAENGE);
     komma_als_punkt(Text12);
     auto* Command3 = form2_knopf(Picture6, QStringLiteral("Command3"), QStringLiteral("N"));
     auto* Command5 = form2_knopf(Picture6, QStringLiteral("Command5"), QStringLiteral("K"));
@@ -678,7 +680,8 @@ void Form2::feld_verlassen(QWidget* feld) {
 void Form2::datum_normalisieren(QLineEdit* feld) {
     QString t = feld->text();
     const QString ergebnis = datum_pruefen(t, 1).left(5);
-    feld->setText(ergebnis);
+    // A date of another year was refused: it stays as typed, to be mended.
+    if (!ergebnis.isEmpty()) feld->setText(ergebnis);
     if (ergebnis.size() != 5) feld->setFocus();
 }
 

@@ -86,7 +86,7 @@ Form34::Form34(int index, QWidget* eltern)
         raster->addWidget(text_[i], i, 1);
     }
     text_[1]->setMaxLength(9);
-    text_[2]->setMaxLength(5);
+    text_[2]->setMaxLength(DATUMSEINGABE_LAENGE);  // a year typed along is checked on leaving
     for (int i = 4; i <= 6; ++i) text_[i]->setMaxLength(40);
     text_[7]->setMaxLength(5);
     text_[8]->setMaxLength(5);
@@ -232,7 +232,8 @@ bool Form34::eventFilter(QObject* ziel, QEvent* ereignis) {
     } else if (ereignis->type() == QEvent::FocusOut) {
         if (ziel == text_[2]) {
             QString datum = text_[2]->text();
-            text_[2]->setText(datum_pruefen(datum, 1).left(5));
+            const QString ergebnis = datum_pruefen(datum, 1).left(5);
+            if (!ergebnis.isEmpty()) text_[2]->setText(ergebnis);  // another year's date stays as typed
         }
         statuszeile_setzen(QString(), QString());
     }

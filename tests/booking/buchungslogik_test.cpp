@@ -141,6 +141,20 @@ TEST_F(Einzelbuchung, PrueftAllesVorDemErstenSchreiben) {
     }
 }
 
+TEST_F(Einzelbuchung, DatumEinesAnderenJahresWirdAbgewiesen) {
+    const QString vorher = Buchungsjahr;
+    Buchungsjahr = QStringLiteral("2024");
+    Einzelbuchungsdaten d = einzel("4000", "1000", "10", 1);
+    d.Datum = QStringLiteral("15.03.2023");
+    EXPECT_EQ(einzelbuchung_buchen(d, nullptr), Buchungsausgang::Abgewiesen);
+    Buchungsjahr = vorher;
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    const QString text = meldungen_.meldungen()[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("2023")) && text.contains(QStringLiteral("2024"))) << text.toStdString();
+    EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_KRITISCH);
+    nichts_gebucht();
+}
+
 TEST_F(Einzelbuchung, OhneBuchungsrechtWirdNichtsGebucht) {
     Zugriffsrechte.Benutzer[0].recht(1) = 0;
     EXPECT_EQ(einzelbuchung_buchen(einzel("4000", "1000", "115", 1), nullptr), Buchungsausgang::Abgewiesen);

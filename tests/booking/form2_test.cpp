@@ -595,6 +595,25 @@ TEST_F(Buchungsfenster, KontenfelderDatumUndBelegnummer) {
     datum->setText(QStringLiteral("5.3"));
     feld("Text1")->setFocus();
     EXPECT_EQ(datum->text(), QStringLiteral("05.03"));
+    // A date of another year is refused by name and stays as typed, to be mended.
+    const QString jahr = Buchungsjahr;
+    Buchungsjahr = QStringLiteral("2024");
+    meldungen_.leeren();
+    datum->setFocus();
+    datum->setText(QStringLiteral("15.03.2023"));
+    feld("Text1")->setFocus();
+    EXPECT_EQ(datum->text(), QStringLiteral("15.03.2023"));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("2023")));
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("2024")));
+    // Typed with the open year it is taken.
+    meldungen_.leeren();
+    datum->setFocus();
+    datum->setText(QStringLiteral("15.03.2024"));
+    feld("Text1")->setFocus();
+    EXPECT_EQ(datum->text(), QStringLiteral("15.03"));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    Buchungsjahr = jahr;
     // "N" gives out the next document number.
     Nummernkreise.Beleg = 41;
     feld<QPushButton>("Command2")->click();

@@ -77,6 +77,34 @@ TEST_F(FormateTest, DatumPruefen) {
     EXPECT_EQ(datum_pruefen(t, 1), heute.left(5));
 }
 
+TEST_F(FormateTest, BuchungsdatumMitJahr) {
+    // The year of the books (1997) typed along is taken; another year is refused by name.
+    const struct {
+        const char* text;
+        const char* ergebnis;
+        int fremdes_jahr;
+    } faelle[] = {{"15.03.1997", "15.03", 0}, {"15.3.97", "15.03", 0},    {"15.03.2023", "", 2023},
+                  {"15.03.96", "", 1996},     {"1-2-1998", "", 1998},     {"15.03", "15.03", 0}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        meldungen_.leeren();
+        QString t = QString::fromUtf8(f.text);
+        EXPECT_EQ(datum_pruefen(t, 1), QString::fromUtf8(f.ergebnis));
+        if (f.fremdes_jahr == 0) {
+            EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+            continue;
+        }
+        EXPECT_EQ(t, QString::fromUtf8(f.text));  // left as typed
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        const QString m = meldungen_.meldungen()[0].text;
+        EXPECT_EQ(m, fremdes_jahr_meldung(QString::fromUtf8(f.text), f.fremdes_jahr));
+        EXPECT_TRUE(m.contains(QString::number(f.fremdes_jahr)) && m.contains(QStringLiteral("1997"))) << m.toStdString();
+    }
+    EXPECT_EQ(datum_jahr(QStringLiteral("15.03.")), 0);
+    EXPECT_EQ(datum_jahr(QStringLiteral("31.02.2023")), 0);
+    EXPECT_EQ(datum_jahr(QStringLiteral("15.03.23")), 2023);
+}
+
 TEST_F(FormateTest, UmlauteUndZeichen) {
     // DOS bytes read as 1252: 0x84 is U+201E, 0x94 U+201D, 0x81 U+0081, ...
     QString t = QString(QChar(0x201E)) + QStringLiteral("rger ") + QChar(0x81) + QStringLiteral("ber Stra") + QChar(0xE1) +
