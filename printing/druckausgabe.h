@@ -52,6 +52,8 @@ public:
     virtual double seitenhoehe() const = 0;
     // Why beginnen or beenden failed, for the message.
     virtual QString fehlertext() const { return {}; }
+    // The file the output goes into (a PDF file), empty for a printer or the screen.
+    virtual QString zieldatei() const { return {}; }
 };
 
 // Records every operation (tests, and whoever wants to look at a run).

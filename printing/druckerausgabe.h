@@ -38,6 +38,18 @@ inline const QString PDF_DRUCKERNAME = QStringLiteral("PDF-Datei");
 // The sheet of the current printer in twips, in its orientation (A4 when unknown).
 QSizeF drucker_seitengroesse();
 
+// The unprintable edge of a common office laser printer, kept free on every side of a
+// PDF page, so that what the old printers printed fits on the PDF sheet as well.
+inline constexpr double PDF_RAND_MM = 4.2;
+
+// The PDF file offered for the next print: in the folder of the last PDF file (kept in
+// ZELVO_S.INI [Sonstiges] PDF_Ordner), else in the user's documents folder, which is
+// created when missing; named after the program, with a number when that file exists.
+QString pdf_vorschlag();
+// Takes the chosen file as the current PDF file (".pdf" appended when it has no
+// extension) and keeps its folder for the next one.
+void pdf_datei_merken(const QString& datei);
+
 // A sink on the current printer. Nothing is printed before beginnen(); a new page is
 // fed only when something is drawn after it, so an empty last page never comes out.
 std::unique_ptr<Druckausgabe> druckerausgabe_erzeugen();

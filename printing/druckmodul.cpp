@@ -12,6 +12,7 @@
 #include "printing/vorschauseiten.h"
 
 #include <QChar>
+#include <QDir>
 
 namespace {
 // CurrentX, CurrentY and the font of one drawing surface (the printer or a page box).
@@ -31,6 +32,8 @@ struct Druckmaschine {
     bool drucker_offen = false;
     bool drucker_gescheitert = false;
     int druckerseite = 1;
+    // The PDF file the last document went into, until the status line has named it.
+    QString pdf_gemeldet;
     Zeichenflaeche druckerflaeche;
 
     bool vorschau_geladen = false;
@@ -75,11 +78,47 @@ Zeichenflaeche& flaeche(int16_t ziel) {
     return m.bilder[static_cast<size_t>(bildindex())];
 }
 
+void melden_status(const QString& status, const QString& hilfe) {
+    auto& b = maschine().beobachter;
+    if (b.statuszeile)
+        b.statuszeile(status, hilfe);
+    else
+        statuszeile_setzen(status, hilfe);
+}
+
+void zeiger_setzen(bool sanduhr) {
+    auto& b = maschine().beobachter;
+    if (b.mauszeiger)
+        b.mauszeiger(sanduhr);
+    else
+        mauszeiger_setzen(sanduhr ? ZEIGER_SANDUHR : ZEIGER_STANDARD);
+}
+
+// The file of a print into a PDF file, asked for before its document is opened; false
+// when the user cancelled.
+bool pdfdatei_erfragen() {
+    auto& m = maschine();
+    if (m.drucker || m.druckerfabrik || aktueller_drucker().Pdf == 0 || !m.beobachter.pdfdatei_waehlen) return true;
+    zeiger_setzen(false);
+    const QString datei = m.beobachter.pdfdatei_waehlen(pdf_vorschlag());
+    if (datei.trimmed().isEmpty()) {
+        melden_status(QStringLiteral("Der Druck in eine PDF-Datei wurde abgebrochen."), QString());
+        return false;
+    }
+    pdf_datei_merken(datei);
+    zeiger_setzen(true);
+    return true;
+}
+
 // Opens the printer's document at its first output; one message when it cannot be opened.
 bool drucker_bereit() {
     auto& m = maschine();
     if (m.drucker_gescheitert) return false;
     if (m.drucker_offen) return true;
+    if (!pdfdatei_erfragen()) {
+        m.drucker_gescheitert = true;
+        return false;
+    }
     Druckausgabe& senke = druckersenke();
     if (!senke.beginnen()) {
         m.drucker_gescheitert = true;
@@ -103,22 +142,6 @@ void ausgeben(int16_t ziel, Druckoperation op) {
     vorschau_sicherstellen();
     op.seitenbild = bildindex();
     vorschauziel().ausgeben(op);
-}
-
-void melden_status(const QString& status, const QString& hilfe) {
-    auto& b = maschine().beobachter;
-    if (b.statuszeile)
-        b.statuszeile(status, hilfe);
-    else
-        statuszeile_setzen(status, hilfe);
-}
-
-void zeiger_setzen(bool sanduhr) {
-    auto& b = maschine().beobachter;
-    if (b.mauszeiger)
-        b.mauszeiger(sanduhr);
-    else
-        mauszeiger_setzen(sanduhr ? ZEIGER_SANDUHR : ZEIGER_STANDARD);
 }
 
 void text_drucken(int16_t ziel, const QString& text) {
@@ -226,10 +249,15 @@ void druck_beenden(int16_t ziel) {
     if (ziel != ZIEL_DRUCKER) return;
     auto& m = maschine();
     if (m.drucker_offen && m.drucker) {
-        if (!m.drucker->beenden())
+        if (!m.drucker->beenden()) {
             fehler_anzeigen(QStringLiteral("Der Ausdruck wurde vom Drucker nicht angenommen:") + QChar('\r') +
                                 m.drucker->fehlertext(),
                             MB_KRITISCH, QStringLiteral("Druck-Fehler !"));
+        } else if (!m.drucker->zieldatei().isEmpty()) {
+            // The status line names the file, also after the list has reset it.
+            m.pdf_gemeldet = m.drucker->zieldatei();
+            melden_status(pdf_statustext(m.pdf_gemeldet), QString());
+        }
     }
     m.drucker.reset();
     m.drucker_offen = false;
@@ -240,8 +268,14 @@ void druck_beenden(int16_t ziel) {
 }
 
 void druck_status_zuruecksetzen() {
-    melden_status(QString(), QString());
+    auto& m = maschine();
+    melden_status(m.pdf_gemeldet.isEmpty() ? QString() : pdf_statustext(m.pdf_gemeldet), QString());
+    m.pdf_gemeldet.clear();
     zeiger_setzen(false);
+}
+
+QString pdf_statustext(const QString& datei) {
+    return QStringLiteral("Gedruckt in die PDF-Datei ") + QDir::toNativeSeparators(datei);
 }
 
 void druck_sanduhr_zeigen(int16_t) { zeiger_setzen(true); }

@@ -47,7 +47,14 @@ struct Druckbeobachter {
     std::function<void()> vorschau_entladen;
     std::function<void(const QString& text)> vorschau_panel_setzen;
     std::function<void()> vorschau_neu_zeichnen;
+    // The file of a print into a PDF file, asked for at the print's first output with
+    // the proposal (pdf_vorschlag); empty: cancelled, nothing is printed. Not set: the
+    // current PDF file is used as it is.
+    std::function<QString(const QString& vorschlag)> pdfdatei_waehlen;
 };
+
+// The status line after a print into a PDF file: "Gedruckt in die PDF-Datei <file>".
+QString pdf_statustext(const QString& datei);
 void druckbeobachter_setzen(Druckbeobachter beobachter);
 Druckbeobachter& druckbeobachter();
 

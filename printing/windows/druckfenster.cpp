@@ -2,10 +2,12 @@
 
 #include "foundation/meldungen.h"
 #include "printing/druckmodul.h"
+#include "printing/windows/druckfensterhilfe.h"
 #include "printing/windows/form37.h"
 #include "printing/windows/form79.h"
 #include "printing/windows/form94.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -59,6 +61,9 @@ void druckfenster_einrichten(QMdiArea* bereich) {
     };
     b.vorschau_neu_zeichnen = [] {
         if (vorschau) vorschau->neu_zeichnen();
+    };
+    b.pdfdatei_waehlen = [](const QString& vorschlag) {
+        return Standarddialog(QStringLiteral("CMDialog1"), QApplication::activeWindow()).pdf_datei_waehlen(vorschlag);
     };
     druckbeobachter_setzen(b);
 }

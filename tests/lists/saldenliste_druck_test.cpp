@@ -216,20 +216,21 @@ TEST_F(SaldenlisteTest, ThreePagesAsPdf) {
 
     const QList<Wort> woerter = woerter_lesen(pdf);
     const double pt = 1.0 / 20;  // twips to points
+    const double rand = PDF_RAND_MM / 25.4 * 72;  // the PDF sheet's free edge, points
     const double h = zeilenhoehe_tab();
     for (int seite = 1; seite <= 3; ++seite) {
         SCOPED_TRACE(seite);
         const Wort* titel = wort_suchen(woerter, seite, QStringLiteral("Saldenliste"));
         ASSERT_NE(titel, nullptr);
-        EXPECT_NEAR(titel->x, 2 * 567 * pt, 0.1);
-        EXPECT_NEAR(titel->y, (5 * 567 - 2 * h) * pt, 0.1);
+        EXPECT_NEAR(titel->x, 2 * 567 * pt + rand, 0.1);
+        EXPECT_NEAR(titel->y, (5 * 567 - 2 * h) * pt + rand, 0.1);
         const Wort* jahr = wort_suchen(woerter, seite, QStringLiteral("Jahressummen"));
         ASSERT_NE(jahr, nullptr);
-        EXPECT_NEAR(jahr->x2, 6.5 * 567 * pt, 0.3);
-        EXPECT_NEAR(jahr->y, 5 * 567 * pt, 0.1);
+        EXPECT_NEAR(jahr->x2, 6.5 * 567 * pt + rand, 0.3);
+        EXPECT_NEAR(jahr->y, 5 * 567 * pt + rand, 0.1);
         const Wort* konto = wort_suchen(woerter, seite, QStringLiteral("Konto"));
         ASSERT_NE(konto, nullptr);
-        EXPECT_NEAR(konto->y, (5 * 567 + h) * pt, 0.1);
+        EXPECT_NEAR(konto->y, (5 * 567 + h) * pt + rand, 0.1);
         EXPECT_NE(wort_suchen(woerter, seite, QString::number(seite)), nullptr);
         EXPECT_EQ(wort_suchen(woerter, seite, QStringLiteral("Listenende")) != nullptr, seite == 3);
     }
@@ -237,19 +238,19 @@ TEST_F(SaldenlisteTest, ThreePagesAsPdf) {
     const Wort* soll = wort_suchen(woerter, 1, QStringLiteral("1234,56"));
     const Wort* haben = wort_suchen(woerter, 1, QStringLiteral("34,56"));
     ASSERT_TRUE(soll && haben);
-    EXPECT_NEAR(soll->x2, 4.5 * 567 * pt, 0.3);
-    EXPECT_NEAR(haben->x2, 6.5 * 567 * pt, 0.3);
+    EXPECT_NEAR(soll->x2, 4.5 * 567 * pt + rand, 0.3);
+    EXPECT_NEAR(haben->x2, 6.5 * 567 * pt + rand, 0.3);
     int salden = 0;
     for (const Wort& w : woerter) {
         if (w.seite != 1 || w.text != QStringLiteral("1200,00")) continue;
         ++salden;
-        EXPECT_TRUE(std::abs(w.x2 - 9.5 * 567 * pt) < 0.3 || std::abs(w.x2 - 14.5 * 567 * pt) < 0.3) << w.x2;
+        EXPECT_TRUE(std::abs(w.x2 - 9.5 * 567 * pt - rand) < 0.3 || std::abs(w.x2 - 14.5 * 567 * pt - rand) < 0.3) << w.x2;
     }
     EXPECT_EQ(salden, 2);
     // The last account on the last page, its Haben total and balance at their columns.
     const Wort* letztes = wort_suchen(woerter, 3, QStringLiteral("2159"));
     ASSERT_NE(letztes, nullptr);
-    EXPECT_NEAR(letztes->x, 0, 0.1);
+    EXPECT_NEAR(letztes->x, rand, 0.1);
     int auf_der_zeile = 0;
     for (const Wort& w : woerter)
         if (w.seite == 3 && w.text == QStringLiteral("1234,56") && std::abs(w.y - letztes->y) < 0.1) ++auf_der_zeile;

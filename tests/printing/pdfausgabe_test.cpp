@@ -2,11 +2,16 @@
 #include "druckhilfe.h"
 #include "pdfwoerter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
 namespace {
+// The free edge of a PDF sheet, in points: drawing starts there.
+constexpr double RAND_PT = PDF_RAND_MM / 25.4 * 72;
+
 class PdfTest : public DruckTest {
 protected:
     void SetUp() override {
@@ -57,27 +62,82 @@ TEST_F(PdfTest, TwoPagesComeBackWithTheirTextsAtTheirPlaces) {
         ASSERT_NE(nummer, nullptr);
         // Page number at 15 cm / 5.5 cm, i.e. 425.25 / 155.93 points; poppler boxes a
         // word from its font's ascent, which is where the engine puts the text's top.
-        EXPECT_NEAR(wort->x, 15 * 567 / 20.0, 0.1);
-        EXPECT_NEAR(wort->y, 5.5 * 567 / 20.0, 0.1);
+        EXPECT_NEAR(wort->x, 15 * 567 / 20.0 + RAND_PT, 0.1);
+        EXPECT_NEAR(wort->y, 5.5 * 567 / 20.0 + RAND_PT, 0.1);
         const Wort* konto = wort_suchen(woerter, seite, QStringLiteral("Konto"));
         const Wort* kasse = wort_suchen(woerter, seite, QStringLiteral("Kasse"));
         ASSERT_NE(konto, nullptr);
         ASSERT_NE(kasse, nullptr);
-        EXPECT_NEAR(konto->x, 2 * 567 / 20.0, 0.1);
-        EXPECT_NEAR(konto->y, 8 * 567 / 20.0, 0.1);
-        EXPECT_NEAR(kasse->x, 6 * 567 / 20.0, 0.1);
+        EXPECT_NEAR(konto->x, 2 * 567 / 20.0 + RAND_PT, 0.1);
+        EXPECT_NEAR(konto->y, 8 * 567 / 20.0 + RAND_PT, 0.1);
+        EXPECT_NEAR(kasse->x, 6 * 567 / 20.0 + RAND_PT, 0.1);
     }
     // The footer only on the page current at the end.
     EXPECT_EQ(wort_suchen(woerter, 1, QStringLiteral("Listenende")), nullptr);
     const Wort* fuss = wort_suchen(woerter, 2, QStringLiteral("Listenende"));
     ASSERT_NE(fuss, nullptr);
-    EXPECT_NEAR(fuss->y, 20 * 567 / 20.0, 0.1);
+    EXPECT_NEAR(fuss->y, 20 * 567 / 20.0 + RAND_PT, 0.1);
 
     // The embedded font is the free Arial.
     QProcess schriften;
     schriften.start(QStringLiteral("pdffonts"), {pdf_});
     schriften.waitForFinished(30000);
     EXPECT_TRUE(QString::fromUtf8(schriften.readAllStandardOutput()).contains(QStringLiteral("LiberationSans")));
+}
+
+TEST_F(PdfTest, GewaehlteDateiMitRandUndStatuszeile) {
+    // A home without a documents folder: the first proposal creates it.
+    const QByteArray home = qgetenv("HOME"), xdg = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", programmordner().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (programmordner() + QStringLiteral(".config")).toUtf8());
+    QStringList vorschlaege;
+    const QString gewaehlt = programmordner() + QStringLiteral("Ablage/Saldenliste");
+    QDir().mkpath(programmordner() + QStringLiteral("Ablage"));
+    Druckbeobachter b = druckbeobachter();
+    b.pdfdatei_waehlen = [&](const QString& vorschlag) {
+        vorschlaege << vorschlag;
+        return gewaehlt;
+    };
+    druckbeobachter_setzen(b);
+    liste_drucken(ZIEL_DRUCKER);
+    druck_status_zuruecksetzen();
+    qputenv("HOME", home);
+    if (xdg.isNull()) qunsetenv("XDG_CONFIG_HOME");
+    else qputenv("XDG_CONFIG_HOME", xdg);
+
+    ASSERT_EQ(vorschlaege.size(), 1);
+    EXPECT_TRUE(QFileInfo(QFileInfo(vorschlaege[0]).path()).isDir()) << vorschlaege[0].toStdString();
+    EXPECT_TRUE(vorschlaege[0].startsWith(programmordner())) << vorschlaege[0].toStdString();
+    ASSERT_TRUE(meldungen_.meldungen().isEmpty());
+    const QString pdf = gewaehlt + QStringLiteral(".pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(aktueller_drucker().Pdfdatei, pdf);
+    // The status line names the file, also after the run reset it.
+    ASSERT_FALSE(status_.isEmpty());
+    EXPECT_EQ(status_.last(), pdf_statustext(pdf) + QLatin1Char('|'));
+    EXPECT_TRUE(status_.last().contains(QStringLiteral("Ablage/Saldenliste.pdf")));
+
+    // Nothing lies within 4 mm of the sheet's left or top edge.
+    const QList<Wort> woerter = woerter_lesen(pdf);
+    ASSERT_FALSE(woerter.isEmpty());
+    for (const Wort& w : woerter) {
+        EXPECT_GE(w.x, 4 / 25.4 * 72) << w.text.toStdString();
+        EXPECT_GE(w.y, 4 / 25.4 * 72) << w.text.toStdString();
+    }
+
+    // The next print proposes the folder of this one, under a name not yet taken.
+    QFile::copy(pdf, programmordner() + QStringLiteral("Ablage/ZELVO_NT.pdf"));
+    const QString naechster = pdf_vorschlag();
+    EXPECT_EQ(QFileInfo(naechster).absolutePath(), QFileInfo(pdf).absolutePath());
+    EXPECT_FALSE(QFile::exists(naechster));
+
+    // Cancelled: nothing is printed, no error box.
+    b.pdfdatei_waehlen = [](const QString&) { return QString(); };
+    druckbeobachter_setzen(b);
+    QFile::remove(pdf);
+    liste_drucken(ZIEL_DRUCKER);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
 TEST_F(PdfTest, UnwritablePdfFileIsReportedOnce) {
