@@ -2,12 +2,16 @@
 
 #include "foundation/globale.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fenstergroesse.h"
 #include "platform/dateien.h"
 #include "platform/windows/meldungsfenster.h"
 #include "platform/windows/zeigeranzeige.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMainWindow>
+#include <QTranslator>
 
 void programm_einrichten(const QString& name, const QString& version) {
     Programmname = name;
@@ -17,7 +21,23 @@ void programm_einrichten(const QString& name, const QString& version) {
     zeigeranzeige_einrichten();
     klangspieler_einrichten();
     fensterdienste_einrichten();
+    fenstergroesse_einrichten(true);
+    qt_uebersetzung_laden();
     Bildschirmmitte = bildschirmmitte_ermitteln();
+}
+
+bool qt_uebersetzung_laden() {
+    static QTranslator* geladen = nullptr;
+    if (geladen) return true;
+    auto* uebersetzer = new QTranslator(qApp);
+    if (!uebersetzer->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete uebersetzer;
+        return false;
+    }
+    QCoreApplication::installTranslator(uebersetzer);
+    geladen = uebersetzer;
+    return true;
 }
 
 int leeres_hauptfenster_ausfuehren(QApplication& app, const QString& titel) {

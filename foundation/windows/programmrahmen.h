@@ -5,7 +5,11 @@
 
 class QApplication;
 
-// Sets Programmname, Programmversion and Programmordner and installs the message box.
+// Sets Programmname, Programmversion and Programmordner and installs the message box,
+// Qt's German texts and the windows' least size.
 void programm_einrichten(const QString& name, const QString& version);
+// Loads Qt's own German texts (standard buttons, file and print dialogs) from the Qt
+// translations folder; false when they are not installed (the dialogs then speak English).
+bool qt_uebersetzung_laden();
 // Shows an empty main window titled with the display name and runs the event loop.
 int leeres_hauptfenster_ausfuehren(QApplication& app, const QString& titel);

@@ -56,6 +56,8 @@
 #include "printing/windows/form37.h"
 #include "printing/windows/form94.h"
 
+#include "programs/ZELVO_NT/fensterliste.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QMdiArea>
@@ -65,37 +67,8 @@
 namespace {
 
 // The windows the menus open by name; a name not listed shows the not-available notice.
-using Fensterbauer = std::function<QWidget*(QWidget*)>;
-template <typename F>
-Fensterbauer bauer() {
-    return [](QWidget* eltern) -> QWidget* { return new F(eltern); };
-}
-
 void fenster_nach_namen(const QString& name) {
-    static const QHash<QString, Fensterbauer> fenster = {
-        {QStringLiteral("Form7"), bauer<Form7>()},     {QStringLiteral("Form109"), bauer<Form109>()},
-        {QStringLiteral("Form120"), bauer<Form120>()}, {QStringLiteral("Form75"), bauer<Form75>()},
-        {QStringLiteral("form64"), bauer<form64>()},   {QStringLiteral("form64a"), bauer<form64a>()},
-        {QStringLiteral("Form21"), bauer<Form21>()},   {QStringLiteral("Form27"), bauer<Form27>()},
-        {QStringLiteral("Form33"), bauer<Form33>()},   {QStringLiteral("Form46a"), bauer<Form46a>()},
-        {QStringLiteral("Form65"), bauer<Form65>()},   {QStringLiteral("form76b"), bauer<form76b>()},
-        {QStringLiteral("Form107"), bauer<Form107>()}, {QStringLiteral("Form32"), bauer<Form32>()},
-        {QStringLiteral("Form41"), bauer<Form41>()},   {QStringLiteral("Form43"), bauer<Form43>()},
-        {QStringLiteral("Form106"), bauer<Form106>()}, {QStringLiteral("Form37"), bauer<Form37>()},
-        {QStringLiteral("Form94"), bauer<Form94>()},
-        {QStringLiteral("Form72"), bauer<Form72>()},   {QStringLiteral("Form28"), bauer<Form28>()},
-        {QStringLiteral("Form67"), bauer<Form67>()},
-        {QStringLiteral("Form22"), [](QWidget* e) { return saldenfenster_holen(QStringLiteral("Form22"), e); }},
-        {QStringLiteral("Form47"), [](QWidget* e) { return saldenfenster_holen(QStringLiteral("Form47"), e); }},
-        {QStringLiteral("Form48"), [](QWidget* e) { return saldenfenster_holen(QStringLiteral("Form48"), e); }},
-        {QStringLiteral("Form17"), bauer<Form17>()},   {QStringLiteral("Form18"), bauer<Form18>()},
-        {QStringLiteral("Form85"), bauer<Form85>()},
-        {QStringLiteral("Form2"), bauer<Form2>()},
-        {QStringLiteral("Form83"), bauer<Form83>()},   {QStringLiteral("Form91"), bauer<Form91>()},
-        {QStringLiteral("Form90"), bauer<Form90>()},   {QStringLiteral("Form113"), bauer<Form113>()},
-        {QStringLiteral("Form114"), bauer<Form114>()}, {QStringLiteral("Form88"), bauer<Form88>()},
-        {QStringLiteral("Form89"), bauer<Form89>()},
-    };
+    const QHash<QString, Fensterbauer>& fenster = zelvo_fensterliste();
     if (name == QLatin1String("zugriffscode_aendern")) {
         zugriffscode_aendern();
         return;

@@ -1,0 +1,129 @@
+#include "foundation/windows/fenstergroesse.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTreeView>
+
+#include <algorithm>
+
+namespace {
+
+// The widest a text box grows for its text.
+constexpr int TEXTFELD_HOECHSTBREITE = 420;
+
+bool im_layout(const QWidget* w) {
+    const QWidget* eltern = w->parentWidget();
+    return eltern && eltern->layout() && eltern->layout()->indexOf(const_cast<QWidget*>(w)) >= 0;
+}
+
+// Widens the columns of one grid to their headings; gives how much wider the grid must
+// become to show them all.
+int gitter_anpassen(QAbstractItemView* gitter, QHeaderView* kopf) {
+    if (!kopf || kopf->isHidden() || !kopf->model()) return 0;
+    for (int i = 0; i < kopf->count(); ++i) {
+        if (spalte_verborgen(kopf, i)) continue;
+        const int noetig = spalte_mindestbreite(kopf, i);
+        if (kopf->sectionSize(i) >= noetig) continue;
+        if (kopf->sectionResizeMode(i) == QHeaderView::Interactive || kopf->sectionResizeMode(i) == QHeaderView::Fixed)
+            kopf->resizeSection(i, noetig);
+    }
+    int rand = 2 * gitter->frameWidth();
+    if (auto* tabelle = qobject_cast<QTableView*>(gitter))
+        if (tabelle->verticalHeader()->isVisible()) rand += tabelle->verticalHeader()->width();
+    if (gitter->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        rand += gitter->verticalScrollBar()->sizeHint().width();
+    int breite = 0;
+    for (int i = 0; i < kopf->count(); ++i) {
+        if (kopf->isSectionHidden(i)) continue;
+        const bool dehnbar = kopf->sectionResizeMode(i) == QHeaderView::Stretch ||
+                             (kopf->stretchLastSection() && kopf->logicalIndex(kopf->count() - 1) == i);
+        breite += dehnbar ? std::max(kopf->sectionSize(i), spalte_mindestbreite(kopf, i)) : kopf->sectionSize(i);
+    }
+    return std::max(0, breite + rand - gitter->width());
+}
+
+class Fenstergroessenfilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Show && ziel->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(ziel);
+            if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) fenster_mindestgroesse_herstellen(w);
+        }
+        return false;
+    }
+};
+
+QPointer<Fenstergroessenfilter>& filter() {
+    static QPointer<Fenstergroessenfilter> f;
+    return f;
+}
+
+}  // namespace
+
+int spalte_mindestbreite(const QHeaderView* kopf, int spalte) {
+    if (!kopf || !kopf->model()) return 0;
+    const QString text = kopf->model()->headerData(spalte, kopf->orientation(), Qt::DisplayRole).toString();
+    if (text.trimmed().isEmpty()) return 0;
+    int breite = 0;
+    for (const QString& zeile : text.split(QLatin1Char('\n')))
+        breite = std::max(breite, kopf->fontMetrics().horizontalAdvance(zeile));
+    // The heading's own margins as the style draws them.
+    return breite + 2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf) + 4;
+}
+
+bool spalte_verborgen(const QHeaderView* kopf, int spalte) {
+    return kopf->isSectionHidden(spalte) || kopf->sectionSize(spalte) <= 2;
+}
+
+void fenster_mindestgroesse_herstellen(QWidget* fenster) {
+    if (!fenster) return;
+    fenster->ensurePolished();
+    // Text boxes in a layout as wide as the text they hold.
+    for (QLineEdit* feld : fenster->findChildren<QLineEdit*>()) {
+        if (!im_layout(feld) || feld->text().isEmpty()) continue;
+        const int noetig = std::min(TEXTFELD_HOECHSTBREITE, feld->fontMetrics().horizontalAdvance(feld->text()) + 16);
+        if (feld->minimumWidth() < noetig && feld->maximumWidth() >= noetig) feld->setMinimumWidth(noetig);
+    }
+    if (fenster->layout()) fenster->layout()->activate();
+    int mehr = 0;
+    for (QAbstractItemView* gitter : fenster->findChildren<QAbstractItemView*>()) {
+        QHeaderView* kopf = nullptr;
+        if (auto* t = qobject_cast<QTableView*>(gitter)) kopf = t->horizontalHeader();
+        else if (auto* b = qobject_cast<QTreeView*>(gitter)) kopf = b->isHeaderHidden() ? nullptr : b->header();
+        if (!kopf) continue;
+        const int fehlt = gitter_anpassen(gitter, kopf);
+        if (fehlt <= 0) continue;
+        if (im_layout(gitter)) mehr = std::max(mehr, fehlt);
+        else gitter->resize(gitter->width() + fehlt, gitter->height());
+    }
+    QSize ziel = fenster->size();
+    if (fenster->layout()) ziel = ziel.expandedTo(fenster->sizeHint());
+    const QRect kinder = fenster->childrenRect();
+    if (kinder.isValid()) ziel = ziel.expandedTo(QSize(kinder.right() + 1, kinder.bottom() + 1));
+    ziel.rwidth() = std::max(ziel.width(), fenster->width() + mehr);
+    if (const QScreen* schirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen())
+        ziel = ziel.boundedTo(schirm->availableGeometry().size()).expandedTo(fenster->size());
+    ziel = ziel.boundedTo(fenster->maximumSize());
+    if (ziel != fenster->size()) fenster->resize(ziel);
+}
+
+void fenstergroesse_einrichten(bool an) {
+    if (an && !filter()) {
+        filter() = new Fenstergroessenfilter(qApp);
+        qApp->installEventFilter(filter());
+    } else if (!an && filter()) {
+        qApp->removeEventFilter(filter());
+        delete filter().data();
+    }
+}

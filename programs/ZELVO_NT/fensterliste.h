@@ -1,0 +1,76 @@
+#pragma once
+// The windows of the bookkeeping program that its menus open by name, each with the
+// function that makes it. The program and the window tests walk the same list.
+#include "accounts/windows/Form109.h"
+#include "accounts/windows/Form120.h"
+#include "accounts/windows/Form7.h"
+#include "accounts/windows/Form75.h"
+#include "accounts/windows/form64.h"
+#include "accounts/windows/form64a.h"
+#include "booking/windows/Form17.h"
+#include "booking/windows/Form18.h"
+#include "booking/windows/Form22.h"
+#include "booking/windows/Form85.h"
+#include "booking/windows/form2.h"
+#include "booking/windows/form28.h"
+#include "booking/windows/form67.h"
+#include "booking/windows/form72.h"
+#include "books/windows/form21.h"
+#include "books/windows/form27.h"
+#include "books/windows/form33.h"
+#include "books/windows/form46a.h"
+#include "books/windows/form65.h"
+#include "books/windows/form76b.h"
+#include "foundation/windows/Form107.h"
+#include "foundation/windows/Form32.h"
+#include "foundation/windows/Form41.h"
+#include "foundation/windows/Form43.h"
+#include "planning/windows/form83.h"
+#include "planning/windows/form88.h"
+#include "planning/windows/form89.h"
+#include "planning/windows/form91.h"
+#include "planning/windows/vertragsfenster.h"
+#include "printing/windows/form106.h"
+#include "printing/windows/form37.h"
+#include "printing/windows/form94.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+using Fensterbauer = std::function<QWidget*(QWidget*)>;
+
+template <typename F>
+Fensterbauer fensterbauer() {
+    return [](QWidget* eltern) -> QWidget* { return new F(eltern); };
+}
+
+inline const QHash<QString, Fensterbauer>& zelvo_fensterliste() {
+    static const QHash<QString, Fensterbauer> fenster = {
+        {QStringLiteral("Form7"), fensterbauer<Form7>()},     {QStringLiteral("Form109"), fensterbauer<Form109>()},
+        {QStringLiteral("Form120"), fensterbauer<Form120>()}, {QStringLiteral("Form75"), fensterbauer<Form75>()},
+        {QStringLiteral("form64"), fensterbauer<form64>()},   {QStringLiteral("form64a"), fensterbauer<form64a>()},
+        {QStringLiteral("Form21"), fensterbauer<Form21>()},   {QStringLiteral("Form27"), fensterbauer<Form27>()},
+        {QStringLiteral("Form33"), fensterbauer<Form33>()},   {QStringLiteral("Form46a"), fensterbauer<Form46a>()},
+        {QStringLiteral("Form65"), fensterbauer<Form65>()},   {QStringLiteral("form76b"), fensterbauer<form76b>()},
+        {QStringLiteral("Form107"), fensterbauer<Form107>()}, {QStringLiteral("Form32"), fensterbauer<Form32>()},
+        {QStringLiteral("Form41"), fensterbauer<Form41>()},   {QStringLiteral("Form43"), fensterbauer<Form43>()},
+        {QStringLiteral("Form106"), fensterbauer<Form106>()}, {QStringLiteral("Form37"), fensterbauer<Form37>()},
+        {QStringLiteral("Form94"), fensterbauer<Form94>()},
+        {QStringLiteral("Form72"), fensterbauer<Form72>()},   {QStringLiteral("Form28"), fensterbauer<Form28>()},
+        {QStringLiteral("Form67"), fensterbauer<Form67>()},
+        {QStringLiteral("Form22"), [](QWidget* e) { return saldenfenster_holen(QStringLiteral("Form22"), e); }},
+        {QStringLiteral("Form47"), [](QWidget* e) { return saldenfenster_holen(QStringLiteral("Form47"), e); }},
+        {QStringLiteral("Form48"), [](QWidget* e) { return saldenfenster_holen(QStringLiteral("Form48"), e); }},
+        {QStringLiteral("Form17"), fensterbauer<Form17>()},   {QStringLiteral("Form18"), fensterbauer<Form18>()},
+        {QStringLiteral("Form85"), fensterbauer<Form85>()},
+        {QStringLiteral("Form2"), fensterbauer<Form2>()},
+        {QStringLiteral("Form83"), fensterbauer<Form83>()},   {QStringLiteral("Form91"), fensterbauer<Form91>()},
+        {QStringLiteral("Form90"), fensterbauer<Form90>()},   {QStringLiteral("Form113"), fensterbauer<Form113>()},
+        {QStringLiteral("Form114"), fensterbauer<Form114>()}, {QStringLiteral("Form88"), fensterbauer<Form88>()},
+        {QStringLiteral("Form89"), fensterbauer<Form89>()},
+    };
+    return fenster;
+}

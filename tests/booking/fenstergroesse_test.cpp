@@ -1,0 +1,112 @@
+// Every window of the bookkeeping program opens large enough: each grid column at least
+// as wide as its heading, every control inside the window; a larger stored size stays.
+#include "buchungstest.h"
+
+#include "foundation/fenstergeometrie.h"
+#include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/fenstergroesse.h"
+#include "programs/ZELVO_NT/fensterliste.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QPointer>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTreeView>
+
+#include <memory>
+
+namespace {
+
+class Fenstergroesse : public BuchungsTest {
+protected:
+    void SetUp() override {
+        BuchungsTest::SetUp();
+        fenstergroesse_einrichten(true);
+    }
+    void TearDown() override {
+        fenstergroesse_einrichten(false);
+        BuchungsTest::TearDown();
+    }
+};
+
+// The headings of a grid whose column is narrower than the heading's text.
+QStringList abgeschnittene_spalten(QAbstractItemView* gitter, QHeaderView* kopf) {
+    QStringList zu_schmal;
+    if (!kopf || kopf->isHidden() || !kopf->model()) return zu_schmal;
+    for (int i = 0; i < kopf->count(); ++i) {
+        if (kopf->isSectionHidden(i) || kopf->sectionSize(i) <= 2) continue;
+        const QString text = kopf->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
+        if (text.isEmpty()) continue;
+        int breite = 0;
+        for (const QString& z : text.split(QLatin1Char('\n')))
+            breite = std::max(breite, kopf->fontMetrics().horizontalAdvance(z.trimmed()));
+        if (kopf->sectionSize(i) < breite)
+            zu_schmal << QStringLiteral("%1 \"%2\" %3 < %4").arg(gitter->objectName(), text).arg(kopf->sectionSize(i)).arg(breite);
+    }
+    return zu_schmal;
+}
+
+}  // namespace
+
+TEST_F(Fenstergroesse, JedesFensterZeigtSeineSpaltenkoepfeGanz) {
+    const QHash<QString, Fensterbauer>& liste = zelvo_fensterliste();
+    ASSERT_GT(liste.size(), 20);
+    for (auto it = liste.begin(); it != liste.end(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        QPointer<QWidget> w = it.value()(nullptr);
+        ASSERT_NE(w, nullptr);
+        w->setWindowFlag(Qt::Window);
+        w->show();
+        QApplication::processEvents();
+        int gitter_gezaehlt = 0;
+        for (QAbstractItemView* g : w->findChildren<QAbstractItemView*>()) {
+            if (!g->isVisibleTo(w)) continue;
+            QHeaderView* kopf = nullptr;
+            if (auto* t = qobject_cast<QTableView*>(g)) kopf = t->horizontalHeader();
+            else if (auto* b = qobject_cast<QTreeView*>(g)) kopf = b->isHeaderHidden() ? nullptr : b->header();
+            if (!kopf) continue;
+            ++gitter_gezaehlt;
+            const QStringList zu_schmal = abgeschnittene_spalten(g, kopf);
+            EXPECT_TRUE(zu_schmal.isEmpty()) << zu_schmal.join(QStringLiteral("; ")).toStdString();
+        }
+        // Every control shown lies inside the window.
+        const QRect innen(QPoint(0, 0), w->size());
+        for (QWidget* kind : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!kind->isVisibleTo(w) || kind->isWindow()) continue;
+            EXPECT_TRUE(innen.contains(kind->geometry()))
+                << kind->objectName().toStdString() << " " << kind->geometry().right() << "," << kind->geometry().bottom()
+                << " in " << w->width() << "x" << w->height();
+        }
+        delete w.data();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(Fenstergroesse, GroessereGespeicherteGroesseBleibt) {
+    // The chart window stored wider and higher than it needs opens at that size.
+    Fenstergeometrie g;
+    g.Left = g.Top = 150;
+    g.Width = twips_aus_pixel(1500);
+    g.Height = twips_aus_pixel(1000);
+    ASSERT_TRUE(fenstergeometrie_schreiben(QStringLiteral("Probe"), g));
+    QWidget fenster;
+    fenster.resize(100, 50);
+    fenstergeometrie_anwenden(&fenster, QStringLiteral("Probe"));
+    fenster.show();
+    QApplication::processEvents();
+    EXPECT_EQ(fenster.size(), QSize(1500, 1000));
+
+    // Stored smaller than its table needs: the window grows to show the headings.
+    QWidget klein;
+    auto* tabelle = new QTableWidget(1, 2, &klein);
+    tabelle->setHorizontalHeaderLabels({QStringLiteral("Kurzbezeichnung des Kontos"), QStringLiteral("Steuersatz")});
+    tabelle->setColumnWidth(0, 20);
+    tabelle->setGeometry(5, 5, 60, 40);
+    klein.resize(70, 50);
+    klein.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(abgeschnittene_spalten(tabelle, tabelle->horizontalHeader()).isEmpty());
+    EXPECT_GE(klein.width(), tabelle->geometry().right());
+}
