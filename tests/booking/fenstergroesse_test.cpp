@@ -10,6 +10,8 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLayout>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
 #include <QTableWidget>
@@ -70,6 +72,14 @@ TEST_F(Fenstergroesse, JedesFensterZeigtSeineSpaltenkoepfeGanz) {
             ++gitter_gezaehlt;
             const QStringList zu_schmal = abgeschnittene_spalten(g, kopf);
             EXPECT_TRUE(zu_schmal.isEmpty()) << zu_schmal.join(QStringLiteral("; ")).toStdString();
+        }
+        // A text box of a layout shows the text it opens with.
+        for (QLineEdit* feld : w->findChildren<QLineEdit*>()) {
+            if (!feld->isVisibleTo(w) || feld->text().isEmpty() || !feld->parentWidget()->layout() ||
+                feld->parentWidget()->layout()->indexOf(feld) < 0)
+                continue;
+            EXPECT_GE(feld->width(), std::min(400, feld->fontMetrics().horizontalAdvance(feld->text())))
+                << feld->objectName().toStdString() << " \"" << feld->text().toStdString() << "\"";
         }
         // Every control shown lies inside the window.
         const QRect innen(QPoint(0, 0), w->size());
