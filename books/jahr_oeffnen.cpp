@@ -222,16 +222,11 @@ bool jahresdaten_laden(QObject* form) {
     const int16_t kopfstatus = Jahresstatus;
     jahreskopfwerte_lesen(kopf, version);
 
-    bool geladen = false;
-    if (version < QStringLiteral("4.03-24.411")) {
-        meldung_zeigen(JAHR_AELTERE_VERSION, MB_AUSRUF, QStringLiteral("Fehler !"));
-        geladen = kontendatei_lesen_alt();
-    } else if (version < QStringLiteral("4.08")) {
-        meldung_zeigen(JAHR_AELTERE_VERSION, MB_AUSRUF, QStringLiteral("Fehler !"));
-        geladen = kontendatei_lesen_403();
-    } else {
-        geladen = kontendatei_lesen();
-    }
+    if (version < QStringLiteral("4.08")) meldung_zeigen(JAHR_AELTERE_VERSION, MB_AUSRUF, QStringLiteral("Fehler !"));
+    const int satzlaenge = kontendatei_satzlaenge(version);
+    const bool geladen = satzlaenge == KONTOSATZ_LAENGE_ALT   ? kontendatei_lesen_alt()
+                         : satzlaenge == KONTOSATZ_LAENGE_403 ? kontendatei_lesen_403()
+                                                              : kontendatei_lesen();
     if (!geladen) return false;
     systemkonten_zuordnen();
     if (version < QStringLiteral("4.03-24.415") && !journal_konvertieren(form)) {
@@ -251,9 +246,10 @@ bool jahresdaten_laden(QObject* form) {
         return false;
     }
     letzte_buchungen_laden();
-    // An older chart layout is stored in the current one at once, so no later store of a
-    // single account writes 302-byte records into it.
-    if (version < QStringLiteral("4.08") && !jahr_mit_zustand_speichern(kopfstatus, jahresdaten_schreiben)) {
+    // An older version or chart layout is stored in the current one at once (a chart read
+    // in an older layout under a current header was left by a store that did not finish).
+    const bool umspeichern = version < QStringLiteral("4.08") || satzlaenge != KONTOSATZ_LAENGE;
+    if (umspeichern && !jahr_mit_zustand_speichern(kopfstatus, jahresdaten_schreiben)) {
         // The chart is still in its older layout on disk: the year is not left open for a
         // store of a single account in the current one.
         buecherdatei_schliessen(5);

@@ -29,12 +29,16 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QProcess>
 #include <QTimer>
 
 #include <sodium.h>
 
 #include <array>
+#include <cstdlib>
 #include <memory>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -323,6 +327,120 @@ TEST_F(JahrOeffnen, AeltererStandBleibtZuWennDasUmspeichernScheitert) {
     EXPECT_FALSE(buecherdatei(5).offen());
     EXPECT_EQ(inhalt(QStringLiteral("fkonten.dat")), kopf_vorher);
     EXPECT_EQ(inhalt(QStringLiteral("fkonten.rel")), rel_vorher);
+}
+
+// The conversion of an older chart stopped at each of its writes, by a failure (reported)
+// or by a kill of the program: the next load opens the year with all its accounts.
+class Kontenumstellung : public JahrOeffnen {
+protected:
+    void TearDown() override {
+        Schreibpruefpunkt = nullptr;
+        JahrOeffnen::TearDown();
+    }
+    // After a fresh start: the year opens with every account of the chart, stored in the
+    // current layout under the current version.
+    void oeffnet_mit_allen_konten() {
+        buecherzustand_zuruecksetzen();
+        Schreibpruefpunkt = nullptr;
+        ASSERT_TRUE(jahresdaten_laden());
+        EXPECT_EQ(JahrOffen, 1);
+        int konten = 0;
+        for (const auto& klasse : Kontentabelle)
+            for (const KontoSatz& k : klasse) konten += k.ist_konto() ? 1 : 0;
+        EXPECT_EQ(konten, 8);
+        for (const auto& [klasse, slot, nummer] : {std::tuple{0, 0, "0100"}, std::tuple{1, 5, "1200"},
+                                                   std::tuple{8, 8, "9999"}, std::tuple{3, 1, "3000"}}) {
+            const KontoSatz& k = Kontentabelle[size_t(klasse)][size_t(slot)];
+            EXPECT_EQ(rechts_trimmen(k.Nummer), QLatin1String(nummer));
+            EXPECT_EQ(rechts_trimmen(k.Namen1), QStringLiteral("Konto ") + QLatin1String(nummer));
+        }
+        EXPECT_EQ(inhalt(QStringLiteral("fkonten.rel")).size(), qint64(KONTENZELLEN) * KONTOSATZ_LAENGE);
+        EXPECT_EQ(Satz(inhalt(QStringLiteral("fkonten.dat")).left(KOPFSATZ_LAENGE)).kurztext(0, KOPFSATZ_LAENGE),
+                  QStringLiteral("FIBU5.06-50.696"));
+    }
+};
+
+TEST_F(Kontenumstellung, EinFehlschlagBeiJedemSchreibenVerliertKeinKonto) {
+    for (const char* version : {"4.05-00.000", "4.03-24.415", "4.02-00.000"}) {
+        // How many writes a load makes (the whole-file writes of header and chart, and the
+        // record writes of a chart already in the current layout).
+        jahr_bereitstellen(QString::fromLatin1(version));
+        int alle = 0;
+        Schreibpruefpunkt = [&alle](const QString&) { return ++alle > 0; };
+        ASSERT_TRUE(jahresdaten_laden());
+        Schreibpruefpunkt = nullptr;
+        ASSERT_GE(alle, 2);
+        std::set<int> faelle{1, 2, 3, 4, alle / 2, alle - 1, alle};
+        for (const int n : faelle) {
+            if (n < 1 || n > alle) continue;
+            SCOPED_TRACE(std::string(version) + " write " + std::to_string(n) + " of " + std::to_string(alle));
+            jahr_bereitstellen(QString::fromLatin1(version));
+            int schreiben = 0;
+            Schreibpruefpunkt = [&schreiben, n](const QString&) { return ++schreiben != n; };
+            EXPECT_FALSE(jahresdaten_laden());
+            oeffnet_mit_allen_konten();
+        }
+    }
+}
+
+// A header of the current version over a chart still in the older layout, and an older
+// header over a chart already converted: both read by the chart's size, and stored.
+TEST_F(Kontenumstellung, KopfUndKontenplanNachAbgebrochenemSpeichern) {
+    jahr_bereitstellen(QStringLiteral("4.05-00.000"));
+    datei_schreiben(QStringLiteral("fkonten.dat"), kopfbytes(kopf(QStringLiteral("5.06-50.696"))));
+    oeffnet_mit_allen_konten();
+    jahr_bereitstellen(QStringLiteral("4.05-00.000"));
+    konten_eintragen();
+    ASSERT_TRUE(konten_speichern());  // the converted chart, the header still the old one
+    EXPECT_EQ(Satz(inhalt(QStringLiteral("fkonten.dat")).left(KOPFSATZ_LAENGE)).kurztext(0, KOPFSATZ_LAENGE),
+              QStringLiteral("FIBU4.05-00.000"));
+    oeffnet_mit_allen_konten();
+}
+
+// Arguments: program folder, Windows folder, the write at which the program is killed.
+// Exit 77: killed there; 0: the load ran through before that write.
+KINDAUFGABE(jahr_laden_bis_schreiben) {
+    ordner_umlenken(argumente.value(0), argumente.value(1));
+    Programmordner = programmordner_ermitteln();
+    Programmname = QStringLiteral("ZELVO NT");
+    meldungsanzeige_setzen([](const QString&, int stil, const QString&) {
+        return stil == MB_JANEIN + MB_FRAGE ? ANTWORT_JA : ANTWORT_OK;
+    });
+    for (int j = 1990; j <= 2024; ++j) Jahresliste << QString::number(j);
+    Mandantenkontext.Basispfad = Programmordner;
+    Mandantenkontext.Mandant = QStringLiteral("FIRMA");
+    Mandantenkontext.Mandantenordner = Programmordner + QStringLiteral("FIRMA/");
+    Mandantenkontext.Jahresordner = Programmordner + QStringLiteral("FIRMA/2024/");
+    Mandantenkontext.Jahresindex = int16_t(Jahresliste.indexOf(QStringLiteral("2024")));
+    zugriffsrechte_vorbelegen();
+    const int bis = argumente.value(2).toInt();
+    int schreiben = 0;
+    Schreibpruefpunkt = [&schreiben, bis](const QString&) {
+        if (++schreiben == bis) std::_Exit(77);
+        return true;
+    };
+    return jahresdaten_laden() ? 0 : 1;
+}
+
+TEST_F(Kontenumstellung, EinAbbruchBeiJedemSchreibenVerliertKeinKonto) {
+    for (const char* version : {"4.05-00.000", "4.03-24.415"}) {
+        bool durchgelaufen = false;
+        int abbrueche = 0;
+        for (int n = 1; !durchgelaufen && n < 30; ++n) {
+            SCOPED_TRACE(std::string(version) + " kill at write " + std::to_string(n));
+            jahr_bereitstellen(QString::fromLatin1(version));
+            QProcess kind;
+            kind.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("jahr_laden_bis_schreiben"),
+                                             programmordner(), windowsordner(), QString::number(n)});
+            ASSERT_TRUE(kind.waitForFinished(60000));
+            ASSERT_TRUE(kind.exitCode() == 77 || kind.exitCode() == 0) << kind.readAllStandardError().toStdString();
+            durchgelaufen = kind.exitCode() == 0;
+            abbrueche += durchgelaufen ? 0 : 1;
+            oeffnet_mit_allen_konten();
+        }
+        EXPECT_TRUE(durchgelaufen) << version;
+        EXPECT_GE(abbrueche, 2) << version;  // at least the header and the chart
+    }
 }
 
 TEST_F(JahrOeffnen, LaedtEinstellungenUndFrischtDasHauptfensterAuf) {
