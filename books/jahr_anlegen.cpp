@@ -4,6 +4,7 @@
 #include "books/buchung_aendern.h"
 #include "books/buecherdateien.h"
 #include "books/jahreskopf.h"
+#include "foundation/dateidienste.h"
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/mandantenliste.h"
@@ -73,7 +74,7 @@ bool kontenblatt_anlegen(const QString& konto, const QString& datum) {
 bool jahresordner_anlegen(const QString& /*laufwerk*/, QString& ordner, const QString& jahr) {
     if (!ordner.endsWith(QLatin1Char('/'))) ordner += QLatin1Char('/');
     const QString j = trimmen(jahr);
-    if (j.size() != 4 || !Jahresliste.contains(j)) {
+    if (j.size() != 4 || !ordnername_zulaessig(j) || !Jahresliste.contains(j)) {
         fehler_anzeigen(QStringLiteral("Das Jahr '") + j + QStringLiteral("' ist nicht zulässig !"), MB_KRITISCH,
                         QStringLiteral("Fehler !"));
         return false;
@@ -161,13 +162,9 @@ bool jahresdaten_schreiben() {
 
 bool mandant_anlegen(int flag) {
     if (NeuanlageIndex < 0 || NeuanlageIndex >= MANDANTEN_ANZAHL) return false;
-    if (!mandantenordner_anlegen()) {
-        // An existing client folder was reported and is used; any other refusal ends here.
-        const QString mandant = trimmen(Mandantenliste[size_t(NeuanlageIndex)].Mandant);
-        if (Mandantenkontext.Basispfad.isEmpty() || mandant.isEmpty() ||
-            !QFileInfo(datei_finden(Mandantenkontext.Basispfad + mandant)).isDir())
-            return false;
-    }
+    // An existing client folder was reported and is used; a refused key or base folder
+    // ends here, with nothing created.
+    if (mandantenordner_bereitstellen() == Mandantenordnerstand::abgelehnt) return false;
     const QString mandant = trimmen(Mandantenliste[size_t(NeuanlageIndex)].Mandant);
     Mandantenkontext.Mandant = mandant.toUpper();
     QString ordner = datei_finden(Mandantenkontext.Basispfad + mandant) + QLatin1Char('/');
@@ -183,7 +180,7 @@ bool mandant_anlegen(int flag) {
         ModalerDialog = 0;
         konten_dateien_anlegen();
         if (!jahresdaten_schreiben()) return false;
-        zugriffscodes_speichern();
+        if (!zugriffscodes_speichern()) return false;  // reported
     } catch (const Laufzeitfehler& f) {
         ModalerDialog = 0;
         fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + f.text, MB_KRITISCH,
