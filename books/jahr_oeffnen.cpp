@@ -318,6 +318,21 @@ void konvertierung_zuruecknehmen(const QString& ordner) {
     QFile::rename(datei_finden(ordner + QStringLiteral("FJOURNAL.OLD")), ordner + QStringLiteral("FJOURNAL.KON"));
 }
 
+// True when FJOURNAL.OLD is the old journal of a conversion that did not finish: beside it
+// no journal, or one that the conversion began (its header record ":angelegt" in the current
+// layout). The caller has seen that the year header still names the older version.
+bool konvertierung_abgebrochen(const QString& ordner) {
+    const QString alt = datei_finden(ordner + QStringLiteral("FJOURNAL.OLD"));
+    if (!datei_existiert(alt) || QFileInfo(alt).size() % ALTJOURNALSATZ_LAENGE != 0) return false;
+    QFile neu(datei_finden(ordner + QStringLiteral("FJOURNAL.KON")));
+    if (!neu.exists()) return true;
+    if (!neu.open(QIODevice::ReadOnly)) return false;
+    const QByteArray erster = neu.read(JOURNALSATZ_LAENGE);
+    if (erster.size() < JOURNALSATZ_LAENGE) return erster.isEmpty();
+    const JournalSatz kopf = JournalSatz::aus_satz(Satz(erster));
+    return trimmen(kopf.Soll).isEmpty() && trimmen(kopf.Haben).isEmpty() && trimmen(kopf.Text1) == QStringLiteral(":angelegt");
+}
+
 }  // namespace
 
 bool journal_konvertieren(QObject* form) {
@@ -329,6 +344,9 @@ bool journal_konvertieren(QObject* form) {
     if (meldung_zeigen(frage, MB_JANEIN + MB_FRAGE, KONVERTIEREN) != ANTWORT_JA) return false;
     const QString ordner = jahresordner();
     const int16_t status = Jahresstatus;
+    // A conversion that was stopped (the program killed) before the year was stored in the
+    // current version left the old journal as FJOURNAL.OLD: it is put back and converted again.
+    if (konvertierung_abgebrochen(ordner)) konvertierung_zuruecknehmen(ordner);
     if (datei_existiert(ordner + QStringLiteral("FJOURNAL.OLD"))) {
         meldung_zeigen(QStringLiteral("Die Datei FJOURNAL.OLD gibt es bereits. Bitte umbenennen oder löschen !"),
                        MB_INFORMATION, KONVERTIEREN);
