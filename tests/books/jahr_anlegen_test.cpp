@@ -170,9 +170,16 @@ TEST_F(JahrAnlegen, UnzulaessigerMandantOderJahrLegtNichtsAn) {
         EXPECT_FALSE(meldungen_.meldungen().isEmpty());
         EXPECT_EQ(baum(oben), vorher);
     }
+    // A refused year: not even the client folder is made.
     Mandantenliste[3].Mandant = QStringLiteral("NEU");
     Mandantenkontext.Jahresindex = 99;
     EXPECT_FALSE(mandant_anlegen(0));
+    Jahresliste << QStringLiteral("../2");
+    Mandantenkontext.Jahresindex = int16_t(Jahresliste.size() - 1);
+    EXPECT_FALSE(mandant_anlegen(0));
+    Jahresliste.removeLast();
+    EXPECT_EQ(baum(oben), vorher);
+    ASSERT_TRUE(QDir(basis_).mkdir(QStringLiteral("NEU")));
     const std::map<QString, qint64> mit_mandant = baum(oben);
     for (const QString& jahr : {QStringLiteral("../x"), QStringLiteral(".."), QStringLiteral("/tmp"), QStringLiteral("20/4"),
                                 QStringLiteral("20\n4"), QStringLiteral("2024/..")}) {
