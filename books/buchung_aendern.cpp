@@ -67,7 +67,7 @@ bool gegenbuchung_verbuchen(const JournalSatz& j, const QString& artcode) {
 int64_t kontenblatt_satznummer(double satznummer) {
     const Satzdatei& d = buecherdatei(2);
     if (!(satznummer >= 2 && satznummer <= double(d.anzahl())) || satznummer != std::floor(satznummer))
-        throw Laufzeitfehler(63, fehlertext(63) + QStringLiteral(" (") + zahl_text(satznummer) +
+        throw Laufzeitfehler(63, fehlertext(63) + QStringLiteral(" (") + zahl_text_ohne_blank(satznummer) +
                                      QStringLiteral(") im Journal für die Datei ") + QFileInfo(d.pfad()).fileName());
     return int64_t(satznummer);
 }
@@ -80,7 +80,7 @@ int64_t kontenblattsatz_der_buchung(const JournalSatz& j, bool soll, Kontenblatt
     k = KontenblattSatz::aus_satz(buecherdatei(2).lesen(nr));
     if (trimmen(k.Beleg) != trimmen(j.Beleg) || trimmen(k.Datum) != trimmen(j.Datum) ||
         trimmen(k.Gegenkonto) != trimmen(soll ? j.Haben : j.Soll))
-        throw Laufzeitfehler(63, fehlertext(63) + QStringLiteral(" (") + zahl_text(double(nr)) +
+        throw Laufzeitfehler(63, fehlertext(63) + QStringLiteral(" (") + zahl_text_ohne_blank(double(nr)) +
                                      QStringLiteral("): der Satz gehört nicht zu dieser Buchung, Datei ") +
                                      QFileInfo(buecherdatei(2).pfad()).fileName());
     return nr;
