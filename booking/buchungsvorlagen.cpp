@@ -65,7 +65,7 @@ QDate vorlagen_datum(const QString& text) {
 }
 
 void vorlagen_termin_eintragen(const DauerbuchungSatz& s) {
-    const QDate faellig = datum_aus_tagnummer(int64_t(s.Faelligkeit));
+    const QDate faellig = datum_aus_tagzahl(s.Faelligkeit);
     termin_eintragen(faellig.toString(QStringLiteral("dd.MM.yyyy")), standard_uhrzeit_text(),
                      QStringLiteral("DAUERBUCHUNG"), text_fest(s.Text1, 40), 0, 0, 0, 0, 4);
 }
@@ -188,8 +188,8 @@ Dauerbuchungsfelder dauerbuchung_felder(int n) {
     f.Text1 = text_fest(s.Text1, 40);
     f.Text2 = text_fest(s.Text2, 40);
     f.Text3 = text_fest(s.Text3, 40);
-    f.Datum = datum_aus_tagnummer(int64_t(s.Datum)).toString(QStringLiteral("dd.MM.yyyy"));
-    f.Faelligkeit = datum_aus_tagnummer(int64_t(s.Faelligkeit)).toString(QStringLiteral("dd.MM.yyyy"));
+    f.Datum = datum_aus_tagzahl(s.Datum).toString(QStringLiteral("dd.MM.yyyy"));
+    f.Faelligkeit = datum_aus_tagzahl(s.Faelligkeit).toString(QStringLiteral("dd.MM.yyyy"));
     f.Betrag = zahl_text_ohne_blank(s.Betrag);
     f.Intervallart = s.Intervallart;
     return f;

@@ -12,6 +12,9 @@
 #include "platform/meldung.h"
 
 #include <QDate>
+#include <QFileInfo>
+
+#include <cmath>
 
 #include <functional>
 
@@ -58,16 +61,55 @@ bool gegenbuchung_verbuchen(const JournalSatz& j, const QString& artcode) {
     return buchung_verbuchen(artcode, 0, nullptr, j.Splittkennung, ps.Klasse, ps.Slot, ph.Klasse, ph.Slot, j.Betrag);
 }
 
-// Rewrites one record of an account file: read, changed, written under the file lock.
-void kontenblattsatz_umschreiben(const QString& konto, double satznummer,
-                                 const std::function<void(KontenblattSatz&)>& aendern) {
-    if (satznummer <= 0) return;
-    kontenblatt_oeffnen_ohne_meldung(aktuelles_jahr(), konto, 2, false);
+// The record number a journal record names in the account file open as file 2: a whole
+// number from 2 (record 1 is the file's header) to the file's record count. A damaged or
+// foreign number is error 63 naming the file; nothing is read or written with it.
+int64_t kontenblatt_satznummer(double satznummer) {
+    const Satzdatei& d = buecherdatei(2);
+    if (!(satznummer >= 2 && satznummer <= double(d.anzahl())) || satznummer != std::floor(satznummer))
+        throw Laufzeitfehler(63, fehlertext(63) + QStringLiteral(" (") + zahl_text_ohne_blank(satznummer) +
+                                     QStringLiteral(") im Journal für die Datei ") + QFileInfo(d.pfad()).fileName());
+    return int64_t(satznummer);
+}
+
+// The record of the booking j on its Soll (or Haben) side, read from the open file 2: the
+// record must carry the booking's document, date and other account, so a number that
+// points at another booking's record is refused as well.
+int64_t kontenblattsatz_der_buchung(const JournalSatz& j, bool soll, KontenblattSatz& k) {
+    const int64_t nr = kontenblatt_satznummer(soll ? j.SollSatznummer : j.HabenSatznummer);
+    k = KontenblattSatz::aus_satz(buecherdatei(2).lesen(nr));
+    if (trimmen(k.Beleg) != trimmen(j.Beleg) || trimmen(k.Datum) != trimmen(j.Datum) ||
+        trimmen(k.Gegenkonto) != trimmen(soll ? j.Haben : j.Soll))
+        throw Laufzeitfehler(63, fehlertext(63) + QStringLiteral(" (") + zahl_text_ohne_blank(double(nr)) +
+                                     QStringLiteral("): der Satz gehört nicht zu dieser Buchung, Datei ") +
+                                     QFileInfo(buecherdatei(2).pfad()).fileName());
+    return nr;
+}
+
+// Checks the booking's record in its account file before anything is written.
+KontenblattSatz kontenblattsatz_pruefen(const JournalSatz& j, bool soll) {
+    kontenblatt_oeffnen_ohne_meldung(aktuelles_jahr(), soll ? j.Soll : j.Haben, 2, false);
+    KontenblattSatz k;
+    kontenblattsatz_der_buchung(j, soll, k);
+    buecherdatei_schliessen(2);
+    return k;
+}
+
+// Rewrites the booking's record of an account file: read, checked, changed, written under
+// the file lock.
+void kontenblattsatz_umschreiben(const JournalSatz& j, bool soll, const std::function<void(KontenblattSatz&)>& aendern) {
+    kontenblatt_oeffnen_ohne_meldung(aktuelles_jahr(), soll ? j.Soll : j.Haben, 2, false);
     Satzdatei& d = buecherdatei(2);
     d.sperren_warten();
-    KontenblattSatz k = KontenblattSatz::aus_satz(d.lesen(int64_t(satznummer)));
-    aendern(k);
-    d.schreiben(int64_t(satznummer), k.satz());
+    try {
+        KontenblattSatz k;
+        const int64_t nr = kontenblattsatz_der_buchung(j, soll, k);
+        aendern(k);
+        d.schreiben(nr, k.satz());
+    } catch (const Laufzeitfehler&) {
+        d.entsperren();  // passed on to the caller, which reports it
+        throw;
+    }
     d.entsperren();
     buecherdatei_schliessen(2);
 }
@@ -112,11 +154,11 @@ bool buchung_lesen(int index, GewaehlteBuchung& b) {
         b.Journal = JournalSatz::aus_satz(buecherdatei(1).lesen(nr));
         buecherdatei_schliessen(1);
         b.Artcode = buchungsartcode(0);
-        if (b.Journal.SollSatznummer > 0) {
-            kontenblatt_oeffnen_ohne_meldung(aktuelles_jahr(), b.Journal.Soll, 2, false);
-            b.Artcode = KontenblattSatz::aus_satz(buecherdatei(2).lesen(int64_t(b.Journal.SollSatznummer)))
-                            .Buchungsartcode;
-            buecherdatei_schliessen(2);
+        // Both record numbers 0 name no records (the journal's header); a booking's are
+        // checked against its account files, both sides.
+        if (b.Journal.SollSatznummer != 0 || b.Journal.HabenSatznummer != 0) {
+            kontenblattsatz_pruefen(b.Journal, false);
+            b.Artcode = kontenblattsatz_pruefen(b.Journal, true).Buchungsartcode;
         }
         return true;
     } catch (const Laufzeitfehler& f) {
@@ -178,6 +220,9 @@ bool buchung_aendern(const GewaehlteBuchung& b, const Buchungsaenderung& a) {
         KontopositionSatz ps, ph;
         if (!konten_suchen(s, h, ps, ph)) return false;
         try {
+            // Both records the journal names are checked before the first write.
+            kontenblattsatz_pruefen(alt, true);
+            kontenblattsatz_pruefen(alt, false);
             JournalSatz j = alt;
             j.Beleg = text_fest(a.Beleg, 9);
             j.Datum = text_fest(a.Datum, 5);
@@ -206,10 +251,8 @@ bool buchung_aendern(const GewaehlteBuchung& b, const Buchungsaenderung& a) {
                 k.Sollbetrag = soll;
                 k.Habenbetrag = haben;
             };
-            kontenblattsatz_umschreiben(alt.Soll, alt.SollSatznummer,
-                                        [&](KontenblattSatz& k) { felder(k, alt.Haben, betrag, 0); });
-            kontenblattsatz_umschreiben(alt.Haben, alt.HabenSatznummer,
-                                        [&](KontenblattSatz& k) { felder(k, alt.Soll, 0, betrag); });
+            kontenblattsatz_umschreiben(alt, true, [&](KontenblattSatz& k) { felder(k, alt.Haben, betrag, 0); });
+            kontenblattsatz_umschreiben(alt, false, [&](KontenblattSatz& k) { felder(k, alt.Soll, 0, betrag); });
         } catch (const Laufzeitfehler& f) {
             buecherdatei_schliessen(1);
             buecherdatei_schliessen(2);

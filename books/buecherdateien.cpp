@@ -7,6 +7,7 @@
 #include "platform/meldung.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstring>
 #include <memory>
@@ -387,8 +388,48 @@ bool kontendatei_laden(Kontenlayout layout) {
     return true;
 }
 
+// The whole chart in the current layout, cell (class, slot) at record class x 331 + slot + 1.
+QByteArray kontendatei_inhalt() {
+    QByteArray inhalt;
+    inhalt.reserve(qsizetype(KONTENZELLEN) * KONTOSATZ_LAENGE);
+    for (int klasse = 0; klasse < KLASSEN; ++klasse)
+        for (int slot = 0; slot < SLOTS; ++slot)
+            inhalt += Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)].satz().daten();
+    return inhalt;
+}
+
+// A chart that is not complete in the current layout (missing, shorter, or in an older
+// layout) is never written over record by record: the whole chart goes to a new file that
+// takes the old one's place by a rename, the old file locked meanwhile. A kill at any
+// moment leaves either the old chart or the new one.
+void kontendatei_ersetzen() {
+    const QString pfad = datei_finden(jahresordner() + QStringLiteral("fkonten.rel"));
+    buecherdatei_schliessen(3);
+    QString fehler;
+    bool ok = true;
+    if (QFileInfo::exists(pfad)) {
+        Satzdatei& d = buecherdatei(3);
+        d.oeffnen(pfad, KONTOSATZ_LAENGE, false);
+        d.sperren_warten();
+        ok = datei_atomar_schreiben(pfad, kontendatei_inhalt(), &fehler);
+        buecherdatei_schliessen(3);
+    } else {
+        ok = datei_atomar_schreiben(pfad, kontendatei_inhalt(), &fehler);
+    }
+    if (!ok) throw Laufzeitfehler(75, fehler + QStringLiteral(": ") + pfad);
+}
+
+bool kontendatei_vollstaendig() {
+    return QFileInfo(datei_finden(jahresordner() + QStringLiteral("fkonten.rel"))).size() ==
+           qint64(KONTENZELLEN) * KONTOSATZ_LAENGE;
+}
+
 bool kontendatei_schreiben(int nur_slot, int nur_klasse) {
     try {
+        if (!kontendatei_vollstaendig()) {
+            kontendatei_ersetzen();
+            return true;
+        }
         kontendatei_oeffnen();
         Satzdatei& d = buecherdatei(3);
         d.sperren_warten();
@@ -421,6 +462,7 @@ void kontendatei_oeffnen_alt() { kontendatei_mit_laenge_oeffnen(KONTOSATZ_LAENGE
 
 void kontosatz_schreiben(int slot, int klasse) {
     if (slot < 0 || slot >= SLOTS || klasse < 0 || klasse >= KLASSEN) throw Laufzeitfehler(9);
+    if (Schreibpruefpunkt && !Schreibpruefpunkt(buecherdatei(3).pfad())) throw Laufzeitfehler(57);
     buecherdatei(3).schreiben(zellensatz(klasse, slot),
                               Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)].satz());
 }
@@ -434,6 +476,18 @@ bool konten_speichern() {
     const bool ok = kontendatei_schreiben(-1, -1);
     warten_beenden();
     return ok;
+}
+
+int kontendatei_satzlaenge(const QString& version) {
+    const int nach_version = version < QStringLiteral("4.03-24.411") ? KONTOSATZ_LAENGE_ALT
+                             : version < QStringLiteral("4.08")      ? KONTOSATZ_LAENGE_403
+                                                                     : KONTOSATZ_LAENGE;
+    if (!grenzen_gueltig()) return nach_version;
+    const qint64 groesse = QFileInfo(datei_finden(jahresordner() + QStringLiteral("fkonten.rel"))).size();
+    const qint64 zellen = qint64(Hoechste_Klasse + 1) * (Hoechster_Slot + 1);
+    for (const int laenge : {KONTOSATZ_LAENGE, KONTOSATZ_LAENGE_403, KONTOSATZ_LAENGE_ALT})
+        if (groesse > 0 && groesse == zellen * laenge) return laenge;
+    return nach_version;
 }
 
 bool kontendatei_lesen() { return kontendatei_laden(Kontenlayout::aktuell); }

@@ -167,6 +167,11 @@ bool konten_speichern();
 bool kontendatei_lesen();
 bool kontendatei_lesen_403();
 bool kontendatei_lesen_alt();
+// The record length fkonten.rel of a year of that header version is read with: the layout
+// whose full size (header records 10 and 11) the file has, else the version's layout. The
+// chart converted to the current layout replaces the older file whole, so its size tells
+// the layout even when the header still names the older version, or already the new one.
+int kontendatei_satzlaenge(const QString& version);
 void journal_oeffnen(int dateinummer);
 void altjournal_oeffnen(int dateinummer);
 void kontenblatt_oeffnen(const QString& jahr, const QString& konto, int dateinummer);

@@ -54,7 +54,7 @@ void dauerbuchungen_ausfuehren(const QDateTime& jetzt) {
     const int anzahl = std::clamp<int>(Dauerbuchungen_Anzahl, 0, DAUERBUCHUNGEN_MAX);
     for (int i = 1; i <= anzahl; ++i) {
         DauerbuchungSatz& s = Dauerbuchungsliste[i];
-        const QDate faellig = datum_aus_tagnummer(int64_t(s.Faelligkeit));
+        const QDate faellig = datum_aus_tagzahl(s.Faelligkeit);
         if (!faellig.isValid() || !(QDateTime(faellig, QTime(0, 0)) < jetzt)) continue;
         Dauerbuchungsvorschlag v;
         v.Text1 = text_fest(s.Beleg, 9);

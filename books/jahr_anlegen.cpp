@@ -4,6 +4,7 @@
 #include "books/buchung_aendern.h"
 #include "books/buecherdateien.h"
 #include "books/jahreskopf.h"
+#include "foundation/dateidienste.h"
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/mandantenliste.h"
@@ -31,6 +32,14 @@ bool kontoname_sicher(const QString& nummer) {
 QString kontonummer_an(int16_t klasse, int16_t slot) {
     if (klasse < 0 || klasse >= KLASSEN || slot < 0 || slot >= SLOTS) return {};
     return Kontentabelle[size_t(klasse)][size_t(slot)].Nummer;
+}
+
+// A year names its folder: four characters of the year list, one plain folder name.
+bool jahr_als_ordner_zulaessig(const QString& j) {
+    if (j.size() == 4 && ordnername_zulaessig(j) && Jahresliste.contains(j)) return true;
+    fehler_anzeigen(QStringLiteral("Das Jahr '") + j + QStringLiteral("' ist nicht zulässig !"), MB_KRITISCH,
+                    QStringLiteral("Fehler !"));
+    return false;
 }
 }  // namespace
 
@@ -73,11 +82,7 @@ bool kontenblatt_anlegen(const QString& konto, const QString& datum) {
 bool jahresordner_anlegen(const QString& /*laufwerk*/, QString& ordner, const QString& jahr) {
     if (!ordner.endsWith(QLatin1Char('/'))) ordner += QLatin1Char('/');
     const QString j = trimmen(jahr);
-    if (j.size() != 4 || !Jahresliste.contains(j)) {
-        fehler_anzeigen(QStringLiteral("Das Jahr '") + j + QStringLiteral("' ist nicht zulässig !"), MB_KRITISCH,
-                        QStringLiteral("Fehler !"));
-        return false;
-    }
+    if (!jahr_als_ordner_zulaessig(j)) return false;
     const QString eltern = ordner;
     ordner += j;
     if (QFileInfo::exists(datei_finden(ordner))) {
@@ -161,19 +166,16 @@ bool jahresdaten_schreiben() {
 
 bool mandant_anlegen(int flag) {
     if (NeuanlageIndex < 0 || NeuanlageIndex >= MANDANTEN_ANZAHL) return false;
-    if (!mandantenordner_anlegen()) {
-        // An existing client folder was reported and is used; any other refusal ends here.
-        const QString mandant = trimmen(Mandantenliste[size_t(NeuanlageIndex)].Mandant);
-        if (Mandantenkontext.Basispfad.isEmpty() || mandant.isEmpty() ||
-            !QFileInfo(datei_finden(Mandantenkontext.Basispfad + mandant)).isDir())
-            return false;
-    }
+    // A refused year, key or base folder ends here with nothing created; an existing client
+    // folder was reported and is used.
+    const int index = Mandantenkontext.Jahresindex;
+    if (index < 0 || index >= Jahresliste.size() || !jahr_als_ordner_zulaessig(trimmen(Jahresliste.at(index))))
+        return false;
+    if (mandantenordner_bereitstellen() == Mandantenordnerstand::abgelehnt) return false;
     const QString mandant = trimmen(Mandantenliste[size_t(NeuanlageIndex)].Mandant);
     Mandantenkontext.Mandant = mandant.toUpper();
     QString ordner = datei_finden(Mandantenkontext.Basispfad + mandant) + QLatin1Char('/');
     Mandantenkontext.Mandantenordner = ordner;
-    const int index = Mandantenkontext.Jahresindex;
-    if (index < 0 || index >= Jahresliste.size()) return false;
     if (!jahresordner_anlegen(Mandantenkontext.Basispfad.left(2), ordner, Jahresliste.at(index))) return false;
     // The first year of a client starts without another year's header values.
     jahreskopfwerte_leeren();
@@ -183,7 +185,7 @@ bool mandant_anlegen(int flag) {
         ModalerDialog = 0;
         konten_dateien_anlegen();
         if (!jahresdaten_schreiben()) return false;
-        zugriffscodes_speichern();
+        if (!zugriffscodes_speichern()) return false;  // reported
     } catch (const Laufzeitfehler& f) {
         ModalerDialog = 0;
         fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + f.text, MB_KRITISCH,

@@ -222,16 +222,11 @@ bool jahresdaten_laden(QObject* form) {
     const int16_t kopfstatus = Jahresstatus;
     jahreskopfwerte_lesen(kopf, version);
 
-    bool geladen = false;
-    if (version < QStringLiteral("4.03-24.411")) {
-        meldung_zeigen(JAHR_AELTERE_VERSION, MB_AUSRUF, QStringLiteral("Fehler !"));
-        geladen = kontendatei_lesen_alt();
-    } else if (version < QStringLiteral("4.08")) {
-        meldung_zeigen(JAHR_AELTERE_VERSION, MB_AUSRUF, QStringLiteral("Fehler !"));
-        geladen = kontendatei_lesen_403();
-    } else {
-        geladen = kontendatei_lesen();
-    }
+    if (version < QStringLiteral("4.08")) meldung_zeigen(JAHR_AELTERE_VERSION, MB_AUSRUF, QStringLiteral("Fehler !"));
+    const int satzlaenge = kontendatei_satzlaenge(version);
+    const bool geladen = satzlaenge == KONTOSATZ_LAENGE_ALT   ? kontendatei_lesen_alt()
+                         : satzlaenge == KONTOSATZ_LAENGE_403 ? kontendatei_lesen_403()
+                                                              : kontendatei_lesen();
     if (!geladen) return false;
     systemkonten_zuordnen();
     if (version < QStringLiteral("4.03-24.415") && !journal_konvertieren(form)) {
@@ -251,9 +246,10 @@ bool jahresdaten_laden(QObject* form) {
         return false;
     }
     letzte_buchungen_laden();
-    // An older chart layout is stored in the current one at once, so no later store of a
-    // single account writes 302-byte records into it.
-    if (version < QStringLiteral("4.08") && !jahr_mit_zustand_speichern(kopfstatus, jahresdaten_schreiben)) {
+    // An older version or chart layout is stored in the current one at once (a chart read
+    // in an older layout under a current header was left by a store that did not finish).
+    const bool umspeichern = version < QStringLiteral("4.08") || satzlaenge != KONTOSATZ_LAENGE;
+    if (umspeichern && !jahr_mit_zustand_speichern(kopfstatus, jahresdaten_schreiben)) {
         // The chart is still in its older layout on disk: the year is not left open for a
         // store of a single account in the current one.
         buecherdatei_schliessen(5);
@@ -321,6 +317,21 @@ void konvertierung_zuruecknehmen(const QString& ordner) {
     QFile::rename(datei_finden(ordner + QStringLiteral("FJOURNAL.OLD")), ordner + QStringLiteral("FJOURNAL.KON"));
 }
 
+// True when FJOURNAL.OLD is the old journal of a conversion that did not finish: beside it
+// no journal, or one that the conversion began (its header record ":angelegt" in the current
+// layout). The caller has seen that the year header still names the older version.
+bool konvertierung_abgebrochen(const QString& ordner) {
+    const QString alt = datei_finden(ordner + QStringLiteral("FJOURNAL.OLD"));
+    if (!datei_existiert(alt) || QFileInfo(alt).size() % ALTJOURNALSATZ_LAENGE != 0) return false;
+    QFile neu(datei_finden(ordner + QStringLiteral("FJOURNAL.KON")));
+    if (!neu.exists()) return true;
+    if (!neu.open(QIODevice::ReadOnly)) return false;
+    const QByteArray erster = neu.read(JOURNALSATZ_LAENGE);
+    if (erster.size() < JOURNALSATZ_LAENGE) return erster.isEmpty();
+    const JournalSatz kopf = JournalSatz::aus_satz(Satz(erster));
+    return trimmen(kopf.Soll).isEmpty() && trimmen(kopf.Haben).isEmpty() && trimmen(kopf.Text1) == QStringLiteral(":angelegt");
+}
+
 }  // namespace
 
 bool journal_konvertieren(QObject* form) {
@@ -332,6 +343,9 @@ bool journal_konvertieren(QObject* form) {
     if (meldung_zeigen(frage, MB_JANEIN + MB_FRAGE, KONVERTIEREN) != ANTWORT_JA) return false;
     const QString ordner = jahresordner();
     const int16_t status = Jahresstatus;
+    // A conversion that was stopped (the program killed) before the year was stored in the
+    // current version left the old journal as FJOURNAL.OLD: it is put back and converted again.
+    if (konvertierung_abgebrochen(ordner)) konvertierung_zuruecknehmen(ordner);
     if (datei_existiert(ordner + QStringLiteral("FJOURNAL.OLD"))) {
         meldung_zeigen(QStringLiteral("Die Datei FJOURNAL.OLD gibt es bereits. Bitte umbenennen oder löschen !"),
                        MB_INFORMATION, KONVERTIEREN);

@@ -39,13 +39,15 @@ QStringList kontenliste() {
     return l;
 }
 
-void monatsblatt_texte_schreiben(int satznummer, const QString& text1, const QString& text2, const QString& text3) {
+bool monatsblatt_texte_schreiben(int satznummer, const QString& text1, const QString& text2, const QString& text3) {
     Monatsblattsatz.Text1 = text_fest(text1, 40);
     Monatsblattsatz.Text2 = text_fest(text2, 40);
     Monatsblattsatz.Text3 = text_fest(text3, 40);
     try {
         buecherdatei(6).schreiben(satznummer, Monatsblattsatz.satz());
+        return true;
     } catch (const Laufzeitfehler&) {
+        return false;  // no box here: the month closing that writes the sheet reports it
     }
 }
 

@@ -27,8 +27,9 @@ void gitter_zelle_setzen(int gitterindex, QObject* form, int zeile, int spalte, 
 // window's account box; filled by kontenliste_fuellen of the books windows).
 QStringList kontenliste();
 
-// Sets Text1 to Text3 of Monatsblattsatz and writes it as that record of file 6.
-void monatsblatt_texte_schreiben(int satznummer, const QString& text1, const QString& text2, const QString& text3);
+// Sets Text1 to Text3 of Monatsblattsatz and writes it as that record of file 6. False when
+// it could not be written (not shown here: the caller reports it).
+bool monatsblatt_texte_schreiben(int satznummer, const QString& text1, const QString& text2, const QString& text3);
 
 // Sets Editorauswahl and shows the editor window Form27.
 void editor_oeffnen(int16_t auswahl);

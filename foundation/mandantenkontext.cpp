@@ -126,30 +126,33 @@ QString mandantendatei_name(int index) {
     return QStringLiteral("ZELVO") + QString::number(index) + QStringLiteral(".INI");
 }
 
-bool mandantenordner_anlegen() {
-    if (NeuanlageIndex < 0 || NeuanlageIndex >= MANDANTEN_ANZAHL) return false;
+Mandantenordnerstand mandantenordner_bereitstellen() {
+    if (NeuanlageIndex < 0 || NeuanlageIndex >= MANDANTEN_ANZAHL) return Mandantenordnerstand::abgelehnt;
     const Mandanteneintrag& eintrag = Mandantenliste[NeuanlageIndex];
     const QString mandant = trimmen(eintrag.Mandant);
     if (!ordnername_zulaessig(mandant)) {
         kontextfehler(QStringLiteral("Der Mandant '") + mandant + QStringLiteral("' ist als Ordnername nicht zulässig !"));
-        return false;
+        return Mandantenordnerstand::abgelehnt;
     }
     const QString basispfad = basisordner_finden(eintrag.Basispfad);
     if (basispfad.isEmpty()) {
         fehlerbox_zeigen(QStringLiteral("Fehler !"), 76, fehlertext(76), MB_KRITISCH,
                          QLatin1Char('\r') + eintrag.Basispfad);
-        return false;
+        return Mandantenordnerstand::abgelehnt;
     }
     Mandantenkontext.Basispfad = basispfad;
-    if (QFileInfo::exists(datei_finden(basispfad + mandant))) {
+    const QFileInfo vorhanden(datei_finden(basispfad + mandant));
+    if (vorhanden.exists()) {
         meldung_zeigen(QStringLiteral("Diesen Mandanten gibt es bereits !"), MB_INFORMATION, QStringLiteral("Anlegen"));
-        return false;
+        return vorhanden.isDir() ? Mandantenordnerstand::vorhanden : Mandantenordnerstand::abgelehnt;
     }
     if (!QDir(basispfad).mkdir(mandant)) {
         const int nummer = fehlernummer_aus_errno(errno);
         fehlerbox_zeigen(QStringLiteral("Fehler !"), nummer, fehlertext(nummer), MB_KRITISCH,
                          QLatin1Char('\r') + basispfad + mandant);
-        return false;
+        return Mandantenordnerstand::abgelehnt;
     }
-    return true;
+    return Mandantenordnerstand::angelegt;
 }
+
+bool mandantenordner_anlegen() { return mandantenordner_bereitstellen() == Mandantenordnerstand::angelegt; }

@@ -58,6 +58,11 @@ QString mandantendatei_name(int index);
 // path (only the last level). An existing folder is reported with "Diesen Mandanten
 // gibt es bereits !" and nothing is created. True when the folder was created.
 bool mandantenordner_anlegen();
+// The same for a caller that goes on in an existing client folder: angelegt (created),
+// vorhanden (an existing folder, reported) or abgelehnt (a key that is not one plain
+// folder name, a missing base folder or a failed creation, reported; nothing created).
+enum class Mandantenordnerstand { angelegt, vorhanden, abgelehnt };
+Mandantenordnerstand mandantenordner_bereitstellen();
 
 // Sets the folder of the ten document kinds (installed by the document kinds; the
 // context calls it with Mandantenordner whenever the client changes).

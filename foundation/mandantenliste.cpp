@@ -29,23 +29,14 @@ QString vorgabe_mandant(int index) {
 
 void mandantenliste_lesen() {
     const QString datei = mandantenliste_datei();
+    // ini_lesen shows a read error itself and gives the empty text.
+    for (int i = 0; i < MANDANTEN_ANZAHL; ++i)
+        Mandantenliste[i].Mandant = ini_lesen(mandantenabschnitt(), listenschluessel("Mand", i), vorgabe_mandant(i), datei);
     for (int i = 0; i < MANDANTEN_ANZAHL; ++i) {
-        try {
-            Mandantenliste[i].Mandant = ini_lesen(mandantenabschnitt(), listenschluessel("Mand", i), vorgabe_mandant(i), datei);
-        } catch (...) {
-        }
-    }
-    for (int i = 0; i < MANDANTEN_ANZAHL; ++i) {
-        try {
-            Mandantenliste[i].Basispfad =
-                pfad_nativ(ini_lesen(mandantenabschnitt(), listenschluessel("Pfad", i), Programmordner, datei));
-        } catch (...) {
-        }
-        try {
-            Mandantenliste[i].Bemerkung =
-                text_fest(ini_lesen(mandantenabschnitt(), listenschluessel("Name", i), QString(), datei), BEMERKUNG_LAENGE);
-        } catch (...) {
-        }
+        Mandantenliste[i].Basispfad =
+            pfad_nativ(ini_lesen(mandantenabschnitt(), listenschluessel("Pfad", i), Programmordner, datei));
+        Mandantenliste[i].Bemerkung =
+            text_fest(ini_lesen(mandantenabschnitt(), listenschluessel("Name", i), QString(), datei), BEMERKUNG_LAENGE);
     }
 }
 

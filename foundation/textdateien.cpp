@@ -91,6 +91,11 @@ bool textdatei_sichern(const QString& pfad, const QStringList& zeilen) {
     // An existing file keeps the spelling it has on disk.
     const QString ziel = datei_existiert(pfad) ? datei_finden(pfad) : pfad;
     if (textdatei_schreiben(ziel, zeilen, &fehler)) return true;
+    speicherfehler_zeigen(pfad, fehler);
+    return false;
+}
+
+void speicherfehler_zeigen(const QString& pfad, const QString& fehler) {
     // The standard error box of a store, with the file concerned.
     constexpr int nummer = 75;
     QString text = QStringLiteral("Ein Fehler ist aufgetreten ! Nr.:") + zahl_text(nummer) + QLatin1Char('\r') +
@@ -98,7 +103,6 @@ bool textdatei_sichern(const QString& pfad, const QStringList& zeilen) {
                    QStringLiteral(" wurde nicht gespeichert.");
     if (!fehler.isEmpty()) text += QLatin1Char(' ') + fehler;
     fehler_anzeigen(text, 0, QStringLiteral("Fehler !") + zahl_text(nummer));
-    return false;
 }
 
 void datei_beschaedigt_melden(const QString& pfad, const QString& grund) {

@@ -55,6 +55,8 @@ QString ordner_abschliessen(const QString& ordner);
 // Writes the file through a temporary file and an atomic rename; a failed write is
 // reported with the standard error box and leaves the old file as it was.
 bool textdatei_sichern(const QString& pfad, const QStringList& zeilen);
+// The standard error box of a store that failed: the file and, when known, the cause.
+void speicherfehler_zeigen(const QString& pfad, const QString& fehler = {});
 
 // A file that cannot be what it claims (a count beyond its table, a number beyond its
 // field): one box that names the file and what is wrong.

@@ -3,6 +3,7 @@
 #include "foundation/dateidienste.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
+#include "foundation/textdateien.h"
 #include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
@@ -259,7 +260,10 @@ bool zugriffscodes_speichern() {
     for (const QString& z : zeilen) inhalt += text_nach_ansi(z) + "\r\n";
     QString ordner = Mandantenkontext.Jahresordner;
     if (!ordner.endsWith(QLatin1Char('/'))) ordner += QLatin1Char('/');
-    return geschuetzt_schreiben(datei_finden(ordner + QStringLiteral("ZC.COD")), inhalt);
+    const QString pfad = datei_finden(ordner + QStringLiteral("ZC.COD"));
+    if (geschuetzt_schreiben(pfad, inhalt)) return true;
+    speicherfehler_zeigen(pfad);
+    return false;
 }
 
 void journal_zeigen() {

@@ -1,6 +1,7 @@
 #include "platform/dateien.h"
 
 #include "platform/codepage.h"
+#include "platform/laufzeit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -108,6 +109,11 @@ bool datei_atomar_schreiben(const QString& pfad, const QByteArray& inhalt, QStri
     }
     if (datei.write(inhalt) != inhalt.size()) {
         if (fehler) *fehler = datei.errorString();
+        datei.cancelWriting();
+        return false;
+    }
+    if (Schreibpruefpunkt && !Schreibpruefpunkt(pfad_nativ(pfad))) {
+        if (fehler) *fehler = fehlertext(57);
         datei.cancelWriting();
         return false;
     }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The program folder: the folder of the running executable, with a trailing "/".
 QString programmordner_ermitteln();
 // The folder that stands for the old Windows folder: INI files addressed by bare
@@ -28,6 +30,10 @@ bool datei_existiert(const QString& pfad);
 // Writes a whole file through a temporary file and an atomic rename. False when
 // anything failed; the old file is then unchanged.
 bool datei_atomar_schreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);
+// A look at the writes of the books for tests that stop a program in the middle of a store:
+// called with the file's path before each write takes effect (for a whole-file write: its
+// content is in the temporary file, the rename is next). False makes that write fail.
+inline std::function<bool(const QString& pfad)> Schreibpruefpunkt;
 
 // Text files of the suite: code page 1252, lines ended by CR LF.
 // Reading accepts CR LF and LF; a missing file gives false.

@@ -143,6 +143,12 @@ int64_t tagnummer(const QDate& datum) { return tag_null().daysTo(datum); }
 
 QDate datum_aus_tagnummer(int64_t tag) { return tag_null().addDays(tag); }
 
+QDate datum_aus_tagzahl(double tag) {
+    // 01.01.0100 is day -657434, 31.12.9999 day 2958465.
+    if (!(tag > -657435.0 && tag < 2958466.0)) return {};
+    return datum_aus_tagnummer(int64_t(tag));
+}
+
 QDate datum_bauen(int jahr, int monat, int tag) {
     // Months carry into years, then the day counts from the first of that month.
     int m0 = monat - 1;

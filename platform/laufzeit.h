@@ -50,6 +50,9 @@ double cent_runden(double wert);
 // Day numbers counted from 30.12.1899 (day 0), as the old date type stores them.
 int64_t tagnummer(const QDate& datum);
 QDate datum_aus_tagnummer(int64_t tag);
+// The same for a day number read from a file as a double (whole days, the time of day cut
+// off): invalid for a number that is not finite or lies outside the years 100 to 9999.
+QDate datum_aus_tagzahl(double tag);
 
 // Builds a date, carrying overflow of month and day (31.01 plus one month is 03.03;
 // day 0 is the last day of the previous month). Invalid when outside 100..9999.

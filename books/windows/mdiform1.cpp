@@ -570,12 +570,7 @@ bool MDIForm1::beenden_fragen() {
     }
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("Form330")) w->close();
-    for (int n : {5, 4, 3, 2, 1}) {
-        try {
-            buecherdatei_schliessen(n);
-        } catch (...) {
-        }
-    }
+    for (int n : {5, 4, 3, 2, 1}) buecherdatei_schliessen(n);
     return true;
 }
 

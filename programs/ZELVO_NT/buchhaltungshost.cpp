@@ -31,6 +31,7 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/mandantenliste.h"
 #include "foundation/meldungen.h"
+#include "foundation/speicherergebnis.h"
 #include "foundation/stammdaten.h"
 #include "foundation/startschritte.h"
 #include "foundation/steuerarten.h"
@@ -38,6 +39,7 @@
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/kleindialoge.h"
 #include "foundation/zugriffscodes.h"
+#include "platform/inidatei.h"
 #include "platform/klang.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -97,11 +99,13 @@ Hostmodul buchhaltung_hostmodul() {
                           Mahntext[static_cast<size_t>(n)], mandantendatei_pfad());
     };
     h.programm_texte_schreiben = [](const QString& vorsatz) {
-        Speicherergebnis e;
+        // The eight texts in one write; a refused write reaches the caller, which reports it.
+        QList<Profilwert> werte;
         for (int n = 1; n <= 8; ++n)
-            ini_schreiben(vorsatz + QStringLiteral("OP"), QStringLiteral("Mahntext") + QString::number(n),
-                          Mahntext[static_cast<size_t>(n)], mandantendatei_pfad());
-        return e;
+            werte.append({vorsatz + QStringLiteral("OP"), QStringLiteral("Mahntext") + QString::number(n),
+                          Mahntext[static_cast<size_t>(n)]});
+        const QString datei = mandantendatei_pfad();
+        return speicherergebnis_aus(profil_schreiben_mehrere(datei, werte), datei, static_cast<int>(werte.size()));
     };
     h.programm_dateien_laden = [](int16_t flag) {
         termindatei_lesen(Termin_Pfad, Dateinamen.Termin, flag);
@@ -158,8 +162,8 @@ void programm_start(const QString& kontextzeile) {
     schritt(buchungsarten_vorbelegen);
     schritt(monatsnamen_vorbelegen);
     try {
-        standardgliederung_anlegen();  // errors inside are passed over
-    } catch (...) {
+        standardgliederung_anlegen();  // a table filler in memory: errors inside are passed over
+    } catch (const Laufzeitfehler&) {
     }
     jahresliste_fuellen();
     schritt(vorbuchungsliste_vorbelegen);

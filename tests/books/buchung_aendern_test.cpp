@@ -7,10 +7,16 @@
 #include "books/jahresspeicherung.h"
 #include "books/salden.h"
 #include "foundation/zugriffscodes.h"
+#include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
 #include <QDate>
+#include <QDir>
+
+#include <cmath>
+#include <limits>
+#include <map>
 
 class BuchungAendern : public JahrTest {
 protected:
@@ -179,6 +185,52 @@ TEST_F(BuchungAendern, AenderungAbgelehnt) {
     EXPECT_FALSE(buchung_aendern(b, a));
     EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")), vorher);
     EXPECT_EQ(gespeichert_, 0);
+}
+
+// A journal record whose record numbers do not name the booking's records in its account
+// files (damaged, foreign, another booking's): reading and changing it report the file
+// and leave every books file as it was, byte for byte.
+TEST_F(BuchungAendern, BeschaedigteSatznummernAendernKeineDatei) {
+    const auto buecher = [this] {
+        std::map<QString, QByteArray> b;
+        for (const QString& name : QDir(jahresordner()).entryList(QDir::Files)) b[name] = inhalt(name);
+        return b;
+    };
+    const QByteArray journal_vorher = inhalt(QStringLiteral("FJOURNAL.KON"));
+    const double unendlich = std::numeric_limits<double>::infinity();
+    struct Fall {
+        bool soll;  // which side is damaged
+        double nummer;
+        const char* datei;
+    };
+    for (const Fall& f : {Fall{true, 1e300, "F1200.KON"}, Fall{true, unendlich, "F1200.KON"},
+                          Fall{false, -unendlich, "F8400.KON"}, Fall{false, std::nan(""), "F8400.KON"},
+                          Fall{false, 10000000, "F8400.KON"}, Fall{true, 0, "F1200.KON"}, Fall{false, -3, "F8400.KON"},
+                          Fall{true, 1, "F1200.KON"}, Fall{true, 2.5, "F1200.KON"},
+                          Fall{false, 3, "F8400.KON"}}) {  // record 3 of F8400.KON is the second booking's
+        SCOPED_TRACE((f.soll ? "Soll " : "Haben ") + std::to_string(f.nummer));
+        QByteArray journal = journal_vorher;
+        JournalSatz j = JournalSatz::aus_satz(Satz(journal.mid(JOURNALSATZ_LAENGE, JOURNALSATZ_LAENGE)));
+        (f.soll ? j.SollSatznummer : j.HabenSatznummer) = f.nummer;
+        journal.replace(JOURNALSATZ_LAENGE, JOURNALSATZ_LAENGE, j.satz().daten());
+        ASSERT_TRUE(datei_atomar_schreiben(pfad(QStringLiteral("FJOURNAL.KON")), journal));
+        const std::map<QString, QByteArray> vorher = buecher();
+        meldungen_.leeren();
+        GewaehlteBuchung b;
+        EXPECT_FALSE(buchung_lesen(1, b));
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QLatin1String(f.datei))) << meldungen_.meldungen()[0].text.toStdString();
+        // The change with the record as the window held it, asked and answered with yes.
+        b.Index = 1;
+        b.Journal = j;
+        meldungen_.leeren();
+        Buchungsaenderung a{QStringLiteral("4711"), QStringLiteral("05.03"), QStringLiteral("130"), {}, {}, {}, {}, {}, 0};
+        EXPECT_FALSE(buchung_aendern(b, a));
+        ASSERT_FALSE(meldungen_.meldungen().isEmpty());
+        EXPECT_TRUE(meldungen_.meldungen().last().text.contains(QLatin1String(f.datei)));
+        EXPECT_EQ(buecher(), vorher);
+        EXPECT_EQ(gespeichert_, 0);
+    }
 }
 
 TEST(Direktbearbeitung, CodeAusEinstellung) {

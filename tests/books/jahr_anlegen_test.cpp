@@ -56,10 +56,11 @@ protected:
         Jahresliste = alte_jahre_;
         JahrTest::TearDown();
     }
-    // Every file below the base folder with its size.
-    std::map<QString, qint64> baum() const {
+    // Every file below the base folder (or the given folder) with its size.
+    std::map<QString, qint64> baum(const QString& oben = {}) const {
         std::map<QString, qint64> b;
-        QDir wurzel(basis_);
+        const QString start = oben.isEmpty() ? basis_ : oben;
+        QDir wurzel(start);
         std::function<void(const QString&)> gehen = [&](const QString& ordner) {
             for (const QFileInfo& f : QDir(ordner).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
                 const QString name = wurzel.relativeFilePath(f.absoluteFilePath());
@@ -71,7 +72,7 @@ protected:
                 }
             }
         };
-        gehen(basis_);
+        gehen(start);
         return b;
     }
     QString kopfsatz(int nr) const {
@@ -162,14 +163,46 @@ TEST_F(JahrAnlegen, JahreNach2024BisFuenfUeberDasHeutigeHinaus) {
 }
 
 TEST_F(JahrAnlegen, UnzulaessigerMandantOderJahrLegtNichtsAn) {
-    Mandantenliste[3].Mandant = QStringLiteral("../AUSSEN");
-    EXPECT_FALSE(mandant_anlegen(0));
+    // Folders the keys would name outside and inside the base folder all exist, so a road
+    // that took "exists" for "may be used" would write the year into them.
+    const QString oben = wurzel_.path() + QLatin1Char('/');
+    for (const QString& ordner : {oben + QStringLiteral("X"), oben + QStringLiteral("AUSSEN"), basis_ + QStringLiteral("a/b"),
+                                  basis_ + QStringLiteral("A B"), basis_ + QStringLiteral("A\nB")})
+        ASSERT_TRUE(QDir().mkpath(ordner));
+    const std::map<QString, qint64> vorher = baum(oben);
+    for (const QString& mandant :
+         {QStringLiteral(".."), QStringLiteral("../.."), QStringLiteral("../../X"), QStringLiteral("a/b"),
+          QStringLiteral("a\\b"), QStringLiteral("."), oben + QStringLiteral("AUSSEN"), QStringLiteral("/tmp"),
+          QStringLiteral("A\nB"), QStringLiteral("A\tB"), QStringLiteral("A\x01B"), QStringLiteral("A B"),
+          QStringLiteral("C:\\X")}) {
+        SCOPED_TRACE(mandant.toStdString());
+        Mandantenliste[3].Mandant = mandant;
+        meldungen_.leeren();
+        EXPECT_FALSE(mandant_anlegen(0));
+        EXPECT_FALSE(mandantenordner_anlegen());
+        EXPECT_FALSE(meldungen_.meldungen().isEmpty());
+        EXPECT_EQ(baum(oben), vorher);
+    }
+    // A refused year: not even the client folder is made.
     Mandantenliste[3].Mandant = QStringLiteral("NEU");
     Mandantenkontext.Jahresindex = 99;
     EXPECT_FALSE(mandant_anlegen(0));
-    QString ordner = basis_ + QStringLiteral("NEU");
-    EXPECT_FALSE(jahresordner_anlegen(QString(), ordner, QStringLiteral("../x")));
-    EXPECT_FALSE(QFileInfo::exists(programmordner() + QStringLiteral("AUSSEN")));
+    Jahresliste << QStringLiteral("../2");
+    Mandantenkontext.Jahresindex = int16_t(Jahresliste.size() - 1);
+    EXPECT_FALSE(mandant_anlegen(0));
+    Jahresliste.removeLast();
+    EXPECT_EQ(baum(oben), vorher);
+    ASSERT_TRUE(QDir(basis_).mkdir(QStringLiteral("NEU")));
+    const std::map<QString, qint64> mit_mandant = baum(oben);
+    for (const QString& jahr : {QStringLiteral("../x"), QStringLiteral(".."), QStringLiteral("/tmp"), QStringLiteral("20/4"),
+                                QStringLiteral("20\n4"), QStringLiteral("2024/..")}) {
+        SCOPED_TRACE(jahr.toStdString());
+        QString ordner = basis_ + QStringLiteral("NEU");
+        Jahresliste << jahr;  // even a year list that held it
+        EXPECT_FALSE(jahresordner_anlegen(QString(), ordner, jahr));
+        Jahresliste.removeLast();
+        EXPECT_EQ(baum(oben), mit_mandant);
+    }
     EXPECT_FALSE(QFileInfo::exists(basis_ + QStringLiteral("NEU/2024")));
 }
 

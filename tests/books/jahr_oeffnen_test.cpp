@@ -29,12 +29,16 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QProcess>
 #include <QTimer>
 
 #include <sodium.h>
 
 #include <array>
+#include <cstdlib>
 #include <memory>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -75,6 +79,21 @@ QByteArray journalkopf(const QByteArray& datum) {
 }
 
 QByteArray heute() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toLatin1(); }
+
+// Three bookings of an old journal, with the record numbers of the old account files.
+const std::array<Altbuchung, 3> ALTBUCHUNGEN = {Altbuchung{"R-1", "05.03", "1200", "8400", 119.99, "Erloes"},
+                                                Altbuchung{"K-2", "06.03", "1000", "1200", 50, "Bar"},
+                                                Altbuchung{"R-3", "07.03", "1200", "8400", 0.1 + 0.2, "krumm"}};
+QByteArray altjournal_beispiel() {
+    QByteArray b;
+    for (size_t i = 0; i < ALTBUCHUNGEN.size(); ++i) b += altsatz(ALTBUCHUNGEN[i], 7 + double(i), 9 + double(i));
+    return b;
+}
+// The journal the conversion makes of it.
+QByteArray neujournal_beispiel() {
+    return journalkopf(heute()) + neusatz(ALTBUCHUNGEN[0], 2, 2) + neusatz(ALTBUCHUNGEN[1], 2, 3) +
+           neusatz(ALTBUCHUNGEN[2], 4, 3);
+}
 
 }  // namespace
 
@@ -324,6 +343,141 @@ TEST_F(JahrOeffnen, AeltererStandBleibtZuWennDasUmspeichernScheitert) {
     EXPECT_EQ(inhalt(QStringLiteral("fkonten.rel")), rel_vorher);
 }
 
+// The conversion of an older chart stopped at each of its writes, by a failure (reported)
+// or by a kill of the program: the next load opens the year with all its accounts.
+class Kontenumstellung : public JahrOeffnen {
+protected:
+    void TearDown() override {
+        Schreibpruefpunkt = nullptr;
+        JahrOeffnen::TearDown();
+    }
+    // After a fresh start: the year opens with every account of the chart, stored in the
+    // current layout under the current version.
+    void oeffnet_mit_allen_konten() {
+        buecherzustand_zuruecksetzen();
+        Schreibpruefpunkt = nullptr;
+        ASSERT_TRUE(jahresdaten_laden());
+        EXPECT_EQ(JahrOffen, 1);
+        int konten = 0;
+        for (const auto& klasse : Kontentabelle)
+            for (const KontoSatz& k : klasse) konten += k.ist_konto() ? 1 : 0;
+        EXPECT_EQ(konten, 8);
+        for (const auto& [klasse, slot, nummer] : {std::tuple{0, 0, "0100"}, std::tuple{1, 5, "1200"},
+                                                   std::tuple{8, 8, "9999"}, std::tuple{3, 1, "3000"}}) {
+            const KontoSatz& k = Kontentabelle[size_t(klasse)][size_t(slot)];
+            EXPECT_EQ(rechts_trimmen(k.Nummer), QLatin1String(nummer));
+            EXPECT_EQ(rechts_trimmen(k.Namen1), QStringLiteral("Konto ") + QLatin1String(nummer));
+        }
+        EXPECT_EQ(inhalt(QStringLiteral("fkonten.rel")).size(), qint64(KONTENZELLEN) * KONTOSATZ_LAENGE);
+        EXPECT_EQ(Satz(inhalt(QStringLiteral("fkonten.dat")).left(KOPFSATZ_LAENGE)).kurztext(0, KOPFSATZ_LAENGE),
+                  QStringLiteral("FIBU5.06-50.696"));
+    }
+};
+
+TEST_F(Kontenumstellung, EinFehlschlagBeiJedemSchreibenVerliertKeinKonto) {
+    for (const char* version : {"4.05-00.000", "4.03-24.415", "4.02-00.000"}) {
+        // How many writes a load makes (the whole-file writes of header and chart, and the
+        // record writes of a chart already in the current layout).
+        jahr_bereitstellen(QString::fromLatin1(version));
+        int alle = 0;
+        Schreibpruefpunkt = [&alle](const QString&) { return ++alle > 0; };
+        ASSERT_TRUE(jahresdaten_laden());
+        Schreibpruefpunkt = nullptr;
+        ASSERT_GE(alle, 2);
+        std::set<int> faelle{1, 2, 3, 4, alle / 2, alle - 1, alle};
+        for (const int n : faelle) {
+            if (n < 1 || n > alle) continue;
+            SCOPED_TRACE(std::string(version) + " write " + std::to_string(n) + " of " + std::to_string(alle));
+            jahr_bereitstellen(QString::fromLatin1(version));
+            int schreiben = 0;
+            Schreibpruefpunkt = [&schreiben, n](const QString&) { return ++schreiben != n; };
+            EXPECT_FALSE(jahresdaten_laden());
+            oeffnet_mit_allen_konten();
+        }
+    }
+}
+
+// A header of the current version over a chart still in the older layout, and an older
+// header over a chart already converted: both read by the chart's size, and stored.
+TEST_F(Kontenumstellung, KopfUndKontenplanNachAbgebrochenemSpeichern) {
+    jahr_bereitstellen(QStringLiteral("4.05-00.000"));
+    datei_schreiben(QStringLiteral("fkonten.dat"), kopfbytes(kopf(QStringLiteral("5.06-50.696"))));
+    oeffnet_mit_allen_konten();
+    jahr_bereitstellen(QStringLiteral("4.05-00.000"));
+    konten_eintragen();
+    ASSERT_TRUE(konten_speichern());  // the converted chart, the header still the old one
+    EXPECT_EQ(Satz(inhalt(QStringLiteral("fkonten.dat")).left(KOPFSATZ_LAENGE)).kurztext(0, KOPFSATZ_LAENGE),
+              QStringLiteral("FIBU4.05-00.000"));
+    oeffnet_mit_allen_konten();
+}
+
+// Arguments: program folder, Windows folder, n. The program is killed at the n-th of its
+// steps that change files: each write of the books' stores, the message after the account
+// files of a journal conversion were deleted, each booking the conversion posted.
+// Exit 77: killed there; 0: the load ran through before that step.
+KINDAUFGABE(jahr_laden_bis_schritt) {
+    ordner_umlenken(argumente.value(0), argumente.value(1));
+    Programmordner = programmordner_ermitteln();
+    Programmname = QStringLiteral("ZELVO NT");
+    static int schritte = 0;
+    static int bis = 0;
+    bis = argumente.value(2).toInt();
+    const auto schritt = [] {
+        if (++schritte == bis) std::_Exit(77);
+    };
+    meldungsanzeige_setzen([schritt](const QString& text, int stil, const QString&) {
+        if (text == QStringLiteral("Die Konten wurden gelöscht !")) schritt();
+        return stil == MB_JANEIN + MB_FRAGE ? ANTWORT_JA : ANTWORT_OK;
+    });
+    Hauptfensterzugang zugang;
+    zugang.statustext_setzen = [schritt](const QString& text) {
+        if (text.startsWith(QStringLiteral("Konv.:"))) schritt();
+    };
+    hauptfensterzugang_setzen(zugang);
+    Schreibpruefpunkt = [schritt](const QString&) {
+        schritt();
+        return true;
+    };
+    for (int j = 1990; j <= 2024; ++j) Jahresliste << QString::number(j);
+    Mandantenkontext.Basispfad = Programmordner;
+    Mandantenkontext.Mandant = QStringLiteral("FIRMA");
+    Mandantenkontext.Mandantenordner = Programmordner + QStringLiteral("FIRMA/");
+    Mandantenkontext.Jahresordner = Programmordner + QStringLiteral("FIRMA/2024/");
+    Mandantenkontext.Jahresindex = int16_t(Jahresliste.indexOf(QStringLiteral("2024")));
+    zugriffsrechte_vorbelegen();
+    return jahresdaten_laden() ? 0 : 1;
+}
+
+TEST_F(Kontenumstellung, EinAbbruchBeiJedemSchrittVerliertKeinKontoUndKeineBuchung) {
+    struct Fall {
+        const char* version;
+        QByteArray journal;  // the old journal, converted with the year (empty: none)
+    };
+    for (const Fall& f : {Fall{"4.05-00.000", {}}, Fall{"4.02-00.000", altjournal_beispiel()}}) {
+        bool durchgelaufen = false;
+        int abbrueche = 0;
+        // The steps up to the first record writes of a chart already converted.
+        for (int n = 1; !durchgelaufen && n <= 8; ++n) {
+            SCOPED_TRACE(std::string(f.version) + " killed at step " + std::to_string(n));
+            jahr_bereitstellen(QString::fromLatin1(f.version), f.journal);
+            QProcess kind;
+            kind.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("jahr_laden_bis_schritt"),
+                                             programmordner(), windowsordner(), QString::number(n)});
+            ASSERT_TRUE(kind.waitForFinished(60000));
+            ASSERT_TRUE(kind.exitCode() == 77 || kind.exitCode() == 0) << kind.readAllStandardError().toStdString();
+            durchgelaufen = kind.exitCode() == 0;
+            abbrueche += durchgelaufen ? 0 : 1;
+            oeffnet_mit_allen_konten();
+            if (!f.journal.isEmpty()) {
+                EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")), neujournal_beispiel());
+                EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.OLD")), f.journal);
+                EXPECT_EQ(saldo(1, 5).SummeHaben, 50);
+            }
+        }
+        EXPECT_EQ(abbrueche, f.journal.isEmpty() ? 2 : 8) << f.version;
+    }
+}
+
 TEST_F(JahrOeffnen, LaedtEinstellungenUndFrischtDasHauptfensterAuf) {
     jahr_bereitstellen(QStringLiteral("5.06-50.696"));
     int gelesen = 0, aufgefrischt = 0, offen_beim_auffrischen = -9;
@@ -560,14 +714,8 @@ TEST_F(NaechstesJahr, NachAbgelehntemLadenWirdNichtsGemacht) {
 
 class Journalkonvertierung : public JahrOeffnen {
 protected:
-    const std::array<Altbuchung, 3> buchungen_ = {Altbuchung{"R-1", "05.03", "1200", "8400", 119.99, "Erloes"},
-                                                  Altbuchung{"K-2", "06.03", "1000", "1200", 50, "Bar"},
-                                                  Altbuchung{"R-3", "07.03", "1200", "8400", 0.1 + 0.2, "krumm"}};
-    QByteArray altjournal() const {
-        QByteArray b;
-        for (size_t i = 0; i < buchungen_.size(); ++i) b += altsatz(buchungen_[i], 7 + double(i), 9 + double(i));
-        return b;
-    }
+    const std::array<Altbuchung, 3>& buchungen_ = ALTBUCHUNGEN;
+    QByteArray altjournal() const { return altjournal_beispiel(); }
 };
 
 TEST_F(Journalkonvertierung, AltesJournalWirdByteGenauUmgebucht) {
@@ -578,9 +726,7 @@ TEST_F(Journalkonvertierung, AltesJournalWirdByteGenauUmgebucht) {
     ASSERT_TRUE(jahresdaten_laden());
     EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.OLD")), alt);
     // Record numbers in the account files: the header is record 1 of each.
-    const QByteArray erwartet = journalkopf(heute()) + neusatz(buchungen_[0], 2, 2) + neusatz(buchungen_[1], 2, 3) +
-                                neusatz(buchungen_[2], 4, 3);
-    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")), erwartet);
+    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")), neujournal_beispiel());
     const QByteArray f1200 = inhalt(QStringLiteral("F1200.KON"));
     ASSERT_EQ(f1200.size(), 4 * KONTENBLATTSATZ_LAENGE);
     const KontenblattSatz kopfsatz = KontenblattSatz::aus_satz(Satz(f1200.left(KONTENBLATTSATZ_LAENGE)));

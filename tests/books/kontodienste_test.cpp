@@ -60,8 +60,11 @@ TEST_F(Kontodienste, MonatsblattTexte) {
     buecherdatei(6).oeffnen(pfad(QStringLiteral("FMONAT.KON")), KONTENBLATTSATZ_LAENGE);
     Monatsblattsatz = KontenblattSatz();
     Monatsblattsatz.Beleg = QStringLiteral("M01");
-    monatsblatt_texte_schreiben(2, QStringLiteral("eins"), QStringLiteral("zwei"), QString(50, QLatin1Char('d')));
+    EXPECT_TRUE(monatsblatt_texte_schreiben(2, QStringLiteral("eins"), QStringLiteral("zwei"), QString(50, QLatin1Char('d'))));
     buecherdatei_schliessen(6);
+    // Without the open sheet nothing is written, and the caller learns it.
+    EXPECT_FALSE(monatsblatt_texte_schreiben(3, QStringLiteral("drei"), QString(), QString()));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     const QByteArray s = satz_bytes(QStringLiteral("FMONAT.KON"), KONTENBLATTSATZ_LAENGE, 2);
     ASSERT_EQ(s.size(), KONTENBLATTSATZ_LAENGE);
     EXPECT_EQ(s.mid(13, 9), QByteArray("M01      "));

@@ -449,3 +449,24 @@ TEST_F(Programmstart, BerichtsbestandAusDenListen) {
     Form46a::hilfe_zeigen = nullptr;
     Form27::suchbegriff_abfragen = nullptr;
 }
+
+// The dunning texts of the client: written in one go, and a refused write reaches the
+// caller that reports it.
+TEST_F(Programmstart, MahntexteGeschriebenOderAblehnungGemeldet) {
+    Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO3.INI");
+    const auto vorher = Mahntext;
+    for (int n = 1; n <= 8; ++n) Mahntext[static_cast<size_t>(n)] = QStringLiteral("Mahnung %1").arg(n);
+    const Hostmodul h = buchhaltung_hostmodul();
+    const Speicherergebnis gut = h.programm_texte_schreiben(QStringLiteral("Mandant-FIRMA-"));
+    EXPECT_TRUE(gut.ok());
+    EXPECT_EQ(ini_lesen(QStringLiteral("Mandant-FIRMA-OP"), QStringLiteral("Mahntext8"), QString(), mandantendatei_pfad()),
+              QStringLiteral("Mahnung 8"));
+    // The settings file cannot be written: a folder stands where it would be.
+    Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO4.INI");
+    ASSERT_TRUE(QDir().mkpath(mandantendatei_pfad()));
+    const Speicherergebnis abgelehnt = h.programm_texte_schreiben(QStringLiteral("Mandant-FIRMA-"));
+    EXPECT_FALSE(abgelehnt.ok());
+    EXPECT_EQ(abgelehnt.abgelehnte_schluessel, 8);
+    EXPECT_EQ(abgelehnt.abgelehnte_dateien, QStringList{mandantendatei_pfad()});
+    Mahntext = vorher;
+}

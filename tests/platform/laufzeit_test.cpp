@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 TEST(Laufzeit, ZahlLesenNimmtDieZahlAmAnfang) {
     const struct {
@@ -68,6 +69,13 @@ TEST(Laufzeit, TagnummernUndDatumBauen) {
     EXPECT_EQ(tagnummer(QDate(1900, 1, 1)), 2);
     EXPECT_EQ(tagnummer(QDate(1997, 4, 3)), 35523);
     EXPECT_EQ(datum_aus_tagnummer(35523), QDate(1997, 4, 3));
+    // A day number from a file: the time of day cut off, damaged numbers give no date.
+    EXPECT_EQ(datum_aus_tagzahl(35523.75), QDate(1997, 4, 3));
+    EXPECT_EQ(datum_aus_tagzahl(2958465), QDate(9999, 12, 31));
+    EXPECT_EQ(datum_aus_tagzahl(-657434), QDate(100, 1, 1));
+    for (const double kaputt : {1e300, -1e300, 2958466.0, -657435.0, std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_FALSE(datum_aus_tagzahl(kaputt).isValid()) << kaputt;
     EXPECT_EQ(datum_bauen(1997, 2, 31), QDate(1997, 3, 3));   // 31.01 plus one month
     EXPECT_EQ(datum_bauen(1997, 13, 1), QDate(1998, 1, 1));
     EXPECT_EQ(datum_bauen(1997, 0, 1), QDate(1996, 12, 1));
