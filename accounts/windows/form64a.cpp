@@ -1,10 +1,10 @@
 #include "accounts/windows/form64a.h"
 
 #include "accounts/gliederungsdateien.h"
-#include "accounts/windows/gliederungsdruck.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/startschritte.h"
 #include "foundation/windows/fensterdienste.h"
+#include "lists/bilanzgliederung_druck.h"
 #include "platform/meldung.h"
 #include "printing/druckmodul.h"
 
@@ -69,7 +69,7 @@ void form64a::ok() {
 void form64a::drucken() {
     // The structure being edited is printed, not the year's.
     const int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck der Bilanz-Gliederung ..."));
-    bilanzgliederung_drucken(ziel, gliederung());
+    bilanzgliederung_drucken(ziel, gliederung(), Exportgliederung.angezeigte_gliederung == 1 ? 1 : 0);
 }
 
 void form64a::original() {

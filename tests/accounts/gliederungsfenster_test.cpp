@@ -361,7 +361,8 @@ TEST_F(StrukturfensterTest, Form64DrucktDieGeltendeGliederung) {
     taste(f, Qt::Key_F5);
     const QStringList t = gedruckte_texte();
     ASSERT_FALSE(t.isEmpty());
-    EXPECT_EQ(t[0], QStringLiteral("(1) AKTIV"));
+    EXPECT_TRUE(t.contains(QStringLiteral("einfache Bilanzgliederung")));
+    EXPECT_TRUE(t.contains(QStringLiteral("(1) AKTIV")));
     EXPECT_TRUE(t.contains(QStringLiteral("      1. Fahrzeuge")));
     EXPECT_TRUE(t.contains(QStringLiteral("kurzfr. Kreditoren")));
     EXPECT_TRUE(t.contains(QStringLiteral("UNTERKONTO")));

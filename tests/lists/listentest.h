@@ -37,17 +37,6 @@ protected:
         DruckTestAuf<JahrTest>::TearDown();
     }
 
-    // The operations of the recording, page by page (split at the printer's page feeds).
-    QList<QVector<Druckoperation>> seiten() const {
-        QList<QVector<Druckoperation>> s(1);
-        for (const Druckoperation& op : drucker_.operationen) {
-            if (op.art == Druckoperationsart::NeueSeite)
-                s.append(QVector<Druckoperation>());
-            else
-                s.last().append(op);
-        }
-        return s;
-    }
     static QVector<Druckoperation> nur(const QVector<Druckoperation>& ops, Druckoperationsart art) {
         QVector<Druckoperation> r;
         for (const Druckoperation& op : ops)

@@ -78,6 +78,17 @@ protected:
                            &Druckschalter.HGB_Eintrag, &Druckschalter.Steuer_Nummer})
             *s = 0;
     }
+    // The operations of the recording, page by page (split at the printer's page feeds).
+    QList<QVector<Druckoperation>> seiten() const {
+        QList<QVector<Druckoperation>> s(1);
+        for (const Druckoperation& op : drucker_.operationen) {
+            if (op.art == Druckoperationsart::NeueSeite)
+                s.append(QVector<Druckoperation>());
+            else
+                s.last().append(op);
+        }
+        return s;
+    }
     // The texts drawn on a preview box, in order.
     static QStringList texte(const QVector<Druckoperation>& ops) {
         QStringList t;
