@@ -242,15 +242,8 @@ void Form22::berechnen() {
 }
 
 void Form22::drucken() {
-    ModalerDialog = -1;
-    bool genommen = false;
-    {
-        Form36k dialog(this);
-        genommen = dialog.exec() == QDialog::Accepted;
-    }
-    ModalerDialog = 0;
     // Closed without "OK": nothing is printed.
-    if (genommen) saldenliste_ausgeben();
+    if (klassenbereich_abfragen(this)) saldenliste_ausgeben();
 }
 
 void Form22::saldenmenue_zeigen(int x, int y) {

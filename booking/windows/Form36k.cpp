@@ -2,8 +2,8 @@
 
 #include "accounts/windows/kontenfenster.h"
 #include "booking/saldenliste.h"
+#include "foundation/globale.h"
 #include "foundation/windows/fensterdienste.h"
-#include "lists/saldenliste_druck.h"
 #include "platform/laufzeit.h"
 #include "printing/windows/druckfensterhilfe.h"
 
@@ -85,4 +85,15 @@ void Form36k::keyPressEvent(QKeyEvent* ereignis) {
         return;
     }
     QDialog::keyPressEvent(ereignis);
+}
+
+bool klassenbereich_abfragen(QWidget* eltern) {
+    ModalerDialog = -1;
+    bool genommen = false;
+    {
+        Form36k dialog(eltern);
+        genommen = dialog.exec() == QDialog::Accepted;
+    }
+    ModalerDialog = 0;
+    return genommen;
 }

@@ -7,6 +7,10 @@
 class QComboBox;
 class QLineEdit;
 
+// Shows the dialog modally (ModalerDialog set meanwhile); false when it was closed
+// without "OK".
+bool klassenbereich_abfragen(QWidget* eltern);
+
 class Form36k : public QDialog {
 public:
     explicit Form36k(QWidget* eltern = nullptr);
