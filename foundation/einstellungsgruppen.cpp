@@ -731,6 +731,12 @@ public:
         }
     }
 
+    // The rows of the table the choice takes, whichever writer they belong to.
+    void auswahl(const Tabelle& t, const std::function<bool(const Einstellung&)>& nimm) {
+        for (const Einstellung& e : t)
+            if (e.art != Einstellungsart::Einschub && nimm(e)) eintrag(e);
+    }
+
     void hinzu(const Speicherergebnis& weiteres) { ergebnis_ += weiteres; }
 
     Speicherergebnis fertig() {
@@ -951,6 +957,16 @@ void formulare_lesen(const QString& vorsatz) {
 Speicherergebnis formulare_speichern(const QString& vorsatz) {
     egi::Schreiblauf lauf(vorsatz);
     lauf.tabelle(egi::formular_tabelle());
+    return lauf.fertig();
+}
+
+Speicherergebnis einstellungen_auswahl_speichern(
+    const std::function<bool(const QString& abschnitt, const QString& schluessel)>& auswahl) {
+    egi::Schreiblauf lauf(Abschnittsvorsatz());
+    const auto nimm = [&auswahl](const egi::Einstellung& e) { return auswahl(e.abschnitt, e.schluessel); };
+    for (const egi::Tabelle* t : {&egi::allgemein_tabelle(), &egi::drucken_tabelle(), &egi::seitenzahl_tabelle(),
+                                  &egi::formular_tabelle()})
+        lauf.auswahl(*t, nimm);
     return lauf.fertig();
 }
 

@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 
 // One standard error box for refused writes (nothing when the result is ok).
@@ -76,6 +77,14 @@ Speicherergebnis seitenzahl_speichern();
 void formulare_lesen(const QString& vorsatz);
 // The 137 list-layout keys of [Formular].
 Speicherergebnis formulare_speichern(const QString& vorsatz);
+
+// Writes, for the open client, only the settings of [Allgemein], [Drucken] and [Formular]
+// that the choice takes by section (without the client prefix) and key (a font by the base
+// name of its four keys), each as the store of all settings writes it. The windows that
+// edit a part of the settings store their part this way and leave every other key as the
+// file holds it.
+Speicherergebnis einstellungen_auswahl_speichern(
+    const std::function<bool(const QString& abschnitt, const QString& schluessel)>& auswahl);
 
 // Letterhead fonts and positions of [Rechnungen], for the open client.
 void briefkopf_lesen();

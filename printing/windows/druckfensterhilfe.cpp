@@ -1,5 +1,6 @@
 #include "printing/windows/druckfensterhilfe.h"
 
+#include "foundation/windows/fensterdienste.h"
 #include "printing/druckerausgabe.h"
 #include "printing/druckausgabe.h"
 
@@ -116,4 +117,35 @@ QWidget* knopfleiste_anlegen(QWidget* eltern, const QStringList& namen, QList<QP
         knoepfe.append(knopf);
     }
     return leiste;
+}
+
+Editorleiste editorleiste_anlegen(QWidget* fenster, Standarddialog* dialog, const QString& berechnen_hilfe) {
+    QList<QPushButton*> k;
+    Editorleiste e;
+    e.leiste = knopfleiste_anlegen(fenster, {QStringLiteral("Command3D1"), QStringLiteral("Command3D2"),
+                                             QStringLiteral("Command3D3")}, k);
+    e.ok = k[0];
+    e.abbrechen = k[1];
+    e.berechnen = k[2];
+    knopf_einkleiden(e.ok, QStringLiteral("i_ok"), QStringLiteral("OK"));
+    knopf_einkleiden(e.abbrechen, QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    knopf_einkleiden(e.berechnen, QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
+    statushilfe_anbinden(e.ok,
+                         QStringLiteral("Der Formular-Generator wird verlassen und die Einstellungen werden gespeichert ..."),
+                         QString());
+    statushilfe_anbinden(e.abbrechen,
+                         QStringLiteral("Die Werte werden nicht gespeichert, das Modul wird aber verlassen ..."), QString());
+    statushilfe_anbinden(e.berechnen, QStringLiteral("Es können Druckereinstellungen getätigt werden ..."),
+                         berechnen_hilfe);
+    statuszeile_leeren_anbinden(e.leiste);
+    QObject::connect(e.abbrechen, &QPushButton::clicked, fenster, &QWidget::close);
+    QObject::connect(e.berechnen, &QPushButton::clicked, fenster, [dialog] { dialog->drucker_einrichten(); });
+    return e;
+}
+
+void schriftknopf_anbinden(QPushButton* knopf, Standarddialog* dialog, SchriftSatz& schrift) {
+    QObject::connect(knopf, &QPushButton::clicked, knopf, [dialog, &schrift] {
+        SchriftSatz s = schrift;
+        if (dialog->schrift_waehlen(s)) schrift = s;
+    });
 }

@@ -38,6 +38,20 @@ private:
 
 // The tool bar Menue_Leiste with the named buttons in a row (returned in that order).
 QWidget* knopfleiste_anlegen(QWidget* eltern, const QStringList& namen, QList<QPushButton*>& knoepfe);
+// The bar of the two layout editors: OK, "Abbrechen" (closes the window, nothing stored)
+// and "Berechnen" (the printer set-up of the common dialog), with their pictures, captions
+// and status-line texts. The caller connects OK.
+struct Editorleiste {
+    QWidget* leiste = nullptr;
+    QPushButton* ok = nullptr;
+    QPushButton* abbrechen = nullptr;
+    QPushButton* berechnen = nullptr;
+};
+Editorleiste editorleiste_anlegen(QWidget* fenster, Standarddialog* dialog, const QString& berechnen_hilfe);
+// A font button of a layout editor: the font dialog preset with the font; the choice is in
+// force at once, also when the editor is then left without storing.
+void schriftknopf_anbinden(QPushButton* knopf, Standarddialog* dialog, SchriftSatz& schrift);
+
 // A comma typed into the text box becomes a point.
 void komma_zu_punkt_anbinden(QLineEdit* feld);
 // A click on the widget (a label) calls the function.

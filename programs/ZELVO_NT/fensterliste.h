@@ -33,6 +33,7 @@
 #include "planning/windows/vertragsfenster.h"
 #include "printing/windows/form106.h"
 #include "printing/windows/form37.h"
+#include "printing/windows/form81a.h"
 #include "printing/windows/form94.h"
 
 #include <QHash>
@@ -72,7 +73,7 @@ inline const QHash<QString, Fensterbauer>& zelvo_fensterliste() {
         {QStringLiteral("Form90"), fensterbauer<Form90>()},   {QStringLiteral("Form113"), fensterbauer<Form113>()},
         {QStringLiteral("Form114"), fensterbauer<Form114>()}, {QStringLiteral("Form88"), fensterbauer<Form88>()},
         {QStringLiteral("Form89"), fensterbauer<Form89>()},
-        {QStringLiteral("Form4a"), fensterbauer<Form4a>()},
+        {QStringLiteral("Form4a"), fensterbauer<Form4a>()},   {QStringLiteral("Form81a"), fensterbauer<Form81a>()},
     };
     return fenster;
 }

@@ -1,5 +1,6 @@
 // The windows of the print engine, opened headless and driven by their control names.
 #include "druckhilfe.h"
+#include "fensterhilfe.h"
 
 #include "foundation/einstellungsspeicher.h"
 #include "platform/dateien.h"
@@ -27,29 +28,6 @@
 #include <QTimer>
 
 namespace {
-template <typename T>
-T* kind(QObject* fenster, const QString& name) {
-    T* k = fenster->findChild<T*>(name);
-    EXPECT_NE(k, nullptr) << name.toStdString();
-    return k;
-}
-
-void taste(QWidget* ziel, int code, const QString& text = {}) {
-    QKeyEvent druck(QEvent::KeyPress, code, Qt::NoModifier, text);
-    QApplication::sendEvent(ziel, &druck);
-}
-
-void tippen(QLineEdit* feld, const QString& text) {
-    feld->clear();
-    for (QChar c : text) taste(feld, c == QLatin1Char(',') ? Qt::Key_Comma : Qt::Key_A, QString(c));
-}
-
-void klicken(QWidget* w) {
-    QMouseEvent druck(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(w, &druck);
-}
-
 class FensterTest : public DruckTest {
 protected:
     void SetUp() override {
