@@ -6,6 +6,7 @@
 #include "accounts/kontenarten.h"
 #include "lists/bilanzgliederung_druck.h"
 #include "platform/laufzeit.h"
+#include "printing/druckerausgabe.h"
 
 #include <QFile>
 
@@ -232,18 +233,19 @@ TEST_F(GliederungslisteTest, AlsPdfMitTitelSpaltenUndAllenZeilen) {
 
     const QList<Wort> woerter = woerter_lesen(pdf);
     const double pt = 1.0 / 20;
+    const double rand = PDF_RAND_MM / 25.4 * 72;  // the PDF sheet's free edge, points
     const auto p = spalten();
     const Wort* titel = wort_suchen(woerter, 1, QStringLiteral("einfache"));
     ASSERT_NE(titel, nullptr);
-    EXPECT_NEAR(titel->x, DruckLayout.Rand_links * 567 * pt, 0.1);
-    EXPECT_NEAR(titel->y, DruckLayout.Zeichen_oben * 567 * pt, 0.1);
+    EXPECT_NEAR(titel->x, DruckLayout.Rand_links * 567 * pt + rand, 0.1);
+    EXPECT_NEAR(titel->y, DruckLayout.Zeichen_oben * 567 * pt + rand, 0.1);
     const Wort* bezeichnung = wort_suchen(woerter, 1, QStringLiteral("Bezeichnung"));
     const Wort* glied = wort_suchen(woerter, 1, QStringLiteral("Glied."));
     const Wort* ebene = wort_suchen(woerter, 1, QStringLiteral("Ebene"));
     ASSERT_TRUE(bezeichnung && glied && ebene);
-    EXPECT_NEAR(bezeichnung->x, 0, 0.5);
-    EXPECT_NEAR(glied->x, p[0] * pt, 0.3);
-    EXPECT_NEAR(ebene->x, p[3] * pt, 0.3);
+    EXPECT_NEAR(bezeichnung->x, rand, 0.5);
+    EXPECT_NEAR(glied->x, p[0] * pt + rand, 0.3);
+    EXPECT_NEAR(ebene->x, p[3] * pt + rand, 0.3);
     EXPECT_NEAR(glied->y, bezeichnung->y, 0.1);
     int kreuze = 0;
     for (const Wort& w : woerter) kreuze += w.text == QLatin1String("X");
