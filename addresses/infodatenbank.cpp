@@ -63,12 +63,17 @@ bool infodatenbank_oeffnen(bool modal, int16_t modus) {
     Info_Zeilenumbruch = QStringLiteral("\r\n");
     try {
         Infodatenbank_Datei = QDir(adressordner_ermitteln()).filePath(QStringLiteral("INFO.MDB"));
-        if (Datenbank::vorhanden(Infodatenbank_Datei)) {
-            Infodatenbank = Datenbank::oeffnen(Infodatenbank_Datei);
-        } else {
-            meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"), MB_INFORMATION,
-                           QStringLiteral("Information"));
-            if (!infodatenbank_anlegen()) return false;
+        // The database open on this file is kept; another file (a changed folder) is opened.
+        const bool schon_offen = Infodatenbank.offen() && Infodatenbank.pfad() == Infodatenbank_Datei;
+        if (!schon_offen) {
+            Inforecordset.reset();
+            if (Datenbank::vorhanden(Infodatenbank_Datei)) {
+                Infodatenbank = Datenbank::oeffnen(Infodatenbank_Datei);
+            } else {
+                meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"), MB_INFORMATION,
+                               QStringLiteral("Information"));
+                if (!infodatenbank_anlegen()) return false;
+            }
         }
         if (Infofenster) {
             if (modus == 1 || modus == 2) Infofenster(modal, modus);

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <unordered_map>
 #include <unordered_set>
 
 using namespace datenbank_intern;
@@ -850,6 +851,70 @@ int64_t Datenbank::anzahl(const Abfrage& a) const {
 
 Recordset Datenbank::recordset(const QString& tabelle_name) const { return recordset(Abfrage{tabelle_name, {}, {}}); }
 
+namespace {
+
+// The first column of a query's rows as numbers. On SQLite straight through its own
+// interface: a keyset of 50,000 rows is read in a few milliseconds.
+std::vector<int64_t> schluessel_lesen(const Verbindung& v, const QString& sql, const QVariantList& werte) {
+    std::vector<int64_t> z;
+    if (v.maschine != Datenbankmaschine::SQLite) {
+        QSqlQuery q = ausfuehren(v, sql, werte);
+        while (q.next()) z.push_back(q.value(0).toLongLong());
+        return z;
+    }
+    const QVariant h = v.db().driver()->handle();
+    sqlite3* s = *static_cast<sqlite3* const*>(h.constData());
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare16_v2(s, sql.utf16(), -1, &st, nullptr) != SQLITE_OK)
+        werfen(DB_ALLGEMEIN, QStringLiteral("Datenbankfehler: ") + QString::fromUtf8(sqlite3_errmsg(s)));
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> halter(st, sqlite3_finalize);
+    for (int i = 0; i < werte.size(); ++i) {
+        const QVariant& w = werte[i];
+        int rc = SQLITE_OK;
+        if (!w.isValid() || w.isNull()) {
+            rc = sqlite3_bind_null(st, i + 1);
+        } else {
+            switch (w.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::Short:
+            case QMetaType::UInt:
+                rc = sqlite3_bind_int64(st, i + 1, w.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(st, i + 1, w.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = w.toByteArray();
+                rc = sqlite3_bind_blob(st, i + 1, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QString t = w.toString();
+                rc = sqlite3_bind_text16(st, i + 1, t.utf16(), static_cast<int>(t.size() * 2), SQLITE_TRANSIENT);
+            }
+            }
+        }
+        if (rc != SQLITE_OK) werfen(DB_ALLGEMEIN, QStringLiteral("Datenbankfehler: ") + QString::fromUtf8(sqlite3_errmsg(s)));
+    }
+    for (;;) {
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            z.push_back(sqlite3_column_int64(st, 0));
+        } else if (rc == SQLITE_DONE) {
+            return z;
+        } else if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+            werfen(DB_GESPERRT, QStringLiteral("Die Datenbank %1 ist von einem anderen Programm gesperrt.")
+                                    .arg(QDir::toNativeSeparators(v.pfad)));
+        } else {
+            werfen(DB_ALLGEMEIN, QStringLiteral("Datenbankfehler: ") + QString::fromUtf8(sqlite3_errmsg(s)));
+        }
+    }
+}
+
+}  // namespace
+
 // --- Recordset ------------------------------------------------------------------------------------------
 
 struct Recordset::Daten {
@@ -867,6 +932,7 @@ struct Recordset::Daten {
     mutable bool fehlt = false;
     mutable QVariantList zeile;
     mutable std::optional<QSqlQuery> zeilenabfrage;
+    mutable std::unordered_map<int64_t, QVariantList> vorrat;  // rows read ahead, by key
     enum class Modus { Keiner, Neu, Bearbeiten } modus = Modus::Keiner;
     QVariantList puffer;
     std::vector<char> geaendert;
@@ -912,16 +978,15 @@ void Recordset::neu_abfragen() {
     Daten& d = *d_;
     QVariantList werte;
     const QString wo = bedingungen_sql(*d.v, d.def, d.abfrage.bedingungen, werte);
-    QSqlQuery q = ausfuehren(*d.v,
-                             QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
-                                 .arg(d.schluessel_sql, name_sql(d.def.name),
-                                      wo.isEmpty() ? QString() : QStringLiteral(" WHERE ") + wo,
-                                      sortierung_sql(*d.v, d.def, d.abfrage.sortierung)),
-                             werte);
-    d.schluessel.clear();
-    while (q.next()) d.schluessel.push_back(q.value(0).toLongLong());
+    d.schluessel = schluessel_lesen(*d.v,
+                                    QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
+                                        .arg(d.schluessel_sql, name_sql(d.def.name),
+                                             wo.isEmpty() ? QString() : QStringLiteral(" WHERE ") + wo,
+                                             sortierung_sql(*d.v, d.def, d.abfrage.sortierung)),
+                                    werte);
     d.geloescht.assign(d.schluessel.size(), 0);
     d.geloeschte = 0;
+    d.vorrat.clear();
     d.modus = Daten::Modus::Keiner;
     d.setze_pos(d.schluessel.empty() ? -1 : 0);
 }
@@ -975,11 +1040,12 @@ bool Recordset::suchen(const std::vector<Bedingung>& bs, int richtung) {
     std::vector<Bedingung> alle = d.abfrage.bedingungen;
     alle.insert(alle.end(), bs.begin(), bs.end());
     const QString wo = bedingungen_sql(*d.v, d.def, alle, werte);
-    QSqlQuery q = ausfuehren(*d.v, QStringLiteral("SELECT %1 FROM %2%3").arg(d.schluessel_sql, name_sql(d.def.name),
-                                                                             wo.isEmpty() ? QString() : QStringLiteral(" WHERE ") + wo),
-                             werte);
-    std::unordered_set<int64_t> treffer;
-    while (q.next()) treffer.insert(q.value(0).toLongLong());
+    const std::vector<int64_t> gefunden = schluessel_lesen(
+        *d.v,
+        QStringLiteral("SELECT %1 FROM %2%3")
+            .arg(d.schluessel_sql, name_sql(d.def.name), wo.isEmpty() ? QString() : QStringLiteral(" WHERE ") + wo),
+        werte);
+    const std::unordered_set<int64_t> treffer(gefunden.begin(), gefunden.end());
     const auto n = static_cast<int64_t>(d.schluessel.size());
     int64_t p = 0, schritt = 1;
     if (r == Suchrichtung::Naechste) p = (d.bof || d.eof) ? (d.bof ? 0 : n) : d.pos + 1;
@@ -1015,25 +1081,46 @@ void Recordset::laden() const {
         if (d.fehlt) werfen(DB_SATZ_GELOESCHT, QStringLiteral("Der Datensatz ist gelöscht."));
         return;
     }
-    if (!d.zeilenabfrage) {
-        QSqlQuery q(d.v->db());
-        q.setForwardOnly(true);
-        if (!q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(feldliste(d.def), name_sql(d.def.name), d.schluessel_sql)))
-            werfen(DB_ALLGEMEIN, q.lastError().text());
-        d.zeilenabfrage = std::move(q);
-    }
-    QSqlQuery& q = *d.zeilenabfrage;
-    q.bindValue(0, QVariant::fromValue<qlonglong>(d.schluessel[static_cast<size_t>(d.pos)]));
-    if (!q.exec()) werfen(DB_ALLGEMEIN, q.lastError().text());
-    d.zeile.clear();
-    d.geladen = true;
-    d.fehlt = !q.next();
-    if (d.fehlt) {
+    const int64_t schluessel = d.schluessel[static_cast<size_t>(d.pos)];
+    auto gefunden = d.vorrat.find(schluessel);
+    if (gefunden == d.vorrat.end()) {
+        // The rows are read in blocks from the current one on: a list shows its first
+        // lines with one query instead of one each.
+        constexpr int BLOCK = 64;
+        if (d.vorrat.size() > 4096) d.vorrat.clear();
+        if (!d.zeilenabfrage) {
+            QStringList platz;
+            for (int i = 0; i < BLOCK; ++i) platz << QStringLiteral("?");
+            QSqlQuery q(d.v->db());
+            q.setForwardOnly(true);
+            if (!q.prepare(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (%4)")
+                               .arg(d.schluessel_sql, feldliste(d.def), name_sql(d.def.name), platz.join(QLatin1String(", ")))))
+                werfen(DB_ALLGEMEIN, q.lastError().text());
+            d.zeilenabfrage = std::move(q);
+        }
+        std::vector<int64_t> block{schluessel};
+        for (int64_t p = d.pos + 1; p < static_cast<int64_t>(d.schluessel.size()) && static_cast<int>(block.size()) < BLOCK; ++p) {
+            const int64_t k = d.schluessel[static_cast<size_t>(p)];
+            if (!d.geloescht[static_cast<size_t>(p)] && !d.vorrat.count(k)) block.push_back(k);
+        }
+        QSqlQuery& q = *d.zeilenabfrage;
+        for (int i = 0; i < BLOCK; ++i)
+            q.bindValue(i, QVariant::fromValue<qlonglong>(block[std::min(static_cast<size_t>(i), block.size() - 1)]));
+        if (!q.exec()) werfen(DB_ALLGEMEIN, q.lastError().text());
+        while (q.next()) {
+            QVariantList zeile;
+            zeile.reserve(static_cast<qsizetype>(d.def.felder.size()));
+            for (size_t i = 0; i < d.def.felder.size(); ++i)
+                zeile << wert_lesen(d.def.felder[i], q.value(static_cast<int>(i) + 1));
+            d.vorrat[q.value(0).toLongLong()] = std::move(zeile);
+        }
         q.finish();
-        werfen(DB_SATZ_GELOESCHT, QStringLiteral("Der Datensatz ist gelöscht."));
+        gefunden = d.vorrat.find(schluessel);
     }
-    for (size_t i = 0; i < d.def.felder.size(); ++i) d.zeile << wert_lesen(d.def.felder[i], q.value(static_cast<int>(i)));
-    q.finish();
+    d.geladen = true;
+    d.fehlt = gefunden == d.vorrat.end();
+    if (d.fehlt) werfen(DB_SATZ_GELOESCHT, QStringLiteral("Der Datensatz ist gelöscht."));
+    d.zeile = gefunden->second;
 }
 
 QVariant Recordset::wert(const QString& feld) const {
@@ -1131,6 +1218,7 @@ void Recordset::speichern() {
                        werte);
         }
         d.letzte = d.schluessel[static_cast<size_t>(d.pos)];
+        d.vorrat.erase(d.letzte);
         d.geladen = false;
     }
     d.modus = Daten::Modus::Keiner;
@@ -1143,6 +1231,7 @@ void Recordset::loeschen() {
     ausfuehren(*d.v, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(name_sql(d.def.name), d.schluessel_sql),
                {QVariant::fromValue<qlonglong>(d.schluessel[static_cast<size_t>(d.pos)])});
     d.geloescht[static_cast<size_t>(d.pos)] = 1;
+    d.vorrat.erase(d.schluessel[static_cast<size_t>(d.pos)]);
     ++d.geloeschte;
     d.modus = Daten::Modus::Keiner;
 }
