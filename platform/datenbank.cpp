@@ -2,6 +2,7 @@
 
 #include "platform/datenbank_intern.h"
 #include "platform/inidatei.h"
+#include "platform/meldung.h"
 
 #include <QAtomicInteger>
 #include <QDir>
@@ -71,7 +72,9 @@ void datenbankserver_vorgeben(std::optional<Datenbankserver> server) { servervor
 
 QString server_schema(const QString& pfad) {
     const QFileInfo fi(QDir::cleanPath(QString(pfad).replace(QLatin1Char('\\'), QLatin1Char('/'))));
-    return (fi.absoluteDir().dirName() + QLatin1Char('/') + fi.fileName()).toUpper().left(63);
+    QString name = (fi.absoluteDir().dirName() + QLatin1Char('/') + fi.fileName()).toUpper();
+    while (name.toUtf8().size() > 63) name.chop(1);  // the server's names hold 63 bytes
+    return name;
 }
 
 void datenbankbeobachter_setzen(std::function<void(const Datenbankvorgang&)> b) { beobachter() = std::move(b); }
@@ -134,6 +137,26 @@ QSqlQuery ausfuehren(const Verbindung& v, const QString& sql, const QVariantList
     for (const QVariant& w : werte) q.addBindValue(w);
     if (!q.exec()) sqlfehler(v, q.lastError());
     return q;
+}
+
+void transaktion_ausfuehren(Verbindung& v, const std::function<void()>& arbeit) {
+    if (v.transaktionstiefe > 0) {
+        arbeit();
+        return;
+    }
+    // On SQLite the write lock is taken at the start, so a transaction never fails half way
+    // for another writer that came first; it waits for it instead.
+    ausfuehren(v, v.maschine == Datenbankmaschine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    ++v.transaktionstiefe;
+    try {
+        arbeit();
+        --v.transaktionstiefe;
+        ausfuehren(v, QStringLiteral("COMMIT"));
+    } catch (...) {
+        if (v.transaktionstiefe > 0) --v.transaktionstiefe;
+        QSqlQuery(v.db()).exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
 }
 
 }  // namespace datenbank_intern
@@ -254,12 +277,12 @@ std::shared_ptr<Verbindung> verbinden(const QString& pfad, bool server) {
 
 // --- reading the tables from the engine --------------------------------------------------------------
 
-namespace {
-
-bool schema_vorhanden(const Verbindung& v) {
+bool datenbank_intern::schema_vorhanden(const Verbindung& v) {
     QSqlQuery q = ausfuehren(v, QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"), {v.schema});
     return q.next();
 }
+
+namespace {
 
 void suchpfad_setzen(Verbindung& v) {
     ausfuehren(v, QStringLiteral("SET search_path TO ") + name_sql(v.schema));
@@ -655,6 +678,55 @@ void ordner_pruefen(const QString& pfad) {
 
 }  // namespace
 
+namespace {
+
+// A database file of this workstation that the server does not have yet is copied there
+// whole (tables, rows, indexes) in one transaction, and the file is kept under a name
+// that says it is the old one.
+void sqlite_auf_server_uebernehmen(const QString& pfad, Verbindung& server) {
+    melden(QStringLiteral("import"), pfad, QString());
+    auto quelle = verbinden(pfad, false);
+    std::vector<Tabellendefinition> tabellen;
+    std::vector<std::vector<QVariantList>> inhalte;
+    int64_t zeilen = 0;
+    for (const QString& n : tabellen_lesen(*quelle)) {
+        tabellen.push_back(tabelle_lesen(*quelle, n));
+        const Tabellendefinition& t = tabellen.back();
+        QSqlQuery q = ausfuehren(*quelle, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                                              .arg(feldliste(t), name_sql(t.name), schluesselspalte(*quelle, t)));
+        std::vector<QVariantList> rows;
+        while (q.next()) {
+            QVariantList z;
+            for (size_t i = 0; i < t.felder.size(); ++i) z << wert_lesen(t.felder[i], q.value(static_cast<int>(i)));
+            rows.push_back(std::move(z));
+        }
+        zeilen += static_cast<int64_t>(rows.size());
+        inhalte.push_back(std::move(rows));
+    }
+    quelle.reset();
+    transaktion_ausfuehren(server, [&] {
+        tabellen_anlegen(server, tabellen);
+        for (size_t k = 0; k < tabellen.size(); ++k) {
+            zeilen_einfuegen(server, tabellen[k], inhalte[k], true);
+            zaehler_nachfuehren(server, tabellen[k]);
+        }
+    });
+    const QString alt = alter_dateiname(pfad, QStringLiteral("_alt_SQLite"));
+    QFile::remove(pfad + QStringLiteral("-wal"));
+    QFile::remove(pfad + QStringLiteral("-shm"));
+    if (!QFile::rename(pfad, alt))
+        werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die alte Datei %1 kann nicht umbenannt werden.").arg(QDir::toNativeSeparators(pfad)));
+    meldung_zeigen(QStringLiteral("Die Datenbank %1 wurde auf den Datenbankserver übernommen (Datenbank '%2'): %3 Tabellen mit "
+                                  "zusammen %4 Datensätzen. Die Datei liegt unverändert unter %5.")
+                       .arg(QDir::toNativeSeparators(pfad), server.schema)
+                       .arg(tabellen.size())
+                       .arg(zeilen)
+                       .arg(QDir::toNativeSeparators(alt)),
+                   MB_OK | MB_INFORMATION, QStringLiteral("Datenbank übernommen"));
+}
+
+}  // namespace
+
 // --- Datenbank ------------------------------------------------------------------------------------------
 
 Datenbank::~Datenbank() = default;
@@ -678,12 +750,10 @@ Datenbank Datenbank::oeffnen(const QString& pfad) {
     Datenbank d;
     if (server) {
         d.v_ = verbinden(pfad, true);
+        if (!schema_vorhanden(*d.v_) && QFileInfo(pfad).isFile() && sqlite_datei(pfad)) {
+            sqlite_auf_server_uebernehmen(pfad, *d.v_);
+        }
         if (!schema_vorhanden(*d.v_)) {
-            if (QFileInfo(pfad).isFile())
-                werfen(DB_DATEI_NICHT_OEFFNEN,
-                       QStringLiteral("Die Datenbank %1 liegt als Datei dieses Arbeitsplatzes vor, der Datenbankserver "
-                                      "hat sie noch nicht.")
-                           .arg(QDir::toNativeSeparators(pfad)));
             werfen(DB_DATEI_NICHT_GEFUNDEN, QStringLiteral("Die Datenbank '%1' wurde auf dem Datenbankserver nicht gefunden.")
                                                 .arg(d.v_->schema));
         }
@@ -822,22 +892,7 @@ void Datenbank::tabelle_umbenennen(const QString& alt, const QString& neu) {
 }
 
 void Datenbank::transaktion(const std::function<void()>& arbeit) {
-    Verbindung& v = const_cast<Verbindung&>(offen_pruefen(v_));
-    if (v.transaktionstiefe > 0) {
-        arbeit();
-        return;
-    }
-    ausfuehren(v, v.maschine == Datenbankmaschine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
-    ++v.transaktionstiefe;
-    try {
-        arbeit();
-        --v.transaktionstiefe;
-        ausfuehren(v, QStringLiteral("COMMIT"));
-    } catch (...) {
-        if (v.transaktionstiefe > 0) --v.transaktionstiefe;
-        QSqlQuery(v.db()).exec(QStringLiteral("ROLLBACK"));
-        throw;
-    }
+    transaktion_ausfuehren(const_cast<Verbindung&>(offen_pruefen(v_)), arbeit);
 }
 
 int64_t Datenbank::anzahl(const Abfrage& a) const {

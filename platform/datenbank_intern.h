@@ -23,6 +23,8 @@ namespace datenbank_intern {
 QSqlQuery ausfuehren(const Verbindung& v, const QString& sql, const QVariantList& werte = {},
                      bool vorwaerts = true);
 QString name_sql(const QString& name);
+// Runs arbeit in one transaction of the connection (joining one already open).
+void transaktion_ausfuehren(Verbindung& v, const std::function<void()>& arbeit);
 void melden(const QString& art, const QString& datei, const QString& tabelle);
 
 // A new connection to the engine that holds pfad (no table read, no file check).
@@ -38,6 +40,10 @@ void zaehler_nachfuehren(Verbindung& v, const Tabellendefinition& t);
 int jet_vergleichen(QStringView a, QStringView b);
 // A Jet pattern as PostgreSQL's SIMILAR TO reads it (escape "\\"), in lower case.
 QString jet_muster_similar(const QString& muster);
+
+bool schema_vorhanden(const Verbindung& v);
+// A free name beside pfad that says it is the old file: ADRESSEN_alt_Jet.MDB, then ..._alt_Jet2.MDB.
+QString alter_dateiname(const QString& pfad, const QString& zusatz);
 
 // A file whose first bytes say it is a Jet database.
 bool ist_jet_datei(const QString& pfad);

@@ -278,16 +278,6 @@ QVariant jet_wert(const Felddefinition& f, const QString& roh, bool zitiert, int
     }
 }
 
-QString alter_name(const QString& pfad) {
-    const QFileInfo fi(pfad);
-    const QString basis = fi.completeBaseName(), endung = fi.suffix();
-    for (int n = 1;; ++n) {
-        const QString name = basis + QStringLiteral("_alt_Jet") + (n > 1 ? QString::number(n) : QString()) +
-                             (endung.isEmpty() ? QString() : QLatin1Char('.') + endung);
-        const QString p = fi.absoluteDir().filePath(name);
-        if (!QFileInfo::exists(p)) return p;
-    }
-}
 
 void weg(const QString& p) {
     QFile::remove(p);
@@ -299,6 +289,17 @@ void weg(const QString& p) {
 
 namespace datenbank_intern {
 
+QString alter_dateiname(const QString& pfad, const QString& zusatz) {
+    const QFileInfo fi(pfad);
+    const QString basis = fi.completeBaseName(), endung = fi.suffix();
+    for (int n = 1;; ++n) {
+        const QString name = basis + zusatz + (n > 1 ? QString::number(n) : QString()) +
+                             (endung.isEmpty() ? QString() : QLatin1Char('.') + endung);
+        const QString p = fi.absoluteDir().filePath(name);
+        if (!QFileInfo::exists(p)) return p;
+    }
+}
+
 bool ist_jet_datei(const QString& pfad) {
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) return false;
@@ -308,6 +309,15 @@ bool ist_jet_datei(const QString& pfad) {
 
 void jet_uebernehmen(const QString& pfad, bool server) {
     melden(QStringLiteral("import"), pfad, QString());
+    if (server) {
+        auto v = verbinden(pfad, true);
+        if (schema_vorhanden(*v))
+            werfen(DB_DATEI_NICHT_OEFFNEN,
+                   QStringLiteral("Die Jet-Datei %1 wurde nicht übernommen: der Datenbankserver hat die Datenbank '%2' "
+                                  "schon. Die Datei bleibt unverändert; bitte die Datei beiseite legen, wenn die Datenbank "
+                                  "des Servers gelten soll.")
+                       .arg(QDir::toNativeSeparators(pfad), v->schema));
+    }
     Jetlesung j;
     j.pfad = pfad;
     j.dekodieren = [](const QByteArray& b) { return QString::fromUtf8(b); };
@@ -388,21 +398,11 @@ void jet_uebernehmen(const QString& pfad, bool server) {
             zaehler_nachfuehren(v, eigene[k]);
         }
     };
-    auto in_transaktion = [](Verbindung& v, const std::function<void()>& arbeit) {
-        ausfuehren(v, v.maschine == Datenbankmaschine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
-        try {
-            arbeit();
-            ausfuehren(v, QStringLiteral("COMMIT"));
-        } catch (...) {
-            QSqlQuery(v.db()).exec(QStringLiteral("ROLLBACK"));
-            throw;
-        }
-    };
 
-    const QString alt = alter_name(pfad);
+    const QString alt = alter_dateiname(pfad, QStringLiteral("_alt_Jet"));
     if (server) {
         auto v = verbinden(pfad, true);
-        in_transaktion(*v, [&] { fuellen(*v); });
+        transaktion_ausfuehren(*v, [&] { fuellen(*v); });
         if (!QFile::rename(pfad, alt))
             werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die alte Jet-Datei %1 kann nicht umbenannt werden.").arg(QDir::toNativeSeparators(pfad)));
     } else {
@@ -410,7 +410,7 @@ void jet_uebernehmen(const QString& pfad, bool server) {
         weg(neu);
         try {
             auto v = verbinden(neu, false);
-            in_transaktion(*v, [&] { fuellen(*v); });
+            transaktion_ausfuehren(*v, [&] { fuellen(*v); });
             v.reset();
         } catch (...) {
             weg(neu);

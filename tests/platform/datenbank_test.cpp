@@ -87,6 +87,20 @@ TEST_P(Datenbankschicht, FeldAnfuegenBehaeltDieZeilen) {
     }
 }
 
+TEST_P(Datenbankschicht, UmbenannteTabelleBehaeltIndexeUndZeilen) {
+    Datenbank db = neu();
+    namen_einfuegen(db, {QStringLiteral("eins"), QStringLiteral("zwei")});
+    db.tabelle_umbenennen(QStringLiteral("probe"), QStringLiteral("PROBE_ALT"));
+    Tabellendefinition alt = probetabelle();
+    alt.name = QStringLiteral("PROBE_ALT");
+    EXPECT_EQ(db.tabelle(QStringLiteral("PROBE_ALT")), alt);
+    EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE_ALT"), {}, {}}), 2);
+    // The old name is free again, its index names too.
+    db.tabelle_anlegen(probetabelle());
+    EXPECT_EQ(db.tabelle(QStringLiteral("PROBE")), probetabelle());
+    EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"), {}, {}}), 0);
+}
+
 struct Wildfall {
     const char* muster;
     std::set<QString> treffer;
@@ -542,6 +556,50 @@ TEST_P(Datenbankdateien, Jet3TexteInCodepage1252) {
     r.neu();
     r.speichern();
     EXPECT_EQ(r.letzte_aenderung(), 13);
+}
+
+TEST_P(Datenbankdateien, DateiDiesesArbeitsplatzesGehtAufDenServer) {
+    if (!auf_server()) GTEST_SKIP() << "betrifft nur den Datenbankserver";
+    const QString pfad = db_pfad(QStringLiteral("ORT.MDB"));
+    const Datenbankserver server = *testserver();
+    datenbankserver_vorgeben(Datenbankserver{});
+    {
+        Datenbank lokal = Datenbank::anlegen(pfad, {zweite_tabelle()});
+        Recordset r = lokal.recordset(QStringLiteral("ZWEITE"));
+        for (const char* n : {"eins", "zwei", "drei"}) {
+            r.neu();
+            r.setzen(QStringLiteral("name"), QString::fromUtf8(n));
+            r.speichern();
+        }
+    }
+    datenbankserver_vorgeben(server);
+    Datenbank db = Datenbank::oeffnen(pfad);
+    EXPECT_EQ(db.maschine(), Datenbankmaschine::PostgreSQL);
+    EXPECT_EQ(db.tabelle(QStringLiteral("ZWEITE")), zweite_tabelle());
+    Recordset r = db.recordset(QStringLiteral("ZWEITE"));
+    EXPECT_EQ(r.anzahl(), 3);
+    r.neu();
+    r.speichern();
+    EXPECT_EQ(r.letzte_aenderung(), 4);
+    EXPECT_FALSE(QFileInfo::exists(pfad));
+    EXPECT_TRUE(QFileInfo::exists(db_pfad(QStringLiteral("ORT_alt_SQLite.MDB"))));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("Datenbankserver")));
+}
+
+TEST_P(Datenbankdateien, JetDateiNebenVorhandenerServerdatenbankBleibtLiegen) {
+    if (!auf_server()) GTEST_SKIP() << "betrifft nur den Datenbankserver";
+    const QString pfad = db_pfad(QStringLiteral("DOPPELT.MDB"));
+    { Datenbank db = Datenbank::anlegen(pfad, {zweite_tabelle()}); }
+    const QByteArray jet = jet_kopf_schreiben(pfad);
+    try {
+        Datenbank::oeffnen(pfad);
+        FAIL();
+    } catch (const Datenbankfehler& e) {
+        EXPECT_EQ(e.nummer, DB_DATEI_NICHT_OEFFNEN);
+        EXPECT_TRUE(e.text.contains(QStringLiteral("unverändert"))) << e.text.toStdString();
+    }
+    EXPECT_EQ(datei_lesen(pfad), jet);
 }
 
 DATENBANK_MASCHINEN(Datenbankdateien);
