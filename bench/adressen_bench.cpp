@@ -1,6 +1,8 @@
 // The address and info databases at size: 50,000 addresses opened ordered by name with
 // the first 301 rows read (what the address book lists first), a search with a leading
-// wildcard over all of them, and registering 1,000 documents.
+// wildcard over all of them, and registering 1,000 documents. On SQLite, and on the
+// PostgreSQL server of PGHOST/PGPORT (PGUSER, PGDATABASE) when they are set, as inside
+// pg_virtualenv.
 #include "addresses/adressdatenbank.h"
 #include "addresses/infodatenbank.h"
 #include "foundation/einstellungswerte.h"
@@ -20,10 +22,27 @@ const QStringList NACHNAMEN = {QStringLiteral("Müller"), QStringLiteral("Schmid
                                QStringLiteral("Wagner"),  QStringLiteral("Becker"), QStringLiteral("Hoffmann"),
                                QStringLiteral("Schäfer"), QStringLiteral("Koch"),   QStringLiteral("Bauer")};
 
+bool server_vorhanden() { return !qEnvironmentVariable("PGHOST").isEmpty() && !qEnvironmentVariable("PGPORT").isEmpty(); }
+
+// Arg 0: SQLite; 1: the server.
+void maschine_waehlen(int64_t art) {
+    if (art == 0) {
+        datenbankserver_vorgeben(Datenbankserver{});
+        return;
+    }
+    Datenbankserver s;
+    s.server = qEnvironmentVariable("PGHOST");
+    s.port = qEnvironmentVariable("PGPORT").toInt();
+    s.datenbank = qEnvironmentVariable("PGDATABASE", QStringLiteral("postgres"));
+    s.benutzer = qEnvironmentVariable("PGUSER", QStringLiteral("postgres"));
+    datenbankserver_vorgeben(s);
+}
+
 struct Adressbestand {
     QTemporaryDir ordner;
     QString pfad;
-    Adressbestand() {
+    explicit Adressbestand(int64_t art) {
+        maschine_waehlen(art);
         pfad = ordner.path() + QStringLiteral("/ADRESSEN.MDB");
         Datenbank db = Datenbank::anlegen(pfad, {nexaro_tabelle()});
         Recordset r = db.recordset(QStringLiteral("NEXARO"));
@@ -46,13 +65,16 @@ struct Adressbestand {
     }
 };
 
-Adressbestand& bestand() {
-    static Adressbestand b;
-    return b;
+Adressbestand& bestand(int64_t art) {
+    static Adressbestand sqlite(0);
+    if (art == 0) return sqlite;
+    static Adressbestand server(1);
+    return server;
 }
 
 void adressen_oeffnen_und_301_lesen(benchmark::State& state) {
-    const QString pfad = bestand().pfad;
+    const QString pfad = bestand(state.range(0)).pfad;
+    maschine_waehlen(state.range(0));
     for (auto _ : state) {
         Datenbank db = Datenbank::oeffnen(pfad);
         Recordset r = db.recordset(Abfrage{QStringLiteral("NEXARO"), {}, {{QStringLiteral("nachname")}}});
@@ -66,11 +88,13 @@ void adressen_oeffnen_und_301_lesen(benchmark::State& state) {
         if (gelesen != 301) state.SkipWithError("zu wenige Adressen");
     }
 }
-BENCHMARK(adressen_oeffnen_und_301_lesen)->Unit(benchmark::kMillisecond);
+
 
 
 void suche_mit_fuehrendem_platzhalter(benchmark::State& state) {
-    Datenbank db = Datenbank::oeffnen(bestand().pfad);
+    const QString pfad = bestand(state.range(0)).pfad;
+    maschine_waehlen(state.range(0));
+    Datenbank db = Datenbank::oeffnen(pfad);
     int64_t treffer = 0;
     for (auto _ : state) {
         Recordset r = db.recordset(Abfrage{QStringLiteral("NEXARO"),
@@ -81,9 +105,10 @@ void suche_mit_fuehrendem_platzhalter(benchmark::State& state) {
     }
     state.counters["Treffer"] = static_cast<double>(treffer);
 }
-BENCHMARK(suche_mit_fuehrendem_platzhalter)->Unit(benchmark::kMillisecond);
+
 
 void tausend_dokumente_registrieren(benchmark::State& state) {
+    maschine_waehlen(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir ordner;
@@ -105,13 +130,24 @@ void tausend_dokumente_registrieren(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(tausend_dokumente_registrieren)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     meldungsanzeige_setzen([](const QString&, int stil, const QString&) { return standardantwort(stil); });
+    const int64_t letzte = server_vorhanden() ? 1 : 0;
+    benchmark::RegisterBenchmark("adressen_oeffnen_und_301_lesen", adressen_oeffnen_und_301_lesen)
+        ->DenseRange(0, letzte)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("suche_mit_fuehrendem_platzhalter", suche_mit_fuehrendem_platzhalter)
+        ->DenseRange(0, letzte)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("tausend_dokumente_registrieren", tausend_dokumente_registrieren)
+        ->DenseRange(0, letzte)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

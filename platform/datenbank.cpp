@@ -374,10 +374,16 @@ Tabellendefinition tabelle_lesen(const Verbindung& v, const QString& name) {
         }
         return t;
     }
-    QSqlQuery q = ausfuehren(v, QStringLiteral("SELECT column_name, data_type, character_maximum_length, domain_name, "
-                                               "is_identity FROM information_schema.columns WHERE table_schema = ? AND "
-                                               "table_name = ? ORDER BY ordinal_position"),
-                             {v.schema, name});
+    // From the catalogue itself: the information schema's views take a tenth of a second.
+    QSqlQuery q = ausfuehren(
+        v,
+        QStringLiteral("SELECT a.attname, b.typname, CASE WHEN b.typname = 'varchar' THEN a.atttypmod - 4 END, "
+                       "CASE WHEN t.typtype = 'd' THEN t.typname END, a.attidentity <> '' FROM pg_attribute a "
+                       "JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+                       "JOIN pg_type t ON t.oid = a.atttypid "
+                       "JOIN pg_type b ON b.oid = CASE WHEN t.typtype = 'd' THEN t.typbasetype ELSE t.oid END "
+                       "WHERE n.nspname = ? AND c.relname = ? AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum"),
+        {v.schema, name});
     while (q.next()) {
         Felddefinition f;
         f.name = q.value(0).toString();
@@ -387,16 +393,16 @@ Tabellendefinition tabelle_lesen(const Verbindung& v, const QString& name) {
         if (domaene == QLatin1String("jet_byte")) f.typ = Feldtyp::Byte;
         else if (domaene == QLatin1String("jet_datum")) f.typ = Feldtyp::Datum;
         else if (domaene == QLatin1String("jet_janein")) f.typ = Feldtyp::JaNein;
-        else if (typ == QLatin1String("character varying")) {
+        else if (typ == QLatin1String("varchar")) {
             f.typ = Feldtyp::Text;
             f.groesse = q.value(2).toInt();
         } else if (typ == QLatin1String("text")) f.typ = Feldtyp::Memo;
-        else if (typ == QLatin1String("smallint")) f.typ = Feldtyp::Integer;
-        else if (typ == QLatin1String("integer")) {
+        else if (typ == QLatin1String("int2")) f.typ = Feldtyp::Integer;
+        else if (typ == QLatin1String("int4")) {
             f.typ = Feldtyp::Long;
-            f.zaehler = q.value(4).toString() == QLatin1String("YES");
-        } else if (typ == QLatin1String("real")) f.typ = Feldtyp::Single;
-        else if (typ == QLatin1String("double precision")) f.typ = Feldtyp::Double;
+            f.zaehler = q.value(4).toBool();
+        } else if (typ == QLatin1String("float4")) f.typ = Feldtyp::Single;
+        else if (typ == QLatin1String("float8")) f.typ = Feldtyp::Double;
         else if (typ == QLatin1String("numeric")) f.typ = Feldtyp::Waehrung;
         else f.typ = Feldtyp::Binaer;
         t.felder.push_back(f);
@@ -420,7 +426,8 @@ Tabellendefinition tabelle_lesen(const Verbindung& v, const QString& name) {
         Indexdefinition ix;
         ix.name = r.name.mid(vorsatz.size());
         ix.eindeutig = r.eindeutig;
-        for (int k = 1; k <= r.spalten; ++k) {
+        // A plain index's last column is the row key the layer adds.
+        for (int k = 1; k <= (r.eindeutig ? r.spalten : r.spalten - 1); ++k) {
             QSqlQuery d = ausfuehren(v, QStringLiteral("SELECT pg_get_indexdef(CAST(? AS oid), ?, true)"), {r.oid, k});
             if (d.next()) ix.felder << index_spalte_pg(d.value(0).toString());
         }
@@ -472,6 +479,12 @@ QString index_spalte_sql(const Verbindung& v, const Felddefinition& f) {
     return name_sql(f.name);
 }
 
+const Felddefinition* zaehler_von(const Tabellendefinition& t) {
+    for (const Felddefinition& f : t.felder)
+        if (f.zaehler) return &f;
+    return nullptr;
+}
+
 void index_anlegen(Verbindung& v, const Tabellendefinition& t, const Indexdefinition& ix) {
     QStringList spalten;
     for (const QString& n : ix.felder) {
@@ -479,16 +492,17 @@ void index_anlegen(Verbindung& v, const Tabellendefinition& t, const Indexdefini
         if (!f) werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' des Index '%2' fehlt in der Tabelle '%3'.").arg(n, ix.name, t.name));
         spalten << index_spalte_sql(v, *f);
     }
+    // On the server a plain index ends with the row key, so that it gives the recordsets'
+    // order (equal values in the order the rows were added) without a sort.
+    if (v.maschine == Datenbankmaschine::PostgreSQL && !ix.eindeutig) {
+        const Felddefinition* z = zaehler_von(t);
+        spalten << name_sql(z ? z->name : QStringLiteral("$zeile"));
+    }
     ausfuehren(v, QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                       .arg(ix.eindeutig ? QStringLiteral("UNIQUE ") : QString(), name_sql(t.name + QLatin1Char('$') + ix.name),
                            name_sql(t.name), spalten.join(QLatin1String(", "))));
 }
 
-const Felddefinition* zaehler_von(const Tabellendefinition& t) {
-    for (const Felddefinition& f : t.felder)
-        if (f.zaehler) return &f;
-    return nullptr;
-}
 
 void tabelle_erzeugen(Verbindung& v, const Tabellendefinition& t) {
     if (t.name.isEmpty() || t.name.startsWith(QLatin1Char('$')))
@@ -913,7 +927,9 @@ namespace {
 std::vector<int64_t> schluessel_lesen(const Verbindung& v, const QString& sql, const QVariantList& werte) {
     std::vector<int64_t> z;
     if (v.maschine != Datenbankmaschine::SQLite) {
-        QSqlQuery q = ausfuehren(v, sql, werte);
+        // Not forward-only: the server's client then takes the whole result at once instead
+        // of one row at a time.
+        QSqlQuery q = ausfuehren(v, sql, werte, false);
         while (q.next()) z.push_back(q.value(0).toLongLong());
         return z;
     }
