@@ -128,6 +128,17 @@ TEST_P(Adressen, LeererAdresspfadHeisstProgrammordnerNichtArbeitsordner) {
     EXPECT_FALSE(QFile::exists(datenordner() + QStringLiteral("ADRESSEN.MDB")));
 }
 
+TEST_P(Adressen, OrdnerMitUndOhneSchraegstrichGebenDieselbeDatei) {
+    Adressen_Pfad = datenordner().chopped(1);
+    adressbuch_oeffnen(0, 0);
+    EXPECT_EQ(Adressen_Pfad, datenordner());
+    const QString erste = Adressdatenbank_Datei;
+    Adressen_Pfad = datenordner();
+    adressbuch_oeffnen(0, 0);
+    EXPECT_EQ(Adressdatenbank_Datei, erste);
+    EXPECT_EQ(anzahl(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !")), 1);
+}
+
 TEST_P(Adressen, AdresseZumSchluesselMitGebundenemWert) {
     adressbuch_oeffnen(0, 0);
     adresse_anlegen(QStringLiteral("O'Brien"), QStringLiteral("Brien"));
