@@ -1,3 +1,7 @@
+#include "addresses/adressdateien_alt.h"
+#include "addresses/adressdatenbank.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/startschritte.h"
 #include "foundation/windows/begleitmodul.h"
 #include "foundation/windows/programmrahmen.h"
 
@@ -6,6 +10,12 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     programm_einrichten(QStringLiteral("SRVTS NT -Alpha-"), QStringLiteral("5.06-04.038"));
-    hostmodul_einrichten(begleitmodul_hostmodul(Begleitprogramm::Kundendienst));
+    Hostmodul hooks = begleitmodul_hostmodul(Begleitprogramm::Kundendienst);
+    // Each client's settings load reads the head table of the older address files.
+    hooks.programm_dateien_laden = [](int16_t meldung) {
+        adressdatei_alt_lesen(Adressen_Pfad, Dateinamen.Adressen, meldung);
+    };
+    hostmodul_einrichten(hooks);
+    adressdienste_einrichten();
     return leeres_hauptfenster_ausfuehren(app, QStringLiteral("SRVTS NT -Alpha-"));
 }

@@ -1,4 +1,5 @@
 #include "accounts/gliederungsdateien.h"
+#include "addresses/adressdatenbank.h"
 #include "accounts/jahresdienste.h"
 #include "accounts/kontoauswahl.h"
 #include "accounts/windows/Form109.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     ueberweisungshooks_eintragen(hooks);
     hostmodul_einrichten(hooks);
     buchhaltung_ports_einrichten();
+    adressdienste_einrichten();
     Form43::druckereinrichtung_zeigen = [](QWidget* fenster) {
         Standarddialog(QStringLiteral("CMDialog1"), fenster).drucker_einrichten();
     };

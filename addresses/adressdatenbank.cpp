@@ -1,0 +1,135 @@
+#include "addresses/adressdatenbank.h"
+
+#include "accounts/nachbardienste.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/globale.h"
+#include "foundation/meldungen.h"
+#include "foundation/startschritte.h"
+#include "foundation/textdateien.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QDir>
+
+Tabellendefinition nexaro_tabelle() {
+    const Feldtyp D = Feldtyp::Double, I = Feldtyp::Integer;
+    return {QStringLiteral("NEXARO"),
+            {zaehlerfeld(QStringLiteral("nr")),
+             textfeld(QStringLiteral("schluessel"), 40),
+             textfeld(QStringLiteral("anrede"), 15),
+             textfeld(QStringLiteral("nachname"), 30),
+             textfeld(QStringLiteral("vorname"), 30),
+             textfeld(QStringLiteral("titel"), 40),
+             textfeld(QStringLiteral("postfach"), 10),
+             textfeld(QStringLiteral("plz1"), 8),
+             textfeld(QStringLiteral("ort1"), 50),
+             textfeld(QStringLiteral("straße"), 50),
+             textfeld(QStringLiteral("plz2"), 8),
+             textfeld(QStringLiteral("ort2"), 50),
+             textfeld(QStringLiteral("telefon"), 25),
+             textfeld(QStringLiteral("telefax"), 50),
+             feld(QStringLiteral("geburtstag"), D),
+             textfeld(QStringLiteral("beruf"), 40),
+             textfeld(QStringLiteral("kundennr"), 40),
+             textfeld(QStringLiteral("zahlungsziel"), 40),
+             feld(QStringLiteral("index"), I),
+             feld(QStringLiteral("leer"), I),
+             feld(QStringLiteral("angelegt"), D),
+             textfeld(QStringLiteral("bank"), 27),
+             textfeld(QStringLiteral("blz"), 8),
+             textfeld(QStringLiteral("konto"), 10),
+             textfeld(QStringLiteral("konto_ford"), 5),
+             textfeld(QStringLiteral("konto_erlöse"), 5),
+             textfeld(QStringLiteral("branche"), 40),
+             textfeld(QStringLiteral("reserve1"), 40),
+             textfeld(QStringLiteral("reserve2"), 40),
+             feld(QStringLiteral("bemerkung"), Feldtyp::Memo)},
+            {{QStringLiteral("schluessel"), {QStringLiteral("schluessel")}, false},
+             {QStringLiteral("nachname"), {QStringLiteral("nachname")}, false},
+             {QStringLiteral("INDEX 1"), {QStringLiteral("schluessel"), QStringLiteral("nachname")}, false}}};
+}
+
+QString adressordner_ermitteln() {
+    if (trimmen(Adressen_Pfad).isEmpty()) Adressen_Pfad = Programmordner;
+    Adressen_Pfad = ordner_abschliessen(Adressen_Pfad);
+    return Adressen_Pfad;
+}
+
+namespace {
+
+QString adressdatei_pfad() {
+    QString basis = trimmen(Dateinamen.Adressen);
+    if (basis.isEmpty()) basis = QStringLiteral("ADRESSEN");
+    return QDir(adressordner_ermitteln()).filePath(basis + QStringLiteral(".MDB"));
+}
+
+}  // namespace
+
+bool adressdatenbank_anlegen() {
+    try {
+        Adressdatenbank = Datenbank::anlegen(Adressdatenbank_Datei, {nexaro_tabelle()});
+        return true;
+    } catch (const Datenbankfehler& f) {
+        meldung_zeigen(QStringLiteral("Datenbank konnte nicht angelegt werden!\r\nFehlernr : ") + QString::number(f.nummer) +
+                           QLatin1Char(' ') + f.text,
+                       MB_KRITISCH, QStringLiteral("Problem"));
+        return false;
+    }
+}
+
+bool adressdatenbank_bereitstellen() {
+    Adressen_Zeilenumbruch = QStringLiteral("\r\n");
+    try {
+        Adressdatenbank_Datei = adressdatei_pfad();
+        if (Datenbank::vorhanden(Adressdatenbank_Datei)) {
+            Adressdatenbank = Datenbank::oeffnen(Adressdatenbank_Datei);
+            return true;
+        }
+    } catch (const Datenbankfehler& f) {
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\r") + f.text, 0,
+                        QStringLiteral("Fehler !") + zahl_text(f.nummer));
+        return false;
+    }
+    meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"), MB_INFORMATION,
+                   QStringLiteral("Information"));
+    return adressdatenbank_anlegen();
+}
+
+void adressbuch_anzeigen(int16_t fenster_modal, int16_t fenster_zeigen) {
+    if (!adressdatenbank_bereitstellen()) return;
+    if (fenster_zeigen != -1 || !Adressbuchfenster) return;
+    Adressbuchfenster(fenster_modal == -1);
+}
+
+bool adresse_lesen(const QString& schluessel, AdresseSatz& a) {
+    if (!Adressdatenbank.offen() && !adressdatenbank_bereitstellen()) return false;
+    Recordset r = Adressdatenbank.recordset(
+        Abfrage{QStringLiteral("NEXARO"), {{QStringLiteral("schluessel"), Vergleich::Gleich, schluessel}}, {}});
+    if (r.eof()) return false;
+    a.NACHNAME = r.text(QStringLiteral("nachname"));
+    a.VORNAME = r.text(QStringLiteral("vorname"));
+    a.STRASSE = r.text(QStringLiteral("straße"));
+    a.PLZ1 = r.text(QStringLiteral("plz1"));
+    a.ort1 = r.text(QStringLiteral("ort1"));
+    a.TITEL = r.text(QStringLiteral("titel"));
+    a.TELEFON = r.text(QStringLiteral("telefon"));
+    a.TELEFAX = r.text(QStringLiteral("telefax"));
+    a.KUNDENNR = r.text(QStringLiteral("kundennr"));
+    a.BEMERKUNG = r.text(QStringLiteral("bemerkung"));
+    a.SCHLUESSEL = r.text(QStringLiteral("schluessel"));
+    a.ZAHLUNGSZIEL = r.text(QStringLiteral("zahlungsziel"));
+    return true;
+}
+
+void adressdienste_einrichten() {
+    Adressbuchanzeige = adressbuch_anzeigen;
+    Adressabfrage = [](const QString& schluessel, AdresseSatz& a) {
+        try {
+            return adresse_lesen(schluessel, a);
+        } catch (const Datenbankfehler& f) {
+            fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\r") + f.text, 0,
+                            QStringLiteral("Fehler !") + zahl_text(f.nummer));
+            return false;
+        }
+    };
+}

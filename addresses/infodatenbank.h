@@ -1,0 +1,40 @@
+#pragma once
+// The info database INFO.MDB: the register of the documents the companion programs store
+// (table Info_DB), its one shared recordset and the registration of a document.
+#include "platform/datenbank.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+Tabellendefinition info_tabelle();
+
+inline Datenbank Infodatenbank;
+inline QString Infodatenbank_Datei;
+inline QString Info_Zeilenumbruch = QStringLiteral("\r\n");
+// The shared recordset "Info_DB ordered by Adressat", opened by each load of the info
+// window and used by the registration, the info window and the document view.
+inline std::optional<Recordset> Inforecordset;
+
+// The info window Form131, installed by its windows: modus 1 shows it (modally when
+// modal), 2 loads it hidden (its load opens Inforecordset). Without it the loading mode
+// opens the shared recordset itself.
+inline std::function<void(bool modal, int16_t modus)> Infofenster;
+
+// Opens (or creates) INFO.MDB and acts on modus (1 show the window, 2 load it hidden).
+// False after its message when the database could not be opened or created.
+bool infodatenbank_oeffnen(bool modal, int16_t modus);
+bool infodatenbank_anlegen();
+// Opens the shared recordset anew (what the window's load does).
+void inforecordset_oeffnen();
+
+// Registers one document (see the callers in the calculation and letter programs).
+// nachfrage: -1 asks when the key is registered (the answer 6 or 7 is written back),
+// 6 and 7 act as that answer, any other value updates the last row of the key. A
+// failure is reported to the user; false then.
+bool dokument_registrieren(const QString& datei, const QString& schluessel, const QString& ort, double datum,
+                           const QString& text1, const QString& text2, const QString& text3, const QString& langtext,
+                           int16_t dokumentart, double summe_netto, double summe_brutto, const QString& adresse,
+                           int16_t& nachfrage, const QString& projekt);

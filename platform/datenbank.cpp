@@ -1,0 +1,1341 @@
+#include "platform/datenbank.h"
+
+#include "platform/datenbank_intern.h"
+#include "platform/inidatei.h"
+#include "platform/meldung.h"
+
+#include <QAtomicInteger>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include <sqlite3.h>
+#include <sys/vfs.h>
+
+#include <cmath>
+#include <limits>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+
+using namespace datenbank_intern;
+
+// --- definitions ------------------------------------------------------------------------------
+
+const Felddefinition* Tabellendefinition::feld(const QString& n) const {
+    for (const Felddefinition& f : felder)
+        if (f.name.compare(n, Qt::CaseInsensitive) == 0) return &f;
+    return nullptr;
+}
+
+Felddefinition zaehlerfeld(const QString& name) { return {name, Feldtyp::Long, 0, true}; }
+Felddefinition textfeld(const QString& name, int groesse) { return {name, Feldtyp::Text, groesse, false}; }
+Felddefinition feld(const QString& name, Feldtyp typ) { return {name, typ, 0, false}; }
+
+// --- settings and watchers ----------------------------------------------------------------------
+
+namespace {
+
+std::optional<Datenbankserver>& servervorgabe() {
+    static std::optional<Datenbankserver> s;
+    return s;
+}
+
+std::function<void(const Datenbankvorgang&)>& beobachter() {
+    static std::function<void(const Datenbankvorgang&)> b;
+    return b;
+}
+
+const QString SERVERABSCHNITT = QStringLiteral("Datenbankserver");
+
+bool ist_text(Feldtyp t) { return t == Feldtyp::Text || t == Feldtyp::Memo; }
+
+}  // namespace
+
+Datenbankserver datenbankserver() {
+    if (servervorgabe()) return *servervorgabe();
+    const QString ini = QStringLiteral("ZELVO_S.INI");
+    Datenbankserver s;
+    s.server = profil_lesen(ini, SERVERABSCHNITT, QStringLiteral("Server"), QString()).trimmed();
+    bool ok = false;
+    const int port = profil_lesen(ini, SERVERABSCHNITT, QStringLiteral("Port"), QString()).trimmed().toInt(&ok);
+    if (ok && port > 0 && port < 65536) s.port = port;
+    s.datenbank = profil_lesen(ini, SERVERABSCHNITT, QStringLiteral("Datenbank"), QString()).trimmed();
+    s.benutzer = profil_lesen(ini, SERVERABSCHNITT, QStringLiteral("Benutzer"), QString()).trimmed();
+    return s;
+}
+
+void datenbankserver_vorgeben(std::optional<Datenbankserver> server) { servervorgabe() = std::move(server); }
+
+QString server_schema(const QString& pfad) {
+    const QFileInfo fi(QDir::cleanPath(QString(pfad).replace(QLatin1Char('\\'), QLatin1Char('/'))));
+    QString name = (fi.absoluteDir().dirName() + QLatin1Char('/') + fi.fileName()).toUpper();
+    while (name.toUtf8().size() > 63) name.chop(1);  // the server's names hold 63 bytes
+    return name;
+}
+
+void datenbankbeobachter_setzen(std::function<void(const Datenbankvorgang&)> b) { beobachter() = std::move(b); }
+
+// --- helpers of the layer --------------------------------------------------------------------------
+
+Verbindung::~Verbindung() {
+    {
+        QSqlDatabase d = db();
+        if (d.isOpen()) d.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+namespace datenbank_intern {
+
+void werfen(int nummer, const QString& text) { throw Datenbankfehler(nummer, text); }
+
+void melden(const QString& art, const QString& datei, const QString& tabelle) {
+    if (beobachter()) beobachter()(Datenbankvorgang{art, datei, tabelle});
+}
+
+QString name_sql(const QString& name) {
+    QString n = name;
+    n.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+namespace {
+
+[[noreturn]] void sqlfehler(const Verbindung& v, const QSqlError& e) {
+    const QString code = e.nativeErrorCode();
+    const QString text = e.text().trimmed();
+    if (v.maschine == Datenbankmaschine::SQLite) {
+        if (code == QLatin1String("5") || code == QLatin1String("6"))
+            werfen(DB_GESPERRT, QStringLiteral("Die Datenbank %1 ist von einem anderen Programm gesperrt. (%2)")
+                                    .arg(QDir::toNativeSeparators(v.pfad), text));
+        if (code == QLatin1String("26") || code == QLatin1String("11"))
+            werfen(DB_UNBEKANNTES_FORMAT, QStringLiteral("Nicht erkanntes Datenbankformat '%1'. (%2)")
+                                              .arg(QDir::toNativeSeparators(v.pfad), text));
+    } else {
+        if (code == QLatin1String("55P03") || code == QLatin1String("40P01") || code == QLatin1String("40001"))
+            werfen(DB_GESPERRT, QStringLiteral("Der Datensatz ist von einem anderen Benutzer gesperrt. (%1)").arg(text));
+        if (e.type() == QSqlError::ConnectionError || code.startsWith(QLatin1String("08")))
+            werfen(DB_SERVERFEHLER, QStringLiteral("Verbindung zum Datenbankserver fehlgeschlagen: %1").arg(text));
+    }
+    werfen(DB_ALLGEMEIN, QStringLiteral("Datenbankfehler: %1").arg(text));
+}
+
+}  // namespace
+
+QSqlQuery ausfuehren(const Verbindung& v, const QString& sql, const QVariantList& werte, bool vorwaerts) {
+    QSqlQuery q(v.db());
+    q.setForwardOnly(vorwaerts);
+    if (werte.isEmpty()) {  // statements such as SET cannot be prepared on the server
+        if (!q.exec(sql)) sqlfehler(v, q.lastError());
+        return q;
+    }
+    if (!q.prepare(sql)) sqlfehler(v, q.lastError());
+    for (const QVariant& w : werte) q.addBindValue(w);
+    if (!q.exec()) sqlfehler(v, q.lastError());
+    return q;
+}
+
+void transaktion_ausfuehren(Verbindung& v, const std::function<void()>& arbeit) {
+    if (v.transaktionstiefe > 0) {
+        arbeit();
+        return;
+    }
+    // On SQLite the write lock is taken at the start, so a transaction never fails half way
+    // for another writer that came first; it waits for it instead.
+    ausfuehren(v, v.maschine == Datenbankmaschine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    ++v.transaktionstiefe;
+    try {
+        arbeit();
+        --v.transaktionstiefe;
+        ausfuehren(v, QStringLiteral("COMMIT"));
+    } catch (...) {
+        if (v.transaktionstiefe > 0) --v.transaktionstiefe;
+        QSqlQuery(v.db()).exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+}
+
+}  // namespace datenbank_intern
+
+// --- the SQLite side: the Jet collation and LIKE ----------------------------------------------------
+
+namespace {
+
+int jet_kollation(void*, int la, const void* a, int lb, const void* b) {
+    return jet_vergleichen(QStringView(static_cast<const char16_t*>(a), la / 2),
+                           QStringView(static_cast<const char16_t*>(b), lb / 2));
+}
+
+void jet_wie_funktion(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto* w = static_cast<const char16_t*>(sqlite3_value_text16(argv[0]));
+    const int lw = sqlite3_value_bytes16(argv[0]) / 2;
+    const auto* m = static_cast<const char16_t*>(sqlite3_value_text16(argv[1]));
+    const int lm = sqlite3_value_bytes16(argv[1]) / 2;
+    sqlite3_result_int(ctx, jet_wie(QString(reinterpret_cast<const QChar*>(w), lw),
+                                    QString(reinterpret_cast<const QChar*>(m), lm))
+                                ? 1
+                                : 0);
+}
+
+void sqlite_einrichten(Verbindung& v) {
+    const QVariant h = v.db().driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        werfen(DB_ALLGEMEIN, QStringLiteral("Der SQLite-Treiber gibt keinen Zugriff auf die Datenbank."));
+    sqlite3* s = *static_cast<sqlite3* const*>(h.constData());
+    if (sqlite3_create_collation_v2(s, "JET", SQLITE_UTF16_ALIGNED, nullptr, jet_kollation, nullptr) != SQLITE_OK ||
+        sqlite3_create_function_v2(s, "jet_wie", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, jet_wie_funktion,
+                                   nullptr, nullptr, nullptr) != SQLITE_OK)
+        werfen(DB_ALLGEMEIN, QString::fromUtf8(sqlite3_errmsg(s)));
+    ausfuehren(v, QStringLiteral("PRAGMA journal_mode=WAL"));
+    ausfuehren(v, QStringLiteral("PRAGMA synchronous=NORMAL"));
+    ausfuehren(v, QStringLiteral("PRAGMA foreign_keys=OFF"));
+}
+
+QString neuer_verbindungsname() {
+    static QAtomicInteger<quint64> zaehler;
+    return QStringLiteral("zelvo_db_%1").arg(++zaehler);
+}
+
+// File systems on which SQLite's locks do not hold: NFS, SMB/CIFS, AFS, Coda, 9P, Ceph.
+bool im_netz_real(const QString& ordner) {
+    struct statfs s {};
+    if (statfs(QFile::encodeName(ordner).constData(), &s) != 0) return false;
+    switch (static_cast<unsigned long>(s.f_type)) {
+    case 0x6969UL:      // NFS
+    case 0x517BUL:      // SMB
+    case 0xFF534D42UL:  // CIFS
+    case 0xFE534D42UL:  // SMB2
+    case 0x5346414FUL:  // AFS
+    case 0x73757245UL:  // Coda
+    case 0x01021997UL:  // 9P
+    case 0x00C36400UL:  // Ceph
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::function<bool(const QString&)>& netzpruefung() {
+    static std::function<bool(const QString&)> p;
+    return p;
+}
+
+}  // namespace
+
+void netzlaufwerkpruefung_setzen(std::function<bool(const QString& ordner)> pruefung) {
+    netzpruefung() = std::move(pruefung);
+}
+
+namespace datenbank_intern {
+
+std::shared_ptr<Verbindung> verbinden(const QString& pfad, bool server) {
+    auto v = std::make_shared<Verbindung>();
+    v->name = neuer_verbindungsname();
+    v->pfad = pfad;
+    if (!server) {
+        v->maschine = Datenbankmaschine::SQLite;
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+            werfen(DB_ISAM_FEHLT, QStringLiteral("Der SQLite-Treiber fehlt: bitte das Paket libqt6sql6-sqlite installieren."));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), v->name);
+        db.setDatabaseName(pfad);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        if (!db.open())
+            werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die Datei '%1' kann nicht geöffnet werden. (%2)")
+                                               .arg(QDir::toNativeSeparators(pfad), db.lastError().text()));
+        sqlite_einrichten(*v);
+        return v;
+    }
+    const Datenbankserver s = datenbankserver();
+    v->maschine = Datenbankmaschine::PostgreSQL;
+    v->schema = server_schema(pfad);
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+        werfen(DB_ISAM_FEHLT,
+               QStringLiteral("Der PostgreSQL-Treiber fehlt: bitte das Paket libqt6sql6-psql installieren."));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), v->name);
+    db.setHostName(s.server);
+    db.setPort(s.port);
+    db.setDatabaseName(s.datenbank);
+    db.setUserName(s.benutzer);
+    db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    if (!db.open())
+        werfen(DB_SERVERFEHLER, QStringLiteral("Verbindung zum Datenbankserver %1 fehlgeschlagen: %2")
+                                    .arg(s.server, db.lastError().text()));
+    ausfuehren(*v, QStringLiteral("SET client_min_messages TO WARNING"));
+    ausfuehren(*v, QStringLiteral("SET lock_timeout TO 10000"));
+    return v;
+}
+
+}  // namespace datenbank_intern
+
+// --- reading the tables from the engine --------------------------------------------------------------
+
+bool datenbank_intern::schema_vorhanden(const Verbindung& v) {
+    QSqlQuery q = ausfuehren(v, QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"), {v.schema});
+    return q.next();
+}
+
+namespace {
+
+void suchpfad_setzen(Verbindung& v) {
+    ausfuehren(v, QStringLiteral("SET search_path TO ") + name_sql(v.schema));
+}
+
+QStringList tabellen_lesen(const Verbindung& v) {
+    QStringList namen;
+    QSqlQuery q = v.maschine == Datenbankmaschine::SQLite
+                      ? ausfuehren(v, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
+                                                     "LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"))
+                      : ausfuehren(v, QStringLiteral("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = "
+                                                     "c.relnamespace WHERE n.nspname = ? AND c.relkind = 'r' ORDER BY c.oid"),
+                                   {v.schema});
+    while (q.next()) {
+        const QString n = q.value(0).toString();
+        if (!n.startsWith(QLatin1Char('$'))) namen << n;
+    }
+    return namen;
+}
+
+Felddefinition sqlite_feld(const QString& name, const QString& typ_roh, bool pk, bool autoinc) {
+    const QString typ = typ_roh.toUpper();
+    Felddefinition f;
+    f.name = name;
+    if (typ.startsWith(QLatin1String("VARCHAR"))) {
+        f.typ = Feldtyp::Text;
+        const qsizetype a = typ.indexOf(QLatin1Char('(')), b = typ.indexOf(QLatin1Char(')'));
+        if (a > 0 && b > a) f.groesse = typ.mid(a + 1, b - a - 1).trimmed().toInt();
+    } else if (typ == QLatin1String("LONGTEXT")) {
+        f.typ = Feldtyp::Memo;
+    } else if (typ == QLatin1String("TINYINT")) {
+        f.typ = Feldtyp::Byte;
+    } else if (typ == QLatin1String("SMALLINT")) {
+        f.typ = Feldtyp::Integer;
+    } else if (typ == QLatin1String("INTEGER")) {
+        f.typ = Feldtyp::Long;
+        f.zaehler = pk && autoinc;
+    } else if (typ == QLatin1String("FLOAT")) {
+        f.typ = Feldtyp::Single;
+    } else if (typ == QLatin1String("DOUBLE")) {
+        f.typ = Feldtyp::Double;
+    } else if (typ == QLatin1String("CURRENCY")) {
+        f.typ = Feldtyp::Waehrung;
+    } else if (typ == QLatin1String("DATETIME")) {
+        f.typ = Feldtyp::Datum;
+    } else if (typ == QLatin1String("BOOLEAN")) {
+        f.typ = Feldtyp::JaNein;
+    } else {
+        f.typ = Feldtyp::Binaer;
+    }
+    return f;
+}
+
+QString index_spalte_pg(QString ausdruck) {
+    ausdruck = ausdruck.trimmed();
+    if (ausdruck.startsWith(QLatin1String("rtrim("))) {
+        ausdruck = ausdruck.mid(6);
+        const qsizetype ende = ausdruck.lastIndexOf(QLatin1String("::text)"));
+        if (ende >= 0) ausdruck = ausdruck.left(ende);
+        else if (ausdruck.endsWith(QLatin1Char(')'))) ausdruck.chop(1);
+    }
+    if (ausdruck.startsWith(QLatin1Char('"')) && ausdruck.endsWith(QLatin1Char('"')) && ausdruck.size() >= 2)
+        ausdruck = ausdruck.mid(1, ausdruck.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
+    return ausdruck;
+}
+
+Tabellendefinition tabelle_lesen(const Verbindung& v, const QString& name) {
+    Tabellendefinition t;
+    t.name = name;
+    const QString vorsatz = name + QLatin1Char('$');
+    if (v.maschine == Datenbankmaschine::SQLite) {
+        QSqlQuery s = ausfuehren(v, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"), {name});
+        const bool autoinc = s.next() && s.value(0).toString().contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
+        QSqlQuery q = ausfuehren(v, QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"), {name});
+        while (q.next())
+            t.felder.push_back(sqlite_feld(q.value(0).toString(), q.value(1).toString(), q.value(2).toInt() == 1, autoinc));
+        QSqlQuery i = ausfuehren(v, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? ORDER BY rowid"),
+                                 {name});
+        while (i.next()) {
+            const QString sqlname = i.value(0).toString();
+            if (!sqlname.startsWith(vorsatz) || sqlname.startsWith(vorsatz + QLatin1Char('$'))) continue;
+            Indexdefinition ix;
+            ix.name = sqlname.mid(vorsatz.size());
+            QSqlQuery l = ausfuehren(v, QStringLiteral("SELECT \"unique\" FROM pragma_index_list(?) WHERE name = ?"), {name, sqlname});
+            ix.eindeutig = l.next() && l.value(0).toInt() == 1;
+            QSqlQuery k = ausfuehren(v, QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"), {sqlname});
+            while (k.next()) ix.felder << k.value(0).toString();
+            t.indexe.push_back(ix);
+        }
+        return t;
+    }
+    // From the catalogue itself: the information schema's views take a tenth of a second.
+    QSqlQuery q = ausfuehren(
+        v,
+        QStringLiteral("SELECT a.attname, b.typname, CASE WHEN b.typname = 'varchar' THEN a.atttypmod - 4 END, "
+                       "CASE WHEN t.typtype = 'd' THEN t.typname END, a.attidentity <> '' FROM pg_attribute a "
+                       "JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+                       "JOIN pg_type t ON t.oid = a.atttypid "
+                       "JOIN pg_type b ON b.oid = CASE WHEN t.typtype = 'd' THEN t.typbasetype ELSE t.oid END "
+                       "WHERE n.nspname = ? AND c.relname = ? AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum"),
+        {v.schema, name});
+    while (q.next()) {
+        Felddefinition f;
+        f.name = q.value(0).toString();
+        if (f.name.startsWith(QLatin1Char('$'))) continue;
+        const QString typ = q.value(1).toString();
+        const QString domaene = q.value(3).toString();
+        if (domaene == QLatin1String("jet_byte")) f.typ = Feldtyp::Byte;
+        else if (domaene == QLatin1String("jet_datum")) f.typ = Feldtyp::Datum;
+        else if (domaene == QLatin1String("jet_janein")) f.typ = Feldtyp::JaNein;
+        else if (typ == QLatin1String("varchar")) {
+            f.typ = Feldtyp::Text;
+            f.groesse = q.value(2).toInt();
+        } else if (typ == QLatin1String("text")) f.typ = Feldtyp::Memo;
+        else if (typ == QLatin1String("int2")) f.typ = Feldtyp::Integer;
+        else if (typ == QLatin1String("int4")) {
+            f.typ = Feldtyp::Long;
+            f.zaehler = q.value(4).toBool();
+        } else if (typ == QLatin1String("float4")) f.typ = Feldtyp::Single;
+        else if (typ == QLatin1String("float8")) f.typ = Feldtyp::Double;
+        else if (typ == QLatin1String("numeric")) f.typ = Feldtyp::Waehrung;
+        else f.typ = Feldtyp::Binaer;
+        t.felder.push_back(f);
+    }
+    QSqlQuery i = ausfuehren(v, QStringLiteral("SELECT c.relname, i.indexrelid, i.indnatts, i.indisunique FROM pg_index i "
+                                               "JOIN pg_class c ON c.oid = i.indexrelid JOIN pg_class t ON t.oid = i.indrelid "
+                                               "JOIN pg_namespace n ON n.oid = t.relnamespace WHERE n.nspname = ? AND "
+                                               "t.relname = ? ORDER BY c.oid"),
+                             {v.schema, name});
+    // Read whole before the next query: the server's client reads a result row by row.
+    struct Roh {
+        QString name;
+        QVariant oid;
+        int spalten;
+        bool eindeutig;
+    };
+    std::vector<Roh> rohe;
+    while (i.next()) rohe.push_back({i.value(0).toString(), i.value(1), i.value(2).toInt(), i.value(3).toBool()});
+    for (const Roh& r : rohe) {
+        if (!r.name.startsWith(vorsatz) || r.name.startsWith(vorsatz + QLatin1Char('$'))) continue;
+        Indexdefinition ix;
+        ix.name = r.name.mid(vorsatz.size());
+        ix.eindeutig = r.eindeutig;
+        // A plain index's last column is the row key the layer adds.
+        for (int k = 1; k <= (r.eindeutig ? r.spalten : r.spalten - 1); ++k) {
+            QSqlQuery d = ausfuehren(v, QStringLiteral("SELECT pg_get_indexdef(CAST(? AS oid), ?, true)"), {r.oid, k});
+            if (d.next()) ix.felder << index_spalte_pg(d.value(0).toString());
+        }
+        t.indexe.push_back(ix);
+    }
+    return t;
+}
+
+// --- writing tables ---------------------------------------------------------------------------------
+
+QString spaltentyp(const Verbindung& v, const Felddefinition& f) {
+    const bool sqlite = v.maschine == Datenbankmaschine::SQLite;
+    switch (f.typ) {
+    case Feldtyp::Byte:
+        return sqlite ? QStringLiteral("TINYINT") : QStringLiteral("jet_byte");
+    case Feldtyp::Integer:
+        return sqlite ? QStringLiteral("SMALLINT") : QStringLiteral("smallint");
+    case Feldtyp::Long:
+        if (f.zaehler)
+            return sqlite ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT")
+                          : QStringLiteral("integer GENERATED BY DEFAULT AS IDENTITY");
+        return sqlite ? QStringLiteral("INTEGER") : QStringLiteral("integer");
+    case Feldtyp::Single:
+        return sqlite ? QStringLiteral("FLOAT") : QStringLiteral("real");
+    case Feldtyp::Double:
+        return sqlite ? QStringLiteral("DOUBLE") : QStringLiteral("double precision");
+    case Feldtyp::Waehrung:
+        return sqlite ? QStringLiteral("CURRENCY") : QStringLiteral("numeric(19,4)");
+    case Feldtyp::Datum:
+        return sqlite ? QStringLiteral("DATETIME") : QStringLiteral("jet_datum");
+    case Feldtyp::JaNein:
+        return sqlite ? QStringLiteral("BOOLEAN") : QStringLiteral("jet_janein");
+    case Feldtyp::Text:
+        return QStringLiteral("%1(%2)%3")
+            .arg(sqlite ? QStringLiteral("VARCHAR") : QStringLiteral("varchar"))
+            .arg(f.groesse > 0 ? f.groesse : 255)
+            .arg(sqlite ? QStringLiteral(" COLLATE JET") : QString());
+    case Feldtyp::Memo:
+        return sqlite ? QStringLiteral("LONGTEXT COLLATE JET") : QStringLiteral("text");
+    case Feldtyp::Binaer:
+        return sqlite ? QStringLiteral("BLOB") : QStringLiteral("bytea");
+    }
+    return QStringLiteral("BLOB");
+}
+
+QString index_spalte_sql(const Verbindung& v, const Felddefinition& f) {
+    if (v.maschine == Datenbankmaschine::PostgreSQL && ist_text(f.typ))
+        return QStringLiteral("(rtrim(%1)) COLLATE jet").arg(name_sql(f.name));
+    return name_sql(f.name);
+}
+
+const Felddefinition* zaehler_von(const Tabellendefinition& t) {
+    for (const Felddefinition& f : t.felder)
+        if (f.zaehler) return &f;
+    return nullptr;
+}
+
+void index_anlegen(Verbindung& v, const Tabellendefinition& t, const Indexdefinition& ix) {
+    QStringList spalten;
+    for (const QString& n : ix.felder) {
+        const Felddefinition* f = t.feld(n);
+        if (!f) werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' des Index '%2' fehlt in der Tabelle '%3'.").arg(n, ix.name, t.name));
+        spalten << index_spalte_sql(v, *f);
+    }
+    // On the server a plain index ends with the row key, so that it gives the recordsets'
+    // order (equal values in the order the rows were added) without a sort.
+    if (v.maschine == Datenbankmaschine::PostgreSQL && !ix.eindeutig) {
+        const Felddefinition* z = zaehler_von(t);
+        spalten << name_sql(z ? z->name : QStringLiteral("$zeile"));
+    }
+    ausfuehren(v, QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                      .arg(ix.eindeutig ? QStringLiteral("UNIQUE ") : QString(), name_sql(t.name + QLatin1Char('$') + ix.name),
+                           name_sql(t.name), spalten.join(QLatin1String(", "))));
+}
+
+
+void tabelle_erzeugen(Verbindung& v, const Tabellendefinition& t) {
+    if (t.name.isEmpty() || t.name.startsWith(QLatin1Char('$')))
+        werfen(DB_ALLGEMEIN, QStringLiteral("Ungültiger Tabellenname '%1'.").arg(t.name));
+    QStringList spalten;
+    for (const Felddefinition& f : t.felder) spalten << name_sql(f.name) + QLatin1Char(' ') + spaltentyp(v, f);
+    const Felddefinition* z = zaehler_von(t);
+    if (!z && v.maschine == Datenbankmaschine::PostgreSQL)
+        spalten << QStringLiteral("\"$zeile\" bigint GENERATED BY DEFAULT AS IDENTITY");
+    ausfuehren(v, QStringLiteral("CREATE TABLE %1 (%2)").arg(name_sql(t.name), spalten.join(QLatin1String(", "))));
+    if (v.maschine == Datenbankmaschine::PostgreSQL)
+        ausfuehren(v, QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
+                          .arg(name_sql(t.name + QLatin1String("$$schluessel")), name_sql(t.name),
+                               name_sql(z ? z->name : QStringLiteral("$zeile"))));
+    for (const Indexdefinition& ix : t.indexe) index_anlegen(v, t, ix);
+}
+
+}  // namespace
+
+namespace datenbank_intern {
+
+void tabellen_anlegen(Verbindung& v, const std::vector<Tabellendefinition>& tabellen) {
+    if (v.maschine == Datenbankmaschine::PostgreSQL) {
+        ausfuehren(v, QStringLiteral("CREATE SCHEMA ") + name_sql(v.schema));
+        suchpfad_setzen(v);
+        ausfuehren(v, QStringLiteral("CREATE COLLATION jet (provider = icu, locale = 'de-u-ks-level2', deterministic = false)"));
+        ausfuehren(v, QStringLiteral("CREATE DOMAIN jet_byte AS smallint CHECK (VALUE BETWEEN 0 AND 255)"));
+        ausfuehren(v, QStringLiteral("CREATE DOMAIN jet_datum AS double precision"));
+        ausfuehren(v, QStringLiteral("CREATE DOMAIN jet_janein AS smallint"));
+    }
+    for (const Tabellendefinition& t : tabellen) tabelle_erzeugen(v, t);
+}
+
+}  // namespace datenbank_intern
+
+// --- values -----------------------------------------------------------------------------------------
+
+namespace {
+
+QVariant wert_pruefen(const Felddefinition& f, const QVariant& w) {
+    if (!w.isValid() || w.isNull()) return QVariant();
+    auto zahl_im_bereich = [&](int64_t von, int64_t bis) -> QVariant {
+        bool ok = false;
+        const double d = w.toDouble(&ok);
+        if (!ok) werfen(13, QStringLiteral("Datentypen unverträglich: '%1' ist keine Zahl für das Feld '%2'.").arg(w.toString(), f.name));
+        const double gerundet = std::nearbyint(d);
+        if (gerundet < static_cast<double>(von) || gerundet > static_cast<double>(bis))
+            werfen(DB_UEBERLAUF, QStringLiteral("Numerischer Feldüberlauf im Feld '%1'.").arg(f.name));
+        return QVariant(static_cast<qlonglong>(gerundet));
+    };
+    switch (f.typ) {
+    case Feldtyp::Text:
+    case Feldtyp::Memo: {
+        const QString s = w.toString();
+        if (f.typ == Feldtyp::Text && f.groesse > 0 && s.size() > f.groesse)
+            werfen(DB_FELD_ZU_KLEIN, QStringLiteral("Das Feld '%1' ist zu klein für die Datenmenge, die Sie hinzufügen "
+                                                    "wollten (%2 Zeichen, höchstens %3).")
+                                         .arg(f.name)
+                                         .arg(s.size())
+                                         .arg(f.groesse));
+        return s;
+    }
+    case Feldtyp::Byte:
+        return zahl_im_bereich(0, 255);
+    case Feldtyp::Integer:
+    case Feldtyp::JaNein:
+        return zahl_im_bereich(-32768, 32767);
+    case Feldtyp::Long:
+        return zahl_im_bereich(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    case Feldtyp::Single:
+    case Feldtyp::Double:
+    case Feldtyp::Waehrung:
+    case Feldtyp::Datum: {
+        bool ok = false;
+        const double d = w.toDouble(&ok);
+        if (!ok) werfen(13, QStringLiteral("Datentypen unverträglich: '%1' ist keine Zahl für das Feld '%2'.").arg(w.toString(), f.name));
+        return d;
+    }
+    case Feldtyp::Binaer:
+        return w.toByteArray();
+    }
+    return w;
+}
+
+QVariant wert_lesen(const Felddefinition& f, const QVariant& w) {
+    if (w.isNull()) return QVariant();
+    switch (f.typ) {
+    case Feldtyp::Text:
+    case Feldtyp::Memo:
+        return w.toString();
+    case Feldtyp::Byte:
+    case Feldtyp::Integer:
+    case Feldtyp::JaNein:
+        return QVariant(static_cast<int>(w.toInt()));
+    case Feldtyp::Long:
+        return QVariant(static_cast<int>(w.toLongLong()));
+    case Feldtyp::Single:
+    case Feldtyp::Double:
+    case Feldtyp::Waehrung:
+    case Feldtyp::Datum:
+        return w.toDouble();
+    case Feldtyp::Binaer:
+        return w.toByteArray();
+    }
+    return w;
+}
+
+// The SQL condition of one Bedingung; values go to werte.
+QString bedingung_sql(const Verbindung& v, const Tabellendefinition& t, const Bedingung& b, QVariantList& werte) {
+    const Felddefinition* f = t.feld(b.feld);
+    if (!f) werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' gibt es in der Tabelle '%2' nicht.").arg(b.feld, t.name));
+    const bool pg = v.maschine == Datenbankmaschine::PostgreSQL;
+    const bool text = ist_text(f->typ);
+    const QString spalte = name_sql(f->name);
+    if (b.art == Vergleich::IstNull) return spalte + QStringLiteral(" IS NULL");
+    if (b.art == Vergleich::NichtNull) return spalte + QStringLiteral(" IS NOT NULL");
+    if (b.art == Vergleich::Wie) {
+        const QString muster = b.wert.toString();
+        if (pg) {
+            werte << jet_muster_similar(muster);
+            return QStringLiteral("lower(rtrim(CAST(%1 AS text)) COLLATE \"und-x-icu\") SIMILAR TO CAST(? AS text) ESCAPE '\\'")
+                .arg(spalte);
+        }
+        werte << muster;
+        return QStringLiteral("jet_wie(CAST(%1 AS TEXT), ?)").arg(spalte);
+    }
+    static const char* const ops[] = {"=", "<>", "<", "<=", ">", ">="};
+    const QString op = QString::fromLatin1(ops[static_cast<int>(b.art)]);
+    if (text) {
+        werte << b.wert.toString();
+        if (pg) return QStringLiteral("rtrim(%1) COLLATE jet %2 rtrim(CAST(? AS text))").arg(spalte, op);
+        return QStringLiteral("%1 %2 ?").arg(spalte, op);
+    }
+    werte << wert_pruefen(*f, b.wert);
+    return QStringLiteral("%1 %2 ?").arg(spalte, op);
+}
+
+QString bedingungen_sql(const Verbindung& v, const Tabellendefinition& t, const std::vector<Bedingung>& bs,
+                        QVariantList& werte) {
+    QStringList teile;
+    for (const Bedingung& b : bs) teile << QLatin1Char('(') + bedingung_sql(v, t, b, werte) + QLatin1Char(')');
+    return teile.join(QLatin1String(" AND "));
+}
+
+QString schluesselspalte(const Verbindung& v, const Tabellendefinition& t) {
+    if (const Felddefinition* z = zaehler_von(t)) return name_sql(z->name);
+    return v.maschine == Datenbankmaschine::SQLite ? QStringLiteral("rowid") : QStringLiteral("\"$zeile\"");
+}
+
+QString sortierung_sql(const Verbindung& v, const Tabellendefinition& t, const std::vector<Sortierung>& s) {
+    QStringList teile;
+    for (const Sortierung& so : s) {
+        const Felddefinition* f = t.feld(so.feld);
+        if (!f) werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' gibt es in der Tabelle '%2' nicht.").arg(so.feld, t.name));
+        QString ausdruck = name_sql(f->name);
+        if (v.maschine == Datenbankmaschine::PostgreSQL && ist_text(f->typ))
+            ausdruck = QStringLiteral("rtrim(%1) COLLATE jet").arg(ausdruck);
+        teile << ausdruck + (so.absteigend ? QStringLiteral(" DESC") : QString());
+    }
+    teile << schluesselspalte(v, t);
+    return teile.join(QLatin1String(", "));
+}
+
+QString feldliste(const Tabellendefinition& t) {
+    QStringList n;
+    for (const Felddefinition& f : t.felder) n << name_sql(f.name);
+    return n.join(QLatin1String(", "));
+}
+
+bool sqlite_datei(const QString& pfad) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray kopf = f.read(16);
+    return kopf.isEmpty() || kopf == QByteArray("SQLite format 3\0", 16);
+}
+
+void ordner_pruefen(const QString& pfad) {
+    const QString ordner = QFileInfo(pfad).absolutePath();
+    const bool netz = netzpruefung() ? netzpruefung()(ordner) : im_netz_real(ordner);
+    if (netz)
+        werfen(DB_DATEI_NICHT_OEFFNEN,
+               QStringLiteral("Die Datenbank %1 liegt auf einem Netzlaufwerk. Über ein Netzlaufwerk kann sie nicht "
+                              "sicher von mehreren Arbeitsplätzen benutzt werden: bitte den Datenbankserver in "
+                              "ZELVO_S.INI, Abschnitt [Datenbankserver] (Server, Port, Datenbank, Benutzer), eintragen.")
+                   .arg(QDir::toNativeSeparators(pfad)));
+}
+
+}  // namespace
+
+namespace {
+
+// A database file of this workstation that the server does not have yet is copied there
+// whole (tables, rows, indexes) in one transaction, and the file is kept under a name
+// that says it is the old one.
+void sqlite_auf_server_uebernehmen(const QString& pfad, Verbindung& server) {
+    melden(QStringLiteral("import"), pfad, QString());
+    auto quelle = verbinden(pfad, false);
+    std::vector<Tabellendefinition> tabellen;
+    std::vector<std::vector<QVariantList>> inhalte;
+    int64_t zeilen = 0;
+    for (const QString& n : tabellen_lesen(*quelle)) {
+        tabellen.push_back(tabelle_lesen(*quelle, n));
+        const Tabellendefinition& t = tabellen.back();
+        QSqlQuery q = ausfuehren(*quelle, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                                              .arg(feldliste(t), name_sql(t.name), schluesselspalte(*quelle, t)));
+        std::vector<QVariantList> rows;
+        while (q.next()) {
+            QVariantList z;
+            for (size_t i = 0; i < t.felder.size(); ++i) z << wert_lesen(t.felder[i], q.value(static_cast<int>(i)));
+            rows.push_back(std::move(z));
+        }
+        zeilen += static_cast<int64_t>(rows.size());
+        inhalte.push_back(std::move(rows));
+    }
+    quelle.reset();
+    transaktion_ausfuehren(server, [&] {
+        tabellen_anlegen(server, tabellen);
+        for (size_t k = 0; k < tabellen.size(); ++k) {
+            zeilen_einfuegen(server, tabellen[k], inhalte[k], true);
+            zaehler_nachfuehren(server, tabellen[k]);
+        }
+    });
+    const QString alt = alter_dateiname(pfad, QStringLiteral("_alt_SQLite"));
+    QFile::remove(pfad + QStringLiteral("-wal"));
+    QFile::remove(pfad + QStringLiteral("-shm"));
+    if (!QFile::rename(pfad, alt))
+        werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die alte Datei %1 kann nicht umbenannt werden.").arg(QDir::toNativeSeparators(pfad)));
+    meldung_zeigen(QStringLiteral("Die Datenbank %1 wurde auf den Datenbankserver übernommen (Datenbank '%2'): %3 Tabellen mit "
+                                  "zusammen %4 Datensätzen. Die Datei liegt unverändert unter %5.")
+                       .arg(QDir::toNativeSeparators(pfad), server.schema)
+                       .arg(tabellen.size())
+                       .arg(zeilen)
+                       .arg(QDir::toNativeSeparators(alt)),
+                   MB_OK | MB_INFORMATION, QStringLiteral("Datenbank übernommen"));
+}
+
+}  // namespace
+
+// --- Datenbank ------------------------------------------------------------------------------------------
+
+Datenbank::~Datenbank() = default;
+Datenbank::Datenbank(Datenbank&&) noexcept = default;
+Datenbank& Datenbank::operator=(Datenbank&&) noexcept = default;
+
+bool Datenbank::vorhanden(const QString& pfad) {
+    if (QFileInfo(pfad).isFile()) return true;
+    if (!datenbankserver().gesetzt()) return false;
+    auto v = verbinden(pfad, true);
+    return schema_vorhanden(*v);
+}
+
+Datenbank Datenbank::oeffnen(const QString& pfad) {
+    const bool server = datenbankserver().gesetzt();
+    const QFileInfo fi(pfad);
+    if (fi.isFile() && ist_jet_datei(pfad)) {
+        if (!server) ordner_pruefen(pfad);
+        jet_uebernehmen(pfad, server);
+    }
+    Datenbank d;
+    if (server) {
+        d.v_ = verbinden(pfad, true);
+        if (!schema_vorhanden(*d.v_) && QFileInfo(pfad).isFile() && sqlite_datei(pfad)) {
+            sqlite_auf_server_uebernehmen(pfad, *d.v_);
+        }
+        if (!schema_vorhanden(*d.v_)) {
+            werfen(DB_DATEI_NICHT_GEFUNDEN, QStringLiteral("Die Datenbank '%1' wurde auf dem Datenbankserver nicht gefunden.")
+                                                .arg(d.v_->schema));
+        }
+        suchpfad_setzen(*d.v_);
+        return d;
+    }
+    if (!fi.isFile())
+        werfen(DB_DATEI_NICHT_GEFUNDEN, QStringLiteral("Datei '%1' nicht gefunden.").arg(QDir::toNativeSeparators(pfad)));
+    if (!sqlite_datei(pfad))
+        werfen(DB_UNBEKANNTES_FORMAT, QStringLiteral("Nicht erkanntes Datenbankformat '%1'.").arg(QDir::toNativeSeparators(pfad)));
+    ordner_pruefen(pfad);
+    d.v_ = verbinden(pfad, false);
+    return d;
+}
+
+Datenbank Datenbank::anlegen(const QString& pfad, const std::vector<Tabellendefinition>& tabellen) {
+    const bool server = datenbankserver().gesetzt();
+    melden(QStringLiteral("anlegen"), pfad, QString());
+    Datenbank d;
+    if (server) {
+        d.v_ = verbinden(pfad, true);
+        if (schema_vorhanden(*d.v_))
+            werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die Datenbank '%1' gibt es schon.").arg(d.v_->schema));
+        d.transaktion([&] { tabellen_anlegen(*d.v_, tabellen); });
+        return d;
+    }
+    if (QFileInfo::exists(pfad))
+        werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die Datei '%1' gibt es schon.").arg(QDir::toNativeSeparators(pfad)));
+    ordner_pruefen(pfad);
+    // Built under a name of its own and renamed when whole, so a failed creation leaves
+    // no half database under the real name.
+    const QString neu = pfad + QStringLiteral(".neu");
+    QFile::remove(neu);
+    QFile::remove(neu + QStringLiteral("-wal"));
+    QFile::remove(neu + QStringLiteral("-shm"));
+    try {
+        auto v = verbinden(neu, false);
+        Datenbank bau;
+        bau.v_ = v;
+        bau.transaktion([&] { tabellen_anlegen(*v, tabellen); });
+        bau.schliessen();
+    } catch (...) {
+        QFile::remove(neu);
+        QFile::remove(neu + QStringLiteral("-wal"));
+        QFile::remove(neu + QStringLiteral("-shm"));
+        throw;
+    }
+    if (!QFile::rename(neu, pfad)) {
+        QFile::remove(neu);
+        werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die Datei '%1' kann nicht angelegt werden.").arg(QDir::toNativeSeparators(pfad)));
+    }
+    d.v_ = verbinden(pfad, false);
+    return d;
+}
+
+void Datenbank::schliessen() { v_.reset(); }
+
+const QString& Datenbank::pfad() const {
+    static const QString leer;
+    return v_ ? v_->pfad : leer;
+}
+
+Datenbankmaschine Datenbank::maschine() const { return v_ ? v_->maschine : Datenbankmaschine::SQLite; }
+
+namespace {
+const Verbindung& offen_pruefen(const std::shared_ptr<Verbindung>& v) {
+    if (!v) werfen(91, QStringLiteral("Die Datenbank ist nicht geöffnet."));
+    return *v;
+}
+
+QString tabellenname_aufloesen(const Verbindung& v, const QString& name) {
+    for (const QString& n : tabellen_lesen(v))
+        if (n.compare(name, Qt::CaseInsensitive) == 0) return n;
+    werfen(DB_TABELLE_NICHT_GEFUNDEN, QStringLiteral("Die Tabelle '%1' wurde nicht gefunden.").arg(name));
+}
+}  // namespace
+
+QStringList Datenbank::tabellennamen() const { return tabellen_lesen(offen_pruefen(v_)); }
+
+bool Datenbank::tabelle_vorhanden(const QString& name) const {
+    for (const QString& n : tabellennamen())
+        if (n.compare(name, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+Tabellendefinition Datenbank::tabelle(const QString& name) const {
+    const Verbindung& v = offen_pruefen(v_);
+    return tabelle_lesen(v, tabellenname_aufloesen(v, name));
+}
+
+void Datenbank::tabelle_anlegen(const Tabellendefinition& t) {
+    offen_pruefen(v_);
+    if (tabelle_vorhanden(t.name))
+        werfen(DB_TABELLE_VORHANDEN, QStringLiteral("Die Tabelle '%1' ist bereits vorhanden.").arg(t.name));
+    melden(QStringLiteral("tabelle"), v_->pfad, t.name);
+    transaktion([&] { tabelle_erzeugen(*v_, t); });
+}
+
+void Datenbank::feld_anfuegen(const QString& tabelle_name, const Felddefinition& f) {
+    const Tabellendefinition t = tabelle(tabelle_name);
+    if (t.feld(f.name)) werfen(DB_FELD_VORHANDEN, QStringLiteral("Das Feld '%1' ist bereits vorhanden.").arg(f.name));
+    if (f.zaehler) werfen(DB_ALLGEMEIN, QStringLiteral("Ein Zählerfeld kann nicht angefügt werden."));
+    melden(QStringLiteral("feld"), v_->pfad, t.name);
+    ausfuehren(*v_, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(name_sql(t.name), name_sql(f.name), spaltentyp(*v_, f)));
+}
+
+void Datenbank::tabelle_umbenennen(const QString& alt, const QString& neu) {
+    const Tabellendefinition t = tabelle(alt);
+    if (tabelle_vorhanden(neu)) werfen(DB_TABELLE_VORHANDEN, QStringLiteral("Die Tabelle '%1' ist bereits vorhanden.").arg(neu));
+    melden(QStringLiteral("tabelle"), v_->pfad, t.name);
+    transaktion([&] {
+        ausfuehren(*v_, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(name_sql(t.name), name_sql(neu)));
+        // The indexes carry the table's name in front of their own.
+        const QStringList alte = [&] {
+            QStringList n;
+            QSqlQuery q = v_->maschine == Datenbankmaschine::SQLite
+                              ? ausfuehren(*v_, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?"), {neu})
+                              : ausfuehren(*v_, QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = ? AND tablename = ?"),
+                                           {v_->schema, neu});
+            while (q.next()) n << q.value(0).toString();
+            return n;
+        }();
+        if (v_->maschine == Datenbankmaschine::PostgreSQL) {
+            for (const QString& n : alte)
+                if (n.startsWith(t.name + QLatin1Char('$')))
+                    ausfuehren(*v_, QStringLiteral("ALTER INDEX %1 RENAME TO %2")
+                                        .arg(name_sql(n), name_sql(neu + n.mid(t.name.size()))));
+        } else {
+            const Tabellendefinition nt = tabelle_lesen(*v_, neu);
+            for (const Indexdefinition& ix : t.indexe) {
+                ausfuehren(*v_, QStringLiteral("DROP INDEX %1").arg(name_sql(t.name + QLatin1Char('$') + ix.name)));
+                index_anlegen(*v_, nt, ix);
+            }
+        }
+    });
+}
+
+void Datenbank::transaktion(const std::function<void()>& arbeit) {
+    transaktion_ausfuehren(const_cast<Verbindung&>(offen_pruefen(v_)), arbeit);
+}
+
+int64_t Datenbank::anzahl(const Abfrage& a) const {
+    const Verbindung& v = offen_pruefen(v_);
+    const Tabellendefinition t = tabelle(a.tabelle);
+    QVariantList werte;
+    const QString wo = bedingungen_sql(v, t, a.bedingungen, werte);
+    QSqlQuery q = ausfuehren(v, QStringLiteral("SELECT count(*) FROM %1%2").arg(name_sql(t.name), wo.isEmpty() ? QString() : QStringLiteral(" WHERE ") + wo), werte);
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+Recordset Datenbank::recordset(const QString& tabelle_name) const { return recordset(Abfrage{tabelle_name, {}, {}}); }
+
+namespace {
+
+// The first column of a query's rows as numbers. On SQLite straight through its own
+// interface: a keyset of 50,000 rows is read in a few milliseconds.
+std::vector<int64_t> schluessel_lesen(const Verbindung& v, const QString& sql, const QVariantList& werte) {
+    std::vector<int64_t> z;
+    if (v.maschine != Datenbankmaschine::SQLite) {
+        // Not forward-only: the server's client then takes the whole result at once instead
+        // of one row at a time.
+        QSqlQuery q = ausfuehren(v, sql, werte, false);
+        while (q.next()) z.push_back(q.value(0).toLongLong());
+        return z;
+    }
+    const QVariant h = v.db().driver()->handle();
+    sqlite3* s = *static_cast<sqlite3* const*>(h.constData());
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare16_v2(s, sql.utf16(), -1, &st, nullptr) != SQLITE_OK)
+        werfen(DB_ALLGEMEIN, QStringLiteral("Datenbankfehler: ") + QString::fromUtf8(sqlite3_errmsg(s)));
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> halter(st, sqlite3_finalize);
+    for (int i = 0; i < werte.size(); ++i) {
+        const QVariant& w = werte[i];
+        int rc = SQLITE_OK;
+        if (!w.isValid() || w.isNull()) {
+            rc = sqlite3_bind_null(st, i + 1);
+        } else {
+            switch (w.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::Short:
+            case QMetaType::UInt:
+                rc = sqlite3_bind_int64(st, i + 1, w.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(st, i + 1, w.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = w.toByteArray();
+                rc = sqlite3_bind_blob(st, i + 1, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QString t = w.toString();
+                rc = sqlite3_bind_text16(st, i + 1, t.utf16(), static_cast<int>(t.size() * 2), SQLITE_TRANSIENT);
+            }
+            }
+        }
+        if (rc != SQLITE_OK) werfen(DB_ALLGEMEIN, QStringLiteral("Datenbankfehler: ") + QString::fromUtf8(sqlite3_errmsg(s)));
+    }
+    for (;;) {
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            z.push_back(sqlite3_column_int64(st, 0));
+        } else if (rc == SQLITE_DONE) {
+            return z;
+        } else if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+            werfen(DB_GESPERRT, QStringLiteral("Die Datenbank %1 ist von einem anderen Programm gesperrt.")
+                                    .arg(QDir::toNativeSeparators(v.pfad)));
+        } else {
+            werfen(DB_ALLGEMEIN, QStringLiteral("Datenbankfehler: ") + QString::fromUtf8(sqlite3_errmsg(s)));
+        }
+    }
+}
+
+}  // namespace
+
+// --- Recordset ------------------------------------------------------------------------------------------
+
+struct Recordset::Daten {
+    std::shared_ptr<Verbindung> v;
+    Abfrage abfrage;
+    Tabellendefinition def;
+    QString schluessel_sql;
+    std::vector<int64_t> schluessel;
+    std::vector<char> geloescht;
+    int64_t geloeschte = 0;
+    int64_t pos = -1;  // -1 BOF, size() EOF
+    bool bof = true, eof = true;
+    bool kein_treffer = false;
+    mutable bool geladen = false;
+    mutable bool fehlt = false;
+    mutable QVariantList zeile;
+    mutable std::optional<QSqlQuery> zeilenabfrage;
+    mutable std::unordered_map<int64_t, QVariantList> vorrat;  // rows read ahead, by key
+    enum class Modus { Keiner, Neu, Bearbeiten } modus = Modus::Keiner;
+    QVariantList puffer;
+    std::vector<char> geaendert;
+    int64_t letzte = -1;
+
+    int spalte(const QString& feld) const {
+        for (size_t i = 0; i < def.felder.size(); ++i)
+            if (def.felder[i].name.compare(feld, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+        werfen(DB_ELEMENT_FEHLT, QStringLiteral("Element in dieser Auflistung nicht gefunden: Feld '%1'.").arg(feld));
+    }
+    void setze_pos(int64_t p) {
+        pos = p;
+        geladen = false;
+        bof = p < 0 || schluessel.empty();
+        eof = p >= static_cast<int64_t>(schluessel.size()) || schluessel.empty();
+    }
+    // The next row not deleted from p on in direction schritt; -1 or size() past the ends.
+    int64_t lebend(int64_t p, int schritt) const {
+        const auto n = static_cast<int64_t>(schluessel.size());
+        while (p >= 0 && p < n && geloescht[static_cast<size_t>(p)]) p += schritt;
+        return p;
+    }
+};
+
+Recordset::~Recordset() = default;
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+
+Recordset Datenbank::recordset(const Abfrage& a) const {
+    offen_pruefen(v_);
+    Recordset r;
+    r.d_ = std::make_unique<Recordset::Daten>();
+    r.d_->v = v_;
+    r.d_->abfrage = a;
+    r.d_->def = tabelle(a.tabelle);
+    r.d_->abfrage.tabelle = r.d_->def.name;
+    r.d_->schluessel_sql = schluesselspalte(*v_, r.d_->def);
+    r.neu_abfragen();
+    return r;
+}
+
+void Recordset::neu_abfragen() {
+    Daten& d = *d_;
+    QVariantList werte;
+    const QString wo = bedingungen_sql(*d.v, d.def, d.abfrage.bedingungen, werte);
+    d.schluessel = schluessel_lesen(*d.v,
+                                    QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
+                                        .arg(d.schluessel_sql, name_sql(d.def.name),
+                                             wo.isEmpty() ? QString() : QStringLiteral(" WHERE ") + wo,
+                                             sortierung_sql(*d.v, d.def, d.abfrage.sortierung)),
+                                    werte);
+    d.geloescht.assign(d.schluessel.size(), 0);
+    d.geloeschte = 0;
+    d.vorrat.clear();
+    d.modus = Daten::Modus::Keiner;
+    d.setze_pos(d.schluessel.empty() ? -1 : 0);
+}
+
+const Tabellendefinition& Recordset::definition() const { return d_->def; }
+bool Recordset::bof() const { return d_->bof; }
+bool Recordset::eof() const { return d_->eof; }
+int64_t Recordset::anzahl() const { return static_cast<int64_t>(d_->schluessel.size()) - d_->geloeschte; }
+int64_t Recordset::position() const { return (d_->bof || d_->eof) ? -1 : d_->pos; }
+bool Recordset::kein_treffer() const { return d_->kein_treffer; }
+
+void Recordset::erster() {
+    const int64_t p = d_->lebend(0, 1);
+    d_->setze_pos(p >= static_cast<int64_t>(d_->schluessel.size()) ? -1 : p);
+    if (anzahl() == 0) d_->eof = d_->bof = true;
+}
+
+void Recordset::letzter() {
+    const int64_t p = d_->lebend(static_cast<int64_t>(d_->schluessel.size()) - 1, -1);
+    d_->setze_pos(p < 0 ? static_cast<int64_t>(d_->schluessel.size()) : p);
+    if (anzahl() == 0) d_->eof = d_->bof = true;
+}
+
+void Recordset::naechster() {
+    if (d_->eof) werfen(DB_KEIN_AKTUELLER_SATZ, QStringLiteral("Kein aktueller Datensatz."));
+    d_->setze_pos(d_->lebend(d_->pos + 1, 1));
+}
+
+void Recordset::vorheriger() {
+    if (d_->bof) werfen(DB_KEIN_AKTUELLER_SATZ, QStringLiteral("Kein aktueller Datensatz."));
+    d_->setze_pos(d_->lebend(d_->pos - 1, -1));
+}
+
+bool Recordset::gehe_zu(int64_t s) {
+    for (size_t i = 0; i < d_->schluessel.size(); ++i)
+        if (d_->schluessel[i] == s && !d_->geloescht[i]) {
+            d_->setze_pos(static_cast<int64_t>(i));
+            return true;
+        }
+    return false;
+}
+
+namespace {
+enum class Suchrichtung { Erste, Naechste, Letzte };
+}
+
+bool Recordset::suchen(const std::vector<Bedingung>& bs, int richtung) {
+    Daten& d = *d_;
+    const auto r = static_cast<Suchrichtung>(richtung);
+    QVariantList werte;
+    std::vector<Bedingung> alle = d.abfrage.bedingungen;
+    alle.insert(alle.end(), bs.begin(), bs.end());
+    const QString wo = bedingungen_sql(*d.v, d.def, alle, werte);
+    const std::vector<int64_t> gefunden = schluessel_lesen(
+        *d.v,
+        QStringLiteral("SELECT %1 FROM %2%3")
+            .arg(d.schluessel_sql, name_sql(d.def.name), wo.isEmpty() ? QString() : QStringLiteral(" WHERE ") + wo),
+        werte);
+    const std::unordered_set<int64_t> treffer(gefunden.begin(), gefunden.end());
+    const auto n = static_cast<int64_t>(d.schluessel.size());
+    int64_t p = 0, schritt = 1;
+    if (r == Suchrichtung::Naechste) p = (d.bof || d.eof) ? (d.bof ? 0 : n) : d.pos + 1;
+    if (r == Suchrichtung::Letzte) {
+        p = n - 1;
+        schritt = -1;
+    }
+    for (; p >= 0 && p < n; p += schritt)
+        if (!d.geloescht[static_cast<size_t>(p)] && treffer.count(d.schluessel[static_cast<size_t>(p)])) {
+            d.kein_treffer = false;
+            d.setze_pos(p);
+            return true;
+        }
+    d.kein_treffer = true;
+    return false;
+}
+
+bool Recordset::finde_erste(const std::vector<Bedingung>& b) { return suchen(b, static_cast<int>(Suchrichtung::Erste)); }
+bool Recordset::finde_naechste(const std::vector<Bedingung>& b) {
+    return suchen(b, static_cast<int>(Suchrichtung::Naechste));
+}
+bool Recordset::finde_letzte(const std::vector<Bedingung>& b) { return suchen(b, static_cast<int>(Suchrichtung::Letzte)); }
+
+void Recordset::pruefe_aktuell() const {
+    if (d_->bof || d_->eof) werfen(DB_KEIN_AKTUELLER_SATZ, QStringLiteral("Kein aktueller Datensatz."));
+    if (d_->geloescht[static_cast<size_t>(d_->pos)]) werfen(DB_SATZ_GELOESCHT, QStringLiteral("Der Datensatz ist gelöscht."));
+}
+
+void Recordset::laden() const {
+    pruefe_aktuell();
+    Daten& d = *d_;
+    if (d.geladen) {
+        if (d.fehlt) werfen(DB_SATZ_GELOESCHT, QStringLiteral("Der Datensatz ist gelöscht."));
+        return;
+    }
+    const int64_t schluessel = d.schluessel[static_cast<size_t>(d.pos)];
+    auto gefunden = d.vorrat.find(schluessel);
+    if (gefunden == d.vorrat.end()) {
+        // The rows are read in blocks from the current one on: a list shows its first
+        // lines with one query instead of one each.
+        constexpr int BLOCK = 64;
+        if (d.vorrat.size() > 4096) d.vorrat.clear();
+        if (!d.zeilenabfrage) {
+            QStringList platz;
+            for (int i = 0; i < BLOCK; ++i) platz << QStringLiteral("?");
+            QSqlQuery q(d.v->db());
+            q.setForwardOnly(true);
+            if (!q.prepare(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (%4)")
+                               .arg(d.schluessel_sql, feldliste(d.def), name_sql(d.def.name), platz.join(QLatin1String(", ")))))
+                werfen(DB_ALLGEMEIN, q.lastError().text());
+            d.zeilenabfrage = std::move(q);
+        }
+        std::vector<int64_t> block{schluessel};
+        for (int64_t p = d.pos + 1; p < static_cast<int64_t>(d.schluessel.size()) && static_cast<int>(block.size()) < BLOCK; ++p) {
+            const int64_t k = d.schluessel[static_cast<size_t>(p)];
+            if (!d.geloescht[static_cast<size_t>(p)] && !d.vorrat.count(k)) block.push_back(k);
+        }
+        QSqlQuery& q = *d.zeilenabfrage;
+        for (int i = 0; i < BLOCK; ++i)
+            q.bindValue(i, QVariant::fromValue<qlonglong>(block[std::min(static_cast<size_t>(i), block.size() - 1)]));
+        if (!q.exec()) werfen(DB_ALLGEMEIN, q.lastError().text());
+        while (q.next()) {
+            QVariantList zeile;
+            zeile.reserve(static_cast<qsizetype>(d.def.felder.size()));
+            for (size_t i = 0; i < d.def.felder.size(); ++i)
+                zeile << wert_lesen(d.def.felder[i], q.value(static_cast<int>(i) + 1));
+            d.vorrat[q.value(0).toLongLong()] = std::move(zeile);
+        }
+        q.finish();
+        gefunden = d.vorrat.find(schluessel);
+    }
+    d.geladen = true;
+    d.fehlt = gefunden == d.vorrat.end();
+    if (d.fehlt) werfen(DB_SATZ_GELOESCHT, QStringLiteral("Der Datensatz ist gelöscht."));
+    d.zeile = gefunden->second;
+}
+
+QVariant Recordset::wert(const QString& feld) const {
+    const int i = d_->spalte(feld);
+    if (d_->modus != Daten::Modus::Keiner) return d_->puffer.at(i);
+    laden();
+    return d_->zeile.at(i);
+}
+
+QString Recordset::text(const QString& feld) const {
+    const QVariant w = wert(feld);
+    return w.isValid() ? w.toString() : QString();
+}
+
+double Recordset::zahl(const QString& feld) const {
+    const QVariant w = wert(feld);
+    return w.isValid() ? w.toDouble() : 0.0;
+}
+
+bool Recordset::ist_null(const QString& feld) const { return !wert(feld).isValid(); }
+
+int64_t Recordset::schluessel() const {
+    pruefe_aktuell();
+    return d_->schluessel[static_cast<size_t>(d_->pos)];
+}
+
+void Recordset::neu() {
+    d_->modus = Daten::Modus::Neu;
+    d_->puffer.clear();
+    for (size_t i = 0; i < d_->def.felder.size(); ++i) d_->puffer << QVariant();
+    d_->geaendert.assign(d_->def.felder.size(), 0);
+}
+
+void Recordset::bearbeiten() {
+    laden();
+    d_->modus = Daten::Modus::Bearbeiten;
+    d_->puffer = d_->zeile;
+    d_->geaendert.assign(d_->def.felder.size(), 0);
+}
+
+bool Recordset::im_bearbeiten() const { return d_->modus != Daten::Modus::Keiner; }
+
+void Recordset::setzen(const QString& feld, const QVariant& w) {
+    if (d_->modus == Daten::Modus::Keiner)
+        werfen(DB_UPDATE_OHNE_EDIT, QStringLiteral("Aktualisieren ohne Hinzufügen oder Bearbeiten."));
+    const int i = d_->spalte(feld);
+    const Felddefinition& f = d_->def.felder[static_cast<size_t>(i)];
+    if (f.zaehler) werfen(3164, QStringLiteral("Das Feld '%1' kann nicht aktualisiert werden.").arg(f.name));
+    d_->puffer[i] = wert_pruefen(f, w);
+    d_->geaendert[static_cast<size_t>(i)] = 1;
+}
+
+void Recordset::abbrechen() { d_->modus = Daten::Modus::Keiner; }
+
+void Recordset::speichern() {
+    Daten& d = *d_;
+    if (d.modus == Daten::Modus::Keiner)
+        werfen(DB_UPDATE_OHNE_EDIT, QStringLiteral("Aktualisieren ohne Hinzufügen oder Bearbeiten."));
+    QStringList spalten, platz;
+    QVariantList werte;
+    for (size_t i = 0; i < d.def.felder.size(); ++i) {
+        if (!d.geaendert[i]) continue;
+        spalten << name_sql(d.def.felder[i].name);
+        platz << QStringLiteral("?");
+        werte << d.puffer[static_cast<int>(i)];
+    }
+    if (d.modus == Daten::Modus::Neu) {
+        melden(QStringLiteral("einfuegen"), d.v->pfad, d.def.name);
+        const bool pg = d.v->maschine == Datenbankmaschine::PostgreSQL;
+        const QString sql = spalten.isEmpty()
+                                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(name_sql(d.def.name))
+                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                      .arg(name_sql(d.def.name), spalten.join(QLatin1String(", ")), platz.join(QLatin1String(", ")));
+        QSqlQuery q = ausfuehren(*d.v, pg ? sql + QStringLiteral(" RETURNING ") + d.schluessel_sql : sql, werte);
+        int64_t neu = -1;
+        if (pg) {
+            if (q.next()) neu = q.value(0).toLongLong();
+        } else {
+            neu = q.lastInsertId().toLongLong();
+        }
+        d.schluessel.push_back(neu);
+        d.geloescht.push_back(0);
+        d.letzte = neu;
+        // The current row stays; a recordset that stood past its end stands past the new end.
+        if (d.eof) d.pos = static_cast<int64_t>(d.schluessel.size());
+    } else {
+        pruefe_aktuell();
+        melden(QStringLiteral("aendern"), d.v->pfad, d.def.name);
+        if (!spalten.isEmpty()) {
+            QStringList zuweisungen;
+            for (const QString& s : spalten) zuweisungen << s + QStringLiteral(" = ?");
+            werte << QVariant::fromValue<qlonglong>(d.schluessel[static_cast<size_t>(d.pos)]);
+            ausfuehren(*d.v, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                 .arg(name_sql(d.def.name), zuweisungen.join(QLatin1String(", ")), d.schluessel_sql),
+                       werte);
+        }
+        d.letzte = d.schluessel[static_cast<size_t>(d.pos)];
+        d.vorrat.erase(d.letzte);
+        d.geladen = false;
+    }
+    d.modus = Daten::Modus::Keiner;
+}
+
+void Recordset::loeschen() {
+    pruefe_aktuell();
+    Daten& d = *d_;
+    melden(QStringLiteral("loeschen"), d.v->pfad, d.def.name);
+    ausfuehren(*d.v, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(name_sql(d.def.name), d.schluessel_sql),
+               {QVariant::fromValue<qlonglong>(d.schluessel[static_cast<size_t>(d.pos)])});
+    d.geloescht[static_cast<size_t>(d.pos)] = 1;
+    d.vorrat.erase(d.schluessel[static_cast<size_t>(d.pos)]);
+    ++d.geloeschte;
+    d.modus = Daten::Modus::Keiner;
+}
+
+int64_t Recordset::letzte_aenderung() const { return d_->letzte; }
+
+// --- rows in bulk (the Jet import) -------------------------------------------------------------------
+
+namespace datenbank_intern {
+
+void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const std::vector<QVariantList>& zeilen, bool) {
+    QStringList platz;
+    for (size_t i = 0; i < t.felder.size(); ++i) platz << QStringLiteral("?");
+    QSqlQuery q(v.db());
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) %3VALUES (%4)")
+                            .arg(name_sql(t.name), feldliste(t),
+                                 v.maschine == Datenbankmaschine::PostgreSQL && zaehler_von(t)
+                                     ? QStringLiteral("OVERRIDING SYSTEM VALUE ")
+                                     : QString(),
+                                 platz.join(QLatin1String(", ")));
+    if (!q.prepare(sql)) sqlfehler(v, q.lastError());
+    for (const QVariantList& z : zeilen) {
+        for (int i = 0; i < z.size(); ++i) q.bindValue(i, wert_pruefen(t.felder[static_cast<size_t>(i)], z[i]));
+        if (!q.exec()) sqlfehler(v, q.lastError());
+    }
+}
+
+void zaehler_nachfuehren(Verbindung& v, const Tabellendefinition& t) {
+    const Felddefinition* z = zaehler_von(t);
+    if (!z || v.maschine != Datenbankmaschine::PostgreSQL) return;  // SQLite follows the largest key itself
+    ausfuehren(v, QStringLiteral("SELECT setval(pg_get_serial_sequence(?, ?), GREATEST((SELECT max(%1) FROM %2), 0) + 1, false)")
+                      .arg(name_sql(z->name), name_sql(t.name)),
+               {name_sql(v.schema) + QLatin1Char('.') + name_sql(t.name), z->name});
+}
+
+}  // namespace datenbank_intern

@@ -1,0 +1,266 @@
+#pragma once
+// The database layer: the old Jet files of the suite (ADRESSEN.MDB and the others keep
+// their names) as SQLite files, or as one schema each on a PostgreSQL server when the
+// workstation settings name one. One connection a Datenbank, one error vocabulary (the
+// old Jet error numbers), and the recordset operations the programs use.
+//
+// No SQL text is ever built from a value: tables and fields are names of the database's
+// own definition, checked before use; every value is a bound parameter. Text compares
+// and sorts the way Jet did: without regard to case and trailing blanks, umlauts
+// included ("ab" = "AB   ", "Ä" = "ä"); a Text(n) field refuses a longer value.
+#include "platform/laufzeit.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// --- definitions --------------------------------------------------------------------------
+
+enum class Feldtyp { Byte, Integer, Long, Single, Double, Waehrung, Datum, JaNein, Text, Memo, Binaer };
+
+struct Felddefinition {
+    QString name;
+    Feldtyp typ = Feldtyp::Text;
+    int groesse = 0;       // Text: most characters
+    bool zaehler = false;  // Long with the auto-increment attribute
+    bool operator==(const Felddefinition&) const = default;
+};
+
+struct Indexdefinition {
+    QString name;
+    QStringList felder;
+    bool eindeutig = false;
+    bool operator==(const Indexdefinition&) const = default;
+};
+
+struct Tabellendefinition {
+    QString name;
+    std::vector<Felddefinition> felder;
+    std::vector<Indexdefinition> indexe;
+    // The field of that name, compared without regard to case; nullptr when missing.
+    const Felddefinition* feld(const QString& name) const;
+    bool operator==(const Tabellendefinition&) const = default;
+};
+
+// Short forms for the tables of the programs.
+Felddefinition zaehlerfeld(const QString& name);
+Felddefinition textfeld(const QString& name, int groesse);
+Felddefinition feld(const QString& name, Feldtyp typ);
+
+// --- errors ---------------------------------------------------------------------------------
+
+// The error numbers of the old engine; the text says what happened in the user's words.
+enum Datenbankfehlernummer {
+    DB_KEIN_AKTUELLER_SATZ = 3021,
+    DB_DATEI_NICHT_GEFUNDEN = 3024,
+    DB_UPDATE_OHNE_EDIT = 3020,
+    DB_TABELLE_NICHT_GEFUNDEN = 3011,
+    DB_DATEI_NICHT_OEFFNEN = 3051,
+    DB_FELD_ZU_KLEIN = 3163,
+    DB_SATZ_GELOESCHT = 3167,
+    DB_ISAM_FEHLT = 3170,
+    DB_TABELLE_VORHANDEN = 3010,
+    DB_FELD_VORHANDEN = 3191,
+    DB_GESPERRT = 3260,
+    DB_ELEMENT_FEHLT = 3265,
+    DB_UNBEKANNTES_FORMAT = 3343,
+    DB_UEBERLAUF = 3349,
+    DB_SERVERFEHLER = 3146,
+    DB_ALLGEMEIN = 3000,
+};
+
+struct Datenbankfehler : Laufzeitfehler {
+    using Laufzeitfehler::Laufzeitfehler;
+};
+
+// --- where a database lives -----------------------------------------------------------------
+
+// The server of an office (ZELVO_S.INI, section [Datenbankserver]: Server, Port,
+// Datenbank, Benutzer). No password is kept there: the server's own password file
+// (~/.pgpass) or its other ways of authentication serve.
+struct Datenbankserver {
+    QString server;
+    int port = 5432;
+    QString datenbank;
+    QString benutzer;
+    bool gesetzt() const { return !server.trimmed().isEmpty(); }
+};
+// The server named by the workstation settings (read anew on each call), or the one a
+// test set with datenbankserver_vorgeben.
+Datenbankserver datenbankserver();
+void datenbankserver_vorgeben(std::optional<Datenbankserver> server);
+
+// The schema on the server that takes the place of the file at pfad: the name of its
+// folder and its file name ("FIRMA/ARTIKEL.MDB"), so every workstation finds the same
+// one however it mounts the folder.
+QString server_schema(const QString& pfad);
+
+// --- every change through one place, so a test can watch and fail it ------------------------
+
+struct Datenbankvorgang {
+    QString art;  // "anlegen", "einfuegen", "aendern", "loeschen", "tabelle", "feld", "import"
+    QString datei;
+    QString tabelle;
+};
+// Called before each change; it may throw a Datenbankfehler to make the change fail.
+// An empty function removes the watcher.
+void datenbankbeobachter_setzen(std::function<void(const Datenbankvorgang&)> beobachter);
+// Decides whether a folder lies on a network file system (NFS, SMB and the like), where
+// SQLite's locks do not hold; empty restores the real test.
+void netzlaufwerkpruefung_setzen(std::function<bool(const QString& ordner)> pruefung);
+
+// --- conditions and queries -----------------------------------------------------------------
+
+enum class Vergleich { Gleich, Ungleich, Kleiner, KleinerGleich, Groesser, GroesserGleich, Wie, IstNull, NichtNull };
+
+struct Bedingung {
+    QString feld;
+    Vergleich art = Vergleich::Gleich;
+    QVariant wert;  // Wie: a pattern with Jet's wildcards * ? # [a-c] [!a-c]
+};
+
+struct Sortierung {
+    QString feld;
+    bool absteigend = false;
+};
+
+struct Abfrage {
+    QString tabelle;
+    std::vector<Bedingung> bedingungen;  // all must hold
+    std::vector<Sortierung> sortierung;  // empty: the order the rows were added in
+};
+
+// A user's search term as a pattern that matches the term itself anywhere in a text:
+// "*" + term + "*" with each of * ? # [ written as a one-character class.
+QString suchbegriff_muster(const QString& begriff);
+// Jet's LIKE: does wert match the pattern (case and trailing blanks ignored)?
+bool jet_wie(const QString& wert, const QString& muster);
+// Jet's text comparison: <0, 0, >0.
+int jet_vergleichen(const QString& a, const QString& b);
+
+// --- the database and its recordsets ----------------------------------------------------------
+
+class Recordset;
+struct Verbindung;
+
+enum class Datenbankmaschine { SQLite, PostgreSQL };
+
+class Datenbank {
+public:
+    Datenbank() = default;
+    ~Datenbank();
+    Datenbank(const Datenbank&) = delete;
+    Datenbank& operator=(const Datenbank&) = delete;
+    Datenbank(Datenbank&&) noexcept;
+    Datenbank& operator=(Datenbank&&) noexcept;
+
+    // Whether the database of pfad exists (the file, or its schema on the server).
+    static bool vorhanden(const QString& pfad);
+    // Opens an existing database, shared and writable. A Jet file found there is taken
+    // over first (see datenbank_jet_import.h). Errors: 3024 missing, 3343 not a database,
+    // 3051 a file on a network file system, 3146 the server refused.
+    static Datenbank oeffnen(const QString& pfad);
+    // Creates the database with its tables (each with fields, counters and indexes) and
+    // opens it; an existing one is an error (3051).
+    static Datenbank anlegen(const QString& pfad, const std::vector<Tabellendefinition>& tabellen);
+
+    bool offen() const { return static_cast<bool>(v_); }
+    void schliessen();
+    const QString& pfad() const;
+    Datenbankmaschine maschine() const;
+
+    // The tables as the database holds them, read from the engine.
+    QStringList tabellennamen() const;
+    bool tabelle_vorhanden(const QString& name) const;
+    Tabellendefinition tabelle(const QString& name) const;  // 3011 when missing
+    void tabelle_anlegen(const Tabellendefinition& t);
+    void feld_anfuegen(const QString& tabelle, const Felddefinition& f);
+    // Renames a table (for a layout that must be built anew beside the old one).
+    void tabelle_umbenennen(const QString& alt, const QString& neu);
+
+    Recordset recordset(const Abfrage& abfrage) const;
+    Recordset recordset(const QString& tabelle) const;
+    // The number of rows that meet the conditions.
+    int64_t anzahl(const Abfrage& abfrage) const;
+
+    // Runs arbeit in one transaction: all of its changes or none. Nested calls join the
+    // outer one.
+    void transaktion(const std::function<void()>& arbeit);
+
+private:
+    std::shared_ptr<Verbindung> v_;
+    friend class Recordset;
+};
+
+// A dynaset over a query: the keys of its rows in query order, the current row read
+// when it is reached. Rows added through it come at the end; a find without a match
+// keeps the current row. It keeps its connection open as long as it lives.
+class Recordset {
+public:
+    Recordset() = default;
+    ~Recordset();
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    bool bof() const;
+    bool eof() const;
+    // The rows of the query less those deleted through it.
+    int64_t anzahl() const;
+    // The place of the current row (0-based), -1 at BOF or EOF.
+    int64_t position() const;
+
+    void erster();
+    void letzter();
+    void naechster();
+    void vorheriger();
+    // Moves to the row whose key (the counter or the row's own number) is schluessel;
+    // false (row kept) when the recordset has none.
+    bool gehe_zu(int64_t schluessel);
+    // Finds the first, next, last, previous row in recordset order that meets the
+    // conditions; without one the current row is kept and kein_treffer() is true.
+    bool finde_erste(const std::vector<Bedingung>& bedingungen);
+    bool finde_naechste(const std::vector<Bedingung>& bedingungen);
+    bool finde_letzte(const std::vector<Bedingung>& bedingungen);
+    bool kein_treffer() const;
+
+    // The value of a field of the current row (name without regard to case); an invalid
+    // QVariant for Null. 3021 without a current row, 3265 for an unknown field.
+    QVariant wert(const QString& feld) const;
+    QString text(const QString& feld) const;  // Null as ""
+    double zahl(const QString& feld) const;   // Null as 0
+    bool ist_null(const QString& feld) const;
+    int64_t schluessel() const;  // key of the current row
+
+    void neu();         // AddNew: a buffer of Nulls (counter given on update)
+    void bearbeiten();  // Edit: the current row into the buffer
+    // Sets a field in the buffer; 3163 for a text longer than its field, 3349 for a
+    // number out of its type's range, 3020 without neu() or bearbeiten().
+    void setzen(const QString& feld, const QVariant& wert);
+    // Stores the buffer. A new row keeps the current row where it was; its key is
+    // letzte_aenderung().
+    void speichern();
+    void abbrechen();
+    void loeschen();  // the current row; moving on is the caller's
+    int64_t letzte_aenderung() const;
+    bool im_bearbeiten() const;
+
+    // Reads the query again (rows added elsewhere appear, deleted ones go).
+    void neu_abfragen();
+    const Tabellendefinition& definition() const;
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> d_;
+    friend class Datenbank;
+    void laden() const;
+    void pruefe_aktuell() const;
+    bool suchen(const std::vector<Bedingung>& bedingungen, int richtung);
+};

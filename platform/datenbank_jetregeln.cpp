@@ -1,0 +1,233 @@
+// Jet's text rules: comparison and LIKE without regard to case and trailing blanks.
+#include "platform/datenbank_intern.h"
+
+#include <QChar>
+
+namespace {
+
+QStringView ohne_endblanks(QStringView s) {
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1] == QLatin1Char(' ')) --n;
+    return s.left(n);
+}
+
+// The base letter of a character for the first pass of the comparison: lower case,
+// accents and umlauts dropped, ß as "ss".
+void basis_anhaengen(QChar c, QString& ziel) {
+    const QChar k = c.toLower();
+    if (k.unicode() < 0x80) {
+        ziel.append(k);
+        return;
+    }
+    if (k.unicode() == 0xDF) {
+        ziel.append(QLatin1String("ss"));
+        return;
+    }
+    if (k.decompositionTag() == QChar::Canonical) {
+        const QString z = k.decomposition();
+        if (!z.isEmpty()) {
+            ziel.append(z.at(0));
+            return;
+        }
+    }
+    ziel.append(k);
+}
+
+QString basis(QStringView s) {
+    QString z;
+    z.reserve(s.size());
+    for (QChar c : s) basis_anhaengen(c, z);
+    return z;
+}
+
+int vorzeichen(int n) { return n < 0 ? -1 : (n > 0 ? 1 : 0); }
+
+}  // namespace
+
+int datenbank_intern::jet_vergleichen(QStringView a, QStringView b) {
+    a = ohne_endblanks(a);
+    b = ohne_endblanks(b);
+    // Fast path: plain ASCII texts compare on their lower case.
+    bool ascii = true;
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80) {
+            ascii = false;
+            break;
+        }
+        const char16_t lx = (x >= 'A' && x <= 'Z') ? x + 32 : x;
+        const char16_t ly = (y >= 'A' && y <= 'Z') ? y + 32 : y;
+        if (lx != ly) return lx < ly ? -1 : 1;
+    }
+    if (ascii) {
+        bool rest_ascii = true;
+        for (qsizetype i = n; i < a.size(); ++i) rest_ascii = rest_ascii && a[i].unicode() < 0x80;
+        for (qsizetype i = n; i < b.size(); ++i) rest_ascii = rest_ascii && b[i].unicode() < 0x80;
+        if (rest_ascii) return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    }
+    const int erst = vorzeichen(basis(a).compare(basis(b)));
+    if (erst != 0) return erst;
+    return vorzeichen(a.toString().toLower().compare(b.toString().toLower()));
+}
+
+int jet_vergleichen(const QString& a, const QString& b) {
+    return datenbank_intern::jet_vergleichen(QStringView(a), QStringView(b));
+}
+
+// --- LIKE ----------------------------------------------------------------------------------------
+
+namespace {
+
+struct Musterzeichen {
+    enum Art { Zeichen, Eines, Beliebig, Ziffer, Klasse } art = Zeichen;
+    QChar zeichen;
+    bool verneint = false;
+    std::vector<std::pair<QChar, QChar>> bereiche;
+    bool passt(QChar c) const {
+        switch (art) {
+        case Zeichen:
+            return c == zeichen;
+        case Eines:
+            return true;
+        case Ziffer:
+            return c.unicode() >= '0' && c.unicode() <= '9';
+        case Klasse: {
+            bool drin = false;
+            for (const auto& [von, bis] : bereiche)
+                if (c >= von && c <= bis) drin = true;
+            return drin != verneint;
+        }
+        case Beliebig:
+            return true;
+        }
+        return false;
+    }
+};
+
+std::vector<Musterzeichen> muster_zerlegen(QStringView muster) {
+    std::vector<Musterzeichen> teile;
+    for (qsizetype i = 0; i < muster.size(); ++i) {
+        const QChar c = muster[i];
+        Musterzeichen m;
+        if (c == QLatin1Char('*')) {
+            m.art = Musterzeichen::Beliebig;
+        } else if (c == QLatin1Char('?')) {
+            m.art = Musterzeichen::Eines;
+        } else if (c == QLatin1Char('#')) {
+            m.art = Musterzeichen::Ziffer;
+        } else if (c == QLatin1Char('[')) {
+            const qsizetype ende = muster.indexOf(QLatin1Char(']'), i + 2 <= muster.size() ? i + 2 : i + 1);
+            if (ende < 0) {  // an open class is taken as the character itself, as Jet refuses nothing here
+                m.zeichen = c.toLower();
+            } else {
+                m.art = Musterzeichen::Klasse;
+                QStringView innen = muster.mid(i + 1, ende - i - 1);
+                if (!innen.isEmpty() && innen[0] == QLatin1Char('!') && innen.size() > 1) {
+                    m.verneint = true;
+                    innen = innen.mid(1);
+                }
+                for (qsizetype k = 0; k < innen.size(); ++k) {
+                    const QChar von = innen[k].toLower();
+                    if (k + 2 < innen.size() && innen[k + 1] == QLatin1Char('-')) {
+                        m.bereiche.emplace_back(von, innen[k + 2].toLower());
+                        k += 2;
+                    } else {
+                        m.bereiche.emplace_back(von, von);
+                    }
+                }
+                i = ende;
+            }
+        } else {
+            m.zeichen = c.toLower();
+        }
+        teile.push_back(std::move(m));
+    }
+    return teile;
+}
+
+}  // namespace
+
+bool jet_wie(const QString& wert_roh, const QString& muster_roh) {
+    const QString wert = ohne_endblanks(wert_roh).toString().toLower();
+    const std::vector<Musterzeichen> m = muster_zerlegen(ohne_endblanks(muster_roh));
+    // Wildcard matching with the last "*" as the only point to go back to.
+    qsizetype w = 0, p = 0, stern = -1, stern_w = 0;
+    const qsizetype nw = wert.size(), np = static_cast<qsizetype>(m.size());
+    while (w < nw) {
+        if (p < np && m[p].art != Musterzeichen::Beliebig && m[p].passt(wert[w])) {
+            ++w;
+            ++p;
+        } else if (p < np && m[p].art == Musterzeichen::Beliebig) {
+            stern = p++;
+            stern_w = w;
+        } else if (stern >= 0) {
+            p = stern + 1;
+            w = ++stern_w;
+        } else {
+            return false;
+        }
+    }
+    while (p < np && m[p].art == Musterzeichen::Beliebig) ++p;
+    return p == np;
+}
+
+QString suchbegriff_muster(const QString& begriff) {
+    QString m = QStringLiteral("*");
+    for (QChar c : begriff) {
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QLatin1Char('[')) {
+            m += QLatin1Char('[');
+            m += c;
+            m += QLatin1Char(']');
+        } else {
+            m += c;
+        }
+    }
+    m += QLatin1Char('*');
+    return m;
+}
+
+// The pattern as PostgreSQL's SIMILAR TO reads it (escape "\"), lower case.
+QString datenbank_intern::jet_muster_similar(const QString& muster_roh) {
+    const QString muster = ohne_endblanks(muster_roh).toString();
+    QString z;
+    auto literal = [&z](QChar c) {
+        if (!c.isLetterOrNumber() && c != QLatin1Char(' ')) z += QLatin1Char('\\');
+        z += c.toLower();
+    };
+    for (qsizetype i = 0; i < muster.size(); ++i) {
+        const QChar c = muster[i];
+        if (c == QLatin1Char('*')) {
+            z += QLatin1Char('%');
+        } else if (c == QLatin1Char('?')) {
+            z += QLatin1Char('_');
+        } else if (c == QLatin1Char('#')) {
+            z += QLatin1String("[0-9]");
+        } else if (c == QLatin1Char('[')) {
+            const qsizetype ende = muster.indexOf(QLatin1Char(']'), i + 2 <= muster.size() ? i + 2 : i + 1);
+            if (ende < 0) {
+                literal(c);
+                continue;
+            }
+            QString innen = muster.mid(i + 1, ende - i - 1);
+            z += QLatin1Char('[');
+            if (innen.size() > 1 && innen[0] == QLatin1Char('!')) {
+                z += QLatin1Char('^');
+                innen = innen.mid(1);
+            }
+            for (qsizetype k = 0; k < innen.size(); ++k) {
+                const QChar e = innen[k];
+                const bool bereich = e == QLatin1Char('-') && k > 0 && k + 1 < innen.size();
+                if (!bereich && (e == QLatin1Char('\\') || e == QLatin1Char('^') || e == QLatin1Char('-') ||
+                                 e == QLatin1Char('[') || e == QLatin1Char(']')))
+                    z += QLatin1Char('\\');
+                z += e.toLower();
+            }
+            z += QLatin1Char(']');
+            i = ende;
+        } else {
+            literal(c);
+        }
+    }
+    return z;
+}
