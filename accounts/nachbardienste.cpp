@@ -22,9 +22,6 @@ const std::array<UstZeile, 114>& ust_zeilen() {
 namespace {
 const QString ABLAGE = QStringLiteral("ABLAGE.INI");
 const QString UEBERGABE = QStringLiteral("Nexaro_Zwischenspeicher");
-const char* const UEBERGABESCHLUESSEL[] = {"Nachname", "Vorname", "Titel",       "Straße",    "PLZ1",      "Ort1",
-                                           "Telefon",  "Telefax", "Kundennummer", "kundennr", "Bemerkung", "Schluessel"};
-
 QString uebergabe(const char* schluessel) {
     return profil_lesen(ini_pfad(ABLAGE), UEBERGABE, QString::fromUtf8(schluessel), QString());
 }
@@ -48,14 +45,22 @@ AdressuebergabeSatz adressuebergabe_lesen() {
 }
 
 void adressuebergabe_leeren() {
-    for (const char* s : UEBERGABESCHLUESSEL) profil_schluessel_loeschen(ini_pfad(ABLAGE), UEBERGABE, QString::fromUtf8(s));
+    profil_abschnitt_loeschen(ini_pfad(ABLAGE), UEBERGABE);
 }
 
-void adressbuch_oeffnen(int16_t auswahl, int16_t zeigen) {
-    if (!Adressbuchanzeige) return;
+bool adressbuch_oeffnen(int16_t auswahl, int16_t zeigen) {
+    if (!Adressbuchanzeige) return false;
     if (auswahl == -1 && zeigen == -1) ModalerDialog = -1;
-    Adressbuchanzeige(auswahl, zeigen);
+    const bool uebergeben = Adressbuchanzeige(auswahl, zeigen);
     if (auswahl == -1 && zeigen == -1) ModalerDialog = 0;
+    return uebergeben;
+}
+
+std::optional<AdressuebergabeSatz> adresse_auswaehlen() {
+    if (!adressbuch_oeffnen(-1, -1)) return std::nullopt;
+    AdressuebergabeSatz a = adressuebergabe_lesen();
+    adressuebergabe_leeren();
+    return a;
 }
 
 bool adresse_zum_schluessel(const QString& schluessel, AdresseSatz& adresse) {

@@ -1,13 +1,13 @@
 #pragma once
-// What the chart windows use of the VAT return and the address book.
-// Until those parts of the suite are in the program these are the least that keeps the
-// windows working: an empty VAT-return table and an address book that hands nothing
-// over.
+// What the chart windows use of the VAT return and the address book. Until the VAT
+// return is in the program its table is the least that keeps the windows working: an
+// empty table. The address book is installed by the program (addresses/).
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // --- VAT return ------------------------------------------------------------------------
 
@@ -32,13 +32,17 @@ struct AdressuebergabeSatz {
     QString Nachname, Vorname, Titel, Strasse, PLZ1, Ort1, Telefon, Telefax, Kundennummer, Bemerkung, Schluessel;
 };
 AdressuebergabeSatz adressuebergabe_lesen();
-// Empties the hand-over keys, so that only an address handed over afterwards is read.
+// Empties the hand-over section, so that no address stays in the file once read.
 void adressuebergabe_leeren();
 
 // Opens the address database; with zeigen -1 shows the address book, for a pick modally.
-// Installed by the address book; without it nothing is shown and nothing handed over.
-inline std::function<void(int16_t auswahl, int16_t zeigen)> Adressbuchanzeige;
-void adressbuch_oeffnen(int16_t auswahl, int16_t zeigen);
+// True when a pick ended with an address handed over; a cancelled or refused pick gives
+// false. Installed by the address book; without it nothing is shown and nothing handed over.
+inline std::function<bool(int16_t auswahl, int16_t zeigen)> Adressbuchanzeige;
+bool adressbuch_oeffnen(int16_t auswahl, int16_t zeigen);
+// A pick in the address book: the address handed over (the section is read and then
+// emptied), or nothing when the pick was cancelled.
+std::optional<AdressuebergabeSatz> adresse_auswaehlen();
 
 // One row of the address table, found by its key (the key compared without trailing
 // blanks, passed as a bound value, never spliced into a query).

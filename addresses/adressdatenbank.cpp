@@ -95,10 +95,10 @@ bool adressdatenbank_bereitstellen() {
     return adressdatenbank_anlegen();
 }
 
-void adressbuch_anzeigen(int16_t fenster_modal, int16_t fenster_zeigen) {
-    if (!adressdatenbank_bereitstellen()) return;
-    if (fenster_zeigen != -1 || !Adressbuchfenster) return;
-    Adressbuchfenster(fenster_modal == -1);
+bool adressbuch_anzeigen(int16_t fenster_modal, int16_t fenster_zeigen) {
+    if (!adressdatenbank_bereitstellen()) return false;
+    if (fenster_zeigen != -1 || !Adressbuchfenster) return false;
+    return Adressbuchfenster(fenster_modal == -1);
 }
 
 bool adresse_lesen(const QString& schluessel, AdresseSatz& a) {

@@ -28,12 +28,13 @@ bool adressdatenbank_bereitstellen();
 bool adressdatenbank_anlegen();
 
 // The address book window, installed by the address book's windows (a free window, or
-// modal for a pick). Without it nothing is shown.
-inline std::function<void(bool auswahl)> Adressbuchfenster;
+// modal for a pick; true when the pick handed an address over). Without it nothing is shown.
+inline std::function<bool(bool auswahl)> Adressbuchfenster;
 
 // What adressbuch_oeffnen of the other subsystems calls: opens the database and, with
-// zeigen -1, shows the address book (for a pick when fenster_modal is -1).
-void adressbuch_anzeigen(int16_t fenster_modal, int16_t fenster_zeigen);
+// zeigen -1, shows the address book (for a pick when fenster_modal is -1). True when a
+// pick handed an address over.
+bool adressbuch_anzeigen(int16_t fenster_modal, int16_t fenster_zeigen);
 
 // The row of an address key (the key bound as a value, compared as the database compares
 // text: without regard to case and trailing blanks); false when there is none.

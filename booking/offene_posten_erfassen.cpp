@@ -55,10 +55,9 @@ bool adresse_des_kontos(const QString& konto, Postenadresse& adresse) {
 }
 
 bool adresse_aus_adressbuch(Postenadresse& adresse) {
-    adressuebergabe_leeren();
-    adressbuch_oeffnen(-1, -1);
-    const AdressuebergabeSatz a = adressuebergabe_lesen();
-    if (a.Nachname.isEmpty() && a.Vorname.isEmpty() && a.Schluessel.isEmpty()) return false;
+    const auto gewaehlt = adresse_auswaehlen();
+    if (!gewaehlt) return false;
+    const AdressuebergabeSatz& a = *gewaehlt;
     adresse.Name1 = a.Nachname;
     adresse.Name2 = a.Vorname;
     adresse.Strasse = a.Strasse;

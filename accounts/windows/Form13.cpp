@@ -206,12 +206,8 @@ void Form13::art_klick(int struktur, int zeile) {
 }
 
 void Form13::adresse_holen() {
-    // Only an address handed over now is taken: a cancelled pick leaves Text6 as it was.
-    adressuebergabe_leeren();
-    adressbuch_oeffnen(-1, -1);
-    const QString schluessel = adressuebergabe_lesen().Schluessel;
-    adressuebergabe_leeren();
-    if (!schluessel.isEmpty()) Text6->setText(schluessel);
+    // A cancelled pick leaves Text6 as it was.
+    if (const auto a = adresse_auswaehlen()) Text6->setText(a->Schluessel);
 }
 
 namespace {

@@ -268,12 +268,10 @@ void Form24::adresse_zum_konto() {
 }
 
 void Form24::adresse_holen() {
-    // Only an address handed over now is taken; a cancelled pick changes nothing.
-    adressuebergabe_leeren();
-    adressbuch_oeffnen(-1, -1);
-    const AdressuebergabeSatz a = adressuebergabe_lesen();
-    adressuebergabe_leeren();
-    if (a.Schluessel.isEmpty()) return;
+    // A cancelled pick changes nothing.
+    const auto gewaehlt = adresse_auswaehlen();
+    if (!gewaehlt) return;
+    const AdressuebergabeSatz& a = *gewaehlt;
     adresse_[0]->setText(a.Nachname + QLatin1Char(' ') + a.Vorname);
     adresse_[1]->setText(a.Strasse);
     adresse_[2]->setText(a.PLZ1);

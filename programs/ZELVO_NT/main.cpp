@@ -1,5 +1,8 @@
 #include "accounts/gliederungsdateien.h"
+#include "accounts/nachbardienste.h"
 #include "addresses/adressdatenbank.h"
+#include "addresses/infodatenbank.h"
+#include "addresses/windows/Form131.h"
 #include "accounts/jahresdienste.h"
 #include "accounts/kontoauswahl.h"
 #include "accounts/windows/Form109.h"
@@ -70,6 +73,15 @@ namespace {
 // The windows the menus open by name; a name not listed shows the not-available notice.
 void fenster_nach_namen(const QString& name) {
     const QHash<QString, Fensterbauer>& fenster = zelvo_fensterliste();
+    // The address book and the info register are single windows of their own.
+    if (name == QLatin1String("Form330")) {
+        adressbuch_oeffnen(0, -1);
+        return;
+    }
+    if (name == QLatin1String("Form131")) {
+        infodatenbank_oeffnen(false, 1);
+        return;
+    }
     if (name == QLatin1String("zugriffscode_aendern")) {
         zugriffscode_aendern();
         return;
@@ -100,6 +112,7 @@ int main(int argc, char** argv) {
     hostmodul_einrichten(hooks);
     buchhaltung_ports_einrichten();
     adressdienste_einrichten();
+    adressfenster_einrichten();
     Form43::druckereinrichtung_zeigen = [](QWidget* fenster) {
         Standarddialog(QStringLiteral("CMDialog1"), fenster).drucker_einrichten();
     };

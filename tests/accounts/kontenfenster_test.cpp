@@ -422,6 +422,7 @@ TEST_F(Kontenfenster, KontoInfoNimmtNurEineEchteAdressuebergabe) {
         EXPECT_EQ(zeigen, -1);
         EXPECT_EQ(ModalerDialog, -1);
         ++geoeffnet;
+        return false;
     };
     klicken(f, QStringLiteral("Command1"));
     EXPECT_EQ(geoeffnet, 1);
@@ -434,6 +435,7 @@ TEST_F(Kontenfenster, KontoInfoNimmtNurEineEchteAdressuebergabe) {
         profil_schreiben(ablage, abschnitt, QStringLiteral("Nachname"), QStringLiteral("Meier"));
         profil_schreiben(ablage, abschnitt, QStringLiteral("Vorname"), QStringLiteral("Hans"));
         profil_schreiben(ablage, abschnitt, QStringLiteral("Straße"), QStringLiteral("Hauptstraße 5"));
+        return true;
     };
     klicken(f, QStringLiteral("Command1"));
     EXPECT_EQ(kind<QLineEdit>(f, QStringLiteral("Text5"))->text(), QStringLiteral("MEIER"));

@@ -157,7 +157,7 @@ TEST_P(Adressen, AdresseZumSchluesselMitGebundenemWert) {
 
 TEST_P(Adressen, AdressbuchfensterNurWennGezeigtWird) {
     std::vector<bool> aufrufe;
-    Adressbuchfenster = [&](bool auswahl) { aufrufe.push_back(auswahl); };
+    Adressbuchfenster = [&](bool auswahl) { aufrufe.push_back(auswahl); return false; };
     adressbuch_oeffnen(0, 0);
     adressbuch_oeffnen(-1, -1);
     adressbuch_oeffnen(0, -1);

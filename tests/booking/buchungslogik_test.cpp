@@ -408,7 +408,7 @@ TEST_F(OffenePosten, DasAdressbuchOhneAuswahlUebergibtNichtsAltes) {
                   QStringLiteral("ABLAGE.INI"));
     Postenadresse a;
     a.Name1 = QStringLiteral("Alt");
-    Adressbuchanzeige = [](int16_t, int16_t) {};
+    Adressbuchanzeige = [](int16_t, int16_t) { return false; };
     EXPECT_FALSE(adresse_aus_adressbuch(a));
     EXPECT_EQ(a.Name1, QStringLiteral("Alt"));
     Adressbuchanzeige = [](int16_t, int16_t) {
@@ -416,6 +416,7 @@ TEST_F(OffenePosten, DasAdressbuchOhneAuswahlUebergibtNichtsAltes) {
                       QStringLiteral("ABLAGE.INI"));
         ini_schreiben(QStringLiteral("Nexaro_Zwischenspeicher"), QStringLiteral("Ort1"), QStringLiteral("Ulm"),
                       QStringLiteral("ABLAGE.INI"));
+        return true;
     };
     EXPECT_TRUE(adresse_aus_adressbuch(a));
     Adressbuchanzeige = nullptr;

@@ -1,0 +1,54 @@
+#include "addresses/adressuebergabe.h"
+
+#include "foundation/meldungen.h"
+#include "platform/dateien.h"
+#include "platform/inidatei.h"
+
+#include <QFile>
+
+namespace {
+const QString ABLAGE = QStringLiteral("ABLAGE.INI");
+const QString ABSCHNITT = QStringLiteral("Nexaro_Zwischenspeicher");
+constexpr QFileDevice::Permissions NUR_EIGENTUEMER = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+}  // namespace
+
+const QStringList& adressuebergabe_schluessel() {
+    static const QStringList schluessel = {
+        QStringLiteral("Schluessel"),   QStringLiteral("anrede"),     QStringLiteral("nachname"),
+        QStringLiteral("vorname"),      QStringLiteral("titel"),      QStringLiteral("straße"),
+        QStringLiteral("plz1"),         QStringLiteral("ort1"),       QStringLiteral("postfach"),
+        QStringLiteral("plz2"),         QStringLiteral("ort2"),       QStringLiteral("telefon"),
+        QStringLiteral("telefax"),      QStringLiteral("geburtsdatum"), QStringLiteral("beruf"),
+        QStringLiteral("kundennr"),     QStringLiteral("zahlungsziel"), QStringLiteral("branche"),
+        QStringLiteral("konto_ford"),   QStringLiteral("konto_erlöse"), QStringLiteral("bank"),
+        QStringLiteral("blz"),          QStringLiteral("konto")};
+    return schluessel;
+}
+
+bool adressuebergabe_schreiben(const QStringList& werte) {
+    const QString datei = ini_pfad(ABLAGE);
+    // The file holds names and bank data: it is made for its owner alone before the first
+    // value is written, and every rewrite keeps (and, for an older file, sets) that.
+    if (!QFile::exists(datei)) {
+        QFile neu(datei);
+        if (neu.open(QIODevice::WriteOnly)) neu.close();
+    }
+    QFile::setPermissions(datei, NUR_EIGENTUEMER);
+    QList<Profilwert> liste;
+    const QStringList& schluessel = adressuebergabe_schluessel();
+    for (int i = 0; i < schluessel.size(); ++i) liste.append({ABSCHNITT, schluessel.at(i), werte.value(i)});
+    const bool gespeichert = profil_schreiben_mehrere(datei, liste);
+    QFile::setPermissions(datei, NUR_EIGENTUEMER);
+    if (!gespeichert)
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\rDie Datei ") + datei +
+                            QStringLiteral(" konnte nicht geschrieben werden."),
+                        0, QStringLiteral("Nexaro-Übergabe: Fehler ! 75"));
+    return gespeichert;
+}
+
+QString adressblock(const QString& anrede, const QString& nachname, const QString& vorname, const QString& titel,
+                    const QString& strasse, const QString& plz, const QString& ort, const QString& zeilenende,
+                    bool letzte_offen) {
+    return anrede + zeilenende + nachname + QLatin1Char(' ') + vorname + zeilenende + titel + zeilenende + strasse +
+           zeilenende + zeilenende + plz + QLatin1Char(' ') + ort + (letzte_offen ? QString() : zeilenende);
+}

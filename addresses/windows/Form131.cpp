@@ -1,0 +1,372 @@
+#include "addresses/windows/Form131.h"
+
+#include "addresses/infodatenbank.h"
+#include "addresses/windows/Form330.h"
+#include "addresses/windows/Form_Dokument.h"
+#include "addresses/windows/datenfenster.h"
+#include "foundation/formate.h"
+#include "foundation/globale.h"
+#include "foundation/meldungen.h"
+#include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/fensterdienste.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+#include "addresses/adressdatenbank.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDate>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Infofeld {
+    const char* beschriftung;
+    const char* spalte;  // nullptr: shown only
+    int eingabe;         // 0: no limit
+};
+const Infofeld INFOFELDER[12] = {
+    {"Schlüssel/Adressat", "Adressat", 40}, {"Ort", "Ort", 40},       {"Art", "Art", 15},
+    {"Dateiname", "Datei", 255},           {"Summe", "Summe_netto", 15}, {"Summe", "Summe_brutto", 0},
+    {"Datum (Erstell./Akt.)", "Datum1", 15}, {"Datum (Erstell./Akt.)", "Datum2", 0}, {"Text", "Text1", 40},
+    {"Text", "Text2", 40},                 {"Text", "Text3", 40},     {"Projekt-Nummer", "reserve2", 40}};
+
+
+}  // namespace
+
+Form131::Form131(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("Form131"));
+    setWindowTitle(QStringLiteral("InfoDatenbank"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* aufbau = new QVBoxLayout(this);
+    Datenfensterleiste leiste(this, aufbau);
+    QPushButton* ok_knopf = leiste.knopf("Command3D1", "i_ok", "OK", "Die Info-Datenbank wird beendet ...", "OK");
+    neu_ = leiste.knopf("neu", "i_hinzuf", "Hinzufüg.", "Ein Datensatz wird hinzugefügt ...", "Hinzufügen");
+    aendern_ = leiste.knopf("Command3D3", "i_aender", "Ändern", "Der ausgewählte Datensatz wird geändert ...", "Ändern");
+    loeschen_ = leiste.knopf("löschen", "i_loesch", "Löschen", "Der ausgewählte Datensatz wird gelöscht ...", "Löschen");
+    neu_leer_ = leiste.knopf("Command3D4", "i_neu", "Neu", "Es wird Platz für einen neuen Datensatz gemacht ...", "Neu");
+    QPushButton* auffrischen = leiste.knopf("befehl2", "", "");
+    zwiablage_ = leiste.knopf("Command3", "i_clip", "Zwisch.Abl.",
+                              "Der Datensatz wird in die Zwischenablage übernommen ...", "Zwischenablage");
+    QPushButton* suchen = leiste.knopf("SSCommand1", "i_suchen", "Suchen");
+    leiste.abschliessen();
+
+    auto* mitte = new QHBoxLayout;
+    aufbau->addLayout(mitte, 1);
+    auto* links = new QVBoxLayout;
+    mitte->addLayout(links);
+    List1 = new QListWidget(this);
+    Text3 = listenspalte(this, links, QStringLiteral("SSPanel3"), List1);
+    auto* rechts = new QGridLayout;
+    mitte->addLayout(rechts, 1);
+    auto* info = new QLabel(QStringLiteral("Info"), this);
+    info->setObjectName(QStringLiteral("SSPanel2"));
+    rechts->addWidget(info, 0, 0, 1, 2);
+    for (int i = 0; i < 12; ++i) {
+        auto* feld = new QLineEdit(this);
+        feld->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+        if (INFOFELDER[i].eingabe > 0) feld->setMaxLength(INFOFELDER[i].eingabe);
+        rechts->addWidget(new QLabel(QString::fromUtf8(INFOFELDER[i].beschriftung), this), i + 1, 0);
+        rechts->addWidget(feld, i + 1, 1);
+        eingabetaste_anbinden(feld);
+        if (i > 0) komma_als_punkt(feld);
+        connect(feld, &QLineEdit::textChanged, this, [this] {
+            if (!fuellen_) geaendert_ = true;
+        });
+        Text1.append(feld);
+    }
+    rechts->addWidget(new QLabel(QStringLiteral("Nexaro"), this), 13, 0);
+    auto* schluessel = new QLabel(this);
+    schluessel->setObjectName(QStringLiteral("Label3"));
+    schluessel->setFrameShape(QFrame::Box);
+    rechts->addWidget(schluessel, 13, 1);
+    rechts->addWidget(new QLabel(QStringLiteral("Langtext"), this), 14, 0);
+    Text2 = new QPlainTextEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setFont(QFont(QStringLiteral("Courier New")));
+    rechts->addWidget(Text2, 14, 1);
+    connect(Text2, &QPlainTextEdit::textChanged, this, [this] {
+        if (Text2->toPlainText().size() > 2400) Text2->setPlainText(Text2->toPlainText().left(2400));
+        if (!fuellen_) geaendert_ = true;
+    });
+
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* z) { zeile_gewaehlt(List1->row(z)); });
+    connect(Text3, &QLineEdit::textEdited, this, &Form131::schnellsuche);
+    connect(ok_knopf, &QPushButton::clicked, this, &Form131::ok);
+    connect(neu_, &QPushButton::clicked, this, &Form131::hinzufuegen);
+    connect(aendern_, &QPushButton::clicked, this, &Form131::aendern);
+    connect(loeschen_, &QPushButton::clicked, this, &Form131::infosatz_loeschen);
+    connect(neu_leer_, &QPushButton::clicked, this, [this] {
+        felder_leeren(true);
+        Text1[0]->setFocus();
+        geaendert_ = false;
+    });
+    connect(auffrischen, &QPushButton::clicked, this, &Form131::infoliste_fuellen);
+    connect(zwiablage_, &QPushButton::clicked, this, [this] {
+        QApplication::clipboard()->setText(Text1[0]->text() + QLatin1Char(' ') + Text2->toPlainText() + Info_Zeilenumbruch);
+    });
+    connect(suchen, &QPushButton::clicked, this, [] { funktion_fehlt_anzeigen(); });
+
+    fenstergeometrie_anwenden(this, QStringLiteral("INFO_DB"));
+    try {
+        inforecordset_oeffnen();
+        if (Inforecordset->anzahl() == 0) {
+            neuanlage_ = true;
+            return;
+        }
+        infoliste_fuellen();
+        Inforecordset->erster();
+        infosatz_anzeigen();
+        geaendert_ = false;
+    } catch (const Datenbankfehler& f) {
+        meldung_zeigen(QStringLiteral("Datenbank konnte nicht geöffnet werden!\r\nFehlernr :") + QString::number(f.nummer) + f.text,
+                       MB_KRITISCH, QStringLiteral("Problem"));
+    }
+}
+
+void Form131::infoliste_fuellen() {
+    List1->clear();
+    try {
+        Recordset r = Infodatenbank.recordset(
+            Abfrage{QStringLiteral("Info_DB"), {}, {{QStringLiteral("Art")}, {QStringLiteral("Adressat")}}});
+        QString vorher;
+        for (; !r.eof(); r.naechster()) {
+            const QString art = r.text(QStringLiteral("Art"));
+            if (art.left(5) != vorher.left(5)) {
+                auto* gruppe = new QListWidgetItem(rechts_trimmen(art), List1);
+                gruppe->setData(Qt::UserRole, -1);
+            }
+            vorher = art;
+            auto* zeile = new QListWidgetItem(QStringLiteral("    ") + rechts_trimmen(r.text(QStringLiteral("Adressat"))), List1);
+            zeile->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(r.schluessel()));
+        }
+    } catch (const Datenbankfehler&) {
+        // the list shows what was read
+    }
+}
+
+void Form131::auffrischen() {
+    if (geaendert_ || !Inforecordset) return;
+    infoliste_fuellen();
+    Recordset& r = *Inforecordset;
+    if ((r.eof() || r.bof()) && r.anzahl() > 0) {
+        r.erster();
+        neuanlage_ = false;
+    }
+    infosatz_anzeigen();
+    geaendert_ = false;
+}
+
+void Form131::zeile_gewaehlt(int zeile) {
+    if (geaendert_ || zeile < 0 || !Inforecordset) return;
+    const qlonglong nr = List1->item(zeile)->data(Qt::UserRole).toLongLong();
+    if (nr < 0) return;
+    if (!Inforecordset->gehe_zu(nr)) return;
+    letzter_listenplatz_ = zeile;
+    infosatz_anzeigen();
+    geaendert_ = false;
+}
+
+void Form131::infosatz_anzeigen() {
+    if (!Inforecordset || Inforecordset->eof() || Inforecordset->bof()) return;
+    const Recordset& r = *Inforecordset;
+    fuellen_ = true;
+    for (int i : {0, 1, 2, 3, 8, 9, 10, 11}) Text1[i]->setText(trimmen(r.text(QString::fromUtf8(INFOFELDER[i].spalte))));
+    Text1[4]->setText(infosumme_text(r.zahl(QStringLiteral("Summe_netto"))));
+    Text1[5]->setText(infosumme_text(r.zahl(QStringLiteral("Summe_brutto"))));
+    Text1[6]->setText(infodatum_text(r, QStringLiteral("Datum1")));
+    Text1[7]->setText(infodatum_text(r, QStringLiteral("Datum2")));
+    findChild<QLabel*>(QStringLiteral("Label3"))->setText(r.text(QStringLiteral("reserve1")));
+    Text2->setPlainText(r.text(QStringLiteral("langtext")));
+    fuellen_ = false;
+}
+
+bool Form131::infosatz_speichern(bool neu) {
+    if (!neuanlage_ && !geaendert_) return true;
+    if (Text1[0]->text().isEmpty()) {
+        meldung_zeigen(QStringLiteral("Bitte Adressat eingeben!"), MB_KRITISCH, QStringLiteral("Problem"));
+        Text1[0]->setFocus();
+        return false;
+    }
+    if (!Inforecordset) inforecordset_oeffnen();
+    Recordset& r = *Inforecordset;
+    const bool aktueller_satz = !r.eof() && !r.bof();
+    try {
+        if (neu || !aktueller_satz)
+            r.neu();
+        else
+            r.bearbeiten();
+        if (Text2->toPlainText().isEmpty()) Text2->setPlainText(QStringLiteral(" "));
+        for (int i : {0, 1, 2, 3, 8, 9, 10, 11})
+            if (!Text1[i]->text().isEmpty()) r.setzen(QString::fromUtf8(INFOFELDER[i].spalte), Text1[i]->text());
+        r.setzen(QStringLiteral("Summe_netto"), zahl_lesen(Text1[4]->text()));
+        r.setzen(QStringLiteral("Summe_brutto"), zahl_lesen(Text1[5]->text()));
+        const QDate heute = QDate::currentDate();
+        if (trimmen(Text1[6]->text()).isEmpty()) {
+            r.setzen(QStringLiteral("Datum1"), static_cast<double>(tagnummer(heute)));
+        } else if (const QDate d = datum_lesen(Text1[6]->text()); d.isValid()) {
+            r.setzen(QStringLiteral("Datum1"), static_cast<double>(tagnummer(d)));
+        }
+        r.setzen(QStringLiteral("Datum2"), static_cast<double>(tagnummer(heute)));
+        r.setzen(QStringLiteral("langtext"), Text2->toPlainText());
+        r.speichern();
+        if (neuanlage_ || !aktueller_satz) r.letzter();
+    } catch (const Datenbankfehler& f) {
+        if (r.im_bearbeiten()) r.abbrechen();
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + f.text, MB_KRITISCH,
+                        QStringLiteral("Info:Sichern !") + zahl_text(f.nummer));
+        return false;
+    }
+    infosatz_anzeigen();
+    infoliste_fuellen();
+    geaendert_ = false;
+    neuanlage_ = false;
+    return true;
+}
+
+void Form131::felder_leeren(bool projekt) {
+    fuellen_ = true;
+    for (int i = 0; i < Text1.size(); ++i)
+        if (projekt || i != 11) Text1[i]->clear();
+    Text2->clear();
+    fuellen_ = false;
+}
+
+void Form131::nach_speichern() {
+    geaendert_ = false;
+    neuanlage_ = true;
+    felder_leeren(false);
+    Text1[0]->setFocus();
+    if (List1->count() > 20 && letzter_listenplatz_ >= 0 && letzter_listenplatz_ < List1->count()) {
+        List1->setCurrentRow(letzter_listenplatz_);
+        zeile_gewaehlt(letzter_listenplatz_);
+    }
+}
+
+void Form131::hinzufuegen() {
+    if (geaendert_ && !infosatz_speichern(true) && !Text1[0]->text().isEmpty()) return;
+    nach_speichern();
+}
+
+void Form131::aendern() {
+    if (geaendert_ && !infosatz_speichern(false) && !Text1[0]->text().isEmpty()) return;
+    nach_speichern();
+}
+
+void Form131::infosatz_loeschen() {
+    if (!Inforecordset) return;
+    Recordset& r = *Inforecordset;
+    if (neuanlage_) {
+        infosatz_anzeigen();
+        neuanlage_ = false;
+        geaendert_ = false;
+        return;
+    }
+    try {
+        const Loeschergebnis e = datensatz_loeschen(r);
+        if (e == Loeschergebnis::Nein) return;
+        if (e == Loeschergebnis::Leer) {
+            felder_leeren(true);
+            List1->clear();
+            geaendert_ = false;
+            return;
+        }
+        infosatz_anzeigen();
+        geaendert_ = false;
+        infoliste_fuellen();
+    } catch (const Datenbankfehler& f) {
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + f.text, MB_KRITISCH,
+                        QStringLiteral("Info:Löschen !") + zahl_text(f.nummer));
+    }
+}
+
+void Form131::ok() {
+    // Changes of the shown row are stored into that row, and only when the user wants them.
+    if (geaendert_) {
+        const int antwort = meldung_zeigen(QStringLiteral("Sollen die Änderungen gespeichert werden ?"),
+                                           MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE"));
+        if (antwort == ANTWORT_JA && !infosatz_speichern(false)) return;
+    }
+    geaendert_ = false;
+    close();
+}
+
+void Form131::schnellsuche(const QString& text) {
+    const bool irgendwo = text.startsWith(QLatin1Char('*'));
+    const QString teil = (irgendwo ? text.mid(1) : text).toCaseFolded();
+    for (int i = 0; i < List1->count(); ++i) {
+        const QString zeile = trimmen(List1->item(i)->text()).toCaseFolded();
+        if (irgendwo ? zeile.contains(teil) : zeile.startsWith(teil)) {
+            List1->setCurrentRow(i);
+            zeile_gewaehlt(i);
+            return;
+        }
+    }
+    QString kuerzer = text;
+    kuerzer.chop(1);
+    Text3->setText(kuerzer);
+}
+
+void Form131::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->key() == Qt::Key_Escape) {
+        // Esc leaves without storing.
+        geaendert_ = false;
+        close();
+        return;
+    }
+    if (!funktionstaste(ereignis, {{Qt::Key_F2, neu_},
+                                   {Qt::Key_F3, aendern_},
+                                   {Qt::Key_F4, loeschen_},
+                                   {Qt::Key_F5, neu_leer_},
+                                   {Qt::Key_F7, zwiablage_}}))
+        QDialog::keyPressEvent(ereignis);
+}
+
+void Form131::closeEvent(QCloseEvent* ereignis) {
+    fenstergeometrie_sichern(this, QStringLiteral("INFO_DB"));
+    QDialog::closeEvent(ereignis);
+}
+
+void adressfenster_einrichten() {
+    static QPointer<Form330> adressbuch;
+    static QPointer<Form131> infofenster;
+    Adressbuchfenster = [](bool auswahl) {
+        if (!adressbuch) adressbuch = new Form330();
+        if (!auswahl) {
+            adressbuch->frei_zeigen();
+            return false;
+        }
+        if (adressbuch->isVisible()) {
+            meldung_zeigen(QStringLiteral("Kann die Adressenverwaltung nur einmal anzeigen ! Sie müssen die "
+                                          "Adressenverwaltung schließen, damit er für eine Adressenübernahme geöffnet "
+                                          "werden kann ..."),
+                           MB_KRITISCH, QStringLiteral("NEXARO"));
+            return false;
+        }
+        return adressbuch->auswaehlen();
+    };
+    Infofenster = [](bool modal, int16_t modus) {
+        if (!infofenster) infofenster = new Form131();
+        if (modus == 2) {
+            infofenster->hide();
+        } else if (modal) {
+            infofenster->auffrischen();
+            ModalerDialog = -1;
+            infofenster->exec();
+            ModalerDialog = 0;
+        } else {
+            infofenster->auffrischen();
+            infofenster->show();
+            infofenster->raise();
+        }
+    };
+}

@@ -1,0 +1,56 @@
+#pragma once
+// "InfoDatenbank": the register of the stored documents, grouped by kind; one row shown
+// in a form, added, changed and deleted by hand. Its load opens the shared recordset of
+// the register.
+#include <QDialog>
+#include <QList>
+
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+class Form131 : public QDialog {
+public:
+    explicit Form131(QWidget* eltern = nullptr);
+
+    void infoliste_fuellen();
+    void infosatz_anzeigen();
+    bool infosatz_speichern(bool neu);
+    void infosatz_loeschen();
+    // Shown again after a hidden load: the list and, with nothing typed, the shown row
+    // follow the rows registered meanwhile.
+    void auffrischen();
+    // "OK": changes of the shown row are stored into it when the user says so.
+    void ok();
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void zeile_gewaehlt(int zeile);
+    void schnellsuche(const QString& text);
+    void felder_leeren(bool projekt);
+    void hinzufuegen();
+    void aendern();
+    void nach_speichern();
+
+    QList<QLineEdit*> Text1;
+    QPlainTextEdit* Text2 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QListWidget* List1 = nullptr;
+    QPushButton* neu_ = nullptr;
+    QPushButton* aendern_ = nullptr;
+    QPushButton* loeschen_ = nullptr;
+    QPushButton* neu_leer_ = nullptr;
+    QPushButton* zwiablage_ = nullptr;
+    bool geaendert_ = false;
+    bool neuanlage_ = false;
+    bool fuellen_ = false;
+    int letzter_listenplatz_ = -1;
+};
+
+// Installs the address book, the info window and the document view as the windows of
+// the address database and the info register.
+void adressfenster_einrichten();

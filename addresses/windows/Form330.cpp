@@ -1,0 +1,634 @@
+#include "addresses/windows/Form330.h"
+
+#include "accounts/kontoauswahl.h"
+#include "accounts/windows/kontenfenster.h"
+#include "addresses/adressdatenbank.h"
+#include "addresses/adressuebergabe.h"
+#include "addresses/infodatenbank.h"
+#include "addresses/windows/Form_Dokument.h"
+#include "addresses/windows/datenfenster.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/formate.h"
+#include "foundation/globale.h"
+#include "foundation/hostmodul.h"
+#include "foundation/meldungen.h"
+#include "foundation/nummernkreise.h"
+#include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/fensterdienste.h"
+#include "foundation/zugriffscodes.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDate>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString NEXARO = QStringLiteral("NEXARO");
+constexpr int FELDER = 23;
+constexpr int GEBURTSTAG = 13;
+
+// Per field: label, column, stored width, input limit, page (-1 the fixed part).
+struct Adressfeld {
+    const char* beschriftung;
+    const char* spalte;
+    int breite;
+    int eingabe;
+    int seite;
+};
+const Adressfeld ADRESSFELDER[FELDER] = {
+    {"Schlüssel", "schluessel", 40, 40, -1},    {"Anrede", "anrede", 15, 15, -1},
+    {"Nachname", "nachname", 30, 30, -1},       {"Vorname", "vorname", 30, 30, -1},
+    {"Titel", "titel", 40, 40, -1},             {"Straße", "straße", 50, 50, -1},
+    {"PLZ", "plz1", 8, 8, -1},                  {"Ort", "ort1", 50, 50, -1},
+    {"Postfach", "postfach", 10, 10, -1},       {"PLZ", "plz2", 8, 8, -1},
+    {"Ort", "ort2", 50, 50, -1},                {"Telefon", "telefon", 25, 25, -1},
+    {"Telefax", "telefax", 50, 25, -1},         {"Geburtstag", "geburtstag", 0, 10, 0},
+    {"Beruf", "beruf", 40, 40, 0},              {"Kundennummer", "kundennr", 40, 40, 1},
+    {"Zahlungsziel", "zahlungsziel", 40, 40, 1}, {"Branche", "branche", 40, 50, 1},
+    {"Forderungs-Konto", "konto_ford", 5, 5, 1}, {"Erlös-Konto", "konto_erlöse", 5, 5, 1},
+    {"Bank", "bank", 27, 27, 2},                {"BLZ", "blz", 8, 8, 2},
+    {"Konto", "konto", 10, 10, 2}};
+
+// The search buttons and the columns they search.
+struct Suchknopf {
+    const char* name;
+    const char* text;
+    const char* spalte;
+};
+const Suchknopf SUCHKNOEPFE[] = {
+    {"Command11", "in Schlüssel suchen", "schluessel"}, {"Command10", "in Nachname suchen", "nachname"},
+    {"Command16", "in Vorname suchen", "vorname"},      {"Command15", "in Titel suchen", "titel"},
+    {"Command14", "in Straße suchen", "straße"},        {"Command13", "in PLZ suchen", "plz1"},
+    {"Command12", "in Ort suchen", "ort1"},             {"Command20", "in Telefon suchen", "telefon"},
+    {"Command19", "in Telefax suchen", "telefax"},      {"Command18", "in Beruf suchen", "beruf"},
+    {"Command21", "in KD-Nr. suchen", "kundennr"},      {"Command17", "in Bemerkung suchen", "bemerkung"}};
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+void datenbankfehler_zeigen(const Datenbankfehler& f, const QString& titel) {
+    fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + f.text, MB_KRITISCH, titel + zahl_text(f.nummer));
+}
+
+}  // namespace
+
+void Adresslistenmodell::setzen(std::vector<Adresslisteneintrag> eintraege) {
+    beginResetModel();
+    liste_.setzen(std::move(eintraege));
+    endResetModel();
+}
+
+int Adresslistenmodell::rowCount(const QModelIndex& eltern) const { return eltern.isValid() ? 0 : liste_.anzahl(); }
+
+QVariant Adresslistenmodell::data(const QModelIndex& index, int rolle) const {
+    if (!index.isValid() || index.row() >= liste_.anzahl()) return {};
+    if (rolle == Qt::DisplayRole) return liste_.eintrag(index.row()).schluessel;
+    if (rolle == Qt::UserRole) return QVariant::fromValue<qlonglong>(liste_.eintrag(index.row()).nr);
+    return {};
+}
+
+Form330::Form330(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("Form330"));
+    setWindowTitle(QStringLiteral("Adressenverwaltung"));
+    auto* aufbau = new QVBoxLayout(this);
+    Datenfensterleiste leiste(this, aufbau);
+    QPushButton* abbrechen_knopf =
+        leiste.knopf("Command3D1", "i_abbrec", "Abbrechen", "Die Adressenverwaltung wird beendet ...", "Sichern");
+    neu_ = leiste.knopf("neu", "i_hinzuf", "Hinzufüg.", "Ein neuer Datensatz wird hinzugefügt ...", "hinzufügen");
+    aendern_ = leiste.knopf("Command3D3", "i_aender", "Ändern", "Ein Datensatz wird geändert ...", "Ändern");
+    loeschen_ = leiste.knopf("löschen", "i_loesch", "Löschen", "Ein Datensatz wird gelöscht ...", "löschen");
+    neu_ds_ = leiste.knopf("Command3D4", "i_neu", "Neu DS", "Ein neuer Datensatz kann eingegeben werden ...", "Neu");
+    leiste.knopf("Command3D2", "", "Konvert.")->setText(QStringLiteral("Konvert."));
+    zwiablage_ = leiste.knopf("Command3", "i_clip", "ZwiAblage", "Übergabe in die Zwischenablage ...", "Zwischenablage");
+    ablage_ = leiste.knopf("Command4", "i_ablage", "Ablage", "Übergabe an Scrivano ...", "Übergabe");
+    QPushButton* suchen = leiste.knopf("SSCommand1", "i_suchen", "Suchen");
+    leiste.abschliessen();
+
+    auto* mitte = new QHBoxLayout;
+    aufbau->addLayout(mitte, 1);
+    auto* links = new QVBoxLayout;
+    mitte->addLayout(links);
+    List1 = new QListView(this);
+    List1->setUniformItemSizes(true);
+    modell_ = new Adresslistenmodell(List1);
+    List1->setModel(modell_);
+    Text3 = listenspalte(this, links, QStringLiteral("SSPanel2"), List1);
+    auto* blaettern = new QHBoxLayout;
+    links->addLayout(blaettern);
+    auto* zurueck = new QPushButton(QStringLiteral("<<"), this);
+    zurueck->setObjectName(QStringLiteral("Command1"));
+    auto* weiter = new QPushButton(QStringLiteral(">>"), this);
+    weiter->setObjectName(QStringLiteral("Command2"));
+    blaettern->addWidget(zurueck);
+    blaettern->addWidget(weiter);
+
+    auto* rechts = new QVBoxLayout;
+    mitte->addLayout(rechts, 1);
+    auto* eingabe = new QLabel(QStringLiteral("Adresseneingabe"), this);
+    eingabe->setObjectName(QStringLiteral("SSPanel3"));
+    rechts->addWidget(eingabe);
+    auto* fest = new QGridLayout;
+    rechts->addLayout(fest);
+    auto* seitenleiste = new QHBoxLayout;
+    rechts->addLayout(seitenleiste, 1);
+    Outline1 = new QListWidget(this);
+    Outline1->setObjectName(QStringLiteral("Outline1"));
+    Outline1->setMaximumWidth(110);
+    seitenleiste->addWidget(Outline1);
+    QList<QGridLayout*> seitenraster;
+    for (int i = 0; i < 5; ++i) {
+        QWidget* s = dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(i));
+        seitenleiste->addWidget(s, 1);
+        seiten_.append(s);
+        seitenraster.append(new QGridLayout(s));
+    }
+    for (int i = 0; i < FELDER; ++i) {
+        const Adressfeld& f = ADRESSFELDER[i];
+        QWidget* eltern_widget = f.seite < 0 ? static_cast<QWidget*>(this) : seiten_[f.seite];
+        auto* feld = new QLineEdit(eltern_widget);
+        feld->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+        feld->setMaxLength(f.eingabe);
+        auto* beschriftung = new QLabel(u(f.beschriftung), eltern_widget);
+        QGridLayout* raster = f.seite < 0 ? fest : seitenraster[f.seite];
+        const int zeile = raster->rowCount();
+        raster->addWidget(beschriftung, zeile, 0);
+        raster->addWidget(feld, zeile, 1);
+        if (i >= 8 && i <= 10) {  // the post-office box: filled, stored and handed over, never shown
+            feld->hide();
+            beschriftung->hide();
+        }
+        eingabetaste_anbinden(feld);
+        Text1.append(feld);
+        connect(feld, &QLineEdit::textEdited, this, [this, i](const QString& text) {
+            geaendert_ = true;
+            if (i == 0) {
+                liste_auffrischen_ = true;
+                // The key stands between quotes in the texts of the older programs.
+                if (text.contains(QLatin1Char('\''))) {
+                    const int stelle = Text1[0]->cursorPosition();
+                    Text1[0]->setText(QString(text).replace(QLatin1Char('\''), QLatin1Char('_')));
+                    Text1[0]->setCursorPosition(stelle);
+                }
+            }
+        });
+    }
+    komma_als_punkt(Text1[GEBURTSTAG]);
+    for (const char* s : {"Kunde", "Lieferant", "Privat", "Sonstige"})
+        seitenraster[0]->addWidget(new QCheckBox(u(s), seiten_[0]), seitenraster[0]->rowCount(), 1);
+    auto* nummer = new QPushButton(QStringLiteral("N"), seiten_[1]);
+    nummer->setObjectName(QStringLiteral("Command5"));
+    seitenraster[1]->addWidget(nummer, 0, 2);
+    auto* konto_ford = new QPushButton(QStringLiteral("K"), seiten_[1]);
+    konto_ford->setObjectName(QStringLiteral("Command6"));
+    seitenraster[1]->addWidget(konto_ford, 3, 2);
+    auto* konto_erloese = new QPushButton(QStringLiteral("K"), seiten_[1]);
+    konto_erloese->setObjectName(QStringLiteral("Command7"));
+    seitenraster[1]->addWidget(konto_erloese, 4, 2);
+    Text2 = new QPlainTextEdit(seiten_[3]);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setFont(QFont(QStringLiteral("Courier New")));
+    seitenraster[3]->addWidget(Text2, 0, 0);
+    List2 = new QListWidget(seiten_[4]);
+    List2->setObjectName(QStringLiteral("List2"));
+    seitenraster[4]->addWidget(List2, 0, 0);
+    auto* word = new QPushButton(QStringLiteral("> &Word"), this);
+    word->setObjectName(QStringLiteral("Command8"));
+    statushilfe_anbinden(word, QStringLiteral("Die Adresse wird an Word für Windows übergeben ..."),
+                         QStringLiteral("Übergabe an Word"));
+    rechts->addWidget(word);
+
+    SSPanel1 = new QWidget(this);
+    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
+    auto* suchraster = new QGridLayout(SSPanel1);
+    auto* komplett = new QPushButton(QStringLiteral("Komplettliste"), SSPanel1);
+    komplett->setObjectName(QStringLiteral("Command9"));
+    suchraster->addWidget(komplett, 0, 0);
+    int n = 1;
+    for (const Suchknopf& s : SUCHKNOEPFE) {
+        auto* k = new QPushButton(u(s.text), SSPanel1);
+        k->setObjectName(u(s.name));
+        suchraster->addWidget(k, n / 4, n % 4);
+        ++n;
+        const QString spalte = u(s.spalte);
+        connect(k, &QPushButton::clicked, this, [this, spalte] { adressen_suchen(spalte); });
+    }
+    aufbau->addWidget(SSPanel1);
+    SSPanel1->hide();
+
+    gliederung_anbinden(Outline1,
+                        {QStringLiteral("Persönl."), QStringLiteral("Firma"), QStringLiteral("Bank"), QStringLiteral("Bem."),
+                         QStringLiteral("Belege")},
+                        seiten_);
+    connect(Outline1, &QListWidget::currentRowChanged, this, [this](int seite) {
+        if (seite >= 0) adressseite_zeigen(seite);
+    });
+
+    connect(Text2, &QPlainTextEdit::textChanged, this, [this] {
+        if (!fuellen_) geaendert_ = true;
+    });
+    connect(Text3, &QLineEdit::textEdited, this, &Form330::schnellsuche);
+    connect(List1, &QListView::clicked, this, [this](const QModelIndex& i) { listenklick(i.row()); });
+    connect(List1, &QListView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (!auswahlmodus_) return;
+        listenklick(i.row());
+        adresse_uebergeben();
+    });
+    connect(weiter, &QPushButton::clicked, this, [this] {
+        const int platz = List1->currentIndex().row() + 1;
+        if (platz < modell_->rowCount()) listenklick(platz);
+    });
+    connect(zurueck, &QPushButton::clicked, this, [this] {
+        const int platz = List1->currentIndex().row();
+        if (platz > 0) listenklick(platz - 1);
+    });
+    connect(List2, &QListWidget::itemDoubleClicked, this, [](QListWidgetItem* zeile) {
+        dokument_anzeigen(zeile->data(Qt::UserRole).toLongLong());
+    });
+    connect(abbrechen_knopf, &QPushButton::clicked, this, &Form330::abbrechen);
+    connect(neu_, &QPushButton::clicked, this, &Form330::hinzufuegen);
+    connect(aendern_, &QPushButton::clicked, this, &Form330::aendern);
+    connect(loeschen_, &QPushButton::clicked, this, &Form330::adresse_loeschen);
+    connect(neu_ds_, &QPushButton::clicked, this, &Form330::neuer_datensatz);
+    connect(zwiablage_, &QPushButton::clicked, this, &Form330::adresse_kopieren);
+    connect(ablage_, &QPushButton::clicked, this, &Form330::adresse_uebergeben);
+    connect(word, &QPushButton::clicked, this, &Form330::adresse_an_word_uebergeben);
+    connect(suchen, &QPushButton::clicked, this, [this] {
+        SSPanel1->setVisible(!SSPanel1->isVisible());
+        if (SSPanel1->isVisible()) SSPanel1->raise();
+    });
+    connect(komplett, &QPushButton::clicked, this, [this] {
+        warten_beginnen();
+        SSPanel1->hide();
+        adressliste_fuellen();
+        warten_beenden();
+    });
+    connect(nummer, &QPushButton::clicked, this, [this] {
+        Nummernkreise.KD += 1;
+        Text1[15]->setText(zahl_text(Nummernkreise.KD));
+        geaendert_ = true;
+        nummern_speichern();
+    });
+    auto konto_holen = [this](int feld) {
+        Text1[feld]->setText(hostmodul().konto_auswaehlen(0));
+        geaendert_ = true;
+    };
+    connect(konto_ford, &QPushButton::clicked, this, [konto_holen] { konto_holen(18); });
+    connect(konto_erloese, &QPushButton::clicked, this, [konto_holen] { konto_holen(19); });
+
+    fenstergeometrie_anwenden(this, QStringLiteral("Nexaro"));
+    try {
+        recordset_ = Adressdatenbank.recordset(Abfrage{NEXARO, {}, {{QStringLiteral("schluessel")}}});
+        if (recordset_->anzahl() == 0) {
+            neuanlage_ = true;
+            return;
+        }
+        adressliste_fuellen();
+        recordset_->erster();
+        adresse_anzeigen();
+        geaendert_ = false;
+        neuanlage_ = false;
+    } catch (const Datenbankfehler& f) {
+        datenbankfehler_zeigen(f, QStringLiteral("Nexaro-Form: Load !"));
+    }
+}
+
+Form330::~Form330() = default;
+
+bool Form330::auswaehlen() {
+    auswahlmodus_ = true;
+    uebergabe_erfolgt_ = false;
+    rechte_anwenden();
+    setWindowModality(Qt::ApplicationModal);
+    const int ergebnis = exec();
+    return ergebnis == QDialog::Accepted && uebergabe_erfolgt_;
+}
+
+void Form330::frei_zeigen() {
+    auswahlmodus_ = false;
+    rechte_anwenden();
+    setWindowModality(Qt::NonModal);
+    show();
+    raise();
+    Text3->setFocus();
+}
+
+void Form330::rechte_anwenden() {
+    // Without the address right the book only shows and hands over.
+    const bool darf = recht_vorhanden(21);
+    for (QPushButton* k : {neu_, aendern_, loeschen_, neu_ds_}) k->setEnabled(darf);
+    for (QLineEdit* f : Text1) f->setReadOnly(!darf);
+    Text2->setReadOnly(!darf);
+}
+
+void Form330::adressliste_fuellen() {
+    try {
+        Recordset r = Adressdatenbank.recordset(NEXARO);
+        std::vector<Adresslisteneintrag> eintraege;
+        const int64_t hoechstens = static_cast<int64_t>(max_Darstellung_Adressen);
+        for (; !r.eof(); r.naechster()) {
+            eintraege.push_back({rechts_trimmen(r.text(QStringLiteral("schluessel"))), r.schluessel()});
+            if (static_cast<int64_t>(eintraege.size()) > hoechstens) break;
+        }
+        modell_->setzen(std::move(eintraege));
+    } catch (const Datenbankfehler& f) {
+        datenbankfehler_zeigen(f, QStringLiteral("Nexaro-Form: Load !"));
+    }
+}
+
+void Form330::adressen_suchen(const QString& feld) {
+    ModalerDialog = -1;
+    if (Suchbegriffdialog) Suchbegriffdialog();
+    ModalerDialog = 0;
+    warten_beginnen();
+    try {
+        // The term is a value, its wildcards taken as the characters they are.
+        Recordset r = Adressdatenbank.recordset(
+            Abfrage{NEXARO, {{feld, Vergleich::Wie, suchbegriff_muster(Suchbegriff)}}, {}});
+        std::vector<Adresslisteneintrag> treffer;
+        for (; !r.eof(); r.naechster())
+            treffer.push_back({rechts_trimmen(r.text(QStringLiteral("schluessel"))), r.schluessel()});
+        modell_->setzen(std::move(treffer));
+    } catch (const Datenbankfehler& f) {
+        datenbankfehler_zeigen(f, QStringLiteral("Nexaro:Suchen !"));
+    }
+    warten_beenden();
+}
+
+void Form330::listenklick(int platz) {
+    if (platz < 0 || platz >= modell_->rowCount() || !recordset_) return;
+    warten_beginnen();
+    liste_auffrischen_ = false;
+    List1->setCurrentIndex(modell_->index(platz));
+    const int64_t nr = modell_->liste().eintrag(platz).nr;
+    try {
+        if (!recordset_->gehe_zu(nr)) {
+            recordset_->neu_abfragen();  // a row another program added since
+            recordset_->gehe_zu(nr);
+        }
+    } catch (const Datenbankfehler& f) {
+        datenbankfehler_zeigen(f, QStringLiteral("Nexaro-Form: Load !"));
+    }
+    letzter_listenplatz_ = platz;
+    adresse_anzeigen();
+    geaendert_ = false;
+    if (seite_ == 4) adressdokumente_zeigen(aktueller_schluessel_);
+    warten_beenden();
+}
+
+void Form330::schnellsuche(const QString& text) {
+    const int platz = modell_->liste().finden(text);
+    if (platz >= 0) {
+        listenklick(platz);
+        return;
+    }
+    // Nothing matches: the character just typed goes again.
+    QString kuerzer = text;
+    kuerzer.chop(1);
+    Text3->setText(kuerzer);
+}
+
+void Form330::adresse_anzeigen() {
+    fuellen_ = true;
+    nach_neu_ds_ = false;
+    if (!recordset_ || recordset_->eof() || recordset_->bof()) {
+        felder_leeren();
+        fuellen_ = false;
+        return;
+    }
+    for (int i = 0; i < FELDER; ++i) {
+        const QString spalte = u(ADRESSFELDER[i].spalte);
+        if (i == GEBURTSTAG) {
+            const double tag = recordset_->zahl(spalte);
+            Text1[i]->setText(recordset_->ist_null(spalte) || tag == 0
+                                  ? QString()
+                                  : datum_aus_tagnummer(static_cast<int64_t>(tag)).toString(QStringLiteral("dd.MM.yyyy")));
+        } else {
+            Text1[i]->setText(trimmen(recordset_->text(spalte)));
+        }
+    }
+    Text2->setPlainText(trimmen(recordset_->text(QStringLiteral("bemerkung"))));
+    aktueller_schluessel_ = trimmen(recordset_->text(QStringLiteral("schluessel")));
+    List2->clear();
+    fuellen_ = false;
+}
+
+void Form330::felder_leeren() {
+    const bool vorher = fuellen_;
+    fuellen_ = true;
+    for (QLineEdit* f : Text1) f->clear();
+    Text2->clear();
+    fuellen_ = vorher;
+}
+
+bool Form330::adresse_speichern(bool neu) {
+    if (!neuanlage_ && !geaendert_) return true;
+    if (trimmen(Text1[0]->text()).isEmpty()) {
+        meldung_zeigen(QStringLiteral("Bitte Kurztext eingeben!"), MB_KRITISCH, QStringLiteral("Problem"));
+        Text1[0]->setFocus();
+        return false;
+    }
+    // An empty birthday stays empty; a text that is no date is refused and nothing stored.
+    QVariant geburtstag;
+    const QString geburtstext = trimmen(Text1[GEBURTSTAG]->text());
+    if (!geburtstext.isEmpty()) {
+        const QDate d = datum_lesen(geburtstext);
+        if (!d.isValid()) {
+            meldung_zeigen(QStringLiteral("Falsches Datum ! Dieses Datum existiert nicht !"), 0,
+                           QStringLiteral("Fehler !") + zahl_text(13));
+            Text1[GEBURTSTAG]->setFocus();
+            return false;
+        }
+        geburtstag = static_cast<double>(tagnummer(d));
+    }
+    const bool aktueller_satz = recordset_ && !recordset_->eof() && !recordset_->bof();
+    // "Neu DS" cleared the fields over a shown address: "Ändern" would store the new
+    // entry over it, so it asks first.
+    if (!neu && nach_neu_ds_ && aktueller_satz &&
+        meldung_zeigen(QStringLiteral("Die angezeigte Adresse \"") + aktueller_schluessel_ +
+                           QStringLiteral("\" wird mit den neuen Eingaben überschrieben. Fortfahren ?"),
+                       MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA)
+        return false;
+    if (!recordset_) return false;
+    try {
+        if (neu || !aktueller_satz)
+            recordset_->neu();
+        else
+            recordset_->bearbeiten();
+        for (int i = 0; i < FELDER; ++i) {
+            if (i == GEBURTSTAG) continue;
+            QString wert = Text1[i]->text();
+            if (wert.isEmpty()) wert = QStringLiteral(" ");
+            recordset_->setzen(u(ADRESSFELDER[i].spalte), wert.left(ADRESSFELDER[i].breite));
+        }
+        recordset_->setzen(QStringLiteral("geburtstag"), geburtstag);
+        const QString bemerkung = Text2->toPlainText();
+        recordset_->setzen(QStringLiteral("bemerkung"), bemerkung.isEmpty() ? QStringLiteral(" ") : bemerkung);
+        recordset_->speichern();
+        if (neuanlage_ || !aktueller_satz) recordset_->letzter();
+        adresse_anzeigen();
+    } catch (const Datenbankfehler& f) {
+        if (recordset_->im_bearbeiten()) recordset_->abbrechen();
+        datenbankfehler_zeigen(f, QStringLiteral("Nexaro:Sichern !"));
+        return false;
+    }
+    if (liste_auffrischen_) adressliste_fuellen();
+    geaendert_ = false;
+    neuanlage_ = false;
+    return true;
+}
+
+void Form330::nach_speichern() {
+    geaendert_ = false;
+    neuanlage_ = true;
+    felder_leeren();
+    Text1[0]->setFocus();
+    if (modell_->rowCount() > 20 && letzter_listenplatz_ >= 0 && letzter_listenplatz_ < modell_->rowCount())
+        listenklick(letzter_listenplatz_);
+}
+
+void Form330::hinzufuegen() {
+    liste_auffrischen_ = true;
+    const bool schluessel_fehlt = trimmen(Text1[0]->text()).isEmpty();
+    // A refused date or a declined question keeps the fields for another try.
+    if (!adresse_speichern(true) && !schluessel_fehlt) return;
+    nach_speichern();
+}
+
+void Form330::aendern() {
+    const bool schluessel_fehlt = trimmen(Text1[0]->text()).isEmpty();
+    if (!adresse_speichern(false) && !schluessel_fehlt) return;
+    statuszeile_setzen(QStringLiteral("Änderung"), QStringLiteral("Ändern"));
+    nach_speichern();
+}
+
+void Form330::neuer_datensatz() {
+    felder_leeren();
+    Text1[0]->setFocus();
+    geaendert_ = false;
+    nach_neu_ds_ = true;
+}
+
+void Form330::adresse_loeschen() {
+    liste_auffrischen_ = true;
+    if (neuanlage_) {
+        adresse_anzeigen();
+        neuanlage_ = false;
+        geaendert_ = false;
+        return;
+    }
+    if (!recordset_) return;
+    try {
+        const Loeschergebnis e = datensatz_loeschen(*recordset_);
+        if (e == Loeschergebnis::Nein) return;
+        if (e == Loeschergebnis::Leer) {
+            felder_leeren();
+            modell_->setzen({});
+            aktueller_schluessel_.clear();
+            neuanlage_ = true;
+            return;
+        }
+        adresse_anzeigen();
+        geaendert_ = false;
+        adressliste_fuellen();
+    } catch (const Datenbankfehler& f) {
+        datenbankfehler_zeigen(f, QStringLiteral("Nexaro:Löschen !"));
+    }
+}
+
+void Form330::adressseite_zeigen(int seite) {
+    if (seite < 0 || seite >= seiten_.size()) return;
+    seite_ = seite;
+    for (int i = 0; i < seiten_.size(); ++i) seiten_[i]->setVisible(i == seite);
+    if (Outline1->currentRow() != seite) Outline1->setCurrentRow(seite);
+    if (seite == 4) adressdokumente_zeigen(aktueller_schluessel_);
+}
+
+void Form330::adressdokumente_zeigen(const QString& schluessel) {
+    if (!infodatenbank_oeffnen(false, 2)) return;
+    warten_beginnen();
+    List2->clear();
+    try {
+        Recordset r = Infodatenbank.recordset(Abfrage{QStringLiteral("Info_DB"),
+                                                      {{QStringLiteral("reserve1"), Vergleich::Gleich, schluessel}},
+                                                      {{QStringLiteral("Art")}}});
+        for (; !r.eof(); r.naechster()) {
+            const double datum = r.zahl(QStringLiteral("Datum1"));
+            const QString zeile =
+                r.text(QStringLiteral("Art")).leftJustified(10, QLatin1Char(' '), true) + QLatin1Char('\t') +
+                datum_aus_tagnummer(static_cast<int64_t>(datum)).toString(QStringLiteral("dd.MM.yyyy")) +
+                QLatin1Char('\t') + r.text(QStringLiteral("Adressat")).leftJustified(40, QLatin1Char('_'), true);
+            auto* eintrag = new QListWidgetItem(zeile, List2);
+            eintrag->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(r.schluessel()));
+        }
+    } catch (const Datenbankfehler& f) {
+        datenbankfehler_zeigen(f, QStringLiteral("Nexaro:Beleg-Update !"));
+    }
+    warten_beenden();
+}
+
+void Form330::adresse_uebergeben() {
+    QStringList werte;
+    for (QLineEdit* f : Text1) werte.append(f->text());
+    if (!adressuebergabe_schreiben(werte)) return;  // nothing handed over: the book stays open
+    uebergabe_erfolgt_ = true;
+    if (isModal())
+        accept();
+    else
+        hide();
+}
+
+void Form330::adresse_kopieren() {
+    QApplication::clipboard()->setText(adressblock(Text1[1]->text(), Text1[2]->text(), Text1[3]->text(), Text1[4]->text(),
+                                                   Text1[5]->text(), Text1[6]->text(), Text1[7]->text(),
+                                                   Adressen_Zeilenumbruch, false));
+}
+
+void Form330::adresse_an_word_uebergeben() {
+    // No word processor takes an address through automation here: the user gets the
+    // message of a word processor that is not running and uses the clipboard instead.
+    QApplication::beep();
+    meldung_zeigen(QStringLiteral("Die Adresse konnte nicht übergeben werden. Stellen Sie sicher, daß Word gestartet und "
+                                  "ein Dokument geöffnet ist!"),
+                   MB_AUSRUF, QStringLiteral("Adresse übergeben"));
+}
+
+void Form330::abbrechen() {
+    geaendert_ = false;
+    uebergabe_erfolgt_ = false;
+    if (isModal())
+        reject();
+    else
+        hide();
+}
+
+void Form330::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->key() == Qt::Key_Escape) {
+        abbrechen();
+        return;
+    }
+    if (!funktionstaste(ereignis, {{Qt::Key_F2, neu_},
+                                   {Qt::Key_F3, aendern_},
+                                   {Qt::Key_F4, loeschen_},
+                                   {Qt::Key_F5, neu_ds_},
+                                   {Qt::Key_F7, zwiablage_},
+                                   {Qt::Key_F8, ablage_}}))
+        QDialog::keyPressEvent(ereignis);
+}
+
+void Form330::closeEvent(QCloseEvent* ereignis) {
+    fenstergeometrie_sichern(this, QStringLiteral("Nexaro"));
+    uebergabe_erfolgt_ = false;
+    QDialog::closeEvent(ereignis);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// What the address book and the info window share: their button bar, the list column
+// with its header and quick-find box, and the function keys of the bar.
+#include <QString>
+
+#include <initializer_list>
+#include <utility>
+
+class QAbstractItemView;
+class Recordset;
+class QHBoxLayout;
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+
+// The bar Menue_Leiste as the window's first row; knopf() adds its buttons left to right.
+class Datenfensterleiste {
+public:
+    Datenfensterleiste(QWidget* fenster, QVBoxLayout* aufbau);
+    // A button with its picture and caption; status and hilfe (both or neither) for the
+    // status line on a mouse move.
+    QPushButton* knopf(const char* name, const char* bild, const char* text, const char* status = nullptr,
+                       const char* hilfe = nullptr);
+    void abschliessen();
+
+private:
+    QWidget* leiste_ = nullptr;
+    QHBoxLayout* knoepfe_ = nullptr;
+};
+
+// The list column into spalte: the header panel "Schlüssel", the list List1 and under it
+// the quick-find box Text3 (returned).
+QLineEdit* listenspalte(QWidget* fenster, QVBoxLayout* spalte, const QString& kopfname, QAbstractItemView* liste);
+
+// A function key of the bar: clicks its button while the button is visible and usable.
+// True when the key belongs to the bar.
+bool funktionstaste(const QKeyEvent* ereignis, std::initializer_list<std::pair<int, QPushButton*>> tasten);
+
+// "Löschen" of a data window: asks "Datensatz Löschen ?", deletes the current row and
+// moves to the row that took its place (the one before it when it was the last); when no
+// row is left, says so. Ja: a row is shown; Leer: none left; Nein: not deleted.
+// Errors of the database reach the caller.
+enum class Loeschergebnis { Nein, Leer, Ja };
+Loeschergebnis datensatz_loeschen(Recordset& r);

@@ -1,0 +1,89 @@
+// The address book window over 50,000 addresses: opening it (its recordset, the key list
+// and the first address shown), with the usual limit of 301 listed keys and with all
+// 50,000 listed, and one keystroke of the quick find over the 50,000 keys, by the
+// beginning and anywhere in the key.
+#include "addresses/adressdatenbank.h"
+#include "addresses/windows/Form330.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/startschritte.h"
+#include "platform/dateien.h"
+#include "platform/meldung.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+struct Adressbestand {
+    QTemporaryDir ordner;
+    Adressbestand() {
+        ordner_umlenken(ordner.path() + QStringLiteral("/"), ordner.path() + QStringLiteral("/"));
+        meldungsanzeige_setzen([](const QString&, int stil, const QString&) { return standardantwort(stil); });
+        Adressen_Pfad = ordner.path();
+        Dateinamen.Adressen = QStringLiteral("ADRESSEN");
+        adressdatenbank_bereitstellen();
+        Recordset r = Adressdatenbank.recordset(QStringLiteral("NEXARO"));
+        QRandomGenerator zufall(4711);
+        const QStringList namen = {QStringLiteral("Müller"), QStringLiteral("Schmidt"), QStringLiteral("Weber"),
+                                   QStringLiteral("Schäfer"), QStringLiteral("Koch"), QStringLiteral("Bauer")};
+        Adressdatenbank.transaktion([&] {
+            for (int i = 0; i < 50000; ++i) {
+                r.neu();
+                r.setzen(QStringLiteral("schluessel"),
+                         namen[static_cast<qsizetype>(zufall.bounded(namen.size()))] + QString::number(zufall.bounded(100000)));
+                r.setzen(QStringLiteral("nachname"), QStringLiteral("Name %1").arg(i));
+                r.setzen(QStringLiteral("ort1"), QStringLiteral("Ort %1").arg(i % 500));
+                r.speichern();
+            }
+        });
+    }
+};
+
+Adressbestand& bestand() {
+    static Adressbestand b;
+    return b;
+}
+
+void adressbuch_oeffnen(benchmark::State& state) {
+    bestand();
+    max_Darstellung_Adressen = static_cast<double>(state.range(0));
+    for (auto _ : state) {
+        auto f = std::make_unique<Form330>();
+        benchmark::DoNotOptimize(f.get());
+    }
+}
+BENCHMARK(adressbuch_oeffnen)->Arg(300)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+void schnellsuche_tastendruck(benchmark::State& state) {
+    bestand();
+    max_Darstellung_Adressen = 50000;
+    Form330 f;
+    auto* suche = f.findChild<QLineEdit*>(QStringLiteral("Text3"));
+    // A key typed letter by letter, then taken back to its first letter.
+    const QString wort = state.range(0) == 0 ? QStringLiteral("schmidt4") : QStringLiteral("*ller9");
+    int stelle = 0;
+    for (auto _ : state) {
+        stelle = stelle % wort.size() + 1;
+        const QString text = wort.left(stelle);
+        suche->setText(text);
+        emit suche->textEdited(text);
+    }
+}
+BENCHMARK(schnellsuche_tastendruck)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,465 @@
+// The address book, the hand-over, the info window and the document view, driven by
+// their control names on the real databases.
+#include "accounts/kontoauswahl.h"
+#include "accounts/nachbardienste.h"
+#include "accounts/windows/kontenfenster.h"
+#include "addresses/adressdatenbank.h"
+#include "addresses/adressuebergabe.h"
+#include "addresses/infodatenbank.h"
+#include "addresses/windows/Form131.h"
+#include "addresses/windows/Form330.h"
+#include "addresses/windows/Form_Dokument.h"
+#include "booking/offene_posten_erfassen.h"
+#include "datenbanktest.h"
+#include "foundation/dokumentarten.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/globale.h"
+#include "foundation/startschritte.h"
+#include "foundation/zugriffscodes.h"
+#include "platform/dateien.h"
+#include "platform/inidatei.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+const QString ABSCHNITT = QStringLiteral("Nexaro_Zwischenspeicher");
+
+template <typename T>
+T* kind(QWidget* f, const QString& name) {
+    T* k = f->findChild<T*>(name);
+    EXPECT_NE(k, nullptr) << name.toStdString();
+    return k;
+}
+void klicken(QWidget* f, const QString& name) { kind<QPushButton>(f, name)->click(); }
+// Types into a box as the user does: the box changes and says it was edited.
+void tippen(QWidget* f, const QString& name, const QString& text) {
+    auto* feld = kind<QLineEdit>(f, name);
+    feld->setText(text);
+    emit feld->textEdited(text);
+}
+QLineEdit* feld(QWidget* f, int i) { return kind<QLineEdit>(f, QStringLiteral("Text1(%1)").arg(i)); }
+QStringList listeneintraege(QWidget* f) {
+    QStringList s;
+    auto* liste = kind<QListView>(f, QStringLiteral("List1"));
+    for (int i = 0; i < liste->model()->rowCount(); ++i) s << liste->model()->index(i, 0).data().toString();
+    return s;
+}
+QString gewaehlt(QWidget* f) { return kind<QListView>(f, QStringLiteral("List1"))->currentIndex().data().toString(); }
+void listenklick(QWidget* f, int zeile) {
+    auto* liste = kind<QListView>(f, QStringLiteral("List1"));
+    emit liste->clicked(liste->model()->index(zeile, 0));
+}
+
+class Adressfenster : public DatenbankTest {
+protected:
+    void SetUp() override {
+        DatenbankTest::SetUp();
+        Adressen_Pfad = datenordner();
+        Dateinamen.Adressen = QStringLiteral("ADRESSEN");
+        max_Darstellung_Adressen = 300;
+        Kalk_Info = -1;
+        Dokumentarten[1].Name = QStringLiteral("Rechnung");
+        Dokumentarten[2].Name = QStringLiteral("Angebot");
+        zugriffsrechte_vorbelegen();
+        Zugriffsrechte.Benutzerindex = 0;
+        Zugriffsrechte.Benutzer[0].recht(21) = -1;
+        adressdienste_einrichten();
+        adressfenster_einrichten();
+        ASSERT_TRUE(adressdatenbank_bereitstellen());
+        meldungen_.leeren();
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QDialog")) delete w;
+        Inforecordset.reset();
+        Infodatenbank = Datenbank();
+        Adressdatenbank = Datenbank();
+        Adressbuchanzeige = nullptr;
+        Adressabfrage = nullptr;
+        Adressbuchfenster = nullptr;
+        Infofenster = nullptr;
+        Suchbegriffdialog = nullptr;
+        DatenbankTest::TearDown();
+    }
+    int64_t adresse(const QString& schluessel, const QString& nachname, const QString& ort = QStringLiteral("Köln")) {
+        Recordset r = Adressdatenbank.recordset(QStringLiteral("NEXARO"));
+        r.neu();
+        r.setzen(QStringLiteral("schluessel"), schluessel);
+        r.setzen(QStringLiteral("anrede"), QStringLiteral("Herrn"));
+        r.setzen(QStringLiteral("nachname"), nachname);
+        r.setzen(QStringLiteral("vorname"), QStringLiteral("Hans"));
+        r.setzen(QStringLiteral("straße"), QStringLiteral("Hauptstraße 5"));
+        r.setzen(QStringLiteral("plz1"), QStringLiteral("50667"));
+        r.setzen(QStringLiteral("ort1"), ort);
+        r.setzen(QStringLiteral("postfach"), QStringLiteral("1234"));
+        r.setzen(QStringLiteral("geburtstag"), 20000.0);
+        r.setzen(QStringLiteral("bank"), QStringLiteral("Sparkasse"));
+        r.speichern();
+        return r.letzte_aenderung();
+    }
+    // The address book as a free window (what the menu shows).
+    Form330* adressbuch() {
+        adressbuch_oeffnen(0, -1);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Form330")) return static_cast<Form330*>(w);
+        ADD_FAILURE() << "no address book";
+        return nullptr;
+    }
+    // A pick in which handeln works the shown address book.
+    std::optional<AdressuebergabeSatz> auswahl(const std::function<void(Form330*)>& handeln) {
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("Form330") && w->isVisible()) {
+                    handeln(static_cast<Form330*>(w));
+                    return;
+                }
+            ADD_FAILURE() << "the pick showed no address book";
+        });
+        return adresse_auswaehlen();
+    }
+    QStringList abschnitt_schluessel() const {
+        QStringList s;
+        profil_puffer_leeren();
+        for (const auto& p : profil_abschnitt_lesen(ini_pfad(QStringLiteral("ABLAGE.INI")), ABSCHNITT)) s << p.first;
+        return s;
+    }
+    int meldungen_mit(const QString& text) const {
+        int n = 0;
+        for (const GezeigteMeldung& m : meldungen_.meldungen()) n += m.text.contains(text) ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_P(Adressfenster, AblageUebergibtDieAngezeigteAdresseUndDerEmpfaengerLeertDenAbschnitt) {
+    adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
+    adresse(QStringLiteral("O_BRIEN"), QStringLiteral("O'Brien"), QStringLiteral("Düren"));
+    QStringList geschrieben;
+    QFileDevice::Permissions rechte;
+    const auto a = auswahl([&](Form330* f) {
+        EXPECT_EQ(listeneintraege(f), (QStringList{QStringLiteral("MEIER"), QStringLiteral("O_BRIEN")}));
+        listenklick(f, 1);
+        EXPECT_EQ(feld(f, 2)->text(), QStringLiteral("O'Brien"));
+        tippen(f, QStringLiteral("Text1(11)"), QStringLiteral("0221 1"));  // an unsaved edit goes as typed
+        klicken(f, QStringLiteral("Command4"));
+        geschrieben = abschnitt_schluessel();
+        rechte = QFile::permissions(ini_pfad(QStringLiteral("ABLAGE.INI")));
+    });
+    ASSERT_TRUE(a.has_value());
+    EXPECT_EQ(a->Schluessel, QStringLiteral("O_BRIEN"));
+    EXPECT_EQ(a->Nachname, QStringLiteral("O'Brien"));
+    EXPECT_EQ(a->Strasse, QStringLiteral("Hauptstraße 5"));
+    EXPECT_EQ(a->PLZ1, QStringLiteral("50667"));
+    EXPECT_EQ(a->Ort1, QStringLiteral("Düren"));
+    EXPECT_EQ(a->Telefon, QStringLiteral("0221 1"));
+    EXPECT_EQ(geschrieben, adressuebergabe_schluessel());
+    EXPECT_EQ(geschrieben.size(), 23);
+    EXPECT_EQ(rechte & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(rechte & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                        QFileDevice::WriteOther), QFileDevice::Permissions());
+    EXPECT_TRUE(abschnitt_schluessel().isEmpty());  // read once, then gone
+}
+
+TEST_P(Adressfenster, EinAbgebrochenesAuswaehlenLiefertNichts) {
+    adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
+    // An older hand-over of another program stays unread.
+    profil_schreiben(ini_pfad(QStringLiteral("ABLAGE.INI")), ABSCHNITT, QStringLiteral("Nachname"), QStringLiteral("Fremd"));
+    EXPECT_FALSE(auswahl([](Form330* f) { klicken(f, QStringLiteral("Command3D1")); }).has_value());
+    EXPECT_FALSE(auswahl([](Form330* f) {
+                     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                     QApplication::sendEvent(f, &esc);
+                 }).has_value());
+    // The double click hands over in a pick only.
+    const auto a = auswahl([](Form330* f) {
+        auto* liste = kind<QListView>(f, QStringLiteral("List1"));
+        emit liste->doubleClicked(liste->model()->index(0, 0));
+    });
+    ASSERT_TRUE(a.has_value());
+    EXPECT_EQ(a->Nachname, QStringLiteral("Meier"));
+    Form330* frei = adressbuch();
+    auto* liste = kind<QListView>(frei, QStringLiteral("List1"));
+    emit liste->doubleClicked(liste->model()->index(0, 0));
+    EXPECT_TRUE(frei->isVisible());
+    EXPECT_TRUE(abschnitt_schluessel().isEmpty());
+    // A pick while the book is open as a free window is refused.
+    EXPECT_FALSE(adresse_auswaehlen().has_value());
+    EXPECT_EQ(meldungen_mit(QStringLiteral("Kann die Adressenverwaltung nur einmal anzeigen !")), 1);
+}
+
+TEST_P(Adressfenster, SchnellsucheNachAnfangUndIrgendwo) {
+    for (const char* s : {"Zander", "müller", "Meier", "Mueller", "Aller"}) adresse(QString::fromUtf8(s), QStringLiteral("X"));
+    Form330* f = adressbuch();
+    EXPECT_EQ(listeneintraege(f), (QStringList{QStringLiteral("Aller"), QStringLiteral("Meier"), QStringLiteral("Mueller"),
+                                               QStringLiteral("müller"), QStringLiteral("Zander")}));
+    tippen(f, QStringLiteral("Text3"), QStringLiteral("M"));
+    EXPECT_EQ(gewaehlt(f), QStringLiteral("Meier"));
+    tippen(f, QStringLiteral("Text3"), QStringLiteral("MÜ"));
+    EXPECT_EQ(gewaehlt(f), QStringLiteral("müller"));
+    EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("müller"));
+    tippen(f, QStringLiteral("Text3"), QStringLiteral("MÜq"));  // matches nothing: the letter goes again
+    EXPECT_EQ(kind<QLineEdit>(f, QStringLiteral("Text3"))->text(), QStringLiteral("MÜ"));
+    EXPECT_EQ(gewaehlt(f), QStringLiteral("müller"));
+    tippen(f, QStringLiteral("Text3"), QStringLiteral("*l"));
+    EXPECT_EQ(gewaehlt(f), QStringLiteral("Aller"));
+    tippen(f, QStringLiteral("Text3"), QStringLiteral("*ll"));
+    tippen(f, QStringLiteral("Text3"), QStringLiteral("*lle"));
+    tippen(f, QStringLiteral("Text3"), QStringLiteral("*ller"));
+    EXPECT_EQ(gewaehlt(f), QStringLiteral("Aller"));
+    tippen(f, QStringLiteral("Text3"), QStringLiteral("*ELLE"));
+    EXPECT_EQ(gewaehlt(f), QStringLiteral("Mueller"));
+}
+
+TEST_P(Adressfenster, SucheNimmtApostrophUndPlatzhalterWoertlich) {
+    adresse(QStringLiteral("OBRIEN"), QStringLiteral("O'Brien"));
+    adresse(QStringLiteral("OBRIAN"), QStringLiteral("OxBrian"));
+    adresse(QStringLiteral("STERN"), QStringLiteral("Stern*chen"));
+    adresse(QStringLiteral("PROZENT"), QStringLiteral("100%"));
+    Form330* f = adressbuch();
+    Suchbegriffdialog = [] {};
+    klicken(f, QStringLiteral("SSCommand1"));
+    EXPECT_TRUE(kind<QWidget>(f, QStringLiteral("SSPanel1"))->isVisible());
+    const struct {
+        const char* begriff;
+        QStringList treffer;
+    } faelle[] = {
+        {"O'B", {QStringLiteral("OBRIEN")}},
+        {"*", {QStringLiteral("STERN")}},
+        {"?B", {}},
+        {"%", {QStringLiteral("PROZENT")}},
+        {"' OR '1'='1", {}},
+        {"r", {QStringLiteral("OBRIAN"), QStringLiteral("OBRIEN"), QStringLiteral("STERN")}},
+    };
+    for (const auto& fall : faelle) {
+        Suchbegriff = QString::fromUtf8(fall.begriff);
+        klicken(f, QStringLiteral("Command10"));
+        EXPECT_EQ(listeneintraege(f), fall.treffer) << fall.begriff;
+    }
+    klicken(f, QStringLiteral("Command9"));
+    EXPECT_EQ(listeneintraege(f).size(), 4);
+    EXPECT_FALSE(kind<QWidget>(f, QStringLiteral("SSPanel1"))->isVisible());
+}
+
+TEST_P(Adressfenster, SpeichernGeburtstagUndNeuDsVorAendern) {
+    const int64_t meier = adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
+    Form330* f = adressbuch();
+    // A new address without a birthday keeps it empty; the key takes no apostrophe.
+    klicken(f, QStringLiteral("Command3D4"));
+    tippen(f, QStringLiteral("Text1(0)"), QStringLiteral("O'Neil"));
+    EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("O_Neil"));
+    tippen(f, QStringLiteral("Text1(2)"), QStringLiteral("O'Neil"));
+    tippen(f, QStringLiteral("Text1(17)"), QString(50, QLatin1Char('b')));
+    klicken(f, QStringLiteral("neu"));
+    EXPECT_EQ(meldungen_mit(QStringLiteral("überschrieben")), 0);  // Hinzufüg. adds, it does not ask
+    Recordset r = Adressdatenbank.recordset(
+        Abfrage{QStringLiteral("NEXARO"), {{QStringLiteral("schluessel"), Vergleich::Gleich, QStringLiteral("O_Neil")}}, {}});
+    ASSERT_FALSE(r.eof());
+    EXPECT_TRUE(r.ist_null(QStringLiteral("geburtstag")));
+    EXPECT_EQ(r.text(QStringLiteral("nachname")), QStringLiteral("O'Neil"));
+    EXPECT_EQ(r.text(QStringLiteral("branche")), QString(40, QLatin1Char('b')));
+    EXPECT_EQ(r.text(QStringLiteral("postfach")), QStringLiteral(" "));
+    EXPECT_EQ(listeneintraege(f), (QStringList{QStringLiteral("MEIER"), QStringLiteral("O_Neil")}));
+
+    // A date that does not exist is refused and nothing is stored.
+    listenklick(f, 0);
+    EXPECT_EQ(feld(f, 13)->text(), datum_aus_tagnummer(20000).toString(QStringLiteral("dd.MM.yyyy")));
+    tippen(f, QStringLiteral("Text1(13)"), QStringLiteral("31.02.1970"));
+    klicken(f, QStringLiteral("Command3D3"));
+    EXPECT_EQ(meldungen_mit(QStringLiteral("Falsches Datum ! Dieses Datum existiert nicht !")), 1);
+    EXPECT_EQ(feld(f, 13)->text(), QStringLiteral("31.02.1970"));
+    Recordset m = Adressdatenbank.recordset(QStringLiteral("NEXARO"));
+    ASSERT_TRUE(m.gehe_zu(meier));
+    EXPECT_EQ(m.zahl(QStringLiteral("geburtstag")), 20000.0);
+    // An emptied birthday is stored empty, not as today.
+    tippen(f, QStringLiteral("Text1(13)"), QString());
+    klicken(f, QStringLiteral("Command3D3"));
+    m.neu_abfragen();
+    ASSERT_TRUE(m.gehe_zu(meier));
+    EXPECT_TRUE(m.ist_null(QStringLiteral("geburtstag")));
+
+    // "Neu DS" over a shown address, then "Ändern": asked first; No keeps the address.
+    listenklick(f, 0);
+    klicken(f, QStringLiteral("Command3D4"));
+    tippen(f, QStringLiteral("Text1(0)"), QStringLiteral("NEU"));
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_NEIN});
+    klicken(f, QStringLiteral("Command3D3"));
+    EXPECT_EQ(meldungen_mit(QStringLiteral("überschrieben")), 1);
+    EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("NEU"));
+    m.neu_abfragen();
+    ASSERT_TRUE(m.gehe_zu(meier));
+    EXPECT_EQ(m.text(QStringLiteral("schluessel")), QStringLiteral("MEIER"));
+    meldungen_.antworten({ANTWORT_JA});
+    klicken(f, QStringLiteral("Command3D3"));
+    m.neu_abfragen();
+    ASSERT_TRUE(m.gehe_zu(meier));
+    EXPECT_EQ(m.text(QStringLiteral("schluessel")), QStringLiteral("NEU"));
+}
+
+TEST_P(Adressfenster, OhneAdressrechtNurAnsehenUndUebergeben) {
+    adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
+    Zugriffsrechte.Benutzer[0].recht(21) = 0;
+    const auto a = auswahl([](Form330* f) {
+        for (const char* k : {"neu", "Command3D3", "löschen", "Command3D4"})
+            EXPECT_FALSE(kind<QPushButton>(f, QString::fromUtf8(k))->isEnabled()) << k;
+        EXPECT_TRUE(feld(f, 2)->isReadOnly());
+        QKeyEvent f4(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier);
+        QApplication::sendEvent(f, &f4);
+        klicken(f, QStringLiteral("Command4"));
+    });
+    ASSERT_TRUE(a.has_value());
+    EXPECT_EQ(a->Schluessel, QStringLiteral("MEIER"));
+    EXPECT_EQ(Adressdatenbank.anzahl(Abfrage{QStringLiteral("NEXARO"), {}, {}}), 1);
+}
+
+TEST_P(Adressfenster, LoeschenZwischenablageUndWord) {
+    adresse(QStringLiteral("A"), QStringLiteral("Alpha"));
+    adresse(QStringLiteral("B"), QStringLiteral("Beta"));
+    Form330* f = adressbuch();
+    listenklick(f, 1);
+    tippen(f, QStringLiteral("Text1(3)"), QString());
+    klicken(f, QStringLiteral("Command3"));
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("Herrn\r\nBeta \r\n\r\nHauptstraße 5\r\n\r\n50667 Köln\r\n"));
+    klicken(f, QStringLiteral("Command8"));
+    EXPECT_EQ(meldungen_mit(QStringLiteral("Stellen Sie sicher, daß Word gestartet")), 1);
+    EXPECT_TRUE(f->isVisible());
+    meldungen_.antworten({ANTWORT_JA});
+    klicken(f, QStringLiteral("löschen"));
+    EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("A"));  // the last row went: the one before it shows
+    EXPECT_EQ(listeneintraege(f), QStringList{QStringLiteral("A")});
+    meldungen_.antworten({ANTWORT_JA});
+    klicken(f, QStringLiteral("löschen"));
+    EXPECT_EQ(meldungen_mit(QStringLiteral("Keine weiteren Datensätze vorhanden")), 1);
+    EXPECT_TRUE(listeneintraege(f).isEmpty());
+    EXPECT_TRUE(feld(f, 0)->text().isEmpty());
+}
+
+TEST_P(Adressfenster, BelegeUndDokumentansicht) {
+    adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
+    int16_t nachfrage = 0;
+    ASSERT_TRUE(dokument_registrieren(QStringLiteral("/d/RE1.KLK"), QStringLiteral("RE1_Meier's"), QStringLiteral("Bonn"),
+                                      45000.0, QStringLiteral("Objekt"), QStringLiteral("Projekt"), QStringLiteral("Z"),
+                                      QString(2500, QLatin1Char('x')), 1, 1234.5, 1469.06, QStringLiteral("MEIER"),
+                                      nachfrage, QStringLiteral("P-1")));
+    ASSERT_TRUE(dokument_registrieren(QStringLiteral("/d/AN1.KLK"), QStringLiteral("AN1_Meier"), QStringLiteral("Bonn"),
+                                      45001.0, QStringLiteral("Brief"), QString(), QString(), QStringLiteral("Text"), 2,
+                                      0.0, 0.0, QStringLiteral("MEIER"), nachfrage, QString()));
+    Form330* f = adressbuch();
+    listenklick(f, 0);
+    kind<QListWidget>(f, QStringLiteral("Outline1"))->setCurrentRow(4);
+    auto* belege = kind<QListWidget>(f, QStringLiteral("List2"));
+    ASSERT_EQ(belege->count(), 2);
+    EXPECT_EQ(belege->item(0)->text(), QStringLiteral("Angebot   \t") +
+                                           datum_aus_tagnummer(45001).toString(QStringLiteral("dd.MM.yyyy")) +
+                                           QStringLiteral("\tAN1_Meier") + QString(31, QLatin1Char('_')));
+    emit belege->itemDoubleClicked(belege->item(0));
+    emit belege->itemDoubleClicked(belege->item(1));
+    QList<Form_Dokument*> ansichten;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form_Dokument") && w->isVisible()) ansichten << static_cast<Form_Dokument*>(w);
+    ASSERT_EQ(ansichten.size(), 2);
+    QStringList adressaten;
+    for (Form_Dokument* d : ansichten) {
+        adressaten << kind<QLabel>(d, QStringLiteral("Label23"))->text();
+        if (kind<QLabel>(d, QStringLiteral("Label13"))->text() == QLatin1String("Angebot")) {
+            EXPECT_TRUE(kind<QLabel>(d, QStringLiteral("Label17"))->text().isEmpty());  // a letter shows no totals
+        } else {
+            EXPECT_EQ(kind<QLabel>(d, QStringLiteral("Label17"))->text(), QStringLiteral("1234.50"));
+            EXPECT_EQ(kind<QLabel>(d, QStringLiteral("Label15"))->text(), QStringLiteral("P-1"));
+            EXPECT_EQ(kind<QPlainTextEdit>(d, QStringLiteral("Text1"))->toPlainText().size(), 2500);
+        }
+    }
+    adressaten.sort();
+    EXPECT_EQ(adressaten, (QStringList{QStringLiteral("AN1_Meier"), QStringLiteral("RE1_Meier's")}));
+}
+
+TEST_P(Adressfenster, InfofensterOkFragtUndEscVerwirft) {
+    int16_t nachfrage = 0;
+    ASSERT_TRUE(dokument_registrieren(QStringLiteral("/d/RE1.KLK"), QStringLiteral("RE1_Meier"), QStringLiteral("Bonn"),
+                                      45000.0, QStringLiteral("Objekt"), QString(), QString(), QStringLiteral("Text"), 1,
+                                      100.0, 119.0, QStringLiteral("MEIER"), nachfrage, QString()));
+    auto zeilen = [] { return Infodatenbank.anzahl(Abfrage{QStringLiteral("Info_DB"), {}, {}}); };
+    auto ort = [] {
+        Recordset r = Infodatenbank.recordset(QStringLiteral("Info_DB"));
+        return r.text(QStringLiteral("Ort"));
+    };
+    auto fenster = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // a closed window is gone
+        infodatenbank_oeffnen(false, 1);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Form131") && w->isVisible()) return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    QWidget* f = fenster();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("RE1_Meier"));
+    EXPECT_EQ(feld(f, 4)->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(kind<QListWidget>(f, QStringLiteral("List1"))->count(), 2);  // the group line and the row
+    EXPECT_EQ(feld(f, 11)->maxLength(), 40);
+    // Esc leaves without storing.
+    feld(f, 1)->setText(QStringLiteral("Ulm"));
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(f, &esc);
+    EXPECT_EQ(zeilen(), 1);
+    EXPECT_EQ(ort(), QStringLiteral("Bonn"));
+    // OK asks: No stores nothing, Yes stores into the shown row (never a second row).
+    f = fenster();
+    ASSERT_NE(f, nullptr);
+    feld(f, 1)->setText(QStringLiteral("Ulm"));
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_NEIN});
+    klicken(f, QStringLiteral("Command3D1"));
+    EXPECT_EQ(meldungen_mit(QStringLiteral("Sollen die Änderungen gespeichert werden ?")), 1);
+    EXPECT_EQ(zeilen(), 1);
+    EXPECT_EQ(ort(), QStringLiteral("Bonn"));
+    f = fenster();
+    ASSERT_NE(f, nullptr);
+    feld(f, 1)->setText(QStringLiteral("Ulm"));
+    feld(f, 4)->setText(QStringLiteral("12.5"));
+    meldungen_.antworten({ANTWORT_JA});
+    klicken(f, QStringLiteral("Command3D1"));
+    EXPECT_EQ(zeilen(), 1);
+    EXPECT_EQ(ort(), QStringLiteral("Ulm"));
+    Recordset r = Infodatenbank.recordset(QStringLiteral("Info_DB"));
+    EXPECT_EQ(r.zahl(QStringLiteral("Summe_netto")), 12.5);
+}
+
+TEST_P(Adressfenster, OffenerPostenDesBuchungsfenstersNimmtDieGewaehlteAdresse) {
+    adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"), QStringLiteral("Ulm"));
+    Postenadresse p;
+    p.Name1 = QStringLiteral("Alt");
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Form330") && w->isVisible()) klicken(w, QStringLiteral("Command3D1"));
+    });
+    EXPECT_FALSE(adresse_aus_adressbuch(p));
+    EXPECT_EQ(p.Name1, QStringLiteral("Alt"));
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Form330") && w->isVisible()) klicken(w, QStringLiteral("Command4"));
+    });
+    ASSERT_TRUE(adresse_aus_adressbuch(p));
+    EXPECT_EQ(p.Name1, QStringLiteral("Meier"));
+    EXPECT_EQ(p.Name2, QStringLiteral("Hans"));
+    EXPECT_EQ(p.Ort, QStringLiteral("Ulm"));
+    EXPECT_EQ(p.Adressschluessel, QStringLiteral("MEIER"));
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(SQLite, Adressfenster, ::testing::Values(Testmaschine::SQLite), testmaschine_name);
