@@ -42,6 +42,7 @@
 #include "foundation/windows/kleindialoge.h"
 #include "foundation/windows/programmrahmen.h"
 #include "foundation/zugriffscodes.h"
+#include "closing/windows/form115.h"
 #include "payments/dta_lauf.h"
 #include "payments/ueberweisungen.h"
 #include "payments/ueberweisungsdruck.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
     };
     Suchbegriffdialog = [] { suchbegriff_abfragen(Suchbegriff); };
     Fensteranzeige = fenster_nach_namen;
+    Form115::als_systemkontenwahl_einrichten();
     Dauerbuchungsfenster = dauerbuchung_im_buchungsfenster;
     hilfefenster_einrichten(QCoreApplication::applicationDirPath() + QStringLiteral("/hilfe"));
     Hauptfensterports.rechnungsuebergabe_buchen = rechnungsuebergabe_buchen;
