@@ -17,13 +17,15 @@
 #include <QDirIterator>
 #include <map>
 
-class AbschlussJahr : public JahrTest {
+// On any fixture built on JahrTest (the print tests put it under their recording printer).
+template <class Basis = JahrTest>
+class AbschlussJahrAuf : public Basis {
 protected:
     // Type lines of the structure in force.
     enum Zeile { AKTIVA, ANLAGE, UMLAUF, PASSIVA, KAPITAL, VERBINDL, ERTRAG, AUFWAND, UNTER, SYSTEM };
 
     void SetUp() override {
-        JahrTest::SetUp();
+        Basis::SetUp();
         Gliederungen = GliederungenSatz();
         Gliederung& g = aktive_gliederung_bearbeiten();
         const struct {
@@ -61,7 +63,7 @@ protected:
         konto(8, 1, "8010", "SBK", "Schlußbilanz", SYSTEM);
         konto(8, 2, "8020", "GuV", "Gewinn- und Verlust Konto", SYSTEM, "EK");
         konto(8, 40, "8400", "ERL", "Erlöse", ERTRAG);
-        jahr_anlegen();
+        this->jahr_anlegen();
         Jahresstatus = 0;
         JahrOffen = 1;
         Buchungsjahr = QStringLiteral("2024");
@@ -71,12 +73,12 @@ protected:
         Gliederungen = GliederungenSatz();
         Schlusssalden = {};
         Buchungsjahr.clear();
-        JahrTest::TearDown();
+        Basis::TearDown();
     }
 
     void konto(int klasse, int slot, const char* nummer, const char* kurz, const char* name, int zeile,
                const char* haupt = "") {
-        konto_eintragen(klasse, slot, QString::fromLatin1(nummer), QString::fromLatin1(kurz));
+        this->konto_eintragen(klasse, slot, QString::fromLatin1(nummer), QString::fromLatin1(kurz));
         KontoSatz& k = Kontentabelle[size_t(klasse)][size_t(slot)];
         k.Namen1 = text_fest(QString::fromUtf8(name), 40);
         k.Unterkonto = text_fest(QString::fromLatin1(haupt), 5);
@@ -97,7 +99,7 @@ protected:
         ASSERT_TRUE(buchen("9", "04.06", "1200", "4220", 20));
     }
     bool buchen(const char* beleg, const char* datum, const char* soll, const char* haben, double betrag) {
-        return JahrTest::buchen(QString::fromLatin1(beleg), QString::fromLatin1(datum), QString::fromLatin1(soll),
+        return Basis::buchen(QString::fromLatin1(beleg), QString::fromLatin1(datum), QString::fromLatin1(soll),
                                 QString::fromLatin1(haben), betrag);
     }
 
@@ -107,13 +109,14 @@ protected:
         QDirIterator it(jahresordner(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString p = it.next();
-            b[QDir(jahresordner()).relativeFilePath(p)] = datei_lesen(p);
+            b[QDir(jahresordner()).relativeFilePath(p)] = this->datei_lesen(p);
         }
         return b;
     }
 
     // The balance (Soll and Haben total) of a cell in FSALDEN.DAT.
     SaldoSatz saldo(int klasse, int slot) const {
-        return SaldoSatz::aus_satz(Satz(satz_bytes(QStringLiteral("FSALDEN.DAT"), SALDOSATZ_LAENGE, zellensatz(klasse, slot))));
+        return SaldoSatz::aus_satz(Satz(this->satz_bytes(QStringLiteral("FSALDEN.DAT"), SALDOSATZ_LAENGE, zellensatz(klasse, slot))));
     }
 };
+using AbschlussJahr = AbschlussJahrAuf<>;
