@@ -111,6 +111,15 @@ namespace fs = std::filesystem;
 
 fs::path pfad_von(const QString& p) { return fs::path(p.toStdString()); }
 
+// Writes everything of the file system that holds the folder to the disk (one call for
+// many files). False when it failed.
+bool ordner_auf_platte(const QString& ordner) {
+    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY);
+    const bool ok = fd >= 0 && ::syncfs(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    return ok;
+}
+
 QStringList buecherdateien_des_jahres() {
     QDir ordner(jahresordner());
     return ordner.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
@@ -135,9 +144,7 @@ bool sichern(QString& fehler) {
         }
     }
     // The copy is on the disk before the first booking.
-    const int fd = ::open(QFile::encodeName(ziel).constData(), O_RDONLY | O_DIRECTORY);
-    const bool ok = fd >= 0 && ::syncfs(fd) == 0;
-    if (fd >= 0) ::close(fd);
+    const bool ok = ordner_auf_platte(ziel);
     if (!ok) fehler = QStringLiteral("Die Sicherung der Bücher kann nicht gespeichert werden.");
     return ok;
 }
@@ -167,11 +174,7 @@ bool zuruecksichern(QString& fehler) {
             return false;
         }
     }
-    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::syncfs(fd);
-        ::close(fd);
-    }
+    ordner_auf_platte(ordner);
     fs::remove_all(pfad_von(ordner + ABSCHLUSS_SICHERUNG), ec);
     return true;
 }
@@ -253,6 +256,9 @@ Abschlussergebnis abschluss_durchfuehren(const Abschlussauftrag& auftrag, bool j
         statuszeile_setzen(status, konten);
         if (Abschlussfortschritt) Abschlussfortschritt(e.buchungen, status);
     }
+    // One flush of the whole year folder first: the run's flush of each file then finds
+    // nothing left to write.
+    ordner_auf_platte(jahresordner());
     if (!buchungslauf_beenden()) return zurueck(QStringLiteral("Die Abschlußbuchungen konnten nicht gespeichert werden."));
     abschlussstempel_setzen();
     if (!schlusssalden_schreiben(&fehler))
