@@ -69,22 +69,10 @@ void jahr_abschliessen_100000(benchmark::State& state) {
     Buchungsjahr = QStringLiteral("2024");
     Jahresstatus = 0;
     const QString jahr = Mandantenkontext.Jahresordner;
-    QRandomGenerator zufall(4711);
-    buchungslauf_beginnen();
-    for (int n = 0; n < ABSCHLUSS_BUCHUNGEN; ++n) {
-        const int soll = zufall.bounded(ABSCHLUSS_KONTEN);
-        int haben = zufall.bounded(ABSCHLUSS_KONTEN - 1);
-        if (haben >= soll) ++haben;
-        journalsatz_fuellen_einfach(QStringLiteral("B"), QStringLiteral("15.06"), abschluss_nummer(soll),
-                                    abschluss_nummer(haben), zahl_text(zufall.bounded(1, 5000000) / 100.0),
-                                    QStringLiteral("Benchmark"));
-        if (!buchung_verbuchen(QStringLiteral("00000"), 0, nullptr, 0, soll % KLASSEN, soll / KLASSEN, haben % KLASSEN,
-                               haben / KLASSEN, Journalsatz.Betrag)) {
-            state.SkipWithError("posting failed");
-            return;
-        }
+    if (!benchjahr_zufallsbuchungen(ABSCHLUSS_KONTEN, ABSCHLUSS_BUCHUNGEN, abschluss_nummer)) {
+        state.SkipWithError("posting failed");
+        return;
     }
-    buchungslauf_beenden();
     if (!jahresdaten_schreiben()) {
         state.SkipWithError("year header not written");
         return;
