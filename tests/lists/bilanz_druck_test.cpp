@@ -112,14 +112,15 @@ TEST_F(Bilanzdruck, AlsPdf) {
     ASSERT_TRUE(meldungen_.meldungen().isEmpty());
     ASSERT_TRUE(QFile::exists(pdf));
     const QList<Wort> woerter = woerter_lesen(pdf);
+    const double rand = PDF_RAND_MM / 25.4 * 72;  // the PDF sheet's free edge, points
     ASSERT_NE(wort_suchen(woerter, 1, QStringLiteral("AKTIV-Seite,")), nullptr);
     ASSERT_NE(wort_suchen(woerter, 2, QStringLiteral("PASSIV-Seite,")), nullptr);
     const Wort* verlust = wort_suchen(woerter, 3, QStringLiteral("Verlust"));
     ASSERT_NE(verlust, nullptr);
-    EXPECT_NEAR(verlust->x, 3 * 567 / 20.0, 0.5);
+    EXPECT_NEAR(verlust->x, 3 * 567 / 20.0 + rand, 0.5);
     const Wort* betrag = wort_suchen(woerter, 3, QStringLiteral("4430,25"));
     ASSERT_NE(betrag, nullptr);
-    EXPECT_NEAR(betrag->x2, 11 * 567 / 20.0, 0.5);  // the expenses are larger: the Soll column
+    EXPECT_NEAR(betrag->x2, 11 * 567 / 20.0 + rand, 0.5);  // the expenses are larger: the Soll column
     EXPECT_NEAR(betrag->y, verlust->y, 0.5);
     EXPECT_EQ(wort_suchen(woerter, 3, QStringLiteral("Gewinn")), nullptr);
 }
