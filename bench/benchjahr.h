@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QString>
 
 #include <functional>
@@ -42,6 +43,26 @@ inline void benchjahr_anlegen(const QString& basis, int konten, const std::funct
     s.write(QByteArray(SALDENDATEI_LAENGE, '\0'));
     s.close();
     saldendatei_oeffnen();
+}
+
+// Posts the given number of bookings between random accounts (seed 4711, dated 15.06,
+// amounts from 0.01 to 49,999.99) in one bulk run. False when a posting failed.
+inline bool benchjahr_zufallsbuchungen(int konten, int buchungen, const std::function<QString(int)>& nummer) {
+    QRandomGenerator zufall(4711);
+    buchungslauf_beginnen();
+    for (int n = 0; n < buchungen; ++n) {
+        const int soll = zufall.bounded(konten);
+        int haben = zufall.bounded(konten - 1);
+        if (haben >= soll) ++haben;
+        journalsatz_fuellen_einfach(QStringLiteral("B"), QStringLiteral("15.06"), nummer(soll), nummer(haben),
+                                    zahl_text(zufall.bounded(1, 5000000) / 100.0), QStringLiteral("Benchmark"));
+        if (!buchung_verbuchen(QStringLiteral("00000"), 0, nullptr, 0, soll % KLASSEN, soll / KLASSEN, haben % KLASSEN,
+                               haben / KLASSEN, Journalsatz.Betrag)) {
+            buchungslauf_beenden();
+            return false;
+        }
+    }
+    return buchungslauf_beenden();
 }
 
 inline void benchjahr_schliessen() {

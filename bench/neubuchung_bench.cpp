@@ -38,22 +38,10 @@ void journal_neu_buchen_20000(benchmark::State& state) {
         state.SkipWithError("year header not written");
         return;
     }
-    QRandomGenerator zufall(4711);
-    buchungslauf_beginnen();
-    for (int n = 0; n < NEUBUCHUNG_BUCHUNGEN; ++n) {
-        const int soll = zufall.bounded(NEUBUCHUNG_KONTEN);
-        int haben = zufall.bounded(NEUBUCHUNG_KONTEN - 1);
-        if (haben >= soll) ++haben;
-        journalsatz_fuellen_einfach(QStringLiteral("B"), QStringLiteral("15.06"), neubuchung_nummer(soll),
-                                    neubuchung_nummer(haben), zahl_text(zufall.bounded(1, 5000000) / 100.0),
-                                    QStringLiteral("Benchmark"));
-        if (!buchung_verbuchen(QStringLiteral("00000"), 0, nullptr, 0, soll % KLASSEN, soll / KLASSEN, haben % KLASSEN,
-                               haben / KLASSEN, Journalsatz.Betrag)) {
-            state.SkipWithError("posting failed");
-            return;
-        }
+    if (!benchjahr_zufallsbuchungen(NEUBUCHUNG_KONTEN, NEUBUCHUNG_BUCHUNGEN, neubuchung_nummer)) {
+        state.SkipWithError("posting failed");
+        return;
     }
-    buchungslauf_beenden();
     benchjahr_schliessen();
     QFile gebucht(quelle + QStringLiteral("FSALDEN.DAT"));
     gebucht.open(QIODevice::ReadOnly);

@@ -21,6 +21,11 @@
 #include "books/windows/form46a.h"
 #include "books/windows/form65.h"
 #include "books/windows/form76b.h"
+#include "closing/windows/form115.h"
+#include "closing/windows/form16.h"
+#include "closing/windows/form12.h"
+#include "closing/windows/form69.h"
+#include "closing/windows/kostenrechnung.h"
 #include "foundation/windows/Form107.h"
 #include "foundation/windows/Form32.h"
 #include "foundation/windows/Form41.h"
@@ -76,6 +81,9 @@ inline const QHash<QString, Fensterbauer>& zelvo_fensterliste() {
         {QStringLiteral("Form89"), fensterbauer<Form89>()},
         {QStringLiteral("Form4a"), fensterbauer<Form4a>()},   {QStringLiteral("Form81a"), fensterbauer<Form81a>()},
         {QStringLiteral("Form81"), fensterbauer<Form81>()},
+        {QStringLiteral("Form16"), fensterbauer<Form16>()},   {QStringLiteral("Form115"), fensterbauer<Form115>()},
+        {QStringLiteral("Form12"), fensterbauer<Form12>()},   {QStringLiteral("Form69"), fensterbauer<Form69>()},
+        {QStringLiteral("Form117"), fensterbauer<Form117>()}, {QStringLiteral("Form118"), fensterbauer<Form118>()},
     };
     return fenster;
 }

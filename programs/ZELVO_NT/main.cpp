@@ -45,10 +45,14 @@
 #include "foundation/windows/kleindialoge.h"
 #include "foundation/windows/programmrahmen.h"
 #include "foundation/zugriffscodes.h"
+#include "closing/windows/form115.h"
 #include "payments/dta_lauf.h"
 #include "payments/ueberweisungen.h"
 #include "payments/ueberweisungsdruck.h"
 #include "payments/windows/form92.h"
+#include "closing/windows/form12.h"
+#include "closing/windows/form69.h"
+#include "closing/windows/kostenrechnung.h"
 #include "planning/windows/form83.h"
 #include "planning/windows/form88.h"
 #include "planning/windows/form89.h"
@@ -118,6 +122,9 @@ int main(int argc, char** argv) {
     };
     Suchbegriffdialog = [] { suchbegriff_abfragen(Suchbegriff); };
     Fensteranzeige = fenster_nach_namen;
+    Form115::als_systemkontenwahl_einrichten();
+    Form69::einrichten();
+    Eroeffnungsfenster_alle_schliessen = alle_fenster_schliessen;
     Dauerbuchungsfenster = dauerbuchung_im_buchungsfenster;
     hilfefenster_einrichten(QCoreApplication::applicationDirPath() + QStringLiteral("/hilfe"));
     Hauptfensterports.rechnungsuebergabe_buchen = rechnungsuebergabe_buchen;

@@ -1,0 +1,86 @@
+#include "closing/bilanzkennzahlen.h"
+
+#include "accounts/kontenarten.h"
+#include "books/buecherdateien.h"
+#include "books/jahreskopf.h"
+#include "books/salden.h"
+#include "foundation/dateidienste.h"
+#include "foundation/meldungen.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <cmath>
+
+void bilanzkennzahlen_rechnen(int16_t periode) {
+    if (Jahresstatus != 0) {
+        meldung_zeigen(QStringLiteral("Jahresabschluß wurde bereits ausgeführt. Es werden darum die "
+                                      "Vorjahresabschluß-Daten übernommen !"),
+                       MB_OK | MB_INFORMATION, QStringLiteral("Bilanzkennzahlen"));
+        return;
+    }
+    if (periode < 0 || periode > 12) return;
+    warten_beginnen();
+    KennzahlenwerteSatz& w = Kennzahlenwerte;
+    w.Summe_Aktiv = w.Summe_Passiv = w.Ertraege = w.Aufwendungen = 0;
+    w.Verbindlichkeiten_kurz = w.Verbindlichkeiten_lang = w.Forderungen_kurz = w.Forderungen_lang = 0;
+    w.Bank = w.Kasse = 0;
+
+    // The totals of every cell: the balance file for the year (read as a whole under its
+    // lock), the account files for a month.
+    QByteArray salden;
+    if (periode == 0 && datei_pruefen(jahresordner(), QStringLiteral("FSALDEN.DAT"), 0)) {
+        try {
+            Satzdatei d;
+            d.oeffnen_lesend(datei_finden(jahresordner() + QStringLiteral("FSALDEN.DAT")), SALDOSATZ_LAENGE);
+            d.lesesperre_warten();
+            try {
+                d.lesen_mehrere(1, KONTENZELLEN, salden);
+            } catch (...) {
+                d.entsperren();
+                throw;
+            }
+            d.entsperren();
+        } catch (const Laufzeitfehler&) {
+            // A balance file that cannot be read contributes nothing.
+            salden.clear();
+        }
+    }
+    for (int slot = 0; slot < SLOTS; ++slot)
+        for (int klasse = 0; klasse < KLASSEN; ++klasse) {
+            const KontoSatz& k = Kontentabelle[size_t(klasse)][size_t(slot)];
+            double soll = 0, haben = 0;
+            if (periode == 0) {
+                const qsizetype ab = qsizetype(zellensatz(klasse, slot) - 1) * SALDOSATZ_LAENGE;
+                if (ab + SALDOSATZ_LAENGE <= salden.size()) {
+                    const SaldoSatz s = SaldoSatz::aus_satz(Satz(salden.mid(ab, SALDOSATZ_LAENGE)));
+                    soll = s.SummeSoll;
+                    haben = s.SummeHaben;
+                }
+            } else if (k.ist_konto()) {
+                kontosummen_berechnen(0, QString(), slot, klasse, 1, periode, 31, periode);
+                soll = Kontosummen[0];
+                haben = Kontosummen[1];
+            }
+            const double b = soll - haben;
+            const KontenartSatz* z = kontenart_des_kontos(k);
+            if (!z) continue;
+            if (z->ART == 0) {
+                if (b > 0) w.Summe_Aktiv += b;
+                else w.Summe_Passiv += std::fabs(b);
+            } else if (z->ART == 1 || z->ART == -1) {
+                if (b > 0) w.Aufwendungen += b;
+                else w.Ertraege += std::fabs(b);
+            }
+            const QString kennung = z->ART2.trimmed();
+            if (kennung == KENNUNG_KREDITOR_KURZ) w.Verbindlichkeiten_kurz += b;
+            else if (kennung == KENNUNG_KREDITOR_LANG) w.Verbindlichkeiten_lang += b;
+            else if (kennung == KENNUNG_DEBITOR_KURZ) w.Forderungen_kurz += b;
+            else if (kennung == KENNUNG_DEBITOR_LANG) w.Forderungen_lang += b;
+            else if (kennung == KENNUNG_BANK) w.Bank += b;
+            else if (kennung == KENNUNG_KASSE) w.Kasse += b;
+        }
+    w.Gewinn_Verlust = std::fabs(w.Summe_Aktiv - w.Summe_Passiv);
+    w.Neues_Eigenkapital = w.Altes_Eigenkapital + w.Summe_Aktiv - w.Summe_Passiv;
+    warten_beenden();
+}

@@ -1,0 +1,313 @@
+#include "closing/eroeffnung.h"
+
+#include "books/buchen.h"
+#include "books/buecherdateien.h"
+#include "books/jahr_anlegen.h"
+#include "books/jahr_oeffnen.h"
+#include "books/jahreskopf.h"
+#include "books/jahresspeicherung.h"
+#include "books/startwerte.h"
+#include "closing/schlusssalden.h"
+#include "foundation/formate.h"
+#include "foundation/globale.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/meldungen.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+#include "platform/satzdatei.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+struct Systemkonto {
+    QString nummer;  // 5 characters
+    int klasse = -1, slot = -1;
+};
+
+// The system account at its cell, looked up in the chart; false when the cell holds no
+// used account.
+bool systemkonto_finden(int klasse, int slot, Systemkonto& k) {
+    if (klasse < 0 || klasse >= KLASSEN || slot < 0 || slot >= SLOTS) return false;
+    if (!kontozelle(klasse, slot).ist_konto()) return false;
+    QString nummer = kontozelle(klasse, slot).Nummer;
+    if (trimmen(nummer).isEmpty() || !konto_pruefen(nummer)) return false;
+    k = {nummer, Kontoposition.Klasse, Kontoposition.Slot};
+    return true;
+}
+
+// The state stored in the header of the year folder, read with that folder current.
+int16_t gespeicherter_jahresstatus(const QString& ordner) {
+    const QString jetzt = Mandantenkontext.Jahresordner;
+    Mandantenkontext.Jahresordner = ordner;
+    int16_t status = 0;
+    try {
+        kopfdatei_oeffnen();
+        const double wert = zahl_lesen(kopfsatz_lesen(13));
+        status = wert >= -32768 && wert <= 32767 ? int16_t(wert) : int16_t(0);
+    } catch (const Laufzeitfehler&) {
+        status = 0;  // no header: not a closed year
+    }
+    buecherdatei_schliessen(3);
+    Mandantenkontext.Jahresordner = jetzt;
+    return status;
+}
+
+// Fills the journal record of one opening booking and posts it as booking kind 1.
+bool eroeffnung_buchen(const QString& beleg, const QString& datum, const Systemkonto& soll,
+                       const Systemkonto& haben, double betrag, const QString& text1, QObject* form) {
+    const QString text = betrag_formatieren(cent_runden(betrag), 1, 0, 0, 2);
+    journalsatz_fuellen_einfach(beleg, datum, soll.nummer, haben.nummer, text, text1);
+    return buchung_verbuchen(Buchungsart[1].Code, form ? int16_t(-1) : int16_t(0), form, 0, soll.klasse, soll.slot,
+                             haben.klasse, haben.slot, zahl_lesen(text));
+}
+
+}  // namespace
+
+double uebernahme_saldo(const Uebernahmezeile& z) { return z.Links >= z.Rechts ? z.Links : -z.Rechts; }
+
+QString uebernahme_konto(const Uebernahmezeile& z) {
+    QString t = z.Text;
+    while (t.startsWith(QLatin1Char(' '))) t.remove(0, 1);
+    return t.left(5);
+}
+
+bool eroeffnungsbilanz_einlesen(QString& fehler) {
+    Uebernahmeseiten = {};
+    const QString neu = Mandantenkontext.Jahresordner;
+    if (AlterJahresordner.isEmpty() || gespeicherter_jahresstatus(AlterJahresordner) != -1) {
+        fehler = QStringLiteral("Das gewählte Jahr ist noch nicht abgeschlossen ! "
+                                "Die Eröffnungsbilanz kann nur aus einem abgeschlossenen Jahr übernommen werden.");
+        return false;
+    }
+    Mandantenkontext.Jahresordner = AlterJahresordner;
+    const bool gelesen = schlusssalden_lesen();
+    Mandantenkontext.Jahresordner = neu;
+    if (!gelesen) {
+        fehler = QStringLiteral("Die Schlußbilanz des gewählten Jahres kann nicht gelesen werden !");
+        return false;
+    }
+    for (int seite = BILANZ_AKTIV; seite <= BILANZ_PASSIV; ++seite) {
+        bilanzzeilen_aufbauen(seite);
+        const Bilanzseite& b = Bilanztabelle[size_t(seite)];
+        Uebernahmeseite& u = Uebernahmeseiten[size_t(seite)];
+        for (int r = 1; r <= b.anzahl; ++r) {
+            const Bilanzzeile& z = b.zeilen[size_t(r)];
+            Uebernahmezeile zeile;
+            zeile.Text = z.Text;
+            zeile.Titel = z.Ebene != 0;
+            if (!zeile.Titel) {
+                zeile.Links = z.Links;
+                zeile.Rechts = z.Rechts;
+                u.summe_links += std::abs(z.Links);
+                u.summe_rechts += std::abs(z.Rechts);
+            }
+            u.zeilen.push_back(zeile);
+        }
+    }
+    return true;
+}
+
+bool eroeffnungsdatum_gueltig(const QString& datum) {
+    static const QRegularExpression muster(QStringLiteral("^(\\d\\d)\\.(\\d\\d)$"));
+    const auto m = muster.match(datum);
+    if (!m.hasMatch()) return false;
+    bool ok = false;
+    int jahr = trimmen(Buchungsjahr).toInt(&ok);
+    if (!ok || jahr < 1) jahr = 2000;  // no year: every day of a leap year
+    return QDate(jahr, m.captured(2).toInt(), m.captured(1).toInt()).isValid();
+}
+
+bool eroeffnungsbilanz_buchen(const QString& beleg, const QString& datum, QObject* form, QString& fehler,
+                              int* gebucht) {
+    if (gebucht) *gebucht = 0;
+    if (Uebernahmeseiten[0].zeilen.empty() && Uebernahmeseiten[1].zeilen.empty()) {
+        fehler = QStringLiteral("Bitte zuerst die Schlußbilanz des Vorjahres einlesen !");
+        return false;
+    }
+    if (!eroeffnungsdatum_gueltig(datum)) {
+        fehler = QStringLiteral("Falsches Datum ! Bitte ein Datum des Jahres (TT.MM) angeben.");
+        return false;
+    }
+    Systemkonto ebk;
+    if (!systemkonto_finden(Systemkonten.EBK_Klasse, Systemkonten.EBK_Slot, ebk)) {
+        fehler = QStringLiteral("Dieses Konto gibt es nicht !");
+        return false;
+    }
+    // The bookings reach the new year's balance file.
+    if (!saldendatei_oeffnen()) {
+        fehler = QStringLiteral("Datei wird bereits benutzt ! Bitte beenden !");
+        return false;
+    }
+    warten_beginnen();
+    for (int seite = 0; seite <= 1; ++seite)
+        for (const Uebernahmezeile& z : Uebernahmeseiten[size_t(seite)].zeilen) {
+            if (z.Titel) continue;
+            const double v = cent_runden(uebernahme_saldo(z));
+            QString nummer = uebernahme_konto(z);
+            if (!konto_pruefen(nummer)) continue;  // an account the chart no longer has
+            const Systemkonto konto{nummer, Kontoposition.Klasse, Kontoposition.Slot};
+            if (v == 0) continue;
+            const QString text1 = seite == 0 ? QStringLiteral("EBK :") + konto.nummer + QLatin1Char('/') + ebk.nummer
+                                             : QStringLiteral("EBK :") + ebk.nummer + QLatin1Char('/') + konto.nummer;
+            const bool ok = v > 0 ? eroeffnung_buchen(beleg, datum, konto, ebk, v, text1, form)
+                                  : eroeffnung_buchen(beleg, datum, ebk, konto, -v, text1, form);
+            if (!ok) {
+                // What is booked stays; the rest can be booked by hand in the opening balance.
+                NeuesJahrModus = 0;
+                Jahresstatus = 2;
+                JahrOffen = 0;
+                jahresspeicherung_ausfuehren();
+                warten_beenden();
+                fehler = QStringLiteral("Die Eröffnungsbilanz konnte nicht vollständig gebucht werden ! "
+                                        "Bitte die fehlenden Buchungen in der Eröffnungsbilanz nachholen.");
+                return false;
+            }
+            if (gebucht) ++*gebucht;
+            statuszeile_setzen(konto.nummer + QLatin1Char('/') + ebk.nummer + QStringLiteral(" : ") + zahl_text(v),
+                               QString());
+        }
+    Jahresstatus = 0;
+    JahrOffen = 1;
+    NeuesJahrModus = 0;
+    const bool gespeichert = jahresspeicherung_ausfuehren();
+    Uebernahmeseiten = {};
+    warten_beenden();
+    if (!gespeichert) {
+        fehler = QStringLiteral("Das Jahr konnte nicht gespeichert werden !");
+        return false;
+    }
+    return true;
+}
+
+void uebernahme_abbrechen() {
+    NeuesJahrModus = 0;
+    Uebernahmeseiten = {};
+}
+
+bool eroeffnungsbilanz_abschluss_buchen(const QString& beleg, const QString& datum, QObject* form,
+                                        Eroeffnungsabschluss& ergebnis, QString& fehler) {
+    ergebnis = {};
+    if (Jahresstatus != 2) {
+        fehler = QStringLiteral("Die Eröffnungsbilanz dieses Jahres ist bereits abgeschlossen !");
+        return false;
+    }
+    Systemkonto ebk, ek;
+    if (!systemkonto_finden(Systemkonten.EBK_Klasse, Systemkonten.EBK_Slot, ebk) ||
+        !systemkonto_finden(Systemkonten.EK_Klasse, Systemkonten.EK_Slot, ek)) {
+        fehler = QStringLiteral("Dieses Konto gibt es nicht !");
+        return false;
+    }
+    if (!eroeffnungsdatum_gueltig(datum)) {
+        fehler = QStringLiteral("Falsches Datum ! Bitte ein Datum des Jahres (TT.MM) angeben.");
+        return false;
+    }
+    // Every record after the header counts, whatever its booking kind.
+    try {
+        const QString pfad = kontenblatt_pfad(aktuelles_jahr(), ebk.nummer);
+        Satzdatei d;
+        d.oeffnen(pfad, KONTENBLATTSATZ_LAENGE, false);
+        d.sperren();
+        try {
+            const int64_t anzahl = d.anzahl();
+            for (int64_t nr = 2; nr <= anzahl; ++nr) {
+                const Satz s = d.lesen(nr);
+                ergebnis.soll = cent_runden(ergebnis.soll + s.zahl(32));
+                ergebnis.haben = cent_runden(ergebnis.haben + s.zahl(40));
+            }
+        } catch (...) {
+            d.entsperren();
+            throw;
+        }
+        d.entsperren();
+    } catch (const Laufzeitfehler& f) {
+        fehler = QStringLiteral("Die Datei ") + trimmen(ebk.nummer) + QStringLiteral(" kann nicht gelesen werden: ") +
+                 (f.text.isEmpty() ? fehlertext(f.nummer) : f.text);
+        return false;
+    }
+    ergebnis.altes_eigenkapital = ergebnis.haben - ergebnis.soll;
+    const double d = cent_runden(std::abs(ergebnis.altes_eigenkapital));
+    const QString text1 = QStringLiteral("AB Eigenkapital");
+    if (d > 0) {
+        const bool ok = ergebnis.haben > ergebnis.soll ? eroeffnung_buchen(beleg, datum, ebk, ek, d, text1, form)
+                                                       : eroeffnung_buchen(beleg, datum, ek, ebk, d, text1, form);
+        if (!ok) {
+            fehler = QStringLiteral("Die Buchung des Eigenkapitals ist fehlgeschlagen ! "
+                                    "Die Eröffnungsbilanz bleibt offen.");
+            return false;
+        }
+        ergebnis.gebucht = true;
+    }
+    Kennzahlenwerte.Altes_Eigenkapital = ergebnis.altes_eigenkapital;
+    Jahresstatus = 0;
+    JahrOffen = 1;
+    if (!jahresspeicherung_ausfuehren()) {
+        fehler = QStringLiteral("Das Jahr konnte nicht gespeichert werden !");
+        return false;
+    }
+    if (!saldendatei_oeffnen())
+        meldung_zeigen(QStringLiteral("Datei wird bereits benutzt ! Bitte beenden !"), MB_AUSRUF,
+                       QStringLiteral("Fehler !"));
+    return true;
+}
+
+bool eroeffnungsbetrag_lesen(const QString& text, double& betrag) {
+    static const QRegularExpression deutsch(QStringLiteral("^-?(\\d{1,3}(\\.\\d{3})+|\\d+),\\d{1,2}$"));
+    static const QRegularExpression punkt(QStringLiteral("^-?\\d+(\\.\\d{1,2})?$"));
+    QString t = trimmen(text);
+    if (deutsch.match(t).hasMatch()) {
+        t.remove(QLatin1Char('.'));
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    } else if (!punkt.match(t).hasMatch()) {
+        return false;
+    }
+    bool ok = false;
+    betrag = cent_runden(t.toDouble(&ok));
+    return ok;
+}
+
+bool eroeffnungszeile_buchen(Eroeffnungszeile& zeile, QObject* form, QString& fehler, int& fehlerfeld) {
+    const auto konto = [](QString& text, Systemkonto& k) {
+        QString t = text;
+        if (trimmen(t).isEmpty() || !konto_pruefen(t) || !kontozelle(Kontoposition.Klasse, Kontoposition.Slot).ist_konto())
+            return false;
+        k = {t, Kontoposition.Klasse, Kontoposition.Slot};
+        text = t;
+        return true;
+    };
+    Systemkonto soll, haben;
+    fehler = QStringLiteral("Dieses Konto gibt es nicht !");
+    if (!konto(zeile.Soll, soll)) {
+        fehlerfeld = 1;
+        return false;
+    }
+    if (!konto(zeile.Haben, haben)) {
+        fehlerfeld = 2;
+        return false;
+    }
+    if (!eroeffnungsdatum_gueltig(zeile.Datum)) {
+        fehlerfeld = 3;
+        fehler = QStringLiteral("Falsches Datum ! Bitte ein Datum des Jahres (TT.MM) angeben.");
+        return false;
+    }
+    double betrag = 0;
+    if (!eroeffnungsbetrag_lesen(zeile.Betrag, betrag)) {
+        fehlerfeld = 4;
+        fehler = QStringLiteral("Der Betrag ist nicht eindeutig ! Bitte z. B. 1234,50 oder 1.234,50 eingeben.");
+        return false;
+    }
+    fehlerfeld = 0;
+    fehler.clear();
+    zeile.Betrag = betrag_formatieren(betrag, 1, 0, 0, 2);
+    journalsatz_fuellen_einfach(zeile.Beleg, zeile.Datum, soll.nummer, haben.nummer, zeile.Betrag, zeile.Text1,
+                                zeile.Text2, zeile.Text3);
+    if (!buchung_verbuchen(Buchungsart[1].Code, form ? int16_t(-1) : int16_t(0), form, 0, soll.klasse, soll.slot,
+                           haben.klasse, haben.slot, zahl_lesen(zeile.Betrag))) {
+        fehler = QStringLiteral("Die Buchung ist fehlgeschlagen !");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The opening balance of a year: the takeover of the previous year's closing balances
+// (read from its ABSCHLUS.SBK, one row per balance-sheet account, booked against EBK), the
+// check of an opening-balance line's date, and the closing of the opening balance (EBK
+// balanced against EK, the old equity kept, the year returned to the normal state).
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class QObject;
+
+// One row of a side of the takeover: the row text of the balance sheet, the left (debit)
+// and right (credit, positive) balance; a title row has no account.
+struct Uebernahmezeile {
+    QString Text;
+    double Links = 0;
+    double Rechts = 0;
+    bool Titel = false;
+};
+struct Uebernahmeseite {
+    std::vector<Uebernahmezeile> zeilen;
+    double summe_links = 0;   // sum of |left| of the account rows
+    double summe_rechts = 0;  // sum of |right| of the account rows
+};
+// AKTIV (0) and PASSIV (1) side as the last read left them.
+inline std::array<Uebernahmeseite, 2> Uebernahmeseiten;
+
+// The balance of a row as it is booked: the left amount when it is not smaller than the
+// right one, else minus the right amount.
+double uebernahme_saldo(const Uebernahmezeile& z);
+// The account number of an account row: the first 5 characters after leading blanks.
+QString uebernahme_konto(const Uebernahmezeile& z);
+
+// Reads the closing balances of the previous year (AlterJahresordner) and builds both
+// sides from the chart in memory. Refused (false, the reason in fehler, both sides empty)
+// unless that year is closed and its ABSCHLUS.SBK was written by the closing.
+bool eroeffnungsbilanz_einlesen(QString& fehler);
+
+// True when the text is a day and month "dd.mm" of the business year (Buchungsjahr).
+bool eroeffnungsdatum_gueltig(const QString& datum);
+
+// Books every account row of both sides against EBK as the opening balance (booking kind
+// "Eröffnungsbilanz"), then returns the year to the normal state, ends the takeover mode and
+// stores the year. Refused before the first booking (false, fehler) when there is nothing
+// read, the date is no date of the year or EBK is missing; a posting that fails (reported)
+// stops the run and leaves the year in the opening-balance state. form: the window whose
+// grid shows the last bookings (or none).
+bool eroeffnungsbilanz_buchen(const QString& beleg, const QString& datum, QObject* form, QString& fehler,
+                              int* gebucht = nullptr);
+
+// Ends a takeover that was not booked: a later opening of a year is an ordinary one.
+void uebernahme_abbrechen();
+
+// The closing of the opening balance without its questions: the Soll and Haben totals of
+// every record of the EBK account file (read under a lock of the whole file), the old
+// equity = Haben - Soll, one booking "AB Eigenkapital" between EBK and EK of the difference,
+// the year state 0, the year stored and the balance file opened again. Refused before
+// anything is booked or stored (false, fehler) when the year is not in the opening-balance
+// state, EBK or EK is missing, the date is no date of the year or the EBK file cannot be
+// read.
+struct Eroeffnungsabschluss {
+    double soll = 0, haben = 0;     // totals of the EBK file before the booking
+    double altes_eigenkapital = 0;
+    bool gebucht = false;           // false when EBK was balanced already
+};
+bool eroeffnungsbilanz_abschluss_buchen(const QString& beleg, const QString& datum, QObject* form,
+                                        Eroeffnungsabschluss& ergebnis, QString& fehler);
+
+// The amount of an opening-balance line: "1234.50", "1234,50" or the German "1.234,50"
+// (points group the thousands when a comma stands for the decimals). False for an amount
+// that cannot be read without doubt ("1.234.50", "12,345", letters, an empty text).
+bool eroeffnungsbetrag_lesen(const QString& text, double& betrag);
+
+// One line of the opening-balance entry as the window books it. fehlerfeld names the
+// field to correct when it is refused: 1 Soll, 2 Haben, 3 date, 4 amount, 0 the posting.
+struct Eroeffnungszeile {
+    QString Beleg, Datum, Soll, Haben, Betrag, Text1, Text2, Text3;
+};
+bool eroeffnungszeile_buchen(Eroeffnungszeile& zeile, QObject* form, QString& fehler, int& fehlerfeld);

@@ -1,0 +1,232 @@
+#include "closing/schlusssalden.h"
+
+#include "accounts/kontenarten.h"
+#include "books/buchen.h"
+#include "books/salden.h"
+#include "foundation/dateidienste.h"
+#include "foundation/meldungen.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace {
+
+double& saldo(SchlusssaldenTabelle& t, int klasse, int slot) {
+    return t[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
+}
+
+
+// The title indented by its level as the structure lists it; a level outside 1..4 by
+// eight blanks.
+QString zeilentext_titel(const KontenartSatz& z) {
+    const bool ebene = z.KOMMENTAR >= 1 && z.KOMMENTAR <= 4;
+    return text_fest(ebene ? kontenart_zeilentext(z) : QString(8, QLatin1Char(' ')) + z.TEXT, 45);
+}
+
+}  // namespace
+
+bool ist_unterkonto(const KontoSatz& k) { return !trimmen(k.Unterkonto).isEmpty(); }
+
+int abschlussart(const KontoSatz& k) {
+    const KontenartSatz* z = kontenart_des_kontos(k);
+    return z ? z->ART : 99;
+}
+
+QString bilanzseite_titel(int seite) {
+    switch (seite) {
+    case BILANZ_AKTIV: return QStringLiteral("AKTIV-Seite");
+    case BILANZ_PASSIV: return QStringLiteral("PASSIV-Seite");
+    default: return QStringLiteral("Gewinn- und Verlustrechnung");
+    }
+}
+
+void abschlussstempel_setzen() {
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    Abschlussstempel = jetzt.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("  ") +
+                       jetzt.toString(QStringLiteral("hh:mm:ss"));
+}
+
+// --- the file ---------------------------------------------------------------------------------
+
+QByteArray schlusssalden_inhalt(const SchlusssaldenTabelle& tabelle) {
+    QStringList zeilen{QStringLiteral("SBK1")};
+    for (int slot = 0; slot < SLOTS; ++slot)
+        for (int klasse = 0; klasse < KLASSEN; ++klasse) {
+            const KontoSatz& k = kontozelle(klasse, slot);
+            if (!k.ist_konto()) continue;
+            zeilen << text_fest(k.Nummer, 5) << zahl_text(tabelle[size_t(klasse)][size_t(slot)]);
+        }
+    return textzeilen_verbinden(zeilen);
+}
+
+bool schlusssalden_schreiben(QString* fehler) {
+    return datei_atomar_schreiben(jahresordner() + QStringLiteral("ABSCHLUS.SBK"), schlusssalden_inhalt(Schlusssalden),
+                                  fehler);
+}
+
+bool schlusssalden_lesen() {
+    warten_beginnen();
+    Schlusssalden = {};
+    bool gelesen = false;
+    QStringList zeilen;
+    if (datei_pruefen(jahresordner(), QStringLiteral("ABSCHLUS.SBK"), -1) &&
+        textdatei_lesen(datei_finden(jahresordner() + QStringLiteral("ABSCHLUS.SBK")), zeilen)) {
+        if (!zeilen.isEmpty() && trimmen(zeilen.first().section(QLatin1Char(','), 0, 0)) == QLatin1String("SBK1")) {
+            gelesen = true;
+            for (qsizetype i = 1; i + 1 < zeilen.size(); i += 2) {
+                QString nummer = zeilen.at(i);
+                if (!konto_pruefen(nummer)) continue;
+                saldo(Schlusssalden, Kontoposition.Klasse, Kontoposition.Slot) = zahl_lesen(zeilen.at(i + 1));
+            }
+        }
+    } else {
+        warten_beenden();
+        meldung_zeigen(QStringLiteral("! Achtung !\rIch kann den Jahresabschluß nicht finden ...\r-> Fehler im System !"),
+                       MB_KRITISCH, QStringLiteral("Fehler"));
+        return false;
+    }
+    warten_beenden();
+    return gelesen;
+}
+
+// --- totals -----------------------------------------------------------------------------------
+
+Jahressummen jahressummen_lesen(const QString& nummer, bool fehlend_erlaubt) {
+    Jahressummen s;
+    const QString pfad = kontenblatt_pfad(aktuelles_jahr(), nummer);
+    if (!QFileInfo::exists(pfad)) {
+        if (fehlend_erlaubt) return s;
+        throw Laufzeitfehler(53);
+    }
+    Satzdatei d;
+    d.oeffnen(pfad, KONTENBLATTSATZ_LAENGE, false);
+    d.sperren();  // held by another program: error 70, nothing waits
+    try {
+        const int64_t anzahl = d.anzahl();
+        constexpr int64_t BLOCK = 2048;
+        QByteArray puffer;
+        int schluessel = 0;
+        const int von = 1 + 1 * 31, bis = 31 + 12 * 31;
+        for (int64_t erster = 1; erster <= anzahl; erster += BLOCK) {
+            const int64_t n = d.lesen_mehrere(erster, std::min(BLOCK, anzahl - erster + 1), puffer);
+            for (int64_t i = 0; i < n; ++i) {
+                const Satz satz(puffer.mid(i * KONTENBLATTSATZ_LAENGE, KONTENBLATTSATZ_LAENGE));
+                int k = 0;
+                if (datumsschluessel(satz.text(22, 5), k)) schluessel = k;
+                if (schluessel < von || schluessel > bis) continue;
+                s.soll = cent_runden(s.soll + satz.zahl(32));
+                s.haben = cent_runden(s.haben + satz.zahl(40));
+            }
+        }
+    } catch (...) {
+        d.entsperren();
+        throw;
+    }
+    d.entsperren();
+    return s;
+}
+
+void schlusssalden_vorberechnen() {
+    warten_beginnen();
+    Schlusssalden = {};
+    auto setzen = [](int klasse, int slot) {
+        try {
+            const Jahressummen s = jahressummen_lesen(kontozelle(klasse, slot).Nummer);
+            saldo(Schlusssalden, klasse, slot) = s.soll - s.haben;
+        } catch (const Laufzeitfehler&) {
+            // An account file that cannot be read counts nothing in the interim balance.
+        }
+    };
+    for (int durchgang = 0; durchgang < 3; ++durchgang)
+        for (int klasse = 0; klasse < KLASSEN; ++klasse)
+            for (int slot = 0; slot < SLOTS; ++slot) {
+                const KontoSatz& k = kontozelle(klasse, slot);
+                if (durchgang == 0) {
+                    if (ist_unterkonto(k) && !trimmen(k.Nummer).isEmpty()) setzen(klasse, slot);
+                    continue;
+                }
+                if (!k.ist_konto() || ist_unterkonto(k)) continue;
+                const int art = abschlussart(k);
+                if ((durchgang == 1 && (art == 1 || art == -1)) || (durchgang == 2 && art == 0)) setzen(klasse, slot);
+            }
+    abschlussstempel_setzen();
+    warten_beenden();
+}
+
+// --- the balance-sheet rows -------------------------------------------------------------------
+
+void bilanzzeilen_aufbauen(int seite) {
+    if (seite < 0 || seite > 2) return;
+    Bilanzseite& b = Bilanztabelle[size_t(seite)];
+    b.anzahl = 0;
+    b.summe_links = b.summe_rechts = 0;
+    for (Bilanzzeile& z : b.zeilen) z = Bilanzzeile();
+    const Gliederung& g = aktive_gliederung();
+
+    // The used main accounts of each type line, slot 0..330 outside, class 0..9 inside.
+    std::vector<std::vector<std::pair<int, int>>> konten(GLIEDERUNG_ZEILEN);
+    for (int slot = 0; slot < SLOTS; ++slot)
+        for (int klasse = 0; klasse < KLASSEN; ++klasse) {
+            const KontoSatz& k = kontozelle(klasse, slot);
+            if (!k.ist_konto() || ist_unterkonto(k)) continue;
+            const int zeile = kontenart_index(k);
+            if (zeile >= 0 && zeile < GLIEDERUNG_ZEILEN) konten[size_t(zeile)].emplace_back(klasse, slot);
+        }
+
+    auto neue_zeile = [&b]() -> Bilanzzeile* {
+        if (b.anzahl >= BILANZZEILEN) return nullptr;  // no room beyond the last row
+        return &b.zeilen[size_t(++b.anzahl)];
+    };
+    for (int i = 0; i <= g.letzte_zeile && i < GLIEDERUNG_ZEILEN; ++i) {
+        const KontenartSatz& art = g.zeilen[size_t(i)];
+        if (art.ART3 != seite) continue;
+        Bilanzzeile* t = neue_zeile();
+        if (!t) break;
+        t->Text = zeilentext_titel(art);
+        t->Ebene = (art.KOMMENTAR >= 1 && art.KOMMENTAR <= 4) ? art.KOMMENTAR : 0;
+        t->Summenkennung = art.INDEX3;
+        for (const auto& [klasse, slot] : konten[size_t(i)]) {
+            Bilanzzeile* z = neue_zeile();
+            if (!z) break;
+            const KontoSatz& k = kontozelle(klasse, slot);
+            z->Text = text_fest(QString(8, QLatin1Char(' ')) + text_fest(k.Nummer, 5), 45);
+            z->Kurzzeichen = text_fest(k.Kurzzeichen, 5);
+            z->Name = text_fest(k.Namen1, 40);
+            const double v = Schlusssalden[size_t(klasse)][size_t(slot)];
+            if (v < 0) {
+                z->Rechts = -v;
+                b.summe_rechts = cent_runden(b.summe_rechts + v);
+            } else {
+                z->Links = v;
+                b.summe_links = cent_runden(b.summe_links + v);
+            }
+        }
+    }
+    bilanzzeilen_summieren(seite, b.anzahl);
+}
+
+void bilanzzeilen_summieren(int seite, int anzahl) {
+    if (seite < 0 || seite > 2) return;
+    Bilanzseite& b = Bilanztabelle[size_t(seite)];
+    anzahl = std::min(anzahl, BILANZZEILEN);
+    for (int r = 0; r <= anzahl; ++r) {
+        Bilanzzeile& z = b.zeilen[size_t(r)];
+        z.Zwischensumme = 0;
+        if (z.Ebene > 0) z.Zwischensumme = bilanzgruppe_summieren(r, anzahl, seite, z.Ebene);
+    }
+}
+
+double bilanzgruppe_summieren(int zeile, int anzahl, int seite, int ebene) {
+    const Bilanzseite& b = Bilanztabelle[size_t(seite)];
+    double summe = 0;
+    // The group ends at the next title of the same or an outer level.
+    for (int k = zeile + 1; k <= anzahl && k <= BILANZZEILEN; ++k) {
+        const Bilanzzeile& z = b.zeilen[size_t(k)];
+        if (z.Ebene >= ebene) break;
+        summe += z.Links - z.Rechts;
+    }
+    return std::fabs(summe);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// "Eröffnungsbilanz buchen": the opening balance of a year typed line by line (accounts
+// against EBK), stored unfinished with "Save>Ende" or closed for good with "Abschluß".
+// Both commands act only while the year is in the opening-balance state.
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// What the program does after the opening balance was stored or closed: closes its other
+// windows (installed by the program; none while nothing is installed).
+inline std::function<void()> Eroeffnungsfenster_alle_schliessen;
+
+class Form12 : public QDialog {
+public:
+    explicit Form12(QWidget* eltern = nullptr);
+
+    void eroeffnungsbuchung_buchen();            // befehl3 "EBK-Buchen"
+    void eingabefelder_leeren();                 // befehl4 "Neu"
+    void eroeffnungsbilanz_zwischenspeichern();  // Befehl7 "Save>Ende"
+    void eroeffnungsbilanz_abschliessen();       // befehl1 "Abschluß"
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void kontenlisten_fuellen();
+    void konto_anzeigen(QComboBox* feld, QLabel* name);
+    QLineEdit *text5_, *text6_, *text3_, *text4_, *text1_, *text2_;
+    QComboBox *combo1_, *combo2_;
+    QLabel *label9_, *label10_;
+    QCheckBox *check1_, *check2_;
+    QPushButton *befehl3_, *befehl7_, *befehl1_;
+    QTableWidget* gitter_;
+};

@@ -1,0 +1,48 @@
+#include "closing/windows/kostenrechnung.h"
+
+#include "foundation/meldungen.h"
+#include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/fensterdienste.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Kostenrechnungsfenster::Kostenrechnungsfenster(const QString& name, const QString& titel, const QString& hinzufuegen,
+                                               QWidget* eltern)
+    : QDialog(eltern) {
+    setObjectName(name);
+    setWindowTitle(titel);
+    auto* spalte = new QVBoxLayout(this);
+    QWidget* leiste = nullptr;
+    QHBoxLayout* knoepfe = menueleiste_anlegen(this, spalte, &leiste);
+    leiste->setObjectName(QStringLiteral("Picture1"));
+    const struct {
+        const char *name, *bild;
+        QString text;
+    } befehle[] = {{"Befehl1", "i_abbrec", QStringLiteral("Abbrechen")}, {"Befehl2", "i_hinzuf", hinzufuegen},
+                   {"Befehl3", "i_aender", QStringLiteral("Ändern")},    {"Befehl4", "i_berech", QStringLiteral("Berechnen")},
+                   {"befehl5", "i_load", QStringLiteral("Laden")},       {"befehl6", "i_save", QStringLiteral("Speichern")}};
+    for (const auto& b : befehle) {
+        QPushButton* k = dialogknopf(leiste, QString::fromLatin1(b.name), QString::fromLatin1(b.bild), b.text);
+        knoepfe->addWidget(k);
+        if (QLatin1String(b.name) == QLatin1String("Befehl1")) connect(k, &QPushButton::clicked, this, &QDialog::close);
+    }
+    knoepfe->addStretch(1);
+    spalte->addStretch(1);
+    resize(600, 406);
+    fenster_positionieren(this, 1, -1);
+}
+
+void Kostenrechnungsfenster::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (gemeldet_) return;
+    gemeldet_ = true;
+    funktion_fehlt_anzeigen();
+}
+
+Form117::Form117(QWidget* eltern)
+    : Kostenrechnungsfenster(QStringLiteral("Form117"), QStringLiteral("Kostenträgerrechnung"),
+                             QStringLiteral("Hinzufügen"), eltern) {}
+Form118::Form118(QWidget* eltern)
+    : Kostenrechnungsfenster(QStringLiteral("Form118"), QStringLiteral("Kostenstellenrechnung"),
+                             QStringLiteral("Hinzufüg."), eltern) {}

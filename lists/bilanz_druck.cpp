@@ -1,0 +1,132 @@
+#include "lists/bilanz_druck.h"
+
+#include "closing/schlusssalden.h"
+#include "foundation/druckeinstellungen.h"
+#include "foundation/globale.h"
+#include "lists/listenrahmen.h"
+#include "platform/laufzeit.h"
+#include "printing/druckmodul.h"
+
+#include <QDate>
+
+#include <cmath>
+
+namespace {
+// The y (twips) where the column rules of the balance sheet start.
+double bilanz_tabellenkopf = 0;
+
+bool gedruckt(int16_t schalter) { return schalter == -1 || schalter == 1; }
+
+void bilanz_linien_drucken(int16_t ziel, double y) {
+    const DruckLayoutSatz& l = DruckLayout;
+    spaltenlinien_ziehen(ziel, bilanz_tabellenkopf, y, {l.FO_BI_KURZZ, l.FO_BI_TEXT, l.FO_BI_SOLL, l.FO_BI_HABEN, l.FO_BI_SUMME});
+}
+
+QString bilanzbetrag(double wert, int16_t modus, bool null_zeigen = false) {
+    return listenbetrag(modus == 0 ? std::fabs(wert) : wert, null_zeigen);
+}
+}  // namespace
+
+const char* bilanz_ergebniswort(int16_t modus, double links, double rechts) {
+    if (links == rechts) return "";
+    const bool ertraege_groesser = modus == 0 ? rechts > links : links > rechts;
+    return ertraege_groesser ? "Gewinn" : "Verlust";
+}
+
+void bilanz_kopf_drucken(int16_t ziel, int16_t modus, int seite) {
+    DruckLayoutSatz& l = DruckLayout;
+    listenseite_einrichten(ziel, l.FO_BI_KOPF, 9);
+    listenschrift_setzen(ziel, l.FO_BI_TAB);
+    const QString titel = (modus == 0 ? QStringLiteral("Jahresabschluß ") : QStringLiteral("Zwischenbilanz ")) +
+                          Buchungsjahr + QStringLiteral(": ") + bilanzseite_titel(seite) + QStringLiteral(", Stand: ") +
+                          QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    listentitel_drucken(ziel, l.FO_BI_KONTO_OBEN, QStringLiteral("Bilanz"), titel);
+    querlinie_ziehen(ziel, false);
+    const auto rechts = [ziel](double spalte, const QString& t) { return Tabellenspalte{rechtsbuendig_cm(ziel, spalte, t), t}; };
+    druck_tabellenzeile_ausgeben(ziel, l.FO_BI_KONTO_OBEN,
+                                 {{l.FO_BI_KONTO, QStringLiteral("Konto")},
+                                  {l.FO_BI_KURZZ, QStringLiteral("Kurzz.")},
+                                  rechts(l.FO_BI_SOLL, QStringLiteral("Soll")),
+                                  rechts(l.FO_BI_HABEN, QStringLiteral("Haben")),
+                                  rechts(l.FO_BI_SUMME, QStringLiteral("Zwi-Sum.")),
+                                  {l.FO_BI_TEXT, QStringLiteral("Text")}});
+    bilanz_tabellenkopf = druck_y_lesen(ziel);
+}
+
+void bilanzseite_drucken(int16_t ziel, int16_t modus, int seite, int anzahl) {
+    if (seite < 0 || seite > 2) return;
+    const DruckLayoutSatz& l = DruckLayout;
+    double links = 0, rechts = 0;
+    bilanz_kopf_drucken(ziel, modus, seite);
+    if (modus == 0) {
+        bilanzzeilen_aufbauen(seite);
+        anzahl = Bilanztabelle[size_t(seite)].anzahl;
+    }
+    anzahl = std::min(anzahl, BILANZZEILEN);
+    for (int r = 1; r <= anzahl; ++r) {
+        const Bilanzzeile& z = Bilanztabelle[size_t(seite)].zeilen[size_t(r)];
+        if (seitenumbruch_faellig(ziel, l.FO_BI_UNTEN)) {
+            const double y = druck_y_lesen(ziel);
+            bilanz_linien_drucken(ziel, y);
+            druck_hilfslinie_ziehen(ziel, 0, 0, Druckzustand.Seitenbreite, y, 1);
+            druck_seite_neu(ziel, 0);
+            bilanz_kopf_drucken(ziel, modus, seite);
+        }
+        // Account rows count in the totals also when the short form prints titles only.
+        links += std::fabs(z.Links);
+        rechts += modus == 0 ? std::fabs(z.Rechts) : z.Rechts;
+        const bool kontozeile = z.Ebene == 0;
+        if (l.FO_BI_KURZ == -1 && kontozeile) continue;
+
+        const double y = zeile_y_cm(ziel);
+        druck_text_ausgeben(ziel, l.FO_BI_KONTO, y, rechts_trimmen(z.Text));
+        if (modus != 0 || kontozeile) druck_text_ausgeben(ziel, l.FO_BI_KURZZ, y, rechts_trimmen(z.Kurzzeichen));
+        if (gedruckt(l.FO_BI_DR_SOLL)) rechtsbuendig_drucken(ziel, l.FO_BI_SOLL, y, bilanzbetrag(z.Links, modus));
+        if (gedruckt(l.FO_BI_DR_HABEN)) rechtsbuendig_drucken(ziel, l.FO_BI_HABEN, y, bilanzbetrag(z.Rechts, modus));
+        if (z.Summenkennung == -1 && gedruckt(l.FO_BI_DR_SUMME)) {
+            const QString t = bilanzbetrag(z.Zwischensumme, modus);
+            druck_text_ausgeben(ziel, rechtsbuendig_cm(ziel, l.FO_BI_SUMME, t) + 0.5 * z.Ebene, y, t);
+        }
+        if (gedruckt(l.FO_BI_DR_TEXT) && (modus != 0 || kontozeile))
+            druck_text_ausgeben(ziel, l.FO_BI_TEXT, y, rechts_trimmen(z.Name));
+    }
+
+    // Summen and Saldo.
+    randlinie_ziehen(ziel, false);
+    bilanz_linien_drucken(ziel, druck_y_lesen(ziel));
+    double y = zeile_y_cm(ziel);
+    druck_text_ausgeben(ziel, l.FO_BI_KONTO, y, QStringLiteral("Summen"));
+    if (gedruckt(l.FO_BI_DR_SOLL)) rechtsbuendig_drucken(ziel, l.FO_BI_SOLL, y, listenbetrag(links, true));
+    if (gedruckt(l.FO_BI_DR_HABEN)) rechtsbuendig_drucken(ziel, l.FO_BI_HABEN, y, listenbetrag(rechts, true));
+    y = zeile_y_cm(ziel);
+    druck_text_ausgeben(ziel, l.FO_BI_KONTO, y, QStringLiteral("Saldo"));
+    bool betrag = false;
+    if (links > rechts && gedruckt(l.FO_BI_DR_SOLL)) {
+        rechtsbuendig_drucken(ziel, l.FO_BI_SOLL, y, listenbetrag(links - rechts));
+        betrag = true;
+    } else if (rechts > links && gedruckt(l.FO_BI_DR_HABEN)) {
+        rechtsbuendig_drucken(ziel, l.FO_BI_HABEN, y, listenbetrag(rechts - links));
+        betrag = true;
+    }
+    if (seite == BILANZ_GUV && betrag)
+        druck_text_ausgeben(ziel, 3, y, QString::fromLatin1(bilanz_ergebniswort(modus, links, rechts)));
+    randlinie_ziehen(ziel, false);
+    const double unten = druck_y_lesen(ziel) + 100;
+    druck_linie_ziehen(ziel, DruckLayout.Rand_links * 567, unten, Druckzustand.Seitenbreite - DruckLayout.Rand_rechts * 567,
+                       unten, 0);
+    druck_position_setzen(ziel, druck_x_lesen(ziel), druck_y_lesen(ziel) + 10);
+    druck_leerzeile_ausgeben(ziel);
+    druck_fusszeile_ausgeben(ziel, DruckLayout.Rand_links);
+}
+
+void bilanz_drucken(int16_t ziel, int16_t modus) {
+    listenlauf_beginnen(ziel);
+    listenschrift_setzen(ziel, DruckLayout.FO_BI_TAB);
+    if (modus == 0) schlusssalden_lesen();
+    for (int seite = 0; seite < 3; ++seite) {
+        bilanzseite_drucken(ziel, modus, seite, Bilanztabelle[size_t(seite)].anzahl);
+        if (modus == 0 || seite < 2) druck_seite_neu(ziel, -1);
+    }
+    druck_beenden(ziel);
+    druck_status_zuruecksetzen();
+}

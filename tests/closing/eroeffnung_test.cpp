@@ -1,0 +1,279 @@
+// The opening balance: a closed year, the next year made from it, its closing balances
+// taken over as the new year's opening bookings (journal and balances account by account),
+// the refusal of a year that is not closed, a cancelled takeover that leaves an ordinary
+// open behind it, and the closing of an opening balance typed by hand against EK.
+#include "abschlussjahr.h"
+
+#include "books/buchen.h"
+#include "books/eroeffnungsbilanz.h"
+#include "books/jahr_oeffnen.h"
+#include "books/jahreskopf.h"
+#include "books/salden.h"
+#include "closing/eroeffnung.h"
+#include "closing/jahresabschluss.h"
+#include "foundation/globale.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/zugriffscodes.h"
+
+#include <QFileInfo>
+
+namespace {
+
+class Eroeffnung : public AbschlussJahr {
+protected:
+    void SetUp() override {
+        AbschlussJahr::SetUp();
+        alte_jahre_ = Jahresliste;
+        Jahresliste = QStringList{QStringLiteral("2023"), QStringLiteral("2024"), QStringLiteral("2025")};
+        Mandantenkontext.Jahresindex = 1;
+        Eroeffnungsbilanzvorbereitung = [this] { eingelesen_ = eroeffnungsbilanz_einlesen(fehler_); };
+        Fensteranzeige = [this](const QString& name) { gezeigt_ << name; };
+        meldungen_.leeren();
+    }
+    void TearDown() override {
+        Eroeffnungsbilanzvorbereitung = nullptr;
+        Fensteranzeige = nullptr;
+        Uebernahmeseiten = {};
+        AlterJahresordner.clear();
+        NeuesJahr.clear();
+        Kennzahlenwerte = KennzahlenwerteSatz();
+        Jahresliste = alte_jahre_;
+        AbschlussJahr::TearDown();
+    }
+    static Abschlussauftrag auftrag() {
+        Abschlussauftrag a;
+        a.GuV = QStringLiteral("8020");
+        a.SBK = QStringLiteral("8010");
+        return a;
+    }
+    // "EBK aus SBK": the chosen year (the context's) opened in the takeover mode.
+    bool naechstes_jahr() {
+        JahrOffen = 0;
+        NeuesJahrModus = -1;
+        return jahr_oeffnen(Mandantenkontext.Mandantenordner);
+    }
+    QString ordner(const char* jahr) const {
+        return Mandantenkontext.Mandantenordner + QString::fromLatin1(jahr) + QLatin1Char('/');
+    }
+    QString kopfstatus() const {
+        return Satz(inhalt(QStringLiteral("fkonten.dat")).mid(12 * KOPFSATZ_LAENGE, KOPFSATZ_LAENGE))
+            .kurztext(0, KOPFSATZ_LAENGE);
+    }
+    std::vector<JournalSatz> journal() const {
+        const QByteArray j = inhalt(QStringLiteral("FJOURNAL.KON"));
+        std::vector<JournalSatz> s;
+        for (qsizetype i = JOURNALSATZ_LAENGE; i + JOURNALSATZ_LAENGE <= j.size(); i += JOURNALSATZ_LAENGE)
+            s.push_back(JournalSatz::aus_satz(Satz(j.mid(i, JOURNALSATZ_LAENGE))));
+        return s;
+    }
+    QStringList alte_jahre_, gezeigt_;
+    bool eingelesen_ = false;
+    QString fehler_;
+};
+
+TEST_F(Eroeffnung, DasNeueJahrBeginntMitDenSchlusssaldenDesAltenKontoFuerKonto) {
+    jahr_buchen();
+    ASSERT_EQ(jahresabschluss_ausfuehren(auftrag()).ausgang, Abschlussausgang::Abgeschlossen);
+    ASSERT_EQ(Jahresstatus, -1);
+    const SchlusssaldenTabelle alt = Schlusssalden;
+    const QByteArray alte_salden = inhalt(QStringLiteral("FSALDEN.DAT"));
+    const QByteArray altes_journal = inhalt(QStringLiteral("FJOURNAL.KON"));
+
+    ASSERT_TRUE(naechstes_jahr());
+    ASSERT_EQ(jahresordner(), ordner("2025"));
+    EXPECT_TRUE(eingelesen_) << fehler_.toStdString();
+    EXPECT_EQ(Jahresstatus, 2);
+    EXPECT_EQ(kopfstatus(), QStringLiteral(" 2"));
+    EXPECT_EQ(NeuesJahrModus, -1);
+
+    // The rows: every balance-sheet main account, on its side, with the side's totals.
+    std::map<QString, std::pair<double, double>> zeilen;
+    for (int seite = 0; seite <= 1; ++seite)
+        for (const Uebernahmezeile& z : Uebernahmeseiten[size_t(seite)].zeilen)
+            if (!z.Titel) zeilen[uebernahme_konto(z)] = {z.Links, z.Rechts};
+    const std::map<QString, std::pair<double, double>> erwartet = {
+        {QStringLiteral("0200 "), {3000, 0}},      {QStringLiteral("1000 "), {349.75, 0}},
+        {QStringLiteral("1200 "), {9720, 0}},      {QStringLiteral("1400 "), {1000, 0}},
+        {QStringLiteral("1600 "), {0, 2500}},      {QStringLiteral("3000 "), {0, 11569.75}},
+    };
+    EXPECT_EQ(zeilen, erwartet);
+    EXPECT_DOUBLE_EQ(Uebernahmeseiten[0].summe_links, 14069.75);
+    EXPECT_DOUBLE_EQ(Uebernahmeseiten[1].summe_rechts, 14069.75);
+
+    int gebucht = 0;
+    ASSERT_TRUE(eroeffnungsbilanz_buchen(QStringLiteral("EBK"), QStringLiteral("01.01"), nullptr, fehler_, &gebucht))
+        << fehler_.toStdString();
+    EXPECT_EQ(gebucht, 6);
+    EXPECT_EQ(Jahresstatus, 0);
+    EXPECT_EQ(JahrOffen, 1);
+    EXPECT_EQ(NeuesJahrModus, 0);
+    EXPECT_EQ(kopfstatus(), QStringLiteral(" 0"));
+
+    // The journal: the AKTIV accounts against EBK, EBK against the PASSIV accounts.
+    const std::vector<JournalSatz> j = journal();
+    ASSERT_EQ(j.size(), 6u);
+    EXPECT_EQ(j[0].Soll, QStringLiteral("0200 "));
+    EXPECT_EQ(j[0].Haben, QStringLiteral("8000 "));
+    EXPECT_DOUBLE_EQ(j[0].Betrag, 3000);
+    EXPECT_EQ(j[0].Text1, text_fest(QStringLiteral("EBK :0200 /8000 "), 40));
+    EXPECT_EQ(j[0].Beleg, text_fest(QStringLiteral("EBK"), 9));
+    EXPECT_EQ(j[0].Datum, QStringLiteral("01.01"));
+    EXPECT_EQ(j[4].Soll, QStringLiteral("8000 "));
+    EXPECT_EQ(j[4].Haben, QStringLiteral("3000 "));
+    EXPECT_DOUBLE_EQ(j[4].Betrag, 11569.75);
+    EXPECT_EQ(j[4].Text1, text_fest(QStringLiteral("EBK :8000 /3000 "), 40));
+    EXPECT_EQ(j[5].Haben, QStringLiteral("1600 "));
+    EXPECT_DOUBLE_EQ(j[5].Betrag, 2500);
+
+    // The new year's trial balance equals the old closing balances, account by account;
+    // EBK is balanced and the profit-and-loss accounts start at zero.
+    for (int klasse = 0; klasse < KLASSEN; ++klasse)
+        for (int slot = 0; slot < SLOTS; ++slot) {
+            const KontoSatz& k = kontozelle(klasse, slot);
+            if (!k.ist_konto()) continue;
+            SCOPED_TRACE(k.Nummer.toStdString());
+            Jahressummen s;
+            try {
+                s = jahressummen_lesen(k.Nummer);
+            } catch (const Laufzeitfehler& f) {
+                ADD_FAILURE() << f.nummer << " " << f.text.toStdString();
+                continue;
+            }
+            if (s.soll != 0 || s.haben != 0) {  // the balance file holds the records written
+                const SaldoSatz b = saldo(klasse, slot);
+                EXPECT_DOUBLE_EQ(b.SummeSoll, s.soll);
+                EXPECT_DOUBLE_EQ(b.SummeHaben, s.haben);
+            }
+            const bool bilanzkonto = abschlussart(k) == 0 && !ist_unterkonto(k);
+            EXPECT_DOUBLE_EQ(cent_runden(s.soll - s.haben), bilanzkonto ? alt[size_t(klasse)][size_t(slot)] : 0.0);
+        }
+    EXPECT_DOUBLE_EQ(saldo(8, 0).SummeHaben, 14069.75);
+    // The closed year is untouched.
+    EXPECT_EQ(datei_lesen(ordner("2024") + QStringLiteral("FSALDEN.DAT")), alte_salden);
+    EXPECT_EQ(datei_lesen(ordner("2024") + QStringLiteral("FJOURNAL.KON")), altes_journal);
+    EXPECT_TRUE(gezeigt_.isEmpty());
+}
+
+TEST_F(Eroeffnung, AusEinemOffenenJahrWirdNichtsUebernommen) {
+    jahr_buchen();
+    ASSERT_TRUE(naechstes_jahr());
+    EXPECT_FALSE(eingelesen_);
+    EXPECT_FALSE(fehler_.isEmpty());
+    EXPECT_TRUE(Uebernahmeseiten[0].zeilen.empty());
+    EXPECT_TRUE(Uebernahmeseiten[1].zeilen.empty());
+    QString fehler;
+    EXPECT_FALSE(eroeffnungsbilanz_buchen(QStringLiteral("EBK"), QStringLiteral("01.01"), nullptr, fehler));
+    EXPECT_TRUE(journal().empty());
+    EXPECT_EQ(Jahresstatus, 2);
+}
+
+TEST_F(Eroeffnung, EinAbgebrochenerUebernahmemodusBleibtNichtStehen) {
+    jahr_buchen();
+    ASSERT_EQ(jahresabschluss_ausfuehren(auftrag()).ausgang, Abschlussausgang::Abgeschlossen);
+    ASSERT_TRUE(naechstes_jahr());
+    uebernahme_abbrechen();
+    EXPECT_EQ(NeuesJahrModus, 0);
+    // Opening the closed year again is an ordinary open: no further year is made.
+    Mandantenkontext.Jahresordner = ordner("2024");
+    Mandantenkontext.Jahresindex = 1;
+    buecherzustand_zuruecksetzen();
+    eingelesen_ = false;
+    ASSERT_TRUE(jahr_oeffnen(Mandantenkontext.Mandantenordner));
+    EXPECT_EQ(Jahresstatus, -1);
+    EXPECT_FALSE(eingelesen_);
+    EXPECT_EQ(jahresordner(), ordner("2024"));
+    // The year left in the opening-balance state opens into the entry window.
+    buecherzustand_zuruecksetzen();
+    Mandantenkontext.Jahresordner = ordner("2025");
+    Mandantenkontext.Jahresindex = 2;
+    ASSERT_TRUE(jahr_oeffnen(Mandantenkontext.Mandantenordner));
+    EXPECT_EQ(Jahresstatus, 2);
+    EXPECT_EQ(gezeigt_, QStringList{QStringLiteral("Form12")});
+    EXPECT_FALSE(QFileInfo::exists(Mandantenkontext.Mandantenordner + QStringLiteral("2026")));
+}
+
+TEST_F(Eroeffnung, DatumDerEroeffnungsbuchung) {
+    const struct {
+        const char* datum;
+        bool gueltig;
+    } faelle[] = {{"01.01", true},  {"31.12", true}, {"29.02", true},  {"", false},     {"1.1", false},
+                  {"32.01", false}, {"00.05", false}, {"01.13", false}, {"ab.cd", false}, {"01.01.2024", false}};
+    Buchungsjahr = QStringLiteral("2024");
+    for (const auto& f : faelle)
+        EXPECT_EQ(eroeffnungsdatum_gueltig(QString::fromLatin1(f.datum)), f.gueltig) << f.datum;
+    Buchungsjahr = QStringLiteral("2025");
+    EXPECT_FALSE(eroeffnungsdatum_gueltig(QStringLiteral("29.02")));
+}
+
+// The closing of an opening balance typed by hand: assets against EBK, EBK against
+// liabilities, the difference booked between EBK and EK.
+TEST_F(Eroeffnung, AbschlussBuchtDieDifferenzGegenDasEigenkapital) {
+    const struct {
+        double aktiv, passiv, altes_ek;
+        const char *soll, *haben;
+    } faelle[] = {
+        {10000, 4000, 6000, "8000 ", "3000 "},
+        {1000, 3000, -2000, "3000 ", "8000 "},
+        {2500, 2500, 0, nullptr, nullptr},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.altes_ek);
+        TearDown();
+        SetUp();
+        Jahresstatus = 2;
+        JahrOffen = 0;
+        ASSERT_TRUE(buchen("EBK", "01.01", "1200", "8000", f.aktiv));
+        ASSERT_TRUE(buchen("EBK", "01.01", "8000", "1600", f.passiv));
+        Eroeffnungsabschluss e;
+        QString fehler;
+        ASSERT_TRUE(eroeffnungsbilanz_abschluss_buchen(QString(), QStringLiteral("01.01"), nullptr, e, fehler))
+            << fehler.toStdString();
+        EXPECT_DOUBLE_EQ(e.altes_eigenkapital, f.altes_ek);
+        EXPECT_DOUBLE_EQ(Kennzahlenwerte.Altes_Eigenkapital, f.altes_ek);
+        EXPECT_EQ(Jahresstatus, 0);
+        EXPECT_EQ(JahrOffen, 1);
+        EXPECT_EQ(kopfstatus(), QStringLiteral(" 0"));
+        const std::vector<JournalSatz> j = journal();
+        const SaldoSatz ebk = saldo(8, 0);
+        EXPECT_DOUBLE_EQ(ebk.SummeSoll, ebk.SummeHaben);
+        if (!f.soll) {
+            EXPECT_FALSE(e.gebucht);
+            EXPECT_EQ(j.size(), 1u);  // the second line only
+            continue;
+        }
+        ASSERT_EQ(j.size(), 2u);
+        EXPECT_TRUE(e.gebucht);
+        EXPECT_EQ(j[1].Soll, QString::fromLatin1(f.soll));
+        EXPECT_EQ(j[1].Haben, QString::fromLatin1(f.haben));
+        EXPECT_DOUBLE_EQ(j[1].Betrag, std::abs(f.altes_ek));
+        EXPECT_EQ(j[1].Text1, text_fest(QStringLiteral("AB Eigenkapital"), 40));
+        EXPECT_EQ(j[1].Beleg, text_fest(QString(), 9));
+        const SaldoSatz ek = saldo(3, 0);
+        EXPECT_DOUBLE_EQ(f.altes_ek > 0 ? ek.SummeHaben : ek.SummeSoll, std::abs(f.altes_ek));
+    }
+}
+
+TEST_F(Eroeffnung, AbschlussOhneEigenkapitalkontoOderAusserhalbDerEroeffnungWirdAbgewiesen) {
+    Jahresstatus = 2;
+    JahrOffen = 0;
+    ASSERT_TRUE(buchen("EBK", "01.01", "1200", "8000", 1000));
+    const QByteArray journal_vorher = inhalt(QStringLiteral("FJOURNAL.KON"));
+    const QByteArray salden_vorher = inhalt(QStringLiteral("FSALDEN.DAT"));
+    Eroeffnungsabschluss e;
+    QString fehler;
+    const SystemkontenSatz systemkonten = Systemkonten;
+    Systemkonten.EK_Slot = 300;  // a cell without an account
+    EXPECT_FALSE(eroeffnungsbilanz_abschluss_buchen(QStringLiteral("EBK"), QStringLiteral("01.01"), nullptr, e, fehler));
+    EXPECT_EQ(fehler, QStringLiteral("Dieses Konto gibt es nicht !"));
+    Systemkonten = systemkonten;
+    EXPECT_FALSE(eroeffnungsbilanz_abschluss_buchen(QStringLiteral("EBK"), QStringLiteral("01."), nullptr, e, fehler));
+    EXPECT_EQ(Jahresstatus, 2);
+    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")), journal_vorher);
+    EXPECT_EQ(inhalt(QStringLiteral("FSALDEN.DAT")), salden_vorher);
+    // A year in the normal state has no opening balance to close.
+    Jahresstatus = 0;
+    EXPECT_FALSE(eroeffnungsbilanz_abschluss_buchen(QStringLiteral("EBK"), QStringLiteral("01.01"), nullptr, e, fehler));
+    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")), journal_vorher);
+}
+
+}  // namespace

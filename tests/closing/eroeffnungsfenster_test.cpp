@@ -1,0 +1,285 @@
+// The opening-balance entry window Form12 and the takeover window Form69, driven through
+// their controls.
+#include "abschlussjahr.h"
+
+#include "books/eroeffnungsbilanz.h"
+#include "books/jahr_oeffnen.h"
+#include "closing/eroeffnung.h"
+#include "closing/jahresabschluss.h"
+#include "closing/windows/form12.h"
+#include "closing/windows/form69.h"
+#include "closing/windows/kostenrechnung.h"
+#include "foundation/formate.h"
+#include "foundation/hostmodul.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/meldungen.h"
+#include "platform/meldung.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+template <class T>
+T* kind(QWidget& w, const char* name) {
+    T* k = w.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(k, nullptr) << name;
+    return k;
+}
+
+class Eroeffnungsfenster : public AbschlussJahr {
+protected:
+    void SetUp() override {
+        AbschlussJahr::SetUp();
+        Jahresstatus = 2;
+        JahrOffen = 0;
+        meldungen_.leeren();
+    }
+    QString kopfzustand() const {
+        return Satz(inhalt(QStringLiteral("fkonten.dat")).mid(12 * KOPFSATZ_LAENGE, KOPFSATZ_LAENGE))
+            .kurztext(0, KOPFSATZ_LAENGE);
+    }
+    int buchungen() const { return int(inhalt(QStringLiteral("FJOURNAL.KON")).size() / JOURNALSATZ_LAENGE); }
+    JournalSatz letzte() const {
+        const QByteArray j = inhalt(QStringLiteral("FJOURNAL.KON"));
+        return JournalSatz::aus_satz(Satz(j.right(JOURNALSATZ_LAENGE)));
+    }
+    static void zeile(Form12& f, const char* datum, const char* soll, const char* haben, const char* betrag) {
+        kind<QLineEdit>(f, "Text5")->setText(QString::fromLatin1(datum));
+        kind<QComboBox>(f, "Combo1")->setEditText(QString::fromLatin1(soll));
+        kind<QComboBox>(f, "Combo2")->setEditText(QString::fromLatin1(haben));
+        kind<QLineEdit>(f, "Text3")->setText(QString::fromLatin1(betrag));
+    }
+};
+
+TEST_F(Eroeffnungsfenster, DeutscheBetraegeWerdenRichtigGebuchtOderAbgewiesen) {
+    const struct {
+        const char* betrag;
+        double gebucht;  // 0: refused
+    } faelle[] = {{"1.234,50", 1234.50}, {"1234,5", 1234.50}, {"1234.50", 1234.50}, {"12.345.678,90", 12345678.90},
+                  {"1.234.50", 0},       {"12,345", 0},       {"1.23,50", 0},      {"abc", 0},
+                  {"", 0}};
+    Form12 f;
+    f.show();
+    EXPECT_EQ(kind<QLineEdit>(f, "Text6")->text(), QStringLiteral("EBK"));
+    EXPECT_EQ(kind<QLabel>(f, "label5")->text(), QStringLiteral("8000 "));
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.betrag);
+        meldungen_.leeren();
+        const int vorher = buchungen();
+        zeile(f, "01.01", "1200", "EBK", fall.betrag);
+        ASSERT_TRUE(kind<QPushButton>(f, "befehl3")->isVisible());
+        EXPECT_EQ(kind<QLabel>(f, "Label10")->text(), QStringLiteral("Eröffnungsbilanz"));
+        kind<QPushButton>(f, "befehl3")->click();
+        if (fall.gebucht == 0) {
+            EXPECT_EQ(buchungen(), vorher);
+            ASSERT_EQ(meldungen_.meldungen().size(), 1);
+            EXPECT_EQ(kind<QLineEdit>(f, "Text3")->text(), QString::fromLatin1(fall.betrag));
+            continue;
+        }
+        ASSERT_EQ(buchungen(), vorher + 1);
+        const JournalSatz j = letzte();
+        EXPECT_DOUBLE_EQ(j.Betrag, fall.gebucht);
+        EXPECT_EQ(j.Soll, QStringLiteral("1200 "));
+        EXPECT_EQ(j.Haben, QStringLiteral("8000 "));
+        EXPECT_EQ(j.Text1, text_fest(QStringLiteral("Anfangsbestand"), 40));
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+        // Neither box ticked: both accounts and the amount are empty for the next line.
+        EXPECT_TRUE(kind<QComboBox>(f, "Combo1")->currentText().isEmpty());
+        EXPECT_TRUE(kind<QComboBox>(f, "Combo2")->currentText().isEmpty());
+        EXPECT_TRUE(kind<QLineEdit>(f, "Text3")->text().isEmpty());
+    }
+}
+
+TEST_F(Eroeffnungsfenster, EineZeileOhneGueltigesDatumWirdAbgewiesen) {
+    Form12 f;
+    f.show();
+    for (const char* datum : {"", "32.01", "1.1", "30.02", "xx.yy"}) {
+        SCOPED_TRACE(datum);
+        meldungen_.leeren();
+        zeile(f, datum, "1200", "8000", "100");
+        kind<QPushButton>(f, "befehl3")->click();
+        EXPECT_EQ(buchungen(), 0);
+        EXPECT_EQ(meldungen_.meldungen().size(), 1);
+    }
+    // An account that does not exist: no booking and no EBK-Buchen.
+    zeile(f, "01.01", "9999", "8000", "100");
+    EXPECT_FALSE(kind<QPushButton>(f, "befehl3")->isVisible());
+    EXPECT_EQ(kind<QLabel>(f, "Label9")->text(), QStringLiteral("?"));
+}
+
+TEST_F(Eroeffnungsfenster, CheckboxHaeltDasKonto) {
+    Form12 f;
+    f.show();
+    kind<QCheckBox>(f, "Check2")->setChecked(true);
+    zeile(f, "01.01", "1200", "8000", "100");
+    kind<QPushButton>(f, "befehl3")->click();
+    ASSERT_EQ(buchungen(), 1);
+    EXPECT_TRUE(kind<QComboBox>(f, "Combo1")->currentText().isEmpty());
+    EXPECT_EQ(kind<QComboBox>(f, "Combo2")->currentText(), QStringLiteral("8000 "));
+}
+
+TEST_F(Eroeffnungsfenster, SaveEndeNurImEroeffnungszustand) {
+    {
+        Jahresstatus = 0;
+        JahrOffen = 1;
+        Form12 f;
+        f.show();
+        EXPECT_FALSE(kind<QPushButton>(f, "Befehl7")->isEnabled());
+        EXPECT_FALSE(kind<QPushButton>(f, "befehl1")->isEnabled());
+        f.eroeffnungsbilanz_zwischenspeichern();  // as F-keys or a stale click would
+        EXPECT_EQ(Jahresstatus, 0);
+        EXPECT_EQ(JahrOffen, 1);
+        EXPECT_EQ(kopfzustand(), QStringLiteral(" 0"));
+    }
+    Jahresstatus = 2;
+    JahrOffen = 0;
+    Form12 f;
+    f.show();
+    ASSERT_TRUE(kind<QPushButton>(f, "Befehl7")->isEnabled());
+    kind<QPushButton>(f, "Befehl7")->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(kopfzustand(), QStringLiteral(" 2"));
+    EXPECT_EQ(JahrOffen, 0);
+}
+
+TEST_F(Eroeffnungsfenster, AbschlussNachZweiFragen) {
+    Form12 f;
+    f.show();
+    zeile(f, "01.01", "1200", "8000", "10.000,00");
+    kind<QPushButton>(f, "befehl3")->click();
+    zeile(f, "01.01", "8000", "1600", "4.000,00");
+    kind<QPushButton>(f, "befehl3")->click();
+    ASSERT_EQ(buchungen(), 2);
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_NEIN});
+    kind<QPushButton>(f, "befehl1")->click();
+    EXPECT_EQ(Jahresstatus, 2);
+    EXPECT_EQ(buchungen(), 2);
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_JA, ANTWORT_OK});
+    kind<QPushButton>(f, "befehl1")->click();
+    EXPECT_EQ(Jahresstatus, 0);
+    EXPECT_EQ(kopfzustand(), QStringLiteral(" 0"));
+    ASSERT_EQ(buchungen(), 3);
+    EXPECT_EQ(letzte().Soll, QStringLiteral("8000 "));
+    EXPECT_EQ(letzte().Haben, QStringLiteral("3000 "));
+    EXPECT_DOUBLE_EQ(letzte().Betrag, 6000);
+    ASSERT_EQ(meldungen_.meldungen().size(), 3);
+    EXPECT_EQ(meldungen_.meldungen()[2].text, QStringLiteral("Die Eröffnungsbilanz ist abgeschlossen !"));
+    EXPECT_FALSE(f.isVisible());
+}
+
+// The takeover through its window: the closed year chosen in the client selection, the
+// rows shown, the opening balance booked; and a takeover left without booking.
+class Uebernahmefenster : public Eroeffnungsfenster {
+protected:
+    void SetUp() override {
+        Eroeffnungsfenster::SetUp();
+        Jahresstatus = 0;
+        JahrOffen = 1;
+        alte_jahre_ = Jahresliste;
+        Jahresliste = QStringList{QStringLiteral("2023"), QStringLiteral("2024"), QStringLiteral("2025")};
+        Mandantenkontext.Jahresindex = 1;
+        Form69::einrichten();
+        Hostmodul h;
+        h.mandant_auswaehlen = [this](int16_t) {
+            if (!waehlen_) return;  // left without a year
+            JahrOffen = 0;
+            jahr_oeffnen(Mandantenkontext.Mandantenordner);
+        };
+        hostmodul_einrichten(h);
+    }
+    void TearDown() override {
+        Eroeffnungsbilanzvorbereitung = nullptr;
+        hostmodul_einrichten(Hostmodul());
+        Jahresliste = alte_jahre_;
+        AlterJahresordner.clear();
+        NeuesJahr.clear();
+        Eroeffnungsfenster::TearDown();
+    }
+    QStringList alte_jahre_;
+    bool waehlen_ = true;
+};
+
+TEST_F(Uebernahmefenster, SbkEinlesenUndEbkBilden) {
+    jahr_buchen();
+    Abschlussauftrag a;
+    a.GuV = QStringLiteral("8020");
+    a.SBK = QStringLiteral("8010");
+    ASSERT_EQ(jahresabschluss_ausfuehren(a).ausgang, Abschlussausgang::Abgeschlossen);
+    meldungen_.leeren();
+    Form69 f;
+    f.show();
+    EXPECT_FALSE(kind<QPushButton>(f, "befehl3")->isEnabled());
+    kind<QPushButton>(f, "befehl2")->click();
+    ASSERT_EQ(Jahresstatus, 2);
+    EXPECT_FALSE(kind<QPushButton>(f, "befehl2")->isEnabled());
+    auto* g = kind<QTableWidget>(f, "Gitter(0)");
+    ASSERT_GT(g->rowCount(), 2);
+    EXPECT_EQ(kind<QLabel>(f, "bezeichnung7")->text(), betrag_formatieren(14069.75, 0, 0, -1, 2));
+    EXPECT_EQ(kind<QLabel>(f, "Bezeichnung4")->text(), kind<QLabel>(f, "bezeichnung7")->text());
+    EXPECT_TRUE(kind<QLabel>(f, "Bezeichnung3")->text().trimmed().isEmpty());
+    meldungen_.antworten({ANTWORT_OK, ANTWORT_OK});
+    kind<QPushButton>(f, "befehl3")->click();
+    EXPECT_EQ(Jahresstatus, 0);
+    EXPECT_EQ(NeuesJahrModus, 0);
+    EXPECT_EQ(buchungen(), 1 + 6);  // the header record and six opening bookings
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(Uebernahmefenster, AbgebrochenOhneUebernahmemodus) {
+    {
+        waehlen_ = false;
+        Form69 f;
+        f.show();
+        kind<QPushButton>(f, "befehl2")->click();
+        EXPECT_EQ(NeuesJahrModus, 0);  // the selection was left without a year
+        EXPECT_TRUE(kind<QPushButton>(f, "befehl2")->isEnabled());
+    }
+    // Chosen, then the window closed without booking.
+    jahr_buchen();
+    Abschlussauftrag a;
+    a.GuV = QStringLiteral("8020");
+    a.SBK = QStringLiteral("8010");
+    ASSERT_EQ(jahresabschluss_ausfuehren(a).ausgang, Abschlussausgang::Abgeschlossen);
+    waehlen_ = true;
+    Form69 f;
+    f.show();
+    kind<QPushButton>(f, "befehl2")->click();
+    ASSERT_EQ(NeuesJahrModus, -1);
+    kind<QPushButton>(f, "befehl1")->click();
+    EXPECT_EQ(NeuesJahrModus, 0);
+    EXPECT_EQ(Jahresstatus, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Eroeffnungsfenster, KostenrechnungZeigtDenHinweisUndNurAbbrechenWirkt) {
+    int hinweise = 0;
+    Dienstfenster d;
+    d.funktion_fehlt_zeigen = [&hinweise] { ++hinweise; };
+    dienstfenster_setzen(d);
+    for (int n : {117, 118}) {
+        SCOPED_TRACE(n);
+        hinweise = 0;
+        std::unique_ptr<QDialog> f(n == 117 ? static_cast<QDialog*>(new Form117) : new Form118);
+        f->show();
+        EXPECT_EQ(hinweise, 1);  // the notice that the function is missing
+        EXPECT_EQ(kind<QPushButton>(*f, "Befehl2")->text(),
+                  n == 117 ? QStringLiteral("Hinzufügen") : QStringLiteral("Hinzufüg."));
+        for (const char* b : {"Befehl2", "Befehl3", "Befehl4", "befehl5", "befehl6"}) kind<QPushButton>(*f, b)->click();
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(hinweise, 1);
+        kind<QPushButton>(*f, "Befehl1")->click();
+        EXPECT_FALSE(f->isVisible());
+    }
+    dienstfenster_setzen(Dienstfenster());
+}
+
+}  // namespace

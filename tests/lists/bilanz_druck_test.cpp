@@ -1,0 +1,128 @@
+// The balance-sheet print of a closed year: the three sides on pages of their own with
+// heads, rows, subtotals, "Summen" and "Saldo"; the word under the profit-and-loss result,
+// the short form with its totals, and the print as a PDF read back.
+#include "../closing/abschlussjahr.h"
+#include "../printing/pdfwoerter.h"
+#include "listentest.h"
+
+#include "closing/jahresabschluss.h"
+#include "lists/bilanz_druck.h"
+
+#include <QFile>
+
+namespace {
+
+class Bilanzdruck : public AbschlussJahrAuf<ListenTest> {
+protected:
+    // Closes the fixture year; with a loss when verlust.
+    void abschliessen(bool verlust) {
+        jahr_buchen();
+        if (verlust) ASSERT_TRUE(buchen("10", "30.06", "4000", "1200", 6000));
+        Abschlussauftrag a;
+        a.GuV = QStringLiteral("8020");
+        a.SBK = QStringLiteral("8010");
+        ASSERT_EQ(jahresabschluss_ausfuehren(a).ausgang, Abschlussausgang::Abgeschlossen);
+        Schlusssalden = {};  // the print reads the file
+        meldungen_.leeren();
+    }
+    static const Druckoperation* auf(const QVector<Druckoperation>& seite, const char* zeilentext, const char* text) {
+        return auf_zeile(seite, QString::fromUtf8(zeilentext), QString::fromUtf8(text));
+    }
+};
+
+TEST_F(Bilanzdruck, JahresabschlussDreiSeiten) {
+    abschliessen(false);
+    bilanz_drucken(ZIEL_DRUCKER, 0);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    const auto s = seiten();
+    ASSERT_GE(s.size(), 3);
+    const char* titel[] = {"AKTIV-Seite", "PASSIV-Seite", "Gewinn- und Verlustrechnung"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QString t = QStringLiteral("Jahresabschluß 2024: ") + QString::fromLatin1(titel[i]) +
+                          QStringLiteral(", Stand: ") + heute();
+        EXPECT_NE(text_suchen(s[i], t), nullptr);
+        EXPECT_NE(text_suchen(s[i], QStringLiteral("Zwi-Sum.")), nullptr);
+        EXPECT_NE(text_suchen(s[i], QStringLiteral("Summen")), nullptr);
+        EXPECT_NE(text_suchen(s[i], QStringLiteral("Saldo")), nullptr);
+    }
+    // AKTIV: the account rows with short code, amount and name; the group subtotal 2 cm right
+    // of its edge for an outer title; the totals.
+    EXPECT_NE(auf(s[0], "        1200", "9720,00"), nullptr);
+    EXPECT_NE(auf(s[0], "        1200", "BK"), nullptr);
+    EXPECT_NE(auf(s[0], "        1200", "Bank"), nullptr);
+    const Druckoperation* gruppe = auf(s[0], "AKTIVA", "14069,75");
+    ASSERT_NE(gruppe, nullptr);
+    EXPECT_NEAR(ende(*gruppe), 16 * 567 + 2 * 567, 1);
+    EXPECT_EQ(zeile(s[0], QStringLiteral("Summen")), QStringList({"Summen", "14069,75", "00"}));
+    EXPECT_EQ(zeile(s[0], QStringLiteral("Saldo")), QStringList({"Saldo", "14069,75"}));
+    // PASSIV: credit balances in the Haben column as positive amounts.
+    EXPECT_NE(auf(s[1], "        3000", "11569,75"), nullptr);
+    // GuV: a profit.
+    EXPECT_EQ(zeile(s[2], QStringLiteral("Summen")), QStringList({"Summen", "3430,25", "5000,00"}));
+    EXPECT_EQ(zeile(s[2], QStringLiteral("Saldo")), QStringList({"Saldo", "Gewinn", "1569,75"}));
+    const Druckoperation* wort = auf(s[2], "Saldo", "Gewinn");
+    ASSERT_NE(wort, nullptr);
+    EXPECT_NEAR(wort->x1, 3 * 567, 1);
+}
+
+TEST_F(Bilanzdruck, VerlustWirdAlsVerlustGedruckt) {
+    abschliessen(true);
+    bilanz_drucken(ZIEL_DRUCKER, 0);
+    const auto s = seiten();
+    ASSERT_GE(s.size(), 3);
+    EXPECT_EQ(zeile(s[2], QStringLiteral("Saldo")), QStringList({"Saldo", "Verlust", "4430,25"}));
+    EXPECT_EQ(text_suchen(s[2], QStringLiteral("Gewinn")), nullptr);
+    // The interim sheet has the revenues in the left column.
+    EXPECT_STREQ(bilanz_ergebniswort(0, 9430.25, 5000), "Verlust");
+    EXPECT_STREQ(bilanz_ergebniswort(1, 9430.25, 5000), "Gewinn");
+    EXPECT_STREQ(bilanz_ergebniswort(0, 5, 5), "");
+}
+
+TEST_F(Bilanzdruck, KurzformDrucktTitelUndSummen) {
+    abschliessen(false);
+    DruckLayout.FO_BI_KURZ = -1;
+    bilanz_drucken(ZIEL_DRUCKER, 0);
+    const auto s = seiten();
+    ASSERT_GE(s.size(), 3);
+    EXPECT_EQ(text_suchen(s[0], QStringLiteral("        1200")), nullptr);
+    EXPECT_EQ(text_suchen(s[0], QStringLiteral("Bank")), nullptr);
+    EXPECT_NE(text_suchen(s[0], QStringLiteral("  Umlaufvermögen")), nullptr);
+    EXPECT_EQ(zeile(s[0], QStringLiteral("Summen")), QStringList({"Summen", "14069,75", "00"}));
+    EXPECT_EQ(zeile(s[1], QStringLiteral("Summen")), QStringList({"Summen", "00", "14069,75"}));
+    EXPECT_EQ(zeile(s[2], QStringLiteral("Saldo")), QStringList({"Saldo", "Gewinn", "1569,75"}));
+}
+
+TEST_F(Bilanzdruck, OhneAbschlussMeldungUndDieWerteDerTabelle) {
+    Schlusssalden[1][20] = 12.5;
+    bilanz_drucken(ZIEL_DRUCKER, 0);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen().first().text.contains(QStringLiteral("nicht finden")));
+    // The table is cleared before it is read, so no stale balance is printed.
+    EXPECT_EQ(text_suchen(seiten()[0], QStringLiteral("12,50")), nullptr);
+}
+
+TEST_F(Bilanzdruck, AlsPdf) {
+    abschliessen(true);
+    druckerausgabe_setzen({});
+    const QString pdf = programmordner() + QStringLiteral("bilanz.pdf");
+    aktueller_drucker().Pdf = -1;
+    aktueller_drucker().Pdfdatei = pdf;
+    bilanz_drucken(ZIEL_DRUCKER, 0);
+    ASSERT_TRUE(meldungen_.meldungen().isEmpty());
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QList<Wort> woerter = woerter_lesen(pdf);
+    const double rand = PDF_RAND_MM / 25.4 * 72;  // the PDF sheet's free edge, points
+    ASSERT_NE(wort_suchen(woerter, 1, QStringLiteral("AKTIV-Seite,")), nullptr);
+    ASSERT_NE(wort_suchen(woerter, 2, QStringLiteral("PASSIV-Seite,")), nullptr);
+    const Wort* verlust = wort_suchen(woerter, 3, QStringLiteral("Verlust"));
+    ASSERT_NE(verlust, nullptr);
+    EXPECT_NEAR(verlust->x, 3 * 567 / 20.0 + rand, 0.5);
+    const Wort* betrag = wort_suchen(woerter, 3, QStringLiteral("4430,25"));
+    ASSERT_NE(betrag, nullptr);
+    EXPECT_NEAR(betrag->x2, 11 * 567 / 20.0 + rand, 0.5);  // the expenses are larger: the Soll column
+    EXPECT_NEAR(betrag->y, verlust->y, 0.5);
+    EXPECT_EQ(wort_suchen(woerter, 3, QStringLiteral("Gewinn")), nullptr);
+}
+
+}  // namespace
