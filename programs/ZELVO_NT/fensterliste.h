@@ -25,6 +25,8 @@
 #include "foundation/windows/Form32.h"
 #include "foundation/windows/Form41.h"
 #include "foundation/windows/Form43.h"
+#include "planning/windows/form29.h"
+#include "planning/windows/form30.h"
 #include "planning/windows/form83.h"
 #include "planning/windows/form88.h"
 #include "planning/windows/form89.h"
@@ -71,6 +73,7 @@ inline const QHash<QString, Fensterbauer>& zelvo_fensterliste() {
         {QStringLiteral("Form90"), fensterbauer<Form90>()},   {QStringLiteral("Form113"), fensterbauer<Form113>()},
         {QStringLiteral("Form114"), fensterbauer<Form114>()}, {QStringLiteral("Form88"), fensterbauer<Form88>()},
         {QStringLiteral("Form89"), fensterbauer<Form89>()},
+        {QStringLiteral("Form30"), fensterbauer<Form30>()},   {QStringLiteral("Form29"), fensterbauer<Form29>()},
     };
     return fenster;
 }
