@@ -8,6 +8,7 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
+#include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/textdateien.h"
 #include "platform/laufzeit.h"
@@ -39,10 +40,8 @@ BudgetSatz leerer_budgetsatz() {
 }  // namespace
 
 QStringList budget_jahresliste(int aktuelles_jahr, int offenes_jahr) {
-    const int von = std::min(aktuelles_jahr, offenes_jahr > 0 ? offenes_jahr : aktuelles_jahr) - 10;
-    const int bis = std::max(aktuelles_jahr, offenes_jahr) + 5;
-    QStringList jahre;
-    for (int j = std::max(von, 1000); j <= std::min(bis, 9999); ++j) jahre << QString::number(j);
+    QStringList jahre = jahresliste_bilden(std::max(aktuelles_jahr, offenes_jahr) + 5);
+    for (int j = ERSTES_JAHR - 1; j >= offenes_jahr && j >= 1000; --j) jahre.prepend(QString::number(j));
     return jahre;
 }
 

@@ -13,8 +13,8 @@
 
 #include <array>
 
-// The years the year box offers: from ten years before the earlier of the current and the
-// open year to five after the later one.
+// The years the year box offers: the years of the client window's list, reaching to five
+// after the later of the current and the open year, and back to an open year before it.
 QStringList budget_jahresliste(int aktuelles_jahr, int offenes_jahr);
 
 // The 8-character base name of a month's file: the first 4 characters of the month's

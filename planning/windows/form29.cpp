@@ -437,6 +437,12 @@ void Form29::closeEvent(QCloseEvent* ereignis) {
     fenstergeometrie_sichern(this, QStringLiteral("Budget"));
     if (!gespeichert_ && meldung_zeigen(QStringLiteral("Wollen Sie die BUDGET-Planung abspeichern ?"),
                                         MB_JANEIN + MB_FRAGE, QStringLiteral("Budget-Planung")) == ANTWORT_JA) {
+        // Without a budget folder the folder window is shown first; the plan stays open.
+        if (trimmen(Budget_Pfad).isEmpty()) {
+            speichern();
+            ereignis->ignore();
+            return;
+        }
         warten_beginnen();
         const bool ok = budget_in_zeitraum_speichern();
         warten_beenden();

@@ -32,9 +32,10 @@ TEST(Budgetdateiname, MonatUndJahr) {
 
 TEST(Budgetjahre, UmDasLaufendeUndDasOffeneJahr) {
     const QStringList j = budget_jahresliste(2026, 1998);
-    EXPECT_EQ(j.first(), QStringLiteral("1988"));
+    EXPECT_EQ(j.first(), QStringLiteral("1990"));
     EXPECT_EQ(j.last(), QStringLiteral("2031"));
-    EXPECT_TRUE(j.contains(QStringLiteral("2026")));
+    EXPECT_EQ(budget_jahresliste(2026, 2033).last(), QStringLiteral("2038"));
+    EXPECT_EQ(budget_jahresliste(2026, 1985).first(), QStringLiteral("1985"));
 }
 
 // A year with the bank account 1200 (short code BANK, line 3 of the first structure),
