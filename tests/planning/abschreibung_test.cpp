@@ -74,6 +74,18 @@ TEST(AfaTabellenzeile, JahrUndDreiBetraegeInFestenBreiten) {
               QStringLiteral(" 12         100,00       200,00      -100,00"));
 }
 
+TEST(AfaTabellenzeile, EuroAnzeigeRechnetNurDieAnzeigeUm) {
+    const double faktor = EURO_FAKTOR;
+    EURO_WAEHRUNG = -1;
+    EURO_FAKTOR = 0.5;
+    const QList<AfaJahr> t = afa_tabelle_berechnen(anlage(1000, 2, 1, 20, 0));
+    ASSERT_EQ(t.size(), 2);
+    EXPECT_DOUBLE_EQ(t[1].AB, 800);  // the schedule stays in DM
+    EXPECT_EQ(afa_tabellenzeile(t[1]), QStringLiteral("  2         400,00        80,00       320,00"));
+    EURO_WAEHRUNG = 0;
+    EURO_FAKTOR = faktor;
+}
+
 TEST(AfaTabelle, LaufzeitEinerDateiIstBegrenzt) {
     EXPECT_EQ(afa_tabelle_berechnen(anlage(1000, 32000, 0, 0, 1)).size(), AFA_LAUFZEIT_MAX);
 }

@@ -271,3 +271,25 @@ TEST_F(PlanungsfensterTest, UebersichtZweierJahre) {
     EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Bezeichnung3"))->text(), QStringLiteral("50,00"));
     EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Bezeichnung1"))->text(), QStringLiteral("1200   BANK "));
 }
+
+TEST_F(PlanungsfensterTest, AfaNichtGeschriebenBleibtGeaendertUndOffen) {
+    anlage(1, QStringLiteral("Auto"), 1000, 4, 250);
+    // The folder of the list does not exist: every store fails and is reported.
+    Afa_Pfad = programmordner() + QStringLiteral("fehlt/");
+    Form30 f;
+    f.show();
+    waehlen(kind<QListWidget>(f, QStringLiteral("List1")), 0);
+    taste(&f, Qt::Key_F4);
+    EXPECT_EQ(Afa_Letzter, 0);
+    EXPECT_FALSE(f.gespeichert());
+    const qsizetype gemeldet = meldungen_.meldungen().size();
+    EXPECT_GE(gemeldet, 1);
+    meldungen_.antworten({ANTWORT_JA});
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.gespeichert());
+    // No answers the question: the window closes, the list keeps the change in memory.
+    meldungen_.antworten({ANTWORT_NEIN});
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(Afa_Letzter, 0);
+}
