@@ -32,6 +32,8 @@
 #include "foundation/windows/Form43.h"
 #include "lists/windows/form4a.h"
 #include "lists/windows/form81.h"
+#include "planning/windows/form29.h"
+#include "planning/windows/form30.h"
 #include "planning/windows/form83.h"
 #include "planning/windows/form88.h"
 #include "planning/windows/form89.h"
@@ -84,6 +86,7 @@ inline const QHash<QString, Fensterbauer>& zelvo_fensterliste() {
         {QStringLiteral("Form16"), fensterbauer<Form16>()},   {QStringLiteral("Form115"), fensterbauer<Form115>()},
         {QStringLiteral("Form12"), fensterbauer<Form12>()},   {QStringLiteral("Form69"), fensterbauer<Form69>()},
         {QStringLiteral("Form117"), fensterbauer<Form117>()}, {QStringLiteral("Form118"), fensterbauer<Form118>()},
+        {QStringLiteral("Form30"), fensterbauer<Form30>()},   {QStringLiteral("Form29"), fensterbauer<Form29>()},
     };
     return fenster;
 }

@@ -1,0 +1,81 @@
+#include "lists/afaliste_druck.h"
+
+#include "books/nebendateien.h"
+#include "foundation/druckeinstellungen.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/formate.h"
+#include "foundation/globale.h"
+#include "lists/listenrahmen.h"
+#include "platform/laufzeit.h"
+#include "printing/druckmodul.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+namespace {
+
+// The longest schedule the list prints; a damaged file's larger useful life stops here.
+constexpr int AFALISTE_LAUFZEIT_MAX = 100;
+
+QString afaliste_rechts(int breite, const QString& text) {
+    return text.size() >= breite ? text.right(breite) : QString(breite - text.size(), QLatin1Char(' ')) + text;
+}
+
+void afaliste_kopf_drucken(int16_t ziel) {
+    DruckLayoutSatz& l = DruckLayout;
+    listenseite_einrichten(ziel, l.STAMM_DRUCKEN, 6);
+    listenschrift_setzen(ziel, l.ZEICHEN_TAB);
+    druck_text_ausgeben(ziel, l.Rand_links, l.Zeichen_oben, listentitel(QStringLiteral("Abschreibungsliste")));
+    druck_leerzeile_ausgeben(ziel);
+    druck_tabellenzeile_ausgeben(ziel, zeile_y_cm(ziel), {{l.Rand_links, QStringLiteral("Bez.")}});
+}
+
+}  // namespace
+
+void afaliste_zeile_drucken(int16_t ziel, const QString& text) {
+    const DruckLayoutSatz& l = DruckLayout;
+    if (seitenumbruch_faellig(ziel, l.Rand_unten)) {
+        druck_hilfslinie_ziehen(ziel, 0, 0, Druckzustand.Seitenbreite, druck_y_lesen(ziel), 1);
+        druck_seite_neu(ziel, 0);
+        afaliste_kopf_drucken(ziel);
+    }
+    druck_text_ausgeben(ziel, l.Rand_links, zeile_y_cm(ziel), text);
+}
+
+void afaliste_drucken(int16_t ziel) {
+    listenlauf_beginnen(ziel);
+    afaliste_kopf_drucken(ziel);
+    const QString einzug(10, QLatin1Char(' '));
+    const int letzter = std::clamp<int>(Afa_Letzter, 0, AFA_MAX);
+    for (int i = 1; i <= letzter; ++i) {
+        const AfaSatz& s = Afaliste[size_t(i)];
+        afaliste_zeile_drucken(ziel, text_fest(s.Objekt, 40));
+        afaliste_zeile_drucken(ziel, einzug + QStringLiteral("Anschaffungsdatum: ") +
+                                         datum_aus_tagnummer(int64_t(s.Anschaffungstag)).toString(QStringLiteral("dd.MM.yyyy")) +
+                                         QStringLiteral(" AFA-Satz:") +
+                                         afaliste_rechts(5, betrag_formatieren(s.SatzProzent, 0, 0, 0, 2)) + QStringLiteral(" %"));
+        if (Druck_Zeile != 1 && Druck_Zeile != -1) continue;
+        afaliste_zeile_drucken(ziel, einzug + QStringLiteral("Jahr") + QString(8, QLatin1Char(' ')) + QStringLiteral("AB") +
+                                         QString(10, QLatin1Char(' ')) + QStringLiteral("AFA") +
+                                         QString(10, QLatin1Char(' ')) + QStringLiteral("EB"));
+        afaliste_zeile_drucken(ziel, einzug + QString(45, QLatin1Char('-')));
+        const bool bekannt = s.Methode == 0 || s.Methode == 1 || s.Methode == -1;
+        double ab = s.Anschaffungswert;
+        for (int jahr = 1; jahr <= std::min<int>(s.Laufzeit, AFALISTE_LAUFZEIT_MAX); ++jahr) {
+            QString zeile = einzug + QLatin1Char(' ') + afaliste_rechts(3, QString::number(jahr));
+            if (bekannt) {
+                const double afa = s.Methode == 0 ? s.SatzDM : ab * s.SatzProzent / 100;
+                const double eb = ab - afa;
+                zeile += QStringLiteral("  ") + afaliste_rechts(13, listenbetrag(ab)) + afaliste_rechts(13, listenbetrag(afa)) +
+                         afaliste_rechts(13, listenbetrag(eb));
+                ab = eb;
+            }
+            afaliste_zeile_drucken(ziel, zeile);
+        }
+    }
+    druck_fusszeile_ausgeben(ziel, DruckLayout.Rand_links);
+    druck_leerzeile_ausgeben(ziel);
+    druck_beenden(ziel);
+    druck_status_zuruecksetzen();
+}

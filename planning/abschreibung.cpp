@@ -1,0 +1,176 @@
+#include "planning/abschreibung.h"
+
+#include "accounts/kontoinfo.h"
+#include "books/buchen.h"
+#include "books/buecherdateien.h"
+#include "books/startwerte.h"
+#include "foundation/formate.h"
+#include "foundation/globale.h"
+#include "platform/codepage.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString AFA_BUCHENTITEL = QStringLiteral("AFA-Buchen");
+
+QString afa_rechts(int breite, const QString& text) {
+    return text.size() >= breite ? text.right(breite) : QString(breite - text.size(), QLatin1Char(' ')) + text;
+}
+
+QString afa_anzeigebetrag(double wert) { return betrag_formatieren(wert, 0, 0, -1, 2); }
+
+// A booking date "dd.mm" that the open year has.
+bool afa_buchungsdatum_pruefen(const QString& datum) {
+    const int tag = static_cast<int>(zahl_lesen(datum.mid(0, 2)));
+    const int monat = static_cast<int>(zahl_lesen(datum.mid(3, 2)));
+    bool jahr_ok = false;
+    const int jahr = trimmen(Buchungsjahr).toInt(&jahr_ok);
+    if (tag < 1 || tag > 31 || (monat >= 1 && monat <= 12 && jahr_ok && !QDate(jahr, monat, tag).isValid())) {
+        meldung_zeigen(QStringLiteral("Solche Tage gibt es nicht !"), MB_KRITISCH, AFA_BUCHENTITEL);
+        return false;
+    }
+    if (monat < 1 || monat > 12) {
+        meldung_zeigen(QStringLiteral("Solche Monate gibt es nicht !"), MB_KRITISCH, AFA_BUCHENTITEL);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool afa_degressiv(int16_t methode) { return methode == 1 || methode == -1; }
+
+QList<AfaJahr> afa_tabelle_berechnen(const AfaSatz& s) {
+    const bool halbjahr = s.Halbjahresregel != 0;
+    const int n = std::clamp<int>(s.Laufzeit, 0, AFA_LAUFZEIT_MAX) + (halbjahr && s.Laufzeit > 0 ? 1 : 0);
+    QList<AfaJahr> tabelle;
+    double ab = cent_runden(s.Anschaffungswert);
+    for (int k = 1; k <= n; ++k) {
+        double afa = afa_degressiv(s.Methode) ? ab * s.SatzProzent / 100 : s.SatzDM;
+        if (halbjahr && (k == 1 || k == n)) afa /= 2;
+        afa = cent_runden(afa);
+        const double eb = cent_runden(ab - afa);
+        tabelle << AfaJahr{k, ab, afa, eb};
+        ab = eb;
+    }
+    return tabelle;
+}
+
+QString afa_tabellenzeile(const AfaJahr& j) {
+    return afa_rechts(3, QString::number(j.Jahr)) + QStringLiteral("  ") + afa_rechts(13, afa_anzeigebetrag(j.AB)) +
+           afa_rechts(13, afa_anzeigebetrag(j.AFA)) + afa_rechts(13, afa_anzeigebetrag(j.EB));
+}
+
+int afa_einfuegestelle(const QString& name) {
+    const QByteArray neu = text_nach_ansi(name);
+    const int letzter = std::clamp<int>(Afa_Letzter, 0, AFA_MAX);
+    for (int k = 1; k <= letzter; ++k)
+        if (text_nach_ansi(text_fest(Afaliste[size_t(k)].Objekt, 40)) > neu) return k;
+    return letzter + 1;
+}
+
+bool afa_eintrag_einfuegen(const AfaSatz& s) {
+    if (Afa_Letzter >= AFA_MAX || Afa_Letzter < 0) return false;
+    const int stelle = afa_einfuegestelle(rechts_trimmen(s.Objekt));
+    for (int i = Afa_Letzter + 1; i > stelle; --i) Afaliste[size_t(i)] = Afaliste[size_t(i - 1)];
+    Afaliste[size_t(stelle)] = s;
+    ++Afa_Letzter;
+    return true;
+}
+
+bool afa_eingabe_vollstaendig(const AfaEingabe& e) {
+    for (const QString* t : {&e.Objekt, &e.Datum, &e.Wert, &e.Laufzeit, &e.SatzProzent, &e.SatzDM, &e.Anlagenkonto})
+        if (t->isEmpty()) return false;
+    return true;
+}
+
+bool afa_eingabe_lesen(const AfaEingabe& e, AfaSatz& s) {
+    const double jahre = std::round(zahl_lesen(e.Laufzeit));
+    if (jahre < 1 || jahre > AFA_LAUFZEIT_MAX) {
+        meldung_zeigen(QStringLiteral("Die Laufzeit muss zwischen 1 und ") + QString::number(AFA_LAUFZEIT_MAX) +
+                           QStringLiteral(" Jahren liegen !"),
+                       MB_KRITISCH, QStringLiteral("AFA-Eingabe"));
+        return false;
+    }
+    const QDate tag = datum_lesen(e.Datum);
+    if (!tag.isValid()) {
+        meldung_zeigen(QStringLiteral("Das Anschaffungsdatum ist kein gültiges Datum !"), MB_KRITISCH,
+                       QStringLiteral("AFA-Eingabe"));
+        return false;
+    }
+    s = AfaSatz{};
+    s.Objekt = text_fest(e.Objekt, 40);
+    s.Anschaffungstag = double(tagnummer(tag));
+    s.Anlagenkonto = text_fest(e.Anlagenkonto, 5);
+    s.Abschreibungskonto = text_fest(e.Abschreibungskonto, 5);
+    s.Anschaffungswert = zahl_lesen(e.Wert);
+    s.Laufzeit = int16_t(jahre);
+    s.SatzProzent = zahl_lesen(e.SatzProzent);
+    s.SatzDM = zahl_lesen(e.SatzDM);
+    s.Methode = e.Methode == 1 ? 1 : 0;
+    s.Halbjahresregel = e.Halbjahresregel ? -1 : 0;
+    return true;
+}
+
+AfaBuchungsausgang afa_buchen(const AfaBuchungsdaten& d, QObject* form) {
+    if (Jahresstatus == -1) return AfaBuchungsausgang::Abgewiesen;
+    const QString betrag = betrag_formatieren(zahl_lesen(d.Betrag), 1, 0, 0, 2);
+    QString soll = d.Sollkonto.left(5);
+    if (!konto_pruefen(soll)) {
+        meldung_zeigen(QStringLiteral("Soll-Konto existiert nicht !"), MB_INFORMATION, AFA_BUCHENTITEL);
+        return AfaBuchungsausgang::Abgewiesen;
+    }
+    const KontopositionSatz soll_platz = Kontoposition;
+    QString haben = d.Habenkonto.left(5);
+    if (!konto_pruefen(haben)) {
+        meldung_zeigen(QStringLiteral("Haben-Konto existiert nicht !"), MB_INFORMATION, AFA_BUCHENTITEL);
+        return AfaBuchungsausgang::Abgewiesen;
+    }
+    const KontopositionSatz haben_platz = Kontoposition;
+    if (!afa_buchungsdatum_pruefen(d.Datum)) return AfaBuchungsausgang::Abgewiesen;
+    const double wert = zahl_lesen(betrag);
+    double summe_soll = 0, summe_haben = 0;
+    kontostand_lesen(haben_platz.Klasse, haben_platz.Slot, summe_soll, summe_haben);
+    const double saldo = summe_soll - summe_haben;
+    if (saldo < wert) {
+        const QString frage =
+            QStringLiteral("Achtung, auf diesem Konto ist der Saldo geringer, als der AFA-Betrag. Wollen Sie trotzdem "
+                           "buchen ?\rSaldo: ") +
+            betrag_formatieren(saldo, 1, -1, -1, 2) + QStringLiteral("/ AFA-Betrag") + betrag;
+        if (meldung_zeigen(frage, MB_JANEIN + MB_FRAGE, QStringLiteral("geringer Saldo")) != ANTWORT_JA) {
+            meldung_zeigen(QStringLiteral("Es erfolgte keine Buchung !"));
+            return AfaBuchungsausgang::Abgewiesen;
+        }
+    }
+    const QString sollkonto = d.Sollkonto, habenkonto = d.Habenkonto;
+    const QString bestaetigung = QStringLiteral("Wollen Sie wirklich diese Buchung durchführen ?\r\r") + d.Beleg +
+                                 QString(8, QLatin1Char(' ')) + d.Datum + QLatin1Char('\r') + sollkonto +
+                                 QStringLiteral(" / ") + habenkonto + QString(13, QLatin1Char(' ')) + betrag +
+                                 QStringLiteral("\rAbschreibung ") + d.Objekt;
+    if (meldung_zeigen(bestaetigung, MB_JANEIN + MB_FRAGE, QStringLiteral("AFA")) != ANTWORT_JA)
+        return AfaBuchungsausgang::Abgewiesen;
+    const QString text1 = QStringLiteral("Abschreibung ") + d.Objekt;
+    const QString text2 = sollkonto + QStringLiteral(" / ") + habenkonto;
+    if (!(wert > 0)) {
+        meldung_zeigen(QStringLiteral("Es ist leider keine Buchung erfolgt !"), MB_KRITISCH, QStringLiteral("AFA-Fehler"));
+        return AfaBuchungsausgang::Abgewiesen;
+    }
+    std::array<QString, 8> splittkonten;
+    std::array<double, 8> splittbetraege{};
+    splittkonten[0] = soll;
+    splittkonten[4] = haben;
+    splittbetraege[0] = splittbetraege[4] = wert;
+    journalsatz_fuellen(0, 0, d.Beleg, d.Datum, soll, haben, betrag, text1, text2, QString(), 0, 0, 0, 0, 0, 0, 0,
+                        splittkonten, splittbetraege);
+    if (!buchung_verbuchen(Buchungsart[0].Code, -1, form, 0, soll_platz.Klasse, soll_platz.Slot, haben_platz.Klasse,
+                           haben_platz.Slot, wert))
+        return AfaBuchungsausgang::Fehlgeschlagen;
+    meldung_zeigen(QStringLiteral("Buchung ist erfolgt !"), MB_INFORMATION, QStringLiteral("AFA-Buchung"));
+    return AfaBuchungsausgang::Gebucht;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// "Afa-Liste": the client's depreciable assets with the schedule of the chosen one, and
+// the posting of a year's depreciation.
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+class Form30 : public QWidget {
+public:
+    explicit Form30(QWidget* eltern = nullptr);
+
+    void afaliste_anzeigen();
+    void afafelder_leeren();
+    void afa_eintrag_hinzufuegen();
+    // Shows the asset of row zeile (row r is slot r + 1) and its schedule.
+    void afa_tabelle_berechnen(int zeile);
+    void afa_buchen();
+    void afa_automatisch_speichern();
+
+    void hinzufuegen();  // F2
+    void aendern();      // F3
+    void loeschen();     // F4
+    void drucken();      // F6
+    void kontenplan();   // F7
+
+    int ausgewaehlt() const { return ausgewaehlt_; }
+    bool gespeichert() const { return gespeichert_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    QLineEdit* feld(int nr) const { return texte_[nr - 1]; }
+    bool gewaehlt() const;
+    void laufzeit_geaendert();
+    void laufzeit_verlassen();
+    void wert_geaendert();
+    void konto_zeigen(QComboBox* kombo, QLabel* name);
+    void nach_aenderung();
+
+    QListWidget* List1 = nullptr;
+    QLineEdit* texte_[9] = {};
+    QComboBox* Kombo1 = nullptr;
+    QComboBox* Kombo2 = nullptr;
+    QComboBox* Kombo3 = nullptr;
+    QRadioButton* optionen_[2] = {};
+    QCheckBox* kontroll1 = nullptr;
+    QLabel* Bezeichnung11 = nullptr;
+    QLabel* Bezeichnung12 = nullptr;
+    QPushButton* befehl3 = nullptr;
+    QPushButton* befehl4 = nullptr;
+    QPushButton* Befehl8 = nullptr;
+    int ausgewaehlt_ = -1;
+    bool gespeichert_ = true;
+};

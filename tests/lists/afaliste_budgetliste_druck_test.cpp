@@ -1,0 +1,164 @@
+// The prints of the depreciation list and of a month's budget.
+#include "listentest.h"
+
+#include "books/nebendateien.h"
+#include "foundation/formate.h"
+#include "lists/afaliste_druck.h"
+#include "lists/budgetliste_druck.h"
+
+namespace {
+
+AfaSatz anlage(const QString& name, double wert, int jahre, int methode, double prozent, double dm) {
+    AfaSatz s;
+    s.Objekt = text_fest(name, 40);
+    s.Anschaffungstag = double(tagnummer(QDate(2023, 7, 1)));
+    s.Anschaffungswert = wert;
+    s.Laufzeit = int16_t(jahre);
+    s.Methode = int16_t(methode);
+    s.SatzProzent = prozent;
+    s.SatzDM = dm;
+    return s;
+}
+
+BudgetSatz budgetzeile(const QString& konto, const QString& kurz, double soll, double ist, const QString& t1,
+                       const QString& t2 = {}, const QString& t3 = {}) {
+    BudgetSatz s;
+    s.Konto = text_fest(konto, 5);
+    s.Kurzzeichen = text_fest(kurz, 5);
+    s.BetragSoll = soll;
+    s.BetragIst = ist;
+    s.Text1 = text_fest(t1, 40);
+    s.Text2 = text_fest(t2, 40);
+    s.Text3 = text_fest(t3, 40);
+    return s;
+}
+
+}  // namespace
+
+class AfalisteDruck : public ListenTest {
+protected:
+    void TearDown() override {
+        Afaliste.fill(AfaSatz{});
+        Afa_Letzter = 0;
+        ListenTest::TearDown();
+    }
+    QStringList zeilen() const {
+        QStringList r;
+        for (const QString& t : texte(drucker_.operationen)) r << rechts_trimmen(t);
+        return r;
+    }
+};
+
+TEST_F(AfalisteDruck, ZweiZeilenJeAnlageOhneFolgezeilen) {
+    Afaliste[1] = anlage(QStringLiteral("Bagger"), 1000, 2, 1, 10, 0);
+    Afaliste[2] = anlage(QStringLiteral("PKW"), 600, 3, 0, 0, 250);
+    Afa_Letzter = 2;
+    afaliste_drucken(ZIEL_DRUCKER);
+    const QStringList z = zeilen();
+    EXPECT_TRUE(z.contains(QStringLiteral("Abschreibungsliste 2024, Stand: ") + heute()));
+    EXPECT_TRUE(z.contains(QStringLiteral("Bez.")));
+    const qsizetype b = z.indexOf(QStringLiteral("Bagger"));
+    ASSERT_GE(b, 0);
+    EXPECT_EQ(z[b + 1], QStringLiteral("          Anschaffungsdatum: 01.07.2023 AFA-Satz:10,00 %"));
+    EXPECT_EQ(z[b + 2], QStringLiteral("PKW"));
+    EXPECT_EQ(z[b + 3], QStringLiteral("          Anschaffungsdatum: 01.07.2023 AFA-Satz:      %"));
+    EXPECT_FALSE(z.join('|').contains(QStringLiteral("Jahr")));
+    // Printed at the left margin.
+    EXPECT_NEAR(text_suchen(drucker_.operationen, text_fest(QStringLiteral("PKW"), 40))->x1,
+                DruckLayout.Rand_links * 567, 1e-6);
+}
+
+TEST_F(AfalisteDruck, PlanJahrFuerJahrMitFolgezeilen) {
+    Druck_Zeile = 1;
+    Afaliste[1] = anlage(QStringLiteral("Bagger"), 1000, 2, 1, 10, 0);
+    Afaliste[2] = anlage(QStringLiteral("PKW"), 600, 3, 0, 0, 250);
+    Afaliste[3] = anlage(QStringLiteral("Zelt"), 100, 0, 0, 0, 50);
+    Afaliste[4] = anlage(QStringLiteral("Fremd"), 100, 2, 7, 0, 50);
+    Afa_Letzter = 4;
+    afaliste_drucken(ZIEL_DRUCKER);
+    const QStringList z = zeilen();
+    const QString kopf = QStringLiteral("          Jahr        AB          AFA          EB");
+    const QString striche = QString(10, ' ') + QString(45, '-');
+    const qsizetype b = z.indexOf(QStringLiteral("Bagger"));
+    ASSERT_GE(b, 0);
+    EXPECT_EQ(z.mid(b + 2, 4),
+              QStringList({kopf, striche, QStringLiteral("             1        1000,00       100,00       900,00"),
+                           QStringLiteral("             2         900,00        90,00       810,00")}));
+    // A fixed amount beyond the value: negative closing values; a closing value of 0 is empty.
+    const qsizetype p = z.indexOf(QStringLiteral("PKW"));
+    EXPECT_EQ(z.mid(p + 4, 3), QStringList({QStringLiteral("             1         600,00       250,00       350,00"),
+                                            QStringLiteral("             2         350,00       250,00       100,00"),
+                                            QStringLiteral("             3         100,00       250,00      -150,00")}));
+    // No useful life: the head and the dashes, no year.
+    const qsizetype t = z.indexOf(QStringLiteral("Zelt"));
+    EXPECT_EQ(z.mid(t + 2, 3), QStringList({kopf, striche, QStringLiteral("Fremd")}));
+    // An unknown kind: only the years.
+    const qsizetype f = z.indexOf(QStringLiteral("Fremd"));
+    EXPECT_EQ(z.mid(f + 4, 2), QStringList({QStringLiteral("             1"), QStringLiteral("             2")}));
+}
+
+TEST_F(AfalisteDruck, SeitenumbruchMitKopf) {
+    Druck_Zeile = 1;
+    Druck_Linie = -1;
+    for (int i = 1; i <= 20; ++i) Afaliste[size_t(i)] = anlage(QStringLiteral("Anlage %1").arg(i), 1000, 4, 0, 0, 250);
+    Afa_Letzter = 20;
+    afaliste_drucken(ZIEL_DRUCKER);
+    const auto s = seiten();
+    ASSERT_GE(s.size(), 2);
+    for (const auto& seite : s) EXPECT_TRUE(texte(seite).contains(QStringLiteral("Bez.")));
+    // Each full page closed by its frame.
+    EXPECT_GE(alle(Druckoperationsart::Rechteck).size(), s.size() - 1);
+}
+
+class BudgetlisteDruck : public ListenTest {
+protected:
+    void TearDown() override {
+        Budgetliste.clear();
+        Budget_Letzter = 0;
+        ListenTest::TearDown();
+    }
+};
+
+TEST_F(BudgetlisteDruck, ZeilenUndSummen) {
+    Druck_Zeile = 1;
+    Budgetliste = {budgetzeile({}, {}, 0, 0, {}),
+                   budgetzeile(QStringLiteral("1200"), QStringLiteral("BANK"), 100, 80.5, QStringLiteral("Zinsen"),
+                               QStringLiteral("zweite"), QStringLiteral("dritte")),
+                   budgetzeile(QStringLiteral("8400"), {}, 0, 20, QStringLiteral("Erlöse"))};
+    Budget_Letzter = 2;
+    budgetliste_drucken(ZIEL_DRUCKER, QStringLiteral("Mai 2024"));
+    const auto& ops = drucker_.operationen;
+    EXPECT_NE(text_suchen(ops, QStringLiteral("Budget-Liste Mai 2024, Stand: ") + heute()), nullptr);
+    EXPECT_EQ(zeile(ops, QStringLiteral("1200")), QStringList({"1200", "BANK", "100,00", "80,50", "Zinsen"}));
+    // A planned amount of 0 is empty.
+    EXPECT_EQ(zeile(ops, QStringLiteral("8400")), QStringList({"8400", "20,00", QStringLiteral("Erlöse")}));
+    const Druckoperation* zinsen = text_suchen(ops, QStringLiteral("Zinsen"));
+    const Druckoperation* zweite = text_suchen(ops, QStringLiteral("zweite"));
+    const Druckoperation* dritte = text_suchen(ops, QStringLiteral("dritte"));
+    ASSERT_TRUE(zinsen && zweite && dritte);
+    EXPECT_NEAR(zweite->x1, zinsen->x1, 1e-6);
+    EXPECT_GT(dritte->y1, zweite->y1);
+    // Columns measured in the table font: Soll ends at p2, Ist at p3, the text at p3 + 100.
+    const Druckschrift tab = text_suchen(ops, QStringLiteral("1200"))->schrift;
+    const double w6 = schriftmetrik().textbreite(tab, QString(6, 'W'));
+    const double n14 = schriftmetrik().textbreite(tab, QString(14, '0'));
+    EXPECT_NEAR(text_suchen(ops, QStringLiteral("BANK"))->x1, w6, 0.01);
+    EXPECT_NEAR(ende(*text_suchen(ops, QStringLiteral("100,00"))), 2 * w6 + n14, 0.01);
+    EXPECT_NEAR(ende(*text_suchen(ops, QStringLiteral("80,50"))), 2 * w6 + 2 * n14, 0.01);
+    EXPECT_NEAR(zinsen->x1, 2 * w6 + 2 * n14 + 100, 0.01);
+    // The sums of all lines below a rule.
+    const QStringList summen = zeile(ops, QStringLiteral("100,50"));
+    EXPECT_EQ(summen, QStringList({"100,00", "100,50"}));
+    EXPECT_GT(text_suchen(ops, QStringLiteral("100,50"))->y1, dritte->y1);
+    EXPECT_FALSE(alle(Druckoperationsart::Linie).isEmpty());
+}
+
+TEST_F(BudgetlisteDruck, OhneZeilenKopfUndNullsummen) {
+    Budgetliste = {budgetzeile({}, {}, 0, 0, {})};
+    Budget_Letzter = 0;
+    budgetliste_drucken(ZIEL_DRUCKER, QStringLiteral("Januar 2024"));
+    const QStringList t = texte(drucker_.operationen);
+    for (const char* k : {"Konto", "Kurzz.", "Soll", "Ist", "Text"}) EXPECT_TRUE(t.contains(QString::fromLatin1(k))) << k;
+    // Zero sums are shown (as the display form writes a zero).
+    EXPECT_EQ(t.count(betrag_formatieren(0.0, 0, -1, -1, 2)), 2);
+}

@@ -1,0 +1,295 @@
+// The depreciation window Form30, the budget window Form29 and the two-year overview
+// Form68, driven by their controls.
+#include "../books/jahrtest.h"
+#include "fenstertest.h"
+
+#include "accounts/kontenarten.h"
+#include "books/buecherdateien.h"
+#include "books/nebendateien.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/formate.h"
+#include "foundation/globale.h"
+#include "foundation/startschritte.h"
+#include "planning/budget.h"
+#include "planning/windows/form29.h"
+#include "planning/windows/form30.h"
+#include "planning/windows/form68.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace {
+
+// A year with the asset account 0200, the bank 1200 and the depreciation account 4830;
+// the side files lie in the program folder.
+class PlanungsfensterTest : public JahrTest {
+protected:
+    void SetUp() override {
+        JahrTest::SetUp();
+        dateinamen_vorbelegen();
+        monatsnamen_vorbelegen();
+        Buchungsjahr = QStringLiteral("2024");
+        Jahresstatus = 0;
+        Auto_Save = -1;
+        EURO_WAEHRUNG = 0;
+        konto_eintragen(0, 20, QStringLiteral("0200"));
+        konto_eintragen(1, 20, QStringLiteral("1200"), QStringLiteral("BANK"));
+        konto_eintragen(4, 83, QStringLiteral("4830"));
+        Gliederungen = GliederungenSatz{};
+        Gliederungen.aktive_gliederung = 0;
+        Gliederungen.gliederung[0].letzte_zeile = 2;
+        jahr_anlegen();
+        Afa_Pfad = programmordner();
+        Budget_Pfad = programmordner() + QStringLiteral("BUDGET");
+        QDir().mkpath(Budget_Pfad);
+        Afaliste.fill(AfaSatz{});
+        Afa_Letzter = 0;
+    }
+    void TearDown() override {
+        Afaliste.fill(AfaSatz{});
+        Afa_Letzter = 0;
+        Budgetliste.clear();
+        Budget_Letzter = 0;
+        Budgetauswahl = BudgetauswahlSatz{};
+        Budgetplan_Zeitraum = Budgetzeitraum{};
+        Gliederungen = GliederungenSatz{};
+        Afa_Pfad.clear();
+        Budget_Pfad.clear();
+        Auto_Save = 0;
+        Jahresstatus = 0;
+        Buchungsjahr.clear();
+        JahrTest::TearDown();
+    }
+    static void anlage(int slot, const QString& name, double wert, int jahre, double dm) {
+        AfaSatz& s = Afaliste[size_t(slot)];
+        s.Objekt = text_fest(name, 40);
+        s.Anlagenkonto = QStringLiteral("0200 ");
+        s.Abschreibungskonto = QStringLiteral("4830 ");
+        s.Anschaffungstag = double(tagnummer(QDate(2023, 1, 2)));
+        s.Anschaffungswert = wert;
+        s.Laufzeit = int16_t(jahre);
+        s.SatzProzent = 100.0 / jahre;
+        s.SatzDM = dm;
+        Afa_Letzter = int16_t(std::max<int>(Afa_Letzter, slot));
+    }
+    static QLineEdit* text(QWidget& f, int nr) { return kind<QLineEdit>(f, QStringLiteral("Text%1").arg(nr)); }
+    static void waehlen(QListWidget* liste, int zeile) { emit liste->itemClicked(liste->item(zeile)); }
+    static QStringList eintraege(QComboBox* k) {
+        QStringList r;
+        for (int i = 0; i < k->count(); ++i) r << k->itemText(i);
+        return r;
+    }
+};
+
+}  // namespace
+
+TEST_F(PlanungsfensterTest, AfaListeZeigtPlanUndAendernPrueftVorher) {
+    anlage(1, QStringLiteral("Auto"), 1000, 4, 250);
+    anlage(2, QStringLiteral("Bagger"), 600, 3, 200);
+    Form30 f;
+    auto* liste = kind<QListWidget>(f, QStringLiteral("List1"));
+    ASSERT_EQ(liste->count(), 2);
+    EXPECT_TRUE(kind<QPushButton>(f, QStringLiteral("befehl4"))->isHidden());
+    EXPECT_TRUE(kind<QPushButton>(f, QStringLiteral("befehl3"))->isHidden());
+    EXPECT_EQ(text(f, 7)->text(), QStringLiteral("AFA/SBK"));
+    EXPECT_EQ(text(f, 8)->text(), QDate::currentDate().toString(QStringLiteral("dd.MM")));
+    EXPECT_FALSE(kind<QPushButton>(f, QStringLiteral("Befehl8"))->isHidden());
+    // F3 before a choice does nothing.
+    taste(&f, Qt::Key_F3);
+    EXPECT_EQ(Afa_Letzter, 2);
+
+    waehlen(liste, 0);
+    EXPECT_EQ(text(f, 1)->text(), QStringLiteral("Auto"));
+    EXPECT_EQ(text(f, 2)->text(), QStringLiteral("02.01.2023"));
+    EXPECT_EQ(text(f, 3)->text(), QStringLiteral(" 1000.00"));
+    EXPECT_EQ(text(f, 4)->text(), QStringLiteral(" 4"));
+    EXPECT_EQ(text(f, 6)->text(), QStringLiteral(" 250.00"));
+    EXPECT_EQ(kind<QComboBox>(f, QStringLiteral("Kombo2"))->currentText(), QStringLiteral("0200"));
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Bezeichnung11"))->text(), QStringLiteral("Konto 0200"));
+    auto* plan = kind<QComboBox>(f, QStringLiteral("Kombo1"));
+    ASSERT_EQ(plan->count(), 4);
+    EXPECT_EQ(plan->itemText(3), QStringLiteral("  4         250,00       250,00             "));
+    EXPECT_FALSE(kind<QPushButton>(f, QStringLiteral("befehl4"))->isHidden());
+    emit plan->activated(2);
+    EXPECT_EQ(text(f, 9)->text(), QStringLiteral(" 250.00"));
+
+    // "Ändern" with an emptied field refuses and keeps the chosen asset.
+    text(f, 6)->clear();
+    taste(&f, Qt::Key_F3);
+    EXPECT_EQ(Afa_Letzter, 2);
+    EXPECT_EQ(rechts_trimmen(Afaliste[1].Objekt), QStringLiteral("Auto"));
+    // With the fields complete the asset is replaced at its sorted place and stored.
+    text(f, 1)->setText(QStringLiteral("Zelt"));
+    text(f, 6)->setText(QStringLiteral("100"));
+    taste(&f, Qt::Key_F3);
+    ASSERT_EQ(Afa_Letzter, 2);
+    EXPECT_EQ(rechts_trimmen(Afaliste[1].Objekt), QStringLiteral("Bagger"));
+    EXPECT_EQ(rechts_trimmen(Afaliste[2].Objekt), QStringLiteral("Zelt"));
+    EXPECT_DOUBLE_EQ(Afaliste[2].SatzDM, 100);
+    EXPECT_TRUE(QFile::exists(afa_pfad() + QStringLiteral(".AFA")));
+    EXPECT_TRUE(f.gespeichert());
+    EXPECT_TRUE(kind<QPushButton>(f, QStringLiteral("befehl4"))->isHidden());
+}
+
+TEST_F(PlanungsfensterTest, AfaHinzufuegenLaufzeitUndSchliessfrage) {
+    Auto_Save = 0;
+    Form30 f;
+    text(f, 1)->setText(QStringLiteral("Drucker"));
+    text(f, 2)->setText(QStringLiteral("01.03.2024"));
+    kind<QComboBox>(f, QStringLiteral("Kombo2"))->setEditText(QStringLiteral("0200"));
+    text(f, 3)->setText(QStringLiteral("1000"));
+    text(f, 4)->setText(QStringLiteral("5"));
+    // Deleting the last digit of the useful life puts "1" there at once.
+    taste(text(f, 4), Qt::Key_End);
+    taste(text(f, 4), Qt::Key_Backspace);
+    EXPECT_EQ(text(f, 4)->text(), QStringLiteral("1"));
+    text(f, 4)->setText(QStringLiteral("4"));
+    emit text(f, 4)->editingFinished();
+    EXPECT_EQ(text(f, 5)->text(), QStringLiteral(" 25.00"));
+    EXPECT_EQ(text(f, 6)->text(), QStringLiteral(" 250.00"));
+    kind<QRadioButton>(f, QStringLiteral("Option1(1)"))->setChecked(true);
+    kind<QCheckBox>(f, QStringLiteral("kontroll1"))->setChecked(true);
+    kind<QPushButton>(f, QStringLiteral("befehl2"))->click();
+    ASSERT_EQ(Afa_Letzter, 1);
+    EXPECT_EQ(Afaliste[1].Methode, 1);
+    EXPECT_EQ(Afaliste[1].Halbjahresregel, -1);
+    EXPECT_EQ(Afaliste[1].Laufzeit, 4);
+    EXPECT_EQ(text(f, 1)->text(), QString());
+    EXPECT_FALSE(f.gespeichert());
+    // Adding with an empty asset account adds nothing and says nothing.
+    text(f, 1)->setText(QStringLiteral("Regal"));
+    for (int i : {2, 3, 4, 5, 6}) text(f, i)->setText(QStringLiteral("1"));
+    taste(&f, Qt::Key_F2);
+    EXPECT_EQ(Afa_Letzter, 1);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    // Closing asks; No keeps the list in memory and writes nothing.
+    meldungen_.antworten({ANTWORT_NEIN});
+    f.close();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie die AFA abspeichern ?"));
+    EXPECT_FALSE(QFile::exists(afa_pfad() + QStringLiteral(".AFA")));
+    EXPECT_EQ(Afa_Letzter, 1);
+}
+
+TEST_F(PlanungsfensterTest, AfaBuchenVerstecktImAbgeschlossenenJahr) {
+    Jahresstatus = -1;
+    Form30 f;
+    EXPECT_TRUE(kind<QPushButton>(f, QStringLiteral("Befehl8"))->isHidden());
+}
+
+TEST_F(PlanungsfensterTest, BudgetOeffnetFrischUndSpeichertNurSeinenMonat) {
+    Form29 f;
+    const int monat = QDate::currentDate().month();
+    auto* kombo2 = kind<QComboBox>(f, QStringLiteral("Kombo2"));
+    auto* kombo3 = kind<QComboBox>(f, QStringLiteral("Kombo3"));
+    EXPECT_EQ(kombo2->currentText(), Monatsnamen[monat]);
+    EXPECT_EQ(kombo3->currentText(), QStringLiteral("2024"));
+    EXPECT_TRUE(eintraege(kombo3).contains(QString::number(QDate::currentDate().year())));
+    auto* gitter = kind<QTableWidget>(f, QStringLiteral("Gitter"));
+    ASSERT_EQ(gitter->rowCount(), 4);
+    EXPECT_EQ(gitter->item(0, 1)->text(), QStringLiteral("DM Soll"));
+    EXPECT_EQ(gitter->item(2, 0)->text(), QStringLiteral("1200  BANK "));
+    EXPECT_EQ(gitter->item(2, 1)->text(), QString());
+    EXPECT_EQ(kind<QComboBox>(f, QStringLiteral("kombo1"))->count(), 3);
+    EXPECT_EQ(kind<QListWidget>(f, QStringLiteral("List1"))->count(), 3);
+    EXPECT_TRUE(f.gespeichert());
+
+    // Another month chosen in the box: the change is still stored into the opening month.
+    kombo2->setCurrentIndex(monat % 12);
+    kind<QComboBox>(f, QStringLiteral("kombo1"))->setEditText(QStringLiteral("1200"));
+    tippen(kind<QLineEdit>(f, QStringLiteral("text2")), QStringLiteral("123,45"));
+    EXPECT_EQ(kind<QLineEdit>(f, QStringLiteral("text2"))->text(), QStringLiteral("123.45"));
+    taste(&f, Qt::Key_F3);
+    EXPECT_DOUBLE_EQ(Budgetliste[2].BetragSoll, 123.45);
+    EXPECT_EQ(kind<QLineEdit>(f, QStringLiteral("text2"))->text(), QString());
+    EXPECT_EQ(gitter->item(2, 1)->text(), QStringLiteral("123,45"));
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("bezeichnung11"))->text(), QStringLiteral("123,45"));
+    EXPECT_TRUE(QFile::exists(Budget_Pfad + QLatin1Char('/') + budgetdateiname_bilden(monat, 2024) + ".BUD"));
+    EXPECT_FALSE(QFile::exists(Budget_Pfad + QLatin1Char('/') + budgetdateiname_bilden(monat % 12 + 1, 2024) + ".BUD"));
+    EXPECT_TRUE(f.gespeichert());
+
+    // "Vergleich" of another year: the message, nothing computed, the plan counts as changed
+    // and is stored again.
+    kombo3->setCurrentText(QStringLiteral("2025"));
+    taste(&f, Qt::Key_F2);
+    ASSERT_FALSE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(meldungen_.meldungen().last().titel, QStringLiteral("Budget !"));
+    EXPECT_TRUE(f.gespeichert());
+    // An empty account box changes nothing; the fields keep their text.
+    kind<QComboBox>(f, QStringLiteral("kombo1"))->setEditText(QString());
+    kind<QLineEdit>(f, QStringLiteral("text3"))->setText(QStringLiteral("bleibt"));
+    taste(&f, Qt::Key_F3);
+    EXPECT_EQ(kind<QLineEdit>(f, QStringLiteral("text3"))->text(), QStringLiteral("bleibt"));
+}
+
+TEST_F(PlanungsfensterTest, BudgetLoeschenNeinIstGeaendertUndSchliessenFragt) {
+    Auto_Save = 0;
+    Form29 f;
+    meldungen_.antworten({ANTWORT_NEIN});
+    taste(&f, Qt::Key_F4);
+    EXPECT_EQ(meldungen_.meldungen().last().titel, QStringLiteral("Budget löschen ?"));
+    EXPECT_FALSE(f.gespeichert());
+    meldungen_.antworten({ANTWORT_NEIN});
+    f.close();
+    EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Wollen Sie die BUDGET-Planung abspeichern ?"));
+}
+
+TEST_F(PlanungsfensterTest, UebersichtZweierJahre) {
+    budgetplan_aufbauen(3, 2025);
+    Budgetliste[2].BetragSoll = 50;
+    ASSERT_TRUE(budget_monat_speichern(3, 2025));
+    budgetplan_aufbauen(1, 2024);
+    Form68 f;
+    auto* gitter = kind<QTableWidget>(f, QStringLiteral("Gitter"));
+    ASSERT_EQ(gitter->rowCount(), 6);
+    EXPECT_EQ(gitter->item(0, 0)->text(), QStringLiteral("Konto\\Monat"));
+    EXPECT_EQ(gitter->item(0, 1)->text(), QStringLiteral("Januar 24"));
+    EXPECT_EQ(gitter->item(0, 13)->text(), QStringLiteral("Januar 25"));
+    EXPECT_EQ(gitter->item(0, 24)->text(), QStringLiteral("Dezember 25"));
+    EXPECT_EQ(gitter->item(4, 0)->text(), QStringLiteral("Summe"));
+    EXPECT_EQ(gitter->item(2, 15)->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(gitter->item(4, 15)->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(gitter->item(2, 3)->text(), QString());
+    // "Info" on column 0 does nothing; on a cell it shows its entry.
+    gitter->setCurrentCell(2, 0);
+    taste(&f, Qt::Key_F2);
+    EXPECT_TRUE(kind<QWidget>(f, QStringLiteral("SSFrame1"))->isHidden());
+    gitter->setCurrentCell(2, 15);
+    taste(&f, Qt::Key_F2);
+    EXPECT_FALSE(kind<QWidget>(f, QStringLiteral("SSFrame1"))->isHidden());
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Bezeichnung3"))->text(), QStringLiteral("50,00"));
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Bezeichnung1"))->text(), QStringLiteral("1200   BANK "));
+}
+
+TEST_F(PlanungsfensterTest, AfaNichtGeschriebenBleibtGeaendertUndOffen) {
+    anlage(1, QStringLiteral("Auto"), 1000, 4, 250);
+    // The folder of the list does not exist: every store fails and is reported.
+    Afa_Pfad = programmordner() + QStringLiteral("fehlt/");
+    Form30 f;
+    f.show();
+    waehlen(kind<QListWidget>(f, QStringLiteral("List1")), 0);
+    taste(&f, Qt::Key_F4);
+    EXPECT_EQ(Afa_Letzter, 0);
+    EXPECT_FALSE(f.gespeichert());
+    const qsizetype gemeldet = meldungen_.meldungen().size();
+    EXPECT_GE(gemeldet, 1);
+    meldungen_.antworten({ANTWORT_JA});
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.gespeichert());
+    // No answers the question: the window closes, the list keeps the change in memory.
+    meldungen_.antworten({ANTWORT_NEIN});
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(Afa_Letzter, 0);
+}
