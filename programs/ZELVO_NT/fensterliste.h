@@ -27,6 +27,7 @@
 #include "foundation/windows/Form43.h"
 #include "lists/windows/form4a.h"
 #include "lists/windows/form81.h"
+#include "planning/windows/form5.h"
 #include "planning/windows/form83.h"
 #include "planning/windows/form88.h"
 #include "planning/windows/form89.h"
@@ -75,7 +76,7 @@ inline const QHash<QString, Fensterbauer>& zelvo_fensterliste() {
         {QStringLiteral("Form114"), fensterbauer<Form114>()}, {QStringLiteral("Form88"), fensterbauer<Form88>()},
         {QStringLiteral("Form89"), fensterbauer<Form89>()},
         {QStringLiteral("Form4a"), fensterbauer<Form4a>()},   {QStringLiteral("Form81a"), fensterbauer<Form81a>()},
-        {QStringLiteral("Form81"), fensterbauer<Form81>()},
+        {QStringLiteral("Form81"), fensterbauer<Form81>()},   {QStringLiteral("Form5"), fensterbauer<Form5>()},
     };
     return fenster;
 }

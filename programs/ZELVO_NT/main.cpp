@@ -45,6 +45,8 @@
 #include "payments/ueberweisungen.h"
 #include "payments/ueberweisungsdruck.h"
 #include "payments/windows/form92.h"
+#include "planning/terminpruefung.h"
+#include "planning/windows/form112.h"
 #include "planning/windows/form83.h"
 #include "planning/windows/form88.h"
 #include "planning/windows/form89.h"
@@ -104,6 +106,8 @@ int main(int argc, char** argv) {
     Suchbegriffdialog = [] { suchbegriff_abfragen(Suchbegriff); };
     Fensteranzeige = fenster_nach_namen;
     Dauerbuchungsfenster = dauerbuchung_im_buchungsfenster;
+    terminports_einrichten();
+    terminfenster_einrichten();
     hilfefenster_einrichten(QCoreApplication::applicationDirPath() + QStringLiteral("/hilfe"));
     Hauptfensterports.rechnungsuebergabe_buchen = rechnungsuebergabe_buchen;
     Hauptfensterports.jahresdaten_speichern = [] { jahresdaten_speichern(0); };

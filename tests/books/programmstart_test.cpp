@@ -391,14 +391,14 @@ TEST_F(Programmstart, DateienLadenLeertWasDerNeueMandantNichtHat) {
     programm_start(QString());
     const auto vorgabe = BriefkopfPositionen;
     BriefkopfPositionen[0] = {99, 99};
-    Terminliste << TerminSatz{QStringLiteral("01.01.2024"), QStringLiteral("07:00"), {}, {}, {}, 2};
+    termin_eintragen(QStringLiteral("01.01.2024"), QStringLiteral("07:00"), {}, {}, 0, 0, 0, 0, 2);
     Afa_Letzter = 5;
     Bankliste.Letzter = 3;
     Gliederungen.gliederung[0].letzte_zeile = 1;
     hostmodul().programm_dateien_laden(0);
     EXPECT_EQ(BriefkopfPositionen[0].x, vorgabe[0].x);
     EXPECT_EQ(BriefkopfPositionen[0].y, vorgabe[0].y);
-    EXPECT_TRUE(Terminliste.isEmpty());
+    EXPECT_TRUE(Terminliste.Anzahl == 0);
     EXPECT_EQ(Afa_Letzter, 0);
     EXPECT_EQ(Bankliste.Letzter, 0);
 
@@ -418,8 +418,8 @@ TEST_F(Programmstart, BerichtsbestandAusDenListen) {
     Debitoren_Letzter = 7;
     Kreditoren_Letzter = 1;
     Dauerbuchungen_Anzahl = 3;
-    Terminliste.clear();
-    Terminliste << TerminSatz{} << TerminSatz{};
+    Terminliste.leeren();
+    Terminliste.Anzahl = 2;
     Gliederungen.aktive_gliederung = 1;
     Gliederungen.gliederung[1].letzte_zeile = 42;
     buchhaltung_ports_einrichten();
@@ -444,7 +444,7 @@ TEST_F(Programmstart, BerichtsbestandAusDenListen) {
     jahreskopfwerte_leeren();
     EXPECT_TRUE(Form46a::hilfe_zeigen);
     EXPECT_TRUE(Form27::suchbegriff_abfragen);
-    Terminliste.clear();
+    Terminliste.leeren();
     Berichtsbestand = nullptr;
     Form46a::hilfe_zeigen = nullptr;
     Form27::suchbegriff_abfragen = nullptr;
