@@ -364,6 +364,12 @@ bool Form5::eventFilter(QObject* ziel, QEvent* ereignis) {
     return QWidget::eventFilter(ziel, ereignis);
 }
 
+bool Form5::event(QEvent* ereignis) {
+    // Back in the window: the list may have grown meanwhile (reminders of the booking window).
+    if (ereignis->type() == QEvent::WindowActivate) terminliste_anzeigen();
+    return QWidget::event(ereignis);
+}
+
 void Form5::keyPressEvent(QKeyEvent* ereignis) {
     if (!taste_verarbeiten(ereignis->key())) QWidget::keyPressEvent(ereignis);
 }

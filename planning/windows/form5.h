@@ -39,6 +39,7 @@ public:
     int art() const { return art_; }
 
 protected:
+    bool event(QEvent* ereignis) override;
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;

@@ -231,6 +231,7 @@ void programm_neu_starten() {
             zelle.Art2 = 0;
         }
     Afaliste.fill(AfaSatz{});
+    Terminliste.leeren();
     for (int i = 0; i <= Dauerbuchungen_Anzahl && i <= DAUERBUCHUNGEN_MAX; ++i) Dauerbuchungsliste[size_t(i)] = {};
     LetzteBuchungen.fill(LetzteBuchungSatz{});
     JahrOffen = 0;

@@ -268,6 +268,7 @@ TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
 
     // "Neu": the start runs again without the year and ignores the line it began with.
     Afaliste[3].Objekt = QStringLiteral("PKW");
+    termin_eintragen(QStringLiteral("01.01.2024"), QStringLiteral("07:00"), QStringLiteral("von MUSTER"), {}, 0, 0, 0, 0, 0);
     LetzteBuchungen[0].Beleg = QStringLiteral("B1");
     Kontentabelle[1][0].Art1 = 7;
     meldungen_.antworten({ANTWORT_JA});
@@ -284,6 +285,7 @@ TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
     EXPECT_EQ(Kontentabelle[1][0].Frei, 0);
     EXPECT_EQ(Kontentabelle[1][0].Art1, 7);  // only the fields the restart names are cleared
     EXPECT_TRUE(Afaliste[3].Objekt.isEmpty());
+    EXPECT_EQ(Terminliste.Anzahl, 0);  // the client's reminders go with it
     EXPECT_TRUE(LetzteBuchungen[0].Beleg.isEmpty());
     EXPECT_EQ(Kontentabelle[8][0].Nummer, QStringLiteral("8000 "));      // the system accounts are set again
     programm_start(programmordner() + QStringLiteral(",MUSTER,2024"));
