@@ -33,6 +33,8 @@ void Terminlistensatz::leeren() {
     Termin.fill(TerminSatz{});
 }
 
+QDateTime wanduhrzeit(const QDate& tag, const QTime& uhr) { return QDateTime(tag, uhr, Qt::UTC); }
+
 double datumswert(const QDateTime& zeitpunkt) {
     return double(tagnummer(zeitpunkt.date())) + zeitpunkt.time().msecsSinceStartOfDay() / 1000.0 / SEKUNDEN_JE_TAG;
 }
@@ -41,7 +43,7 @@ QDateTime zeitpunkt_aus_datumswert(double wert) {
     int64_t tag = 0;
     int sekunden = 0;
     datumswert_zerlegen(wert, tag, sekunden);
-    return QDateTime(datum_aus_tagnummer(tag), QTime(0, 0).addSecs(sekunden));
+    return wanduhrzeit(datum_aus_tagnummer(tag), QTime(0, 0).addSecs(sekunden));
 }
 
 QString termin_datum_text(const TerminSatz& termin) {
@@ -54,7 +56,7 @@ QString termin_zeit_text(const TerminSatz& termin) {
 }
 
 QDateTime termin_faelligkeit(const TerminSatz& termin) {
-    return QDateTime(datum_lesen(termin_datum_text(termin)), uhrzeit_lesen(termin_zeit_text(termin)));
+    return wanduhrzeit(datum_lesen(termin_datum_text(termin)), uhrzeit_lesen(termin_zeit_text(termin)));
 }
 
 QTime uhrzeit_lesen(const QString& text) {
@@ -83,7 +85,7 @@ void termin_eintragen(const QString& datum, const QString& zeit, const QString& 
     warten_beginnen();
     TerminSatz neu;
     neu.Datum = double(tagnummer(tag));
-    neu.Uhrzeit = datumswert(QDateTime(QDate(1899, 12, 30), uhr));
+    neu.Uhrzeit = datumswert(wanduhrzeit(QDate(1899, 12, 30), uhr));
     neu.Textzeile1 = text_fest(text1, 40);
     neu.Textzeile2 = text_fest(text2, 40);
     neu.Vorwarnung = {vorwarnung1, vorwarnung2, vorwarnung3, vorwarnung4};
@@ -91,7 +93,7 @@ void termin_eintragen(const QString& datum, const QString& zeit, const QString& 
     for (int w = 0; w < 4; ++w) neu.Vorwarnzeit[size_t(w)] = moment - VORWARNUNG_ABSTAND[w];
     neu.Art = art >= TERMIN_NORMAL && art <= TERMIN_DAUERBUCHUNG ? art : int16_t(TERMIN_NORMAL);
 
-    const QDateTime zeitpunkt(tag, uhr);
+    const QDateTime zeitpunkt = wanduhrzeit(tag, uhr);
     ++l.Anzahl;
     int stelle = 1;
     while (stelle < l.Anzahl && !(termin_faelligkeit(l.Termin[size_t(stelle)]) > zeitpunkt)) ++stelle;

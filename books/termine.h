@@ -65,6 +65,9 @@ int termin_finden(const TerminSatz& termin);
 // A warning flag counts as on when it is 1 or -1.
 inline bool vorwarnung_an(int16_t flag) { return flag == 1 || flag == -1; }
 
+// A day and time as the clock on the wall shows them, compared without time zone or
+// daylight saving time.
+QDateTime wanduhrzeit(const QDate& tag, const QTime& uhr);
 // Date values: a moment as days since 30.12.1899 with the time as the fraction, and back
 // (rounded to the second, as the dates are shown).
 double datumswert(const QDateTime& zeitpunkt);

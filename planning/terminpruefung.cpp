@@ -23,7 +23,7 @@ void terminfenster_schliessen() {
 }
 
 // A past appointment: true when it was handled (and removed), false when it cannot be
-// handled now and stays for a later tick.
+// handled now and stays for a later tick. jetzt is the clock's moment.
 bool vergangenen_termin_behandeln(int slot, const QDateTime& jetzt) {
     const TerminSatz termin = Terminliste.Termin[size_t(slot)];
     switch (termin.Art) {
@@ -66,13 +66,14 @@ void termine_pruefen() {
     struct Ende {
         ~Ende() { pruefung_laeuft = false; }
     } ende;
-    QDateTime jetzt = termine_jetzt();
-    jetzt.setTime(QTime(jetzt.time().hour(), jetzt.time().minute(), jetzt.time().second()));
+    const QDateTime uhr = termine_jetzt();
+    const QTime zeit = uhr.time();
+    const QDateTime jetzt = wanduhrzeit(uhr.date(), QTime(zeit.hour(), zeit.minute(), zeit.second()));
     const double jetzt_wert = datumswert(jetzt);
     for (int i = 1; i <= Terminliste.Anzahl; ++i) {
         const TerminSatz termin = Terminliste.Termin[size_t(i)];
         if (jetzt > termin_faelligkeit(termin)) {
-            if (!vergangenen_termin_behandeln(i, jetzt)) continue;
+            if (!vergangenen_termin_behandeln(i, uhr)) continue;
             hostmodul().hauptfenster_aktualisieren();
             termine_speichern();
             return;
