@@ -130,12 +130,16 @@ QString standard_uhrzeit_text() {
 QString termindatei_pfad() { return ordner_abschliessen(Termin_Pfad) + Dateinamen.Termin; }
 
 void termine_laden(int16_t meldung) {
-    Terminliste.leeren();
-    if (Terminports.termindatei_lesen) Terminports.termindatei_lesen(Termin_Pfad, Dateinamen.Termin, meldung);
+    if (Terminports.termindatei_lesen)
+        Terminports.termindatei_lesen(Termin_Pfad, Dateinamen.Termin, meldung);
+    else
+        Terminliste.leeren();
 }
 
-bool termine_speichern() {
-    return Terminports.termindatei_schreiben && Terminports.termindatei_schreiben(termindatei_pfad());
+bool termine_speichern() { return termine_speichern(termindatei_pfad()); }
+
+bool termine_speichern(const QString& pfad) {
+    return Terminports.termindatei_schreiben && Terminports.termindatei_schreiben(pfad);
 }
 
 void termine_zeitgeber() {

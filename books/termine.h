@@ -97,10 +97,12 @@ inline Termindienste Terminports;
 
 // The client's appointment file without its extension: Termin_Pfad and the base name.
 QString termindatei_pfad();
-// The list of a client just loaded: emptied (nothing of the client before stays), then
-// read from the client's file.
+// The list of a client just loaded: read from the client's file; nothing of the client
+// before stays, also when this one has no file.
 void termine_laden(int16_t meldung);
-// Stores the list in the client's file; false when it was not stored.
+// Stores the list in the client's file (or in the file given without its extension);
+// false when it was not stored.
 bool termine_speichern();
+bool termine_speichern(const QString& pfad);
 // One tick of the main window's timer.
 void termine_zeitgeber();

@@ -6,6 +6,7 @@
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "foundation/textdateien.h"
+#include "planning/terminpruefung.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -37,6 +38,7 @@ bool terminsatz_lesen(Zeilenleser& l, TerminSatz& t, bool mit_art) {
 }  // namespace
 
 void termindatei_lesen(const QString& ordner, const QString& name, int16_t meldung) {
+    if (Terminfensterports.terminfenster_schliessen) Terminfensterports.terminfenster_schliessen();
     Terminliste.leeren();
     const QString datei = name + QStringLiteral(".TER");
     if (!datei_pruefen(ordner, datei, meldung)) return;

@@ -44,6 +44,7 @@ Form5::Form5(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Termine"));
     offen_ = this;
+    datei_ = termindatei_pfad();
     auto* aufbau = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
     auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
@@ -212,7 +213,7 @@ void Form5::termin_hinzufuegen() {
 
 void Form5::termine_automatisch_speichern() {
     // The stored mark only when the file was written.
-    if (Auto_Save == -1 && termine_speichern()) gespeichert_ = true;
+    if (Auto_Save == -1 && termine_speichern(datei_)) gespeichert_ = true;
 }
 
 void Form5::geaendert() {
@@ -379,7 +380,7 @@ void Form5::closeEvent(QCloseEvent* ereignis) {
         meldung_zeigen(QStringLiteral("Wollen Sie die Termine abspeichern ?"), MB_JANEIN + MB_FRAGE,
                        QStringLiteral("Termine")) == ANTWORT_JA) {
         warten_beginnen();
-        if (termine_speichern()) gespeichert_ = true;
+        if (termine_speichern(datei_)) gespeichert_ = true;
         warten_beenden();
     }
     // Answered No: the list in memory keeps the changes for the next writer.

@@ -74,6 +74,6 @@ private:
     int ausgewaehlt_ = 0;        // the chosen row, 0 for none
     TerminSatz ausgewaehlt_termin_;  // the appointment it showed when it was chosen
     int art_ = 0;
-    bool gefragt_ = false;
+    QString datei_;  // the appointment file of the client the window was opened for
     static QPointer<Form5> offen_;
 };

@@ -231,7 +231,6 @@ void programm_neu_starten() {
             zelle.Art2 = 0;
         }
     Afaliste.fill(AfaSatz{});
-    Terminliste.leeren();
     for (int i = 0; i <= Dauerbuchungen_Anzahl && i <= DAUERBUCHUNGEN_MAX; ++i) Dauerbuchungsliste[size_t(i)] = {};
     LetzteBuchungen.fill(LetzteBuchungSatz{});
     JahrOffen = 0;
@@ -241,6 +240,8 @@ void programm_neu_starten() {
     Zugriffscode.clear();
     zugriffsrechte_leeren();
     alle_fenster_schliessen();
+    // After the windows: the appointment window stores its changes into the client's file first.
+    Terminliste.leeren();
     Neustart_Kennung = true;
     programm_start(QString());
     if (MDIForm1* h = hauptfenster()) hauptfenster_aktualisieren(*h);

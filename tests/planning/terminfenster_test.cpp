@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -167,8 +168,10 @@ TEST_F(Terminfenster, AutoSaveSpeichertJedeAenderung) {
     EXPECT_TRUE(f.gespeichert());
     termine_laden(0);
     EXPECT_EQ(texte(), (QStringList{QStringLiteral("Steuer"), QStringLiteral("Messe")}));
-    // A failed store keeps the mark of a change, and closing asks.
-    Termin_Pfad = programmordner() + QStringLiteral("fehlt");
+    // A failed store keeps the mark of a change, and closing asks: a folder stands where
+    // the file should be.
+    QFile::remove(terminpfad());
+    QDir().mkpath(terminpfad());
     ausfuellen(f, QStringLiteral("20.03.1999"), QStringLiteral("09:00"), QStringLiteral("neu"));
     klicken(f, "befehl3");
     EXPECT_FALSE(f.gespeichert());
@@ -268,6 +271,32 @@ TEST_F(Terminfenster, DasPopupSchliesstDasFensterUndFragt) {
     termine_laden(0);
     EXPECT_EQ(texte(), (QStringList{QStringLiteral("Steuer"), QStringLiteral("Zahnarzt")}));
     EXPECT_EQ(termin_datum_text(Terminliste.Termin[2]), QStringLiteral("16.03.1999"));
+}
+
+TEST_F(Terminfenster, EinMandantenwechselSpeichertInDieDateiDesAltenMandanten) {
+    terminfenster_einrichten();
+    Auto_Save = 0;
+    auto* f = new Form5;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->show();
+    f->zeile_waehlen(1);
+    klicken(*f, "befehl2");  // "Zahnarzt" deleted, not stored
+    // The next client's settings are loaded: its own folder, which holds no appointments.
+    const QString alt = terminpfad();
+    Termin_Pfad = programmordner() + QStringLiteral("zweiter");
+    QDir().mkpath(Termin_Pfad);
+    meldungen_.antworten({ANTWORT_JA});
+    termine_laden(0);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie die Termine abspeichern ?"));
+    EXPECT_EQ(Form5::offen(), nullptr);
+    EXPECT_EQ(Terminliste.Anzahl, 0);
+    EXPECT_FALSE(QFile::exists(Termin_Pfad + QStringLiteral("/TERMINE.TER")));
+    // The first client's file holds its list with the change.
+    Termin_Pfad = programmordner();
+    termine_laden(0);
+    EXPECT_EQ(texte(), (QStringList{QStringLiteral("Steuer"), QStringLiteral("Messe")}));
+    EXPECT_EQ(datei_lesen(alt).left(9), QByteArray("TERMINE-1"));
 }
 
 TEST_F(Terminfenster, PopupOhneOkWaehltNichts) {
