@@ -79,6 +79,11 @@ TEST_F(Terminfenster, OeffnenZeigtDieListe) {
     EXPECT_EQ(feld(f, 1)->maxLength(), 10);
     EXPECT_EQ(feld(f, 2)->maxLength(), 5);
     EXPECT_TRUE(f.gespeichert());
+    EXPECT_FALSE(element<QTableWidget>(f, QStringLiteral("gitter(0)"))->showGrid());
+    Gitter_Termine = -1;
+    Form5 mit_linien;
+    EXPECT_TRUE(element<QTableWidget>(mit_linien, QStringLiteral("gitter(0)"))->showGrid());
+    Gitter_Termine = 0;
 }
 
 TEST_F(Terminfenster, HinzufuegenMitVorwarnungUndArt) {
