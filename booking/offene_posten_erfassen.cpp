@@ -117,5 +117,5 @@ void posten_termin_schreiben(int16_t op_art, const QString& name1, const QString
         verbindlichkeit_termin_anlegen(name1, name2, beleg, termin);
     else
         return;
-    termindatei_schreiben();
+    termine_speichern();
 }

@@ -1,44 +1,124 @@
 #include "books/termine.h"
 
-#include "books/buecherdateien.h"
-#include "books/dauerbuchungen.h"
 #include "foundation/einstellungswerte.h"
-#include "foundation/hostmodul.h"
-#include "foundation/zugriffscodes.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
+#include "foundation/startschritte.h"
+#include "foundation/textdateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
 #include <QDate>
-#include <QDateTime>
+#include <QRegularExpression>
 #include <QTime>
 
 #include <cmath>
 
 namespace {
-QDateTime terminzeitpunkt(const TerminSatz& t) {
-    return QDateTime(datum_lesen(t.Datum), QTime::fromString(t.Uhrzeit, QStringLiteral("hh:mm")));
+constexpr int SEKUNDEN_JE_TAG = 24 * 60 * 60;
+
+// The day and the seconds of a date value, the seconds rounded as the dates are shown.
+void datumswert_zerlegen(double wert, int64_t& tag, int& sekunden) {
+    tag = int64_t(std::floor(wert));
+    sekunden = int(std::llround((wert - double(tag)) * SEKUNDEN_JE_TAG));
+    if (sekunden >= SEKUNDEN_JE_TAG) {
+        ++tag;
+        sekunden -= SEKUNDEN_JE_TAG;
+    }
 }
 }  // namespace
 
-void termin_eintragen(const QString& datum, const QString& uhrzeit, const QString& text1, const QString& text2,
-                      int16_t erinnerung1, int16_t erinnerung2, int16_t erinnerung3, int16_t erinnerung4,
+void Terminlistensatz::leeren() {
+    Anzahl = 0;
+    Termin.fill(TerminSatz{});
+}
+
+QDateTime wanduhrzeit(const QDate& tag, const QTime& uhr) { return QDateTime(tag, uhr, Qt::UTC); }
+
+double datumswert(const QDateTime& zeitpunkt) {
+    return double(tagnummer(zeitpunkt.date())) + zeitpunkt.time().msecsSinceStartOfDay() / 1000.0 / SEKUNDEN_JE_TAG;
+}
+
+QDateTime zeitpunkt_aus_datumswert(double wert) {
+    int64_t tag = 0;
+    int sekunden = 0;
+    datumswert_zerlegen(wert, tag, sekunden);
+    return wanduhrzeit(datum_aus_tagnummer(tag), QTime(0, 0).addSecs(sekunden));
+}
+
+QString termin_datum_text(const TerminSatz& termin) {
+    return zeitpunkt_aus_datumswert(std::floor(termin.Datum)).date().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString termin_zeit_text(const TerminSatz& termin) {
+    const double anteil = termin.Uhrzeit - std::floor(termin.Uhrzeit);
+    return zeitpunkt_aus_datumswert(anteil).time().toString(QStringLiteral("hh:mm"));
+}
+
+QDateTime termin_faelligkeit(const TerminSatz& termin) {
+    return wanduhrzeit(datum_lesen(termin_datum_text(termin)), uhrzeit_lesen(termin_zeit_text(termin)));
+}
+
+QTime uhrzeit_lesen(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?$"));
+    const QRegularExpressionMatch m = form.match(trimmen(text));
+    if (!m.hasMatch()) return {};
+    return QTime(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).isEmpty() ? 0 : m.captured(3).toInt());
+}
+
+void termin_eintragen(const QString& datum, const QString& zeit, const QString& text1, const QString& text2,
+                      int16_t vorwarnung1, int16_t vorwarnung2, int16_t vorwarnung3, int16_t vorwarnung4,
                       int16_t art) {
-    if (Terminliste.size() >= TERMINE_MAX) {
+    Terminlistensatz& l = Terminliste;
+    if (l.Anzahl >= TERMINE_MAX) {
         meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH, QStringLiteral("Termineingabe"));
         return;
     }
-    if (trimmen(datum).isEmpty() || trimmen(uhrzeit).isEmpty()) return;
-    TerminSatz neu{trimmen(datum), trimmen(uhrzeit), text1.left(40), text2.left(40),
-                   {erinnerung1, erinnerung2, erinnerung3, erinnerung4}, art};
-    const QDateTime zeitpunkt = terminzeitpunkt(neu);
-    if (!zeitpunkt.isValid()) return;
+    if (trimmen(datum).isEmpty() || trimmen(zeit).isEmpty()) return;
+    const QDate tag = datum_lesen(datum);
+    const QTime uhr = uhrzeit_lesen(zeit);
+    if (!tag.isValid() || !uhr.isValid()) {
+        // A date or time that is none would file the appointment at day 0.
+        fehlerbox_zeigen(QStringLiteral("Fehler !"), 13, fehlertext(13));
+        return;
+    }
     warten_beginnen();
-    qsizetype stelle = 0;
-    while (stelle < Terminliste.size() && terminzeitpunkt(Terminliste[stelle]) <= zeitpunkt) ++stelle;
-    Terminliste.insert(stelle, neu);
+    TerminSatz neu;
+    neu.Datum = double(tagnummer(tag));
+    neu.Uhrzeit = datumswert(wanduhrzeit(QDate(1899, 12, 30), uhr));
+    neu.Textzeile1 = text_fest(text1, 40);
+    neu.Textzeile2 = text_fest(text2, 40);
+    neu.Vorwarnung = {vorwarnung1, vorwarnung2, vorwarnung3, vorwarnung4};
+    const double moment = neu.Datum + neu.Uhrzeit;
+    for (int w = 0; w < 4; ++w) neu.Vorwarnzeit[size_t(w)] = moment - VORWARNUNG_ABSTAND[w];
+    neu.Art = art >= TERMIN_NORMAL && art <= TERMIN_DAUERBUCHUNG ? art : int16_t(TERMIN_NORMAL);
+
+    const QDateTime zeitpunkt = wanduhrzeit(tag, uhr);
+    ++l.Anzahl;
+    int stelle = 1;
+    while (stelle < l.Anzahl && !(termin_faelligkeit(l.Termin[size_t(stelle)]) > zeitpunkt)) ++stelle;
+    for (int j = l.Anzahl; j > stelle; --j) l.Termin[size_t(j)] = l.Termin[size_t(j - 1)];
+    l.Termin[size_t(stelle)] = neu;
     warten_beenden();
+}
+
+void termin_loeschen(int slot) {
+    Terminlistensatz& l = Terminliste;
+    if (slot < 1 || slot > l.Anzahl) return;
+    for (int j = slot; j < l.Anzahl; ++j) l.Termin[size_t(j)] = l.Termin[size_t(j + 1)];
+    termin_leeren(l.Anzahl);
+    --l.Anzahl;
+}
+
+void termin_leeren(int slot) {
+    if (slot < 0 || slot > TERMINE_MAX) return;
+    Terminliste.Termin[size_t(slot)] = TerminSatz{};
+}
+
+int termin_finden(const TerminSatz& termin) {
+    for (int i = 1; i <= Terminliste.Anzahl; ++i)
+        if (Terminliste.Termin[size_t(i)] == termin) return i;
+    return 0;
 }
 
 QString standard_uhrzeit_text() {
@@ -47,43 +127,21 @@ QString standard_uhrzeit_text() {
     return QTime(minuten / 60, minuten % 60).toString(QStringLiteral("hh:mm"));
 }
 
-void termindatei_lesen(const QString&, const QString&, int16_t) { Terminliste.clear(); }
+QString termindatei_pfad() { return ordner_abschliessen(Termin_Pfad) + Dateinamen.Termin; }
 
-void termindatei_schreiben() {}
-
-void termine_pruefen(const QDateTime& jetzt) {
-    if (JahrOffen != 1 && JahrOffen != -1) return;
-    // The due appointments of the two kinds are taken out first: the run of the standing
-    // bookings enters the next dates, which wait for the next check.
-    QList<TerminSatz> faellig;
-    for (qsizetype i = 0; i < Terminliste.size();) {
-        const TerminSatz& t = Terminliste[i];
-        const QDateTime zeitpunkt = terminzeitpunkt(t);
-        // While a run of the standing bookings is open, their appointments wait for it.
-        const bool wartet = t.Art == 4 && dauerbuchungslauf_aktiv();
-        if (zeitpunkt.isValid() && zeitpunkt <= jetzt && (t.Art == 4 || t.Art == 1) && !wartet) {
-            faellig << t;
-            Terminliste.removeAt(i);
-        } else {
-            ++i;
-        }
-    }
-    bool dauer_gelaufen = false;
-    for (const TerminSatz& t : faellig) {
-        if (t.Art == 4) {
-            // One run books every standing booking that has fallen due.
-            if (!dauer_gelaufen) dauerbuchungen_ausfuehren(jetzt);
-            dauer_gelaufen = true;
-        } else {
-            meldung_zeigen(QStringLiteral("Achtung !\rDie Datensicherung kann auf Grund einer internen Verbesserung, "
-                                          "derzeit nicht durchgeführt werden, da der Datenumfang, diese Routine derzeit "
-                                          "nicht unterstützt. Wir arbeiten daran !"),
-                           MB_INFORMATION, QStringLiteral("Datensicherung"));
-            fenster_zeigen(QStringLiteral("Form46a"));
-        }
-        hostmodul().hauptfenster_aktualisieren();
-        termindatei_schreiben();
-    }
+void termine_laden(int16_t meldung) {
+    if (Terminports.termindatei_lesen)
+        Terminports.termindatei_lesen(Termin_Pfad, Dateinamen.Termin, meldung);
+    else
+        Terminliste.leeren();
 }
 
-void termine_pruefen() { termine_pruefen(QDateTime::currentDateTime()); }
+bool termine_speichern() { return termine_speichern(termindatei_pfad()); }
+
+bool termine_speichern(const QString& pfad) {
+    return Terminports.termindatei_schreiben && Terminports.termindatei_schreiben(pfad);
+}
+
+void termine_zeitgeber() {
+    if (Terminports.termine_pruefen) Terminports.termine_pruefen();
+}

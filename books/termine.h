@@ -1,48 +1,108 @@
 #pragma once
-// The appointment list of the client as the books module fills it: reminders of open
-// items (kinds 2 and 3) and the due dates of standing bookings (kind 4). The planning
-// program's appointment window, its file and its scan replace this list's owner; the
-// books module only inserts.
+// The appointment list of the open client: its record, the insertion in the order of the
+// due moments, the deletion, and the ports to the appointment file and the reminder scan.
+// The books fill the list too (reminders of open items, due dates of standing bookings);
+// the file, its log, the scan and the appointment window belong to the planning part of
+// the program, which installs the ports.
 #include <QDateTime>
-#include <QList>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
+// One appointment. Date values count days from 30.12.1899 with the time as the fraction.
 struct TerminSatz {
-    QString Datum;    // "dd.mm.yyyy"
-    QString Uhrzeit;  // "hh:mm"
-    QString Text1;    // 40
-    QString Text2;    // 40
-    std::array<int16_t, 4> Erinnerung{};
-    int16_t Art = 0;  // 2 OP Debitoren, 3 OP Kreditoren, 4 Dauerbuchung
+    double Datum = 0;                      // due day (whole days)
+    double Uhrzeit = 0;                    // due time (fraction of a day)
+    QString Textzeile1 = QString(40, QLatin1Char(' '));
+    QString Textzeile2 = QString(40, QLatin1Char(' '));
+    std::array<int16_t, 4> Vorwarnung{};   // warnings "10 Minuten", "1 Tag", "3 Tage", "1 Woche": 1 or -1 on
+    std::array<double, 4> Vorwarnzeit{};   // their moments, computed whether on or not
+    int16_t Art = 0;                       // TerminArt
+
+    bool operator==(const TerminSatz&) const = default;
 };
 
+// The kinds of an appointment.
+enum TerminArt : int16_t {
+    TERMIN_NORMAL = 0,
+    TERMIN_DATENSICHERUNG = 1,
+    TERMIN_OP_DEBITOREN = 2,
+    TERMIN_OP_KREDITOREN = 3,
+    TERMIN_DAUERBUCHUNG = 4,
+};
+
+// At most 99 appointments; they occupy slots 1 to Anzahl in the order of their due
+// moments, those of one moment in the order they were entered. Slot 0 stays empty.
 constexpr int TERMINE_MAX = 99;
-inline QList<TerminSatz> Terminliste;
+struct Terminlistensatz {
+    int16_t Anzahl = 0;
+    std::array<TerminSatz, TERMINE_MAX + 1> Termin{};
+    // Every slot empty and the count 0.
+    void leeren();
+};
+inline Terminlistensatz Terminliste;
 
-// Inserts one appointment sorted by date and time, after those of the same moment. A
-// full list is refused with "Das Maximum ist erreicht !"; an empty or invalid date or
-// time inserts nothing; both texts are cut to 40 characters.
-void termin_eintragen(const QString& datum, const QString& uhrzeit, const QString& text1, const QString& text2,
-                      int16_t erinnerung1, int16_t erinnerung2, int16_t erinnerung3, int16_t erinnerung4,
+// The moment a warning comes before the due moment: 10.008 minutes, 1, 3 and 7 days.
+constexpr double VORWARNUNG_ABSTAND[4] = {0.00695, 1, 3, 7};
+
+// Inserts one appointment after every one due at the same moment or earlier. A full
+// list is refused with "Das Maximum ist erreicht !"; an empty date or time inserts
+// nothing and says nothing; a date or time that is no date or time shows the standard
+// error box and inserts nothing. Texts are cut or filled to 40 characters. The file is
+// not written: the caller stores the list when it wants the change kept.
+void termin_eintragen(const QString& datum, const QString& zeit, const QString& text1, const QString& text2,
+                      int16_t vorwarnung1, int16_t vorwarnung2, int16_t vorwarnung3, int16_t vorwarnung4,
                       int16_t art);
+// Removes the appointment of slot 1 to Anzahl (other slots: nothing).
+void termin_loeschen(int slot);
+// Sets the slot (0 to 99) to the empty appointment.
+void termin_leeren(int slot);
+// The first slot (1 to Anzahl) that holds exactly this appointment, 0 when none does.
+int termin_finden(const TerminSatz& termin);
 
-// The appointment file of the client. The planning program's appointment window keeps
-// the file; until it is part of the books these two keep only the list in memory:
-// reading empties it (nothing of the client read before stays), writing stores nothing.
-void termindatei_lesen(const QString& ordner, const QString& name, int16_t meldung);
-void termindatei_schreiben();
+// A warning flag counts as on when it is 1 or -1.
+inline bool vorwarnung_an(int16_t flag) { return flag == 1 || flag == -1; }
 
-// The main window's appointment check, run by its timer. Past standing-booking dates
-// (kind 4) run the standing bookings while a year is open and are removed; a due backup
-// date (kind 1) with a year open shows the notice that the backup cannot run and the
-// backup window, and is removed. After each one the main window is refreshed and the
-// list stored. The other kinds are announced by the planning program's appointment
-// window, which is not part of the books: they stay in the list.
-void termine_pruefen(const QDateTime& jetzt);
-void termine_pruefen();
+// A day and time as the clock on the wall shows them, compared without time zone or
+// daylight saving time.
+QDateTime wanduhrzeit(const QDate& tag, const QTime& uhr);
+// Date values: a moment as days since 30.12.1899 with the time as the fraction, and back
+// (rounded to the second, as the dates are shown).
+double datumswert(const QDateTime& zeitpunkt);
+QDateTime zeitpunkt_aus_datumswert(double wert);
+// The due day as "dd.mm.yyyy" and the due time as "hh:mm"; the due moment is the two read
+// back, so it is taken to the minute.
+QString termin_datum_text(const TerminSatz& termin);
+QString termin_zeit_text(const TerminSatz& termin);
+QDateTime termin_faelligkeit(const TerminSatz& termin);
+// A time typed as "hh:mm" (seconds allowed, "9:30" too); invalid when it is none.
+QTime uhrzeit_lesen(const QString& text);
 
 // The standard reminder time Standard_Uhrzeit (a fraction of a day) as "hh:mm".
 QString standard_uhrzeit_text();
+
+// The appointment file and the reminder scan, installed by the program. Without them the
+// list lives in memory only and the timer checks nothing.
+struct Termindienste {
+    // Reads <ordner>/<name>.TER into the list; meldung as datei_pruefen takes it.
+    std::function<void(const QString& ordner, const QString& name, int16_t meldung)> termindatei_lesen;
+    // Writes the list to <pfad>.TER; false (after its message) when it was not stored.
+    std::function<bool(const QString& pfad)> termindatei_schreiben;
+    // The reminder scan of the main window's timer.
+    std::function<void()> termine_pruefen;
+};
+inline Termindienste Terminports;
+
+// The client's appointment file without its extension: Termin_Pfad and the base name.
+QString termindatei_pfad();
+// The list of a client just loaded: read from the client's file; nothing of the client
+// before stays, also when this one has no file.
+void termine_laden(int16_t meldung);
+// Stores the list in the client's file (or in the file given without its extension);
+// false when it was not stored.
+bool termine_speichern();
+bool termine_speichern(const QString& pfad);
+// One tick of the main window's timer.
+void termine_zeitgeber();

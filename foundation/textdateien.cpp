@@ -5,6 +5,7 @@
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "platform/sperrdatei.h"
 
 
 bool Zeilenleser::oeffnen(const QString& pfad, QString& kennung) {
@@ -91,6 +92,14 @@ bool textdatei_sichern(const QString& pfad, const QStringList& zeilen) {
     // An existing file keeps the spelling it has on disk.
     const QString ziel = datei_existiert(pfad) ? datei_finden(pfad) : pfad;
     if (textdatei_schreiben(ziel, zeilen, &fehler)) return true;
+    speicherfehler_zeigen(pfad, fehler);
+    return false;
+}
+
+bool textdatei_gesperrt_sichern(const QString& pfad, const QStringList& zeilen) {
+    QString fehler;
+    const QString ziel = datei_existiert(pfad) ? datei_finden(pfad) : pfad;
+    if (textdatei_gesperrt_schreiben(ziel, zeilen, &fehler)) return true;
     speicherfehler_zeigen(pfad, fehler);
     return false;
 }

@@ -55,6 +55,9 @@ QString ordner_abschliessen(const QString& ordner);
 // Writes the file through a temporary file and an atomic rename; a failed write is
 // reported with the standard error box and leaves the old file as it was.
 bool textdatei_sichern(const QString& pfad, const QStringList& zeilen);
+// The same while holding the lock of the file, for files other programs of the suite
+// read and write too.
+bool textdatei_gesperrt_sichern(const QString& pfad, const QStringList& zeilen);
 // The standard error box of a store that failed: the file and, when known, the cause.
 void speicherfehler_zeigen(const QString& pfad, const QString& fehler = {});
 

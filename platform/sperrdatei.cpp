@@ -6,17 +6,26 @@
 
 #include <QFile>
 
-bool datei_gesperrt_lesen(const QString& pfad, QByteArray& inhalt, QString* fehler, int wartezeit_ms) {
-    inhalt.clear();
-    const QString gefunden = datei_finden(pfad);
-    Satzdatei sperre;
+namespace {
+// Opens the file (created when anlegen) and takes the lock of the whole file; false and
+// the reason when the file cannot be opened or another holder keeps the lock.
+bool sperre_nehmen(Satzdatei& sperre, const QString& pfad, bool anlegen, QString* fehler, int wartezeit_ms) {
     try {
-        sperre.oeffnen(gefunden, 1, false);
+        sperre.oeffnen(pfad, 1, anlegen);
         sperre.sperren_warten(wartezeit_ms);
+        return true;
     } catch (const Laufzeitfehler& e) {
         if (fehler) *fehler = e.text.isEmpty() ? fehlertext(e.nummer) : e.text;
         return false;
     }
+}
+}  // namespace
+
+bool datei_gesperrt_lesen(const QString& pfad, QByteArray& inhalt, QString* fehler, int wartezeit_ms) {
+    inhalt.clear();
+    const QString gefunden = datei_finden(pfad);
+    Satzdatei sperre;
+    if (!sperre_nehmen(sperre, gefunden, false, fehler, wartezeit_ms)) return false;
     QFile datei(gefunden);
     if (!datei.open(QIODevice::ReadOnly)) {
         if (fehler) *fehler = datei.errorString();
@@ -33,13 +42,7 @@ bool datei_gesperrt_lesen(const QString& pfad, QByteArray& inhalt, QString* fehl
 bool datei_gesperrt_ersetzen(const QString& pfad, const QByteArray& inhalt, QString* fehler, int wartezeit_ms) {
     const QString ziel = datei_finden(pfad);
     Satzdatei sperre;
-    try {
-        sperre.oeffnen(ziel, 1, true);
-        sperre.sperren_warten(wartezeit_ms);
-    } catch (const Laufzeitfehler& e) {
-        if (fehler) *fehler = e.text.isEmpty() ? fehlertext(e.nummer) : e.text;
-        return false;
-    }
+    if (!sperre_nehmen(sperre, ziel, true, fehler, wartezeit_ms)) return false;
     const bool ok = datei_atomar_schreiben(ziel, inhalt, fehler);
     sperre.entsperren();
     return ok;
@@ -51,6 +54,22 @@ bool textdatei_gesperrt_lesen(const QString& pfad, QStringList& zeilen, QString*
     if (!datei_gesperrt_lesen(pfad, inhalt, fehler, wartezeit_ms)) return false;
     zeilen = textzeilen_zerlegen(inhalt);
     return true;
+}
+
+bool textzeile_gesperrt_anhaengen(const QString& pfad, const QString& zeile, QString* fehler, int wartezeit_ms) {
+    const QString ziel = datei_finden(pfad);
+    Satzdatei sperre;
+    if (!sperre_nehmen(sperre, ziel, true, fehler, wartezeit_ms)) return false;
+    QFile datei(ziel);
+    bool ok = datei.open(QIODevice::WriteOnly | QIODevice::Append);
+    if (ok) {
+        const QByteArray inhalt = textzeilen_verbinden({zeile});
+        ok = datei.write(inhalt) == inhalt.size() && datei.flush();
+    }
+    if (!ok && fehler) *fehler = datei.errorString();
+    datei.close();
+    sperre.entsperren();
+    return ok;
 }
 
 bool textdatei_gesperrt_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler,

@@ -21,3 +21,7 @@ bool textdatei_gesperrt_lesen(const QString& pfad, QStringList& zeilen, QString*
                               int wartezeit_ms = 2000);
 bool textdatei_gesperrt_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler = nullptr,
                                   int wartezeit_ms = 2000);
+// Appends one line (code page 1252, CR LF) to the end of a text file while holding its
+// lock; the file is created when it is missing. False (and the reason) when it failed.
+bool textzeile_gesperrt_anhaengen(const QString& pfad, const QString& zeile, QString* fehler = nullptr,
+                                  int wartezeit_ms = 2000);

@@ -26,8 +26,6 @@
 namespace {
 const char* const form67_intervalle[7] = {"täglich",  "wöchentlich",     "zweiwöchentlich", "monatlich",
                                           "vierteljährlich", "halbjährlich", "jährlich"};
-const QString form67_ini = QStringLiteral("ZELVO_K.INI");
-const QString form67_abschnitt = QStringLiteral("Fenster");
 }  // namespace
 
 Form67::Form67(QWidget* eltern) : QWidget(eltern, Qt::Window) {
@@ -132,13 +130,7 @@ Form67::Form67(QWidget* eltern) : QWidget(eltern, Qt::Window) {
 
     // Opening: the stored position (the size is not kept), the hidden commands, the list.
     adjustSize();
-    const int top = int(ini_ganzzahl_lesen(form67_abschnitt, QStringLiteral("Dauerbuchen_Top"), 1040, form67_ini));
-    const int left = int(ini_zahl_lesen(form67_abschnitt, QStringLiteral("Dauerbuchen_Left"),
-                                        zahl_text(bildschirmmitte_ermitteln() - twips_aus_pixel(width()) / 2), form67_ini));
-    const int zustand = int(ini_ganzzahl_lesen(form67_abschnitt, QStringLiteral("Dauerbuchen_WindowState"), 0, form67_ini));
-    move(pixel_aus_twips(left), pixel_aus_twips(top));
-    if (zustand == 2) setWindowState(windowState() | Qt::WindowMaximized);
-    if (zustand == 1) setWindowState(windowState() | Qt::WindowMinimized);
+    fensterlage_anwenden(this, QStringLiteral("Dauerbuchen"));
     befehl3->hide();
     befehl4->hide();
     liste_fuellen();
@@ -259,12 +251,7 @@ void Form67::keyPressEvent(QKeyEvent* ereignis) {
 }
 
 void Form67::closeEvent(QCloseEvent* ereignis) {
-    const bool normal = !isMaximized() && !isMinimized();
-    const QRect lage = normal ? geometry() : normalGeometry();
-    ini_schreiben(form67_abschnitt, QStringLiteral("Dauerbuchen_Top"), zahl_text(twips_aus_pixel(lage.y())), form67_ini);
-    ini_schreiben(form67_abschnitt, QStringLiteral("Dauerbuchen_Left"), zahl_text(twips_aus_pixel(lage.x())), form67_ini);
-    ini_schreiben(form67_abschnitt, QStringLiteral("Dauerbuchen_WindowState"),
-                  zahl_text(isMaximized() ? 2 : isMinimized() ? 1 : 0), form67_ini);
+    fensterlage_sichern(this, QStringLiteral("Dauerbuchen"));
     if (!unveraendert_ &&
         meldung_zeigen(QStringLiteral("Wollen Sie die Dauerbuchungen abspeichern ?"), MB_JANEIN + MB_FRAGE,
                        QStringLiteral("Dauerbuchungen")) == ANTWORT_JA) {

@@ -86,7 +86,7 @@ MDIForm1::MDIForm1(QWidget* eltern) : QMainWindow(eltern) {
     Zeit2->setInterval(6000);
     connect(Zeit2, &QTimer::timeout, this, [] {
         try {
-            termine_pruefen();
+            termine_zeitgeber();
         } catch (...) {
         }
     });

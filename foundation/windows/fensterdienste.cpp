@@ -1,6 +1,7 @@
 #include "foundation/windows/fensterdienste.h"
 
 #include "foundation/fenstergeometrie.h"
+#include "foundation/einstellungsspeicher.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
@@ -8,6 +9,7 @@
 #include "foundation/windows/form63.h"
 #include "foundation/windows/form70.h"
 #include "platform/dateien.h"
+#include "platform/laufzeit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -150,6 +152,29 @@ bool fenstergeometrie_sichern(const QWidget* fenster, const QString& fenstername
     g.Height = twips_aus_pixel(normal.height());
     g.WindowState = fenster->isMaximized() ? 2 : fenster->isMinimized() ? 1 : 0;
     return fenstergeometrie_schreiben(fenstername, g);
+}
+
+void fensterlage_anwenden(QWidget* fenster, const QString& name) {
+    const QString ini = QStringLiteral("ZELVO_K.INI");
+    const QString abschnitt = QStringLiteral("Fenster");
+    const int top = int(ini_ganzzahl_lesen(abschnitt, name + QStringLiteral("_Top"), 1040, ini));
+    const int left = int(ini_zahl_lesen(abschnitt, name + QStringLiteral("_Left"),
+                                        zahl_text(bildschirmmitte_ermitteln() - twips_aus_pixel(fenster->width()) / 2), ini));
+    const int zustand = int(ini_ganzzahl_lesen(abschnitt, name + QStringLiteral("_WindowState"), 0, ini));
+    fenster->move(pixel_aus_twips(left), pixel_aus_twips(top));
+    if (zustand == 2) fenster->setWindowState(fenster->windowState() | Qt::WindowMaximized);
+    if (zustand == 1) fenster->setWindowState(fenster->windowState() | Qt::WindowMinimized);
+}
+
+void fensterlage_sichern(const QWidget* fenster, const QString& name) {
+    const QString ini = QStringLiteral("ZELVO_K.INI");
+    const QString abschnitt = QStringLiteral("Fenster");
+    const bool normal = !fenster->isMaximized() && !fenster->isMinimized();
+    const QRect lage = normal ? fenster->geometry() : fenster->normalGeometry();
+    ini_schreiben(abschnitt, name + QStringLiteral("_Top"), zahl_text(twips_aus_pixel(lage.y())), ini);
+    ini_schreiben(abschnitt, name + QStringLiteral("_Left"), zahl_text(twips_aus_pixel(lage.x())), ini);
+    ini_schreiben(abschnitt, name + QStringLiteral("_WindowState"),
+                  zahl_text(fenster->isMaximized() ? 2 : fenster->isMinimized() ? 1 : 0), ini);
 }
 
 void knopf_einkleiden(QAbstractButton* knopf, const QString& bildname, const QString& text) {

@@ -18,6 +18,11 @@ int bildschirmmitte_ermitteln();
 // Reads and writes the window's geometry in ZELVO_K.INI [Fenster] under its name.
 void fenstergeometrie_anwenden(QWidget* fenster, const QString& fenstername);
 bool fenstergeometrie_sichern(const QWidget* fenster, const QString& fenstername);
+// The place of a window of fixed size under <name>_Top, <name>_Left and
+// <name>_WindowState of ZELVO_K.INI [Fenster]: top by default 1040, left by default
+// centred on the screen; written back as numbers of twips.
+void fensterlage_anwenden(QWidget* fenster, const QString& name);
+void fensterlage_sichern(const QWidget* fenster, const QString& name);
 
 // The button's picture (when Menue_Icons_Anzeigen is set) and caption (when
 // Menue_Texte_Anzeigen is set).

@@ -108,7 +108,7 @@ Hostmodul buchhaltung_hostmodul() {
         return speicherergebnis_aus(profil_schreiben_mehrere(datei, werte), datei, static_cast<int>(werte.size()));
     };
     h.programm_dateien_laden = [](int16_t flag) {
-        termindatei_lesen(Termin_Pfad, Dateinamen.Termin, flag);
+        termine_laden(flag);
         afa_laden(Afa_Pfad, Dateinamen.Afa, flag);
         vorbuchungen_laden(Vorbuchen_Pfad, Dateinamen.Vorbuchen, flag);
         bankliste_lesen(Banken_Pfad, Dateinamen.Banken, flag);
@@ -240,6 +240,8 @@ void programm_neu_starten() {
     Zugriffscode.clear();
     zugriffsrechte_leeren();
     alle_fenster_schliessen();
+    // After the windows: the appointment window stores its changes into the client's file first.
+    Terminliste.leeren();
     Neustart_Kennung = true;
     programm_start(QString());
     if (MDIForm1* h = hauptfenster()) hauptfenster_aktualisieren(*h);
@@ -248,7 +250,7 @@ void programm_neu_starten() {
 
 BerichtsbestandSatz berichtsbestand_ermitteln() {
     BerichtsbestandSatz b;
-    b.Termine = int(Terminliste.size());
+    b.Termine = Terminliste.Anzahl;
     b.Afa = Afa_Letzter;
     b.Budget = Budget_Letzter;
     b.Vorbuchungen = Vorbuchungen_Letzter;

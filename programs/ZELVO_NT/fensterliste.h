@@ -34,6 +34,7 @@
 #include "lists/windows/form81.h"
 #include "planning/windows/form29.h"
 #include "planning/windows/form30.h"
+#include "planning/windows/form5.h"
 #include "planning/windows/form83.h"
 #include "planning/windows/form88.h"
 #include "planning/windows/form89.h"
@@ -87,6 +88,7 @@ inline const QHash<QString, Fensterbauer>& zelvo_fensterliste() {
         {QStringLiteral("Form12"), fensterbauer<Form12>()},   {QStringLiteral("Form69"), fensterbauer<Form69>()},
         {QStringLiteral("Form117"), fensterbauer<Form117>()}, {QStringLiteral("Form118"), fensterbauer<Form118>()},
         {QStringLiteral("Form30"), fensterbauer<Form30>()},   {QStringLiteral("Form29"), fensterbauer<Form29>()},
+        {QStringLiteral("Form5"), fensterbauer<Form5>()},
     };
     return fenster;
 }

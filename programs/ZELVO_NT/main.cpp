@@ -53,6 +53,8 @@
 #include "closing/windows/form12.h"
 #include "closing/windows/form69.h"
 #include "closing/windows/kostenrechnung.h"
+#include "planning/terminpruefung.h"
+#include "planning/windows/form112.h"
 #include "planning/windows/form83.h"
 #include "planning/windows/form88.h"
 #include "planning/windows/form89.h"
@@ -126,6 +128,8 @@ int main(int argc, char** argv) {
     Form69::einrichten();
     Eroeffnungsfenster_alle_schliessen = alle_fenster_schliessen;
     Dauerbuchungsfenster = dauerbuchung_im_buchungsfenster;
+    terminports_einrichten();
+    terminfenster_einrichten();
     hilfefenster_einrichten(QCoreApplication::applicationDirPath() + QStringLiteral("/hilfe"));
     Hauptfensterports.rechnungsuebergabe_buchen = rechnungsuebergabe_buchen;
     Hauptfensterports.jahresdaten_speichern = [] { jahresdaten_speichern(0); };

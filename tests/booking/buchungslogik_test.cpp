@@ -382,11 +382,11 @@ TEST_F(OffenePosten, DebitorMitAdresseUndTermin) {
     EXPECT_TRUE(QFile::exists(debitoren_pfad() + QStringLiteral(".OPD")));
 
     posten_termin_schreiben(1, p.adresse.Name1, p.adresse.Name2, p.Beleg, p.Termin);
-    ASSERT_EQ(Terminliste.size(), 1);
-    EXPECT_EQ(Terminliste[0].Datum, QStringLiteral("15.04.2024"));
-    EXPECT_EQ(Terminliste[0].Text1, QStringLiteral("Meier Anna"));
-    EXPECT_EQ(Terminliste[0].Text2, QStringLiteral("Forderung:RE-17"));
-    EXPECT_EQ(Terminliste[0].Art, 2);
+    ASSERT_EQ(Terminliste.Anzahl, 1);
+    EXPECT_EQ(termin_datum_text(Terminliste.Termin[1]), QStringLiteral("15.04.2024"));
+    EXPECT_EQ(rechts_trimmen(Terminliste.Termin[1].Textzeile1), QStringLiteral("Meier Anna"));
+    EXPECT_EQ(rechts_trimmen(Terminliste.Termin[1].Textzeile2), QStringLiteral("Forderung:RE-17"));
+    EXPECT_EQ(Terminliste.Termin[1].Art, 2);
 }
 
 TEST_F(OffenePosten, OhneSchluesselOderTrefferBleibtDieAdresse) {

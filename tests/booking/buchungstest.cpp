@@ -49,7 +49,7 @@ void BuchungsTest::SetUp() {
     BUCHUNG_DOP_TEXT = QStringLiteral("-DoB-");
     IST_B_ART = 0;
     Debitoren_Letzter = Kreditoren_Letzter = 0;
-    Terminliste.clear();
+    Terminliste.leeren();
     OP_Debitoren_Pfad = OP_Kreditoren_Pfad = programmordner();
     Dateinamen.OP_Debitoren = Dateinamen.OP_Kreditoren = QStringLiteral("FIRMA");
     Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO0.INI");
@@ -62,7 +62,7 @@ void BuchungsTest::TearDown() {
     Gliederungen = GliederungenSatz();
     BUCHUNG_DOP_TEXT.clear();
     Debitoren_Letzter = Kreditoren_Letzter = 0;
-    Terminliste.clear();
+    Terminliste.leeren();
     OP_Debitoren_Pfad.clear();
     OP_Kreditoren_Pfad.clear();
     Dateinamen = DateinamenSatz();

@@ -29,13 +29,13 @@ protected:
         Dauerbuchungsliste.fill({});
         Dauerbuchungen_Anzahl = 0;
         Dauerbuchung_Intervall = 0;
-        Terminliste.clear();
+        Terminliste.leeren();
         Standard_Uhrzeit = 8.0 / 24;
         Auto_Save = 0;
     }
     void TearDown() override {
         Auto_Save = 0;
-        Terminliste.clear();
+        Terminliste.leeren();
         Dauerbuchungen_Anzahl = 0;
         JahrTest::TearDown();
     }
@@ -79,12 +79,12 @@ TEST_F(Dauerbuchungsfenster, HinzufuegenSortiertTraegtDenTerminEinUndLeertDieFel
     EXPECT_EQ(s.Betrag, 800);
     EXPECT_EQ(s.Intervallart, 3);  // the fields were emptied with "monatlich" after the first
     EXPECT_EQ(Dauerbuchungsliste[4].Intervallart, 3);
-    ASSERT_EQ(Terminliste.size(), 4);
-    EXPECT_EQ(Terminliste[0].Datum, QStringLiteral("31.01.2024"));
-    EXPECT_EQ(Terminliste[0].Uhrzeit, QStringLiteral("08:00"));
-    EXPECT_EQ(Terminliste[0].Text1, QStringLiteral("DAUERBUCHUNG"));
-    EXPECT_EQ(Terminliste[0].Text2, QStringLiteral("Miete Büro").leftJustified(40));
-    EXPECT_EQ(Terminliste[0].Art, 4);
+    ASSERT_EQ(Terminliste.Anzahl, 4);
+    EXPECT_EQ(termin_datum_text(Terminliste.Termin[1]), QStringLiteral("31.01.2024"));
+    EXPECT_EQ(termin_zeit_text(Terminliste.Termin[1]), QStringLiteral("08:00"));
+    EXPECT_EQ(rechts_trimmen(Terminliste.Termin[1].Textzeile1), QStringLiteral("DAUERBUCHUNG"));
+    EXPECT_EQ(Terminliste.Termin[1].Textzeile2, QStringLiteral("Miete Büro").leftJustified(40));
+    EXPECT_EQ(Terminliste.Termin[1].Art, 4);
     for (int i = 1; i <= 10; ++i) EXPECT_TRUE(feld(f, i).isEmpty()) << i;
     EXPECT_TRUE(f.findChild<QRadioButton*>(QStringLiteral("SSOption1(3)"))->isChecked());
     EXPECT_FALSE(f.unveraendert());
@@ -124,7 +124,7 @@ TEST_F(Dauerbuchungsfenster, DasIntervallBleibtUeberDasSchliessenUndEinLeeresPfl
     ASSERT_EQ(Dauerbuchungen_Anzahl, 1);
     EXPECT_EQ(Dauerbuchungsliste[1].Betrag, 12.34);
     EXPECT_EQ(Dauerbuchungsliste[1].Intervallart, 1);
-    EXPECT_EQ(Terminliste.size(), 2);
+    EXPECT_EQ(Terminliste.Anzahl, 2);
     EXPECT_EQ(f.gewaehlt(), 0);
 
     // A change with the amount emptied is refused: the entry stays, nothing else changes.
@@ -137,7 +137,7 @@ TEST_F(Dauerbuchungsfenster, DasIntervallBleibtUeberDasSchliessenUndEinLeeresPfl
     ASSERT_EQ(Dauerbuchungen_Anzahl, 1);
     EXPECT_EQ(Dauerbuchungsliste[1].Betrag, 12.34);
     EXPECT_EQ(f.gewaehlt(), 1);
-    EXPECT_EQ(Terminliste.size(), 2);
+    EXPECT_EQ(Terminliste.Anzahl, 2);
 
     // Deleting asks; No keeps the entry, Yes removes it and leaves its appointments.
     meldungen_.antworten({ANTWORT_NEIN});
@@ -148,7 +148,7 @@ TEST_F(Dauerbuchungsfenster, DasIntervallBleibtUeberDasSchliessenUndEinLeeresPfl
     EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Wollen Sie diese Dauerbuchung wirklich löschen ?"));
     EXPECT_EQ(Dauerbuchungen_Anzahl, 0);
     EXPECT_EQ(Dauerbuchungsliste[1].Name, QString(40, QLatin1Char(' ')));
-    EXPECT_EQ(Terminliste.size(), 2);
+    EXPECT_EQ(Terminliste.Anzahl, 2);
 }
 
 TEST_F(Dauerbuchungsfenster, HundertEintraegeSindDasMaximum) {
@@ -167,7 +167,7 @@ TEST_F(Dauerbuchungsfenster, HundertEintraegeSindDasMaximum) {
     EXPECT_EQ(meldungen_.meldungen().first().titel, QStringLiteral("Dauerbuchungen"));
     EXPECT_EQ(Dauerbuchungen_Anzahl, DAUERBUCHUNGEN_MAX);
     for (int i = 1; i <= DAUERBUCHUNGEN_MAX; ++i) EXPECT_EQ(Dauerbuchungsliste[size_t(i)].Name, vorher[size_t(i)].Name);
-    EXPECT_TRUE(Terminliste.isEmpty());
+    EXPECT_TRUE(Terminliste.Anzahl == 0);
 }
 
 TEST_F(Dauerbuchungsfenster, SpeichernBeimSchliessenOderSofortUndDieLage) {

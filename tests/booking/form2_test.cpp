@@ -298,11 +298,11 @@ TEST_F(Buchungsfenster, DebitorenbuchungMitOffenemPostenUndTermin) {
     text("Text11", "15.04.2024");
     text("Text15", "RE-17/OP");
     feld<QPushButton>("Befehl8")->click();
-    ASSERT_EQ(Terminliste.size(), 1);
-    EXPECT_EQ(Terminliste[0].Datum, QStringLiteral("15.04.2024"));
-    EXPECT_EQ(Terminliste[0].Text1, QStringLiteral("Meier Anna"));
-    EXPECT_EQ(Terminliste[0].Text2, QStringLiteral("Forderung:RE-17"));
-    EXPECT_EQ(Terminliste[0].Art, 2);
+    ASSERT_EQ(Terminliste.Anzahl, 1);
+    EXPECT_EQ(termin_datum_text(Terminliste.Termin[1]), QStringLiteral("15.04.2024"));
+    EXPECT_EQ(rechts_trimmen(Terminliste.Termin[1].Textzeile1), QStringLiteral("Meier Anna"));
+    EXPECT_EQ(rechts_trimmen(Terminliste.Termin[1].Textzeile2), QStringLiteral("Forderung:RE-17"));
+    EXPECT_EQ(Terminliste.Termin[1].Art, 2);
     feld<QPushButton>("Befehl7")->click();
     EXPECT_FALSE(feld("SSPanel1")->isVisible());
     EXPECT_EQ(fenster_->op_art(), 0);

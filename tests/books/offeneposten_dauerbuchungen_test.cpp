@@ -23,7 +23,7 @@ protected:
         Debitoren_Letzter = 0;
         Kreditorenliste.fill({});
         Kreditoren_Letzter = 0;
-        Terminliste.clear();
+        Terminliste.leeren();
     }
     static OffenerPostenEingabe eingabe(const QString& name, const QString& forderung = QStringLiteral("100")) {
         OffenerPostenEingabe e;
@@ -108,16 +108,16 @@ TEST_F(OffenePosten, Erinnerungstermine) {
     verbindlichkeit_termin_anlegen(QStringLiteral("Bauer"), QStringLiteral(""), QStringLiteral("E-1"),
                                    QStringLiteral("01.03.2024"));
     forderung_termin_anlegen(QStringLiteral("Ohne"), QStringLiteral("Termin"), QStringLiteral("1"), QString());
-    ASSERT_EQ(Terminliste.size(), 2);
+    ASSERT_EQ(Terminliste.Anzahl, 2);
     // Sorted by date: the liability of 01.03. first.
-    EXPECT_EQ(Terminliste[0].Text1, QStringLiteral("Bauer "));
-    EXPECT_EQ(Terminliste[0].Text2, QStringLiteral("Verbindlichkeit:E-1"));
-    EXPECT_EQ(Terminliste[0].Art, 3);
-    EXPECT_EQ(Terminliste[1].Datum, QStringLiteral("15.03.2024"));
-    EXPECT_EQ(Terminliste[1].Uhrzeit, QStringLiteral("09:30"));
-    EXPECT_EQ(Terminliste[1].Text1, QStringLiteral("Müller GmbH"));
-    EXPECT_EQ(Terminliste[1].Text2, QStringLiteral("Forderung:4711"));
-    EXPECT_EQ(Terminliste[1].Art, 2);
+    EXPECT_EQ(Terminliste.Termin[1].Textzeile1, text_fest(QStringLiteral("Bauer "), 40));
+    EXPECT_EQ(rechts_trimmen(Terminliste.Termin[1].Textzeile2), QStringLiteral("Verbindlichkeit:E-1"));
+    EXPECT_EQ(Terminliste.Termin[1].Art, 3);
+    EXPECT_EQ(termin_datum_text(Terminliste.Termin[2]), QStringLiteral("15.03.2024"));
+    EXPECT_EQ(termin_zeit_text(Terminliste.Termin[2]), QStringLiteral("09:30"));
+    EXPECT_EQ(rechts_trimmen(Terminliste.Termin[2].Textzeile1), QStringLiteral("Müller GmbH"));
+    EXPECT_EQ(rechts_trimmen(Terminliste.Termin[2].Textzeile2), QStringLiteral("Forderung:4711"));
+    EXPECT_EQ(Terminliste.Termin[2].Art, 2);
 }
 
 class Dauerbuchungen : public JahrTest {
@@ -128,7 +128,7 @@ protected:
         Dauerbuchen_Pfad = programmordner();
         Dauerbuchungsliste.fill({});
         Dauerbuchungen_Anzahl = 0;
-        Terminliste.clear();
+        Terminliste.leeren();
         Standard_Uhrzeit = 8.0 / 24;
         zugriffsrechte_vorbelegen();
         Dauerbuchungsfenster = [this](const Dauerbuchungsvorschlag& v) {
@@ -195,13 +195,13 @@ TEST_F(Dauerbuchungen, FaelligeWerdenNacheinanderAngeboten) {
     EXPECT_DOUBLE_EQ(Dauerbuchungsliste[2].Faelligkeit, double(tagnummer(QDate(2024, 3, 11))));
     EXPECT_DOUBLE_EQ(Dauerbuchungsliste[3].Faelligkeit, double(tagnummer(QDate(2024, 2, 7))));
     // The next appointments, sorted by date.
-    ASSERT_EQ(Terminliste.size(), 2);
-    EXPECT_EQ(Terminliste[0].Datum, QStringLiteral("07.02.2024"));
-    EXPECT_EQ(Terminliste[0].Text1, QStringLiteral("DAUERBUCHUNG"));
-    EXPECT_EQ(Terminliste[0].Text2, text_fest(QStringLiteral("Miete Büro 3"), 40));
-    EXPECT_EQ(Terminliste[0].Art, 4);
-    EXPECT_EQ(Terminliste[0].Uhrzeit, QStringLiteral("08:00"));
-    EXPECT_EQ(Terminliste[1].Datum, QStringLiteral("10.04.2024"));
+    ASSERT_EQ(Terminliste.Anzahl, 2);
+    EXPECT_EQ(termin_datum_text(Terminliste.Termin[1]), QStringLiteral("07.02.2024"));
+    EXPECT_EQ(rechts_trimmen(Terminliste.Termin[1].Textzeile1), QStringLiteral("DAUERBUCHUNG"));
+    EXPECT_EQ(Terminliste.Termin[1].Textzeile2, text_fest(QStringLiteral("Miete Büro 3"), 40));
+    EXPECT_EQ(Terminliste.Termin[1].Art, 4);
+    EXPECT_EQ(termin_zeit_text(Terminliste.Termin[1]), QStringLiteral("08:00"));
+    EXPECT_EQ(termin_datum_text(Terminliste.Termin[2]), QStringLiteral("10.04.2024"));
 
     // The advanced dates are stored: read again, the same run offers nothing more than the
     // overdue entry's next period.
@@ -223,60 +223,27 @@ TEST_F(Dauerbuchungen, OhneBuchungsrechtOderFensterNichts) {
     dauerbuchungen_ausfuehren(QDateTime(QDate(2024, 3, 1), QTime(12, 0)));
     EXPECT_TRUE(angeboten_.isEmpty());
     EXPECT_DOUBLE_EQ(Dauerbuchungsliste[1].Faelligkeit, vorher);
-    EXPECT_TRUE(Terminliste.isEmpty());
+    EXPECT_TRUE(Terminliste.Anzahl == 0);
 }
 
 TEST_F(Dauerbuchungen, TerminlisteVollUndSortiert) {
     for (int i = 0; i < TERMINE_MAX; ++i)
         termin_eintragen(QStringLiteral("01.01.2024"), QStringLiteral("10:00"), QString::number(i), {}, 0, 0, 0, 0, 4);
-    ASSERT_EQ(Terminliste.size(), TERMINE_MAX);
-    EXPECT_EQ(Terminliste[0].Text1, QStringLiteral("0"));  // same moment: after the earlier ones
-    EXPECT_EQ(Terminliste[98].Text1, QStringLiteral("98"));
+    ASSERT_EQ(Terminliste.Anzahl, TERMINE_MAX);
+    EXPECT_EQ(rechts_trimmen(Terminliste.Termin[1].Textzeile1), QStringLiteral("0"));  // same moment: after the earlier ones
+    EXPECT_EQ(rechts_trimmen(Terminliste.Termin[99].Textzeile1), QStringLiteral("98"));
     termin_eintragen(QStringLiteral("01.01.2024"), QStringLiteral("09:00"), QStringLiteral("x"), {}, 0, 0, 0, 0, 4);
-    EXPECT_EQ(Terminliste.size(), TERMINE_MAX);
+    EXPECT_EQ(Terminliste.Anzahl, TERMINE_MAX);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Termineingabe"));
-    Terminliste.clear();
+    Terminliste.leeren();
     termin_eintragen(QStringLiteral("02.01.2024"), QStringLiteral("10:00"), QString(50, QLatin1Char('a')), {}, 0, 0,
                      0, 0, 2);
     termin_eintragen(QStringLiteral("02.01.2024"), QStringLiteral("09:59"), QStringLiteral("b"), {}, 0, 0, 0, 0, 2);
     termin_eintragen(QStringLiteral("02.01.2024"), QString(), QStringLiteral("c"), {}, 0, 0, 0, 0, 2);
-    ASSERT_EQ(Terminliste.size(), 2);
-    EXPECT_EQ(Terminliste[0].Text1, QStringLiteral("b"));
-    EXPECT_EQ(Terminliste[1].Text1.size(), 40);
-}
-
-TEST_F(Dauerbuchungen, DerTimerStartetKeinenZweitenLaufWaehrendDasBuchungsfensterOffenIst) {
-    const QDateTime jetzt(QDate(2024, 3, 10), QTime(12, 0));
-    JahrOffen = 1;
-    eintrag(1, QDate(2024, 2, 1), 1);  // five weeks overdue: still due after its step
-    eintrag(2, QDate(2024, 3, 1), 3);
-    termin_eintragen(QStringLiteral("01.02.2024"), QStringLiteral("08:00"), QStringLiteral("DAUERBUCHUNG"), {}, 0, 0, 0, 0, 4);
-    int pruefungen = 0;
-    Dauerbuchungsfenster = [&](const Dauerbuchungsvorschlag& v) {
-        EXPECT_TRUE(dauerbuchungslauf_aktiv());
-        angeboten_.append(v);
-        // The timer fires while the modal booking window is open.
-        ++pruefungen;
-        termine_pruefen(jetzt);
-        dauerbuchungen_ausfuehren(jetzt);
-    };
-    termine_pruefen(jetzt);
-    EXPECT_EQ(pruefungen, 2);
-    ASSERT_EQ(angeboten_.size(), 2);  // each due entry once
-    EXPECT_EQ(angeboten_[0].Text2, QStringLiteral("01.02"));
-    EXPECT_EQ(angeboten_[1].Text2, QStringLiteral("01.03"));
-    EXPECT_FALSE(dauerbuchungslauf_aktiv());
-    // The appointments the run entered wait for the next check; the overdue one is past.
-    ASSERT_EQ(Terminliste.size(), 2);
-    EXPECT_EQ(Terminliste[0].Datum, QStringLiteral("08.02.2024"));
-    EXPECT_EQ(Terminliste[1].Datum, QStringLiteral("01.04.2024"));
-    angeboten_.clear();
-    Dauerbuchungsfenster = [this](const Dauerbuchungsvorschlag& v) { angeboten_.append(v); };
-    termine_pruefen(jetzt);
-    ASSERT_EQ(angeboten_.size(), 1);
-    EXPECT_EQ(angeboten_[0].Text2, QStringLiteral("08.02"));
-    JahrOffen = 0;
+    ASSERT_EQ(Terminliste.Anzahl, 2);
+    EXPECT_EQ(rechts_trimmen(Terminliste.Termin[1].Textzeile1), QStringLiteral("b"));
+    EXPECT_EQ(rechts_trimmen(Terminliste.Termin[2].Textzeile1).size(), 40);
 }
 
 TEST_F(Dauerbuchungen, EineNichtGebuchteWirdNurNachRueckfrageWeitergesetzt) {
@@ -301,8 +268,8 @@ TEST_F(Dauerbuchungen, EineNichtGebuchteWirdNurNachRueckfrageWeitergesetzt) {
     // No: the first stays due, without a new appointment; the posted one moved on.
     EXPECT_DOUBLE_EQ(Dauerbuchungsliste[1].Faelligkeit, double(tagnummer(QDate(2024, 3, 1))));
     EXPECT_DOUBLE_EQ(Dauerbuchungsliste[2].Faelligkeit, double(tagnummer(QDate(2024, 4, 5))));
-    ASSERT_EQ(Terminliste.size(), 1);
-    EXPECT_EQ(Terminliste[0].Datum, QStringLiteral("05.04.2024"));
+    ASSERT_EQ(Terminliste.Anzahl, 1);
+    EXPECT_EQ(termin_datum_text(Terminliste.Termin[1]), QStringLiteral("05.04.2024"));
     // The next run offers it again; yes moves it on.
     angeboten_.clear();
     meldungen_.antworten({ANTWORT_JA});

@@ -268,6 +268,7 @@ TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
 
     // "Neu": the start runs again without the year and ignores the line it began with.
     Afaliste[3].Objekt = QStringLiteral("PKW");
+    termin_eintragen(QStringLiteral("01.01.2024"), QStringLiteral("07:00"), QStringLiteral("von MUSTER"), {}, 0, 0, 0, 0, 0);
     LetzteBuchungen[0].Beleg = QStringLiteral("B1");
     Kontentabelle[1][0].Art1 = 7;
     meldungen_.antworten({ANTWORT_JA});
@@ -284,6 +285,7 @@ TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
     EXPECT_EQ(Kontentabelle[1][0].Frei, 0);
     EXPECT_EQ(Kontentabelle[1][0].Art1, 7);  // only the fields the restart names are cleared
     EXPECT_TRUE(Afaliste[3].Objekt.isEmpty());
+    EXPECT_EQ(Terminliste.Anzahl, 0);  // the client's reminders go with it
     EXPECT_TRUE(LetzteBuchungen[0].Beleg.isEmpty());
     EXPECT_EQ(Kontentabelle[8][0].Nummer, QStringLiteral("8000 "));      // the system accounts are set again
     programm_start(programmordner() + QStringLiteral(",MUSTER,2024"));
@@ -391,14 +393,14 @@ TEST_F(Programmstart, DateienLadenLeertWasDerNeueMandantNichtHat) {
     programm_start(QString());
     const auto vorgabe = BriefkopfPositionen;
     BriefkopfPositionen[0] = {99, 99};
-    Terminliste << TerminSatz{QStringLiteral("01.01.2024"), QStringLiteral("07:00"), {}, {}, {}, 2};
+    termin_eintragen(QStringLiteral("01.01.2024"), QStringLiteral("07:00"), {}, {}, 0, 0, 0, 0, 2);
     Afa_Letzter = 5;
     Bankliste.Letzter = 3;
     Gliederungen.gliederung[0].letzte_zeile = 1;
     hostmodul().programm_dateien_laden(0);
     EXPECT_EQ(BriefkopfPositionen[0].x, vorgabe[0].x);
     EXPECT_EQ(BriefkopfPositionen[0].y, vorgabe[0].y);
-    EXPECT_TRUE(Terminliste.isEmpty());
+    EXPECT_TRUE(Terminliste.Anzahl == 0);
     EXPECT_EQ(Afa_Letzter, 0);
     EXPECT_EQ(Bankliste.Letzter, 0);
 
@@ -418,8 +420,8 @@ TEST_F(Programmstart, BerichtsbestandAusDenListen) {
     Debitoren_Letzter = 7;
     Kreditoren_Letzter = 1;
     Dauerbuchungen_Anzahl = 3;
-    Terminliste.clear();
-    Terminliste << TerminSatz{} << TerminSatz{};
+    Terminliste.leeren();
+    Terminliste.Anzahl = 2;
     Gliederungen.aktive_gliederung = 1;
     Gliederungen.gliederung[1].letzte_zeile = 42;
     buchhaltung_ports_einrichten();
@@ -444,7 +446,7 @@ TEST_F(Programmstart, BerichtsbestandAusDenListen) {
     jahreskopfwerte_leeren();
     EXPECT_TRUE(Form46a::hilfe_zeigen);
     EXPECT_TRUE(Form27::suchbegriff_abfragen);
-    Terminliste.clear();
+    Terminliste.leeren();
     Berichtsbestand = nullptr;
     Form46a::hilfe_zeigen = nullptr;
     Form27::suchbegriff_abfragen = nullptr;

@@ -1,0 +1,126 @@
+#include "planning/termindatei.h"
+
+#include "books/termine.h"
+#include "foundation/dateidienste.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/globale.h"
+#include "foundation/meldungen.h"
+#include "foundation/textdateien.h"
+#include "planning/terminpruefung.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+#include "platform/sperrdatei.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Reads one record; false when the file ended before its last line.
+bool terminsatz_lesen(Zeilenleser& l, TerminSatz& t, bool mit_art) {
+    // A number beyond 16 bits leaves its field as it was; the reader notes the damage.
+    const auto ganzzahl = [&l](int16_t& feld) {
+        if (l.ende()) return false;
+        l.ganzzahl(feld);
+        return true;
+    };
+    bool ganz = l.zahl(t.Datum) && l.zahl(t.Uhrzeit) && l.text(t.Textzeile1, 40) && l.text(t.Textzeile2, 40);
+    for (int16_t& flag : t.Vorwarnung) ganz = ganz && ganzzahl(flag);
+    for (double& zeit : t.Vorwarnzeit) ganz = ganz && l.zahl(zeit);
+    if (!mit_art) return ganz;
+    ganz = ganz && ganzzahl(t.Art);
+    // A kind this program does not know is taken as a plain appointment.
+    if (t.Art < TERMIN_NORMAL || t.Art > TERMIN_DAUERBUCHUNG) t.Art = TERMIN_NORMAL;
+    return ganz;
+}
+
+}  // namespace
+
+void termindatei_lesen(const QString& ordner, const QString& name, int16_t meldung) {
+    if (Terminfensterports.terminfenster_schliessen) Terminfensterports.terminfenster_schliessen();
+    Terminliste.leeren();
+    const QString datei = name + QStringLiteral(".TER");
+    if (!datei_pruefen(ordner, datei, meldung)) return;
+    const QString pfad = datei_finden(ordner_abschliessen(ordner) + datei);
+    QStringList zeilen;
+    QString fehler;
+    if (!textdatei_gesperrt_lesen(pfad, zeilen, &fehler)) {
+        meldung_zeigen(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht gelesen werden !") +
+                           QLatin1Char('\r') + fehler,
+                       MB_AUSRUF, Programmname);
+        return;
+    }
+    Zeilenleser l(zeilen);
+    QString kennung;
+    l.posten(kennung);
+    const bool mit_art = kennung == KENNUNG_TER;
+    // An older file begins with its count.
+    if (!mit_art) l = Zeilenleser(zeilen);
+    int16_t anzahl = 0;
+    if (!l.anzahl(anzahl, TERMINE_MAX, pfad)) return;
+    int gelesen = -1;
+    for (int i = 0; i <= anzahl; ++i) {
+        TerminSatz t;
+        if (!terminsatz_lesen(l, t, mit_art)) break;
+        Terminliste.Termin[size_t(i)] = t;
+        gelesen = i;
+    }
+    Terminliste.Anzahl = int16_t(std::max(gelesen, 0));
+    if (gelesen < anzahl)
+        datei_beschaedigt_melden(pfad, QStringLiteral("Die Datei endet nach ") + QString::number(Terminliste.Anzahl) +
+                                           QStringLiteral(" von ") + QString::number(anzahl) +
+                                           QStringLiteral(" Terminen."));
+    else if (!l.schaden().isEmpty())
+        datei_beschaedigt_melden(pfad, l.schaden());
+}
+
+QStringList termindatei_zeilen() {
+    const Terminlistensatz& liste = Terminliste;
+    const int anzahl = std::clamp<int>(liste.Anzahl, 0, TERMINE_MAX);
+    QStringList z{KENNUNG_TER, zahl_text(anzahl)};
+    for (int i = 0; i <= anzahl; ++i) {
+        const TerminSatz& t = liste.Termin[size_t(i)];
+        z << zahl_text(t.Datum) << zahl_text(t.Uhrzeit) << text_fest(t.Textzeile1, 40) << text_fest(t.Textzeile2, 40);
+        for (int16_t flag : t.Vorwarnung) z << zahl_text(flag);
+        for (double zeit : t.Vorwarnzeit) z << zahl_text(zeit);
+        z << zahl_text(t.Art);
+    }
+    return z;
+}
+
+bool termindatei_schreiben(const QString& pfad) {
+    return textdatei_gesperrt_sichern(pfad + QStringLiteral(".TER"), termindatei_zeilen());
+}
+
+QString terminprotokoll_zeile(int slot) {
+    const TerminSatz& t = Terminliste.Termin[size_t(std::clamp(slot, 0, TERMINE_MAX))];
+    return termin_datum_text(t) + QLatin1Char(' ') + termin_zeit_text(t) + QLatin1Char(' ') +
+           text_fest(t.Textzeile1, 40) + QLatin1Char(' ') + text_fest(t.Textzeile2, 40);
+}
+
+bool termin_protokollieren(int slot) {
+    const QString pfad = ordner_abschliessen(Termin_Pfad) + QStringLiteral("TERMINE.TXT");
+    QString fehler;
+    if (textzeile_gesperrt_anhaengen(pfad, terminprotokoll_zeile(slot), &fehler)) return true;
+    speicherfehler_zeigen(pfad, fehler);
+    return false;
+}
+
+void wochentage_vorbelegen() {
+    Wochentagsnamen = {QString(),
+                       QStringLiteral("Sonntag"),
+                       QStringLiteral("Montag"),
+                       QStringLiteral("Dienstag"),
+                       QStringLiteral("Mittwoch"),
+                       QStringLiteral("Donnerstag"),
+                       QStringLiteral("Freitag"),
+                       QStringLiteral("Samstag")};
+}
+
+QString wochentag_name(double datum) {
+    // Day 0 (30.12.1899) was a Saturday: weekday 7.
+    const int64_t tag = int64_t(std::floor(datum));
+    const int nummer = int(((tag + 6) % 7 + 7) % 7) + 1;
+    return Wochentagsnamen[size_t(nummer)];
+}

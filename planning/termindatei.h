@@ -1,0 +1,40 @@
+#pragma once
+// The appointment file <name>.TER of a client, the log of past appointments TERMINE.TXT
+// and the weekday names of the appointment window.
+//
+// The file is a text file of lines ended by CR LF in code page 1252: the tag "TERMINE-1",
+// the count, then slots 0 to the count, 13 lines each (day, time, two texts of 40
+// characters, four warning flags, four warning moments, the kind). An older file has no
+// tag (its first line is the count) and 12 lines a record, without the kind.
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+inline const QString KENNUNG_TER = QStringLiteral("TERMINE-1");
+
+// Reads <ordner>/<name>.TER into the Terminliste. The appointment window is closed first
+// (it may store its changes into the file it was opened for), then the list is emptied,
+// so nothing of a client read before stays when this one has no file. A count beyond 99 is reported
+// as damage and nothing is read; a file that ends within its records keeps the
+// appointments read whole, and the damage is reported.
+void termindatei_lesen(const QString& ordner, const QString& name, int16_t meldung);
+// Writes the list to <pfad>.TER, whole, through a temporary file under the file's lock.
+// A failed write is reported and leaves the former file as it was; false then.
+bool termindatei_schreiben(const QString& pfad);
+// The lines of the file for the list in memory.
+QStringList termindatei_zeilen();
+
+// The log line of an appointment: day "dd.mm.yyyy", time "hh:mm" and both texts of 40
+// characters, each after one blank (98 characters).
+QString terminprotokoll_zeile(int slot);
+// Appends the log line of the slot to TERMINE.TXT in the Termin_Pfad folder under the
+// file's lock; a failure is reported. False when nothing was written.
+bool termin_protokollieren(int slot);
+
+// Wochentagsnamen[1..7]: "Sonntag" to "Samstag" (index 1 is Sunday); index 0 is empty.
+inline std::array<QString, 8> Wochentagsnamen;
+void wochentage_vorbelegen();
+// The weekday name of a day number (Sunday = 1).
+QString wochentag_name(double datum);

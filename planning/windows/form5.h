@@ -1,0 +1,79 @@
+#pragma once
+// The appointment window "Termine": the appointments in a grid, one in the fields, and
+// adding, changing, deleting and printing them. It works on the program's appointment
+// list; the list is stored on the question when the window closes, or at once with
+// Auto_Save.
+#include "books/termine.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+class Gitter;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class Form5 : public QWidget {
+public:
+    explicit Form5(QWidget* eltern = nullptr);
+    ~Form5() override;
+
+    // The open appointment window, if any.
+    static Form5* offen();
+
+    // The commands of the button bar.
+    void hinzufuegen();  // befehl3, F2
+    void aendern();      // befehl4, F3
+    void loeschen();     // befehl2, F4
+    void neu();          // befehl5, F5
+    void drucken();      // befehl6, F6
+    // Row n of the grid (1 to Anzahl) becomes the chosen one and is shown in the fields.
+    void zeile_waehlen(int zeile);
+
+    int ausgewaehlt() const { return ausgewaehlt_; }
+    bool gespeichert() const { return gespeichert_; }
+    int art() const { return art_; }
+
+protected:
+    bool event(QEvent* ereignis) override;
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    bool taste_verarbeiten(int taste);
+    void terminliste_anzeigen();
+    void terminfelder_leeren();
+    void termin_hinzufuegen();
+    void termine_automatisch_speichern();
+    void geaendert();
+    // The slot of the chosen appointment where it stands now; 0 when it is gone.
+    int gewaehlter_slot();
+    void auswahl_merken(int zeile);
+    bool felder_gueltig();
+    void datum_verlassen();
+    void uhrzeit_verlassen();
+    void uhrzeit_taste_los(int taste);
+
+    Gitter* gitter0_ = nullptr;
+    std::array<QLineEdit*, 5> text_{};        // Text1 to Text4 (index 0 unused)
+    std::array<QCheckBox*, 5> kontroll_{};    // kontroll1 to kontroll4 (index 0 unused)
+    std::array<QRadioButton*, 5> option_{};   // SSOption1(0) to SSOption1(4)
+    QLabel* Bezeichnung6 = nullptr;
+    QPushButton* befehl1 = nullptr;
+    QPushButton* befehl2 = nullptr;
+    QPushButton* befehl3 = nullptr;
+    QPushButton* befehl4 = nullptr;
+    QPushButton* befehl5 = nullptr;
+    QPushButton* befehl6 = nullptr;
+    bool gespeichert_ = true;
+    int ausgewaehlt_ = 0;        // the chosen row, 0 for none
+    TerminSatz ausgewaehlt_termin_;  // the appointment it showed when it was chosen
+    int art_ = 0;
+    QString datei_;  // the appointment file of the client the window was opened for
+    static QPointer<Form5> offen_;
+};
