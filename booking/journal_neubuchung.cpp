@@ -265,6 +265,7 @@ bool journal_neu_buchen(const QString& quelle_text, const QString& ziel_text, co
         // written to the new folder stays there.
         Mandantenkontext = kontext_vorher;
         Kontentabelle = *kontentabelle_vorher;
+        kontenindex_erneuern();
         return false;
     }
     meldung_zeigen(QStringLiteral("Das Journal wurde ausgelesen und erneut komplett gebucht !"), MB_INFORMATION,
