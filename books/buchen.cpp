@@ -387,14 +387,17 @@ void letzte_buchungen_schieben() {
 }
 
 void letzte_buchungen_zeigen(int gitterindex, QObject* form) {
+    if (form == nullptr) return;
+    // The grid is looked up once for its 30 cells.
+    QObject* gitter = form->findChild<QObject*>(QStringLiteral("gitter(%1)").arg(gitterindex));
     for (int zeile = 0; zeile < 5; ++zeile) {
         const LetzteBuchungSatz& z = LetzteBuchungen[static_cast<size_t>(zeile)];
-        gitter_zelle_setzen(gitterindex, form, zeile, 0, z.Beleg);
-        gitter_zelle_setzen(gitterindex, form, zeile, 1, z.Datum);
-        gitter_zelle_setzen(gitterindex, form, zeile, 2, z.Soll);
-        gitter_zelle_setzen(gitterindex, form, zeile, 3, z.Haben);
-        gitter_zelle_setzen(gitterindex, form, zeile, 4, trimmen(z.Betrag));
-        gitter_zelle_setzen(gitterindex, form, zeile, 5, z.Text);
+        gitterzelle_schreiben(gitter, zeile, 0, z.Beleg);
+        gitterzelle_schreiben(gitter, zeile, 1, z.Datum);
+        gitterzelle_schreiben(gitter, zeile, 2, z.Soll);
+        gitterzelle_schreiben(gitter, zeile, 3, z.Haben);
+        gitterzelle_schreiben(gitter, zeile, 4, trimmen(z.Betrag));
+        gitterzelle_schreiben(gitter, zeile, 5, z.Text);
     }
 }
 

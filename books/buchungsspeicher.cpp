@@ -10,11 +10,13 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unordered_map>
 #include <vector>
@@ -29,8 +31,16 @@ constexpr int MARKE_EINTRAG = 24;
 constexpr int MARKE_NAME = 16;
 const char MARKE_KENNUNG[8] = {'Z', 'E', 'L', 'V', 'O', 'L', 'A', 'U'};
 
-// How many account files a bulk run keeps open at most.
-constexpr size_t OFFENE_KONTENBLAETTER = 256;
+// How many account files a bulk run keeps open at most: half of what the process may
+// open, at most 4096 (a chart has at most 3310 accounts).
+size_t offene_kontenblaetter() {
+    static const size_t n = [] {
+        struct rlimit r {};
+        if (::getrlimit(RLIMIT_NOFILE, &r) != 0 || r.rlim_cur == RLIM_INFINITY) return size_t(512);
+        return std::clamp<size_t>(size_t(r.rlim_cur) / 2, 16, 4096);
+    }();
+    return n;
+}
 
 void zahl64_setzen(char* z, int64_t wert) {
     const auto u = static_cast<uint64_t>(wert);
@@ -68,6 +78,7 @@ struct Speicher {
     QHash<QString, int64_t> registriert;  // account file name -> record count before
     std::unordered_map<QString, Kontenblatt> kontenblaetter;  // nodes stay where they are
     uint64_t uhr = 0;
+    QSet<QString> noch_zu_sichern;  // written account files closed before the end of the run
     // Balances: single postings lock and write records of file 5; a bulk run keeps the
     // whole file in memory under its whole-file lock.
     bool salden_geladen = false;
@@ -118,13 +129,12 @@ Kontenblatt& kontenblatt(Speicher& s, const QString& name, const QString& konto)
         it->second.benutzt = ++s.uhr;
         return it->second;
     }
-    if (s.lauf && size_t(s.kontenblaetter.size()) >= OFFENE_KONTENBLAETTER) {
-        // The file used longest ago and not waiting for its flush is closed; else the
-        // written ones are flushed first.
+    if (s.lauf && s.kontenblaetter.size() >= offene_kontenblaetter()) {
+        // The file used longest ago is closed; a written one is flushed at the end of the run.
         auto alt = s.kontenblaetter.end();
         for (auto i = s.kontenblaetter.begin(); i != s.kontenblaetter.end(); ++i)
             if (alt == s.kontenblaetter.end() || i->second.benutzt < alt->second.benutzt) alt = i;
-        if (alt->second.geschrieben) alt->second.datei.sync();
+        if (alt->second.geschrieben) s.noch_zu_sichern.insert(alt->second.datei.pfad());
         kontenblatt_freigeben(alt->second);
         s.kontenblaetter.erase(alt);
     }
@@ -404,17 +414,27 @@ void saldo_addieren(char* z, double betrag, int seite) {
 // flush failed: the marker then stays for the repair.
 void abschnitt_schliessen(Speicher& s, bool schreiben) {
     std::exception_ptr fehler;
-    if (schreiben && s.offen) {
+    if (schreiben && (s.offen || !s.noch_zu_sichern.isEmpty())) {
         try {
             if (s.lauf && s.salden_geladen && !s.salden_ohne_datei && s.salden_geschrieben) {
                 const int64_t ende = std::max(s.salden_laenge, s.salden_ende);
                 buecherdatei(5).schreiben_bytes(0, s.salden.constData(), size_t(std::min<int64_t>(ende, SALDENDATEI_LAENGE)));
             }
-            if (s.journal_geschrieben) s.journal.sync();
+            // Everything written, flushed together; then the marker is emptied.
+            std::vector<Satzdatei> geschlossene;
+            geschlossene.reserve(size_t(s.noch_zu_sichern.size()));
+            for (const QString& pfad : std::as_const(s.noch_zu_sichern)) {
+                geschlossene.emplace_back();
+                geschlossene.back().oeffnen(pfad, KONTENBLATTSATZ_LAENGE, false);
+            }
+            std::vector<Satzdatei*> sichern;
+            if (s.journal_geschrieben) sichern.push_back(&s.journal);
             for (auto& [name, k] : s.kontenblaetter)
-                if (k.geschrieben) k.datei.sync();
-            if (s.salden_geschrieben && buecherdatei(5).offen()) buecherdatei(5).sync();
-            marke_leeren(s);
+                if (k.geschrieben) sichern.push_back(&k.datei);
+            for (Satzdatei& d : geschlossene) sichern.push_back(&d);
+            if (s.salden_geschrieben && buecherdatei(5).offen()) sichern.push_back(&buecherdatei(5));
+            Satzdatei::sync_alle(sichern);
+            if (s.offen) marke_leeren(s);
         } catch (...) {
             fehler = std::current_exception();
         }
@@ -432,6 +452,7 @@ void abschnitt_schliessen(Speicher& s, bool schreiben) {
     s.offen = false;
     s.journal_geschrieben = false;
     s.registriert.clear();
+    s.noch_zu_sichern.clear();
     if (fehler) std::rethrow_exception(fehler);
 }
 
@@ -478,6 +499,13 @@ void zuruecknehmen(Speicher& s, const Rueckweg& r) {
 }  // namespace
 
 bool buchungslauf_aktiv() { return speicher().lauf; }
+
+bool buchungslauf_spaeter_sichern(const QString& pfad) {
+    Speicher& s = speicher();
+    if (!s.lauf) return false;
+    s.noch_zu_sichern.insert(pfad);
+    return true;
+}
 
 void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
     Speicher& s = speicher();

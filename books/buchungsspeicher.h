@@ -45,6 +45,9 @@ struct Buchungsfehler {
 void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr);
 // True when the balances of the current span live in memory (a bulk run).
 bool buchungslauf_aktiv();
+// In a bulk run: the file (an account file just made) is flushed with the run's files at
+// its end (true). Outside a run false: the caller flushes it.
+bool buchungslauf_spaeter_sichern(const QString& pfad);
 
 // A press of the booking window: its postings (the booking and its VAT line, the lines
 // of a split booking) are flushed together at the end. False when the flush failed

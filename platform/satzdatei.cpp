@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <thread>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -297,6 +298,31 @@ void Satzdatei::leeren() {
 
 void Satzdatei::sync() {
     if (fd_ >= 0 && ::fdatasync(fd_) != 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+}
+
+void Satzdatei::sync_alle(const std::vector<Satzdatei*>& dateien) {
+    if (dateien.size() <= 1) {
+        for (Satzdatei* d : dateien) d->sync();
+        return;
+    }
+    std::atomic<size_t> naechste{0};
+    std::atomic<int> fehler{0};
+    const auto arbeiten = [&] {
+        for (size_t i; (i = naechste.fetch_add(1)) < dateien.size();) {
+            const int fd = dateien[i]->fd_;
+            if (fd >= 0 && ::fdatasync(fd) != 0) {
+                int null = 0;
+                fehler.compare_exchange_strong(null, fehlernummer_aus_errno(errno));
+            }
+        }
+    };
+    std::vector<std::thread> helfer;
+    const size_t anzahl = std::min<size_t>(dateien.size(), 16) - 1;
+    helfer.reserve(anzahl);
+    for (size_t i = 0; i < anzahl; ++i) helfer.emplace_back(arbeiten);
+    arbeiten();
+    for (std::thread& t : helfer) t.join();
+    if (fehler.load() != 0) throw Laufzeitfehler(fehler.load());
 }
 
 bool Satzdatei::sperre(short art, int64_t start, int64_t laenge, bool werfen) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 // One record in memory with typed access at byte offsets.
 class Satz {
@@ -79,6 +80,9 @@ public:
     int64_t anhaengen(const Satz& satz);
     void leeren();
     void sync();
+    // Flushes several files to disk together: in parallel, so the file system joins their
+    // commits instead of making one after the other. Throws the first error.
+    static void sync_alle(const std::vector<Satzdatei*>& dateien);
 
     // Locks of the whole file or of records first..last (1-based). Non-blocking:
     // a lock held by another opener throws error 70. Write locks.
