@@ -166,8 +166,10 @@ void marke_oeffnen(Speicher& s) {
     if (!s.marke.offen()) s.marke.oeffnen(s.marke_pfad, 1, true);
 }
 
-void marke_eintragen(Speicher& s, const QString& name, int64_t anzahl) {
-    if (s.registriert.contains(name)) return;
+// Adds the account file to the marker; true when it was not named yet (the caller flushes
+// the marker before the file is written).
+bool marke_eintragen(Speicher& s, const QString& name, int64_t anzahl) {
+    if (s.registriert.contains(name)) return false;
     char e[MARKE_EINTRAG];
     std::memset(e, ' ', MARKE_NAME);
     const QByteArray n = text_nach_ansi(name.left(MARKE_NAME));
@@ -176,9 +178,7 @@ void marke_eintragen(Speicher& s, const QString& name, int64_t anzahl) {
     s.marke.schreiben_bytes(s.marke_laenge, e, MARKE_EINTRAG);
     s.marke_laenge += MARKE_EINTRAG;
     s.registriert.insert(name, anzahl);
-    // In a bulk run the files are flushed only at its end: the marker must be on the
-    // disk before the file it names is written.
-    if (s.lauf) s.marke.sync();
+    return true;
 }
 
 // A bulk run names every account file of the chart at once, with one flush of the marker.
@@ -550,8 +550,10 @@ void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
                     gesperrt.push_back(z);
                 }
             marke_oeffnen(s);
-            marke_eintragen(s, sn, soll->anzahl);
-            marke_eintragen(s, hn, haben->anzahl);
+            // The marker reaches the disk before any file it names is written, so that
+            // even a power loss in the middle leaves what the repair needs.
+            const bool soll_neu = marke_eintragen(s, sn, soll->anzahl);
+            if (marke_eintragen(s, hn, haben->anzahl) || soll_neu) s.marke.sync();
 
             // The journal record first, with both record numbers.
             b.journal.setze_zahl(0, double(s_nr));

@@ -5,11 +5,12 @@
 //
 // A posting locks the journal as a whole, then its account files and balance records, so
 // every record number is known before the first write. The marker then holds the journal's
-// record count and, before an account file is first written, that file's record count;
-// the journal record, both account-file records and the balances follow. At the end of the
+// record count and, before an account file is first written, that file's record count,
+// and is flushed to disk before any file it names is written; the journal record, both
+// account-file records and the balances follow. At the end of the
 // posting (of the press, of the bulk run) the files are flushed and the marker is emptied.
-// A failed write takes back what the booking wrote. A marker that a killed program left
-// behind is repaired by the next one that takes the journal lock (the year load, a
+// A failed write takes back what the booking wrote. A marker that a killed program (or a
+// power loss) left behind is repaired by the next one that takes the journal lock (the year load, a
 // posting): the bookings after the marked journal count stay that have both account-file
 // records, the rest is cut off the journal and the account files, and the balance file is
 // rebuilt from the account files. In the normal case the files are byte for byte what
