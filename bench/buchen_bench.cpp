@@ -189,12 +189,16 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\nPosting: %.0f bookings per second (%d bookings, %d accounts)\n", ergebnisse.buchungen_je_sekunde,
-                BUCHUNGEN, KONTEN);
+    std::printf("\nBulk posting: %.0f bookings per second (%d bookings, %d accounts); goal at least 30,000: %s\n",
+                ergebnisse.buchungen_je_sekunde, BUCHUNGEN, KONTEN, ergebnisse.buchungen_je_sekunde >= 30000 ? "met" : "NOT met");
     std::printf("Balance rebuild: %.1f ms (best of 5)\n", ergebnisse.neuaufbau_ms);
     if (ergebnisse.ledger_ms >= 0) {
+        const double verhaeltnis = ergebnisse.ledger_ms / ergebnisse.neuaufbau_ms;
         std::printf("ledger -f FILE bal: %.1f ms (best of 5)\n", ergebnisse.ledger_ms);
-        std::printf("Rebuild faster than ledger: %s\n", ergebnisse.neuaufbau_ms < ergebnisse.ledger_ms ? "yes" : "NO");
+        std::printf("Rebuild %.1fx faster than ledger; goal at least 30x: %s\n", verhaeltnis,
+                    verhaeltnis >= 30 ? "met" : "NOT met");
+    } else {
+        std::printf("ledger is not installed: no comparison (tools/bench installs it)\n");
     }
     return 0;
 }

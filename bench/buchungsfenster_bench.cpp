@@ -133,7 +133,8 @@ int main(int argc, char** argv) {
         for (double t : c) cpu_summe += t;
         std::printf("processor time of a press: mean %.2f ms, median %.2f ms, max %.2f ms\n",
                     cpu_summe / double(c.size()), c[c.size() / 2], c.back());
-        std::printf("Under 20 ms (95th percentile): %s\n", z[z.size() * 95 / 100] < 20 ? "yes" : "NO");
+        std::printf("95th percentile %.2f ms; goal under 10 ms: %s\n", z[z.size() * 95 / 100],
+                    z[z.size() * 95 / 100] < 10 ? "met" : "NOT met");
     }
     return 0;
 }

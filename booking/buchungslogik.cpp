@@ -168,7 +168,37 @@ bool einzelbuchung_schreiben(const QString& beleg, const QString& datum, const Q
                              Journalsatz.Betrag);
 }
 
+namespace {
+// The postings of one press are flushed to disk together at its end; a flush that fails
+// (reported) leaves the press not done.
+template <typename F>
+Buchungsausgang als_ein_druck(F buchen) {
+    buchungsabschnitt_beginnen();
+    Buchungsausgang a = Buchungsausgang::Abgewiesen;
+    try {
+        a = buchen();
+    } catch (...) {
+        buchungsabschnitt_beenden();
+        throw;
+    }
+    return buchungsabschnitt_beenden() ? a : Buchungsausgang::Abgewiesen;
+}
+
+Buchungsausgang einzelbuchung_buchen_im_druck(const Einzelbuchungsdaten& d, QObject* form, bool* keine_ust);
+
+Buchungsausgang splittbuchung_buchen_im_druck(const Splittbuchungsdaten& d, QObject* form);
+}  // namespace
+
 Buchungsausgang einzelbuchung_buchen(const Einzelbuchungsdaten& d, QObject* form, bool* keine_ust) {
+    return als_ein_druck([&] { return einzelbuchung_buchen_im_druck(d, form, keine_ust); });
+}
+
+Buchungsausgang splittbuchung_buchen(const Splittbuchungsdaten& d, QObject* form) {
+    return als_ein_druck([&] { return splittbuchung_buchen_im_druck(d, form); });
+}
+
+namespace {
+Buchungsausgang einzelbuchung_buchen_im_druck(const Einzelbuchungsdaten& d, QObject* form, bool* keine_ust) {
     if (keine_ust) *keine_ust = false;
     if (!buchungslogik_recht()) return Buchungsausgang::Abgewiesen;
     if (!buchungsdatum_pruefen(d.Datum)) return Buchungsausgang::Abgewiesen;
@@ -216,6 +246,7 @@ Buchungsausgang einzelbuchung_buchen(const Einzelbuchungsdaten& d, QObject* form
     }
     return Buchungsausgang::Gebucht;
 }
+}  // namespace
 
 // --- split bookings ---------------------------------------------------------------------------
 
@@ -240,7 +271,8 @@ QString splitt_gegenkonto() {
     return trimmen(t).isEmpty() ? QStringLiteral("-DoB-") : t;
 }
 
-Buchungsausgang splittbuchung_buchen(const Splittbuchungsdaten& d, QObject* form) {
+namespace {
+Buchungsausgang splittbuchung_buchen_im_druck(const Splittbuchungsdaten& d, QObject* form) {
     if (!buchungslogik_recht()) return Buchungsausgang::Abgewiesen;
     const QString datum = rechts_trimmen(d.Datum);
     if (!buchungsdatum_pruefen(datum)) return Buchungsausgang::Abgewiesen;
@@ -333,6 +365,8 @@ Buchungsausgang splittbuchung_buchen(const Splittbuchungsdaten& d, QObject* form
     }
     return Buchungsausgang::Gebucht;
 }
+
+}  // namespace
 
 bool kontostand_lesen(int klasse, int slot, double& stand) {
     if (klasse < 0 || klasse >= KLASSEN || slot < 0 || slot >= SLOTS) return false;

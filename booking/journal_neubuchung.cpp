@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -51,10 +53,11 @@ public:
         Satzdatei* d = datei(konto);
         if (d == nullptr || satznummer > double(d->anzahl())) return {};
         try {
+            // Only the record's kind code, read from its bytes.
             Satz s(KONTENBLATTSATZ_LAENGE);
             d->lesen(int64_t(satznummer), s);
             // A header record (blank code) names no kind.
-            const QString code = KontenblattSatz::aus_satz(s).Buchungsartcode;
+            const QString code = s.text(0, 5);
             return trimmen(code).isEmpty() ? QString() : code;
         } catch (const Laufzeitfehler&) {
             return {};
@@ -110,8 +113,26 @@ void neubuchung_pruefen(bool ok) {
     if (!ok) throw Neubuchung_Abbruch{};
 }
 
+void neubuchung_im_lauf(Satzdatei& journal, const QString& quelle, const Fortschrittsanzeige& zeigen,
+                        bool mit_anzeige);
+
 // Steps 8 to 12 of the run: the new folder is the open year's folder already.
-void neubuchung_ausfuehren(Satzdatei& journal, const QString& quelle, const Fortschrittsanzeige& zeigen) {
+void neubuchung_ausfuehren(Satzdatei& journal, const QString& quelle, const Fortschrittsanzeige& zeigen,
+                           bool mit_anzeige) {
+    // One run from the first account file made to the last booking: everything it writes
+    // is flushed together at its end.
+    buchungslauf_beginnen();
+    try {
+        neubuchung_im_lauf(journal, quelle, zeigen, mit_anzeige);
+    } catch (...) {
+        buchungslauf_beenden();
+        throw;
+    }
+    neubuchung_pruefen(buchungslauf_beenden());
+}
+
+void neubuchung_im_lauf(Satzdatei& journal, const QString& quelle, const Fortschrittsanzeige& zeigen,
+                        bool mit_anzeige) {
     const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     for (int slot = 0; slot < SLOTS; ++slot)
         for (int klasse = 0; klasse < KLASSEN; ++klasse) {
@@ -149,15 +170,20 @@ void neubuchung_ausfuehren(Satzdatei& journal, const QString& quelle, const Fort
         const JournalSatz kopf = JournalSatz::aus_satz(satz);
         if (trimmen(kopf.Soll).isEmpty() && trimmen(kopf.Haben).isEmpty()) erster = 2;
     }
-    buchungslauf_beginnen();
-    try {
-        for (int64_t nr = erster; nr <= anzahl; ++nr) {
-            journal.lesen(nr, satz);
+    // The journal read in blocks of records.
+    QByteArray block;
+    for (int64_t erster_im_block = erster; erster_im_block <= anzahl;) {
+        const int64_t im_block = journal.lesen_mehrere(erster_im_block, std::min<int64_t>(512, anzahl - erster_im_block + 1), block);
+        if (im_block <= 0) break;
+        for (int64_t i = 0; i < im_block; ++i) {
+            const int64_t nr = erster_im_block + i;
+            std::memcpy(satz.daten().data(), block.constData() + i * JOURNALSATZ_LAENGE, JOURNALSATZ_LAENGE);
             const JournalSatz j = JournalSatz::aus_satz(satz);
             const KontopositionSatz soll = neubuchung_position(j, j.Soll);
             const KontopositionSatz haben = neubuchung_position(j, j.Haben);
-            zeigen(QStringLiteral("Buchung (") + zahl_text(double(nr - erster + 1)) + QStringLiteral("): ") + text_fest(j.Text1, 40) +
-                   QStringLiteral(" wurde gelesen ..."));
+            if (mit_anzeige)
+                zeigen(QStringLiteral("Buchung (") + zahl_text(double(nr - erster + 1)) + QStringLiteral("): ") +
+                       text_fest(j.Text1, 40) + QStringLiteral(" wurde gelesen ..."));
             journalsatz_fuellen(0, 0, j.Beleg, j.Datum, j.Soll, j.Haben, QString(), j.Text1, j.Text2, j.Text3,
                                 j.Splittkennung, j.Markierung, j.Frei1, j.Frei2, j.Frei3, j.Frei4, j.Frei5, j.Splittkonten,
                                 j.Splittbetraege);
@@ -167,14 +193,11 @@ void neubuchung_ausfuehren(Satzdatei& journal, const QString& quelle, const Fort
             QString code = quellkonten.artcode(j.Soll, j.SollSatznummer);
             if (code.isEmpty()) code = quellkonten.artcode(j.Haben, j.HabenSatznummer);
             if (code.isEmpty()) code = code_in_kraft;
-            neubuchung_pruefen(buchung_verbuchen(code, 0, nullptr, j.Splittkennung, soll.Klasse, soll.Slot, haben.Klasse,
-                                                 haben.Slot, j.Betrag));
+            neubuchung_pruefen(buchung_verbuchen(code, 0, nullptr, j.Splittkennung, soll.Klasse, soll.Slot,
+                                                 haben.Klasse, haben.Slot, j.Betrag));
         }
-    } catch (...) {
-        buchungslauf_beenden();
-        throw;
+        erster_im_block += im_block;
     }
-    neubuchung_pruefen(buchungslauf_beenden());
 }
 
 }  // namespace
@@ -247,7 +270,7 @@ bool journal_neu_buchen(const QString& quelle_text, const QString& ziel_text, co
 
     bool ok = false;
     try {
-        neubuchung_ausfuehren(journal, quelle, zeigen);
+        neubuchung_ausfuehren(journal, quelle, zeigen, bool(fortschritt));
         zeigen(QStringLiteral("Alle Buchungen sind durchgeführt worden ..."));
         journal.entsperren();
         journal.schliessen();
@@ -265,6 +288,7 @@ bool journal_neu_buchen(const QString& quelle_text, const QString& ziel_text, co
         // written to the new folder stays there.
         Mandantenkontext = kontext_vorher;
         Kontentabelle = *kontentabelle_vorher;
+        kontenindex_erneuern();
         return false;
     }
     meldung_zeigen(QStringLiteral("Das Journal wurde ausgelesen und erneut komplett gebucht !"), MB_INFORMATION,

@@ -1,5 +1,6 @@
 #include "books/buchen.h"
 
+#include "books/buchungsspeicher.h"
 #include "books/kontodienste.h"
 #include "books/salden.h"
 #include "foundation/dateidienste.h"
@@ -10,7 +11,7 @@
 #include "platform/meldung.h"
 
 #include <QFileInfo>
-#include <QSet>
+#include <QHash>
 
 #include <algorithm>
 
@@ -19,23 +20,8 @@
 
 namespace {
 
-// Paths written during a bulk run, flushed at its end.
-struct Buchungslauf {
-    bool aktiv = false;
-    QSet<QString> pfade;
-};
-Buchungslauf& buchungslauf() {
-    static Buchungslauf l;
-    return l;
-}
-
-// A file that posting wrote: flushed now, or at the end of the bulk run.
-void geschrieben(Satzdatei& d) {
-    if (buchungslauf().aktiv)
-        buchungslauf().pfade.insert(d.pfad());
-    else
-        d.sync();
-}
+// A file that an append primitive wrote: flushed now.
+void geschrieben(Satzdatei& d) { d.sync(); }
 
 void buchungsfehler_zeigen(const QString& titel, const Laufzeitfehler& f) {
     fehler_setzen(f.nummer, f.text);
@@ -84,33 +70,92 @@ bool seite_pruefen(const QString& konto, int klasse, int slot, const QString& se
     return true;
 }
 
+// The open year's folder exists: looked at once per folder.
+bool jahresordner_vorhanden() {
+    static QString geprueft;
+    const QString ordner = jahresordner();
+    if (ordner.isEmpty()) return false;
+    if (ordner == geprueft) return true;
+    if (!QFileInfo(datei_finden(ordner)).isDir()) return false;
+    geprueft = ordner;
+    return true;
+}
+
+// The trial-balance window follows the balances of single bookings, outside the opening
+// balance; a bulk run refreshes it once at its end.
+void saldenliste_nachfuehren() {
+    if (Jahresstatus == 2 || buchungslauf_aktiv()) return;
+    if ((BS_Saldenliste == 1 || BS_Saldenliste == -1) && Saldenliste_Fenster != nullptr) {
+        int16_t klasse_gezeigt = Saldenklasse;
+        saldenliste_fuellen(klasse_gezeigt, Saldenliste_Fenster);
+    }
+}
+
 }  // namespace
 
 // --- account lookup ------------------------------------------------------------------
 
+namespace {
+// The chart's numbers and short codes to their cells (klasse * SLOTS + slot), the last in
+// slot-major order where several cells share one. Built when the chart loads or is stored,
+// and again whenever a cell no longer holds what the index says.
+struct Kontenindex {
+    bool gueltig = false;
+    QHash<QString, int> nummern, kurzzeichen;
+};
+Kontenindex& kontenindex() {
+    static Kontenindex i;
+    return i;
+}
+
+bool nicht_leer(const QString& t) {
+    for (const QChar c : t)
+        if (c != QLatin1Char(' ')) return true;
+    return false;
+}
+
+void kontenindex_aufbauen() {
+    Kontenindex& i = kontenindex();
+    i.nummern.clear();
+    i.kurzzeichen.clear();
+    for (int slot = 0; slot < SLOTS; ++slot)
+        for (int klasse = 0; klasse < KLASSEN; ++klasse) {
+            const KontoSatz& k = zelle(klasse, slot);
+            if (nicht_leer(k.Nummer)) i.nummern.insert(k.Nummer, klasse * SLOTS + slot);
+            if (nicht_leer(k.Kurzzeichen)) i.kurzzeichen.insert(k.Kurzzeichen, klasse * SLOTS + slot);
+        }
+    i.gueltig = true;
+}
+
+// The cell of a 5-character text by number, else by short code; -1 when none. A number
+// match takes precedence.
+int kontenindex_suchen(const QString& konto) {
+    Kontenindex& i = kontenindex();
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        if (!i.gueltig) kontenindex_aufbauen();
+        const int n = i.nummern.value(konto, -1);
+        const int k = n < 0 ? i.kurzzeichen.value(konto, -1) : -1;
+        const int z = n >= 0 ? n : k;
+        // The index holds what the chart held when it was built: a cell that changed since,
+        // or a text it does not know, builds it again once.
+        if (z >= 0 && (n >= 0 ? zelle(z / SLOTS, z % SLOTS).Nummer : zelle(z / SLOTS, z % SLOTS).Kurzzeichen) == konto &&
+            (n >= 0 || versuch == 1))
+            return z;
+        if (z < 0 && versuch == 1) return -1;
+        i.gueltig = false;
+    }
+    return -1;
+}
+}  // namespace
+
+void kontenindex_erneuern() { kontenindex().gueltig = false; }
+
 bool konto_pruefen(QString& konto) {
     konto = text_fest(konto, 5);
     if (trimmen(konto).isEmpty()) return false;
-    // A number match wins; among equal matches the last in slot-major order.
-    int nummer_klasse = -1, nummer_slot = -1, kurz_klasse = -1, kurz_slot = -1;
-    for (int slot = 0; slot < SLOTS; ++slot) {
-        for (int klasse = 0; klasse < KLASSEN; ++klasse) {
-            const KontoSatz& k = zelle(klasse, slot);
-            if (k.Nummer == konto) {
-                nummer_klasse = klasse;
-                nummer_slot = slot;
-            } else if (k.Kurzzeichen == konto) {
-                kurz_klasse = klasse;
-                kurz_slot = slot;
-            }
-        }
-    }
-    int klasse = nummer_klasse, slot = nummer_slot;
-    if (klasse < 0) {
-        klasse = kurz_klasse;
-        slot = kurz_slot;
-    }
-    if (klasse < 0) return false;
+    const int z = kontenindex_suchen(konto);
+    if (z < 0) return false;
+    const int klasse = z / SLOTS, slot = z % SLOTS;
     Kontoposition.Klasse = static_cast<int16_t>(klasse);
     Kontoposition.Slot = static_cast<int16_t>(slot);
     konto = text_fest(zelle(klasse, slot).Nummer, 5);
@@ -202,7 +247,7 @@ bool buchung_verbuchen(const QString& code, int16_t zeigen, QObject* form, int16
                        int soll_klasse, int soll_slot, int haben_klasse, int haben_slot, double betrag) {
     JournalSatz& j = Journalsatz;
     // Everything is checked before the first write.
-    if (jahresordner().isEmpty() || !QFileInfo(datei_finden(jahresordner())).isDir()) {
+    if (!jahresordner_vorhanden()) {
         buchung_abweisen(QStringLiteral("Es ist kein Jahr geöffnet."));
         return false;
     }
@@ -234,31 +279,41 @@ bool buchung_verbuchen(const QString& code, int16_t zeigen, QObject* form, int16
     k.Habenbetrag = 0;
     k.Splittkennung = splittkennung;
     k.Frei2 = 0;
-    if (!kontenblatt_anhaengen(j.Soll)) return false;
-    const int32_t soll_nr = Satznummer;
+    Buchungssaetze b;
+    b.soll_konto = j.Soll;
+    b.haben_konto = j.Haben;
+    b.soll = k.satz();
     k.Gegenkonto = j.Soll;
     k.Sollbetrag = 0;
     k.Habenbetrag = j.Betrag;
-    if (!kontenblatt_anhaengen(j.Haben)) return false;
-    const int32_t haben_nr = Satznummer;
+    b.haben = k.satz();
 
-    // The journal record with both record numbers.
-    j.SollSatznummer = soll_nr;
-    j.HabenSatznummer = haben_nr;
+    // The journal record; its record numbers are set when the account files are locked.
     j.Splittkennung = splittkennung;
     j.Markierung = 0;
     j.Frei1 = j.Frei2 = j.Frei5 = 0;
     j.Frei3 = j.Frei4 = 0;
-    if (!journal_anhaengen()) return false;
+    b.journal = j.satz();
 
-    // The balances; a zero amount changes none.
-    if (betrag != 0) {
-        if (position_gueltig(soll_klasse, soll_slot) && zelle(soll_klasse, soll_slot).ist_konto())
-            if (!saldo_buchen(betrag, soll_klasse, soll_slot, 1)) return false;
-        if (position_gueltig(haben_klasse, haben_slot) && zelle(haben_klasse, haben_slot).ist_konto())
-            if (!saldo_buchen(betrag, haben_klasse, haben_slot, 2)) return false;
+    // The balances of the sides that are accounts of the chart.
+    b.betrag = betrag;
+    if (position_gueltig(soll_klasse, soll_slot) && zelle(soll_klasse, soll_slot).ist_konto())
+        b.soll_saldo = zellensatz(soll_klasse, soll_slot);
+    if (position_gueltig(haben_klasse, haben_slot) && zelle(haben_klasse, haben_slot).ist_konto())
+        b.haben_saldo = zellensatz(haben_klasse, haben_slot);
+
+    int32_t soll_nr = 0, haben_nr = 0;
+    try {
+        buchung_speichern(b, soll_nr, haben_nr);
+    } catch (const Buchungsfehler& f) {
+        buchungsfehler_zeigen(f.kontenblatt ? QStringLiteral("Buchensave: Fehler !") : QStringLiteral("Buchen: Fehler !"),
+                              Laufzeitfehler(f.nummer, f.text));
+        return false;
     }
+    j.SollSatznummer = soll_nr;
+    j.HabenSatznummer = haben_nr;
     Satznummer = haben_nr;
+    if (betrag != 0 && (b.soll_saldo > 0 || b.haben_saldo > 0)) saldenliste_nachfuehren();
 
     if (zeigen == -1) {
         letzte_buchungen_schieben();
@@ -321,11 +376,7 @@ bool saldo_buchen(double betrag, int klasse, int slot, int seite) {
         buchungsfehler_zeigen(QStringLiteral("Buchen: Fehler !"), f);
         return false;
     }
-    if (Jahresstatus == 2) return true;
-    if ((BS_Saldenliste == 1 || BS_Saldenliste == -1) && Saldenliste_Fenster != nullptr) {
-        int16_t klasse_gezeigt = Saldenklasse;
-        saldenliste_fuellen(klasse_gezeigt, Saldenliste_Fenster);
-    }
+    saldenliste_nachfuehren();
     return true;
 }
 
@@ -336,14 +387,17 @@ void letzte_buchungen_schieben() {
 }
 
 void letzte_buchungen_zeigen(int gitterindex, QObject* form) {
+    if (form == nullptr) return;
+    // The grid is looked up once for its 30 cells.
+    QObject* gitter = form->findChild<QObject*>(QStringLiteral("gitter(%1)").arg(gitterindex));
     for (int zeile = 0; zeile < 5; ++zeile) {
         const LetzteBuchungSatz& z = LetzteBuchungen[static_cast<size_t>(zeile)];
-        gitter_zelle_setzen(gitterindex, form, zeile, 0, z.Beleg);
-        gitter_zelle_setzen(gitterindex, form, zeile, 1, z.Datum);
-        gitter_zelle_setzen(gitterindex, form, zeile, 2, z.Soll);
-        gitter_zelle_setzen(gitterindex, form, zeile, 3, z.Haben);
-        gitter_zelle_setzen(gitterindex, form, zeile, 4, trimmen(z.Betrag));
-        gitter_zelle_setzen(gitterindex, form, zeile, 5, z.Text);
+        gitterzelle_schreiben(gitter, zeile, 0, z.Beleg);
+        gitterzelle_schreiben(gitter, zeile, 1, z.Datum);
+        gitterzelle_schreiben(gitter, zeile, 2, z.Soll);
+        gitterzelle_schreiben(gitter, zeile, 3, z.Haben);
+        gitterzelle_schreiben(gitter, zeile, 4, trimmen(z.Betrag));
+        gitterzelle_schreiben(gitter, zeile, 5, z.Text);
     }
 }
 
@@ -377,27 +431,3 @@ void letzte_buchungen_laden() {
     buecherdatei_schliessen(1);
 }
 
-// --- bulk runs --------------------------------------------------------------------------------
-
-void buchungslauf_beginnen() {
-    buchungslauf().aktiv = true;
-    buchungslauf().pfade.clear();
-}
-
-bool buchungslauf_beenden() {
-    Buchungslauf& l = buchungslauf();
-    l.aktiv = false;
-    bool ok = true;
-    for (const QString& pfad : std::as_const(l.pfade)) {
-        try {
-            Satzdatei d;
-            d.oeffnen(pfad, 1, false);
-            d.sync();
-        } catch (const Laufzeitfehler& f) {
-            if (ok) buchungsfehler_zeigen(QStringLiteral("Buchen: Fehler !"), f);
-            ok = false;
-        }
-    }
-    l.pfade.clear();
-    return ok;
-}

@@ -2,6 +2,7 @@
 // Posting: every booking reaches the books through buchung_verbuchen, which writes it
 // into the Soll and the Haben account file, appends it to the journal and adds it to
 // both accounts' totals in FSALDEN.DAT.
+#include "books/buchungsspeicher.h"
 #include "books/buecherdateien.h"
 #include "foundation/einstellungswerte.h"
 
@@ -88,7 +89,10 @@ void letzte_buchungen_schieben();
 void letzte_buchungen_zeigen(int gitterindex, QObject* form);
 void letzte_buchungen_laden();
 
-// A bulk run (re-posting, takeover, import): the files posting touches are flushed to
-// disk once at its end instead of after every booking. Returns false when a flush failed.
+// A bulk run (re-posting, journal conversion, takeover): the journal, the balance file and
+// the account files it writes stay open and locked for the run (at most a bounded number
+// of account files at once), the balances are kept in memory and written once, and
+// everything is flushed to disk once at its end. Another program that posts meanwhile
+// gets the "in use" answer. Returns false when the final write or flush failed (reported).
 void buchungslauf_beginnen();
 bool buchungslauf_beenden();

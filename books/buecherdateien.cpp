@@ -2,6 +2,7 @@
 
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
+#include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -280,8 +282,12 @@ bool kontotext_als_dateiname_ok(const QString& konto) {
     return true;
 }
 
+QString kontenblatt_name(const QString& konto) {
+    return rechts_trimmen(QStringLiteral("F") + konto.left(7)) + QStringLiteral(".KON");
+}
+
 QString kontenblatt_pfad(const QString& jahr, const QString& konto) {
-    const QString name = rechts_trimmen(QStringLiteral("F") + konto.left(7)) + QStringLiteral(".KON");
+    const QString name = kontenblatt_name(konto);
     // The open year's files lie in its folder, whatever folder holds that folder (a year
     // rebuilt from its journal lives outside the client folder).
     if (!jahresordner().isEmpty() && trimmen(jahr) == aktuelles_jahr()) return datei_finden(jahresordner() + name);
@@ -356,10 +362,16 @@ bool kontendatei_laden(Kontenlayout layout) {
         kontendatei_mit_laenge_oeffnen(laenge);
         Satzdatei& d = buecherdatei(3);
         d.sperren_warten();
+        // The whole chart with one read; records past the end of the file read as zeros.
+        const int64_t saetze = int64_t(Hoechste_Klasse + 1) * (Hoechster_Slot + 1);
+        QByteArray alle;
+        d.lesen_mehrere(1, saetze, alle);
+        alle.resize(qsizetype(saetze) * laenge, '\0');
         Satz s(laenge);
         for (int slot = 0; slot <= Hoechster_Slot; ++slot) {
             for (int klasse = 0; klasse <= Hoechste_Klasse; ++klasse) {
-                d.lesen(klasse * (Hoechster_Slot + 1) + slot + 1, s);
+                const int64_t nr = klasse * (Hoechster_Slot + 1) + slot + 1;
+                std::memcpy(s.daten().data(), alle.constData() + (nr - 1) * laenge, size_t(laenge));
                 KontoSatz& z = (*neu)[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
                 z = layout == Kontenlayout::aktuell ? KontoSatz::aus_satz(s)
                     : layout == Kontenlayout::v403  ? KontoSatz::aus_satz_403(s)
@@ -380,6 +392,7 @@ bool kontendatei_laden(Kontenlayout layout) {
         warten_beginnen();
     }
     Kontentabelle = *neu;
+    kontenindex_erneuern();
     if (layout != Kontenlayout::aktuell) {
         warten_beenden();
         meldung_zeigen(QStringLiteral("Bitte speichern Sie den ZELVO NT erneut ab !"), MB_AUSRUF,
@@ -425,6 +438,7 @@ bool kontendatei_vollstaendig() {
 }
 
 bool kontendatei_schreiben(int nur_slot, int nur_klasse) {
+    kontenindex_erneuern();
     try {
         if (!kontendatei_vollstaendig()) {
             kontendatei_ersetzen();
@@ -551,4 +565,45 @@ bool saldendatei_oeffnen() {
         fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
         return false;
     }
+}
+
+// --- readers of whole account files ------------------------------------------------
+
+void saetze_blockweise_lesen(const Satzdatei& d, const std::function<void(const char* saetze, int64_t anzahl)>& leser) {
+    constexpr int64_t BLOCK = 512;
+    const int64_t anzahl = d.anzahl();
+    QByteArray block;
+    for (int64_t erster = 1; erster <= anzahl;) {
+        const int64_t n = d.lesen_mehrere(erster, std::min(BLOCK, anzahl - erster + 1), block);
+        if (n <= 0) break;
+        leser(block.constData(), n);
+        erster += n;
+    }
+}
+
+namespace {
+// A two-character part of a date as the locale-free conversion reads it; false when it
+// holds no number at all. Two digits are read at once, anything else through the text.
+bool datumsteil_bytes(const char* p, int& wert) {
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    if (ziffer(p[0]) && ziffer(p[1])) {
+        wert = (p[0] - '0') * 10 + (p[1] - '0');
+        return true;
+    }
+    const QString t = trimmen(ansi_nach_text(p, 2));
+    if (t.isEmpty()) return false;
+    const QChar c = t.at(0);
+    if (!c.isDigit() && c != QLatin1Char('+') && c != QLatin1Char('-')) return false;
+    wert = static_cast<int>(zahl_lesen(t));
+    return true;
+}
+}  // namespace
+
+bool datumsschluessel_bytes(const char* datum, int& schluessel, int& monat, bool& monat_ok) {
+    int tag = 0;
+    const bool tag_ok = datumsteil_bytes(datum, tag);
+    monat_ok = datumsteil_bytes(datum + 3, monat);
+    if (!tag_ok || !monat_ok) return false;
+    schluessel = tag + monat * 31;
+    return true;
 }

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 
 // Sizes of the chart: 10 classes (0 to 9) by 331 slots (0 to 330).
 constexpr int KLASSEN = 10;
@@ -126,6 +128,10 @@ struct SaldoSatz {
 // The chart of accounts of the open year: Kontentabelle[klasse][slot].
 inline std::array<std::array<KontoSatz, SLOTS>, KLASSEN> Kontentabelle;
 
+// The lookup of accounts by number and short code (konto_pruefen) keeps an index of the
+// chart; it is built anew after this call (the chart was loaded or stored).
+void kontenindex_erneuern();
+
 // The highest slot and class index of the year header (records 10 and 11): the bounds
 // of the fkonten.rel readers. Checked against the table before any read.
 inline int16_t Hoechster_Slot = SLOTS - 1;
@@ -179,6 +185,26 @@ void kontenblatt_oeffnen(const QString& jahr, const QString& konto, int dateinum
 // anlegen false a missing file is error 53.
 void kontenblatt_oeffnen_ohne_meldung(const QString& jahr, const QString& konto, int dateinummer, bool anlegen);
 bool saldendatei_oeffnen();
+
+// --- readers of whole account files ------------------------------------------------
+
+// Reads the records of an open record file in blocks, from record 1 to its last whole
+// record, and hands each block (anzahl records one after another) to the reader.
+void saetze_blockweise_lesen(const Satzdatei& d, const std::function<void(const char* saetze, int64_t anzahl)>& leser);
+// A Double of a record at its bytes (8 bytes, little-endian).
+inline double satzzahl(const char* p) {
+    uint64_t u = 0;
+    for (int i = 7; i >= 0; --i) u = (u << 8) | static_cast<unsigned char>(p[i]);
+    double d;
+    std::memcpy(&d, &u, 8);
+    return d;
+}
+// The date key (day + month * 31) of the 5 "dd.mm" bytes of a record's date field, as
+// datumsschluessel reads the text; the month alone in monat. False when there is no key;
+// monat_ok false when the month part holds no number.
+bool datumsschluessel_bytes(const char* datum, int& schluessel, int& monat, bool& monat_ok);
+// The account file name of an account text: "F" + its first seven characters + ".KON".
+QString kontenblatt_name(const QString& konto);
 
 // The trimmed year of the current context (the last component of the year folder).
 QString aktuelles_jahr();

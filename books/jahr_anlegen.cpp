@@ -1,5 +1,7 @@
 #include "books/jahr_anlegen.h"
 
+#include "books/buchungsspeicher.h"
+
 #include "books/buchen.h"
 #include "books/buchung_aendern.h"
 #include "books/buecherdateien.h"
@@ -64,7 +66,7 @@ bool kontenblatt_anlegen(const QString& konto, const QString& datum) {
         kontenblatt_oeffnen_ohne_meldung(aktuelles_jahr(), nummer, 2, true);
         Satzdatei& d = buecherdatei(2);
         d.schreiben(1, kopf.satz());
-        d.sync();
+        if (!buchungslauf_spaeter_sichern(d.pfad())) d.sync();
         buecherdatei_schliessen(2);
     } catch (const Laufzeitfehler& f) {
         buecherdatei_schliessen(2);

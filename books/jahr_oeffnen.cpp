@@ -245,6 +245,8 @@ bool jahresdaten_laden(QObject* form) {
         warten_beenden();
         return false;
     }
+    // A posting that a killed program left unfinished is repaired before anything is read.
+    buchungen_pruefen();
     letzte_buchungen_laden();
     // An older version or chart layout is stored in the current one at once (a chart read
     // in an older layout under a current header was left by a store that did not finish).

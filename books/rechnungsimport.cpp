@@ -175,11 +175,17 @@ void rechnungsuebergabe_buchen() {
             continue;
         }
         if (zahl_lesen(u.Betrag) > 0) {
-            if (!uebergabezeile_buchen(u.Beleg, u.Datum, u.Soll, u.Haben, u.Betrag, u.Text1, u.Text2, u.Text3)) {
+            // The line's booking and its VAT booking reach the disk together, before the
+            // line leaves the work file. The user answers between the lines, so the books
+            // are not held for the whole import.
+            buchungsabschnitt_beginnen();
+            const bool gebucht =
+                uebergabezeile_buchen(u.Beleg, u.Datum, u.Soll, u.Haben, u.Betrag, u.Text1, u.Text2, u.Text3);
+            if (gebucht && u.Steuerziffer != 0) umsatzsteuer_buchen(u);
+            if (!buchungsabschnitt_beenden() || !gebucht) {
                 abgebrochen = true;  // a failed posting was reported; the line stays
                 break;
             }
-            if (u.Steuerziffer != 0) umsatzsteuer_buchen(u);
         }
         // The line is done: the work file keeps only what is left.
         textdatei_gesperrt_schreiben(arbeit, uebrig + zeilen.mid(i + 1));

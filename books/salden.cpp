@@ -10,6 +10,9 @@
 
 #include <QVariant>
 
+#include <array>
+#include <cstring>
+
 namespace {
 
 // A two-character part of a date as the locale-free conversion reads it; false when it
@@ -44,6 +47,75 @@ bool datumsschluessel(const QString& datum, int& schluessel) {
     return true;
 }
 
+namespace {
+
+// The totals of one account file between two date keys: read in blocks of records, the
+// dates and amounts taken from the records' bytes.
+struct Kontensumme {
+    double soll = 0, haben = 0, laufsaldo = 0;
+    std::array<std::array<double, 2>, 13> monate{};
+};
+
+void kontenblatt_summieren(const Satzdatei& d, int von, int bis, Kontensumme& summe) {
+    int schluessel = 0, monat = 0;
+    saetze_blockweise_lesen(d, [&](const char* saetze, int64_t anzahl) {
+        for (int64_t i = 0; i < anzahl; ++i) {
+            const char* s = saetze + i * KONTENBLATTSATZ_LAENGE;
+            int k = 0, m = 0;
+            bool monat_ok = false;
+            if (datumsschluessel_bytes(s + 22, k, m, monat_ok)) schluessel = k;
+            if (schluessel < von || schluessel > bis) continue;
+            const double sb = satzzahl(s + 32);
+            const double hb = satzzahl(s + 40);
+            summe.laufsaldo = cent_runden(summe.laufsaldo + sb - hb);
+            summe.soll = cent_runden(summe.soll + sb);
+            summe.haben = cent_runden(summe.haben + hb);
+            if (monat_ok) monat = m;
+            if (monat >= 0 && monat <= 12) {
+                auto& w = summe.monate[static_cast<size_t>(monat)];
+                w[0] = cent_runden(w[0] + sb);
+                w[1] = cent_runden(w[1] + hb);
+            }
+        }
+    });
+}
+
+// Sums the account's file under a shared lock of the whole file. A missing file sums to
+// zero (false, nothing thrown); a file that exists but cannot be opened, locked or read
+// throws.
+bool kontenblatt_summe(const QString& pfad, int von, int bis, Kontensumme& summe) {
+    Satzdatei d;
+    try {
+        d.oeffnen_lesend(pfad, KONTENBLATTSATZ_LAENGE);
+    } catch (const Laufzeitfehler& f) {
+        if (f.nummer == 53) return false;
+        throw;
+    }
+    d.lesesperre_warten();
+    try {
+        kontenblatt_summieren(d, von, bis, summe);
+    } catch (...) {
+        d.entsperren();
+        throw;
+    }
+    d.entsperren();
+    return true;
+}
+
+QString kontenblatt_pfad_der_zelle(int klasse, int slot) {
+    return kontenblatt_pfad(aktuelles_jahr(), Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)].Nummer);
+}
+
+void saldosatz_setzen(char* ziel, double soll, double haben) {
+    Saldosatz = SaldoSatz();
+    Saldosatz.SummeSoll = soll;
+    Saldosatz.SummeHaben = haben;
+    saldo_ausgleichen();
+    std::memcpy(ziel, Saldosatz.satz().daten().constData(), SALDOSATZ_LAENGE);
+}
+
+}  // namespace
+
 void kontosummen_berechnen(int16_t speichern, const QString& konto, int slot, int klasse, int von_tag,
                            int von_monat, int bis_tag, int bis_monat) {
     Kontosummen = {0, 0};
@@ -55,81 +127,86 @@ void kontosummen_berechnen(int16_t speichern, const QString& konto, int slot, in
     Laufsaldo = 0;
     const int von = von_tag + von_monat * 31;
     const int bis = bis_tag + bis_monat * 31;
-    double soll = 0, haben = 0;
+    Kontensumme summe;
     try {
-        kontenblatt_oeffnen_ohne_meldung(aktuelles_jahr(), name, 2, false);
-        Satzdatei& d = buecherdatei(2);
-        d.sperren_warten();
-        try {
-            const int64_t anzahl = d.anzahl();
-            Satz s(KONTENBLATTSATZ_LAENGE);
-            int schluessel = 0, monat = 0;
-            for (int64_t nr = 1; nr <= anzahl; ++nr) {
-                d.lesen(nr, s);
-                const QString datum = s.text(22, 5);
-                int k = 0;
-                if (datumsschluessel(datum, k)) schluessel = k;
-                if (schluessel < von || schluessel > bis) continue;
-                const double sb = s.zahl(32);
-                const double hb = s.zahl(40);
-                Laufsaldo = cent_runden(Laufsaldo + sb - hb);
-                soll = cent_runden(soll + sb);
-                haben = cent_runden(haben + hb);
-                int m = 0;
-                if (datumsteil(datum.mid(3, 2), m)) monat = m;
-                if (monat >= 0 && monat <= 12) {
-                    auto& w = Monatssummen[static_cast<size_t>(monat)].Werte;
-                    w[2] = cent_runden(w[2] + sb);
-                    w[3] = cent_runden(w[3] + hb);
+        if (kontotext_als_dateiname_ok(name)) kontenblatt_summe(kontenblatt_pfad(aktuelles_jahr(), name), von, bis, summe);
+    } catch (const Laufzeitfehler&) {
+        // An account file that cannot be read gives totals of 0, as a missing one.
+        summe = Kontensumme();
+    }
+    Laufsaldo = summe.laufsaldo;
+    for (size_t m = 0; m < 13; ++m) {
+        Monatssummen[m].Werte[2] = summe.monate[m][0];
+        Monatssummen[m].Werte[3] = summe.monate[m][1];
+    }
+    Kontosummen = {summe.soll, summe.haben};
+    if (zelle && speichern == -1) {
+        Satz satz(SALDOSATZ_LAENGE);
+        saldosatz_setzen(satz.daten().data(), summe.soll, summe.haben);
+        saldendatei().schreiben(zellensatz(klasse, slot), satz);
+    }
+}
+
+bool saldendaten_berechnen(QByteArray& daten, QString& fehlerdatei, int& fehlernummer) {
+    daten = QByteArray(SALDENDATEI_LAENGE, '\0');
+    for (int klasse = 0; klasse < KLASSEN; ++klasse) {
+        for (int slot = 0; slot < SLOTS; ++slot) {
+            const KontoSatz& k = Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
+            if (!k.ist_konto()) continue;
+            Kontensumme summe;
+            if (kontotext_als_dateiname_ok(k.Nummer)) {
+                const QString pfad = kontenblatt_pfad_der_zelle(klasse, slot);
+                try {
+                    kontenblatt_summe(pfad, 0, 31 + 13 * 31, summe);
+                } catch (const Laufzeitfehler& f) {
+                    fehlerdatei = pfad;
+                    fehlernummer = f.nummer;
+                    return false;
                 }
             }
-        } catch (...) {
-            d.entsperren();
-            throw;
+            saldosatz_setzen(daten.data() + (zellensatz(klasse, slot) - 1) * SALDOSATZ_LAENGE, summe.soll, summe.haben);
         }
-        d.entsperren();
-    } catch (const Laufzeitfehler&) {
-        // An account file that cannot be read gives what was summed so far (0 when missing).
     }
-    buecherdatei_schliessen(2);
-    Kontosummen = {soll, haben};
-    if (zelle && speichern == -1) {
-        Saldosatz = SaldoSatz();
-        Saldosatz.SummeSoll = soll;
-        Saldosatz.SummeHaben = haben;
-        saldo_ausgleichen();
-        saldendatei().schreiben(zellensatz(klasse, slot), Saldosatz.satz());
-    }
+    return true;
 }
 
 bool salden_aufbauen() {
     warten_beginnen();
     bool ok = true;
+    QString fehlerdatei;
+    int fehlernummer = 0;
     try {
         Satzdatei& d = saldendatei();
         // The whole file stays locked while it is rebuilt: a posting of another program
         // waits for its record instead of having its update overwritten.
         d.sperren_warten();
         try {
-            const Satz leer(SALDOSATZ_LAENGE);
-            for (int klasse = 0; klasse < KLASSEN; ++klasse) {
-                for (int slot = 0; slot < SLOTS; ++slot) {
-                    if (Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)].ist_konto())
-                        kontosummen_berechnen(-1, QString(), slot, klasse, 0, 0, 31, 13);
-                    else
-                        d.schreiben(zellensatz(klasse, slot), leer);
-                }
+            QByteArray daten;
+            // Every account file is read before the first byte is written: one that exists
+            // but cannot be read leaves the balance file as it was.
+            if (saldendaten_berechnen(daten, fehlerdatei, fehlernummer)) {
+                d.schreiben_mehrere(1, daten);
+                if (d.laenge_bytes() > SALDENDATEI_LAENGE) d.kuerzen(KONTENZELLEN);
+                d.sync();
+            } else {
+                ok = false;
             }
-            d.sync();
         } catch (...) {
             d.entsperren();
             throw;
         }
         d.entsperren();
-    } catch (const Laufzeitfehler&) {
+    } catch (const Laufzeitfehler& f) {
+        fehlernummer = f.nummer;
         ok = false;
     }
     warten_beenden();
+    if (!fehlerdatei.isEmpty()) {
+        meldung_zeigen(QStringLiteral("Die Kontodatei ") + fehlerdatei + QStringLiteral(" kann nicht gelesen werden (") +
+                           fehlertext(fehlernummer) +
+                           QStringLiteral(").\rDie Salden wurden nicht neu aufgebaut; FSALDEN.DAT bleibt, wie sie war."),
+                       MB_KRITISCH, QStringLiteral("Salden: Fehler !"));
+    }
     return ok;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Account totals and the balance file FSALDEN.DAT.
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -28,7 +29,12 @@ bool datumsschluessel(const QString& datum, int& schluessel);
 // speichern is -1. Totals are kept to the cent.
 void kontosummen_berechnen(int16_t speichern, const QString& konto, int slot, int klasse, int von_tag,
                            int von_monat, int bis_tag, int bis_monat);
-// Rebuilds every record of FSALDEN.DAT from the account files. False after an error.
+// The bytes of a whole FSALDEN.DAT summed from the account files of the chart. False, with
+// the path and error number of the first account file that exists but cannot be read.
+bool saldendaten_berechnen(QByteArray& daten, QString& fehlerdatei, int& fehlernummer);
+// Rebuilds every record of FSALDEN.DAT from the account files, written with one write under
+// the file's lock. False after an error; an account file that exists but cannot be read
+// (held by another program, damaged) is named in a message and leaves the file as it was.
 bool salden_aufbauen();
 void salden_neu_aufbauen();
 // Rebuilds the balance file when its length is not 105,920 bytes.

@@ -6,7 +6,11 @@
 #include <QThread>
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <thread>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,10 +30,12 @@ QString Satz::text(int offset, int breite) const {
 
 void Satz::setze_text(int offset, int breite, const QString& wert) {
     pruefen(offset, breite);
-    const QByteArray b = text_nach_ansi(wert.left(breite));
+    // Character by character into the record: no text is built on the way.
     char* z = daten_.data() + offset;
-    std::memcpy(z, b.constData(), static_cast<size_t>(b.size()));
-    std::memset(z + b.size(), ' ', static_cast<size_t>(breite - b.size()));
+    const qsizetype n = std::min<qsizetype>(wert.size(), breite);
+    const QChar* q = wert.constData();
+    for (qsizetype i = 0; i < n; ++i) z[i] = zeichen_nach_ansi(q[i]);
+    std::memset(z + n, ' ', static_cast<size_t>(breite - n));
 }
 
 int16_t Satz::ganzzahl(int offset) const {
@@ -152,12 +158,7 @@ void Satzdatei::schliessen() {
     fd_ = -1;
 }
 
-int64_t Satzdatei::anzahl() const {
-    if (fd_ < 0) throw Laufzeitfehler(52);
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));
-    return static_cast<int64_t>(st.st_size) / satzlaenge_;
-}
+int64_t Satzdatei::anzahl() const { return laenge_bytes() / satzlaenge_; }
 
 bool Satzdatei::lesen(int64_t nr, Satz& satz) const {
     if (fd_ < 0) throw Laufzeitfehler(52);
@@ -211,21 +212,69 @@ Satz Satzdatei::lesen(int64_t nr) const {
     return s;
 }
 
-void Satzdatei::schreiben(int64_t nr, const Satz& satz) {
+namespace {
+// The test hook: the write that fails (or ends the process) and the writes left before it.
+std::atomic<int64_t> testfehler_schreibvorgaenge{-1};
+std::atomic<int> testfehler_nummer{0};
+
+// True when this write is the one the hook names; a negative number ends the process
+// with half of the write done, as a kill in the middle of it would.
+bool testfehler_jetzt(int fd, const char* daten, size_t laenge, off_t pos) {
+    if (testfehler_schreibvorgaenge.load() < 0) return false;
+    if (testfehler_schreibvorgaenge.fetch_sub(1) != 0) return false;
+    if (testfehler_nummer.load() < 0) {
+        if (laenge > 1) (void)!::pwrite(fd, daten, laenge / 2, pos);
+        ::raise(SIGKILL);
+    }
+    return true;
+}
+}  // namespace
+
+void satzdatei_testfehler_setzen(int64_t schreibvorgaenge_davor, int fehlernummer) {
+    testfehler_nummer = fehlernummer;
+    testfehler_schreibvorgaenge = schreibvorgaenge_davor;
+}
+
+void Satzdatei::schreiben_bytes(int64_t position, const char* z, size_t laenge) {
     if (fd_ < 0) throw Laufzeitfehler(52);
-    if (nr < 1) throw Laufzeitfehler(63);
-    if (satz.laenge() != satzlaenge_) throw Laufzeitfehler(59);
-    const char* z = satz.daten().constData();
+    if (position < 0) throw Laufzeitfehler(63);
+    const off_t pos = static_cast<off_t>(position);
+    if (testfehler_jetzt(fd_, z, laenge, pos)) throw Laufzeitfehler(testfehler_nummer.load());
     size_t geschrieben = 0;
-    const off_t pos = static_cast<off_t>(nr - 1) * satzlaenge_;
-    while (geschrieben < static_cast<size_t>(satzlaenge_)) {
-        ssize_t r = ::pwrite(fd_, z + geschrieben, static_cast<size_t>(satzlaenge_) - geschrieben, pos + static_cast<off_t>(geschrieben));
+    while (geschrieben < laenge) {
+        ssize_t r = ::pwrite(fd_, z + geschrieben, laenge - geschrieben, pos + static_cast<off_t>(geschrieben));
         if (r < 0) {
             if (errno == EINTR) continue;
             throw Laufzeitfehler(fehlernummer_aus_errno(errno));
         }
         geschrieben += static_cast<size_t>(r);
     }
+}
+
+void Satzdatei::schreiben(int64_t nr, const Satz& satz) {
+    if (fd_ < 0) throw Laufzeitfehler(52);
+    if (nr < 1) throw Laufzeitfehler(63);
+    if (satz.laenge() != satzlaenge_) throw Laufzeitfehler(59);
+    schreiben_bytes((nr - 1) * satzlaenge_, satz.daten().constData(), static_cast<size_t>(satzlaenge_));
+}
+
+void Satzdatei::schreiben_mehrere(int64_t erster, const QByteArray& saetze) {
+    if (erster < 1) throw Laufzeitfehler(63);
+    if (saetze.size() % satzlaenge_ != 0) throw Laufzeitfehler(59);
+    schreiben_bytes((erster - 1) * satzlaenge_, saetze.constData(), static_cast<size_t>(saetze.size()));
+}
+
+void Satzdatei::kuerzen(int64_t saetze) {
+    if (fd_ < 0) throw Laufzeitfehler(52);
+    if (saetze < 0) throw Laufzeitfehler(63);
+    if (::ftruncate(fd_, static_cast<off_t>(saetze) * satzlaenge_) != 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+}
+
+int64_t Satzdatei::laenge_bytes() const {
+    if (fd_ < 0) throw Laufzeitfehler(52);
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+    return static_cast<int64_t>(st.st_size);
 }
 
 int64_t Satzdatei::anhaengen(const Satz& satz) {
@@ -249,6 +298,31 @@ void Satzdatei::leeren() {
 
 void Satzdatei::sync() {
     if (fd_ >= 0 && ::fdatasync(fd_) != 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+}
+
+void Satzdatei::sync_alle(const std::vector<Satzdatei*>& dateien) {
+    if (dateien.size() <= 1) {
+        for (Satzdatei* d : dateien) d->sync();
+        return;
+    }
+    std::atomic<size_t> naechste{0};
+    std::atomic<int> fehler{0};
+    const auto arbeiten = [&] {
+        for (size_t i; (i = naechste.fetch_add(1)) < dateien.size();) {
+            const int fd = dateien[i]->fd_;
+            if (fd >= 0 && ::fdatasync(fd) != 0) {
+                int null = 0;
+                fehler.compare_exchange_strong(null, fehlernummer_aus_errno(errno));
+            }
+        }
+    };
+    std::vector<std::thread> helfer;
+    const size_t anzahl = std::min<size_t>(dateien.size(), 16) - 1;
+    helfer.reserve(anzahl);
+    for (size_t i = 0; i < anzahl; ++i) helfer.emplace_back(arbeiten);
+    arbeiten();
+    for (std::thread& t : helfer) t.join();
+    if (fehler.load() != 0) throw Laufzeitfehler(fehler.load());
 }
 
 bool Satzdatei::sperre(short art, int64_t start, int64_t laenge, bool werfen) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 // One record in memory with typed access at byte offsets.
 class Satz {
@@ -67,10 +68,21 @@ public:
     // many whole records were read (fewer at the end of the file).
     int64_t lesen_mehrere(int64_t erster, int64_t anzahl, QByteArray& ziel) const;
     void schreiben(int64_t nr, const Satz& satz);
+    // Writes whole records from record erster on with one write.
+    void schreiben_mehrere(int64_t erster, const QByteArray& saetze);
+    // Writes bytes at a byte position (every write of this class goes through here).
+    void schreiben_bytes(int64_t position, const char* daten, size_t laenge);
+    // Cuts the file to its first saetze records.
+    void kuerzen(int64_t saetze);
+    // The file's length in bytes.
+    int64_t laenge_bytes() const;
     // Appends under a lock of the whole file and returns the new record number.
     int64_t anhaengen(const Satz& satz);
     void leeren();
     void sync();
+    // Flushes several files to disk together: in parallel, so the file system joins their
+    // commits instead of making one after the other. Throws the first error.
+    static void sync_alle(const std::vector<Satzdatei*>& dateien);
 
     // Locks of the whole file or of records first..last (1-based). Non-blocking:
     // a lock held by another opener throws error 70. Write locks.
@@ -92,6 +104,11 @@ private:
     int satzlaenge_ = 0;
     QString pfad_;
 };
+
+// For tests: the write after the next schreibvorgaenge_davor writes of any record file of
+// this process fails with the error number; a negative number ends the process with
+// SIGKILL in the middle of that write instead. A negative count switches the hook off.
+void satzdatei_testfehler_setzen(int64_t schreibvorgaenge_davor, int fehlernummer);
 
 // Error number for an errno value of a failed file call.
 int fehlernummer_aus_errno(int err);

@@ -794,13 +794,14 @@ void Form2::vorschauzeile_setzen(int zeile, const QString& beleg, const QString&
                                  const QString& haben, const QString& betrag_soll, const QString& betrag_haben,
                                  const QString& text) {
     const bool weit = zeile > 1;
-    gitter_zelle_setzen(1, this, zeile, 0, weit ? QString() : beleg);
-    gitter_zelle_setzen(1, this, zeile, 1, datum);
-    gitter_zelle_setzen(1, this, zeile, 2, soll);
-    gitter_zelle_setzen(1, this, zeile, 3, trimmen(betrag_soll));
-    gitter_zelle_setzen(1, this, zeile, 4, haben);
-    gitter_zelle_setzen(1, this, zeile, 5, trimmen(betrag_haben));
-    gitter_zelle_setzen(1, this, zeile, 6, weit ? QString() : text);
+    QObject* vorschau = findChild<QObject*>(QStringLiteral("gitter(1)"));
+    gitterzelle_schreiben(vorschau, zeile, 0, weit ? QString() : beleg);
+    gitterzelle_schreiben(vorschau, zeile, 1, datum);
+    gitterzelle_schreiben(vorschau, zeile, 2, soll);
+    gitterzelle_schreiben(vorschau, zeile, 3, trimmen(betrag_soll));
+    gitterzelle_schreiben(vorschau, zeile, 4, haben);
+    gitterzelle_schreiben(vorschau, zeile, 5, trimmen(betrag_haben));
+    gitterzelle_schreiben(vorschau, zeile, 6, weit ? QString() : text);
 }
 
 void Form2::buchung_vorschau_zeigen() {

@@ -185,9 +185,16 @@ TEST_F(Buchen, GesperrterSaldosatzWirdGemeldet) {
     EXPECT_FALSE(buchen(QStringLiteral("RE1"), QStringLiteral("15.03"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Buchen: Fehler ! 70"));
+    // The balance record is locked before the first write: the refused booking left no
+    // record anywhere, and the rebuild from the account files finds nothing.
+    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 0);
+    EXPECT_EQ(inhalt(QStringLiteral("F1000.KON")).size(), KONTENBLATTSATZ_LAENGE);
+    EXPECT_EQ(inhalt(QStringLiteral("F8400.KON")).size(), KONTENBLATTSATZ_LAENGE);
     fremd.satz_entsperren(zellensatz(1, 0), zellensatz(1, 0));
-    // Once free, the rebuild restores the totals from the account files.
     ASSERT_TRUE(salden_aufbauen());
+    EXPECT_EQ(inhalt(QStringLiteral("FSALDEN.DAT")), QByteArray(SALDENDATEI_LAENGE, '\0'));
+    // Once free, the booking posts.
+    ASSERT_TRUE(buchen(QStringLiteral("RE1"), QStringLiteral("15.03"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
     EXPECT_EQ(satz_bytes(QStringLiteral("FSALDEN.DAT"), 32, zellensatz(1, 0)), Bytes(32).f64(0, 5).f64(16, 5).daten());
 }
 

@@ -33,6 +33,7 @@ Bytes& Bytes::roh(int offset, const QByteArray& wert) {
 }
 
 void buecherzustand_zuruecksetzen() {
+    buchungsspeicher_schliessen();
     for (int i = 1; i < 16; ++i) buecherdatei_schliessen(i);
     for (auto& klasse : Kontentabelle)
         for (auto& k : klasse) k = KontoSatz();
@@ -51,6 +52,7 @@ void buecherzustand_zuruecksetzen() {
     Saldenklasse = 0;
     Saldenliste_Fenster = nullptr;
     Kontoposition = {};
+    kontenindex_erneuern();
     jahreskopfwerte_leeren();
     Systemkonten = SystemkontenSatz();
 }

@@ -1,0 +1,64 @@
+#pragma once
+// Where posting writes: the journal, the account files and FSALDEN.DAT of the open year,
+// their paths resolved once per year folder, and the marker FBUCHEN.LAU of a posting that
+// is under way.
+//
+// A posting locks the journal as a whole, then its account files and balance records, so
+// every record number is known before the first write. The marker then holds the journal's
+// record count and, before an account file is first written, that file's record count,
+// and is flushed to disk before any file it names is written; the journal record, both
+// account-file records and the balances follow. At the end of the
+// posting (of the press, of the bulk run) the files are flushed and the marker is emptied.
+// A failed write takes back what the booking wrote. A marker that a killed program (or a
+// power loss) left behind is repaired by the next one that takes the journal lock (the year load, a
+// posting): the bookings after the marked journal count stay that have both account-file
+// records, the rest is cut off the journal and the account files, and the balance file is
+// rebuilt from the account files. In the normal case the files are byte for byte what
+// posting always wrote.
+#include "books/buecherdateien.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// One booking ready to be written: the journal record (its record numbers at 0 and 8 are
+// set when it is written), the two account-file records, and the FSALDEN.DAT records of
+// the two accounts (0: no balance for that side).
+struct Buchungssaetze {
+    QString soll_konto, haben_konto;
+    Satz journal{JOURNALSATZ_LAENGE};
+    Satz soll{KONTENBLATTSATZ_LAENGE};
+    Satz haben{KONTENBLATTSATZ_LAENGE};
+    int soll_saldo = 0, haben_saldo = 0;
+    double betrag = 0;
+};
+
+// A write of a booking that failed; what it wrote is taken back. kontenblatt: the failure
+// concerned an account file.
+struct Buchungsfehler {
+    int nummer = 0;
+    QString text;
+    bool kontenblatt = false;
+};
+
+// Writes the booking and returns its two account-file record numbers. Throws
+// Buchungsfehler. Outside a span the booking is its own span (flushed before the return).
+void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr);
+// True when the balances of the current span live in memory (a bulk run).
+bool buchungslauf_aktiv();
+// In a bulk run: the file (an account file just made) is flushed with the run's files at
+// its end (true). Outside a run false: the caller flushes it.
+bool buchungslauf_spaeter_sichern(const QString& pfad);
+
+// A press of the booking window: its postings (the booking and its VAT line, the lines
+// of a split booking) are flushed together at the end. False when the flush failed
+// (reported); the marker then stays and the next opener repairs.
+void buchungsabschnitt_beginnen();
+bool buchungsabschnitt_beenden();
+
+// Checks the marker of the open year when the year is loaded and repairs an interrupted
+// posting; what was repaired is shown once. Nothing happens while another program posts.
+void buchungen_pruefen();
+
+// Closes every file the posting store holds (the year is left).
+void buchungsspeicher_schliessen();

@@ -1,0 +1,330 @@
+// Posting that fails or is killed in the middle: a failed write takes the booking back,
+// a kill leaves a marker that the next opener repairs, and a bulk run holds the books.
+#include "jahrtest.h"
+
+#include "books/salden.h"
+#include "foundation/mandantenkontext.h"
+#include "platform/laufzeit.h"
+
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QThread>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const KONTEN[] = {"1000", "1200", "1400", "8400"};
+
+void jahr_im_kindprozess(const QString& basis) {
+    Mandantenkontext.Basispfad = basis;
+    Mandantenkontext.Mandant = QStringLiteral("FIRMA");
+    Mandantenkontext.Mandantenordner = basis + QStringLiteral("FIRMA/");
+    Mandantenkontext.Jahresordner = basis + QStringLiteral("FIRMA/2024/");
+}
+
+bool kind_buchen(const QString& beleg, int n) {
+    QString soll = QString::fromLatin1(KONTEN[n % 4]);
+    QString haben = QString::fromLatin1(KONTEN[(n + 1 + (n / 4) % 3) % 4]);
+    if (!konto_pruefen(soll)) return false;
+    const KontopositionSatz ps = Kontoposition;
+    if (!konto_pruefen(haben)) return false;
+    const KontopositionSatz ph = Kontoposition;
+    journalsatz_fuellen_einfach(beleg, QStringLiteral("%1.06").arg(n % 28 + 1, 2, 10, QLatin1Char('0')), soll, haben,
+                                QStringLiteral("%1.%2").arg(n + 1).arg(n % 100, 2, 10, QLatin1Char('0')),
+                                QStringLiteral("Lauf"));
+    return buchung_verbuchen(QStringLiteral("00000"), 0, nullptr, 0, ps.Klasse, ps.Slot, ph.Klasse, ph.Slot,
+                             Journalsatz.Betrag);
+}
+
+}  // namespace
+
+// Posts in a child of this process (forked: a process start per round would take longer
+// than the rounds) until the write hook kills it; the child writes "OK <document>" into the
+// pipe for every booking it acknowledged: each single booking, the 30 bookings of a bulk
+// run at its end. Returns what the child wrote; getoetet when SIGKILL ended it.
+QByteArray buchen_bis_zum_abbruch(bool lauf, int64_t schreibvorgaenge, const QString& praefix, bool& getoetet) {
+    int rohr[2];
+    if (::pipe(rohr) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(rohr[0]);
+        // The parent's open files are the parent's: locks on them would outlive this child. The
+        // chart is the parent's, as loaded.
+        buchungsspeicher_schliessen();
+        for (int i = 1; i < 16; ++i) buecherdatei_schliessen(i);
+        if (!saldendatei_oeffnen()) ::_exit(10);
+        satzdatei_testfehler_setzen(schreibvorgaenge, -1);
+        if (lauf) buchungslauf_beginnen();
+        QByteArray gebucht;
+        for (int n = 0; n < (lauf ? 30 : 100000); ++n) {
+            const QString beleg = praefix + QString::number(n);
+            if (!kind_buchen(beleg, n)) ::_exit(11);
+            const QByteArray zeile = "OK " + beleg.toLatin1() + '\n';
+            if (lauf)
+                gebucht += zeile;
+            else if (::write(rohr[1], zeile.constData(), size_t(zeile.size())) < 0)
+                ::_exit(12);
+        }
+        if (lauf && buchungslauf_beenden() && ::write(rohr[1], gebucht.constData(), size_t(gebucht.size())) < 0)
+            ::_exit(12);
+        ::_exit(0);
+    }
+    ::close(rohr[1]);
+    QByteArray ausgabe;
+    char puffer[4096];
+    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) != 0;) {
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        ausgabe.append(puffer, n);
+    }
+    ::close(rohr[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    getoetet = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    return ausgabe;
+}
+
+// Arguments: base path, the number of bookings before and after the pause. A bulk run
+// that holds the books for a second in the middle; prints "LAEUFT" at the pause.
+KINDAUFGABE(sammellauf_mit_pause) {
+    jahr_im_kindprozess(argumente.value(0));
+    if (!kontendatei_lesen() || !saldendatei_oeffnen()) return 10;
+    const int anzahl = argumente.value(1).toInt();
+    buchungslauf_beginnen();
+    for (int n = 0; n < 2 * anzahl; ++n) {
+        if (n == anzahl) {
+            std::printf("LAEUFT\n");
+            std::fflush(stdout);
+            QThread::msleep(3000);
+        }
+        if (!kind_buchen(QStringLiteral("L%1").arg(n), n)) return 11;
+    }
+    return buchungslauf_beenden() ? 0 : 12;
+}
+
+// Arguments: a file. Holds a lock of the whole file until it is ended; prints "GESPERRT".
+KINDAUFGABE(datei_sperren) {
+    Satzdatei d;
+    d.oeffnen(argumente.value(0), 1, false);
+    d.sperren();
+    std::printf("GESPERRT\n");
+    std::fflush(stdout);
+    QThread::sleep(60);
+    return 0;
+}
+
+class Absturzsicherheit : public JahrTest {
+protected:
+    void SetUp() override {
+        JahrTest::SetUp();
+        konto_eintragen(1, 0, QStringLiteral("1000"));
+        konto_eintragen(1, 2, QStringLiteral("1200"));
+        konto_eintragen(1, 4, QStringLiteral("1400"));
+        konto_eintragen(8, 4, QStringLiteral("8400"));
+        jahr_anlegen();
+        meldungen_.leeren();
+    }
+    void TearDown() override {
+        satzdatei_testfehler_setzen(-1, 0);
+        JahrTest::TearDown();
+    }
+
+    QByteArray buecher() const {
+        QByteArray alle;
+        for (const char* n : {"FJOURNAL.KON", "F1000.KON", "F1200.KON", "F1400.KON", "F8400.KON", "FSALDEN.DAT"})
+            alle += QByteArray(n) + ':' + inhalt(QLatin1String(n)) + '\n';
+        return alle;
+    }
+
+    QProcess* kind(const QStringList& argumente) {
+        auto* p = new QProcess;
+        p->start(testprogramm_pfad(), QStringList{QStringLiteral("--kindprozess")} + argumente);
+        return p;
+    }
+
+    // The books are whole: every account-file record after the header is the record of
+    // exactly one journal booking, the balances are those of a rebuild, debits equal credits,
+    // and no marker is left.
+    void buecher_pruefen(const QSet<QString>& quittiert) {
+        const QByteArray journal = inhalt(QStringLiteral("FJOURNAL.KON"));
+        ASSERT_EQ(journal.size() % JOURNALSATZ_LAENGE, 0);
+        QHash<QString, QSet<int>> verweise;
+        QSet<QString> belege;
+        for (int i = 0; i < journal.size() / JOURNALSATZ_LAENGE; ++i) {
+            const JournalSatz j = JournalSatz::aus_satz(Satz(journal.mid(i * JOURNALSATZ_LAENGE, JOURNALSATZ_LAENGE)));
+            belege.insert(trimmen(j.Beleg));
+            for (int seite = 0; seite < 2; ++seite) {
+                const QString konto = trimmen(seite == 0 ? j.Soll : j.Haben);
+                const int nr = int(seite == 0 ? j.SollSatznummer : j.HabenSatznummer);
+                ASSERT_FALSE(verweise[konto].contains(nr)) << konto.toStdString() << " " << nr;
+                verweise[konto].insert(nr);
+                const KontenblattSatz k = KontenblattSatz::aus_satz(
+                    Satz(satz_bytes(QStringLiteral("F") + konto + QStringLiteral(".KON"), KONTENBLATTSATZ_LAENGE, nr)));
+                ASSERT_EQ(k.Beleg, j.Beleg);
+                ASSERT_EQ(seite == 0 ? k.Sollbetrag : k.Habenbetrag, j.Betrag);
+            }
+        }
+        for (const QString& b : quittiert) ASSERT_TRUE(belege.contains(b)) << "lost: " << b.toStdString();
+        for (const char* k : KONTEN) {
+            const QByteArray blatt = inhalt(QStringLiteral("F%1.KON").arg(QLatin1String(k)));
+            ASSERT_EQ(blatt.size(), (1 + verweise.value(QLatin1String(k)).size()) * KONTENBLATTSATZ_LAENGE) << k;
+        }
+        const QByteArray salden = inhalt(QStringLiteral("FSALDEN.DAT"));
+        double soll = 0, haben = 0;
+        for (int r = 0; r < KONTENZELLEN; ++r) {
+            const SaldoSatz z = SaldoSatz::aus_satz(Satz(salden.mid(r * 32, 32)));
+            soll += z.SummeSoll;
+            haben += z.SummeHaben;
+        }
+        EXPECT_NEAR(soll, haben, 1e-6);
+        ASSERT_TRUE(salden_aufbauen());
+        EXPECT_EQ(inhalt(QStringLiteral("FSALDEN.DAT")), salden);
+        EXPECT_EQ(inhalt(QStringLiteral("FBUCHEN.LAU")).size(), 0);
+    }
+};
+
+TEST_F(Absturzsicherheit, FehlgeschlagenesSchreibenNimmtDieBuchungZurueck) {
+    ASSERT_TRUE(buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    // Every write of a booking fails once in turn (marker, journal, both account files,
+    // both balances): the books stay as they were, and the failure is reported.
+    int fehlgeschlagen = 0;
+    QString gebucht_beleg;
+    for (int n = 0; n < 20; ++n) {
+        SCOPED_TRACE(n);
+        const QByteArray vorher = buecher();
+        meldungen_.leeren();
+        satzdatei_testfehler_setzen(n, 61);
+        const bool gebucht = buchen(QStringLiteral("F%1").arg(n), QStringLiteral("02.02"), QStringLiteral("1200"),
+                                    QStringLiteral("8400"), 7.5);
+        satzdatei_testfehler_setzen(-1, 0);
+        if (gebucht) {
+            // The hook lay past the booking's last write.
+            gebucht_beleg = QStringLiteral("F%1").arg(n);
+            break;
+        }
+        ++fehlgeschlagen;
+        EXPECT_EQ(buecher(), vorher);
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_TRUE(meldungen_.meldungen()[0].titel.endsWith(QStringLiteral("Fehler ! 61")));
+    }
+    EXPECT_GE(fehlgeschlagen, 6);
+    ASSERT_FALSE(gebucht_beleg.isEmpty());
+    buecher_pruefen({QStringLiteral("A"), gebucht_beleg});
+
+    // In a bulk run the failed booking is taken back, those before it stay.
+    buchungslauf_beginnen();
+    ASSERT_TRUE(buchen(QStringLiteral("L1"), QStringLiteral("03.02"), QStringLiteral("1000"), QStringLiteral("1400"), 3));
+    satzdatei_testfehler_setzen(1, 61);
+    EXPECT_FALSE(buchen(QStringLiteral("L2"), QStringLiteral("03.02"), QStringLiteral("1400"), QStringLiteral("8400"), 4));
+    satzdatei_testfehler_setzen(-1, 0);
+    ASSERT_TRUE(buchungslauf_beenden());
+    buecher_pruefen({QStringLiteral("A"), gebucht_beleg, QStringLiteral("L1")});
+    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 3 * JOURNALSATZ_LAENGE);
+}
+
+TEST_F(Absturzsicherheit, EineVonEinemAnderenProgrammGehalteneKontodateiWeistDieBuchungAb) {
+    ASSERT_TRUE(buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    const QByteArray salden = inhalt(QStringLiteral("FSALDEN.DAT"));
+    std::unique_ptr<QProcess> sperre(kind({QStringLiteral("datei_sperren"), pfad(QStringLiteral("F8400.KON"))}));
+    ASSERT_TRUE(sperre->waitForReadyRead(20000));
+    ASSERT_EQ(sperre->readLine().trimmed(), QByteArray("GESPERRT"));
+
+    // The Haben account's file is held: nothing of the booking is written anywhere.
+    const QByteArray vorher = buecher();
+    EXPECT_FALSE(buchen(QStringLiteral("B"), QStringLiteral("02.02"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
+    EXPECT_EQ(buecher(), vorher);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Buchensave: Fehler ! 70"));
+
+    // The rebuild stops at the held file, names it and leaves FSALDEN.DAT as it was.
+    meldungen_.leeren();
+    QFile f(pfad(QStringLiteral("FSALDEN.DAT")));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.write(QByteArray(64, '\x55'));
+    f.close();
+    const QByteArray verdorben = inhalt(QStringLiteral("FSALDEN.DAT"));
+    EXPECT_FALSE(salden_aufbauen());
+    EXPECT_EQ(inhalt(QStringLiteral("FSALDEN.DAT")), verdorben);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("F8400.KON"))) << meldungen_.meldungen()[0].text.toStdString();
+
+    sperre->kill();
+    sperre->waitForFinished();
+    // A missing account file sums to zero; the rest is rebuilt as posted.
+    QFile::remove(pfad(QStringLiteral("F1200.KON")));
+    EXPECT_TRUE(salden_aufbauen());
+    EXPECT_EQ(inhalt(QStringLiteral("FSALDEN.DAT")), salden);
+}
+
+TEST_F(Absturzsicherheit, NachEinemKillIstJedeBuchungGanzOderWeg) {
+    QSet<QString> quittiert;
+    QRandomGenerator zufall(20261213);
+    int repariert = 0;
+    for (const char* art : {"einzeln", "lauf"}) {
+        for (int runde = 0; runde < 20; ++runde) {
+            SCOPED_TRACE(std::string(art) + " " + std::to_string(runde));
+            // A single booking makes 8 writes, the bulk run 2 + 3 per booking + 1.
+            const int schreibvorgaenge = int(zufall.bounded(art[0] == 'e' ? 40 : 93));
+            bool getoetet = false;
+            const QByteArray ausgabe = buchen_bis_zum_abbruch(art[0] == 'l', schreibvorgaenge,
+                                                              QStringLiteral("%1%2-").arg(QLatin1Char(art[0])).arg(runde), getoetet);
+            ASSERT_TRUE(getoetet);
+            for (const QByteArray& zeile : ausgabe.split('\n'))
+                if (zeile.startsWith("OK ")) quittiert.insert(QString::fromLatin1(zeile.mid(3)));
+            // The year opens: what the killed program left is repaired and said once.
+            meldungen_.leeren();
+            buchungen_pruefen();
+            if (!meldungen_.meldungen().isEmpty()) {
+                ++repariert;
+                ASSERT_EQ(meldungen_.meldungen().size(), 1);
+                EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Das letzte Buchen")));
+            }
+            buecher_pruefen(quittiert);
+            if (HasFatalFailure()) return;
+        }
+    }
+    EXPECT_GT(repariert, 10);
+    EXPECT_FALSE(quittiert.isEmpty());
+}
+
+TEST_F(Absturzsicherheit, EinSammellaufHaeltDieBuecherUndSchreibtWieEinzelbuchungen) {
+    // Single bookings and the same bookings in a bulk run give the same bytes.
+    const auto alle_buchen = [this] {
+        for (int n = 0; n < 60; ++n) ASSERT_TRUE(kind_buchen(QStringLiteral("G%1").arg(n), n));
+    };
+    alle_buchen();
+    const QByteArray einzeln = buecher();
+    jahr_anlegen();
+    buchungslauf_beginnen();
+    alle_buchen();
+    ASSERT_TRUE(buchungslauf_beenden());
+    EXPECT_EQ(buecher(), einzeln);
+
+    // Another program's bulk run holds the books: a booking meanwhile gets "in use" and
+    // writes nothing; the run loses nothing, and the booking posts once the run is done.
+    jahr_anlegen();
+    std::unique_ptr<QProcess> lauf(kind({QStringLiteral("sammellauf_mit_pause"), programmordner(), QStringLiteral("40")}));
+    ASSERT_TRUE(lauf->waitForReadyRead(20000));
+    ASSERT_EQ(lauf->readLine().trimmed(), QByteArray("LAEUFT"));
+    meldungen_.leeren();
+    EXPECT_FALSE(buchen(QStringLiteral("X"), QStringLiteral("02.02"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Buchen: Fehler ! 70"));
+    ASSERT_TRUE(lauf->waitForFinished(60000));
+    ASSERT_EQ(lauf->exitCode(), 0) << lauf->readAllStandardError().toStdString();
+    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 80 * JOURNALSATZ_LAENGE);
+    ASSERT_TRUE(buchen(QStringLiteral("X"), QStringLiteral("02.02"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
+    QSet<QString> alle{QStringLiteral("X")};
+    for (int n = 0; n < 80; ++n) alle.insert(QStringLiteral("L%1").arg(n));
+    buecher_pruefen(alle);
+}
