@@ -9,6 +9,7 @@
 #include "closing/jahresabschluss.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "platform/satzdatei.h"
 
 #include <QProcess>
 #include <QThread>
@@ -259,16 +260,14 @@ TEST_F(Jahresabschluss, GesperrtesKontenblattVorDemBeginn) {
 TEST_F(Jahresabschluss, FehlerNachDerHaelfteStelltDieBuecherWiederHer) {
     const auto vorher = buecher();
     const KennzahlenwerteSatz kennzahlen = Kennzahlenwerte;
-    // After the sixth booking (the result into EK) another program locks the equity file,
-    // which the last booking needs.
-    QProcess sperre;
+    // The closing holds the books for its whole run, so no other program can take a file
+    // from it half-way; a write that fails (a full disk) after the eleventh booking stands
+    // for any failure of the last one.
     Abschlussfortschritt = [&](int nummer, const QString&) {
-        if (nummer != 6) return;
-        sperre_starten(sperre, "3000");
+        if (nummer == 11) satzdatei_testfehler_setzen(0, 61);
     };
     const Abschlussergebnis e = jahresabschluss_ausfuehren(auftrag());
-    sperre.kill();
-    sperre.waitForFinished();
+    satzdatei_testfehler_setzen(-1, 0);
     EXPECT_EQ(e.ausgang, Abschlussausgang::Zurueckgesetzt);
     EXPECT_EQ(e.buchungen, 11);
     EXPECT_TRUE(e.meldung.contains(QStringLiteral("JA-SBK 3000/8010"))) << e.meldung.toStdString();
@@ -277,7 +276,7 @@ TEST_F(Jahresabschluss, FehlerNachDerHaelfteStelltDieBuecherWiederHer) {
     EXPECT_EQ(Systemkonten.GuV_Slot, 2);
     EXPECT_EQ(Kennzahlenwerte.Summe_Aktiv, kennzahlen.Summe_Aktiv);
 
-    // Once the file is free the closing goes through.
+    // Once the disk takes the writes again the closing goes through.
     Abschlussfortschritt = nullptr;
     EXPECT_EQ(jahresabschluss_ausfuehren(auftrag()).ausgang, Abschlussausgang::Abgeschlossen);
 }
