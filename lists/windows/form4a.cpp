@@ -12,11 +12,13 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/zugriffscodes.h"
+#include "lists/afaliste_druck.h"
 #include "lists/bilanzgliederung_druck.h"
 #include "lists/journal_druck.h"
 #include "lists/kontenplan_druck.h"
 #include "lists/kontoauszug_druck.h"
 #include "lists/saldenliste_druck.h"
+#include "lists/terminliste_druck.h"
 #include "lists/vorbuchungsliste_druck.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -79,8 +81,8 @@ Form4a::Form4a(QWidget* eltern) : QWidget(eltern) {
     listenknopf("Label4", QStringLiteral("Saldenliste"), "Command3D12", 120, 1440, RECHT_SALDENLISTE, &Form4a::saldenliste);
     listenknopf("Label5", QStringLiteral("Journal"), "Command3D7", 120, 1800, RECHT_AUSWERTUNGEN, &Form4a::journal);
     listenknopf("Label6", QStringLiteral("Kontenplan"), "Command3D9", 120, 2160, RECHT_KONTENPLAN, &Form4a::kontenplan);
-    listenknopf("Label1", QStringLiteral("Termine"), "Command3D19", 120, 2520, RECHT_TERMINE, &Form4a::nicht_vorhanden);
-    listenknopf("Label7", QStringLiteral("AFA-Liste"), "Command3D22", 120, 2880, RECHT_AUSWERTUNGEN, &Form4a::nicht_vorhanden);
+    listenknopf("Label1", QStringLiteral("Termine"), "Command3D19", 120, 2520, RECHT_TERMINE, &Form4a::termine);
+    listenknopf("Label7", QStringLiteral("AFA-Liste"), "Command3D22", 120, 2880, RECHT_AUSWERTUNGEN, &Form4a::afaliste);
     listenknopf("Label8", QStringLiteral("Budget-Planung"), "Command3D25", 120, 3240, OHNE_RECHT, nullptr);
     listenknopf("Label12", QStringLiteral("Dauerbuchungen"), "Command3D28", 4320, 720, OHNE_RECHT, &Form4a::nicht_vorhanden);
     listenknopf("Label13", QStringLiteral("Vorbuchungen"), "Command3D31", 4320, 1080, RECHT_AUSWERTUNGEN, &Form4a::vorbuchungen);
@@ -219,10 +221,14 @@ void Form4a::vorbuchungen() {
     vorbuchungsliste_drucken(druckziel_waehlen(QStringLiteral("Ausdruck der Vorbuchungen ...")));
 }
 
+void Form4a::termine() { terminliste_drucken(druckziel_waehlen(QStringLiteral("Ausdruck der Termine ..."))); }
+
+void Form4a::afaliste() { afaliste_drucken(druckziel_waehlen(QStringLiteral("Ausdruck der AFA-Liste ..."))); }
+
 void Form4a::bilanzgliederung() {
     bilanzgliederung_drucken(druckziel_waehlen(QStringLiteral("Ausdruck der Bilanzgliederung ...")));
 }
 
-// The lists of the appointments, the depreciation, the balance sheets, the open items and
-// the standing bookings are not part of this program yet.
+// The lists of the balance sheets, the open items and the standing bookings are not part
+// of this program yet.
 void Form4a::nicht_vorhanden() { funktion_fehlt_anzeigen(); }

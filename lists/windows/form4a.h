@@ -27,6 +27,8 @@ private:
     void journal();
     void kontenplan();
     void vorbuchungen();
+    void termine();
+    void afaliste();
     void bilanzgliederung();
     void nicht_vorhanden();
 

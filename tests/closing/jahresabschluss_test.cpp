@@ -1,7 +1,7 @@
 // The year-end closing of the small client: the closing-balance file byte for byte, every
 // closing booking's journal record field by field, the balances after it, the year state
 // and the header; the refusals before the first booking, and a closing that fails half-way
-// (an account file locked by another process) leaving every books file as it was.
+// (a write that fails) leaving every books file as it was.
 #include "abschlussjahr.h"
 
 #include "books/buchen.h"

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -228,23 +229,26 @@ TEST_F(Druckmenue, DieUebrigenListenknoepfe) {
     };
     for (const Fall& c : {Fall{"Command3D7", "Ausdruck des Journales ...", "J-1"},
                           Fall{"Command3D31", "Ausdruck der Vorbuchungen ...", "Miete"},
+                          Fall{"Command3D19", "Ausdruck der Termine ...", "Termin-Liste, Stand: "},
+                          Fall{"Command3D22", "Ausdruck der AFA-Liste ...", "Abschreibungsliste"},
                           Fall{"Command3D43", "Ausdruck der Bilanzgliederung ...", "komplexe Bilanzgliederung"}}) {
         SCOPED_TRACE(c.knopf);
         titel_.clear();
         drucker_.operationen.clear();
         klicken(QLatin1String(c.knopf));
         EXPECT_EQ(titel_, QStringList{QString::fromUtf8(c.titel)});
-        EXPECT_TRUE(gedruckt(QString::fromUtf8(c.text)));
+        const QStringList t = texte();
+        EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&c](const QString& x) { return x.contains(QString::fromUtf8(c.text)); }));
     }
     // The lists not in this program yet show the not-available notice; two buttons do nothing.
     titel_.clear();
     drucker_.begonnen = 0;
-    for (const char* k : {"Command3D19", "Command3D22", "Command5", "command2", "Command3D46", "Command3D49", "Command3D28"})
+    for (const char* k : {"Command5", "command2", "Command3D46", "Command3D49", "Command3D28"})
         klicken(QLatin1String(k));
-    EXPECT_EQ(fehlt_, 7);
+    EXPECT_EQ(fehlt_, 5);
     klicken(QStringLiteral("Command3D25"));
     klicken(QStringLiteral("Command3D40"));
-    EXPECT_EQ(fehlt_, 7);
+    EXPECT_EQ(fehlt_, 5);
     EXPECT_TRUE(titel_.isEmpty());
     EXPECT_EQ(drucker_.begonnen, 0);
 }
