@@ -54,23 +54,15 @@ void lauf(QObject* aufrufer, const QDate& heute) {
     DtaSummenSatz summen;
     const QByteArray daten = dtaus_bilden(auswahl, b, DtaAuswahl, Firmenstammdaten.Name1, heute, &summen);
     statuszeile_setzen(QStringLiteral("Datensatz E"), QString());
+    // The file and its rows of the transfer database together, or neither.
     try {
-        dtaus_schreiben(DtaAuswahl.Laufwerk, daten);
+        dtaus_mit_datenbank_schreiben(DtaAuswahl.Laufwerk, daten, dta_datenbankzeilen(auswahl, b), heute);
     } catch (const Laufzeitfehler& f) {
         datentraegerfehler(f.text.isEmpty() ? fehlertext(f.nummer) : f.text);
         return;
     }
     summen.Bankindex = DtaSummen.Bankindex;
     DtaSummen = summen;
-
-    // The rows of the database only for a complete file, all in one go.
-    if (Dtadienste.in_datenbank_eintragen) {
-        const QString grund = Dtadienste.in_datenbank_eintragen(dta_datenbankzeilen(auswahl, b));
-        if (!grund.isEmpty()) {
-            datentraegerfehler(grund);
-            return;
-        }
-    }
 
     meldung_zeigen(QStringLiteral("Die Überweisungen wurden übertragen ...") + QLatin1Char('\r') + QStringLiteral("Summe:") +
                        betrag_formatieren(static_cast<const double&>(DtaSummen.Summe), 0, -1, -1, 2) + QLatin1Char('\r') +
@@ -105,7 +97,7 @@ QVector<UeberweisungsdatenbankSatz> dta_datenbankzeilen(const QVector<Ueberweisu
     zeilen.reserve(ueberweisungen.size());
     for (const UeberweisungSatz& u : ueberweisungen) {
         UeberweisungsdatenbankSatz z;
-        z.EMPF_NAME = u.EMPF_NAME;
+        z.EMPF_NAME = rechts_trimmen(u.EMPF_NAME);
         z.EMPF_KONTO = trimmen(u.EMPF_KONTO);
         z.EMPF_BLZ = trimmen(u.EMPF_BLZ);
         z.EMPF_BANK = trimmen(u.EMPF_BANK);

@@ -4,6 +4,7 @@
 // transfer database, the accompanying slip, its copy and the control list, the posting
 // offer and the question whether to empty the pending list.
 #include "payments/dta.h"
+#include "payments/ueberweisungsdatenbank.h"
 
 #include <QObject>
 #include <QString>
@@ -11,22 +12,10 @@
 
 #include <functional>
 
-// One row of the transfer database for a transfer that went out in a file.
-struct UeberweisungsdatenbankSatz {
-    QString EMPF_NAME, EMPF_KONTO, EMPF_BLZ, EMPF_BANK;
-    QString AUFTR_BANK, AUFTR_BLZ;
-    double BETRAG = 0;
-    QString VERW1, VERW2, VERW3, VERW4, AG, KONTO, BELEG, SOLL, HABEN;
-    int16_t BUCHEN = 0;
-    int16_t DTA = -1;
-};
-
-// What the run needs of the windows and of the transfer database, installed by the program.
+// What the run needs of the windows, installed by the program.
 struct DtaDienste {
     // Shows the options dialog Form92 modally; it fills the choices. False: no dialog.
     std::function<bool(DtaAuswahlSatz& auswahl)> optionen_abfragen;
-    // Adds the rows of one file, all or none; the reason when that failed, else empty.
-    std::function<QString(const QVector<UeberweisungsdatenbankSatz>& zeilen)> in_datenbank_eintragen;
 };
 inline DtaDienste Dtadienste;
 

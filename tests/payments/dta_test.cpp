@@ -246,8 +246,7 @@ TEST_F(Dtaus, LaufSchreibtDateiDruckeUndTraegtEin) {
     EXPECT_EQ(DtaSummen.Anzahl, 2);
     EXPECT_DOUBLE_EQ(DtaSummen.Summe, 30);
     EXPECT_EQ(DtaSummen.Bankindex, 1);
-    ASSERT_EQ(datenbank_.size(), 1);
-    EXPECT_EQ(datenbank_[0], QByteArray("Alpha                      |Zeta                       |"));
+    EXPECT_EQ(datenbank_namen(), QStringList({"Alpha", "Zeta"}));
     EXPECT_EQ(titel(), QStringList({"Datenträgeraustausch", "DTA", "Bericht drucken", "Kontrolliste", "Buchen",
                                     "Überweisungen"}));
     EXPECT_EQ(kaesten()[1].text, QStringLiteral("Die Überweisungen wurden übertragen ...\rSumme:30,00\rAnzahl: 2"));
@@ -269,7 +268,7 @@ TEST_F(Dtaus, UngueltigeUeberweisungSchreibtKeineDatei) {
     alt.close();
     dta_datei_schreiben_am(nullptr, HEUTE);
     EXPECT_EQ(datei_lesen(dtaus_pfad()), QByteArray("vorige Datei"));
-    EXPECT_TRUE(datenbank_.isEmpty());
+    EXPECT_TRUE(datenbank_namen().isEmpty());
     ASSERT_EQ(titel(), QStringList({"Datenträgeraustausch", "Überweisungen-DTA"}));
     EXPECT_TRUE(kaesten()[1].text.contains(QStringLiteral("Kaputt")));
     EXPECT_TRUE(drucker_.operationen.isEmpty());
@@ -319,22 +318,41 @@ TEST_F(Dtaus, LoeschenNachDemLaufSpeichertDieLeereListe) {
     EXPECT_EQ(Ueberweisungsliste.Anzahl, 0);
 }
 
-TEST_F(Dtaus, FehlerDerDatenbankEndetDenLauf) {
+TEST_F(Dtaus, FehlerDerDatenbankEndetDenLaufOhneDatei) {
     ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
-    Dtadienste.in_datenbank_eintragen = [](const QVector<UeberweisungsdatenbankSatz>&) {
-        return QStringLiteral("Datenbank gesperrt");
-    };
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Berta"), 20));
+    QFile alt(dtaus_pfad());
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("vorige Datei");
+    alt.close();
+    // The second row cannot be stored: the first goes again, and no file is put in place.
+    int zeilen = 0;
+    datenbankbeobachter_setzen([&](const Datenbankvorgang& v) {
+        if (v.art == QLatin1String("einfuegen") && ++zeilen == 2) throw Datenbankfehler(DB_GESPERRT, QStringLiteral("Datenbank gesperrt"));
+    });
     dta_datei_schreiben_am(nullptr, HEUTE);
+    datenbankbeobachter_setzen({});
     EXPECT_EQ(titel(), QStringList({"Datenträgeraustausch", "Überweisungen-DTA"}));
     EXPECT_EQ(kaesten()[1].text, QStringLiteral("Datenträger-Fehler Datenbank gesperrt"));
-    EXPECT_EQ(Ueberweisungsliste.Anzahl, 1);
+    EXPECT_EQ(datei_lesen(dtaus_pfad()), QByteArray("vorige Datei"));
+    EXPECT_EQ(QDir(programmordner() + QStringLiteral("diskette")).entryList(QDir::Files), QStringList{"DTAUS0"});
+    EXPECT_TRUE(datenbank_namen().isEmpty());
+    EXPECT_EQ(Ueberweisungsliste.Anzahl, 2);
+}
+
+TEST_F(Dtaus, DateiFehlerLaesstKeineZeile) {
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
+    dialog_.Laufwerk = programmordner() + QStringLiteral("fehlt");
+    dta_datei_schreiben_am(nullptr, HEUTE);
+    ASSERT_EQ(titel(), QStringList({"Datenträgeraustausch", "Überweisungen-DTA"}));
+    EXPECT_TRUE(datenbank_namen().isEmpty());
 }
 
 TEST_F(Dtaus, DatenbankzeilenDerGeschriebenenUeberweisungen) {
     ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 12.5, QStringLiteral("  4711 ")));
     const auto zeilen = dta_datenbankzeilen(liste(), Bankliste.Eintrag[1]);
     ASSERT_EQ(zeilen.size(), 1);
-    EXPECT_EQ(zeilen[0].EMPF_NAME, text_fest(QStringLiteral("Anton"), 27));
+    EXPECT_EQ(zeilen[0].EMPF_NAME, QStringLiteral("Anton"));
     EXPECT_EQ(zeilen[0].EMPF_KONTO, QStringLiteral("4711"));
     EXPECT_EQ(zeilen[0].AUFTR_BANK, text_fest(QStringLiteral("Stadtsparkasse"), 27));
     EXPECT_EQ(zeilen[0].AUFTR_BLZ, QStringLiteral("37050198"));

@@ -41,18 +41,17 @@ void ZahlungsTest::SetUp() {
         a = dialog_;
         return true;
     };
-    Dtadienste.in_datenbank_eintragen = [this](const QVector<UeberweisungsdatenbankSatz>& z) {
-        QByteArray b;
-        for (const UeberweisungsdatenbankSatz& s : z) b += s.EMPF_NAME.toUtf8() + '|';
-        datenbank_.append(b);
-        return QString();
-    };
+    // The transfer database exists already, so a run announces no new one.
+    ASSERT_TRUE(ueberweisungsdatenbank_anlegen());
     dialog_ = optionen();
     Druckzustand.Druckwahl = 1;  // every print choice answers "printer"
 }
 
 void ZahlungsTest::TearDown() {
     Dtadienste = {};
+    Ueberweisungsdatenbank.schliessen();
+    Ueberweisungsdatenbank_erweitert = nullptr;
+    Ueberweisungsdatenbankfenster = nullptr;
     meldungsanzeige_setzen({});
     Ueberweisungsliste.Eintrag.fill(UeberweisungSatz::leer());
     Ueberweisungsliste.Anzahl = 0;
@@ -104,4 +103,13 @@ QStringList ZahlungsTest::titel() const {
 
 int ZahlungsTest::journalbuchungen() const {
     return int(QFileInfo(pfad(QStringLiteral("FJOURNAL.KON"))).size() / JOURNALSATZ_LAENGE);
+}
+
+QStringList ZahlungsTest::datenbank_namen() const {
+    QStringList namen;
+    if (!Datenbank::vorhanden(ueberweisungsdatenbank_pfad())) return namen;
+    Datenbank db = Datenbank::oeffnen(ueberweisungsdatenbank_pfad());
+    for (Recordset r = db.recordset(UEBERWEISUNGSTABELLE); !r.eof(); r.naechster())
+        namen << r.text(QStringLiteral("EMPF_NAME"));
+    return namen;
 }

@@ -11,6 +11,7 @@
 #include "foundation/startschritte.h"
 #include "payments/dta.h"
 #include "payments/dta_lauf.h"
+#include "payments/ueberweisungsdatenbank.h"
 #include "payments/ueberweisungen.h"
 #include "payments/ueberweisungslayout.h"
 #include "platform/inidatei.h"
@@ -43,8 +44,10 @@ protected:
     // The bookings of the journal (count of its records).
     int journalbuchungen() const;
 
+    // The recipients of the rows of the transfer database, in the order they were added.
+    QStringList datenbank_namen() const;
+
     QString auswahl_bank_;
-    QList<QByteArray> datenbank_;  // what the database stand-in was given, one entry per run
     int dialoge_ = 0;
     DtaAuswahlSatz dialog_;
 

@@ -1,0 +1,190 @@
+#include "payments/ueberweisungsdatenbank.h"
+
+#include "addresses/adressuebergabe.h"
+#include "foundation/meldungen.h"
+#include "foundation/modulordner.h"
+#include "payments/dta.h"
+#include "payments/ueberweisungen.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QFile>
+
+#include <array>
+
+namespace {
+
+// The text columns in the order of the row, with the member that holds each.
+struct Textspalte {
+    const char* name;
+    int breite;
+    QString UeberweisungsdatenbankSatz::*wert;
+};
+using S = UeberweisungsdatenbankSatz;
+const std::array<Textspalte, 15>& textspalten() {
+    static const std::array<Textspalte, 15> spalten{{
+        {"EMPF_NAME", 27, &S::EMPF_NAME}, {"EMPF_KONTO", 10, &S::EMPF_KONTO}, {"EMPF_BLZ", 8, &S::EMPF_BLZ},
+        {"EMPF_BANK", 27, &S::EMPF_BANK}, {"AUFTR_BANK", 27, &S::AUFTR_BANK}, {"AUFTR_BLZ", 8, &S::AUFTR_BLZ},
+        {"VERW1", 27, &S::VERW1},         {"VERW2", 27, &S::VERW2},           {"VERW3", 27, &S::VERW3},
+        {"VERW4", 27, &S::VERW4},         {"AG", 27, &S::AG},                 {"KONTO", 10, &S::KONTO},
+        {"BELEG", 9, &S::BELEG},          {"SOLL", 5, &S::SOLL},              {"HABEN", 5, &S::HABEN},
+    }};
+    return spalten;
+}
+
+QString spalte(const char* name) { return QString::fromLatin1(name); }
+
+void datenbankfehler_zeigen(const QString& was, const QString& titel, const Datenbankfehler& f) {
+    meldung_zeigen(was + QStringLiteral("\r\nFehlernr : ") + QString::number(f.nummer) + QLatin1Char(' ') + f.text,
+                   MB_KRITISCH, titel);
+}
+
+}  // namespace
+
+Tabellendefinition ueberweisungen_tabelle() {
+    const auto text = [](const char* name) { return textfeld(spalte(name), ueberweisungsfeld_breite(spalte(name))); };
+    const Feldtyp D = Feldtyp::Double, I = Feldtyp::Integer;
+    return {UEBERWEISUNGSTABELLE,
+            {zaehlerfeld(QStringLiteral("nr")), text("EMPF_NAME"), text("EMPF_KONTO"), text("EMPF_BLZ"),
+             text("EMPF_BANK"), text("AUFTR_BANK"), text("AUFTR_BLZ"), feld(QStringLiteral("DATUM"), D),
+             feld(QStringLiteral("BETRAG"), D), text("VERW1"), text("VERW2"), text("VERW3"), text("VERW4"), text("AG"),
+             text("KONTO"), text("BELEG"), text("SOLL"), text("HABEN"), feld(QStringLiteral("BUCHEN"), I),
+             feld(QStringLiteral("DTA"), I), feld(QStringLiteral("angelegt"), D), textfeld(QStringLiteral("reserve1"), 40),
+             textfeld(QStringLiteral("reserve2"), 40), feld(QStringLiteral("bemerkung"), Feldtyp::Memo)},
+            {{QStringLiteral("EMPF_NAME"), {QStringLiteral("EMPF_NAME")}, false},
+             {QStringLiteral("AUFTR_BANK"), {QStringLiteral("AUFTR_BANK")}, false},
+             {QStringLiteral("EMPF_BANK"), {QStringLiteral("EMPF_NAME"), QStringLiteral("AUFTR_BANK")}, false}}};
+}
+
+int ueberweisungsfeld_breite(const QString& feld) {
+    for (const Textspalte& s : textspalten())
+        if (feld.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0) return s.breite;
+    return 0;
+}
+
+QString ueberweisungsdatenbank_pfad() {
+    const QString basis = ueberweisungsdatei_basis();
+    return basis.isEmpty() ? QString() : basis + QStringLiteral(".MDB");
+}
+
+bool ueberweisungsdatenbank_anlegen() {
+    const QString pfad = ueberweisungsdatenbank_pfad();
+    try {
+        Ueberweisungsdatenbank = Datenbank::anlegen(pfad, {ueberweisungen_tabelle()});
+        // Names, banks and accounts: the file is for its owner alone.
+        if (QFile::exists(pfad)) QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return true;
+    } catch (const Datenbankfehler& f) {
+        Ueberweisungsdatenbank.schliessen();
+        datenbankfehler_zeigen(QStringLiteral("Datenbank konnte nicht angelegt werden!"),
+                               QStringLiteral("Überweisungen-anlegen:Problem"), f);
+        return false;
+    }
+}
+
+bool ueberweisungsdatenbank_bereitstellen() {
+    const QString pfad = ueberweisungsdatenbank_pfad();
+    if (pfad.isEmpty()) {
+        meldung_zeigen(QStringLiteral("Für die Überweisungen ist kein Verzeichnis angegeben ! Bitte unter Datei-Pfade eintragen."),
+                       MB_KRITISCH, QStringLiteral("Überweisungen"));
+        return false;
+    }
+    try {
+        if (Ueberweisungsdatenbank.offen() && Ueberweisungsdatenbank.pfad() == pfad) return true;
+        Ueberweisungsdatenbank.schliessen();
+        if (Datenbank::vorhanden(pfad)) {
+            Ueberweisungsdatenbank = Datenbank::oeffnen(pfad);
+            return true;
+        }
+    } catch (const Datenbankfehler& f) {
+        datenbankfehler_zeigen(QStringLiteral("Datenbank konnte nicht geöffnet werden!"),
+                               QStringLiteral("DB-Überweisungen anlegen:Problem"), f);
+        return false;
+    }
+    meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"), MB_INFORMATION,
+                   QStringLiteral("Information"));
+    return ueberweisungsdatenbank_anlegen();
+}
+
+void ueberweisungsdatenbank_oeffnen(int16_t modal, int16_t modus) {
+    if (!ueberweisungsdatenbank_bereitstellen() || modus != 1) return;
+    ueberweisungen_einmal_laden();
+    if (Ueberweisungsdatenbankfenster) Ueberweisungsdatenbankfenster(modal == -1);
+}
+
+UeberweisungsdatenbankSatz ueberweisungszeile_lesen(const Recordset& r) {
+    UeberweisungsdatenbankSatz z;
+    z.nr = r.schluessel();
+    for (const Textspalte& s : textspalten())
+        z.*s.wert = rechts_trimmen(r.text(spalte(s.name)));
+    z.DATUM = r.zahl(QStringLiteral("DATUM"));
+    z.BETRAG = r.zahl(QStringLiteral("BETRAG"));
+    z.BUCHEN = static_cast<int16_t>(r.zahl(QStringLiteral("BUCHEN")));
+    z.DTA = static_cast<int16_t>(r.zahl(QStringLiteral("DTA")));
+    return z;
+}
+
+void ueberweisungszeile_setzen(Recordset& r, const UeberweisungsdatenbankSatz& z) {
+    for (const Textspalte& s : textspalten())
+        r.setzen(spalte(s.name), rechts_trimmen(z.*s.wert));
+    r.setzen(QStringLiteral("DATUM"), z.DATUM);
+    r.setzen(QStringLiteral("BETRAG"), z.BETRAG);
+    r.setzen(QStringLiteral("BUCHEN"), z.BUCHEN);
+    r.setzen(QStringLiteral("DTA"), z.DTA);
+}
+
+void dtaus_mit_datenbank_schreiben(const QString& ordner, const QByteArray& daten,
+                                   const QVector<UeberweisungsdatenbankSatz>& zeilen, const QDate& heute) {
+    if (!ueberweisungsdatenbank_bereitstellen())
+        throw Datenbankfehler(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die Überweisungs-Datenbank ist nicht geöffnet."));
+    Dtausdatei datei(ordner);
+    bool im_ziel = false;
+    try {
+        Ueberweisungsdatenbank.transaktion([&] {
+            // A recordset of no row: the new rows only are added through it.
+            Recordset r = Ueberweisungsdatenbank.recordset(
+                Abfrage{UEBERWEISUNGSTABELLE, {{QStringLiteral("nr"), Vergleich::IstNull, {}}}, {}});
+            for (UeberweisungsdatenbankSatz z : zeilen) {
+                for (const Textspalte& s : textspalten())
+                    z.*s.wert = rechts_trimmen(z.*s.wert).left(s.breite);
+                z.DATUM = double(tagnummer(heute));
+                r.neu();
+                ueberweisungszeile_setzen(r, z);
+                r.speichern();
+            }
+            datei.oeffnen();
+            datei.schreiben(daten);
+            datei.abschliessen();
+            im_ziel = true;
+        });
+    } catch (...) {
+        // The rows were not stored: the file that went into place goes again.
+        if (im_ziel) QFile::remove(datei.zielpfad());
+        throw;
+    }
+    if (Ueberweisungsdatenbank_erweitert) Ueberweisungsdatenbank_erweitert();
+}
+
+bool ueberweisung_erneut_einfuegen(const UeberweisungsdatenbankSatz& z) {
+    ueberweisungen_einmal_laden();
+    // Dated today; the row's own booking data, never what another entry left behind.
+    if (!ueberweisung_einfuegen(z.AUFTR_BANK, z.AUFTR_BLZ, QString(), z.EMPF_NAME, z.EMPF_KONTO, z.EMPF_BLZ, z.EMPF_BANK,
+                                zahl_text(z.BETRAG), z.VERW1, z.VERW2, z.VERW3, QString(), z.AG, z.KONTO,
+                                QStringLiteral("0"), z.BELEG, z.SOLL, z.HABEN, zahl_text(z.BUCHEN == 0 ? 0 : -1),
+                                QStringLiteral("0")))
+        return false;
+    return ueberweisungen_speichern();
+}
+
+bool ueberweisung_uebergeben(const UeberweisungsdatenbankSatz& z) {
+    const QStringList& schluessel = adressuebergabe_schluessel();
+    QStringList werte;
+    for (const QString& k : schluessel) {
+        if (k == QLatin1String("nachname")) werte << z.EMPF_NAME;
+        else if (k == QLatin1String("bank")) werte << z.EMPF_BANK;
+        else if (k == QLatin1String("blz")) werte << z.EMPF_BLZ;
+        else if (k == QLatin1String("konto")) werte << z.EMPF_KONTO;
+        else werte << QString();
+    }
+    return adressuebergabe_schreiben(werte);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The transfer database UEBERWEI.MDB: every transfer that went out in a DTAUS file, one
+// row each in the table ÜBERWEISUNGEN, beside the pending-transfer file (same folder and
+// base name). Opened on demand and created with its table the first time it is missing.
+// The DTA run enters its rows in the same transaction that puts the file in place; the
+// database window shows, corrects and repeats them.
+#include "platform/datenbank.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+#include <cstdint>
+#include <functional>
+
+// One row of ÜBERWEISUNGEN (the reserved columns are never written).
+struct UeberweisungsdatenbankSatz {
+    int64_t nr = 0;  // numbered by the database
+    QString EMPF_NAME, EMPF_KONTO, EMPF_BLZ, EMPF_BANK;
+    QString AUFTR_BANK, AUFTR_BLZ;
+    double DATUM = 0;  // day number
+    double BETRAG = 0;
+    QString VERW1, VERW2, VERW3, VERW4, AG, KONTO, BELEG, SOLL, HABEN;
+    int16_t BUCHEN = 0;
+    int16_t DTA = -1;
+    bool operator==(const UeberweisungsdatenbankSatz&) const = default;
+};
+
+inline const QString UEBERWEISUNGSTABELLE = QStringLiteral("ÜBERWEISUNGEN");
+
+// The table with its 24 fields and three indexes.
+Tabellendefinition ueberweisungen_tabelle();
+// The width of a text column of the table (0 for the others).
+int ueberweisungsfeld_breite(const QString& feld);
+
+inline Datenbank Ueberweisungsdatenbank;
+
+// The database file: the transfers folder, the base name of the pending-transfer file
+// (UEBERWEI when none is set) and ".MDB". Empty while no transfers folder is set.
+QString ueberweisungsdatenbank_pfad();
+
+// Opens the database (a missing one is announced and created). False after its message
+// when there is no folder or it could not be opened or created.
+bool ueberweisungsdatenbank_bereitstellen();
+// Creates the database with its table and opens it; false after its message.
+bool ueberweisungsdatenbank_anlegen();
+// Opens the database and, by modus: 1 shows the database window (modal for modal -1),
+// 2 and every other value only opens.
+void ueberweisungsdatenbank_oeffnen(int16_t modal, int16_t modus);
+
+// The database window, installed by the windows of the payments.
+inline std::function<void(bool modal)> Ueberweisungsdatenbankfenster;
+// Told after rows were added from outside the window (the DTA run), so an open window
+// shows them.
+inline std::function<void()> Ueberweisungsdatenbank_erweitert;
+
+// The row the recordset stands on; texts without trailing blanks.
+UeberweisungsdatenbankSatz ueberweisungszeile_lesen(const Recordset& r);
+// Puts every column of the row into the recordset's buffer (after neu() or bearbeiten()).
+// A text longer than its column throws 3163 (nothing of the row is stored then).
+void ueberweisungszeile_setzen(Recordset& r, const UeberweisungsdatenbankSatz& z);
+
+// The rows of one DTAUS file, each dated heute (texts cut to their columns), and the
+// file itself in one step: the rows are added in one transaction in which the file is
+// written and renamed into place; a file that cannot be finished leaves no row, and rows
+// that cannot be stored leave no file. Throws the failure (Laufzeitfehler or
+// Datenbankfehler).
+void dtaus_mit_datenbank_schreiben(const QString& ordner, const QByteArray& daten,
+                                   const QVector<UeberweisungsdatenbankSatz>& zeilen, const QDate& heute);
+
+// Puts a recorded transfer back into the pending list with its own booking data
+// (BELEG, SOLL, HABEN, BUCHEN) and stores the list. False when the list is full or could
+// not be stored (each reported).
+bool ueberweisung_erneut_einfuegen(const UeberweisungsdatenbankSatz& z);
+
+// The recorded transfer through the address hand-over: the recipient as "nachname",
+// his bank, bank code and account as "bank", "blz" and "konto", the other keys empty.
+bool ueberweisung_uebergeben(const UeberweisungsdatenbankSatz& z);
