@@ -41,6 +41,9 @@ AdressuebergabeSatz adressuebergabe_lesen() {
     if (a.Kundennummer.isEmpty()) a.Kundennummer = uebergabe("kundennr");
     a.Bemerkung = uebergabe("Bemerkung");
     a.Schluessel = uebergabe("Schluessel");
+    a.Bank = uebergabe("Bank");
+    a.BLZ = uebergabe("BLZ");
+    a.Konto = uebergabe("Konto");
     return a;
 }
 
@@ -57,6 +60,7 @@ bool adressbuch_oeffnen(int16_t auswahl, int16_t zeigen) {
 }
 
 std::optional<AdressuebergabeSatz> adresse_auswaehlen() {
+    adressuebergabe_leeren();
     if (!adressbuch_oeffnen(-1, -1)) return std::nullopt;
     AdressuebergabeSatz a = adressuebergabe_lesen();
     adressuebergabe_leeren();

@@ -30,6 +30,7 @@ const std::array<UstZeile, 114>& ust_zeilen();
 // What the address book handed over last (ABLAGE.INI [Nexaro_Zwischenspeicher]).
 struct AdressuebergabeSatz {
     QString Nachname, Vorname, Titel, Strasse, PLZ1, Ort1, Telefon, Telefax, Kundennummer, Bemerkung, Schluessel;
+    QString Bank, BLZ, Konto;
 };
 AdressuebergabeSatz adressuebergabe_lesen();
 // Empties the hand-over section, so that no address stays in the file once read.
@@ -40,8 +41,9 @@ void adressuebergabe_leeren();
 // false. Installed by the address book; without it nothing is shown and nothing handed over.
 inline std::function<bool(int16_t auswahl, int16_t zeigen)> Adressbuchanzeige;
 bool adressbuch_oeffnen(int16_t auswahl, int16_t zeigen);
-// A pick in the address book: the address handed over (the section is read and then
-// emptied), or nothing when the pick was cancelled.
+// A pick in the address book: the address handed over (the section is emptied before
+// the book opens, read after the pick and emptied again), or nothing when the pick was
+// cancelled, so no earlier address is ever taken for the one picked.
 std::optional<AdressuebergabeSatz> adresse_auswaehlen();
 
 // One row of the address table, found by its key (the key compared without trailing

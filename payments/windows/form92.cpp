@@ -4,6 +4,7 @@
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
 #include "payments/dta_lauf.h"
+#include "payments/windows/form111.h"
 #include "platform/laufzeit.h"
 
 #include <QCheckBox>
@@ -150,6 +151,19 @@ void Form92::befehl1_klick() {
 }
 
 void payments_fenster_einrichten() {
+    Ueberweisungsdatenbankfenster = [](bool modal) {
+        Form111* f = Form111::offen();
+        if (!f) {
+            f = new Form111();
+            f->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        if (modal) f->setWindowModality(Qt::ApplicationModal);
+        f->show();
+        f->raise();
+    };
+    Ueberweisungsdatenbank_erweitert = [] {
+        if (Form111* f = Form111::offen()) f->liste_fuellen();
+    };
     Dtadienste.optionen_abfragen = [](DtaAuswahlSatz& auswahl) {
         Form92 f;
         f.exec();

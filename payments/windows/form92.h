@@ -48,5 +48,5 @@ private:
     DtaAuswahlSatz auswahl_;
 };
 
-// Installs the DTA run's dialog into its services.
+// Installs the DTA run's dialog into its services and the transfer database window.
 void payments_fenster_einrichten();

@@ -32,6 +32,8 @@
 #include "foundation/windows/Form43.h"
 #include "lists/windows/form4a.h"
 #include "lists/windows/form81.h"
+#include "payments/windows/form81b.h"
+#include "payments/windows/form86.h"
 #include "planning/windows/form29.h"
 #include "planning/windows/form30.h"
 #include "planning/windows/form5.h"
@@ -89,6 +91,9 @@ inline const QHash<QString, Fensterbauer>& zelvo_fensterliste() {
         {QStringLiteral("Form117"), fensterbauer<Form117>()}, {QStringLiteral("Form118"), fensterbauer<Form118>()},
         {QStringLiteral("Form30"), fensterbauer<Form30>()},   {QStringLiteral("Form29"), fensterbauer<Form29>()},
         {QStringLiteral("Form5"), fensterbauer<Form5>()},
+        // One entry window: asked again, the open one comes to the front.
+        {QStringLiteral("Form86"), [](QWidget* e) -> QWidget* { return Form86::offen() ? Form86::offen() : new Form86(e); }},
+        {QStringLiteral("Form81b"), fensterbauer<Form81b>()},
     };
     return fenster;
 }

@@ -48,6 +48,7 @@
 #include "closing/windows/form115.h"
 #include "payments/dta_lauf.h"
 #include "payments/ueberweisungen.h"
+#include "payments/ueberweisungsdatenbank.h"
 #include "payments/ueberweisungsdruck.h"
 #include "payments/windows/form92.h"
 #include "closing/windows/form12.h"
@@ -86,6 +87,10 @@ void fenster_nach_namen(const QString& name) {
     }
     if (name == QLatin1String("Form131")) {
         infodatenbank_oeffnen(false, 1);
+        return;
+    }
+    if (name == QLatin1String("Form111")) {
+        ueberweisungsdatenbank_oeffnen(0, 1);
         return;
     }
     if (name == QLatin1String("zugriffscode_aendern")) {
@@ -141,7 +146,11 @@ int main(int argc, char** argv) {
     };
     Kontenartenspeicherung = kontenarten_speichern;
     payments_fenster_einrichten();
-    Hauptfensterports.ueberweisungen_ausdrucken = [] { ueberweisungen_ausdrucken(hauptfenster()); };
+    Hauptfensterports.ueberweisungen_ausdrucken = [] {
+        // The entry window closes first, with its question whether to store the list.
+        if (Form86* eingabe = Form86::offen()) eingabe->close();
+        ueberweisungen_ausdrucken(hauptfenster());
+    };
     Hauptfensterports.dta_datei_schreiben = [] { dta_datei_schreiben(hauptfenster()); };
     const QStringList argumente = app.arguments();
     programm_start(argumente.size() > 1 ? argumente.at(1) : QString());

@@ -1,0 +1,344 @@
+// The transfer entry window, the slip layout editor and the transfer database window,
+// driven by their controls' names.
+#include "zahlungstest.h"
+
+#include "../printing/fensterhilfe.h"
+#include "accounts/nachbardienste.h"
+#include "addresses/adressuebergabe.h"
+#include "foundation/einstellungsspeicher.h"
+#include "foundation/einstellungswerte.h"
+#include "platform/dateien.h"
+#include "foundation/mandantenkontext.h"
+#include "payments/windows/form111.h"
+#include "payments/windows/form81b.h"
+#include "payments/windows/form86.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+class Fenster : public ZahlungsTest {
+protected:
+    void SetUp() override {
+        ZahlungsTest::SetUp();
+        Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO1.INI");
+        Auto_Save = 0;
+    }
+    void TearDown() override {
+        Adressbuchanzeige = nullptr;
+        ZahlungsTest::TearDown();
+    }
+    static QString uebergabe(const QString& schluessel) {
+        return profil_lesen(ini_pfad(QStringLiteral("ABLAGE.INI")), QStringLiteral("Nexaro_Zwischenspeicher"), schluessel,
+                            QString());
+    }
+    // A row of the transfer database, as the DTA run would have entered it.
+    static void zeile_eintragen(const QString& name, double betrag, const QString& soll = QStringLiteral("1600")) {
+        UeberweisungsdatenbankSatz z;
+        z.EMPF_NAME = name;
+        z.EMPF_KONTO = QStringLiteral("4711");
+        z.EMPF_BLZ = QStringLiteral("10020030");
+        z.EMPF_BANK = QStringLiteral("Postbank");
+        z.AUFTR_BANK = QStringLiteral("Stadtsparkasse");
+        z.AUFTR_BLZ = QStringLiteral("37050198");
+        z.KONTO = QStringLiteral("1234567");
+        z.VERW1 = QStringLiteral("Miete ") + name;
+        z.BETRAG = betrag;
+        z.BELEG = QStringLiteral("B-7");
+        z.SOLL = soll;
+        z.HABEN = QStringLiteral("1200");
+        z.BUCHEN = -1;
+        Recordset r = Ueberweisungsdatenbank.recordset(UEBERWEISUNGSTABELLE);
+        r.neu();
+        ueberweisungszeile_setzen(r, z);
+        r.speichern();
+    }
+    static QList<UeberweisungsdatenbankSatz> zeilen() {
+        QList<UeberweisungsdatenbankSatz> z;
+        for (Recordset r = Ueberweisungsdatenbank.recordset(UEBERWEISUNGSTABELLE); !r.eof(); r.naechster())
+            z << ueberweisungszeile_lesen(r);
+        return z;
+    }
+};
+
+}  // namespace
+
+// --- entry window -------------------------------------------------------------------------
+
+TEST_F(Fenster, EingabeBankwahlFuelltIhreFelder) {
+    Form86 f;
+    EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text9"))->text(), QStringLiteral("Müller & Söhne GmbH,Köln"));
+    EXPECT_EQ(kind<QListWidget>(&f, QStringLiteral("List1"))->count(), 0);
+    auto* bank = kind<QComboBox>(&f, QStringLiteral("text1"));
+    ASSERT_EQ(bank->count(), 2);
+    bank->setCurrentIndex(1);
+    EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text2"))->text(), QStringLiteral("37060193"));
+    EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text10"))->text(), QStringLiteral("7654321"));
+    EXPECT_EQ(kind<QComboBox>(&f, QStringLiteral("Combo2"))->currentText(), QStringLiteral("1210"));
+    // A typed name that is no bank of the list takes the empty bank.
+    bank->setEditText(QStringLiteral("Irgendeine"));
+    EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text2"))->text(), QString());
+}
+
+TEST_F(Fenster, EingabeBetragDeutschGelesen) {
+    const struct {
+        const char* getippt;  // typed key by key: a comma arrives as a point
+        const char* gesetzt;  // put in whole (pasted): German form stays
+        double betrag;        // 0: refused, nothing added
+    } faelle[] = {{"12,50", nullptr, 12.5}, {nullptr, "1.234,50", 1234.5}, {"7", nullptr, 7}, {nullptr, "1.234.50", 0},
+                  {nullptr, "12,345", 0},    {nullptr, "zwölf", 0}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.getippt ? fall.getippt : fall.gesetzt);
+        ueberweisungen_loeschen();
+        Form86 f;
+        kind<QLineEdit>(&f, QStringLiteral("Text4"))->setText(QStringLiteral("Anton"));
+        kind<QLineEdit>(&f, QStringLiteral("Text5"))->setText(QStringLiteral("4711"));
+        auto* betrag = kind<QLineEdit>(&f, QStringLiteral("Text12"));
+        if (fall.getippt) tippen(betrag, QString::fromUtf8(fall.getippt));
+        else betrag->setText(QString::fromUtf8(fall.gesetzt));
+        kind<QPushButton>(&f, QStringLiteral("befehl2"))->click();
+        if (fall.betrag == 0) {
+            EXPECT_EQ(Ueberweisungsliste.Anzahl, 0);
+            EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text4"))->text(), QStringLiteral("Anton"));  // kept to correct
+        } else {
+            ASSERT_EQ(Ueberweisungsliste.Anzahl, 1);
+            EXPECT_DOUBLE_EQ(Ueberweisungsliste.Eintrag[1].BETRAG, fall.betrag);
+            EXPECT_EQ(kind<QListWidget>(&f, QStringLiteral("List1"))->count(), 1);
+        }
+        f.close();
+    }
+}
+
+TEST_F(Fenster, EingabeAdressePickNurNachWahl) {
+    // The section still holds an earlier address; a cancelled pick takes nothing of it.
+    adressuebergabe_schreiben({QString(), QString(), QStringLiteral("Alt"), QString(), QString(), QString(), QString(),
+                               QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+                               QString(), QString(), QString(), QString(), QString(), QStringLiteral("Altbank"),
+                               QStringLiteral("11111111"), QStringLiteral("999")});
+    bool waehlen = false;
+    Adressbuchanzeige = [&](int16_t, int16_t) {
+        if (!waehlen) return false;
+        QStringList w(23);
+        w[2] = QStringLiteral("Meier");
+        w[3] = QStringLiteral("Hans");
+        w[20] = QStringLiteral("Volksbank Süd");
+        w[21] = QStringLiteral("60090100");
+        w[22] = QStringLiteral("123456");
+        return adressuebergabe_schreiben(w);
+    };
+    Form86 f;
+    kind<QPushButton>(&f, QStringLiteral("befehl8"))->click();
+    for (const char* feld : {"Text4", "Text5", "Text6", "Text11"})
+        EXPECT_EQ(kind<QLineEdit>(&f, QString::fromLatin1(feld))->text(), QString()) << feld;
+    waehlen = true;
+    kind<QPushButton>(&f, QStringLiteral("befehl8"))->click();
+    EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text4"))->text(), QStringLiteral("Meier Hans"));
+    EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text11"))->text(), QStringLiteral("Volksbank Süd"));
+    EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text6"))->text(), QStringLiteral("60090100"));
+    EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text5"))->text(), QStringLiteral("123456"));
+    // Read once: the section is empty again.
+    EXPECT_EQ(uebergabe(QStringLiteral("nachname")), QString());
+}
+
+TEST_F(Fenster, EingabeAendernOhneBetragVerliertNichts) {
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Berta"), 20));
+    Form86 f;
+    f.zeile_waehlen(0);
+    EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text12"))->text(), QStringLiteral(" 10.00"));
+    kind<QLineEdit>(&f, QStringLiteral("Text12"))->clear();
+    kind<QPushButton>(&f, QStringLiteral("befehl3"))->click();
+    EXPECT_EQ(Ueberweisungsliste.Anzahl, 2);
+    EXPECT_EQ(rechts_trimmen(Ueberweisungsliste.Eintrag[1].EMPF_NAME), QStringLiteral("Anton"));
+    // With the amount: the changed recipient takes its sorted place; the choice is gone.
+    kind<QLineEdit>(&f, QStringLiteral("Text12"))->setText(QStringLiteral("15.00"));
+    kind<QLineEdit>(&f, QStringLiteral("Text4"))->setText(QStringLiteral("Zacharias"));
+    kind<QPushButton>(&f, QStringLiteral("befehl3"))->click();
+    ASSERT_EQ(Ueberweisungsliste.Anzahl, 2);
+    EXPECT_EQ(rechts_trimmen(Ueberweisungsliste.Eintrag[2].EMPF_NAME), QStringLiteral("Zacharias"));
+    EXPECT_DOUBLE_EQ(Ueberweisungsliste.Eintrag[2].BETRAG, 15);
+    EXPECT_EQ(f.ausgewaehlt(), 0);
+    // Closing with Auto_Save off asks whether to store; Yes writes the file.
+    antwort(QStringLiteral("Überweisungen"), ANTWORT_JA);
+    f.close();
+    EXPECT_TRUE(titel().contains(QStringLiteral("Überweisungen")));
+    EXPECT_TRUE(QFile::exists(ueberweisungsdatei_basis() + QStringLiteral(".UEB")));
+}
+
+// --- slip layout editor -------------------------------------------------------------------
+
+TEST_F(Fenster, LayoutEditorSpeichertGenauSeineSchluessel) {
+    const QString abschnitt = QStringLiteral("Mandant-FIRMA-Ueberweisungen");
+    const char* const felder[] = {"BANK", "AUFTR_BLZ", "DATUM", "EMPF",  "BLZ",   "KONTO_EMP", "KREDIT",
+                                  "BETRAG", "VERW1",   "VERW2", "AG",    "KONTO", "BETRAG2"};
+    QStringList erwartet;
+    const auto variante = [&](int n) {
+        for (const char* f : felder)
+            erwartet << QStringLiteral("FO_UW%1_%2_OBEN").arg(n).arg(QLatin1String(f))
+                     << QStringLiteral("FO_UW%1_%2_LINKS").arg(n).arg(QLatin1String(f));
+    };
+    variante(1);
+    erwartet << "FO_UW_SEITE_LAENGE" << "FO_UW1_DR_BANK" << "FO_UW_SEITENVORSCHUB" << "FO_UW_KOPF_BOLD"
+             << "FO_UW_KOPF_ITALIC" << "FO_UW_KOPF.SIZE" << "FO_UW_KOPF_FONT";
+    variante(2);
+    erwartet << "FO_UW2_DR_BANK";
+    variante(3);
+    erwartet << "FO_UW3_DR_BANK";
+    {
+        // Abbrechen stores nothing.
+        Form81b f;
+        kind<QPushButton>(&f, QStringLiteral("Command3D2"))->click();
+        EXPECT_TRUE(profil_abschnitt_lesen(mandantendatei_pfad(), abschnitt).isEmpty());
+    }
+    Form81b f;
+    kind<QListWidget>(&f, QStringLiteral("Outline1"))->setCurrentRow(1);
+    EXPECT_TRUE(kind<QWidget>(&f, QStringLiteral("Pic_Kenn(1)"))->isVisibleTo(&f));
+    EXPECT_FALSE(kind<QWidget>(&f, QStringLiteral("Pic_Kenn(0)"))->isVisibleTo(&f));
+    tippen(kind<QLineEdit>(&f, QStringLiteral("Text52")), QStringLiteral("2,5"));  // variant 2, bank x
+    kind<QCheckBox>(&f, QStringLiteral("Check2"))->setChecked(true);
+    kind<QPushButton>(&f, QStringLiteral("Command3D1"))->click();
+    QStringList geschrieben;
+    QHash<QString, QString> werte;
+    // (The reader gives the values without the blank that stands before a number in the file.)
+    for (const auto& [k, w] : profil_abschnitt_lesen(mandantendatei_pfad(), abschnitt)) {
+        geschrieben << k;
+        werte.insert(k, w);
+    }
+    EXPECT_EQ(geschrieben, erwartet);
+    EXPECT_EQ(werte.value(QStringLiteral("FO_UW2_BANK_LINKS")), QStringLiteral("2.5"));
+    EXPECT_EQ(werte.value(QStringLiteral("FO_UW2_DR_BANK")), QStringLiteral("1"));
+    EXPECT_EQ(werte.value(QStringLiteral("FO_UW1_DR_BANK")), QStringLiteral("0"));
+    EXPECT_EQ(werte.value(QStringLiteral("FO_UW_KOPF_FONT")), QStringLiteral("Courier New"));
+}
+
+TEST_F(Fenster, LayoutEditorRundetUndBehaeltSeitenlaenge) {
+    const QString a = QStringLiteral("Mandant-FIRMA-Ueberweisungen");
+    ini_schreiben(a, QStringLiteral("FO_UW1_BANK_OBEN"), QStringLiteral(" 2.456"), mandantendatei_pfad());
+    ini_schreiben(a, QStringLiteral("FO_UW3_DR_BANK"), QStringLiteral("-1"), mandantendatei_pfad());
+    ini_schreiben(a, QStringLiteral("FO_UW_SEITE_LAENGE"), QStringLiteral(" 10"), mandantendatei_pfad());
+    ini_schreiben(a, QStringLiteral("FO_UW_SEITENVORSCHUB"), QStringLiteral("-1"), mandantendatei_pfad());
+    Form81b f;
+    EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text2"))->text(), QStringLiteral(" 2.46"));
+    EXPECT_TRUE(kind<QCheckBox>(&f, QStringLiteral("Check3"))->isChecked());
+    EXPECT_TRUE(kind<QCheckBox>(&f, QStringLiteral("Check3D1"))->isChecked());
+    tippen(kind<QLineEdit>(&f, QStringLiteral("Text1")), QStringLiteral("3.5cm"));
+    kind<QPushButton>(&f, QStringLiteral("Command3D1"))->click();
+    const auto wert = [&](const char* k) { return ini_lesen(a, QString::fromLatin1(k), QString(), mandantendatei_pfad()); };
+    EXPECT_EQ(wert("FO_UW1_BANK_OBEN"), QStringLiteral("2.46"));
+    EXPECT_EQ(wert("FO_UW1_BANK_LINKS"), QStringLiteral("3.5"));
+    EXPECT_EQ(wert("FO_UW3_DR_BANK"), QStringLiteral("1"));
+    EXPECT_EQ(wert("FO_UW_SEITE_LAENGE"), QStringLiteral("10"));
+    EXPECT_EQ(wert("FO_UW_SEITENVORSCHUB"), QStringLiteral("-1"));
+}
+
+// --- transfer database window ---------------------------------------------------------------
+
+TEST_F(Fenster, DatenbankAendernImSatz) {
+    zeile_eintragen(QStringLiteral("Anton"), 10);
+    Form111 f;
+    auto* betrag = kind<QLineEdit>(&f, QStringLiteral("Text1(4)"));
+    EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text1(0)"))->text(), QStringLiteral("Anton"));
+    EXPECT_EQ(betrag->text(), QStringLiteral(" 10.00"));
+    EXPECT_TRUE(kind<QCheckBox>(&f, QStringLiteral("Kontroll1"))->isChecked());
+    tippen(betrag, QStringLiteral("12,5"));
+    EXPECT_EQ(betrag->text(), QStringLiteral("12.5"));
+    kind<QPushButton>(&f, QStringLiteral("Command3D3"))->click();
+    auto z = zeilen();
+    ASSERT_EQ(z.size(), 1);
+    EXPECT_DOUBLE_EQ(z[0].BETRAG, 12.5);
+    EXPECT_EQ(z[0].SOLL, QStringLiteral("1600"));  // the columns the window does not show stay
+    // OK with edits of a shown row asks, and stores into that row; No drops them.
+    f.vor();
+    tippen(betrag, QStringLiteral("20"));
+    antwort(QStringLiteral("Überweisungs-Datenbank"), ANTWORT_NEIN);
+    kind<QPushButton>(&f, QStringLiteral("Command1"))->click();
+    z = zeilen();
+    ASSERT_EQ(z.size(), 1);
+    EXPECT_DOUBLE_EQ(z[0].BETRAG, 12.5);
+    tippen(betrag, QStringLiteral("30"));
+    antwort(QStringLiteral("Überweisungs-Datenbank"), ANTWORT_JA);
+    kind<QPushButton>(&f, QStringLiteral("Command3D1"))->click();
+    z = zeilen();
+    ASSERT_EQ(z.size(), 1);
+    EXPECT_DOUBLE_EQ(z[0].BETRAG, 30);
+}
+
+TEST_F(Fenster, DatenbankLeerNeuerSatzUndLoeschen) {
+    Form111 f;
+    EXPECT_TRUE(f.neu_modus());
+    // A recipient of more than 27 characters cannot be typed: the box holds the column's width.
+    EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text1(0)"))->maxLength(), 27);
+    kind<QLineEdit>(&f, QStringLiteral("Text1(0)"))->setText(QStringLiteral("Berta"));
+    kind<QPushButton>(&f, QStringLiteral("neu"))->click();
+    ASSERT_EQ(zeilen().size(), 1);
+    // "Löschen" right after "Hinzufüg." drops the new entry without a question.
+    kind<QPushButton>(&f, QStringLiteral("löschen"))->click();
+    EXPECT_TRUE(kaesten().isEmpty());
+    EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text1(0)"))->text(), QStringLiteral("Berta"));
+    // The last row deleted: the notice and an empty window.
+    antwort(QStringLiteral("FRAGE"), ANTWORT_JA);
+    kind<QPushButton>(&f, QStringLiteral("löschen"))->click();
+    EXPECT_TRUE(zeilen().isEmpty());
+    EXPECT_EQ(titel(), QStringList({"FRAGE", "Hinweis"}));
+    EXPECT_EQ(kind<QTreeWidget>(&f, QStringLiteral("Outline1"))->topLevelItemCount(), 0);
+}
+
+TEST_F(Fenster, DatenbankListeUndUebergabe) {
+    zeile_eintragen(QStringLiteral("Müller"), 10);
+    zeile_eintragen(QStringLiteral("Anton"), 20);
+    zeile_eintragen(QStringLiteral("Müller"), 30);
+    Form111 f;
+    auto* liste = kind<QTreeWidget>(&f, QStringLiteral("Outline1"));
+    ASSERT_EQ(liste->topLevelItemCount(), 2);
+    EXPECT_EQ(liste->topLevelItem(1)->text(0), QStringLiteral("Müller"));
+    EXPECT_EQ(liste->topLevelItem(1)->childCount(), 2);
+    // A recipient entry empties the fields; a purpose entry shows its row.
+    f.eintrag_waehlen(liste->topLevelItem(1));
+    EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text1(0)"))->text(), QString());
+    f.eintrag_waehlen(liste->topLevelItem(0)->child(0));
+    EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text1(0)"))->text(), QStringLiteral("Anton"));
+    // Typing in the search box selects; a character without a match goes again.
+    tippen(kind<QLineEdit>(&f, QStringLiteral("Text3")), QStringLiteral("mü"));
+    EXPECT_EQ(liste->currentItem(), liste->topLevelItem(1));
+    kind<QLineEdit>(&f, QStringLiteral("Text3"))->setText(QStringLiteral("müx"));
+    EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text3"))->text(), QStringLiteral("mü"));
+    // The hand-over: recipient and his bank data under the keys of their meaning.
+    kind<QPushButton>(&f, QStringLiteral("Command4"))->click();
+    EXPECT_EQ(uebergabe(QStringLiteral("nachname")), QStringLiteral("Anton"));
+    EXPECT_EQ(uebergabe(QStringLiteral("bank")), QStringLiteral("Postbank"));
+    EXPECT_EQ(uebergabe(QStringLiteral("blz")), QStringLiteral("10020030"));
+    EXPECT_EQ(uebergabe(QStringLiteral("konto")), QStringLiteral("4711"));
+    EXPECT_EQ(uebergabe(QStringLiteral("anrede")), QString());
+}
+
+TEST_F(Fenster, DatenbankErneutMitEigenenKonten) {
+    zeile_eintragen(QStringLiteral("Anton"), 10, QStringLiteral("4900"));
+    // The entry window is open with another transfer's posting data typed in.
+    auto* eingabe = new Form86;
+    eingabe->setAttribute(Qt::WA_DeleteOnClose);
+    eingabe->show();
+    kind<QComboBox>(eingabe, QStringLiteral("Combo1"))->setEditText(QStringLiteral("1600"));
+    Form111 f;
+    kind<QPushButton>(&f, QStringLiteral("Command5"))->click();
+    ASSERT_EQ(Ueberweisungsliste.Anzahl, 1);
+    const UeberweisungSatz& u = Ueberweisungsliste.Eintrag[1];
+    EXPECT_EQ(rechts_trimmen(u.EMPF_NAME), QStringLiteral("Anton"));
+    EXPECT_EQ(rechts_trimmen(u.SOLL), QStringLiteral("4900"));
+    EXPECT_EQ(rechts_trimmen(u.HABEN), QStringLiteral("1200"));
+    EXPECT_EQ(rechts_trimmen(u.BELEG), QStringLiteral("B-7"));
+    EXPECT_EQ(u.BUCHEN, -1);
+    EXPECT_DOUBLE_EQ(u.BETRAG, 10);
+    EXPECT_EQ(u.DATUM, double(tagnummer(QDate::currentDate())));
+    EXPECT_TRUE(QFile::exists(ueberweisungsdatei_basis() + QStringLiteral(".UEB")));
+    EXPECT_EQ(Form86::offen(), nullptr);
+    // Without a recipient nothing is taken.
+    kind<QPushButton>(&f, QStringLiteral("Command3D4"))->click();
+    kind<QPushButton>(&f, QStringLiteral("Command5"))->click();
+    EXPECT_EQ(Ueberweisungsliste.Anzahl, 1);
+    EXPECT_EQ(titel().last(), QStringLiteral("Überweisungen übertragen"));
+}
