@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -168,6 +169,38 @@ TEST_F(Fenster, EingabeAendernOhneBetragVerliertNichts) {
     f.close();
     EXPECT_TRUE(titel().contains(QStringLiteral("Überweisungen")));
     EXPECT_TRUE(QFile::exists(ueberweisungsdatei_basis() + QStringLiteral(".UEB")));
+}
+
+TEST_F(Fenster, EingabeSummeDerBankSolangeGedrueckt) {
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Berta"), 20.5));
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Cäsar"), 99, QStringLiteral("1"), QStringLiteral("10020030"),
+                             QStringLiteral("Volksbank")));
+    Form86 f;
+    f.resize(900, 700);
+    f.show();
+    auto* liste = kind<QListWidget>(&f, QStringLiteral("List1"));
+    const QPoint zeile1 = liste->visualItemRect(liste->item(1)).center();
+    QMouseEvent druck(QEvent::MouseButtonPress, zeile1, liste->viewport()->mapToGlobal(zeile1), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(liste->viewport(), &druck);
+    EXPECT_TRUE(kind<QWidget>(&f, QStringLiteral("Label15"))->isVisible());
+    EXPECT_EQ(kind<QLabel>(&f, QStringLiteral("Label16"))->text(), QStringLiteral("30,50"));
+    EXPECT_EQ(kind<QLabel>(&f, QStringLiteral("Label17"))->text(), text_fest(QStringLiteral("Stadtsparkasse"), 27));
+    QMouseEvent los(QEvent::MouseButtonRelease, zeile1, liste->viewport()->mapToGlobal(zeile1), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(liste->viewport(), &los);
+    EXPECT_FALSE(kind<QWidget>(&f, QStringLiteral("Label15"))->isVisible());
+    // With Auto_Save every change is stored at once and closing asks nothing.
+    Auto_Save = -1;
+    f.zeile_waehlen(2);
+    kind<QPushButton>(&f, QStringLiteral("befehl4"))->click();
+    EXPECT_EQ(Ueberweisungsliste.Anzahl, 2);
+    f.close();
+    EXPECT_TRUE(kaesten().isEmpty());
+    Ueberweisungsliste.Geladen = false;
+    ueberweisungen_einmal_laden();
+    EXPECT_EQ(Ueberweisungsliste.Anzahl, 2);
 }
 
 // --- slip layout editor -------------------------------------------------------------------
