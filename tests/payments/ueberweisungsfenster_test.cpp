@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -171,6 +172,32 @@ TEST_F(Fenster, EingabeAendernOhneBetragVerliertNichts) {
     EXPECT_TRUE(QFile::exists(ueberweisungsdatei_basis() + QStringLiteral(".UEB")));
 }
 
+TEST_F(Fenster, EingabeEnterKetteUndDatum) {
+    Form86 f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    const auto feld = [&](const char* name) { return kind<QLineEdit>(&f, QString::fromLatin1(name)); };
+    feld("Text14")->setFocus();
+    taste(feld("Text14"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), feld("Text9"));
+    taste(feld("Text9"), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), feld("Text14"));
+    taste(feld("Text14"), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), feld("Text8"));
+    taste(feld("Text10"), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), kind<QPushButton>(&f, QStringLiteral("befehl2")));
+    // The date is completed when it is left; an impossible one gives today after its message.
+    feld("Text3")->setFocus();
+    feld("Text3")->setText(QStringLiteral("3.12.24"));
+    feld("Text4")->setFocus();
+    EXPECT_EQ(feld("Text3")->text(), QStringLiteral("03.12.2024"));
+    feld("Text3")->setFocus();
+    feld("Text3")->setText(QStringLiteral("31.02.2024"));
+    feld("Text4")->setFocus();
+    EXPECT_EQ(feld("Text3")->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_FALSE(kaesten().isEmpty());
+}
+
 TEST_F(Fenster, EingabeSummeDerBankSolangeGedrueckt) {
     ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
     ASSERT_TRUE(ueberweisung(QStringLiteral("Berta"), 20.5));
@@ -299,6 +326,27 @@ TEST_F(Fenster, DatenbankAendernImSatz) {
     z = zeilen();
     ASSERT_EQ(z.size(), 1);
     EXPECT_DOUBLE_EQ(z[0].BETRAG, 30);
+}
+
+TEST_F(Fenster, DatenbankSatzGanzOderGarNicht) {
+    zeile_eintragen(QStringLiteral("Anton"), 10);
+    Form111 f;
+    kind<QLineEdit>(&f, QStringLiteral("Text1(5)"))->setText(QStringLiteral("Neuer Zweck"));
+    kind<QLineEdit>(&f, QStringLiteral("Text1(4)"))->setText(QStringLiteral("55"));
+    datenbankbeobachter_setzen([](const Datenbankvorgang& v) {
+        if (v.art == QLatin1String("aendern")) throw Datenbankfehler(DB_GESPERRT, QStringLiteral("Datensatz gesperrt"));
+    });
+    kind<QPushButton>(&f, QStringLiteral("Command3D3"))->click();
+    datenbankbeobachter_setzen({});
+    const auto z = zeilen();
+    ASSERT_EQ(z.size(), 1);
+    EXPECT_DOUBLE_EQ(z[0].BETRAG, 10);
+    EXPECT_EQ(z[0].VERW1, QStringLiteral("Miete Anton"));
+    ASSERT_FALSE(kaesten().isEmpty());
+    EXPECT_TRUE(kaesten().last().titel.startsWith(QStringLiteral("Nexaro-Form: Fehler !")));
+    // The fields stay as typed, for another try.
+    EXPECT_EQ(kind<QLineEdit>(&f, QStringLiteral("Text1(5)"))->text(), QStringLiteral("Neuer Zweck"));
+    EXPECT_TRUE(f.geaendert());
 }
 
 TEST_F(Fenster, DatenbankLeerNeuerSatzUndLoeschen) {
