@@ -392,7 +392,6 @@ void Form111::eintrag_waehlen(QTreeWidgetItem* eintrag) {
         dynaset_->neu_abfragen();
         if (!dynaset_->gehe_zu(schluessel)) return;
     }
-    listenposition_ = Outline1->indexOfTopLevelItem(eintrag);
     neu_modus_ = false;
     datensatz_anzeigen();
 }

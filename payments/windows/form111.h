@@ -72,6 +72,5 @@ private:
     bool geaendert_ = false;
     bool neu_modus_ = false;
     bool fuellt_ = false;  // fields set by the window itself
-    int listenposition_ = -1;
     static QPointer<Form111> offen_;
 };
