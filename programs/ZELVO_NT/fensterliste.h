@@ -24,6 +24,8 @@
 #include "closing/windows/form115.h"
 #include "closing/windows/form16.h"
 #include "closing/windows/form12.h"
+#include "closing/windows/form6.h"
+#include "closing/windows/form66.h"
 #include "closing/windows/form69.h"
 #include "closing/windows/kostenrechnung.h"
 #include "foundation/windows/Form107.h"
@@ -89,6 +91,7 @@ inline const QHash<QString, Fensterbauer>& zelvo_fensterliste() {
         {QStringLiteral("Form117"), fensterbauer<Form117>()}, {QStringLiteral("Form118"), fensterbauer<Form118>()},
         {QStringLiteral("Form30"), fensterbauer<Form30>()},   {QStringLiteral("Form29"), fensterbauer<Form29>()},
         {QStringLiteral("Form5"), fensterbauer<Form5>()},
+        {QStringLiteral("Form6"), fensterbauer<Form6>()},     {QStringLiteral("Form66"), fensterbauer<Form66>()},
     };
     return fenster;
 }
