@@ -1,5 +1,6 @@
 #include "closing/windows/form66.h"
 
+#include "accounts/windows/kontenfenster.h"
 #include "booking/windows/ansichtshilfe.h"
 #include "books/windows/gitter.h"
 #include "closing/erfolgsauswertung.h"

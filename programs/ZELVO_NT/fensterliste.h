@@ -24,6 +24,8 @@
 #include "closing/windows/form115.h"
 #include "closing/windows/form16.h"
 #include "closing/windows/form12.h"
+#include "closing/windows/form110.h"
+#include "closing/windows/form25.h"
 #include "closing/windows/form6.h"
 #include "closing/windows/form66.h"
 #include "closing/windows/form69.h"
@@ -92,6 +94,7 @@ inline const QHash<QString, Fensterbauer>& zelvo_fensterliste() {
         {QStringLiteral("Form30"), fensterbauer<Form30>()},   {QStringLiteral("Form29"), fensterbauer<Form29>()},
         {QStringLiteral("Form5"), fensterbauer<Form5>()},
         {QStringLiteral("Form6"), fensterbauer<Form6>()},     {QStringLiteral("Form66"), fensterbauer<Form66>()},
+        {QStringLiteral("Form25"), fensterbauer<Form25>()},   {QStringLiteral("Form110"), fensterbauer<Form110>()},
     };
     return fenster;
 }

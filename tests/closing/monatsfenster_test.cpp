@@ -8,12 +8,17 @@
 #include "accounts/windows/kontenfenster.h"
 #include "closing/erfolgsauswertung.h"
 #include "closing/monatsabschluss.h"
+#include "closing/windows/form110.h"
+#include "closing/windows/form25.h"
 #include "closing/windows/form6.h"
 #include "closing/windows/form66.h"
 #include "foundation/formate.h"
+#include "foundation/windows/diagramm.h"
+#include "books/jahreskopf.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/meldung.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
@@ -22,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -80,6 +86,11 @@ protected:
         f.write(monatstabelle_zeilen(t).join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
     }
     QStringList texte() const { return DruckTestAuf<JahrTest>::texte(drucker_.operationen); }
+    static void alle_abschliessen() {
+        std::vector<Abschlussperiode> p;
+        for (int m = 1; m <= 12; ++m) p.push_back({monatsblatt_name(m), m});
+        ASSERT_TRUE(monatsabschluesse_rechnen(p));
+    }
 
     int16_t monat_ = 0;
     QStringList gezeigt_, titel_;
@@ -236,6 +247,124 @@ TEST_F(Monatsfenster, UebersichtDerErfolgskontenMitSummenzeileUndDruck) {
     EXPECT_EQ(titel_, QStringList{QStringLiteral("Ausdruck der Gesamt-Übersicht ...")});
     EXPECT_EQ(Druckzustand.Druckziel_gemerkt, ZIEL_DRUCKER);
     EXPECT_TRUE(texte().contains(QStringLiteral("5150,00")));
+}
+
+QList<double> werte(const QList<Diagrammpunkt>& punkte) {
+    QList<double> w;
+    for (const Diagrammpunkt& p : punkte) w << p.Wert;
+    return w;
+}
+QStringList beschriftungen(const QList<Diagrammpunkt>& punkte) {
+    QStringList b;
+    for (const Diagrammpunkt& p : punkte) b << p.Beschriftung;
+    return b;
+}
+void doppelklick(QWidget* w) {
+    QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(qobject_cast<QAbstractScrollArea*>(w) ? qobject_cast<QAbstractScrollArea*>(w)->viewport() : w, &e);
+}
+
+TEST_F(Monatsfenster, VergleichAlsTabelleUndAlsBalkenMitLeeremErstenBalken) {
+    ASSERT_TRUE(buchen("11", "01.07", "4200", "1200", 70.5));
+    Form110 f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Vergleich der Erlöse und Aufwendungen"));
+    EXPECT_EQ(element(f, QStringLiteral("befehl3"))->text(), QStringLiteral("Aufwend."));
+    // It opens with the revenues.
+    EXPECT_EQ(zelle(f, "gitter(0)", 0, 2), QStringLiteral("Saldo"));
+    EXPECT_EQ(zelle(f, "gitter(0)", 1, 0), QStringLiteral("8400 "));
+    EXPECT_EQ(zelle(f, "gitter(0)", 1, 1), QStringLiteral("Erlöse"));
+    EXPECT_EQ(zelle(f, "gitter(0)", 1, 2), QStringLiteral("5000,00"));
+    auto* graph = element<Diagramm>(f, QStringLiteral("Graph1"));
+    EXPECT_EQ(graph->daten().Titel, QStringLiteral("Erlöse"));
+    EXPECT_EQ(werte(graph->punkte()), QList<double>({0, 5000}));
+
+    // The expenses: computing the list does not redraw; choosing a page does.
+    element(f, QStringLiteral("befehl3"))->click();
+    ASSERT_EQ(element<QTableWidget>(f, QStringLiteral("gitter(0)"))->rowCount(), 3);
+    EXPECT_EQ(zelle(f, "gitter(0)", 2, 0), QStringLiteral("4200 "));
+    EXPECT_EQ(zelle(f, "gitter(0)", 2, 2), QStringLiteral("70,50"));
+    EXPECT_EQ(graph->daten().Titel, QStringLiteral("Erlöse"));
+    auto* seiten = element<QListWidget>(f, QStringLiteral("Outline1"));
+    emit seiten->itemClicked(seiten->item(1));
+    EXPECT_TRUE(element<QWidget>(f, QStringLiteral("Pic_Kenn(1)"))->isVisibleTo(&f));
+    EXPECT_FALSE(element<QWidget>(f, QStringLiteral("Pic_Kenn(0)"))->isVisibleTo(&f));
+    EXPECT_EQ(graph->daten().Titel, QStringLiteral("Aufwendungen"));
+    EXPECT_EQ(werte(graph->punkte()), QList<double>({0, 2600, 70.5}));
+    EXPECT_EQ(beschriftungen(graph->punkte()), QStringList({QStringLiteral(" "), QStringLiteral("4000"), QStringLiteral("4200")}));
+
+    // Five double clicks on a graph of kind 9.
+    graph->art_setzen(9);
+    QList<int> arten;
+    for (int i = 0; i < 5; ++i) {
+        doppelklick(graph);
+        arten << graph->art();
+    }
+    EXPECT_EQ(arten, QList<int>({10, 11, 1, 2, 3}));
+}
+
+TEST_F(Monatsfenster, GrafikenDerMonatstabelle) {
+    alle_abschliessen();
+    Form25 f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Monatsabschluß Grafik 1"));
+    // Page 0: one small graph per figure, the months' first two letters.
+    auto* aufwand = element<Diagramm>(f, QStringLiteral("Graph2(0)"));
+    EXPECT_EQ(aufwand->daten().Titel, QStringLiteral("Monatsabschluß: Aufwand"));
+    const QList<Diagrammpunkt> p = aufwand->punkte();
+    ASSERT_EQ(p.size(), 12);
+    EXPECT_EQ(p[2].Beschriftung, QStringLiteral("Mä"));
+    EXPECT_EQ(p[2].Wert, 100);
+    EXPECT_EQ(p[3].Wert, 2500);
+    EXPECT_EQ(element<Diagramm>(f, QStringLiteral("Graph2(3)"))->punkte()[2].Wert, 4900);
+    EXPECT_FALSE(element(f, QStringLiteral("befehl2"))->isVisibleTo(&f));
+
+    // Page 1: the four figures, expenses and losses below the zero line; printable.
+    f.seite_waehlen(1);
+    auto* gesamt = element<Diagramm>(f, QStringLiteral("Graph1"));
+    EXPECT_TRUE(element(f, QStringLiteral("befehl2"))->isVisibleTo(&f));
+    EXPECT_EQ(gesamt->art(), 4);
+    EXPECT_EQ(gesamt->daten().Titel, QStringLiteral("Monatsabschluß: Gesamtübersicht"));
+    ASSERT_EQ(gesamt->daten().Reihen.size(), 4);
+    EXPECT_EQ(gesamt->daten().Reihen[0][2], 4900);   // profit
+    EXPECT_EQ(gesamt->daten().Reihen[1][3], -2500);  // loss
+    EXPECT_EQ(gesamt->daten().Reihen[2][2], 5000);   // revenues
+    EXPECT_EQ(gesamt->daten().Reihen[3][2], -100);   // expenses
+    f.seite_waehlen(0);
+    EXPECT_FALSE(element(f, QStringLiteral("befehl2"))->isVisibleTo(&f));
+}
+
+TEST_F(Monatsfenster, KapitalUndGewinnTagFuerTag) {
+    Kennzahlenwerte.Altes_Eigenkapital = 1000;
+    Form25 f;
+    f.resize(f.width(), f.height());
+    f.seite_waehlen(2);
+    auto* box = element<Zeichenbox>(f, QStringLiteral("Bild1(0)"));
+    // The zero line, twelve month lines and the curve over slots 1 to 371.
+    ASSERT_EQ(box->linien().size(), 1 + 12 + 371);
+    EXPECT_EQ(box->linien()[0].Farbe, QColor(0, 255, 255));
+    EXPECT_EQ(f.verlauf().felder[1].Stand, 1000);
+    EXPECT_EQ(f.verlauf().felder[(3 - 1) * 31 + 10].Stand, 6000);   // 10.03: the revenue of 5000
+    EXPECT_EQ(f.verlauf().felder[(4 - 1) * 31 + 12].Stand, 3400);   // 12.04: the expense of 2500 (and 100 in March)
+    // The mouse at the left edge: 1 January and the value after it.
+    f.maus_ueber_kurve(0, box);
+    EXPECT_EQ(element<QLabel>(f, QStringLiteral("Bezeichnung12"))->text(), QStringLiteral(" 1. 1"));
+    EXPECT_EQ(element<QLabel>(f, QStringLiteral("Bezeichnung16"))->text(), QStringLiteral("1000,00"));
+    EXPECT_EQ(element<QLabel>(f, QStringLiteral("Bezeichnung14"))->text(), QStringLiteral("Gewinn"));
+
+    // Page 3 starts at zero: a loss shows as "Verlust".
+    f.seite_waehlen(3);
+    auto* gewinn = element<Zeichenbox>(f, QStringLiteral("Bild1(1)"));
+    EXPECT_EQ(gewinn->linien().size(), 1 + 12 + 371);
+    f.maus_ueber_kurve((gewinn->breite_twips() * 100 + 371) / 372, gewinn);  // slot 101: 8 April
+    EXPECT_EQ(element<QLabel>(f, QStringLiteral("Bezeichnung12"))->text(), QStringLiteral(" 8. 4"));
+    EXPECT_EQ(element<QLabel>(f, QStringLiteral("Bezeichnung16"))->text(), QStringLiteral("4900,00"));
+    Kennzahlenwerte = {};
+}
+
+TEST_F(Monatsfenster, OhneBuchungenBleibtDieKurveLeer) {
+    for (const Erfolgskonto& e : erfolgskonten()) QFile::remove(pfad(kontenblatt_name(e.satz().Nummer)));
+    Form25 f;
+    f.seite_waehlen(3);
+    EXPECT_TRUE(element<Zeichenbox>(f, QStringLiteral("Bild1(1)"))->linien().isEmpty());
 }
 
 }  // namespace
