@@ -5,6 +5,8 @@
 #include "foundation/druckeinstellungen.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
+#include "foundation/meldungen.h"
+#include "books/buecherdateien.h"
 #include "lists/listenrahmen.h"
 #include "platform/laufzeit.h"
 #include "printing/druckausgabe.h"
@@ -141,4 +143,23 @@ void gesamtuebersicht_drucken(int16_t ziel) {
     druck_text_twips_ausgeben(ziel, links_twips(), y, QStringLiteral("Summe"));
     for (int m = 1; m <= 12; ++m) betrag_am_ende(ziel, links_twips() + c[size_t(m)], y, erfolgsuebersicht_summe(m, r));
     lauf_beenden(ziel);
+}
+
+void gesamtuebersicht_ausgeben() {
+    druck_breitdruck_hinweisen(1);
+    const int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck der Gesamt-Übersicht ..."));
+    Druckzustand.Druckziel_gemerkt = ziel;
+    gesamtuebersicht_drucken(ziel == ZIEL_DRUCKER ? ZIEL_DRUCKER : ZIEL_BILDSCHIRM);
+}
+
+void monatsaufstellung_des_jahres_drucken() {
+    if (!monatsabschluss_lesen(aktuelles_jahr(), -1)) return;
+    monatsaufstellung_drucken(druckziel_waehlen(QStringLiteral("Ausdruck der Monatsaufstellung ...")));
+}
+
+void gesamtuebersicht_des_jahres_drucken() {
+    warten_beginnen();
+    erfolgsuebersicht_fuellen();
+    warten_beenden();
+    gesamtuebersicht_ausgeben();
 }

@@ -11,3 +11,11 @@ void monatsaufstellung_kopf_drucken(int16_t ziel);
 // chart order of the profit-and-loss accounts.
 void gesamtuebersicht_drucken(int16_t ziel);
 void gesamtuebersicht_kopf_drucken(int16_t ziel);
+
+// The print of the overview as its window and the print menu start it: the wide-print
+// notice, the printer or screen choice (remembered), the list.
+void gesamtuebersicht_ausgeben();
+// From the print menu, for the open year: its month table read first (told when it has
+// none, and nothing printed), or the overview computed from the account files first.
+void monatsaufstellung_des_jahres_drucken();
+void gesamtuebersicht_des_jahres_drucken();

@@ -11,7 +11,6 @@
 #include "foundation/windows/fensterdienste.h"
 #include "lists/monatsabschluss_druck.h"
 #include "platform/laufzeit.h"
-#include "printing/druckmodul.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -90,12 +89,7 @@ void Form66::uebersicht_fuellen() {
     warten_beenden();
 }
 
-void Form66::drucken() {
-    druck_breitdruck_hinweisen(1);
-    const int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck der Gesamt-Übersicht ..."));
-    Druckzustand.Druckziel_gemerkt = ziel;
-    gesamtuebersicht_drucken(ziel == ZIEL_DRUCKER ? ZIEL_DRUCKER : ZIEL_BILDSCHIRM);
-}
+void Form66::drucken() { gesamtuebersicht_ausgeben(); }
 
 bool Form66::eventFilter(QObject* ziel, QEvent* ereignis) {
     if (ereignis->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Insert) {
