@@ -26,9 +26,9 @@ struct Periodensummen {
     std::array<double, 13> soll{}, haben{};
 };
 
-std::vector<Periodensummen> periodensummen_lesen(const std::vector<Erfolgskonto>& konten) {
+std::vector<Periodensummen> periodensummen_lesen(const std::vector<Erfolgskonto>& konten, QStringList& fehlerhaft) {
     std::vector<Periodensummen> summen(konten.size());
-    erfolgskonten_lesen(konten, [&summen](size_t i, const char* satz) {
+    fehlerhaft = erfolgskonten_lesen(konten, [&summen](size_t i, const char* satz) {
         if (!ergebnisbuchung(satz)) return;
         Periodensummen& s = summen[i];
         const double soll = satzzahl(satz + 32), haben = satzzahl(satz + 40);
@@ -217,7 +217,15 @@ bool monatsabschluesse_rechnen(const std::vector<Abschlussperiode>& perioden,
     }
 
     const std::vector<Erfolgskonto> konten = erfolgskonten();
-    const std::vector<Periodensummen> summen = periodensummen_lesen(konten);
+    QStringList fehlerhaft;
+    const std::vector<Periodensummen> summen = periodensummen_lesen(konten, fehlerhaft);
+    if (!fehlerhaft.isEmpty()) {
+        // Figures without an account would replace sound ones: nothing is written.
+        fehler_anzeigen(QStringLiteral("Nicht alle Kontodateien konnten gelesen werden.") + QLatin1Char('\r') +
+                            QStringLiteral("Der Monatsabschluß wird nicht durchgeführt."),
+                        MB_KRITISCH, QStringLiteral("Monatsabschluß"));
+        return false;
+    }
     const QString heute = heute_lang();
     for (const Abschlussperiode& p : perioden) {
         if (p.Periode < 0 || p.Periode > 12) continue;

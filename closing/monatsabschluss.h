@@ -35,11 +35,11 @@ struct Abschlussperiode {
     int Periode = 0;
 };
 // Closes the periods in the given order from one read of each profit-and-loss account
-// file: for each its sheet is written anew and its row recomputed, then the table is
-// stored. The run starts from the open year's stored rows (all zero without a file); rows
+// file: for each its sheet is written anew, its row recomputed and the table stored. The run starts from the open year's stored rows (all zero without a file); rows
 // of other periods stay as stored. nach_periode is called after each period's sheet and
 // row (the window shows the table then). False, with a message, when nothing could be
-// closed (the stored table unreadable, the table not stored); a period whose sheet would
+// closed (the stored table or an account file unreadable: nothing is written then; the
+// table not stored); a period whose sheet would
 // take the place of an account file, or that cannot be written, is reported and its row
 // left as it was.
 bool monatsabschluesse_rechnen(const std::vector<Abschlussperiode>& perioden,

@@ -203,6 +203,7 @@ TEST_F(Monatsabschluss, EinmalLesenGleichtDerRegelJePeriodeUndZwoelfEinzelabschl
     const char* arten[] = {"00000", "00000", "00000", "00001", "00010"};
     const char* sonder[] = {"00.00", "15.13", "3.04", " 1. 5", "xx.yy", "31.12"};
     QRandomGenerator zufall(2812);
+    buchungslauf_beginnen();
     for (int i = 0; i < 150; ++i) {
         const char* s = konten[zufall.bounded(3)];
         const char* h = konten[3 + zufall.bounded(2)];
@@ -211,6 +212,7 @@ TEST_F(Monatsabschluss, EinmalLesenGleichtDerRegelJePeriodeUndZwoelfEinzelabschl
                                        : QString::asprintf("%02d.%02d", 1 + zufall.bounded(28), 1 + zufall.bounded(12)).toLatin1();
         ASSERT_TRUE(buchen_art(arten[zufall.bounded(5)], datum.constData(), s, h, zufall.bounded(100000) / 100.0 + 0.01));
     }
+    ASSERT_TRUE(buchungslauf_beenden());
 
     // The rule of the closing, one read of every account file per period.
     const auto regel = [this](int periode) {
@@ -279,6 +281,29 @@ TEST_F(Monatsabschluss, KeinKontoNimmtDenPlatzEinesMonatsblattes) {
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text,
               QStringLiteral("Diese Kontonummer ist für die Blätter des Monatsabschlusses reserviert !"));
+}
+
+TEST_F(Monatsabschluss, EineGesperrteKontodateiLaesstAllesWieEsWar) {
+    ASSERT_TRUE(buchen("1", "10.03", "4000", "1200", 100));
+    monatsabschluss_rechnen(QStringLiteral("März"), 3);
+    const auto vorher = buecher();
+    ASSERT_TRUE(buchen("2", "11.03", "1200", "8400", 250));
+    const auto gebucht = buecher();
+    // Another program writes into the revenue account meanwhile.
+    Satzdatei andere;
+    andere.oeffnen(pfad(QStringLiteral("F8400.KON")), KONTENBLATTSATZ_LAENGE);
+    andere.sperren();
+    meldungen_.leeren();
+    monatsabschluss_rechnen(QStringLiteral("März"), 3);
+    andere.entsperren();
+    EXPECT_TRUE(buecher() == gebucht);
+    EXPECT_EQ(buecher().at(QStringLiteral("FMärz.KON")), vorher.at(QStringLiteral("FMärz.KON")));
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("F8400.KON")));
+    EXPECT_TRUE(meldungen_.meldungen()[1].text.contains(QStringLiteral("nicht durchgeführt")));
+    // Free again, the closing takes the new booking.
+    monatsabschluss_rechnen(QStringLiteral("März"), 3);
+    EXPECT_EQ(Monatstabelle[3].SummeHaben, 250);
 }
 
 TEST_F(Monatsabschluss, UebersichtNachMonaten) {
