@@ -123,6 +123,7 @@ TEST_F(Monatsabschluss, JahresblattZaehltNurNormaleBuchungenAuchNachDemJahresabs
     // The closing bookings of the year-end closing bring both accounts to zero.
     ASSERT_TRUE(buchen_art("00010", "31.12", "8400", "8020", 5000));
     ASSERT_TRUE(buchen_art("00010", "31.12", "8020", "4000", 2507));
+    const auto vorher = buecher();
     alle_erstellen();
 
     EXPECT_EQ(Monatstabelle[12].SummeSoll, 2500);
@@ -138,6 +139,18 @@ TEST_F(Monatsabschluss, JahresblattZaehltNurNormaleBuchungenAuchNachDemJahresabs
     EXPECT_EQ(inhalt(QStringLiteral("FGUV.KON")), jahr);
     // Every row carries today's date; a month without bookings has its head records only.
     for (const MonatsabschlussSatz& z : Monatstabelle) EXPECT_EQ(z.Datum, heute_lang());
+    // The thirteen sheets under their names, no other file made.
+    QStringList blaetter;
+    for (const char* n : {"FJanuar.KON", "FFebruar.KON", "FMärz.KON", "FApril.KON", "FMai.KON", "FJuni.KON", "FJuli.KON",
+                          "FAugust.KON", "FSeptemb.KON", "FOktober.KON", "FNovembe.KON", "FDezembe.KON", "FGUV.KON"})
+        blaetter << QString::fromUtf8(n);
+    QStringList neu;
+    for (const auto& [name, bytes] : buecher())
+        if (!vorher.count(name)) neu << name;
+    neu.sort();
+    blaetter << QStringLiteral("FMONATAB.MON");
+    blaetter.sort();
+    EXPECT_EQ(neu, blaetter);
     EXPECT_EQ(inhalt(QStringLiteral("FJanuar.KON")), blattkopf("Januar"));
     EXPECT_EQ(inhalt(QStringLiteral("FDezembe.KON")).size(), 6 * KONTENBLATTSATZ_LAENGE);
     EXPECT_EQ(inhalt(QStringLiteral("FMärz.KON")).size(), 6 * KONTENBLATTSATZ_LAENGE);
