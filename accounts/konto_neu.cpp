@@ -4,6 +4,7 @@
 #include "accounts/kontoauswahl.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
+#include "books/kontodienste.h"
 #include "foundation/dateidienste.h"
 #include "foundation/meldungen.h"
 #include "foundation/zugriffscodes.h"
@@ -18,6 +19,12 @@ bool kontonummer_pruefen(const QString& nummer) {
     if (!kontozeichen_zulaessig(n)) {
         fehler_anzeigen(QStringLiteral("Die Kontonummer enthält ein unzulässiges Zeichen !"), MB_KRITISCH,
                         QStringLiteral("Filenamen"));
+        return false;
+    }
+    // The month closing keeps its sheets F<month>.KON and FGUV.KON beside the account files.
+    if (kontonummer_ist_monatsblatt(n)) {
+        fehler_anzeigen(QStringLiteral("Diese Kontonummer ist für die Blätter des Monatsabschlusses reserviert !"),
+                        MB_KRITISCH, QStringLiteral("Filenamen"));
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "books/buchen.h"
 #include "books/salden.h"
+#include "foundation/formate.h"
 #include "foundation/hostmodul.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/dateien.h"
@@ -49,6 +50,20 @@ bool monatsblatt_texte_schreiben(int satznummer, const QString& text1, const QSt
     } catch (const Laufzeitfehler&) {
         return false;  // no box here: the month closing that writes the sheet reports it
     }
+}
+
+QStringList monatsblattnamen() {
+    if (Monatsnamen.size() < 13 || Monatsnamen.value(1).isEmpty()) monatsnamen_vorbelegen();
+    QStringList namen = Monatsnamen.mid(1, 12);
+    namen << QStringLiteral("GUV");
+    return namen;
+}
+
+bool kontonummer_ist_monatsblatt(const QString& nummer) {
+    const QString datei = kontenblatt_name(nummer);
+    for (const QString& blatt : monatsblattnamen())
+        if (kontenblatt_name(blatt).compare(datei, Qt::CaseInsensitive) == 0) return true;
+    return false;
 }
 
 void editor_oeffnen(int16_t auswahl) {

@@ -31,6 +31,12 @@ QStringList kontenliste();
 // it could not be written (not shown here: the caller reports it).
 bool monatsblatt_texte_schreiben(int satznummer, const QString& text1, const QString& text2, const QString& text3);
 
+// The sheet names of the month closing: the twelve month names and "GUV" (the whole year).
+// Their files F<first 7 characters>.KON lie beside the account files, so no account may
+// have a number whose account file would be one of them (compared without regard to case).
+QStringList monatsblattnamen();
+bool kontonummer_ist_monatsblatt(const QString& nummer);
+
 // Sets Editorauswahl and shows the editor window Form27.
 void editor_oeffnen(int16_t auswahl);
 

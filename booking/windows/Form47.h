@@ -8,8 +8,7 @@
 
 class Gitter;
 class QPushButton;
-class QChartView;
-class QChart;
+class Diagramm;
 
 class Form47 : public QDialog {
 public:
@@ -17,7 +16,7 @@ public:
 
     const Summenliste& liste() const { return liste_; }
     // The chart kind 1 to 11 and the points the graph holds now (read back from its series).
-    int grafikart() const { return art_; }
+    int grafikart() const;
     QList<Grafikpunkt> grafikpunkte() const;
     bool grafik_gezeigt() const;
 
@@ -28,7 +27,6 @@ public:
     void summenliste_kopieren();
 
 protected:
-    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
@@ -38,8 +36,7 @@ private:
     Summenliste liste_;
     Gitter* gitter0_ = nullptr;
     Gitter* gitter1_ = nullptr;
-    QChartView* graph1_ = nullptr;
+    Diagramm* graph1_ = nullptr;
     QPushButton* befehl3_ = nullptr;
     QPushButton* befehl6_ = nullptr;
-    int art_ = 1;
 };

@@ -2,11 +2,11 @@
 
 #include "books/monatswahl.h"
 #include "foundation/globale.h"
+#include "foundation/windows/diagramm.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
 
 #include <QChart>
-#include <QChartView>
 #include <QDate>
 #include <QGridLayout>
 #include <QLabel>
@@ -54,11 +54,8 @@ Form52::Form52(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::WindowMinimiz
     setObjectName(QStringLiteral("Form52"));
     setWindowTitle(QStringLiteral("Übersichtsgrafik"));
     auto* raster = new QGridLayout(this);
-    auto* grafik = new QChart;
-    grafik->setBackgroundBrush(Qt::white);
-    grafik->legend()->hide();
-    auto* bild1 = new QChartView(grafik, this);
-    bild1->setObjectName(QStringLiteral("Bild1"));
+    auto* bild1 = new Diagramm(this, QStringLiteral("Bild1"));
+    bild1->chart()->setBackgroundBrush(Qt::white);
     bild1->setFixedSize(3495 / 15, 2535 / 15);
     bild1->setBackgroundBrush(Qt::white);
     auto* oben = new QLabel(this);

@@ -17,6 +17,7 @@
 #include "lists/journal_druck.h"
 #include "lists/kontenplan_druck.h"
 #include "lists/kontoauszug_druck.h"
+#include "lists/monatsabschluss_druck.h"
 #include "lists/saldenliste_druck.h"
 #include "lists/terminliste_druck.h"
 #include "lists/vorbuchungsliste_druck.h"
@@ -58,7 +59,7 @@ Form4a::Form4a(QWidget* eltern) : QWidget(eltern) {
     setObjectName(QStringLiteral("Form4a"));
     setWindowTitle(QStringLiteral("Druckermenue"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(px(7935), px(3735));
+    setFixedSize(px(7935), px(4095));
 
     auto* leiste = new QWidget(this);
     leiste->setObjectName(QStringLiteral("Menue_Leiste"));
@@ -92,6 +93,11 @@ Form4a::Form4a(QWidget* eltern) : QWidget(eltern) {
     listenknopf("Label17", QStringLiteral("Bilanzgliederung"), "Command3D43", 4320, 2520, RECHT_BILANZGLIEDERUNG, &Form4a::bilanzgliederung);
     listenknopf("Label18", QStringLiteral("OP Debitoren"), "Command3D46", 4320, 2880, RECHT_AUSWERTUNGEN, &Form4a::nicht_vorhanden);
     listenknopf("Label22", QStringLiteral("OP Kreditoren"), "Command3D49", 4320, 3240, RECHT_AUSWERTUNGEN, &Form4a::nicht_vorhanden);
+    // The lists of the month closing, on a row of their own.
+    listenknopf("Label_Monatsaufstellung", QStringLiteral("Monatsaufstellung"), "Command_Monatsaufstellung", 120, 3600,
+                RECHT_AUSWERTUNGEN, &Form4a::monatsaufstellung);
+    listenknopf("Label_Gesamtuebersicht", QString::fromUtf8("Gesamt-Übersicht"), "Command_Gesamtuebersicht", 4320, 3600,
+                RECHT_AUSWERTUNGEN, &Form4a::gesamtuebersicht);
     command5_ = findChild<QPushButton*>(QStringLiteral("Command5"));
     command2_ = findChild<QPushButton*>(QStringLiteral("command2"));
 
@@ -224,6 +230,10 @@ void Form4a::vorbuchungen() {
 void Form4a::termine() { terminliste_drucken(druckziel_waehlen(QStringLiteral("Ausdruck der Termine ..."))); }
 
 void Form4a::afaliste() { afaliste_drucken(druckziel_waehlen(QStringLiteral("Ausdruck der AFA-Liste ..."))); }
+
+void Form4a::monatsaufstellung() { monatsaufstellung_des_jahres_drucken(); }
+
+void Form4a::gesamtuebersicht() { gesamtuebersicht_des_jahres_drucken(); }
 
 void Form4a::bilanzgliederung() {
     bilanzgliederung_drucken(druckziel_waehlen(QStringLiteral("Ausdruck der Bilanzgliederung ...")));

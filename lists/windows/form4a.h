@@ -30,6 +30,8 @@ private:
     void termine();
     void afaliste();
     void bilanzgliederung();
+    void monatsaufstellung();
+    void gesamtuebersicht();
     void nicht_vorhanden();
 
     QComboBox* combo1_ = nullptr;

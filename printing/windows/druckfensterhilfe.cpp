@@ -1,5 +1,6 @@
 #include "printing/windows/druckfensterhilfe.h"
 
+#include "foundation/windows/diagramm.h"
 #include "foundation/windows/fensterdienste.h"
 #include "printing/druckerausgabe.h"
 #include "printing/druckausgabe.h"
@@ -148,4 +149,10 @@ void schriftknopf_anbinden(QPushButton* knopf, Standarddialog* dialog, SchriftSa
         SchriftSatz s = schrift;
         if (dialog->schrift_waehlen(s)) schrift = s;
     });
+}
+
+bool diagramm_drucken(Diagramm& graph) {
+    const DruckerwahlSatz& wahl = aktueller_drucker();
+    return graph.drucken(wahl.Pdf != 0 ? QString() : wahl.Druckername, wahl.Pdf != 0 ? wahl.Pdfdatei : QString(),
+                         wahl.Ausrichtung == 2);
 }

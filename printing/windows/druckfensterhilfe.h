@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class Diagramm;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -59,3 +60,5 @@ void klick_anbinden(QWidget* element, std::function<void()> aktion);
 // A number with at most two decimals in the German form; a whole number keeps its
 // decimal sign ("29,7", "21,").
 QString zahl_kurz_formatieren(double wert);
+// Prints the graph on the program's current printer (or into its PDF file).
+bool diagramm_drucken(Diagramm& graph);

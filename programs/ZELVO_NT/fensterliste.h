@@ -24,6 +24,10 @@
 #include "closing/windows/form115.h"
 #include "closing/windows/form16.h"
 #include "closing/windows/form12.h"
+#include "closing/windows/form110.h"
+#include "closing/windows/form25.h"
+#include "closing/windows/form6.h"
+#include "closing/windows/form66.h"
 #include "closing/windows/form69.h"
 #include "closing/windows/kostenrechnung.h"
 #include "foundation/windows/Form107.h"
@@ -94,6 +98,8 @@ inline const QHash<QString, Fensterbauer>& zelvo_fensterliste() {
         // One entry window: asked again, the open one comes to the front.
         {QStringLiteral("Form86"), [](QWidget* e) -> QWidget* { return Form86::offen() ? Form86::offen() : new Form86(e); }},
         {QStringLiteral("Form81b"), fensterbauer<Form81b>()},
+        {QStringLiteral("Form6"), fensterbauer<Form6>()},     {QStringLiteral("Form66"), fensterbauer<Form66>()},
+        {QStringLiteral("Form25"), fensterbauer<Form25>()},   {QStringLiteral("Form110"), fensterbauer<Form110>()},
     };
     return fenster;
 }

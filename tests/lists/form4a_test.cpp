@@ -10,12 +10,15 @@
 #include "books/nebendateien.h"
 #include "foundation/meldungen.h"
 #include "foundation/zugriffscodes.h"
+#include "closing/monatsabschluss.h"
 #include "lists/windows/form4a.h"
 #include "platform/meldung.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -303,6 +306,48 @@ TEST_F(Druckmenue, LeisteUndTastenOeffnenDieEinstellungenUndSchliessen) {
     f_->show();
     taste(kind<QComboBox>(QStringLiteral("Combo1")), Qt::Key_Escape);
     EXPECT_FALSE(f_->isVisible());
+}
+
+TEST_F(Druckmenue, MonatsaufstellungUndGesamtuebersichtDesOffenenJahres) {
+    // Without a month table of the open year: told, nothing printed.
+    Monatstabelle = {};
+    klicken(QStringLiteral("Command_Monatsaufstellung"));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Kann leider keinen Jahresabschluß finden !"));
+    EXPECT_TRUE(titel_.isEmpty());
+    EXPECT_EQ(drucker_.begonnen, 0);
+
+    // With one, whatever year the table in memory held before.
+    Monatstabelle[2] = monatszeile_bilden(0, 321, QStringLiteral("01.03.2024"));
+    ASSERT_TRUE(monatstabelle_schreiben());
+    Monatstabelle = {};
+    Monatstabelle_Jahr = QStringLiteral("2022");
+    klicken(QStringLiteral("Command_Monatsaufstellung"));
+    EXPECT_EQ(titel_, QStringList{QStringLiteral("Ausdruck der Monatsaufstellung ...")});
+    EXPECT_TRUE(gedruckt(QStringLiteral("Monatsabschluß: Monatsaufstellung: 2024, Stand: ") +
+                         QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
+    EXPECT_TRUE(gedruckt(QStringLiteral("321,00")));
+
+    // The overview is computed for the print: the wide-print notice, then the list.
+    titel_.clear();
+    meldungen_.leeren();
+    klicken(QStringLiteral("Command_Gesamtuebersicht"));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Druck-Mitteilung"));
+    EXPECT_EQ(titel_, QStringList{QStringLiteral("Ausdruck der Gesamt-Übersicht ...")});
+    EXPECT_TRUE(gedruckt(QStringLiteral("Summe")));
+    EXPECT_EQ(kind<QLabel>(QStringLiteral("Label_Gesamtuebersicht"))->text(), QStringLiteral("Gesamt-Übersicht"));
+
+    // Both need the right of the month closing.
+    Zugriffsrechte.Benutzer[0].recht(8) = 0;
+    titel_.clear();
+    klicken(QStringLiteral("Command_Monatsaufstellung"));
+    klicken(QStringLiteral("Command_Gesamtuebersicht"));
+    EXPECT_EQ(verweigert_, 2);
+    EXPECT_TRUE(titel_.isEmpty());
+    Zugriffsrechte.Benutzer[0].recht(8) = -1;
+    Monatstabelle = {};
+    Monatstabelle_Jahr.clear();
 }
 
 }  // namespace
