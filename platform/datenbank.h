@@ -188,6 +188,13 @@ public:
     Recordset recordset(const QString& tabelle) const;
     // The number of rows that meet the conditions.
     int64_t anzahl(const Abfrage& abfrage) const;
+    // Reads only the chosen fields of the rows that meet the query, in its order, straight
+    // through without a recordset: for long lists that show a column or two (the key list
+    // of the address book). je_zeile gets each row's key (the counter or the row's own
+    // number) and the values in the order of felder; at most hoechstens rows (-1: all).
+    void spalten_lesen(const Abfrage& abfrage, const QStringList& felder,
+                       const std::function<void(int64_t schluessel, const QVariantList& werte)>& je_zeile,
+                       int64_t hoechstens = -1) const;
 
     // Runs arbeit in one transaction: all of its changes or none. Nested calls join the
     // outer one.

@@ -6,6 +6,7 @@
 #include "addresses/windows/datenfenster.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
+#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
@@ -65,7 +66,7 @@ Form131::Form131(QWidget* eltern) : QDialog(eltern) {
     auto* links = new QVBoxLayout;
     mitte->addLayout(links);
     List1 = new QListWidget(this);
-    Text3 = listenspalte(this, links, QStringLiteral("SSPanel3"), List1);
+    Text3 = listenspalte(this, links, QStringLiteral("SSPanel3"), List1, 3315);
     auto* rechts = new QGridLayout;
     mitte->addLayout(rechts, 1);
     auto* info = new QLabel(QStringLiteral("Info"), this);
@@ -78,6 +79,7 @@ Form131::Form131(QWidget* eltern) : QDialog(eltern) {
         rechts->addWidget(new QLabel(QString::fromUtf8(INFOFELDER[i].beschriftung), this), i + 1, 0);
         rechts->addWidget(feld, i + 1, 1);
         eingabetaste_anbinden(feld);
+        pfeiltasten_anbinden(feld, [](bool) { return true; });
         if (i > 0) komma_als_punkt(feld);
         connect(feld, &QLineEdit::textChanged, this, [this] {
             if (!fuellen_) geaendert_ = true;
@@ -354,6 +356,11 @@ void adressfenster_einrichten() {
         }
         return adressbuch->auswaehlen();
     };
+    Adressfenster_entladen = [] {
+        delete adressbuch.data();
+        if (infofenster) fenstergeometrie_sichern(infofenster, QStringLiteral("INFO_DB"));
+        delete infofenster.data();
+    };
     Infofenster = [](bool modal, int16_t modus) {
         if (!infofenster) infofenster = new Form131();
         if (modus == 2) {
@@ -368,5 +375,13 @@ void adressfenster_einrichten() {
             infofenster->show();
             infofenster->raise();
         }
+    };
+}
+
+void adressbuch_einrichten(Hostmodul& hooks) {
+    adressfenster_einrichten();
+    hooks.datenfenster_entladen = [weitere = hooks.datenfenster_entladen] {
+        adressdaten_entladen();
+        if (weitere) weitere();
     };
 }

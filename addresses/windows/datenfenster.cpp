@@ -1,15 +1,18 @@
 #include "addresses/windows/datenfenster.h"
 
+#include "foundation/fenstergeometrie.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "platform/datenbank.h"
 #include "platform/meldung.h"
 #include "foundation/windows/fensterdienste.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -28,13 +31,77 @@ QPushButton* Datenfensterleiste::knopf(const char* name, const char* bild, const
 
 void Datenfensterleiste::abschliessen() { knoepfe_->addStretch(); }
 
-QLineEdit* listenspalte(QWidget* fenster, QVBoxLayout* spalte, const QString& kopfname, QAbstractItemView* liste) {
+namespace {
+
+// Calls its function on a click (a press and release of the left button) on the widget.
+class Klickfilter : public QObject {
+public:
+    Klickfilter(QObject* eltern, std::function<void()> klick) : QObject(eltern), klick_(std::move(klick)) {}
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton) {
+            klick_();
+            return true;
+        }
+        return QObject::eventFilter(ziel, ereignis);
+    }
+
+private:
+    std::function<void()> klick_;
+};
+
+class Pfeiltastenfilter : public QObject {
+public:
+    Pfeiltastenfilter(QObject* eltern, std::function<bool(bool)> erlaubt) : QObject(eltern), erlaubt_(std::move(erlaubt)) {}
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() != QEvent::KeyPress) return QObject::eventFilter(ziel, ereignis);
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (taste->key() != Qt::Key_Up && taste->key() != Qt::Key_Down) return QObject::eventFilter(ziel, ereignis);
+        const bool hoch = taste->key() == Qt::Key_Up;
+        if (erlaubt_(hoch)) {
+            QKeyEvent tab(QEvent::KeyPress, hoch ? Qt::Key_Backtab : Qt::Key_Tab, hoch ? Qt::ShiftModifier : Qt::NoModifier);
+            QApplication::sendEvent(ziel, &tab);
+        }
+        return true;
+    }
+
+private:
+    std::function<bool(bool)> erlaubt_;
+};
+
+constexpr int LISTE_SCHMAL = 2175;
+constexpr int LISTE_GRENZE = 2200;
+
+void listenbreite_setzen(QFrame* kopf, QWidget* liste, int breite, bool breit) {
+    liste->setFixedWidth(pixel_aus_twips(breite));
+    kopf->setFrameShadow(breit ? QFrame::Raised : QFrame::Sunken);
+}
+
+void listenkopf_anbinden(QFrame* kopf, QWidget* liste, int breit) {
+    kopf->setFrameShape(QFrame::Panel);
+    kopf->setLineWidth(1);
+    listenbreite_setzen(kopf, liste, LISTE_SCHMAL, false);
+    kopf->installEventFilter(new Klickfilter(kopf, [kopf, liste, breit] {
+        const bool schmal = twips_aus_pixel(liste->width()) < LISTE_GRENZE;
+        listenbreite_setzen(kopf, liste, schmal ? breit : LISTE_SCHMAL, schmal);
+    }));
+}
+
+}  // namespace
+
+void pfeiltasten_anbinden(QWidget* feld, std::function<bool(bool hoch)> erlaubt) {
+    feld->installEventFilter(new Pfeiltastenfilter(feld, std::move(erlaubt)));
+}
+
+QLineEdit* listenspalte(QWidget* fenster, QVBoxLayout* spalte, const QString& kopfname, QAbstractItemView* liste,
+                        int breit) {
     auto* kopf = new QLabel(QStringLiteral("Schlüssel"), fenster);
     kopf->setObjectName(kopfname);
     spalte->addWidget(kopf);
     liste->setObjectName(QStringLiteral("List1"));
     liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
     spalte->addWidget(liste, 1);
+    listenkopf_anbinden(kopf, liste, breit);
     auto* suche = new QLineEdit(fenster);
     suche->setObjectName(QStringLiteral("Text3"));
     spalte->addWidget(suche);

@@ -3,6 +3,7 @@
 // with its header and quick-find box, and the function keys of the bar.
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -31,8 +32,15 @@ private:
 };
 
 // The list column into spalte: the header panel "Schlüssel", the list List1 and under it
-// the quick-find box Text3 (returned).
-QLineEdit* listenspalte(QWidget* fenster, QVBoxLayout* spalte, const QString& kopfname, QAbstractItemView* liste);
+// the quick-find box Text3 (returned). The header switches the list's width: a click on
+// it widens a list narrower than 2200 twips to breit twips (the header raised), and sets
+// any other back to 2175 twips (the header sunken); the list starts narrow.
+QLineEdit* listenspalte(QWidget* fenster, QVBoxLayout* spalte, const QString& kopfname, QAbstractItemView* liste,
+                        int breit);
+
+// Up and Down in a text box move the focus as Shift+Tab and Tab do, where erlaubt
+// (with true for Up) lets them; otherwise the key does nothing.
+void pfeiltasten_anbinden(QWidget* feld, std::function<bool(bool hoch)> erlaubt);
 
 // A function key of the bar: clicks its button while the button is visible and usable.
 // True when the key belongs to the bar.
