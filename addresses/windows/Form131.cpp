@@ -78,8 +78,7 @@ Form131::Form131(QWidget* eltern) : QDialog(eltern) {
         if (INFOFELDER[i].eingabe > 0) feld->setMaxLength(INFOFELDER[i].eingabe);
         rechts->addWidget(new QLabel(QString::fromUtf8(INFOFELDER[i].beschriftung), this), i + 1, 0);
         rechts->addWidget(feld, i + 1, 1);
-        eingabetaste_anbinden(feld);
-        pfeiltasten_anbinden(feld, [](bool) { return true; });
+        feldtasten_anbinden(feld, [](bool) { return true; });
         if (i > 0) komma_als_punkt(feld);
         connect(feld, &QLineEdit::textChanged, this, [this] {
             if (!fuellen_) geaendert_ = true;
@@ -361,6 +360,14 @@ void adressfenster_einrichten() {
         if (infofenster) fenstergeometrie_sichern(infofenster, QStringLiteral("INFO_DB"));
         delete infofenster.data();
     };
+    // The end of the program unloads them as well, so they keep their places.
+    static bool beim_ende = false;
+    if (!beim_ende && QCoreApplication::instance()) {
+        beim_ende = true;
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
+            if (Adressfenster_entladen) Adressfenster_entladen();
+        });
+    }
     Infofenster = [](bool modal, int16_t modus) {
         if (!infofenster) infofenster = new Form131();
         if (modus == 2) {

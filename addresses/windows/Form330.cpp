@@ -169,10 +169,9 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
             feld->hide();
             beschriftung->hide();
         }
-        eingabetaste_anbinden(feld);
         // Up and Down walk the fields unless the neighbour on the other side is hidden
         // (so they stop at the town and at the telephone beside the post-office box).
-        pfeiltasten_anbinden(feld, [this, i](bool hoch) {
+        feldtasten_anbinden(feld, [this, i](bool hoch) {
             const int nachbar = hoch ? i + 1 : i - 1;
             return nachbar < 0 || nachbar >= Text1.size() || !Text1[nachbar]->isHidden();
         });
@@ -316,6 +315,7 @@ bool Form330::auswaehlen() {
     rechte_anwenden();
     setWindowModality(Qt::ApplicationModal);
     const QPointer<Form330> selbst(this);
+    Text3->setFocus();
     const int ergebnis = exec();
     // Closed through its frame: unloaded, and nothing was handed over.
     if (!selbst) return false;

@@ -1,6 +1,7 @@
 #include "addresses/windows/datenfenster.h"
 
 #include "foundation/fenstergeometrie.h"
+#include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "platform/datenbank.h"
 #include "platform/meldung.h"
@@ -50,22 +51,31 @@ private:
     std::function<void()> klick_;
 };
 
-class Pfeiltastenfilter : public QObject {
+// Enter, Up and Down in a text box of a data window.
+class Feldtastenfilter : public QObject {
 public:
-    Pfeiltastenfilter(QObject* eltern, std::function<bool(bool)> erlaubt) : QObject(eltern), erlaubt_(std::move(erlaubt)) {}
+    Feldtastenfilter(QObject* eltern, std::function<bool(bool)> erlaubt) : QObject(eltern), erlaubt_(std::move(erlaubt)) {}
     bool eventFilter(QObject* ziel, QEvent* ereignis) override {
         if (ereignis->type() != QEvent::KeyPress) return QObject::eventFilter(ziel, ereignis);
-        const auto* taste = static_cast<QKeyEvent*>(ereignis);
-        if (taste->key() != Qt::Key_Up && taste->key() != Qt::Key_Down) return QObject::eventFilter(ziel, ereignis);
-        const bool hoch = taste->key() == Qt::Key_Up;
-        if (erlaubt_(hoch)) {
-            QKeyEvent tab(QEvent::KeyPress, hoch ? Qt::Key_Backtab : Qt::Key_Tab, hoch ? Qt::ShiftModifier : Qt::NoModifier);
-            QApplication::sendEvent(ziel, &tab);
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            int16_t code = 13;
+            if (eingabetaste_filtern(code) != 0) QApplication::beep();
+            weiter(ziel, false);
+            return true;
         }
+        if (taste != Qt::Key_Up && taste != Qt::Key_Down) return QObject::eventFilter(ziel, ereignis);
+        const bool hoch = taste == Qt::Key_Up;
+        if (erlaubt_(hoch)) weiter(ziel, hoch);
         return true;
     }
 
 private:
+    // The focus moves on as Tab (zurueck: Shift+Tab) moves it.
+    static void weiter(QObject* ziel, bool zurueck) {
+        QKeyEvent tab(QEvent::KeyPress, zurueck ? Qt::Key_Backtab : Qt::Key_Tab, zurueck ? Qt::ShiftModifier : Qt::NoModifier);
+        QApplication::sendEvent(ziel, &tab);
+    }
     std::function<bool(bool)> erlaubt_;
 };
 
@@ -89,8 +99,8 @@ void listenkopf_anbinden(QFrame* kopf, QWidget* liste, int breit) {
 
 }  // namespace
 
-void pfeiltasten_anbinden(QWidget* feld, std::function<bool(bool hoch)> erlaubt) {
-    feld->installEventFilter(new Pfeiltastenfilter(feld, std::move(erlaubt)));
+void feldtasten_anbinden(QWidget* feld, std::function<bool(bool hoch)> erlaubt) {
+    feld->installEventFilter(new Feldtastenfilter(feld, std::move(erlaubt)));
 }
 
 QLineEdit* listenspalte(QWidget* fenster, QVBoxLayout* spalte, const QString& kopfname, QAbstractItemView* liste,

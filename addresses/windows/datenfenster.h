@@ -38,9 +38,10 @@ private:
 QLineEdit* listenspalte(QWidget* fenster, QVBoxLayout* spalte, const QString& kopfname, QAbstractItemView* liste,
                         int breit);
 
-// Up and Down in a text box move the focus as Shift+Tab and Tab do, where erlaubt
-// (with true for Up) lets them; otherwise the key does nothing.
-void pfeiltasten_anbinden(QWidget* feld, std::function<bool(bool hoch)> erlaubt);
+// Enter in a text box is swallowed (a beep when the settings ask for one on Enter) and
+// moves the focus on as Tab does; Up and Down move it as Shift+Tab and Tab do, where
+// erlaubt (with true for Up) lets them, and otherwise do nothing.
+void feldtasten_anbinden(QWidget* feld, std::function<bool(bool hoch)> erlaubt);
 
 // A function key of the bar: clicks its button while the button is visible and usable.
 // True when the key belongs to the bar.
