@@ -137,7 +137,7 @@ bool adresse_lesen(const QString& schluessel, AdresseSatz& a) {
 std::vector<Adresslisteneintrag> adressschluessel_lesen(const std::vector<Bedingung>& bedingungen, int64_t hoechstens) {
     std::vector<Adresslisteneintrag> eintraege;
     Adressdatenbank.spalten_lesen(
-        Abfrage{QStringLiteral("NEXARO"), bedingungen, {}}, {QStringLiteral("schluessel")},
+        Abfrage{QStringLiteral("NEXARO"), bedingungen, {{QStringLiteral("schluessel")}}}, {QStringLiteral("schluessel")},
         [&eintraege](int64_t nr, const QVariantList& werte) {
             eintraege.push_back({rechts_trimmen(werte.at(0).toString()), nr});
         },

@@ -51,8 +51,8 @@ bool adressbuch_anzeigen(int16_t fenster_modal, int16_t fenster_zeigen);
 bool adresse_lesen(const QString& schluessel, AdresseSatz& adresse);
 
 // The address keys for the address book's list (trailing blanks dropped) with their row
-// numbers, read without the rest of the rows: the rows that meet bedingungen (all rows
-// when empty), at most hoechstens of them (-1: all).
+// numbers, in the order of the keys, read without the rest of the rows: the rows that meet
+// bedingungen (all rows when empty), at most hoechstens of them (-1: all).
 std::vector<Adresslisteneintrag> adressschluessel_lesen(const std::vector<Bedingung>& bedingungen, int64_t hoechstens);
 // The count of keys the list shows at most: the setting max_Darstellung_Adressen plus one.
 int64_t adressliste_hoechstens();

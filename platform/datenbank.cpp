@@ -991,8 +991,9 @@ QVariant sqlite_wert(sqlite3_stmt* st, int spalte) {
         return QByteArray(b, sqlite3_column_bytes(st, spalte));
     }
     default: {
-        const auto* t = static_cast<const QChar*>(sqlite3_column_text16(st, spalte));
-        return QString(t, sqlite3_column_bytes16(st, spalte) / 2);
+        // As the file keeps it (UTF-8): Qt's decoder is quicker than a translation by SQLite.
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, spalte));
+        return QString::fromUtf8(t, sqlite3_column_bytes(st, spalte));
     }
     }
 }

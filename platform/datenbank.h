@@ -141,8 +141,10 @@ struct Abfrage {
 QString suchbegriff_muster(const QString& begriff);
 // Jet's LIKE: does wert match the pattern (case and trailing blanks ignored)?
 bool jet_wie(const QString& wert, const QString& muster);
-// Jet's text comparison: <0, 0, >0.
+// Jet's text comparison: <0, 0, >0. Texts are ordered by their ground form first (lower
+// case, accents and umlauts dropped, ß as "ss"), equal ground forms by their lower case.
 int jet_vergleichen(const QString& a, const QString& b);
+QString jet_grundform(const QString& text);
 
 // --- the database and its recordsets ----------------------------------------------------------
 

@@ -2,6 +2,7 @@
 #include "accounts/nachbardienste.h"
 #include "addresses/adressdateien_alt.h"
 #include "addresses/adressdatenbank.h"
+#include "addresses/adressliste.h"
 #include "addresses/infodatenbank.h"
 #include "datenbanktest.h"
 #include "foundation/dokumentarten.h"
@@ -319,5 +320,31 @@ TEST_F(AlteAdressdateien, RelSaetzeNachNummer) {
 }
 
 DATENBANK_MASCHINEN(Adressen);
+
+// The key list in alphabetical order whatever order the keys come in (an umlaut beside
+// its base letter, case ignored), and the quick find by the beginning and anywhere.
+TEST(Adressliste, OrdnungUndSchnellsuche) {
+    Adressliste l;
+    std::vector<Adresslisteneintrag> e;
+    int64_t nr = 0;
+    for (const char* s : {"Zander", "Straße 1", "müller", "Meier", "Mueller", "Muster", "aller", "Ärger", "O'Neil"})
+        e.push_back({QString::fromUtf8(s), ++nr});
+    l.setzen(e);
+    QStringList reihe;
+    for (int i = 0; i < l.anzahl(); ++i) reihe << l.eintrag(i).schluessel;
+    EXPECT_EQ(reihe, (QStringList{"aller", "Ärger", "Meier", "Mueller", "müller", "Muster", "O'Neil", "Straße 1", "Zander"}));
+    EXPECT_EQ(l.eintrag(l.platz_der_nummer(3)).schluessel, QStringLiteral("müller"));
+    const struct {
+        const char* text;
+        const char* treffer;  // nullptr: none
+    } faelle[] = {{"", "aller"},       {"M", "Meier"},  {"MÜ", "müller"}, {"mu", "Mueller"}, {"mus", "Muster"},
+                  {"ä", "Ärger"},      {"a", "aller"},  {"STRASS", nullptr}, {"straß", "Straße 1"},
+                  {"o'", "O'Neil"},    {"x", nullptr},  {"*LLER", "aller"}, {"*üll", "müller"}, {"*üllx", nullptr},
+                  {"*", "aller"},      {"*e 1", "Straße 1"}};
+    for (const auto& f : faelle) {
+        const int i = l.finden(QString::fromUtf8(f.text));
+        EXPECT_EQ(i < 0 ? QString() : l.eintrag(i).schluessel, f.treffer ? QString::fromUtf8(f.treffer) : QString()) << f.text;
+    }
+}
 
 }  // namespace
