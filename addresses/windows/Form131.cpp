@@ -67,6 +67,20 @@ Form131::Form131(QWidget* eltern) : QDialog(eltern) {
     mitte->addLayout(links);
     List1 = new QListWidget(this);
     Text3 = listenspalte(this, links, QStringLiteral("SSPanel3"), List1, 3315);
+    // Controls the window carries without a use: the hidden "<<" and ">>" and a search
+    // panel that is never shown.
+    for (const auto& [name, text] : {std::pair{"Command1", "<<"}, std::pair{"Command2", ">>"}}) {
+        auto* k = new QPushButton(QString::fromUtf8(text), this);
+        k->setObjectName(QString::fromUtf8(name));
+        k->hide();
+    }
+    auto* suchfeld = new QWidget(this);
+    suchfeld->setObjectName(QStringLiteral("SSPanel1"));
+    auto* suchknoepfe = new QVBoxLayout(suchfeld);
+    for (const char* text : {"Komplettliste", "in Langtext suchen", "in Text3 suchen", "in Text2 suchen", "in Text1 suchen",
+                             "in Summe suchen", "in Dateiname suchen", "in Art suchen", "in Ort suchen", "in Schlüssel suchen"})
+        suchknoepfe->addWidget(new QPushButton(QString::fromUtf8(text), suchfeld));
+    suchfeld->hide();
     auto* rechts = new QGridLayout;
     mitte->addLayout(rechts, 1);
     auto* info = new QLabel(QStringLiteral("Info"), this);
@@ -117,7 +131,7 @@ Form131::Form131(QWidget* eltern) : QDialog(eltern) {
     });
     connect(suchen, &QPushButton::clicked, this, [] { funktion_fehlt_anzeigen(); });
 
-    fenstergeometrie_anwenden(this, QStringLiteral("INFO_DB"));
+    datenfenster_platzieren(this, QStringLiteral("INFO_DB"), 8880, 6615, true);
     try {
         inforecordset_oeffnen();
         if (Inforecordset->anzahl() == 0) {

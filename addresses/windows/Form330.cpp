@@ -190,6 +190,11 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
         });
     }
     komma_als_punkt(Text1[GEBURTSTAG]);
+    // A data control beside the salutation, bound to no database.
+    auto* data1 = new QLabel(QStringLiteral("Kontaxa"), this);
+    data1->setObjectName(QStringLiteral("Data1"));
+    data1->setFrameShape(QFrame::Panel);
+    fest->addWidget(data1, 1, 2);
     for (const char* s : {"Kunde", "Lieferant", "Privat", "Sonstige"})
         seitenraster[0]->addWidget(new QCheckBox(u(s), seiten_[0]), seitenraster[0]->rowCount(), 1);
     auto* nummer = new QPushButton(QStringLiteral("N"), seiten_[1]);
@@ -292,7 +297,7 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
     connect(konto_ford, &QPushButton::clicked, this, [konto_holen] { konto_holen(18); });
     connect(konto_erloese, &QPushButton::clicked, this, [konto_holen] { konto_holen(19); });
 
-    fenstergeometrie_anwenden(this, QStringLiteral("Nexaro"));
+    datenfenster_platzieren(this, QStringLiteral("Nexaro"), 8985, 6435, false);
     try {
         recordset_ = Adressdatenbank.recordset(Abfrage{NEXARO, {}, {{QStringLiteral("schluessel")}}});
         if (recordset_->anzahl() == 0) {
@@ -348,8 +353,12 @@ void Form330::adressliste_fuellen() {
 }
 
 void Form330::adressen_suchen(const QString& feld) {
+    // The program's search-term dialog, or the shared one where the program installs none.
     ModalerDialog = -1;
-    if (Suchbegriffdialog) Suchbegriffdialog();
+    if (Suchbegriffdialog)
+        Suchbegriffdialog();
+    else
+        suchbegriff_abfragen(Suchbegriff);
     ModalerDialog = 0;
     warten_beginnen();
     try {

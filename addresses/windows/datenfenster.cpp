@@ -1,6 +1,7 @@
 #include "addresses/windows/datenfenster.h"
 
 #include "foundation/fenstergeometrie.h"
+#include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "platform/datenbank.h"
@@ -9,6 +10,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -116,6 +119,19 @@ QLineEdit* listenspalte(QWidget* fenster, QVBoxLayout* spalte, const QString& ko
     suche->setObjectName(QStringLiteral("Text3"));
     spalte->addWidget(suche);
     return suche;
+}
+
+void datenfenster_platzieren(QWidget* fenster, const QString& name, int breite, int hoehe, bool mittig) {
+    // The designed size, or what the window's controls need at least.
+    fenster->resize(QSize(pixel_aus_twips(breite), pixel_aus_twips(hoehe)).expandedTo(fenster->minimumSizeHint()));
+    fenster->move(pixel_aus_twips(Bildschirmmitte) - fenster->width() / 2, pixel_aus_twips(1040));
+    fenstergeometrie_anwenden(fenster, name);
+    if (!mittig) return;
+    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
+        QRect lage = fenster->geometry();
+        lage.moveCenter(schirm->availableGeometry().center());
+        fenster->move(lage.topLeft());
+    }
 }
 
 bool funktionstaste(const QKeyEvent* ereignis, std::initializer_list<std::pair<int, QPushButton*>> tasten) {

@@ -43,6 +43,12 @@ QLineEdit* listenspalte(QWidget* fenster, QVBoxLayout* spalte, const QString& ko
 // erlaubt (with true for Up) lets them, and otherwise do nothing.
 void feldtasten_anbinden(QWidget* feld, std::function<bool(bool hoch)> erlaubt);
 
+// The window's place and size from ZELVO_K.INI [Fenster] under its name; without a
+// stored value: the designed size (breite x hoehe twips), 1040 twips from the top and
+// centred across the screen. mittig: the window is then centred on the screen whatever
+// place is stored.
+void datenfenster_platzieren(QWidget* fenster, const QString& name, int breite, int hoehe, bool mittig);
+
 // A function key of the bar: clicks its button while the button is visible and usable.
 // True when the key belongs to the bar.
 bool funktionstaste(const QKeyEvent* ereignis, std::initializer_list<std::pair<int, QPushButton*>> tasten);

@@ -27,6 +27,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QFile>
@@ -600,6 +602,32 @@ TEST_P(Adressfenster, GroesseAendernWaechstMitDemFenster) {
         EXPECT_EQ(nachher.height() - vorher.height(), r.hoeher ? MEHR_HOCH : 0);
         EXPECT_EQ(nachher.left(), vorher.left());
     }
+}
+
+// Without a stored place the address book and the document view open 1040 twips from the
+// top, centred across the screen; the info window is centred on the screen, also when a
+// place is stored for it.
+TEST_P(Adressfenster, FensterOhneGespeichertenPlatz) {
+    adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
+    int16_t nachfrage = 0;
+    ASSERT_TRUE(dokument_registrieren(QStringLiteral("/d/RE1.KLK"), QStringLiteral("RE1"), QStringLiteral("Bonn"), 45000.0,
+                                      QString(), QString(), QString(), QStringLiteral("Text"), 1, 1.0, 1.0,
+                                      QStringLiteral("MEIER"), nachfrage, QString()));
+    Bildschirmmitte = 9000;
+    ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("Fenster"), QStringLiteral("INFO_DB_Top"), QStringLiteral(" 15"),
+                              QStringLiteral("ZELVO_K.INI")));
+    ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("Fenster"), QStringLiteral("INFO_DB_Left"), QStringLiteral(" 15"),
+                              QStringLiteral("ZELVO_K.INI")));
+    for (QWidget* w : {static_cast<QWidget*>(adressbuch()), static_cast<QWidget*>(dokument_anzeigen(1))}) {
+        // (give or take the frame the screen adds)
+        EXPECT_NEAR(w->y(), 1040 / 15, 3) << w->objectName().toStdString();
+        EXPECT_NEAR(w->x(), 600 - w->width() / 2, 3) << w->objectName().toStdString();
+    }
+    infodatenbank_oeffnen(false, 1);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form131"))
+            EXPECT_LE((w->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center()).manhattanLength(), 6);
+    Bildschirmmitte = 0;
 }
 
 // A change of the data folders unloads the address book and the info window, shown or
