@@ -123,6 +123,13 @@ protected:
         r.speichern();
         return r.letzte_aenderung();
     }
+    // An invoice of MEIER in the info register.
+    bool rechnung_registrieren() {
+        int16_t nachfrage = 0;
+        return dokument_registrieren(QStringLiteral("/d/RE1.KLK"), QStringLiteral("RE1"), QStringLiteral("Bonn"), 45000.0,
+                                     QString(), QString(), QString(), QStringLiteral("Text"), 1, 1.0, 1.0,
+                                     QStringLiteral("MEIER"), nachfrage, QString());
+    }
     // The address book as a free window (what the menu shows).
     Form330* adressbuch() {
         adressbuch_oeffnen(0, -1);
@@ -493,10 +500,7 @@ TEST_P(Adressfenster, PfeiltastenLaufenDurchDieFelder) {
     }
     EXPECT_EQ(feld(f, 7)->text(), QStringLiteral("Köln"));  // the keys typed nothing
 
-    int16_t nachfrage = 0;
-    ASSERT_TRUE(dokument_registrieren(QStringLiteral("/d/RE1.KLK"), QStringLiteral("RE1"), QStringLiteral("Bonn"), 45000.0,
-                                      QString(), QString(), QString(), QString(), 1, 1.0, 1.0, QStringLiteral("MEIER"),
-                                      nachfrage, QString()));
+    ASSERT_TRUE(rechnung_registrieren());
     infodatenbank_oeffnen(false, 1);
     QWidget* info = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -553,10 +557,7 @@ TEST_P(Adressfenster, ListenkopfSchaltetDieBreiteDerListe) {
 // info window, the long text and the totals of the document view.
 TEST_P(Adressfenster, GroesseAendernWaechstMitDemFenster) {
     adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
-    int16_t nachfrage = 0;
-    ASSERT_TRUE(dokument_registrieren(QStringLiteral("/d/RE1.KLK"), QStringLiteral("RE1"), QStringLiteral("Bonn"), 45000.0,
-                                      QString(), QString(), QString(), QStringLiteral("Text"), 1, 1.0, 1.0,
-                                      QStringLiteral("MEIER"), nachfrage, QString()));
+    ASSERT_TRUE(rechnung_registrieren());
     infodatenbank_oeffnen(false, 2);
     QWidget* dokument = dokument_anzeigen(1);
     // The window shown (the info window anew each time: the documents page loads it hidden).
@@ -609,10 +610,7 @@ TEST_P(Adressfenster, GroesseAendernWaechstMitDemFenster) {
 // place is stored for it.
 TEST_P(Adressfenster, FensterOhneGespeichertenPlatz) {
     adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
-    int16_t nachfrage = 0;
-    ASSERT_TRUE(dokument_registrieren(QStringLiteral("/d/RE1.KLK"), QStringLiteral("RE1"), QStringLiteral("Bonn"), 45000.0,
-                                      QString(), QString(), QString(), QStringLiteral("Text"), 1, 1.0, 1.0,
-                                      QStringLiteral("MEIER"), nachfrage, QString()));
+    ASSERT_TRUE(rechnung_registrieren());
     Bildschirmmitte = 9000;
     ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("Fenster"), QStringLiteral("INFO_DB_Top"), QStringLiteral(" 15"),
                               QStringLiteral("ZELVO_K.INI")));
