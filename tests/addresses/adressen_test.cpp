@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 class Adressen : public DatenbankTest {
@@ -154,6 +156,42 @@ TEST_P(Adressen, AdresseZumSchluesselMitGebundenemWert) {
     EXPECT_EQ(a.NACHNAME, QStringLiteral("Müller"));
     EXPECT_FALSE(adresse_zum_schluessel(QStringLiteral("x' OR '1'='1"), a));
     EXPECT_FALSE(adresse_zum_schluessel(QStringLiteral("Brien"), a));
+}
+
+// The address book's key list: the keys alone in alphabetical order (as the list keeps
+// them), one more than the setting max_Darstellung_Adressen, a search with every hit.
+TEST_P(Adressen, SchluessellisteBisZurGrenzePlusEins) {
+    adressbuch_oeffnen(0, 0);
+    const QStringList schluessel = {"Zander", "müller  ", "Meier", "O'Brien", "Mueller", "aller", "Ärger", "Straße",
+                                    "BAUER",  "bäcker",   "Koch",  "x_y",     "100%",    "Weber", "Schäfer"};
+    Adressdatenbank.transaktion([&] {
+        for (const QString& k : schluessel) adresse_anlegen(k, QStringLiteral("X"));
+    });
+    QStringList alle;
+    for (const QString& k : schluessel) alle << rechts_trimmen(k);
+    std::stable_sort(alle.begin(), alle.end(), [](const QString& a, const QString& b) { return jet_vergleichen(a, b) < 0; });
+    auto gelistet = [](const std::vector<Bedingung>& bedingungen, int64_t hoechstens) {
+        Adressliste l;
+        l.setzen(adressschluessel_lesen(bedingungen, hoechstens));
+        QStringList n;
+        for (int i = 0; i < l.anzahl(); ++i) n << l.eintrag(i).schluessel;
+        return n;
+    };
+    const struct {
+        double grenze;
+        qsizetype anzahl;
+    } faelle[] = {{300, 15}, {9, 10}, {9.5, 10}, {0, 1}, {-3, 1}, {1e300, 15}};
+    for (const auto& f : faelle) {
+        max_Darstellung_Adressen = f.grenze;
+        EXPECT_EQ(gelistet({}, adressliste_hoechstens()), alle.mid(0, f.anzahl)) << f.grenze;
+    }
+    max_Darstellung_Adressen = 0;
+    // A search lists every hit, the term taken as it stands.
+    EXPECT_EQ(gelistet({{QStringLiteral("schluessel"), Vergleich::Wie, suchbegriff_muster(QStringLiteral("E"))}}, -1),
+              (QStringList{"aller", "Ärger", "bäcker", "BAUER", "Meier", "Mueller", "müller", "O'Brien", "Schäfer",
+                           "Straße", "Weber", "Zander"}));
+    EXPECT_EQ(gelistet({{QStringLiteral("schluessel"), Vergleich::Wie, suchbegriff_muster(QStringLiteral("_"))}}, -1),
+              QStringList{"x_y"});
 }
 
 TEST_P(Adressen, AdressbuchfensterNurWennGezeigtWird) {
