@@ -347,7 +347,7 @@ void Form131::keyPressEvent(QKeyEvent* ereignis) {
 }
 
 void Form131::closeEvent(QCloseEvent* ereignis) {
-    fenstergeometrie_sichern(this, QStringLiteral("INFO_DB"));
+    datenfenster_lage_sichern(this, QStringLiteral("INFO_DB"));
     QDialog::closeEvent(ereignis);
 }
 
@@ -371,7 +371,7 @@ void adressfenster_einrichten() {
     };
     Adressfenster_entladen = [] {
         delete adressbuch.data();
-        if (infofenster) fenstergeometrie_sichern(infofenster, QStringLiteral("INFO_DB"));
+        if (infofenster) datenfenster_lage_sichern(infofenster, QStringLiteral("INFO_DB"));
         delete infofenster.data();
     };
     // The end of the program unloads them as well, so they keep their places.

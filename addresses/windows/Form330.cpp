@@ -638,4 +638,4 @@ void Form330::closeEvent(QCloseEvent* ereignis) {
     if (ereignis->isAccepted()) deleteLater();
 }
 
-Form330::~Form330() { fenstergeometrie_sichern(this, QStringLiteral("Nexaro")); }
+Form330::~Form330() { datenfenster_lage_sichern(this, QStringLiteral("Nexaro")); }

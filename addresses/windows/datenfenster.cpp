@@ -1,10 +1,12 @@
 #include "addresses/windows/datenfenster.h"
 
 #include "foundation/fenstergeometrie.h"
+#include "foundation/einstellungsspeicher.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "platform/datenbank.h"
+#include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "foundation/windows/fensterdienste.h"
 
@@ -132,6 +134,15 @@ void datenfenster_platzieren(QWidget* fenster, const QString& name, int breite, 
         lage.moveCenter(schirm->availableGeometry().center());
         fenster->move(lage.topLeft());
     }
+}
+
+void datenfenster_lage_sichern(const QWidget* fenster, const QString& name) {
+    if (!fenster->isMaximized() && !fenster->isMinimized()) {
+        fenstergeometrie_sichern(fenster, name);
+        return;
+    }
+    ini_schreiben(QStringLiteral("Fenster"), name + QStringLiteral("_WindowState"),
+                  zahl_text(fenster->isMaximized() ? 2 : 1), QStringLiteral("ZELVO_K.INI"));
 }
 
 bool funktionstaste(const QKeyEvent* ereignis, std::initializer_list<std::pair<int, QPushButton*>> tasten) {

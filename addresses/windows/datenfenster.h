@@ -49,6 +49,10 @@ void feldtasten_anbinden(QWidget* feld, std::function<bool(bool hoch)> erlaubt);
 // place is stored.
 void datenfenster_platzieren(QWidget* fenster, const QString& name, int breite, int hoehe, bool mittig);
 
+// Unloading: the window state under <name>_WindowState of ZELVO_K.INI [Fenster], and only
+// in the normal state also its place and size.
+void datenfenster_lage_sichern(const QWidget* fenster, const QString& name);
+
 // A function key of the bar: clicks its button while the button is visible and usable.
 // True when the key belongs to the bar.
 bool funktionstaste(const QKeyEvent* ereignis, std::initializer_list<std::pair<int, QPushButton*>> tasten);

@@ -626,6 +626,23 @@ TEST_P(Adressfenster, FensterOhneGespeichertenPlatz) {
         if (w->objectName() == QLatin1String("Form131"))
             EXPECT_LE((w->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center()).manhattanLength(), 6);
     Bildschirmmitte = 0;
+
+    // Unloaded maximised, the book stores its state alone; in the normal state its place too.
+    auto gespeichert = [](const char* schluessel) {
+        profil_puffer_leeren();
+        return ini_lesen(QStringLiteral("Fenster"), QString::fromUtf8(schluessel), QStringLiteral("-"), QStringLiteral("ZELVO_K.INI"));
+    };
+    Form330* buch = adressbuch();
+    buch->showMaximized();
+    delete buch;
+    EXPECT_EQ(gespeichert("Nexaro_WindowState"), QStringLiteral("2"));
+    EXPECT_EQ(gespeichert("Nexaro_Top"), QStringLiteral("-"));
+    buch = adressbuch();
+    EXPECT_TRUE(buch->isMaximized());  // as it was left
+    buch->showNormal();
+    delete buch;
+    EXPECT_EQ(gespeichert("Nexaro_WindowState"), QStringLiteral("0"));
+    EXPECT_NE(gespeichert("Nexaro_Top"), QStringLiteral("-"));
 }
 
 // A change of the data folders unloads the address book and the info window, shown or
