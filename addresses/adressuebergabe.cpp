@@ -72,6 +72,8 @@ void adressuebergabe_entfernen() {
 }
 
 std::optional<Adressuebergabe> adresse_waehlen() {
+    // Emptied first as well: whatever the section holds afterwards is this pick's address.
+    adressuebergabe_entfernen();
     if (!adressbuch_anzeigen(-1, -1)) return std::nullopt;
     Adressuebergabe a = adressuebergabe_einlesen();
     adressuebergabe_entfernen();

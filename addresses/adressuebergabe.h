@@ -27,9 +27,10 @@ Adressuebergabe adressuebergabe_einlesen();
 // Empties the section, so that no address stays in the file once it was read.
 void adressuebergabe_entfernen();
 
-// The pick of a window of any program: shows the address book modally for a pick; when an
-// address was handed over, reads it and empties the section. Nothing after a cancel, a
-// refused pick or a failed write, and never an older hand-over.
+// The pick of a window of any program: empties the section, shows the address book
+// modally for a pick and, when an address was handed over, reads it and empties the
+// section again. Nothing after a cancel, a refused pick or a failed write, and never an
+// older hand-over.
 std::optional<Adressuebergabe> adresse_waehlen();
 
 // The six lines of an address block, each followed by zeilenende except where
