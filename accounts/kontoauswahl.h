@@ -1,6 +1,8 @@
 #pragma once
 // The program-wide selection through which the account windows hand an account to one
 // another: the opener sets it, then shows the target window, which reads it when it loads.
+#include "foundation/globale.h"  // Suchbegriff
+
 #include <QString>
 
 #include <cstdint>
@@ -24,9 +26,6 @@ inline QString Blattname;
 // The number of the line last taken in the short chart (5 characters) or empty: the
 // result of konto_auswaehlen.
 inline QString Kurzplanwahl;
-
-// The search text of the search-term dialog.
-inline QString Suchbegriff;
 
 // Key Klasse of [Fenster] in the client settings file: the class shown at opening. A
 // missing value or one outside 0..9 gives 0.

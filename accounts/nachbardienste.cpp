@@ -1,5 +1,6 @@
 #include "accounts/nachbardienste.h"
 
+#include "addresses/adressuebergabe.h"
 #include "foundation/globale.h"
 #include "platform/dateien.h"
 #include "platform/inidatei.h"
@@ -19,37 +20,27 @@ const std::array<UstZeile, 114>& ust_zeilen() {
     return UstErklaerung;
 }
 
-namespace {
-const QString ABLAGE = QStringLiteral("ABLAGE.INI");
-const QString UEBERGABE = QStringLiteral("Nexaro_Zwischenspeicher");
-QString uebergabe(const char* schluessel) {
-    return profil_lesen(ini_pfad(ABLAGE), UEBERGABE, QString::fromUtf8(schluessel), QString());
-}
-}  // namespace
-
 AdressuebergabeSatz adressuebergabe_lesen() {
+    const Adressuebergabe u = adressuebergabe_einlesen();
     AdressuebergabeSatz a;
-    a.Nachname = uebergabe("Nachname");
-    a.Vorname = uebergabe("Vorname");
-    a.Titel = uebergabe("Titel");
-    a.Strasse = uebergabe("Straße");
-    a.PLZ1 = uebergabe("PLZ1");
-    a.Ort1 = uebergabe("Ort1");
-    a.Telefon = uebergabe("Telefon");
-    a.Telefax = uebergabe("Telefax");
-    a.Kundennummer = uebergabe("Kundennummer");
-    if (a.Kundennummer.isEmpty()) a.Kundennummer = uebergabe("kundennr");
-    a.Bemerkung = uebergabe("Bemerkung");
-    a.Schluessel = uebergabe("Schluessel");
-    a.Bank = uebergabe("Bank");
-    a.BLZ = uebergabe("BLZ");
-    a.Konto = uebergabe("Konto");
+    a.Nachname = u.wert(QStringLiteral("Nachname"));
+    a.Vorname = u.wert(QStringLiteral("Vorname"));
+    a.Titel = u.wert(QStringLiteral("Titel"));
+    a.Strasse = u.wert(QStringLiteral("Straße"));
+    a.PLZ1 = u.wert(QStringLiteral("PLZ1"));
+    a.Ort1 = u.wert(QStringLiteral("Ort1"));
+    a.Telefon = u.wert(QStringLiteral("Telefon"));
+    a.Telefax = u.wert(QStringLiteral("Telefax"));
+    a.Kundennummer = u.wert(QStringLiteral("kundennr"));
+    a.Bemerkung = u.wert(QStringLiteral("Bemerkung"));
+    a.Schluessel = u.wert(QStringLiteral("Schluessel"));
+    a.Bank = u.wert(QStringLiteral("Bank"));
+    a.BLZ = u.wert(QStringLiteral("BLZ"));
+    a.Konto = u.wert(QStringLiteral("Konto"));
     return a;
 }
 
-void adressuebergabe_leeren() {
-    profil_abschnitt_loeschen(ini_pfad(ABLAGE), UEBERGABE);
-}
+void adressuebergabe_leeren() { adressuebergabe_entfernen(); }
 
 bool adressbuch_oeffnen(int16_t auswahl, int16_t zeigen) {
     if (!Adressbuchanzeige) return false;

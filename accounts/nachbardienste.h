@@ -2,6 +2,8 @@
 // What the chart windows use of the VAT return and the address book. Until the VAT
 // return is in the program its table is the least that keeps the windows working: an
 // empty table. The address book is installed by the program (addresses/).
+#include "addresses/adresssatz.h"
+
 #include <QString>
 
 #include <array>
@@ -48,10 +50,8 @@ std::optional<AdressuebergabeSatz> adresse_auswaehlen();
 
 // One row of the address table, found by its key (the key compared without trailing
 // blanks, passed as a bound value, never spliced into a query).
-struct AdresseSatz {
-    QString NACHNAME, VORNAME, STRASSE, PLZ1, ort1;
-    QString TITEL, TELEFON, TELEFAX, KUNDENNR, BEMERKUNG, SCHLUESSEL;
-    QString ZAHLUNGSZIEL;
-};
 inline std::function<bool(const QString& schluessel, AdresseSatz& adresse)> Adressabfrage;
 bool adresse_zum_schluessel(const QString& schluessel, AdresseSatz& adresse);
+
+// Installs the ports above on the shared address book (addresses/).
+void adressdienste_einrichten();

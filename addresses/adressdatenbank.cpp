@@ -1,6 +1,6 @@
 #include "addresses/adressdatenbank.h"
 
-#include "accounts/nachbardienste.h"
+#include "addresses/infodatenbank.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
@@ -98,7 +98,20 @@ bool adressdatenbank_bereitstellen() {
 bool adressbuch_anzeigen(int16_t fenster_modal, int16_t fenster_zeigen) {
     if (!adressdatenbank_bereitstellen()) return false;
     if (fenster_zeigen != -1 || !Adressbuchfenster) return false;
-    return Adressbuchfenster(fenster_modal == -1);
+    if (fenster_modal != -1) return Adressbuchfenster(false);
+    // While the pick is shown no busy window comes up over it.
+    const int16_t vorher = ModalerDialog;
+    ModalerDialog = -1;
+    const bool uebergeben = Adressbuchfenster(true);
+    ModalerDialog = vorher;
+    return uebergeben;
+}
+
+void adressdaten_entladen() {
+    if (Adressfenster_entladen) Adressfenster_entladen();
+    Inforecordset.reset();
+    Infodatenbank = Datenbank();
+    Adressdatenbank = Datenbank();
 }
 
 bool adresse_lesen(const QString& schluessel, AdresseSatz& a) {
@@ -121,15 +134,20 @@ bool adresse_lesen(const QString& schluessel, AdresseSatz& a) {
     return true;
 }
 
-void adressdienste_einrichten() {
-    Adressbuchanzeige = adressbuch_anzeigen;
-    Adressabfrage = [](const QString& schluessel, AdresseSatz& a) {
-        try {
-            return adresse_lesen(schluessel, a);
-        } catch (const Datenbankfehler& f) {
-            fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\r") + f.text, 0,
-                            QStringLiteral("Fehler !") + zahl_text(f.nummer));
-            return false;
-        }
-    };
+std::vector<Adresslisteneintrag> adressschluessel_lesen(const std::vector<Bedingung>& bedingungen, int64_t hoechstens) {
+    std::vector<Adresslisteneintrag> eintraege;
+    Adressdatenbank.spalten_lesen(
+        Abfrage{QStringLiteral("NEXARO"), bedingungen, {{QStringLiteral("schluessel")}}}, {QStringLiteral("schluessel")},
+        [&eintraege](int64_t nr, const QVariantList& werte) {
+            eintraege.push_back({rechts_trimmen(werte.at(0).toString()), nr});
+        },
+        hoechstens);
+    return eintraege;
+}
+
+int64_t adressliste_hoechstens() {
+    // The fill stops once the count exceeds the setting: one more than it, one at least.
+    const double grenze = max_Darstellung_Adressen;
+    if (!(grenze < 1e15)) return -1;
+    return grenze < 0 ? 1 : static_cast<int64_t>(grenze) + 1;
 }

@@ -2,12 +2,15 @@
 // The address database ADRESSEN.MDB with its table NEXARO, shared by every program of
 // the suite: opened (or created) in the address folder, read by key by the other
 // subsystems, and the address book shown on it.
+#include "addresses/adressliste.h"
+#include "addresses/adresssatz.h"
 #include "platform/datenbank.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // The table NEXARO as the programs create it: 30 fields, three indexes.
 Tabellendefinition nexaro_tabelle();
@@ -31,6 +34,13 @@ bool adressdatenbank_anlegen();
 // modal for a pick; true when the pick handed an address over). Without it nothing is shown.
 inline std::function<bool(bool auswahl)> Adressbuchfenster;
 
+// Unloads the address book and the info window; installed by their windows.
+inline std::function<void()> Adressfenster_entladen;
+// After a change of the data folders: unloads the address book and the info window and
+// closes the address and info databases, so that the next opening reads the new folder.
+// Document views stay open with what they show.
+void adressdaten_entladen();
+
 // What adressbuch_oeffnen of the other subsystems calls: opens the database and, with
 // zeigen -1, shows the address book (for a pick when fenster_modal is -1). True when a
 // pick handed an address over.
@@ -38,8 +48,11 @@ bool adressbuch_anzeigen(int16_t fenster_modal, int16_t fenster_zeigen);
 
 // The row of an address key (the key bound as a value, compared as the database compares
 // text: without regard to case and trailing blanks); false when there is none.
-struct AdresseSatz;
 bool adresse_lesen(const QString& schluessel, AdresseSatz& adresse);
 
-// Installs the address ports of the other subsystems (Adressbuchanzeige, Adressabfrage).
-void adressdienste_einrichten();
+// The address keys for the address book's list (trailing blanks dropped) with their row
+// numbers, in the order of the keys, read without the rest of the rows: the rows that meet
+// bedingungen (all rows when empty), at most hoechstens of them (-1: all).
+std::vector<Adresslisteneintrag> adressschluessel_lesen(const std::vector<Bedingung>& bedingungen, int64_t hoechstens);
+// The count of keys the list shows at most: the setting max_Darstellung_Adressen plus one.
+int64_t adressliste_hoechstens();

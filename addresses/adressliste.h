@@ -1,9 +1,10 @@
 #pragma once
-// The keys the address book lists, in alphabetical order without regard to case, with
-// the quick find over them: a text finds the first key it begins, "*" and a text the first
-// key that holds it anywhere. A find by the beginning is a binary search; a find anywhere
-// that only extends the previous text goes on from the previous hit, so typing a key
-// never walks the whole list again for every letter.
+// The keys the address book lists, in alphabetical order as the database sorts them
+// (without regard to case, an umlaut beside its base letter), with the quick find over
+// them: a text finds the first key it begins, "*" and a text the first key that holds it
+// anywhere. A find by the beginning is a binary search; a find anywhere that only extends
+// the previous text goes on from the previous hit, so typing a key never walks the whole
+// list again for every letter.
 #include <QString>
 
 #include <cstdint>
@@ -16,6 +17,7 @@ struct Adresslisteneintrag {
 
 class Adressliste {
 public:
+    // Takes the entries; entries that do not come in alphabetical order are sorted.
     void setzen(std::vector<Adresslisteneintrag> eintraege);
     void leeren() { setzen({}); }
     int anzahl() const { return static_cast<int>(eintraege_.size()); }
@@ -27,7 +29,8 @@ public:
 
 private:
     std::vector<Adresslisteneintrag> eintraege_;
-    std::vector<QString> gefaltet_;  // the keys folded for comparing, in list order
+    std::vector<QString> grundform_;  // the keys' ground forms, in list order (ascending)
+    std::vector<QString> gefaltet_;   // the keys folded for a find anywhere, made at the first
     QString letzter_text_;
     int letzter_treffer_ = -1;
 };

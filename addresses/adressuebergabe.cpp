@@ -1,5 +1,6 @@
 #include "addresses/adressuebergabe.h"
 
+#include "addresses/adressdatenbank.h"
 #include "foundation/meldungen.h"
 #include "platform/dateien.h"
 #include "platform/inidatei.h"
@@ -10,6 +11,12 @@ namespace {
 const QString ABLAGE = QStringLiteral("ABLAGE.INI");
 const QString ABSCHNITT = QStringLiteral("Nexaro_Zwischenspeicher");
 constexpr QFileDevice::Permissions NUR_EIGENTUEMER = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+void schreibfehler_melden(const QString& datei) {
+    fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\rDie Datei ") + datei +
+                        QStringLiteral(" konnte nicht geschrieben werden."),
+                    0, QStringLiteral("Nexaro-Übergabe: Fehler ! 75"));
+}
 }  // namespace
 
 const QStringList& adressuebergabe_schluessel() {
@@ -40,10 +47,37 @@ bool adressuebergabe_schreiben(const QStringList& werte) {
     const bool gespeichert = profil_schreiben_mehrere(datei, liste);
     QFile::setPermissions(datei, NUR_EIGENTUEMER);
     if (!gespeichert)
-        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\rDie Datei ") + datei +
-                            QStringLiteral(" konnte nicht geschrieben werden."),
-                        0, QStringLiteral("Nexaro-Übergabe: Fehler ! 75"));
+        schreibfehler_melden(datei);
     return gespeichert;
+}
+
+QString Adressuebergabe::wert(const QString& schluessel) const {
+    const QStringList& schluesselliste = adressuebergabe_schluessel();
+    for (int i = 0; i < schluesselliste.size(); ++i)
+        if (schluesselliste.at(i).compare(schluessel, Qt::CaseInsensitive) == 0) return werte.value(i);
+    return QString();
+}
+
+Adressuebergabe adressuebergabe_einlesen() {
+    const QString datei = ini_pfad(ABLAGE);
+    Adressuebergabe a;
+    for (const QString& s : adressuebergabe_schluessel()) a.werte.append(profil_lesen(datei, ABSCHNITT, s, QString()));
+    return a;
+}
+
+void adressuebergabe_entfernen() {
+    const QString datei = ini_pfad(ABLAGE);
+    if (QFile::exists(datei) && !profil_abschnitt_loeschen(datei, ABSCHNITT))
+        schreibfehler_melden(datei);
+}
+
+std::optional<Adressuebergabe> adresse_waehlen() {
+    // Emptied first as well: whatever the section holds afterwards is this pick's address.
+    adressuebergabe_entfernen();
+    if (!adressbuch_anzeigen(-1, -1)) return std::nullopt;
+    Adressuebergabe a = adressuebergabe_einlesen();
+    adressuebergabe_entfernen();
+    return a;
 }
 
 QString adressblock(const QString& anrede, const QString& nachname, const QString& vorname, const QString& titel,

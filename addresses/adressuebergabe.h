@@ -6,12 +6,32 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The 23 keys of the hand-over, in the order they are written.
 const QStringList& adressuebergabe_schluessel();
 
 // Writes the 23 values (in key order) into the section; the file is readable by its
 // owner only. False (after a message for the failed write) when it was not stored.
 bool adressuebergabe_schreiben(const QStringList& werte);
+
+// What a hand-over holds: the values of the 23 keys, in key order.
+struct Adressuebergabe {
+    QStringList werte;
+    // The value of a key, its name compared without regard to case ("Nachname", "PLZ1");
+    // empty for a key that is not written ("Kundennummer").
+    QString wert(const QString& schluessel) const;
+};
+// Reads the section as it stands (a missing key reads empty).
+Adressuebergabe adressuebergabe_einlesen();
+// Empties the section, so that no address stays in the file once it was read.
+void adressuebergabe_entfernen();
+
+// The pick of a window of any program: empties the section, shows the address book
+// modally for a pick and, when an address was handed over, reads it and empties the
+// section again. Nothing after a cancel, a refused pick or a failed write, and never an
+// older hand-over.
+std::optional<Adressuebergabe> adresse_waehlen();
 
 // The six lines of an address block, each followed by zeilenende except where
 // letzte_offen leaves the last line open.

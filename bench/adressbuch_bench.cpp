@@ -1,7 +1,7 @@
 // The address book window over 50,000 addresses: opening it (its recordset, the key list
 // and the first address shown), with the usual limit of 301 listed keys and with all
 // 50,000 listed, and one keystroke of the quick find over the 50,000 keys, by the
-// beginning and anywhere in the key.
+// beginning and anywhere in the key. Goal: each under 100 ms.
 #include "addresses/adressdatenbank.h"
 #include "addresses/windows/Form330.h"
 #include "foundation/einstellungswerte.h"
@@ -56,6 +56,10 @@ void adressbuch_oeffnen(benchmark::State& state) {
     for (auto _ : state) {
         auto f = std::make_unique<Form330>();
         benchmark::DoNotOptimize(f.get());
+        // Unloading (which stores the window's place) is not part of the opening.
+        state.PauseTiming();
+        f.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(adressbuch_oeffnen)->Arg(300)->Arg(50000)->Unit(benchmark::kMillisecond);

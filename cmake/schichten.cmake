@@ -2,7 +2,7 @@
 # includes only folders of its own layer or below, and never a windows/ folder. The
 # layers from the bottom up; every other subsystem folder stands above all of them.
 # Run as: cmake -DQUELLE=<source folder> -P schichten.cmake (fails on the first report).
-set(_schichten platform foundation printing books accounts booking closing lists)
+set(_schichten platform foundation printing addresses books accounts booking closing lists)
 set(_oben 100)
 
 if(NOT QUELLE)

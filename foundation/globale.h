@@ -16,6 +16,9 @@ inline int16_t ModalerDialog = 0;
 // The answer of the last question box asked by shared code.
 inline int Antwort = 0;
 
+// The search text of the search-term dialog.
+inline QString Suchbegriff;
+
 // The year of the open books, four digits.
 inline QString Buchungsjahr;
 

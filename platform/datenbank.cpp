@@ -922,17 +922,10 @@ Recordset Datenbank::recordset(const QString& tabelle_name) const { return recor
 
 namespace {
 
-// The first column of a query's rows as numbers. On SQLite straight through its own
-// interface: a keyset of 50,000 rows is read in a few milliseconds.
-std::vector<int64_t> schluessel_lesen(const Verbindung& v, const QString& sql, const QVariantList& werte) {
-    std::vector<int64_t> z;
-    if (v.maschine != Datenbankmaschine::SQLite) {
-        // Not forward-only: the server's client then takes the whole result at once instead
-        // of one row at a time.
-        QSqlQuery q = ausfuehren(v, sql, werte, false);
-        while (q.next()) z.push_back(q.value(0).toLongLong());
-        return z;
-    }
+// Runs a query on SQLite straight through its own interface and hands each row to
+// je_zeile: a keyset or a key list of 50,000 rows is read in a few milliseconds.
+void sqlite_zeilen(const Verbindung& v, const QString& sql, const QVariantList& werte,
+                   const std::function<void(sqlite3_stmt*)>& je_zeile) {
     const QVariant h = v.db().driver()->handle();
     sqlite3* s = *static_cast<sqlite3* const*>(h.constData());
     sqlite3_stmt* st = nullptr;
@@ -972,9 +965,9 @@ std::vector<int64_t> schluessel_lesen(const Verbindung& v, const QString& sql, c
     for (;;) {
         const int rc = sqlite3_step(st);
         if (rc == SQLITE_ROW) {
-            z.push_back(sqlite3_column_int64(st, 0));
+            je_zeile(st);
         } else if (rc == SQLITE_DONE) {
-            return z;
+            return;
         } else if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
             werfen(DB_GESPERRT, QStringLiteral("Die Datenbank %1 ist von einem anderen Programm gesperrt.")
                                     .arg(QDir::toNativeSeparators(v.pfad)));
@@ -984,7 +977,83 @@ std::vector<int64_t> schluessel_lesen(const Verbindung& v, const QString& sql, c
     }
 }
 
+// A column of a SQLite row as the value the server's client would give.
+QVariant sqlite_wert(sqlite3_stmt* st, int spalte) {
+    switch (sqlite3_column_type(st, spalte)) {
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_INTEGER:
+        return QVariant::fromValue<qlonglong>(sqlite3_column_int64(st, spalte));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(st, spalte);
+    case SQLITE_BLOB: {
+        const auto* b = static_cast<const char*>(sqlite3_column_blob(st, spalte));
+        return QByteArray(b, sqlite3_column_bytes(st, spalte));
+    }
+    default: {
+        // As the file keeps it (UTF-8): Qt's decoder is quicker than a translation by SQLite.
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, spalte));
+        return QString::fromUtf8(t, sqlite3_column_bytes(st, spalte));
+    }
+    }
+}
+
+// The first column of a query's rows as numbers.
+std::vector<int64_t> schluessel_lesen(const Verbindung& v, const QString& sql, const QVariantList& werte) {
+    std::vector<int64_t> z;
+    if (v.maschine != Datenbankmaschine::SQLite) {
+        // Not forward-only: the server's client then takes the whole result at once instead
+        // of one row at a time.
+        QSqlQuery q = ausfuehren(v, sql, werte, false);
+        while (q.next()) z.push_back(q.value(0).toLongLong());
+        return z;
+    }
+    sqlite_zeilen(v, sql, werte, [&z](sqlite3_stmt* st) { z.push_back(sqlite3_column_int64(st, 0)); });
+    return z;
+}
+
 }  // namespace
+
+void Datenbank::spalten_lesen(const Abfrage& a, const QStringList& felder,
+                              const std::function<void(int64_t, const QVariantList&)>& je_zeile,
+                              int64_t hoechstens) const {
+    const Verbindung& v = offen_pruefen(v_);
+    const Tabellendefinition t = tabelle(a.tabelle);
+    std::vector<const Felddefinition*> gewaehlt;
+    QStringList spalten{schluesselspalte(v, t)};
+    for (const QString& n : felder) {
+        const Felddefinition* f = t.feld(n);
+        if (!f) werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' gibt es in der Tabelle '%2' nicht.").arg(n, t.name));
+        gewaehlt.push_back(f);
+        spalten << name_sql(f->name);
+    }
+    QVariantList werte;
+    const QString wo = bedingungen_sql(v, t, a.bedingungen, werte);
+    QString sql = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
+                      .arg(spalten.join(QLatin1String(", ")), name_sql(t.name),
+                           wo.isEmpty() ? QString() : QStringLiteral(" WHERE ") + wo, sortierung_sql(v, t, a.sortierung));
+    if (hoechstens >= 0) {
+        sql += QStringLiteral(" LIMIT ?");
+        werte << QVariant::fromValue<qlonglong>(hoechstens);
+    }
+    const auto n = static_cast<int>(gewaehlt.size());
+    QVariantList zeile;
+    zeile.reserve(n);
+    if (v.maschine == Datenbankmaschine::SQLite) {
+        sqlite_zeilen(v, sql, werte, [&](sqlite3_stmt* st) {
+            zeile.clear();
+            for (int i = 0; i < n; ++i) zeile << wert_lesen(*gewaehlt[static_cast<size_t>(i)], sqlite_wert(st, i + 1));
+            je_zeile(sqlite3_column_int64(st, 0), zeile);
+        });
+        return;
+    }
+    QSqlQuery q = ausfuehren(v, sql, werte, false);
+    while (q.next()) {
+        zeile.clear();
+        for (int i = 0; i < n; ++i) zeile << wert_lesen(*gewaehlt[static_cast<size_t>(i)], q.value(i + 1));
+        je_zeile(q.value(0).toLongLong(), zeile);
+    }
+}
 
 // --- Recordset ------------------------------------------------------------------------------------------
 

@@ -141,8 +141,10 @@ struct Abfrage {
 QString suchbegriff_muster(const QString& begriff);
 // Jet's LIKE: does wert match the pattern (case and trailing blanks ignored)?
 bool jet_wie(const QString& wert, const QString& muster);
-// Jet's text comparison: <0, 0, >0.
+// Jet's text comparison: <0, 0, >0. Texts are ordered by their ground form first (lower
+// case, accents and umlauts dropped, ß as "ss"), equal ground forms by their lower case.
 int jet_vergleichen(const QString& a, const QString& b);
+QString jet_grundform(const QString& text);
 
 // --- the database and its recordsets ----------------------------------------------------------
 
@@ -188,6 +190,13 @@ public:
     Recordset recordset(const QString& tabelle) const;
     // The number of rows that meet the conditions.
     int64_t anzahl(const Abfrage& abfrage) const;
+    // Reads only the chosen fields of the rows that meet the query, in its order, straight
+    // through without a recordset: for long lists that show a column or two (the key list
+    // of the address book). je_zeile gets each row's key (the counter or the row's own
+    // number) and the values in the order of felder; at most hoechstens rows (-1: all).
+    void spalten_lesen(const Abfrage& abfrage, const QStringList& felder,
+                       const std::function<void(int64_t schluessel, const QVariantList& werte)>& je_zeile,
+                       int64_t hoechstens = -1) const;
 
     // Runs arbeit in one transaction: all of its changes or none. Nested calls join the
     // outer one.

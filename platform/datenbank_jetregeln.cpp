@@ -34,15 +34,26 @@ void basis_anhaengen(QChar c, QString& ziel) {
 }
 
 QString basis(QStringView s) {
-    QString z;
-    z.reserve(s.size());
-    for (QChar c : s) basis_anhaengen(c, z);
+    // Plain ASCII (most keys) is its lower case, character by character.
+    QString z(s.size(), Qt::Uninitialized);
+    char16_t* ziel = reinterpret_cast<char16_t*>(z.data());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        if (c >= 0x80) {
+            z.resize(i);
+            for (QChar rest : s.mid(i)) basis_anhaengen(rest, z);
+            return z;
+        }
+        ziel[i] = (c >= 'A' && c <= 'Z') ? static_cast<char16_t>(c + 32) : c;
+    }
     return z;
 }
 
 int vorzeichen(int n) { return n < 0 ? -1 : (n > 0 ? 1 : 0); }
 
 }  // namespace
+
+QString jet_grundform(const QString& text) { return basis(QStringView(text)); }
 
 int datenbank_intern::jet_vergleichen(QStringView a, QStringView b) {
     a = ohne_endblanks(a);

@@ -1,6 +1,8 @@
 #pragma once
 // What the chart windows share: the tool bar, names of control arrays, twips, the single
 // instances of the windows and the dialogs they show modally.
+#include "foundation/windows/kleindialoge.h"  // Suchbegriffdialog
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -50,7 +52,6 @@ void ustliste_fuellen(QComboBox* box, bool nummern);
 // 0 the whole year), shown modally with ModalerDialog set. Without an installed search
 // dialog the search text stays as it is; without an installed month picker the month
 // choice Form26 is shown.
-inline std::function<void()> Suchbegriffdialog;
 inline std::function<int16_t()> Monatsdialog;
 void suchbegriff_abfragen();
 int16_t monat_waehlen();

@@ -6,6 +6,7 @@
 #include "addresses/windows/datenfenster.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
+#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
@@ -65,7 +66,21 @@ Form131::Form131(QWidget* eltern) : QDialog(eltern) {
     auto* links = new QVBoxLayout;
     mitte->addLayout(links);
     List1 = new QListWidget(this);
-    Text3 = listenspalte(this, links, QStringLiteral("SSPanel3"), List1);
+    Text3 = listenspalte(this, links, QStringLiteral("SSPanel3"), List1, 3315);
+    // Controls the window carries without a use: the hidden "<<" and ">>" and a search
+    // panel that is never shown.
+    for (const auto& [name, text] : {std::pair{"Command1", "<<"}, std::pair{"Command2", ">>"}}) {
+        auto* k = new QPushButton(QString::fromUtf8(text), this);
+        k->setObjectName(QString::fromUtf8(name));
+        k->hide();
+    }
+    auto* suchfeld = new QWidget(this);
+    suchfeld->setObjectName(QStringLiteral("SSPanel1"));
+    auto* suchknoepfe = new QVBoxLayout(suchfeld);
+    for (const char* text : {"Komplettliste", "in Langtext suchen", "in Text3 suchen", "in Text2 suchen", "in Text1 suchen",
+                             "in Summe suchen", "in Dateiname suchen", "in Art suchen", "in Ort suchen", "in Schlüssel suchen"})
+        suchknoepfe->addWidget(new QPushButton(QString::fromUtf8(text), suchfeld));
+    suchfeld->hide();
     auto* rechts = new QGridLayout;
     mitte->addLayout(rechts, 1);
     auto* info = new QLabel(QStringLiteral("Info"), this);
@@ -77,7 +92,7 @@ Form131::Form131(QWidget* eltern) : QDialog(eltern) {
         if (INFOFELDER[i].eingabe > 0) feld->setMaxLength(INFOFELDER[i].eingabe);
         rechts->addWidget(new QLabel(QString::fromUtf8(INFOFELDER[i].beschriftung), this), i + 1, 0);
         rechts->addWidget(feld, i + 1, 1);
-        eingabetaste_anbinden(feld);
+        feldtasten_anbinden(feld, [](bool) { return true; });
         if (i > 0) komma_als_punkt(feld);
         connect(feld, &QLineEdit::textChanged, this, [this] {
             if (!fuellen_) geaendert_ = true;
@@ -116,7 +131,7 @@ Form131::Form131(QWidget* eltern) : QDialog(eltern) {
     });
     connect(suchen, &QPushButton::clicked, this, [] { funktion_fehlt_anzeigen(); });
 
-    fenstergeometrie_anwenden(this, QStringLiteral("INFO_DB"));
+    datenfenster_platzieren(this, QStringLiteral("INFO_DB"), 8880, 6615, true);
     try {
         inforecordset_oeffnen();
         if (Inforecordset->anzahl() == 0) {
@@ -332,7 +347,7 @@ void Form131::keyPressEvent(QKeyEvent* ereignis) {
 }
 
 void Form131::closeEvent(QCloseEvent* ereignis) {
-    fenstergeometrie_sichern(this, QStringLiteral("INFO_DB"));
+    datenfenster_lage_sichern(this, QStringLiteral("INFO_DB"));
     QDialog::closeEvent(ereignis);
 }
 
@@ -354,6 +369,19 @@ void adressfenster_einrichten() {
         }
         return adressbuch->auswaehlen();
     };
+    Adressfenster_entladen = [] {
+        delete adressbuch.data();
+        if (infofenster) datenfenster_lage_sichern(infofenster, QStringLiteral("INFO_DB"));
+        delete infofenster.data();
+    };
+    // The end of the program unloads them as well, so they keep their places.
+    static bool beim_ende = false;
+    if (!beim_ende && QCoreApplication::instance()) {
+        beim_ende = true;
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
+            if (Adressfenster_entladen) Adressfenster_entladen();
+        });
+    }
     Infofenster = [](bool modal, int16_t modus) {
         if (!infofenster) infofenster = new Form131();
         if (modus == 2) {
@@ -368,5 +396,13 @@ void adressfenster_einrichten() {
             infofenster->show();
             infofenster->raise();
         }
+    };
+}
+
+void adressbuch_einrichten(Hostmodul& hooks) {
+    adressfenster_einrichten();
+    hooks.datenfenster_entladen = [weitere = hooks.datenfenster_entladen] {
+        adressdaten_entladen();
+        if (weitere) weitere();
     };
 }

@@ -1,7 +1,5 @@
 #include "addresses/windows/Form330.h"
 
-#include "accounts/kontoauswahl.h"
-#include "accounts/windows/kontenfenster.h"
 #include "addresses/adressdatenbank.h"
 #include "addresses/adressuebergabe.h"
 #include "addresses/infodatenbank.h"
@@ -15,6 +13,7 @@
 #include "foundation/nummernkreise.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/kleindialoge.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -31,6 +30,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -124,7 +124,7 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
     List1->setUniformItemSizes(true);
     modell_ = new Adresslistenmodell(List1);
     List1->setModel(modell_);
-    Text3 = listenspalte(this, links, QStringLiteral("SSPanel2"), List1);
+    Text3 = listenspalte(this, links, QStringLiteral("SSPanel2"), List1, 3135);
     auto* blaettern = new QHBoxLayout;
     links->addLayout(blaettern);
     auto* zurueck = new QPushButton(QStringLiteral("<<"), this);
@@ -169,7 +169,12 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
             feld->hide();
             beschriftung->hide();
         }
-        eingabetaste_anbinden(feld);
+        // Up and Down walk the fields unless the neighbour on the other side is hidden
+        // (so they stop at the town and at the telephone beside the post-office box).
+        feldtasten_anbinden(feld, [this, i](bool hoch) {
+            const int nachbar = hoch ? i + 1 : i - 1;
+            return nachbar < 0 || nachbar >= Text1.size() || !Text1[nachbar]->isHidden();
+        });
         Text1.append(feld);
         connect(feld, &QLineEdit::textEdited, this, [this, i](const QString& text) {
             geaendert_ = true;
@@ -185,6 +190,11 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
         });
     }
     komma_als_punkt(Text1[GEBURTSTAG]);
+    // A data control beside the salutation, bound to no database.
+    auto* data1 = new QLabel(QStringLiteral("Kontaxa"), this);
+    data1->setObjectName(QStringLiteral("Data1"));
+    data1->setFrameShape(QFrame::Panel);
+    fest->addWidget(data1, 1, 2);
     for (const char* s : {"Kunde", "Lieferant", "Privat", "Sonstige"})
         seitenraster[0]->addWidget(new QCheckBox(u(s), seiten_[0]), seitenraster[0]->rowCount(), 1);
     auto* nummer = new QPushButton(QStringLiteral("N"), seiten_[1]);
@@ -287,7 +297,7 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
     connect(konto_ford, &QPushButton::clicked, this, [konto_holen] { konto_holen(18); });
     connect(konto_erloese, &QPushButton::clicked, this, [konto_holen] { konto_holen(19); });
 
-    fenstergeometrie_anwenden(this, QStringLiteral("Nexaro"));
+    datenfenster_platzieren(this, QStringLiteral("Nexaro"), 8985, 6435, false);
     try {
         recordset_ = Adressdatenbank.recordset(Abfrage{NEXARO, {}, {{QStringLiteral("schluessel")}}});
         if (recordset_->anzahl() == 0) {
@@ -304,14 +314,16 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
     }
 }
 
-Form330::~Form330() = default;
-
 bool Form330::auswaehlen() {
     auswahlmodus_ = true;
     uebergabe_erfolgt_ = false;
     rechte_anwenden();
     setWindowModality(Qt::ApplicationModal);
+    const QPointer<Form330> selbst(this);
+    Text3->setFocus();
     const int ergebnis = exec();
+    // Closed through its frame: unloaded, and nothing was handed over.
+    if (!selbst) return false;
     return ergebnis == QDialog::Accepted && uebergabe_erfolgt_;
 }
 
@@ -334,32 +346,24 @@ void Form330::rechte_anwenden() {
 
 void Form330::adressliste_fuellen() {
     try {
-        Recordset r = Adressdatenbank.recordset(NEXARO);
-        std::vector<Adresslisteneintrag> eintraege;
-        const int64_t hoechstens = static_cast<int64_t>(max_Darstellung_Adressen);
-        for (; !r.eof(); r.naechster()) {
-            eintraege.push_back({rechts_trimmen(r.text(QStringLiteral("schluessel"))), r.schluessel()});
-            if (static_cast<int64_t>(eintraege.size()) > hoechstens) break;
-        }
-        modell_->setzen(std::move(eintraege));
+        modell_->setzen(adressschluessel_lesen({}, adressliste_hoechstens()));
     } catch (const Datenbankfehler& f) {
         datenbankfehler_zeigen(f, QStringLiteral("Nexaro-Form: Load !"));
     }
 }
 
 void Form330::adressen_suchen(const QString& feld) {
+    // The program's search-term dialog, or the shared one where the program installs none.
     ModalerDialog = -1;
-    if (Suchbegriffdialog) Suchbegriffdialog();
+    if (Suchbegriffdialog)
+        Suchbegriffdialog();
+    else
+        suchbegriff_abfragen(Suchbegriff);
     ModalerDialog = 0;
     warten_beginnen();
     try {
-        // The term is a value, its wildcards taken as the characters they are.
-        Recordset r = Adressdatenbank.recordset(
-            Abfrage{NEXARO, {{feld, Vergleich::Wie, suchbegriff_muster(Suchbegriff)}}, {}});
-        std::vector<Adresslisteneintrag> treffer;
-        for (; !r.eof(); r.naechster())
-            treffer.push_back({rechts_trimmen(r.text(QStringLiteral("schluessel"))), r.schluessel()});
-        modell_->setzen(std::move(treffer));
+        // The term is a value, its wildcards taken as the characters they are; every hit is listed.
+        modell_->setzen(adressschluessel_lesen({{feld, Vergleich::Wie, suchbegriff_muster(Suchbegriff)}}, -1));
     } catch (const Datenbankfehler& f) {
         datenbankfehler_zeigen(f, QStringLiteral("Nexaro:Suchen !"));
     }
@@ -628,7 +632,10 @@ void Form330::keyPressEvent(QKeyEvent* ereignis) {
 }
 
 void Form330::closeEvent(QCloseEvent* ereignis) {
-    fenstergeometrie_sichern(this, QStringLiteral("Nexaro"));
+    // Closing through the frame unloads the book; "Abbrechen" and a hand-over only hide it.
     uebergabe_erfolgt_ = false;
     QDialog::closeEvent(ereignis);
+    if (ereignis->isAccepted()) deleteLater();
 }
+
+Form330::~Form330() { datenfenster_lage_sichern(this, QStringLiteral("Nexaro")); }

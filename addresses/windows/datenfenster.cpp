@@ -1,15 +1,24 @@
 #include "addresses/windows/datenfenster.h"
 
+#include "foundation/fenstergeometrie.h"
+#include "foundation/einstellungsspeicher.h"
+#include "foundation/globale.h"
+#include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "platform/datenbank.h"
+#include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "foundation/windows/fensterdienste.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -28,17 +37,112 @@ QPushButton* Datenfensterleiste::knopf(const char* name, const char* bild, const
 
 void Datenfensterleiste::abschliessen() { knoepfe_->addStretch(); }
 
-QLineEdit* listenspalte(QWidget* fenster, QVBoxLayout* spalte, const QString& kopfname, QAbstractItemView* liste) {
+namespace {
+
+// Calls its function on a click (a press and release of the left button) on the widget.
+class Klickfilter : public QObject {
+public:
+    Klickfilter(QObject* eltern, std::function<void()> klick) : QObject(eltern), klick_(std::move(klick)) {}
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton) {
+            klick_();
+            return true;
+        }
+        return QObject::eventFilter(ziel, ereignis);
+    }
+
+private:
+    std::function<void()> klick_;
+};
+
+// Enter, Up and Down in a text box of a data window.
+class Feldtastenfilter : public QObject {
+public:
+    Feldtastenfilter(QObject* eltern, std::function<bool(bool)> erlaubt) : QObject(eltern), erlaubt_(std::move(erlaubt)) {}
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() != QEvent::KeyPress) return QObject::eventFilter(ziel, ereignis);
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            int16_t code = 13;
+            if (eingabetaste_filtern(code) != 0) QApplication::beep();
+            weiter(ziel, false);
+            return true;
+        }
+        if (taste != Qt::Key_Up && taste != Qt::Key_Down) return QObject::eventFilter(ziel, ereignis);
+        const bool hoch = taste == Qt::Key_Up;
+        if (erlaubt_(hoch)) weiter(ziel, hoch);
+        return true;
+    }
+
+private:
+    // The focus moves on as Tab (zurueck: Shift+Tab) moves it.
+    static void weiter(QObject* ziel, bool zurueck) {
+        QKeyEvent tab(QEvent::KeyPress, zurueck ? Qt::Key_Backtab : Qt::Key_Tab, zurueck ? Qt::ShiftModifier : Qt::NoModifier);
+        QApplication::sendEvent(ziel, &tab);
+    }
+    std::function<bool(bool)> erlaubt_;
+};
+
+constexpr int LISTE_SCHMAL = 2175;
+constexpr int LISTE_GRENZE = 2200;
+
+void listenbreite_setzen(QFrame* kopf, QWidget* liste, int breite, bool breit) {
+    liste->setFixedWidth(pixel_aus_twips(breite));
+    kopf->setFrameShadow(breit ? QFrame::Raised : QFrame::Sunken);
+}
+
+void listenkopf_anbinden(QFrame* kopf, QWidget* liste, int breit) {
+    kopf->setFrameShape(QFrame::Panel);
+    kopf->setLineWidth(1);
+    listenbreite_setzen(kopf, liste, LISTE_SCHMAL, false);
+    kopf->installEventFilter(new Klickfilter(kopf, [kopf, liste, breit] {
+        const bool schmal = twips_aus_pixel(liste->width()) < LISTE_GRENZE;
+        listenbreite_setzen(kopf, liste, schmal ? breit : LISTE_SCHMAL, schmal);
+    }));
+}
+
+}  // namespace
+
+void feldtasten_anbinden(QWidget* feld, std::function<bool(bool hoch)> erlaubt) {
+    feld->installEventFilter(new Feldtastenfilter(feld, std::move(erlaubt)));
+}
+
+QLineEdit* listenspalte(QWidget* fenster, QVBoxLayout* spalte, const QString& kopfname, QAbstractItemView* liste,
+                        int breit) {
     auto* kopf = new QLabel(QStringLiteral("Schlüssel"), fenster);
     kopf->setObjectName(kopfname);
     spalte->addWidget(kopf);
     liste->setObjectName(QStringLiteral("List1"));
     liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
     spalte->addWidget(liste, 1);
+    listenkopf_anbinden(kopf, liste, breit);
     auto* suche = new QLineEdit(fenster);
     suche->setObjectName(QStringLiteral("Text3"));
     spalte->addWidget(suche);
     return suche;
+}
+
+void datenfenster_platzieren(QWidget* fenster, const QString& name, int breite, int hoehe, bool mittig) {
+    // The designed size, or what the window's controls need at least.
+    fenster->resize(QSize(pixel_aus_twips(breite), pixel_aus_twips(hoehe)).expandedTo(fenster->minimumSizeHint()));
+    fenster->move(pixel_aus_twips(Bildschirmmitte) - fenster->width() / 2, pixel_aus_twips(1040));
+    fenstergeometrie_anwenden(fenster, name);
+    if (!mittig) return;
+    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
+        QRect lage = fenster->geometry();
+        lage.moveCenter(schirm->availableGeometry().center());
+        fenster->move(lage.topLeft());
+    }
+}
+
+void datenfenster_lage_sichern(const QWidget* fenster, const QString& name) {
+    if (!fenster->isMaximized() && !fenster->isMinimized()) {
+        fenstergeometrie_sichern(fenster, name);
+        return;
+    }
+    ini_schreiben(QStringLiteral("Fenster"), name + QStringLiteral("_WindowState"),
+                  zahl_text(fenster->isMaximized() ? 2 : 1), QStringLiteral("ZELVO_K.INI"));
 }
 
 bool funktionstaste(const QKeyEvent* ereignis, std::initializer_list<std::pair<int, QPushButton*>> tasten) {

@@ -3,6 +3,7 @@
 // with its header and quick-find box, and the function keys of the bar.
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -31,8 +32,26 @@ private:
 };
 
 // The list column into spalte: the header panel "Schlüssel", the list List1 and under it
-// the quick-find box Text3 (returned).
-QLineEdit* listenspalte(QWidget* fenster, QVBoxLayout* spalte, const QString& kopfname, QAbstractItemView* liste);
+// the quick-find box Text3 (returned). The header switches the list's width: a click on
+// it widens a list narrower than 2200 twips to breit twips (the header raised), and sets
+// any other back to 2175 twips (the header sunken); the list starts narrow.
+QLineEdit* listenspalte(QWidget* fenster, QVBoxLayout* spalte, const QString& kopfname, QAbstractItemView* liste,
+                        int breit);
+
+// Enter in a text box is swallowed (a beep when the settings ask for one on Enter) and
+// moves the focus on as Tab does; Up and Down move it as Shift+Tab and Tab do, where
+// erlaubt (with true for Up) lets them, and otherwise do nothing.
+void feldtasten_anbinden(QWidget* feld, std::function<bool(bool hoch)> erlaubt);
+
+// The window's place and size from ZELVO_K.INI [Fenster] under its name; without a
+// stored value: the designed size (breite x hoehe twips), 1040 twips from the top and
+// centred across the screen. mittig: the window is then centred on the screen whatever
+// place is stored.
+void datenfenster_platzieren(QWidget* fenster, const QString& name, int breite, int hoehe, bool mittig);
+
+// Unloading: the window state under <name>_WindowState of ZELVO_K.INI [Fenster], and only
+// in the normal state also its place and size.
+void datenfenster_lage_sichern(const QWidget* fenster, const QString& name);
 
 // A function key of the bar: clicks its button while the button is visible and usable.
 // True when the key belongs to the bar.

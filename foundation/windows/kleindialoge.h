@@ -2,6 +2,8 @@
 // The small shared windows: the splash window, the about box, the search-term prompt,
 // the disk browser and the hidden service window.
 #include <QDialog>
+
+#include <functional>
 #include "foundation/fehlersuche.h"
 
 #include <QString>
@@ -78,6 +80,8 @@ private:
 // Shows Form35 modally (with ModalerDialog set meanwhile) and leaves the new term in the
 // caller's text.
 void suchbegriff_abfragen(QString& suchbegriff);
+// The search-term dialog as the program installs it: it leaves its text in Suchbegriff.
+inline std::function<void()> Suchbegriffdialog;
 
 // The disk browser "Directory": drives, folders and files; it only browses.
 class Form20 : public QDialog {

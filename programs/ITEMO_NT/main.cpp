@@ -1,3 +1,4 @@
+#include "addresses/windows/Form131.h"
 #include "foundation/windows/begleitmodul.h"
 #include "foundation/windows/programmrahmen.h"
 
@@ -6,6 +7,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     programm_einrichten(QStringLiteral("ITMO NT"), QStringLiteral("5.06-09.104"));
-    hostmodul_einrichten(begleitmodul_hostmodul(Begleitprogramm::Artikel));
+    Hostmodul hooks = begleitmodul_hostmodul(Begleitprogramm::Artikel);
+    adressbuch_einrichten(hooks);
+    hostmodul_einrichten(hooks);
     return leeres_hauptfenster_ausfuehren(app, QStringLiteral("ITMO NT"));
 }

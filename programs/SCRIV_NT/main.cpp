@@ -1,3 +1,4 @@
+#include "addresses/windows/Form131.h"
 #include "foundation/windows/begleitmodul.h"
 #include "foundation/windows/programmrahmen.h"
 
@@ -6,6 +7,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     programm_einrichten(QStringLiteral("SCRV NT"), QStringLiteral("5.06-05.043"));
-    hostmodul_einrichten(begleitmodul_hostmodul(Begleitprogramm::Briefe));
+    Hostmodul hooks = begleitmodul_hostmodul(Begleitprogramm::Briefe);
+    adressbuch_einrichten(hooks);
+    hostmodul_einrichten(hooks);
     return leeres_hauptfenster_ausfuehren(app, QStringLiteral("SCRV NT"));
 }

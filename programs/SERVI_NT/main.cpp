@@ -1,5 +1,5 @@
 #include "addresses/adressdateien_alt.h"
-#include "addresses/adressdatenbank.h"
+#include "addresses/windows/Form131.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/startschritte.h"
 #include "foundation/windows/begleitmodul.h"
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     hooks.programm_dateien_laden = [](int16_t meldung) {
         adressdatei_alt_lesen(Adressen_Pfad, Dateinamen.Adressen, meldung);
     };
+    adressbuch_einrichten(hooks);
     hostmodul_einrichten(hooks);
-    adressdienste_einrichten();
     return leeres_hauptfenster_ausfuehren(app, QStringLiteral("SRVTS NT -Alpha-"));
 }

@@ -4,6 +4,7 @@
 #include "accounts/kontenarten.h"
 #include "accounts/kontenplan_export.h"
 #include "accounts/nachbardienste.h"
+#include "addresses/adressdatenbank.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "books/jahr_anlegen.h"
@@ -122,7 +123,8 @@ Hostmodul buchhaltung_hostmodul() {
         steuerarten_lesen(0);
     };
     h.datenfenster_entladen = [] {
-        fenster_schliessen({QStringLiteral("Form330"), QStringLiteral("Form131"), QStringLiteral("Form111")});
+        adressdaten_entladen();
+        fenster_schliessen({QStringLiteral("Form111")});
     };
     h.geheimeinstellungen_oeffnen = [] { geheimeinstellungen_anbieten(); };
     h.fehlersuche_zeigen = [] { fenster_zeigen(QStringLiteral("form76b")); };

@@ -9,6 +9,9 @@
 #include "accounts/windows/Form7.h"
 #include "accounts/windows/Form75.h"
 #include "accounts/windows/kontenfenster.h"
+#include "addresses/adressdatenbank.h"
+#include "addresses/infodatenbank.h"
+#include "addresses/windows/Form131.h"
 #include "books/kontodienste.h"
 #include "books/windows/gitter.h"
 #include "foundation/einstellungsspeicher.h"
@@ -41,6 +44,8 @@
 #include <QRadioButton>
 #include <QKeyEvent>
 #include <QTimer>
+
+#include <tuple>
 
 namespace {
 class Kontenfenster : public KontenTest {
@@ -446,6 +451,76 @@ TEST_F(Kontenfenster, KontoInfoNimmtNurEineEchteAdressuebergabe) {
     QApplication::sendEvent(f, &los);
     EXPECT_TRUE(entladen(f));
     EXPECT_EQ(Kontentabelle[1][0].Adressschluessel, text_fest(QStringLiteral("MEIER"), 40));
+}
+
+// The account info with the real address book: the panel shows the account's address as
+// ADRESSEN.MDB holds it (the key found without regard to case, its quote a plain
+// character), "Adresse" picks another one in the book, and a cancelled pick changes nothing.
+TEST_F(Kontenfenster, KontoInfoMitDemEchtenAdressbuch) {
+    struct Adressbuchrahmen {
+        ~Adressbuchrahmen() {
+            Adressbuchfenster = nullptr;
+            Adressfenster_entladen = nullptr;
+            Infofenster = nullptr;
+            Adressdatenbank = Datenbank();
+        }
+    } rahmen;
+    Adressen_Pfad = programmordner();
+    Dateinamen.Adressen = QStringLiteral("ADRESSEN");
+    adressdienste_einrichten();
+    adressfenster_einrichten();
+    ASSERT_TRUE(adressdatenbank_bereitstellen());
+    {
+        Recordset r = Adressdatenbank.recordset(QStringLiteral("NEXARO"));
+        for (const auto& [schluessel, nachname, ort] :
+             {std::tuple{"O'NEIL", "O'Neil", "Köln"}, std::tuple{"MEIER", "Meier", "Ulm"}}) {
+            r.neu();
+            r.setzen(QStringLiteral("schluessel"), QString::fromUtf8(schluessel));
+            r.setzen(QStringLiteral("nachname"), QString::fromUtf8(nachname));
+            r.setzen(QStringLiteral("vorname"), QStringLiteral("Hans"));
+            r.setzen(QStringLiteral("straße"), QStringLiteral("Weg 1"));
+            r.setzen(QStringLiteral("plz1"), QStringLiteral("50667"));
+            r.setzen(QStringLiteral("ort1"), QString::fromUtf8(ort));
+            r.speichern();
+        }
+    }
+    Kontentabelle[1][0].Adressschluessel = text_fest(QStringLiteral("o'neil"), 40);
+    Kontoauswahl = {1, 0};
+    QPointer<Form24> f = new Form24();
+    auto panel = [&f] {
+        QStringList t;
+        for (int i = 16; i <= 19; ++i) t << kind<QLabel>(f, QStringLiteral("Label%1").arg(i))->text();
+        return t;
+    };
+    EXPECT_EQ(panel(), (QStringList{"O'Neil Hans", "Weg 1", "50667", "Köln"}));
+
+    // The pick: the book opens modally over the window, the quick find selects by the text
+    // typed, and the button ends the pick.
+    auto waehlen = [&f](const QString& suche, const QString& knopf) {
+        QTimer::singleShot(0, [suche, knopf] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("Form330") && w->isVisible()) {
+                    EXPECT_TRUE(w->isModal());
+                    auto* text3 = kind<QLineEdit>(w, QStringLiteral("Text3"));
+                    text3->setText(suche);
+                    emit text3->textEdited(suche);
+                    klicken(w, knopf);
+                    return;
+                }
+            ADD_FAILURE() << "no address book";
+        });
+        klicken(f, QStringLiteral("Command1"));
+    };
+    waehlen(QStringLiteral("mei"), QStringLiteral("Command4"));
+    EXPECT_EQ(kind<QLineEdit>(f, QStringLiteral("Text5"))->text(), QStringLiteral("MEIER"));
+    EXPECT_EQ(panel(), (QStringList{"Meier Hans", "Weg 1", "50667", "Ulm"}));
+    profil_puffer_leeren();
+    EXPECT_TRUE(profil_abschnitt_lesen(ini_pfad(QStringLiteral("ABLAGE.INI")), QStringLiteral("Nexaro_Zwischenspeicher")).isEmpty());
+
+    // Another pick left with "Abbrechen" after choosing O'NEIL: the window keeps MEIER.
+    waehlen(QStringLiteral("o"), QStringLiteral("Command3D1"));
+    EXPECT_EQ(kind<QLineEdit>(f, QStringLiteral("Text5"))->text(), QStringLiteral("MEIER"));
+    EXPECT_EQ(panel(), (QStringList{"Meier Hans", "Weg 1", "50667", "Ulm"}));
 }
 
 TEST_F(Kontenfenster, StrukturzeileGehtSofortInDieDatei) {

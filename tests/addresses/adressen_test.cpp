@@ -2,6 +2,7 @@
 #include "accounts/nachbardienste.h"
 #include "addresses/adressdateien_alt.h"
 #include "addresses/adressdatenbank.h"
+#include "addresses/adressliste.h"
 #include "addresses/infodatenbank.h"
 #include "datenbanktest.h"
 #include "foundation/dokumentarten.h"
@@ -15,6 +16,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -153,6 +156,42 @@ TEST_P(Adressen, AdresseZumSchluesselMitGebundenemWert) {
     EXPECT_EQ(a.NACHNAME, QStringLiteral("Müller"));
     EXPECT_FALSE(adresse_zum_schluessel(QStringLiteral("x' OR '1'='1"), a));
     EXPECT_FALSE(adresse_zum_schluessel(QStringLiteral("Brien"), a));
+}
+
+// The address book's key list: the keys alone in alphabetical order (as the list keeps
+// them), one more than the setting max_Darstellung_Adressen, a search with every hit.
+TEST_P(Adressen, SchluessellisteBisZurGrenzePlusEins) {
+    adressbuch_oeffnen(0, 0);
+    const QStringList schluessel = {"Zander", "müller  ", "Meier", "O'Brien", "Mueller", "aller", "Ärger", "Straße",
+                                    "BAUER",  "bäcker",   "Koch",  "x_y",     "100%",    "Weber", "Schäfer"};
+    Adressdatenbank.transaktion([&] {
+        for (const QString& k : schluessel) adresse_anlegen(k, QStringLiteral("X"));
+    });
+    QStringList alle;
+    for (const QString& k : schluessel) alle << rechts_trimmen(k);
+    std::stable_sort(alle.begin(), alle.end(), [](const QString& a, const QString& b) { return jet_vergleichen(a, b) < 0; });
+    auto gelistet = [](const std::vector<Bedingung>& bedingungen, int64_t hoechstens) {
+        Adressliste l;
+        l.setzen(adressschluessel_lesen(bedingungen, hoechstens));
+        QStringList n;
+        for (int i = 0; i < l.anzahl(); ++i) n << l.eintrag(i).schluessel;
+        return n;
+    };
+    const struct {
+        double grenze;
+        qsizetype anzahl;
+    } faelle[] = {{300, 15}, {9, 10}, {9.5, 10}, {0, 1}, {-3, 1}, {1e300, 15}};
+    for (const auto& f : faelle) {
+        max_Darstellung_Adressen = f.grenze;
+        EXPECT_EQ(gelistet({}, adressliste_hoechstens()), alle.mid(0, f.anzahl)) << f.grenze;
+    }
+    max_Darstellung_Adressen = 0;
+    // A search lists every hit, the term taken as it stands.
+    EXPECT_EQ(gelistet({{QStringLiteral("schluessel"), Vergleich::Wie, suchbegriff_muster(QStringLiteral("E"))}}, -1),
+              (QStringList{"aller", "Ärger", "bäcker", "BAUER", "Meier", "Mueller", "müller", "O'Brien", "Schäfer",
+                           "Straße", "Weber", "Zander"}));
+    EXPECT_EQ(gelistet({{QStringLiteral("schluessel"), Vergleich::Wie, suchbegriff_muster(QStringLiteral("_"))}}, -1),
+              QStringList{"x_y"});
 }
 
 TEST_P(Adressen, AdressbuchfensterNurWennGezeigtWird) {
@@ -319,5 +358,31 @@ TEST_F(AlteAdressdateien, RelSaetzeNachNummer) {
 }
 
 DATENBANK_MASCHINEN(Adressen);
+
+// The key list in alphabetical order whatever order the keys come in (an umlaut beside
+// its base letter, case ignored), and the quick find by the beginning and anywhere.
+TEST(Adressliste, OrdnungUndSchnellsuche) {
+    Adressliste l;
+    std::vector<Adresslisteneintrag> e;
+    int64_t nr = 0;
+    for (const char* s : {"Zander", "Straße 1", "müller", "Meier", "Mueller", "Muster", "aller", "Ärger", "O'Neil"})
+        e.push_back({QString::fromUtf8(s), ++nr});
+    l.setzen(e);
+    QStringList reihe;
+    for (int i = 0; i < l.anzahl(); ++i) reihe << l.eintrag(i).schluessel;
+    EXPECT_EQ(reihe, (QStringList{"aller", "Ärger", "Meier", "Mueller", "müller", "Muster", "O'Neil", "Straße 1", "Zander"}));
+    EXPECT_EQ(l.eintrag(l.platz_der_nummer(3)).schluessel, QStringLiteral("müller"));
+    const struct {
+        const char* text;
+        const char* treffer;  // nullptr: none
+    } faelle[] = {{"", "aller"},       {"M", "Meier"},  {"MÜ", "müller"}, {"mu", "Mueller"}, {"mus", "Muster"},
+                  {"ä", "Ärger"},      {"a", "aller"},  {"STRASS", nullptr}, {"straß", "Straße 1"},
+                  {"o'", "O'Neil"},    {"x", nullptr},  {"*LLER", "aller"}, {"*üll", "müller"}, {"*üllx", nullptr},
+                  {"*", "aller"},      {"*e 1", "Straße 1"}};
+    for (const auto& f : faelle) {
+        const int i = l.finden(QString::fromUtf8(f.text));
+        EXPECT_EQ(i < 0 ? QString() : l.eintrag(i).schluessel, f.treffer ? QString::fromUtf8(f.treffer) : QString()) << f.text;
+    }
+}
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "datenbanktest.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungswerte.h"
+#include "foundation/einstellungsspeicher.h"
 #include "foundation/globale.h"
+#include "foundation/hostmodul.h"
 #include "foundation/startschritte.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/dateien.h"
@@ -23,6 +25,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,6 +42,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -92,6 +102,7 @@ protected:
         Adressbuchanzeige = nullptr;
         Adressabfrage = nullptr;
         Adressbuchfenster = nullptr;
+        Adressfenster_entladen = nullptr;
         Infofenster = nullptr;
         Suchbegriffdialog = nullptr;
         DatenbankTest::TearDown();
@@ -111,6 +122,13 @@ protected:
         r.setzen(QStringLiteral("bank"), QStringLiteral("Sparkasse"));
         r.speichern();
         return r.letzte_aenderung();
+    }
+    // An invoice of MEIER in the info register.
+    bool rechnung_registrieren() {
+        int16_t nachfrage = 0;
+        return dokument_registrieren(QStringLiteral("/d/RE1.KLK"), QStringLiteral("RE1"), QStringLiteral("Bonn"), 45000.0,
+                                     QString(), QString(), QString(), QStringLiteral("Text"), 1, 1.0, 1.0,
+                                     QStringLiteral("MEIER"), nachfrage, QString());
     }
     // The address book as a free window (what the menu shows).
     Form330* adressbuch() {
@@ -458,6 +476,263 @@ TEST_P(Adressfenster, OffenerPostenDesBuchungsfenstersNimmtDieGewaehlteAdresse) 
     EXPECT_EQ(p.Name2, QStringLiteral("Hans"));
     EXPECT_EQ(p.Ort, QStringLiteral("Ulm"));
     EXPECT_EQ(p.Adressschluessel, QStringLiteral("MEIER"));
+}
+
+// Up and Down walk the fields as Shift+Tab and Tab, except where the neighbour on the other
+// side is hidden: Up in the town and Down in the telephone beside the post-office box do
+// nothing. Enter moves on as Tab. The info window walks all its fields.
+TEST_P(Adressfenster, PfeiltastenLaufenDurchDieFelder) {
+    adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
+    auto druecken = [](QWidget* w, int taste) {
+        QKeyEvent k(QEvent::KeyPress, taste, Qt::NoModifier);
+        QApplication::sendEvent(w, &k);
+    };
+    Form330* f = adressbuch();
+    QApplication::setActiveWindow(f);
+    const struct {
+        int von, taste, nach;
+    } faelle[] = {{3, Qt::Key_Up, 2},     {3, Qt::Key_Down, 4},  {7, Qt::Key_Up, 7},     {7, Qt::Key_Down, 11},
+                  {11, Qt::Key_Down, 11}, {11, Qt::Key_Up, 7},   {2, Qt::Key_Return, 3}, {0, Qt::Key_Down, 1}};
+    for (const auto& fall : faelle) {
+        feld(f, fall.von)->setFocus();
+        druecken(feld(f, fall.von), fall.taste);
+        EXPECT_EQ(QApplication::focusWidget(), feld(f, fall.nach)) << fall.von << " -> " << fall.nach;
+    }
+    EXPECT_EQ(feld(f, 7)->text(), QStringLiteral("Köln"));  // the keys typed nothing
+
+    ASSERT_TRUE(rechnung_registrieren());
+    infodatenbank_oeffnen(false, 1);
+    QWidget* info = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form131") && w->isVisible()) info = w;
+    ASSERT_NE(info, nullptr);
+    QApplication::setActiveWindow(info);
+    for (const auto& [von, taste, nach] : {std::tuple{4, Qt::Key_Up, 3}, std::tuple{4, Qt::Key_Down, 5}}) {
+        feld(info, von)->setFocus();
+        druecken(feld(info, von), taste);
+        EXPECT_EQ(QApplication::focusWidget(), feld(info, nach)) << von << " -> " << nach;
+    }
+}
+
+// A click on the list header widens a narrow list and narrows a wide one, its bevel
+// following: the address book's to 3135 twips, the info window's to 3315.
+TEST_P(Adressfenster, ListenkopfSchaltetDieBreiteDerListe) {
+    adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
+    Form330* buch = adressbuch();
+    infodatenbank_oeffnen(false, 1);
+    QWidget* info = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form131") && w->isVisible()) info = w;
+    ASSERT_NE(info, nullptr);
+    const struct {
+        QWidget* fenster;
+        const char* kopf;
+        int breit;
+    } faelle[] = {{buch, "SSPanel2", 3135}, {info, "SSPanel3", 3315}};
+    for (const auto& fall : faelle) {
+        auto* kopf = kind<QFrame>(fall.fenster, QString::fromUtf8(fall.kopf));
+        QWidget* liste = kind<QWidget>(fall.fenster, QStringLiteral("List1"));
+        auto klick = [kopf] {
+            const QPointF mitte(kopf->width() / 2.0, kopf->height() / 2.0);
+            QMouseEvent druck(QEvent::MouseButtonPress, mitte, kopf->mapToGlobal(mitte), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QMouseEvent los(QEvent::MouseButtonRelease, mitte, kopf->mapToGlobal(mitte), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+            QApplication::sendEvent(kopf, &druck);
+            QApplication::sendEvent(kopf, &los);
+        };
+        EXPECT_EQ(liste->width() * 15, 2175) << fall.kopf;
+        klick();
+        EXPECT_EQ(liste->width(), fall.breit / 15) << fall.kopf;
+        EXPECT_EQ(kopf->frameShadow(), QFrame::Raised) << fall.kopf;
+        klick();
+        EXPECT_EQ(liste->width() * 15, 2175) << fall.kopf;
+        EXPECT_EQ(kopf->frameShadow(), QFrame::Sunken) << fall.kopf;
+    }
+}
+
+// Resizing a window moves its lower edge's controls and grows its lists and text boxes by
+// just as much as the window grows: the pages, the page selector, the key list and the
+// quick-find box of the address book, the long text, the outline and the quick find of the
+// info window, the long text and the totals of the document view.
+TEST_P(Adressfenster, GroesseAendernWaechstMitDemFenster) {
+    adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
+    ASSERT_TRUE(rechnung_registrieren());
+    infodatenbank_oeffnen(false, 2);
+    QWidget* dokument = dokument_anzeigen(1);
+    // The window shown (the info window anew each time: the documents page loads it hidden).
+    auto fenster = [this, dokument](const QString& name) -> QWidget* {
+        if (name == QLatin1String("Form330")) return adressbuch();
+        if (name == QLatin1String("Form_Dokument")) return dokument;
+        infodatenbank_oeffnen(false, 1);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name && w->isVisible()) return w;
+        return nullptr;
+    };
+    // What grows (breiter, hoeher) and what moves down (tiefer) with the window.
+    struct Regel {
+        const char* fenster;
+        const char* element;
+        int seite;  // the address book's page to show first, -1 none
+        bool breiter, hoeher, tiefer;
+    };
+    const Regel regeln[] = {
+        {"Form330", "Pic_Kenn(0)", 0, true, true, false},   {"Form330", "Outline1", -1, false, true, false},
+        {"Form330", "List1", -1, false, true, false},       {"Form330", "Text3", -1, false, false, true},
+        {"Form330", "Text2", 3, true, true, false},         {"Form330", "List2", 4, true, true, false},
+        {"Form131", "Text2", -1, true, true, false},        {"Form131", "List1", -1, false, true, false},
+        {"Form131", "Text3", -1, false, false, true},       {"Form_Dokument", "Text1", -1, true, true, false},
+        {"Form_Dokument", "Label17", -1, false, false, true},
+    };
+    constexpr int MEHR_BREIT = 150, MEHR_HOCH = 120;
+    for (const Regel& r : regeln) {
+        SCOPED_TRACE(std::string(r.fenster) + " " + r.element);
+        QWidget* f = fenster(QString::fromUtf8(r.fenster));
+        ASSERT_NE(f, nullptr);
+        if (r.seite >= 0) kind<QListWidget>(f, QStringLiteral("Outline1"))->setCurrentRow(r.seite);
+        f->resize(900, 700);
+        QApplication::processEvents();
+        QWidget* w = kind<QWidget>(f, QString::fromUtf8(r.element));
+        const QRect vorher(w->mapTo(f, QPoint(0, 0)), w->size());
+        f->resize(900 + MEHR_BREIT, 700 + MEHR_HOCH);
+        QApplication::processEvents();
+        const QRect nachher(w->mapTo(f, QPoint(0, 0)), w->size());
+        EXPECT_EQ(nachher.top() - vorher.top(), r.tiefer ? MEHR_HOCH : 0);
+        if (r.tiefer) continue;  // what stands in the lower panel is placed freely
+        EXPECT_EQ(nachher.width() - vorher.width(), r.breiter ? MEHR_BREIT : 0);
+        EXPECT_EQ(nachher.height() - vorher.height(), r.hoeher ? MEHR_HOCH : 0);
+        EXPECT_EQ(nachher.left(), vorher.left());
+    }
+}
+
+// Without a stored place the address book and the document view open 1040 twips from the
+// top, centred across the screen; the info window is centred on the screen, also when a
+// place is stored for it.
+TEST_P(Adressfenster, FensterOhneGespeichertenPlatz) {
+    adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
+    ASSERT_TRUE(rechnung_registrieren());
+    Bildschirmmitte = 9000;
+    ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("Fenster"), QStringLiteral("INFO_DB_Top"), QStringLiteral(" 15"),
+                              QStringLiteral("ZELVO_K.INI")));
+    ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("Fenster"), QStringLiteral("INFO_DB_Left"), QStringLiteral(" 15"),
+                              QStringLiteral("ZELVO_K.INI")));
+    for (QWidget* w : {static_cast<QWidget*>(adressbuch()), static_cast<QWidget*>(dokument_anzeigen(1))}) {
+        // (give or take the frame the screen adds)
+        EXPECT_NEAR(w->y(), 1040 / 15, 3) << w->objectName().toStdString();
+        EXPECT_NEAR(w->x(), 600 - w->width() / 2, 3) << w->objectName().toStdString();
+    }
+    infodatenbank_oeffnen(false, 1);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form131"))
+            EXPECT_LE((w->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center()).manhattanLength(), 6);
+    Bildschirmmitte = 0;
+
+    // Unloaded maximised, the book stores its state alone; in the normal state its place too.
+    auto gespeichert = [](const char* schluessel) {
+        profil_puffer_leeren();
+        return ini_lesen(QStringLiteral("Fenster"), QString::fromUtf8(schluessel), QStringLiteral("-"), QStringLiteral("ZELVO_K.INI"));
+    };
+    Form330* buch = adressbuch();
+    buch->showMaximized();
+    delete buch;
+    EXPECT_EQ(gespeichert("Nexaro_WindowState"), QStringLiteral("2"));
+    EXPECT_EQ(gespeichert("Nexaro_Top"), QStringLiteral("-"));
+    buch = adressbuch();
+    EXPECT_TRUE(buch->isMaximized());  // as it was left
+    buch->showNormal();
+    delete buch;
+    EXPECT_EQ(gespeichert("Nexaro_WindowState"), QStringLiteral("0"));
+    EXPECT_NE(gespeichert("Nexaro_Top"), QStringLiteral("-"));
+}
+
+// A change of the data folders unloads the address book and the info window, shown or
+// hidden, and closes their databases: opened again, the book lists the new folder's
+// addresses. Closing the book through its frame unloads it too, and a pick closed so
+// hands nothing over.
+TEST_P(Adressfenster, OrdnerwechselUndRahmenEntladenDasAdressbuch) {
+    adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
+    Hostmodul hooks;
+    int andere = 0;
+    hooks.datenfenster_entladen = [&andere] { ++andere; };
+    adressbuch_einrichten(hooks);
+    QPointer<Form330> alt = adressbuch();
+    ASSERT_TRUE(alt);
+    EXPECT_EQ(listeneintraege(alt), QStringList{QStringLiteral("MEIER")});
+    klicken(alt, QStringLiteral("Command3D1"));  // hidden, still loaded
+    ASSERT_TRUE(alt);
+    infodatenbank_oeffnen(false, 2);
+    ASSERT_TRUE(Inforecordset.has_value());
+
+    const QString neuer_ordner = datenordner() + QStringLiteral("neu/");
+    ASSERT_TRUE(QDir().mkpath(neuer_ordner));
+    Adressen_Pfad = neuer_ordner;
+    hooks.datenfenster_entladen();
+    EXPECT_EQ(andere, 1);  // the program's own unload runs as well
+    EXPECT_FALSE(alt);
+    EXPECT_FALSE(Adressdatenbank.offen());
+    EXPECT_FALSE(Infodatenbank.offen());
+    EXPECT_FALSE(Inforecordset.has_value());
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), QStringLiteral("Form131"));
+    profil_puffer_leeren();
+    EXPECT_FALSE(ini_lesen(QStringLiteral("Fenster"), QStringLiteral("Nexaro_WindowState"), QString(),
+                           QStringLiteral("ZELVO_K.INI"))
+                     .isEmpty());
+
+    Form330* neu = adressbuch();
+    ASSERT_NE(neu, nullptr);
+    EXPECT_TRUE(QFile::exists(neuer_ordner + QStringLiteral("ADRESSEN.MDB")));
+    EXPECT_TRUE(listeneintraege(neu).isEmpty());
+    adresse(QStringLiteral("SCHULZE"), QStringLiteral("Schulze"));
+
+    // Closed through its frame the book is unloaded; the next opening builds it anew.
+    QPointer<Form330> offen = neu;
+    offen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(offen);
+    EXPECT_EQ(listeneintraege(adressbuch()), QStringList{QStringLiteral("SCHULZE")});
+    klicken(adressbuch(), QStringLiteral("Command3D1"));
+
+    ASSERT_TRUE(adressuebergabe_schreiben(QStringList{QStringLiteral("ALT")}));
+    EXPECT_FALSE(auswahl([](Form330* f) {
+                     listenklick(f, 0);
+                     f->close();
+                 }).has_value());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), QStringLiteral("Form330"));
+}
+
+// A program without the books picks through the address book's own hand-over: the
+// address after "Ablage" (keys asked in any case), nothing after "Abbrechen", and the
+// section empty once read.
+TEST_P(Adressfenster, JedesProgrammWaehltUeberDieAblage) {
+    adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"), QStringLiteral("Ulm"));
+    Adressbuchanzeige = nullptr;
+    Adressabfrage = nullptr;
+    auto im_adressbuch = [](const char* knopf) {
+        QTimer::singleShot(0, [knopf] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("Form330") && w->isVisible()) {
+                    EXPECT_EQ(ModalerDialog, -1);
+                    klicken(w, QString::fromUtf8(knopf));
+                    return;
+                }
+            ADD_FAILURE() << "no address book";
+        });
+    };
+    ASSERT_TRUE(adressuebergabe_schreiben(QStringList{QStringLiteral("ALT"), QString(), QStringLiteral("Alt")}));
+    im_adressbuch("Command3D1");
+    EXPECT_FALSE(adresse_waehlen().has_value());
+    EXPECT_EQ(ModalerDialog, 0);
+    im_adressbuch("Command4");
+    const std::optional<Adressuebergabe> a = adresse_waehlen();
+    ASSERT_TRUE(a.has_value());
+    EXPECT_EQ(a->wert(QStringLiteral("Schluessel")), QStringLiteral("MEIER"));
+    EXPECT_EQ(a->wert(QStringLiteral("NACHNAME")), QStringLiteral("Meier"));
+    EXPECT_EQ(a->wert(QStringLiteral("Straße")), QStringLiteral("Hauptstraße 5"));
+    EXPECT_EQ(a->wert(QStringLiteral("ORT1")), QStringLiteral("Ulm"));
+    EXPECT_EQ(a->wert(QStringLiteral("postfach")), QStringLiteral("1234"));
+    EXPECT_TRUE(a->wert(QStringLiteral("Kundennummer")).isEmpty());
+    EXPECT_TRUE(abschnitt_schluessel().isEmpty());
 }
 
 }  // namespace

@@ -184,6 +184,53 @@ TEST_P(Datenbankschicht, SuchenOhneTrefferBehaeltDieZeile) {
     EXPECT_EQ(r.position(), 1);
 }
 
+// The chosen fields alone, read straight through: the same rows, keys and values as the
+// recordset of the same query gives, in its order, up to the given count.
+TEST_P(Datenbankschicht, GewaehlteSpaltenWieDerRecordset) {
+    Datenbank db = neu();
+    namen_einfuegen(db, {QStringLiteral("Zander"), QStringLiteral("äbel"), QStringLiteral("O'Neil"), QStringLiteral("Abt  "),
+                         QStringLiteral("x' OR 1=1")});
+    Recordset r = db.recordset(QStringLiteral("PROBE"));
+    r.gehe_zu(2);
+    r.bearbeiten();
+    r.setzen(QStringLiteral("betrag"), 12.5);
+    r.speichern();
+    struct Fall {
+        Abfrage abfrage;
+        int64_t hoechstens;
+    };
+    const std::vector<Fall> faelle = {
+        {{QStringLiteral("PROBE"), {}, {{QStringLiteral("name")}}}, -1},
+        {{QStringLiteral("PROBE"), {}, {{QStringLiteral("name")}}}, 3},
+        {{QStringLiteral("PROBE"), {}, {}}, 0},
+        {{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Wie, suchbegriff_muster(QStringLiteral("'"))}}, {}}, -1},
+        {{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("ABT")}}, {}}, -1},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<std::pair<int64_t, QVariantList>> gelesen;
+        db.spalten_lesen(f.abfrage, {QStringLiteral("NAME"), QStringLiteral("betrag")},
+                         [&](int64_t s, const QVariantList& w) { gelesen.emplace_back(s, w); }, f.hoechstens);
+        std::vector<std::pair<int64_t, QVariantList>> erwartet;
+        for (Recordset e = db.recordset(f.abfrage); !e.eof() && erwartet.size() != static_cast<size_t>(f.hoechstens);
+             e.naechster())
+            erwartet.emplace_back(e.schluessel(), QVariantList{e.wert(QStringLiteral("name")), e.wert(QStringLiteral("betrag"))});
+        EXPECT_EQ(gelesen, erwartet) << f.abfrage.bedingungen.size() << " " << f.hoechstens;
+    }
+    std::vector<QString> namen_sortiert;
+    db.spalten_lesen(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("name")}}}, {QStringLiteral("name")},
+                     [&](int64_t, const QVariantList& w) { namen_sortiert.push_back(w.at(0).toString()); }, 2);
+    EXPECT_EQ(namen_sortiert, (std::vector<QString>{QStringLiteral("äbel"), QStringLiteral("Abt  ")}));
+    bool gerufen = false;
+    try {
+        db.spalten_lesen(Abfrage{QStringLiteral("PROBE"), {}, {}}, {QStringLiteral("fehlt")},
+                         [&](int64_t, const QVariantList&) { gerufen = true; });
+        ADD_FAILURE() << "an unknown field was read";
+    } catch (const Datenbankfehler& f) {
+        EXPECT_EQ(f.nummer, DB_ELEMENT_FEHLT);
+    }
+    EXPECT_FALSE(gerufen);
+}
+
 TEST_P(Datenbankschicht, NeuAendernLoeschenUndBewegen) {
     Datenbank db = neu();
     Recordset r = db.recordset(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("name")}}});
