@@ -23,6 +23,7 @@ const std::array<UstZeile, 114>& ust_zeilen() {
 AdressuebergabeSatz adressuebergabe_lesen() {
     const Adressuebergabe u = adressuebergabe_einlesen();
     AdressuebergabeSatz a;
+    a.Anrede = u.wert(QStringLiteral("Anrede"));
     a.Nachname = u.wert(QStringLiteral("Nachname"));
     a.Vorname = u.wert(QStringLiteral("Vorname"));
     a.Titel = u.wert(QStringLiteral("Titel"));

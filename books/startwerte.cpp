@@ -4,7 +4,6 @@
 #include "books/jahr_anlegen.h"
 #include "books/rechnungsimport.h"
 #include "foundation/druckeinstellungen.h"
-#include "foundation/mahntexte.h"
 #include "platform/laufzeit.h"
 
 #include <QDate>
@@ -66,10 +65,4 @@ void druckrand_vorbelegen() {
     DruckLayout.Rand_unten = 6;
     DruckLayout.Rand_oben = 1;
     DruckLayout.Zeichen_oben = 5;
-}
-
-void mahntext_vorbelegen() {
-    Mahntext.fill(QString());
-    Mahntext[1] = QStringLiteral("Sehr geehrte Damen und Herren,");
-    Mahntext[8] = QStringLiteral("Mit freundlichen Grüßen");
 }

@@ -33,8 +33,3 @@ void systemkonten_vorbelegen();
 // The print margins and the top of the text in centimetres until the print settings
 // are read: left 1, right 1, bottom 6, top 1, text top 5.
 void druckrand_vorbelegen();
-
-// The eight default dunning lines: line 1 "Sehr geehrte Damen und Herren,", line 8 "Mit
-// freundlichen Grüßen", the lines between empty. The payments module, which edits the
-// dunning texts, is not part of the books; the stored lines are read over these.
-void mahntext_vorbelegen();

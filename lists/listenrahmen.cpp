@@ -103,3 +103,19 @@ void randlinie_ziehen(int16_t ziel, bool hilfslinie) {
     else
         druck_linie_ziehen(ziel, links, y, rechts, y, 0);
 }
+
+double musterbreite(int16_t ziel, QChar zeichen, int anzahl) {
+    return schriftmetrik().textbreite(druck_schrift_lesen(ziel), QString(anzahl, zeichen));
+}
+
+QString tagesdatum_text(double tag) {
+    return datum_aus_tagzahl(tag).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+Twipszeile::Twipszeile(int16_t ziel) : ziel_(ziel), y_(druck_y_lesen(ziel)) {}
+
+void Twipszeile::ab(double x, const QString& text) const { druck_text_twips_ausgeben(ziel_, x, y_, text); }
+
+void Twipszeile::bis(double x, const QString& text) const {
+    druck_text_twips_ausgeben(ziel_, druck_rechtsbuendig_berechnen(ziel_, x, text), y_, text);
+}

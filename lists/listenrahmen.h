@@ -64,3 +64,21 @@ void spaltenlinien_ziehen(int16_t ziel, double tabellenkopf, double y, std::init
 void querlinie_ziehen(int16_t ziel, bool hilfslinie);
 // A rule from the left to the right margin at the current y; help rule or plain.
 void randlinie_ziehen(int16_t ziel, bool hilfslinie);
+
+// The width (twips) of a sample text of anzahl times the character in the target's font.
+double musterbreite(int16_t ziel, QChar zeichen, int anzahl);
+// A day number as "dd.mm.yyyy".
+QString tagesdatum_text(double tag);
+
+// One body line at the target's current y, read once: texts starting at or ending at a
+// position in twips.
+class Twipszeile {
+public:
+    explicit Twipszeile(int16_t ziel);
+    void ab(double x, const QString& text) const;
+    void bis(double x, const QString& text) const;
+
+private:
+    int16_t ziel_;
+    double y_;
+};

@@ -19,6 +19,7 @@
 #include "foundation/steuerarten.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/zugriffscodes.h"
 #include "platform/hilfe.h"
 #include "platform/klang.h"
 #include "platform/laufzeit.h"
@@ -355,11 +356,13 @@ void Form2::aufbauen() {
     connect(Command3D2, &QPushButton::clicked, this, [] { hilfe_zeigen(22); });
     connect(Command2, &QPushButton::clicked, this, [this] { naechste_belegnummer(Text1); });
     connect(Command3, &QPushButton::clicked, this, [this] { naechste_belegnummer(Text4); });
+    // "OP" shows the open items of the debtors, under the right of the open-item lists.
     connect(Command6, &QPushButton::clicked, this, [] {
-        meldung_zeigen(QStringLiteral("Hier ist geplant, daß ein OP-Beleg (Debitoren) angesehen und gebucht wird "
-                                      "(Zahlungseingang)"),
-                       MB_OK, {});
-        funktion_fehlt_anzeigen();
+        constexpr int recht_offene_posten = 8;
+        if (recht_vorhanden(recht_offene_posten))
+            fenster_zeigen(QStringLiteral("Form59"));
+        else
+            kein_zugriff_anzeigen();
     });
     connect(Command9, &QPushButton::clicked, this, [this] {
         if (!splittmodus_) buchungsmodus_wechseln();

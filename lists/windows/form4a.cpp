@@ -6,6 +6,7 @@
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "books/kontodienste.h"
+#include "books/nebendateien.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
@@ -18,6 +19,7 @@
 #include "lists/kontenplan_druck.h"
 #include "lists/kontoauszug_druck.h"
 #include "lists/monatsabschluss_druck.h"
+#include "lists/opliste_druck.h"
 #include "lists/saldenliste_druck.h"
 #include "lists/terminliste_druck.h"
 #include "lists/vorbuchungsliste_druck.h"
@@ -91,8 +93,8 @@ Form4a::Form4a(QWidget* eltern) : QWidget(eltern) {
     listenknopf("Label15", QString::fromUtf8("Jahresabschluß"), "command2", 4320, 1800, RECHT_SCHLUSSBILANZ, &Form4a::nicht_vorhanden);
     listenknopf("Label16", QString::fromUtf8("Steuersätze"), "Command3D40", 4320, 2160, OHNE_RECHT, nullptr);
     listenknopf("Label17", QStringLiteral("Bilanzgliederung"), "Command3D43", 4320, 2520, RECHT_BILANZGLIEDERUNG, &Form4a::bilanzgliederung);
-    listenknopf("Label18", QStringLiteral("OP Debitoren"), "Command3D46", 4320, 2880, RECHT_AUSWERTUNGEN, &Form4a::nicht_vorhanden);
-    listenknopf("Label22", QStringLiteral("OP Kreditoren"), "Command3D49", 4320, 3240, RECHT_AUSWERTUNGEN, &Form4a::nicht_vorhanden);
+    listenknopf("Label18", QStringLiteral("OP Debitoren"), "Command3D46", 4320, 2880, RECHT_AUSWERTUNGEN, &Form4a::op_debitoren);
+    listenknopf("Label22", QStringLiteral("OP Kreditoren"), "Command3D49", 4320, 3240, RECHT_AUSWERTUNGEN, &Form4a::op_kreditoren);
     // The lists of the month closing, on a row of their own.
     listenknopf("Label_Monatsaufstellung", QStringLiteral("Monatsaufstellung"), "Command_Monatsaufstellung", 120, 3600,
                 RECHT_AUSWERTUNGEN, &Form4a::monatsaufstellung);
@@ -239,6 +241,14 @@ void Form4a::bilanzgliederung() {
     bilanzgliederung_drucken(druckziel_waehlen(QStringLiteral("Ausdruck der Bilanzgliederung ...")));
 }
 
-// The lists of the balance sheets, the open items and the standing bookings are not part
+void Form4a::op_debitoren() {
+    opliste_drucken(druckziel_waehlen(QStringLiteral("Ausdruck der Debitoren ...")), 0, Debitoren_Letzter);
+}
+
+void Form4a::op_kreditoren() {
+    opliste_drucken(druckziel_waehlen(QStringLiteral("Ausdruck der Kreditoren ...")), 1, Kreditoren_Letzter);
+}
+
+// The lists of the balance sheets and the standing bookings are not part
 // of this program yet.
 void Form4a::nicht_vorhanden() { funktion_fehlt_anzeigen(); }

@@ -32,6 +32,8 @@ private:
     void bilanzgliederung();
     void monatsaufstellung();
     void gesamtuebersicht();
+    void op_debitoren();
+    void op_kreditoren();
     void nicht_vorhanden();
 
     QComboBox* combo1_ = nullptr;

@@ -29,6 +29,7 @@
 #include "foundation/formate.h"
 #include "foundation/globale.h"
 #include "foundation/mahntexte.h"
+#include "payments/mahntexte.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/mandantenliste.h"
 #include "foundation/meldungen.h"

@@ -36,7 +36,10 @@
 #include "foundation/windows/Form43.h"
 #include "lists/windows/form4a.h"
 #include "lists/windows/form81.h"
+#include "payments/windows/form59.h"
+#include "payments/windows/form60.h"
 #include "payments/windows/form81b.h"
+#include "payments/windows/form81c.h"
 #include "payments/windows/form86.h"
 #include "planning/windows/form29.h"
 #include "planning/windows/form30.h"
@@ -100,6 +103,8 @@ inline const QHash<QString, Fensterbauer>& zelvo_fensterliste() {
         {QStringLiteral("Form81b"), fensterbauer<Form81b>()},
         {QStringLiteral("Form6"), fensterbauer<Form6>()},     {QStringLiteral("Form66"), fensterbauer<Form66>()},
         {QStringLiteral("Form25"), fensterbauer<Form25>()},   {QStringLiteral("Form110"), fensterbauer<Form110>()},
+        {QStringLiteral("Form59"), fensterbauer<Form59>()},   {QStringLiteral("Form60"), fensterbauer<Form60>()},
+        {QStringLiteral("Form81c"), fensterbauer<Form81c>()},
     };
     return fenster;
 }

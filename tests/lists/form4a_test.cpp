@@ -234,7 +234,9 @@ TEST_F(Druckmenue, DieUebrigenListenknoepfe) {
                           Fall{"Command3D31", "Ausdruck der Vorbuchungen ...", "Miete"},
                           Fall{"Command3D19", "Ausdruck der Termine ...", "Termin-Liste, Stand: "},
                           Fall{"Command3D22", "Ausdruck der AFA-Liste ...", "Abschreibungsliste"},
-                          Fall{"Command3D43", "Ausdruck der Bilanzgliederung ...", "komplexe Bilanzgliederung"}}) {
+                          Fall{"Command3D43", "Ausdruck der Bilanzgliederung ...", "komplexe Bilanzgliederung"},
+                          Fall{"Command3D46", "Ausdruck der Debitoren ...", "Debitoren-Liste : 2024"},
+                          Fall{"Command3D49", "Ausdruck der Kreditoren ...", "Kreditoren-Liste : 2024"}}) {
         SCOPED_TRACE(c.knopf);
         titel_.clear();
         drucker_.operationen.clear();
@@ -246,12 +248,12 @@ TEST_F(Druckmenue, DieUebrigenListenknoepfe) {
     // The lists not in this program yet show the not-available notice; two buttons do nothing.
     titel_.clear();
     drucker_.begonnen = 0;
-    for (const char* k : {"Command5", "command2", "Command3D46", "Command3D49", "Command3D28"})
+    for (const char* k : {"Command5", "command2", "Command3D28"})
         klicken(QLatin1String(k));
-    EXPECT_EQ(fehlt_, 5);
+    EXPECT_EQ(fehlt_, 3);
     klicken(QStringLiteral("Command3D25"));
     klicken(QStringLiteral("Command3D40"));
-    EXPECT_EQ(fehlt_, 5);
+    EXPECT_EQ(fehlt_, 3);
     EXPECT_TRUE(titel_.isEmpty());
     EXPECT_EQ(drucker_.begonnen, 0);
 }

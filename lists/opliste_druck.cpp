@@ -1,0 +1,99 @@
+#include "lists/opliste_druck.h"
+
+#include "books/nebendateien.h"
+#include "foundation/druckeinstellungen.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/globale.h"
+#include "lists/listenrahmen.h"
+#include "platform/laufzeit.h"
+#include "printing/druckmodul.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The column positions p0 to p8 (twips from the left margin) and the table top of the page.
+std::array<double, 9> op_spalten{};
+double op_tabellenkopf = 0;
+
+void op_spalten_messen(int16_t ziel) {
+    const std::array<std::pair<QChar, int>, 9> muster = {{{QLatin1Char('N'), 20}, {QLatin1Char('N'), 20},
+                                                          {QLatin1Char('N'), 9}, {QLatin1Char('N'), 10},
+                                                          {QLatin1Char('N'), 10}, {QLatin1Char('0'), 14},
+                                                          {QLatin1Char('0'), 14}, {QLatin1Char('0'), 14},
+                                                          {QLatin1Char('N'), 20}}};
+    double p = 0;
+    for (size_t i = 0; i < muster.size(); ++i) {
+        p += musterbreite(ziel, muster[i].first, muster[i].second);
+        op_spalten[i] = p;
+    }
+}
+
+double op_links() { return DruckLayout.Rand_links * 567; }
+
+void op_zeile_drucken(int16_t ziel, const OffenerPostenSatz& p) {
+    const Twipszeile z(ziel);
+    const double x = op_links();
+    z.ab(x, p.Name1);
+    z.ab(x + op_spalten[0], p.Name2);
+    z.ab(x + op_spalten[1], p.Beleg);
+    z.ab(x + op_spalten[2], tagesdatum_text(p.Forderungsdatum));
+    z.ab(x + op_spalten[3], tagesdatum_text(p.Termin));
+    z.bis(x + op_spalten[5], listenbetrag(p.Forderung));
+    z.bis(x + op_spalten[6], listenbetrag(p.Gezahlt));
+    z.bis(x + op_spalten[7], listenbetrag(p.Forderung - p.Gezahlt));
+    z.ab(x + op_spalten[7] + 100, p.Bemerkungen);
+}
+
+void op_seite_abschliessen(int16_t ziel) {
+    const double y = druck_y_lesen(ziel);
+    for (const double p : op_spalten) druck_hilfslinie_ziehen(ziel, op_links() + p, op_tabellenkopf, op_links() + p, y, 0);
+    druck_hilfslinie_ziehen(ziel, 0, 0, Druckzustand.Seitenbreite, y, 1);
+}
+
+}  // namespace
+
+void opliste_kopf_drucken(int16_t ziel, int16_t art) {
+    DruckLayoutSatz& l = DruckLayout;
+    listenseite_einrichten(ziel, l.STAMM_DRUCKEN, 10);
+    listenschrift_setzen(ziel, l.ZEICHEN_TAB);
+    const QString titel = (art == 0 ? QStringLiteral("Debitoren-Liste : ") : QStringLiteral("Kreditoren-Liste : ")) +
+                          Buchungsjahr + QStringLiteral(", Stand: ") +
+                          QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    druck_text_ausgeben(ziel, l.Rand_links, l.Zeichen_oben, titel);
+    const double rl = l.Rand_links;
+    const auto cm = [&](int i) { return rl + op_spalten[size_t(i)] / 567; };
+    druck_tabellenzeile_ausgeben(ziel, zeile_y_cm(ziel),
+                                 {{rl, QStringLiteral("Name")},
+                                  {cm(0), QString()},
+                                  {cm(1), QStringLiteral("Beleg")},
+                                  {cm(2), QStringLiteral("Fo-Datum")},
+                                  {cm(3), QStringLiteral("Te-Datum")},
+                                  {cm(4), QStringLiteral("Forderung")},
+                                  {cm(5), QStringLiteral("Zahlungen")},
+                                  {cm(6), QStringLiteral("Rest-Ford.")},
+                                  {cm(7), QStringLiteral("Bem.")}});
+    op_tabellenkopf = druck_y_lesen(ziel);
+}
+
+void opliste_drucken(int16_t ziel, int16_t art, int anzahl) {
+    const auto& liste = art == 0 ? Debitorenliste : Kreditorenliste;
+    listenlauf_beginnen(ziel);
+    listenschrift_setzen(ziel, DruckLayout.ZEICHEN_TAB);
+    op_spalten_messen(ziel);
+    opliste_kopf_drucken(ziel, art);
+    const int bis = std::clamp(anzahl, 0, OFFENE_POSTEN_MAX);
+    for (int i = 1; i <= bis; ++i) {
+        if (seitenumbruch_faellig(ziel, DruckLayout.Rand_unten)) {
+            op_seite_abschliessen(ziel);
+            druck_seite_neu(ziel, 0);
+            opliste_kopf_drucken(ziel, art);
+        }
+        op_zeile_drucken(ziel, liste[size_t(i)]);
+    }
+    druck_beenden(ziel);
+    druck_status_zuruecksetzen();
+}

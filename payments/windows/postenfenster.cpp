@@ -1,0 +1,240 @@
+#include "payments/windows/postenfenster.h"
+
+#include "foundation/einstellungswerte.h"
+#include "foundation/fenstergeometrie.h"
+#include "foundation/formate.h"
+#include "foundation/globale.h"
+#include "foundation/meldungen.h"
+#include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/fensterdienste.h"
+#include "platform/meldung.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Postenfenster::Postenfenster(QWidget* eltern, Angaben angaben) : QWidget(eltern), angaben_(std::move(angaben)) {}
+
+QWidget* Postenfenster::werkzeugleiste_anlegen(QVBoxLayout* spalte, std::initializer_list<Planungsknopf> knoepfe) {
+    QWidget* leiste = nullptr;
+    QHBoxLayout* reihe = menueleiste_anlegen(this, spalte, &leiste);
+    planungsknoepfe_anlegen(this, leiste, reihe, knoepfe);
+    befehl3_ = leiste->findChild<QPushButton*>(QStringLiteral("befehl3"));
+    befehl4_ = leiste->findChild<QPushButton*>(QStringLiteral("befehl4"));
+    return leiste;
+}
+
+void Postenfenster::uebersicht_anlegen(QVBoxLayout* spalte, const Uebersichtsnamen& n) {
+    spalte->addWidget(beschriftung(this, QString::fromUtf8(n.ueberschrift), QLatin1String(n.ueberschrift_name)));
+    auto* koepfe = new QHBoxLayout;
+    for (const Spaltenkopf& k : n.koepfe)
+        koepfe->addWidget(beschriftung(this, QLatin1String(k.text), QLatin1String(k.name)), k.breite);
+    spalte->addLayout(koepfe);
+    liste_ = new QListWidget(this);
+    liste_->setObjectName(QLatin1String(n.liste));
+    spalte->addWidget(liste_, 1);
+    auto* summenzeile = new QHBoxLayout;
+    summenzeile->addWidget(beschriftung(this, QStringLiteral("Summe"), QLatin1String(n.summe_beschriftung)));
+    summe_ = beschriftung(this, QString(), QLatin1String(n.summe));
+    summe_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    summenzeile->addWidget(summe_, 1);
+    spalte->addLayout(summenzeile);
+}
+
+void Postenfenster::seiten_anlegen(QVBoxLayout* spalte, const QStringList& eintraege, const QList<QWidget*>& seiten) {
+    auto* unten = new QHBoxLayout;
+    auto* Outline1 = new QListWidget(this);
+    Outline1->setObjectName(QStringLiteral("Outline1"));
+    Outline1->setFixedWidth(pixel_aus_twips(1575));
+    unten->addWidget(Outline1);
+    for (QWidget* s : seiten) unten->addWidget(s, 1);
+    spalte->addLayout(unten, 1);
+    gliederung_anbinden(Outline1, eintraege, seiten);
+}
+
+QLabel* Postenfenster::beschriftung(QWidget* eltern, const QString& text, const QString& name) {
+    auto* l = new QLabel(text, eltern);
+    if (!name.isEmpty()) l->setObjectName(name);
+    return l;
+}
+
+QLineEdit* Postenfenster::textfeld(QWidget* eltern, int nr, int laenge) {
+    auto* t = new QLineEdit(eltern);
+    t->setObjectName(QStringLiteral("Text%1").arg(nr));
+    if (laenge > 0) t->setMaxLength(laenge);
+    return t;
+}
+
+QLineEdit* Postenfenster::feld(int nr) const { return findChild<QLineEdit*>(QStringLiteral("Text%1").arg(nr)); }
+
+void Postenfenster::einrichten() {
+    QFont fest(QStringLiteral("Courier New"));
+    fest.setStyleHint(QFont::Monospace);
+    liste_->setFont(fest);
+    connect(liste_, &QListWidget::currentRowChanged, this, &Postenfenster::zeile_gewaehlt);
+    connect(liste_, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { zeile_gewaehlt(liste_->row(i)); });
+    liste_anzeigen();
+    befehl3_->hide();
+    befehl4_->hide();
+    resize(pixel_aus_twips(angaben_.breite), pixel_aus_twips(angaben_.hoehe));
+    move(pixel_aus_twips(Bildschirmmitte - angaben_.breite / 2), pixel_aus_twips(1040));
+    fenstergeometrie_anwenden(this, angaben_.geometrie);
+}
+
+void Postenfenster::liste_anzeigen() {
+    const Postenuebersicht u = postenuebersicht(angaben_.art);
+    baut_ = true;
+    liste_->clear();
+    for (const Postenzeile& z : u.zeilen) {
+        auto* eintrag = new QListWidgetItem(z.text, liste_);
+        eintrag->setData(Qt::UserRole, z.posten);
+    }
+    liste_->setCurrentRow(-1);
+    baut_ = false;
+    const auto& posten = postenliste(angaben_.art);
+    angezeigt_ = QList<OffenerPostenSatz>(posten.begin(), posten.begin() + postenanzahl(angaben_.art) + 1);
+    summe_wert_ = u.summe;
+    summe_->setText(betragtext_b(u.summe));
+}
+
+void Postenfenster::zeile_gewaehlt(int zeile) {
+    if (baut_ || zeile < 0 || zeile >= liste_->count()) return;
+    const int posten = liste_->item(zeile)->data(Qt::UserRole).toInt();
+    if (posten < 1 || posten >= angezeigt_.size()) {
+        auswahl_beenden();
+        felder_leeren();
+        return;
+    }
+    // The line stands for the item as it was shown; where that item stands now is looked
+    // up, since the booking window may have put items into the list meanwhile.
+    gemerkt_ = angezeigt_[posten];
+    ausgewaehlt_ = posten;
+    if (gewaehlte_stelle() < 1) return;
+    felder_zeigen(gemerkt_);
+    befehl3_->show();
+    befehl4_->show();
+    nach_auswahl();
+}
+
+int Postenfenster::gewaehlte_stelle() {
+    if (ausgewaehlt_ < 1) return -1;
+    const int stelle = posten_wiederfinden(angaben_.art, gemerkt_, ausgewaehlt_);
+    if (stelle < 1) {
+        meldung_zeigen(QStringLiteral("Der gewählte Posten steht nicht mehr in der Liste !"), MB_AUSRUF,
+                       angaben_.fragetitel);
+        auswahl_beenden();
+        liste_anzeigen();
+        return -1;
+    }
+    ausgewaehlt_ = stelle;
+    return stelle;
+}
+
+void Postenfenster::auswahl_beenden() { ausgewaehlt_ = -1; }
+
+void Postenfenster::hinzufuegen() {
+    OffenerPostenEingabe e;
+    if (!felder_lesen(e)) return;
+    // A full list refuses the item with its message; the window goes on as after an insert.
+    const bool voll = postenanzahl(angaben_.art) >= OFFENE_POSTEN_MAX;
+    if (!posten_einfuegen(angaben_.art, e) && !voll) return;
+    felder_leeren();
+    liste_anzeigen();
+    nach_aenderung();
+}
+
+void Postenfenster::aendern() {
+    const int stelle = gewaehlte_stelle();
+    if (stelle < 1) return;
+    // The fields are read and the item is put in anew; a refused entry leaves the old item.
+    OffenerPostenEingabe e;
+    if (!felder_lesen(e) || !posten_ersetzen(angaben_.art, stelle, e)) return;
+    felder_leeren();
+    liste_anzeigen();
+    nach_aenderung();
+}
+
+void Postenfenster::loeschen() {
+    const int stelle = gewaehlte_stelle();
+    if (stelle < 1) return;
+    posten_entfernen(angaben_.art, stelle);
+    liste_anzeigen();
+    nach_aenderung();
+}
+
+void Postenfenster::nach_aenderung() {
+    auswahl_beenden();
+    gespeichert_ = false;
+    automatisch_speichern();
+}
+
+void Postenfenster::automatisch_speichern() {
+    // A failed write has been reported; the changes count as not stored.
+    if (Auto_Save == -1 && postenliste_speichern(angaben_.art)) gespeichert_ = true;
+}
+
+void Postenfenster::feldfolge_setzen(const QList<QWidget*>& felder) {
+    feldfolge_ = felder;
+    for (QWidget* f : felder) f->installEventFilter(this);
+}
+
+void Postenfenster::datumsfeld_pruefen(QLineEdit* feld) {
+    QString text = feld->text();
+    feld->setText(datum_pruefen(text, 0));
+}
+
+bool Postenfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    // A field with a status text shows it while it has the focus.
+    if ((ereignis->type() == QEvent::FocusIn || ereignis->type() == QEvent::FocusOut) &&
+        objekt->property("statustext").isValid()) {
+        if (ereignis->type() == QEvent::FocusIn)
+            statuszeile_setzen(objekt->property("statustext").toString(), objekt->property("statushilfe").toString());
+        else
+            statuszeile_setzen(QString(), QString());
+    }
+    if (ereignis->type() == QEvent::KeyRelease) {
+        const int i = feldfolge_.indexOf(static_cast<QWidget*>(objekt));
+        const int letzter = int(feldfolge_.size()) - 1;
+        if (i >= 0 && i < letzter) {
+            const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+            if (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Down)
+                feldfolge_[i + 1]->setFocus();
+            else if (taste == Qt::Key_Up)
+                feldfolge_[i == 0 ? letzter : i - 1]->setFocus();
+        }
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void Postenfenster::keyPressEvent(QKeyEvent* ereignis) {
+    switch (ereignis->key()) {
+    case Qt::Key_Escape: close(); return;
+    case Qt::Key_F2: hinzufuegen(); return;
+    case Qt::Key_F3: aendern(); return;
+    case Qt::Key_F4: loeschen(); return;
+    default:
+        if (!taste(ereignis->key())) QWidget::keyPressEvent(ereignis);
+    }
+}
+
+void Postenfenster::closeEvent(QCloseEvent* ereignis) {
+    fenstergeometrie_sichern(this, angaben_.geometrie);
+    if (!gespeichert_ &&
+        meldung_zeigen(angaben_.frage, MB_JANEIN + MB_FRAGE, angaben_.fragetitel) == ANTWORT_JA) {
+        warten_beginnen();
+        const bool ok = postenliste_speichern(angaben_.art);
+        warten_beenden();
+        // A list that could not be written stays in the open window, still marked as changed.
+        if (!ok) {
+            ereignis->ignore();
+            return;
+        }
+        gespeichert_ = true;
+    }
+    ereignis->accept();
+}

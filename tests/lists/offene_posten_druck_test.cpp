@@ -1,0 +1,218 @@
+// The open-items list of debtors and creditors and the dunning letter, printed into the
+// printer's recording: columns measured in the table font, the titles, the page breaks,
+// and a dunning letter that lists only the items of its own debtor.
+#include "listentest.h"
+
+#include "books/nebendateien.h"
+#include "foundation/mahntexte.h"
+#include "lists/mahnliste_druck.h"
+#include "lists/opliste_druck.h"
+#include "platform/laufzeit.h"
+
+#include <algorithm>
+
+namespace {
+
+OffenerPostenSatz posten(const QString& name1, const QString& name2, const QString& beleg, double forderung,
+                         double gezahlt, const QString& kunde = {}, int16_t stufe = 0) {
+    OffenerPostenSatz p;
+    p.Name1 = name1;
+    p.Name2 = name2;
+    p.Beleg = text_fest(beleg, 20);
+    p.Forderungsdatum = double(tagnummer(QDate(2024, 3, 1)));
+    p.Termin = double(tagnummer(QDate(2024, 3, 31)));
+    p.Forderung = forderung;
+    p.Gezahlt = gezahlt;
+    p.Bemerkungen = text_fest(QStringLiteral("Bem ") + beleg, 80);
+    p.Kundennummer = kunde;
+    p.Mahnstufe = stufe;
+    p.Strasse = QStringLiteral("Weg 1");
+    p.PLZ = QStringLiteral("50667");
+    p.Ort = QStringLiteral("Köln");
+    return p;
+}
+
+class OffenePostenDruck : public ListenTest {
+protected:
+    void SetUp() override {
+        ListenTest::SetUp();
+        leeren();
+        for (int n = 1; n <= 8; ++n) Mahntext[size_t(n)] = QStringLiteral("Mahntext %1").arg(n);
+    }
+    void TearDown() override {
+        leeren();
+        Mahntext = {};
+        ListenTest::TearDown();
+    }
+    static void leeren() {
+        Debitorenliste.fill(OffenerPostenSatz{});
+        Kreditorenliste.fill(OffenerPostenSatz{});
+        Debitoren_Letzter = Kreditoren_Letzter = 0;
+    }
+    static void debitoren(std::initializer_list<OffenerPostenSatz> liste) {
+        int i = 0;
+        for (const OffenerPostenSatz& p : liste) Debitorenliste[size_t(++i)] = p;
+        Debitoren_Letzter = int16_t(i);
+    }
+    // The width of a sample text in the font the text was printed in.
+    static double breite(const Druckoperation& op, QChar zeichen, int anzahl) {
+        return schriftmetrik().textbreite(op.schrift, QString(anzahl, zeichen));
+    }
+    QStringList alle_texte() const {
+        QStringList r;
+        for (const Druckoperation& op : alle(Druckoperationsart::Text)) r << op.text;
+        return r;
+    }
+    double links() const { return DruckLayout.Rand_links * 567; }
+};
+
+TEST_F(OffenePostenDruck, DebitorenlisteSpaltenUndBetraege) {
+    debitoren({posten(QStringLiteral("Adam"), QStringLiteral("Eva"), QStringLiteral("R-1"), 100, 0),
+               posten(QStringLiteral("Bauer"), QStringLiteral("Karl"), QStringLiteral("R-2"), 50, 50)});
+    opliste_drucken(ZIEL_DRUCKER, 0, Debitoren_Letzter);
+    const auto& ops = drucker_.operationen;
+    const Druckoperation* titel = text_suchen(ops, QStringLiteral("Debitoren-Liste : 2024, Stand: ") + heute());
+    ASSERT_NE(titel, nullptr);
+    EXPECT_NEAR(titel->x1, links(), 1e-6);
+    EXPECT_NEAR(titel->y1, DruckLayout.Zeichen_oben * 567, 1e-6);
+    // The head of the first-name column is empty and prints nothing.
+    EXPECT_EQ(zeile(ops, QStringLiteral("Beleg")),
+              (QStringList{QStringLiteral("Name"), QStringLiteral("Beleg"), QStringLiteral("Fo-Datum"),
+                           QStringLiteral("Te-Datum"), QStringLiteral("Forderung"), QStringLiteral("Zahlungen"),
+                           QStringLiteral("Rest-Ford."), QStringLiteral("Bem.")}));
+
+    // Columns: the name at the margin, the first name after 20 "N", the document after 40 "N".
+    const Druckoperation* adam = text_suchen(ops, QStringLiteral("Adam"));
+    ASSERT_NE(adam, nullptr);
+    const double p0 = breite(*adam, QLatin1Char('N'), 20);
+    const double p1 = p0 + breite(*adam, QLatin1Char('N'), 20);
+    const double p7 = p1 + breite(*adam, QLatin1Char('N'), 29) +
+                      3 * breite(*adam, QLatin1Char('0'), 14);
+    EXPECT_NEAR(adam->x1, links(), 1e-6);
+    EXPECT_NEAR(auf_zeile(ops, QStringLiteral("Adam"), QStringLiteral("Eva"))->x1, links() + p0, 1e-6);
+    EXPECT_NEAR(auf_zeile(ops, QStringLiteral("Adam"), text_fest(QStringLiteral("R-1"), 20))->x1, links() + p1, 1e-6);
+    // Without payments: nothing in the payments column and the whole claim remaining, ending at p7.
+    EXPECT_EQ(zeile(ops, QStringLiteral("Adam")),
+              (QStringList{QStringLiteral("Adam"), QStringLiteral("Eva"), text_fest(QStringLiteral("R-1"), 20),
+                           QStringLiteral("01.03.2024"), QStringLiteral("31.03.2024"), QStringLiteral("100,00"),
+                           QStringLiteral("100,00"), text_fest(QStringLiteral("Bem R-1"), 80)}));
+    const auto texte_adam = [&] {
+        QVector<Druckoperation> r;
+        for (const Druckoperation& op : ops)
+            if (op.art == Druckoperationsart::Text && std::abs(op.y1 - adam->y1) < 1e-6 && op.text == QStringLiteral("100,00"))
+                r << op;
+        return r;
+    }();
+    ASSERT_EQ(texte_adam.size(), 2);
+    EXPECT_NEAR(ende(texte_adam.last()), links() + p7, 1e-6);
+    // Fully paid: an empty remaining claim.
+    EXPECT_EQ(zeile(ops, QStringLiteral("Bauer")).mid(5),
+              (QStringList{QStringLiteral("50,00"), QStringLiteral("50,00"), text_fest(QStringLiteral("Bem R-2"), 80)}));
+}
+
+TEST_F(OffenePostenDruck, KreditorenUnterIhremTitelOhneEintraegeNurDerKopf) {
+    Kreditorenliste[1] = posten(QStringLiteral("Zulieferer"), QString(), QStringLiteral("E-9"), 10, 0);
+    Kreditoren_Letzter = 1;
+    debitoren({posten(QStringLiteral("Adam"), QStringLiteral("Eva"), QStringLiteral("R-1"), 100, 0)});
+    opliste_drucken(ZIEL_DRUCKER, 1, Kreditoren_Letzter);
+    EXPECT_TRUE(alle_texte().contains(QStringLiteral("Kreditoren-Liste : 2024, Stand: ") + heute()));
+    EXPECT_TRUE(alle_texte().contains(QStringLiteral("Zulieferer")));
+    EXPECT_FALSE(alle_texte().contains(QStringLiteral("Adam")));
+    drucker_.operationen.clear();
+    opliste_drucken(ZIEL_DRUCKER, 0, 0);
+    EXPECT_TRUE(alle_texte().contains(QStringLiteral("Debitoren-Liste : 2024, Stand: ") + heute()));
+    EXPECT_FALSE(alle_texte().contains(QStringLiteral("Adam")));
+}
+
+TEST_F(OffenePostenDruck, SeitenumbruchMitKopfAufJederSeite) {
+    for (int i = 1; i <= OFFENE_POSTEN_MAX; ++i)
+        Debitorenliste[size_t(i)] = posten(QStringLiteral("Kunde"), QString::number(i), QStringLiteral("R"), 1, 0);
+    Debitoren_Letzter = OFFENE_POSTEN_MAX;
+    opliste_drucken(ZIEL_DRUCKER, 0, Debitoren_Letzter);
+    const auto s = seiten();
+    ASSERT_GE(s.size(), 2);
+    int zeilen = 0;
+    for (const auto& seite : s) {
+        EXPECT_NE(text_suchen(seite, QStringLiteral("Rest-Ford.")), nullptr);
+        for (const Druckoperation& op : nur(seite, Druckoperationsart::Text))
+            if (op.text == QStringLiteral("Kunde")) {
+                ++zeilen;
+                EXPECT_LE(op.y1, Druckzustand.Seitenhoehe - DruckLayout.Rand_unten * 567);
+            }
+    }
+    EXPECT_EQ(zeilen, OFFENE_POSTEN_MAX);
+}
+
+TEST_F(OffenePostenDruck, MahnbriefNurMitDenPostenSeinesSchuldners) {
+    // Two customers of the same name, told apart by their customer numbers, with another
+    // debtor's item between them.
+    debitoren({posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("M-1"), 80, 30, QStringLiteral("K1"), 2),
+               posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("X-9"), 999, 0, QStringLiteral("K2")),
+               posten(QStringLiteral("Meier"), QStringLiteral("Otto"), QStringLiteral("O-1"), 5, 0, QStringLiteral("K3")),
+               posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("M-2"), 40, 40, QStringLiteral("K1"))});
+    mahnliste_drucken(ZIEL_DRUCKER, QStringLiteral("MeierHans"), 1);
+    const QStringList t = alle_texte();
+    const auto stelle = [&t](const QString& x) { return t.indexOf(x); };
+    EXPECT_GE(stelle(QStringLiteral("Mahnliste MeierHans, Stand: ") + heute()), 0);
+    EXPECT_GE(stelle(text_fest(QStringLiteral("M-1"), 20)), 0);
+    EXPECT_GE(stelle(text_fest(QStringLiteral("M-2"), 20)), 0);
+    EXPECT_LT(stelle(text_fest(QStringLiteral("X-9"), 20)), 0);
+    EXPECT_LT(stelle(text_fest(QStringLiteral("O-1"), 20)), 0);
+    EXPECT_FALSE(t.contains(QStringLiteral(" 999.00")));
+    // The opening lines before the title, the heads, the items, then the closing lines.
+    EXPECT_LT(stelle(QStringLiteral("Mahntext 4")), stelle(QStringLiteral("Mahnliste MeierHans, Stand: ") + heute()));
+    EXPECT_LT(stelle(QStringLiteral("Mahntext 1")), stelle(QStringLiteral("Mahntext 4")));
+    EXPECT_LT(stelle(text_fest(QStringLiteral("M-2"), 20)), stelle(QStringLiteral("Mahntext 5")));
+    EXPECT_LT(stelle(QStringLiteral("Mahntext 5")), stelle(QStringLiteral("Mahntext 8")));
+    const auto& ops = drucker_.operationen;
+    EXPECT_EQ(zeile(ops, QStringLiteral("Ford.Datum")),
+              (QStringList{QStringLiteral("Beleg"), QStringLiteral("Ford.Datum"), QString::fromUtf8("Fäll.Datum"),
+                           QStringLiteral("Ges.Ford."), QStringLiteral("Restford."), QStringLiteral("Mahnst."),
+                           QStringLiteral("Bemerkung")}));
+    // Claim and remaining claim in the file form, a paid item's zero shown; the level.
+    EXPECT_EQ(zeile(ops, text_fest(QStringLiteral("M-1"), 20)).mid(3, 3),
+              (QStringList{QStringLiteral(" 80.00"), QStringLiteral(" 50.00"), QStringLiteral(" 2")}));
+    EXPECT_EQ(zeile(ops, text_fest(QStringLiteral("M-2"), 20))[4], QStringLiteral("0.00"));
+    // The remaining claim ends at p4: 30 "W" and 26 "0" right of the margin.
+    const Druckoperation* rest = auf_zeile(ops, text_fest(QStringLiteral("M-1"), 20), QStringLiteral(" 50.00"));
+    ASSERT_NE(rest, nullptr);
+    EXPECT_NEAR(ende(*rest), links() + breite(*rest, QLatin1Char('W'), 30) + 2 * breite(*rest, QLatin1Char('0'), 13),
+                1e-6);
+}
+
+TEST_F(OffenePostenDruck, MahnbriefOhneKundennummerNachNameUndAnschrift) {
+    OffenerPostenSatz anderer = posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("X-9"), 9, 0);
+    anderer.Strasse = QStringLiteral("Allee 7");
+    debitoren({posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("M-1"), 80, 0), anderer,
+               posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("M-2"), 40, 0)});
+    mahnliste_drucken(ZIEL_DRUCKER, QStringLiteral("MeierHans"), 3);
+    const QStringList t = alle_texte();
+    EXPECT_TRUE(t.contains(text_fest(QStringLiteral("M-1"), 20)));
+    EXPECT_TRUE(t.contains(text_fest(QStringLiteral("M-2"), 20)));
+    EXPECT_FALSE(t.contains(text_fest(QStringLiteral("X-9"), 20)));
+    // The items themselves stay as they were.
+    EXPECT_EQ(Debitorenliste[1].Mahnstufe, 0);
+    EXPECT_DOUBLE_EQ(Debitorenliste[3].Forderung, 40);
+}
+
+TEST_F(OffenePostenDruck, MahnbriefKopfAufJederSeiteSchlusszeilenNurAmEnde) {
+    for (int i = 1; i <= OFFENE_POSTEN_MAX; ++i)
+        Debitorenliste[size_t(i)] =
+            posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("M-%1").arg(i), 1, 0, QStringLiteral("K1"));
+    Debitoren_Letzter = OFFENE_POSTEN_MAX;
+    mahnliste_drucken(ZIEL_DRUCKER, QStringLiteral("MeierHans"), 1);
+    const auto s = seiten();
+    ASSERT_GE(s.size(), 2);
+    int posten_gedruckt = 0;
+    for (int i = 0; i < s.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(text_suchen(s[i], QStringLiteral("Mahntext 1")), nullptr);
+        EXPECT_NE(text_suchen(s[i], QStringLiteral("Mahnliste MeierHans, Stand: ") + heute()), nullptr);
+        EXPECT_EQ(text_suchen(s[i], QStringLiteral("Mahntext 8")) != nullptr, i == s.size() - 1);
+        for (const Druckoperation& op : nur(s[i], Druckoperationsart::Text))
+            if (op.text.startsWith(QStringLiteral("M-"))) ++posten_gedruckt;
+    }
+    EXPECT_EQ(posten_gedruckt, OFFENE_POSTEN_MAX);
+}
+
+}  // namespace

@@ -1,0 +1,400 @@
+// The open-item windows of debtors (Form59) and creditors (Form60) driven by their
+// control names: the overview with head lines and total, adding by typing, changing and
+// deleting the chosen item (found again when the list changed under the window), the
+// dunning letter, storing and the closing question, and the creditors' postcodes.
+#include "postentest.h"
+
+#include "books/termine.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/globale.h"
+#include "lists/listenrahmen.h"
+#include "payments/windows/form59.h"
+#include "payments/windows/form60.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+namespace {
+
+QString heute() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
+
+class Postenfenster59 : public PostenTest {
+protected:
+    // The grid's rows below the head row: their document numbers.
+    static QStringList gitterbelege(Form59& f) {
+        auto* g = kind<QTableWidget>(f, QStringLiteral("gitter(0)"));
+        QStringList r;
+        for (int z = 1; z < g->rowCount(); ++z) r << (g->item(z, 0) ? g->item(z, 0)->text() : QString());
+        return r;
+    }
+    static QStringList belege() {
+        QStringList r;
+        for (int i = 1; i <= Debitoren_Letzter; ++i) r << rechts_trimmen(Debitorenliste[size_t(i)].Beleg);
+        return r;
+    }
+    QString opd() const { return Mandantenkontext.Mandantenordner + QStringLiteral("DEBITORE.OPD"); }
+};
+
+TEST_F(Postenfenster59, LeereListeOhneWahlTunAendernLoeschenUndMahnlisteNichts) {
+    Form59 f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Offene Posten-Liste (Debitoren)"));
+    EXPECT_TRUE(zeilen(f, "Outline2").isEmpty());
+    EXPECT_EQ(f.summe(), 0);
+    EXPECT_EQ(zeilen(f, "Outline1"),
+              (QStringList{QStringLiteral("Offene Posten"), QStringLiteral("Adresse"), QStringLiteral("alle Forderungen")}));
+    auto* stufen = kind<QComboBox>(f, QStringLiteral("Combo1"));
+    ASSERT_EQ(stufen->count(), 11);
+    EXPECT_EQ(stufen->itemText(0), QStringLiteral(" 0"));
+    EXPECT_EQ(stufen->itemText(10), QStringLiteral(" 10"));
+    EXPECT_TRUE(kind<QPushButton>(f, QStringLiteral("befehl3"))->isHidden());
+    EXPECT_TRUE(kind<QPushButton>(f, QStringLiteral("befehl4"))->isHidden());
+    // With items but nothing chosen: F3, F4 and F6 change and print nothing.
+    debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-1"), QStringLiteral("10"));
+    f.liste_anzeigen();
+    for (int k : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F6}) taste(&f, k);
+    EXPECT_EQ(Debitoren_Letzter, 1);
+    EXPECT_TRUE(f.gespeichert());
+    EXPECT_EQ(drucker_.begonnen, 0);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+TEST_F(Postenfenster59, HinzufuegenAusDenGetipptenFeldern) {
+    Form59 f;
+    text(f, 1)->setText(QStringLiteral("Meier"));
+    text(f, 2)->setText(QStringLiteral("Hans"));
+    text(f, 3)->setText(QStringLiteral("R-1"));
+    text(f, 4)->setText(QStringLiteral("01.03.2024"));
+    tippen(text(f, 8), QStringLiteral("12,50"));
+    EXPECT_EQ(text(f, 8)->text(), QStringLiteral("12.50"));
+    tippen(text(f, 6), QStringLiteral("2"));
+    kind<QComboBox>(f, QStringLiteral("Combo1"))->setCurrentIndex(2);
+    text(f, 19)->setText(QStringLiteral("50667"));
+    text(f, 15)->setText(QStringLiteral("Herrn"));
+    klicken(f, "befehl2");
+    ASSERT_EQ(Debitoren_Letzter, 1);
+    const OffenerPostenSatz& p = Debitorenliste[1];
+    EXPECT_EQ(p.Name1, QStringLiteral("Meier"));
+    EXPECT_DOUBLE_EQ(p.Forderung, 12.5);
+    EXPECT_DOUBLE_EQ(p.Gezahlt, 2);
+    EXPECT_EQ(tagesdatum_text(p.Termin), heute());  // an empty "Termin" is today
+    EXPECT_EQ(tagesdatum_text(p.Forderungsdatum), QStringLiteral("01.03.2024"));
+    EXPECT_EQ(p.Mahnstufe, 2);
+    EXPECT_EQ(p.PLZ, QStringLiteral("50667"));
+    EXPECT_EQ(p.Anrede, QStringLiteral("Herrn"));
+    // A head line with surname and first name, the item line with due date and remainder.
+    EXPECT_EQ(zeilen(f, "Outline2"),
+              (QStringList{text_fest(QStringLiteral("Meier Hans"), 40),
+                           QString(25, QLatin1Char(' ')) + heute() + QString(5, QLatin1Char(' ')) +
+                               QString(8, QLatin1Char(' ')) + QStringLiteral("10,50")}));
+    EXPECT_DOUBLE_EQ(f.summe(), 10.5);
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("bezeichnung10"))->text(), QStringLiteral("10,50"));
+    EXPECT_TRUE(text(f, 1)->text().isEmpty());
+    EXPECT_FALSE(f.gespeichert());
+    EXPECT_FALSE(QFile::exists(opd()));
+}
+
+TEST_F(Postenfenster59, KopfzeileJeNachnameUndDasGitterNurDesGewaehltenSchuldners) {
+    debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-1"), QStringLiteral("100"));
+    debitor(QStringLiteral("Meier"), QStringLiteral("Otto"), QStringLiteral("R-2"), QStringLiteral("20"));
+    debitor(QStringLiteral("Adam"), QStringLiteral("Eva"), QStringLiteral("R-3"), QStringLiteral("30"));
+    debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-4"), QStringLiteral("40"));
+    Debitorenliste[2].Gezahlt = 120;  // R-1 overpaid: stays with -20
+    Form59 f;
+    const QStringList z = zeilen(f, "Outline2");
+    ASSERT_EQ(z.size(), 6);
+    EXPECT_EQ(z[0], text_fest(QStringLiteral("Adam Eva"), 40));
+    // One head line for all Meiers, with the first Meier item's first name.
+    EXPECT_EQ(z[2], text_fest(QStringLiteral("Meier Hans"), 40));
+    EXPECT_DOUBLE_EQ(f.summe(), 30 - 20 + 20 + 40);
+    // Choosing Otto's item: his fields, his single claim in the grid.
+    waehlen(f, "Outline2", QStringLiteral(" 20,00"));
+    EXPECT_EQ(f.ausgewaehlt(), 3);
+    EXPECT_EQ(text(f, 2)->text(), QStringLiteral("Otto"));
+    EXPECT_EQ(text(f, 17)->text(), QStringLiteral("Otto"));
+    EXPECT_EQ(text(f, 8)->text(), QStringLiteral(" 20.00"));
+    EXPECT_FALSE(kind<QPushButton>(f, QStringLiteral("befehl3"))->isHidden());
+    EXPECT_EQ(gitterbelege(f), QStringList{QStringLiteral("R-2")});
+    // Hans's items, both, in list order; the overpaid one shows -20.
+    waehlen(f, "Outline2", QStringLiteral("40,00"));
+    EXPECT_EQ(gitterbelege(f), (QStringList{QStringLiteral("R-1"), QStringLiteral("R-4")}));
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Label9"))->text(), QStringLiteral("Meier"));
+    auto* g = kind<QTableWidget>(f, QStringLiteral("gitter(0)"));
+    EXPECT_EQ(g->item(0, 4)->text(), QStringLiteral("Rest-Ford."));
+    EXPECT_EQ(g->item(1, 4)->text(), QStringLiteral("-20.00"));
+    // A head line ends the choice and empties the fields; Löschen then does nothing.
+    waehlen(f, "Outline2", QStringLiteral("Adam Eva"));
+    EXPECT_EQ(f.ausgewaehlt(), -1);
+    EXPECT_TRUE(text(f, 1)->text().isEmpty());
+    taste(&f, Qt::Key_F4);
+    EXPECT_EQ(Debitoren_Letzter, 4);
+}
+
+TEST_F(Postenfenster59, AendernStelltHinterGleicheNamenLoeschenNurEinmal) {
+    for (const char* b : {"R-1", "R-2", "R-3"})
+        debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QLatin1String(b), QStringLiteral("10"));
+    Form59 f;
+    kind<QListWidget>(f, QStringLiteral("Outline2"))->setCurrentRow(1);  // the first item, R-1
+    ASSERT_EQ(f.ausgewaehlt(), 1);
+    klicken(f, "befehl3");
+    EXPECT_EQ(belege(), (QStringList{QStringLiteral("R-2"), QStringLiteral("R-3"), QStringLiteral("R-1")}));
+    EXPECT_EQ(f.ausgewaehlt(), -1);
+    kind<QListWidget>(f, QStringLiteral("Outline2"))->setCurrentRow(2);  // R-3
+    taste(&f, Qt::Key_F4);
+    taste(&f, Qt::Key_F4);
+    EXPECT_EQ(belege(), (QStringList{QStringLiteral("R-2"), QStringLiteral("R-1")}));
+    // The fields still show the removed item, so that Hinzufügen puts it back.
+    EXPECT_EQ(text(f, 3)->text(), QStringLiteral("R-3"));
+    taste(&f, Qt::Key_F2);
+    EXPECT_EQ(belege(), (QStringList{QStringLiteral("R-2"), QStringLiteral("R-1"), QStringLiteral("R-3")}));
+}
+
+TEST_F(Postenfenster59, DieWahlBleibtBeimPostenWennDieBuchungEinenEinfuegt) {
+    debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-1"), QStringLiteral("10"));
+    debitor(QStringLiteral("Zander"), QStringLiteral("Ute"), QStringLiteral("R-2"), QStringLiteral("10"));
+    Form59 f;
+    waehlen(f, "Outline2", QStringLiteral("Meier Hans"));
+    kind<QListWidget>(f, QStringLiteral("Outline2"))->setCurrentRow(1);
+    ASSERT_EQ(text(f, 3)->text(), QStringLiteral("R-1"));
+    // The booking window puts an item in front while the window is open.
+    debitor(QStringLiteral("Adam"), QStringLiteral("Eva"), QStringLiteral("B-7"), QStringLiteral("5"));
+    klicken(f, "befehl4");
+    EXPECT_EQ(belege(), (QStringList{QStringLiteral("B-7"), QStringLiteral("R-2")}));
+    // An item that left the list meanwhile is neither changed nor deleted.
+    f.liste_anzeigen();
+    waehlen(f, "Outline2", QStringLiteral("Zander Ute"));
+    kind<QListWidget>(f, QStringLiteral("Outline2"))->setCurrentRow(3);
+    ASSERT_EQ(text(f, 3)->text(), QStringLiteral("R-2"));
+    Debitorenliste[2].Gezahlt = 5;  // changed by another window
+    klicken(f, "befehl4");
+    EXPECT_EQ(belege(), (QStringList{QStringLiteral("B-7"), QStringLiteral("R-2")}));
+    ASSERT_FALSE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(meldungen_.meldungen().last().text, QString::fromUtf8("Der gewählte Posten steht nicht mehr in der Liste !"));
+}
+
+TEST_F(Postenfenster59, MahnlisteDesGewaehltenSchuldnersAufDemDrucker) {
+    debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-1"), QStringLiteral("80"), QStringLiteral("K1"));
+    debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("X-9"), QStringLiteral("999"), QStringLiteral("K2"));
+    Form59 f;
+    kind<QListWidget>(f, QStringLiteral("Outline2"))->setCurrentRow(1);
+    taste(&f, Qt::Key_F6);
+    EXPECT_EQ(auswahltitel_, QStringList{QStringLiteral("Ausdruck einer Mahnliste ...")});
+    const QStringList t = texte_gedruckt();
+    EXPECT_TRUE(t.contains(QStringLiteral("Mahnliste MeierHans, Stand: ") + heute()));
+    EXPECT_TRUE(t.contains(QStringLiteral("Sehr geehrte Damen und Herren,")));
+    EXPECT_TRUE(t.contains(QString::fromUtf8("Mit freundlichen Grüßen")));
+    EXPECT_TRUE(t.contains(text_fest(QStringLiteral("R-1"), 20)));
+    EXPECT_FALSE(t.contains(text_fest(QStringLiteral("X-9"), 20)));
+    EXPECT_EQ(Debitorenliste[1].Mahnstufe, 0);
+}
+
+TEST_F(Postenfenster59, SpeichernNachAutoSaveOderSchliessfrage) {
+    debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-1"), QStringLiteral("10"));
+    {
+        // Auto_Save: every change writes the file, closing asks nothing.
+        Auto_Save = -1;
+        Form59 f;
+        kind<QListWidget>(f, QStringLiteral("Outline2"))->setCurrentRow(1);
+        klicken(f, "befehl4");
+        EXPECT_TRUE(f.gespeichert());
+        EXPECT_TRUE(QFile::exists(opd()));
+        EXPECT_TRUE(f.close());
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    }
+    debitoren_laden(OP_Debitoren_Pfad, QStringLiteral("DEBITORE"), 0);
+    EXPECT_EQ(Debitoren_Letzter, 0);
+    debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-2"), QStringLiteral("10"));
+    Auto_Save = 0;
+    {
+        // Without it: the question; No keeps the change in memory only.
+        Form59 f;
+        kind<QListWidget>(f, QStringLiteral("Outline2"))->setCurrentRow(1);
+        klicken(f, "befehl4");
+        meldungen_.antworten({ANTWORT_NEIN});
+        EXPECT_TRUE(f.close());
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie die Debitoren abspeichern ?"));
+        EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("DEBITOREN"));
+        EXPECT_EQ(Debitoren_Letzter, 0);
+    }
+    meldungen_.leeren();
+    {
+        // A write that fails is reported; the window stays open with its changes unstored.
+        debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-3"), QStringLiteral("10"));
+        Form59 f;
+        kind<QListWidget>(f, QStringLiteral("Outline2"))->setCurrentRow(1);
+        klicken(f, "befehl4");
+        OP_Debitoren_Pfad = programmordner() + QStringLiteral("fehlt/");
+        meldungen_.antworten({ANTWORT_JA});
+        EXPECT_FALSE(f.close());
+        EXPECT_FALSE(f.gespeichert());
+        EXPECT_GE(meldungen_.meldungen().size(), 2);
+        OP_Debitoren_Pfad = Mandantenkontext.Mandantenordner;
+        meldungen_.antworten({ANTWORT_JA});
+        EXPECT_TRUE(f.close());
+    }
+    EXPECT_TRUE(QFile::exists(opd()));
+}
+
+TEST_F(Postenfenster59, FalscheEingabenVerlierenKeinenPosten) {
+    debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-1"), QStringLiteral("10"));
+    Form59 f;
+    kind<QListWidget>(f, QStringLiteral("Outline2"))->setCurrentRow(1);
+    // A dunning level above 10 is refused before anything changes.
+    kind<QComboBox>(f, QStringLiteral("Combo1"))->setEditText(QStringLiteral("11"));
+    klicken(f, "befehl3");
+    klicken(f, "befehl2");
+    EXPECT_EQ(belege(), QStringList{QStringLiteral("R-1")});
+    EXPECT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QString::fromUtf8("Die Mahnstufe muß zwischen 0 und 10 liegen !"));
+    // An amount that is no number: Ändern keeps the old item in its place.
+    kind<QComboBox>(f, QStringLiteral("Combo1"))->setEditText(QStringLiteral(" 1"));
+    text(f, 8)->setText(QStringLiteral("zehn"));
+    klicken(f, "befehl3");
+    ASSERT_EQ(Debitoren_Letzter, 1);
+    EXPECT_DOUBLE_EQ(Debitorenliste[1].Forderung, 10);
+    EXPECT_EQ(Debitorenliste[1].Mahnstufe, 0);
+    EXPECT_TRUE(f.gespeichert());
+}
+
+TEST_F(Postenfenster59, DerHundertersteWirdAbgewiesenDieFelderGeleert) {
+    for (int i = 1; i <= OFFENE_POSTEN_MAX; ++i)
+        debitor(QStringLiteral("K%1").arg(i, 3, 10, QLatin1Char('0')), QString(), QStringLiteral("R"), QStringLiteral("1"));
+    Form59 f;
+    text(f, 1)->setText(QStringLiteral("Zuviel"));
+    klicken(f, "befehl2");
+    EXPECT_EQ(Debitoren_Letzter, OFFENE_POSTEN_MAX);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Das Maximum ist erreicht !"));
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Debitoren-Eingabe"));
+    EXPECT_TRUE(text(f, 1)->text().isEmpty());
+    // Ändern on the full list works: the old item goes first.
+    kind<QListWidget>(f, QStringLiteral("Outline2"))->setCurrentRow(1);
+    text(f, 3)->setText(QStringLiteral("NEU"));
+    klicken(f, "befehl3");
+    EXPECT_EQ(Debitoren_Letzter, OFFENE_POSTEN_MAX);
+    EXPECT_EQ(rechts_trimmen(Debitorenliste[1].Beleg), QStringLiteral("NEU"));
+}
+
+TEST_F(Postenfenster59, EuroAnzeigeRechnetNurDieAnzeigeUm) {
+    EURO_WAEHRUNG = -1;
+    debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-1"), QStringLiteral("100"));
+    Form59 f;
+    EXPECT_EQ(zeilen(f, "Outline2")[1].right(5), QStringLiteral("52,90"));
+    for (int i = 0; i < 2; ++i) {
+        kind<QListWidget>(f, QStringLiteral("Outline2"))->setCurrentRow(1);
+        EXPECT_EQ(text(f, 8)->text(), QStringLiteral(" 100.00"));
+        EXPECT_EQ(kind<QLabel>(f, QStringLiteral("bezeichnung15"))->text(), QStringLiteral(" 52.90"));
+        klicken(f, "befehl3");
+    }
+    EXPECT_DOUBLE_EQ(Debitorenliste[1].Forderung, 100);
+}
+
+TEST_F(Postenfenster59, TerminNeuUndFeldfolge) {
+    Form59 f;
+    text(f, 1)->setText(QStringLiteral("Meier"));
+    text(f, 2)->setText(QStringLiteral("Hans"));
+    text(f, 3)->setText(QStringLiteral("R-1"));
+    klicken(f, "Befehl7");  // no due date: no appointment
+    EXPECT_EQ(Terminliste.Anzahl, 0);
+    text(f, 5)->setText(QStringLiteral("15.04.2024"));
+    klicken(f, "Befehl7");
+    ASSERT_EQ(Terminliste.Anzahl, 1);
+    EXPECT_EQ(rechts_trimmen(Terminliste.Termin[1].Textzeile1), QStringLiteral("Meier Hans"));
+    EXPECT_EQ(rechts_trimmen(Terminliste.Termin[1].Textzeile2), QStringLiteral("Forderung:R-1"));
+    EXPECT_EQ(Terminliste.Termin[1].Art, 2);
+    EXPECT_TRUE(f.gespeichert());
+    // Neu keeps the dunning level and the address key, empties every text field.
+    kind<QComboBox>(f, QStringLiteral("Combo1"))->setCurrentIndex(3);
+    text(f, 18)->setText(QStringLiteral("Dr."));
+    taste(&f, Qt::Key_F5);
+    for (int nr : {1, 2, 3, 5, 18}) EXPECT_TRUE(text(f, nr)->text().isEmpty()) << nr;
+    EXPECT_EQ(kind<QComboBox>(f, QStringLiteral("Combo1"))->currentText(), QStringLiteral(" 3"));
+    // Enter and Down move on through the fields of the first page, Up moves back.
+    f.show();
+    f.activateWindow();
+    QApplication::processEvents();
+    const QList<QWidget*> folge{text(f, 1), text(f, 2), text(f, 3), text(f, 4), text(f, 5),
+                                text(f, 8), text(f, 6), kind<QPlainTextEdit>(f, QStringLiteral("Text7"))};
+    for (int i = 0; i + 1 < folge.size(); ++i) {
+        folge[i]->setFocus();
+        taste(folge[i], i % 2 ? Qt::Key_Down : Qt::Key_Return);
+        EXPECT_TRUE(folge[i + 1]->hasFocus()) << i;
+    }
+    folge[0]->setFocus();
+    taste(folge[0], Qt::Key_Up);
+    EXPECT_TRUE(folge.last()->hasFocus());
+}
+
+class Postenfenster60 : public PostenTest {};
+
+TEST_F(Postenfenster60, PostleitzahlUeberstehtSpeichernUndLaden) {
+    kreditor(QStringLiteral("Bauer"), QStringLiteral("Eva"), QStringLiteral("E-1"), QStringLiteral("5"));
+    Form60 f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Offene Posten-Liste (Kreditoren)"));
+    text(f, 1)->setText(QStringLiteral("Zulieferer"));
+    text(f, 7)->setText(QStringLiteral("Eva"));
+    text(f, 2)->setText(QStringLiteral("E-2"));
+    text(f, 4)->setText(QStringLiteral("99.90"));
+    text(f, 19)->setText(QStringLiteral("01067"));
+    text(f, 6)->setText(QStringLiteral("Dresden"));
+    taste(&f, Qt::Key_F2);
+    // Same first name, different surnames: two head lines.
+    EXPECT_EQ(zeilen(f, "List1")[0], text_fest(QStringLiteral("Bauer Eva"), 40));
+    EXPECT_EQ(zeilen(f, "List1")[2], text_fest(QStringLiteral("Zulieferer Eva"), 40));
+    kind<QListWidget>(f, QStringLiteral("List1"))->setCurrentRow(3);
+    EXPECT_EQ(text(f, 19)->text(), QStringLiteral("01067"));
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("bezeichnung17"))->text(), QStringLiteral("99,90"));
+    taste(&f, Qt::Key_F6);  // no dunning list here
+    EXPECT_EQ(drucker_.begonnen, 0);
+    meldungen_.antworten({ANTWORT_JA});
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie die Kreditoren abspeichern ?"));
+    kreditoren_laden(OP_Kreditoren_Pfad, QStringLiteral("KREDITOR"), 0);
+    ASSERT_EQ(Kreditoren_Letzter, 2);
+    EXPECT_EQ(Kreditorenliste[2].PLZ, QStringLiteral("01067"));
+    EXPECT_EQ(Kreditorenliste[2].Mahnstufe, 0);
+}
+
+TEST_F(Postenfenster60, AendernBehaeltNameUndAnschriftTerminAlsVerbindlichkeit) {
+    kreditor(QStringLiteral("Bauer"), QStringLiteral("Eva"), QStringLiteral("E-1"), QStringLiteral("5"));
+    Kreditorenliste[1].Strasse = QStringLiteral("Weg 1");
+    Form60 f;
+    for (int i = 0; i < 3; ++i) {
+        kind<QListWidget>(f, QStringLiteral("List1"))->setCurrentRow(1);
+        taste(&f, Qt::Key_F3);
+    }
+    ASSERT_EQ(Kreditoren_Letzter, 1);
+    EXPECT_EQ(Kreditorenliste[1].Name1, QStringLiteral("Bauer"));
+    EXPECT_EQ(Kreditorenliste[1].Name2, QStringLiteral("Eva"));
+    EXPECT_EQ(Kreditorenliste[1].Strasse, QStringLiteral("Weg 1"));
+    EXPECT_EQ(Kreditorenliste[1].Ort, QStringLiteral("Köln"));
+    kind<QListWidget>(f, QStringLiteral("List1"))->setCurrentRow(1);
+    klicken(f, "Befehl6");
+    ASSERT_EQ(Terminliste.Anzahl, 1);
+    EXPECT_EQ(rechts_trimmen(Terminliste.Termin[1].Textzeile2), QStringLiteral("Verbindlichkeit:E-1"));
+    EXPECT_EQ(Terminliste.Termin[1].Art, 3);
+    // Neu (F5) empties the fields and the remaining debt.
+    taste(&f, Qt::Key_F5);
+    EXPECT_TRUE(text(f, 1)->text().isEmpty());
+    EXPECT_TRUE(kind<QLabel>(f, QStringLiteral("bezeichnung17"))->text().isEmpty());
+    EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Bezeichnung15"))->text(), QStringLiteral("Summe"));
+}
+
+TEST_F(Postenfenster60, GroesseBleibtNachDemSchliessen) {
+    {
+        Form60 f;
+        f.resize(700, 500);
+        EXPECT_TRUE(f.close());
+    }
+    Form60 g;
+    EXPECT_EQ(g.size(), QSize(700, 500));
+}
+
+}  // namespace
