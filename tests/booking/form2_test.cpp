@@ -17,6 +17,7 @@
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "foundation/nummernkreise.h"
+#include "foundation/zugriffscodes.h"
 #include "platform/klang.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -579,6 +580,27 @@ TEST_F(Buchungsfenster, OffenerPostenOhneBuchungWirdBeimSchliessenGemeldet) {
     EXPECT_EQ(meldungen_.meldungen()[0].text,
               QStringLiteral("Der Offene Posten ist gespeichert, die Buchung dazu wurde aber nicht ausgeführt !"));
     nichts_gebucht();
+}
+
+// "OP" shows the open items of the debtors, only with the right of the open-item lists.
+TEST_F(Buchungsfenster, OpZeigtDieDebitorenMitDemRechtDerListen) {
+    QStringList gezeigt;
+    Fensteranzeige = [&gezeigt](const QString& name) { gezeigt << name; };
+    int verweigert = 0;
+    Dienstfenster d;
+    d.kein_zugriff_zeigen = [&verweigert] { ++verweigert; };
+    dienstfenster_setzen(d);
+    zugriffsrechte_vorbelegen();
+    oeffnen();
+    feld<QPushButton>("Command6")->click();
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("Form59")});
+    Zugriffsrechte.Benutzer[0].recht(8) = 0;
+    feld<QPushButton>("Command6")->click();
+    EXPECT_EQ(gezeigt.size(), 1);
+    EXPECT_EQ(verweigert, 1);
+    Fensteranzeige = nullptr;
+    dienstfenster_setzen({});
+    zugriffsrechte_vorbelegen();
 }
 
 TEST_F(Buchungsfenster, KontenfelderDatumUndBelegnummer) {

@@ -22,6 +22,7 @@
 #include "books/windows/hauptfenster_aktualisieren.h"
 #include "books/windows/mdiform1.h"
 #include "foundation/einstellungsspeicher.h"
+#include "payments/mahntexte.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
@@ -470,5 +471,22 @@ TEST_F(Programmstart, MahntexteGeschriebenOderAblehnungGemeldet) {
     EXPECT_FALSE(abgelehnt.ok());
     EXPECT_EQ(abgelehnt.abgelehnte_schluessel, 8);
     EXPECT_EQ(abgelehnt.abgelehnte_dateien, QStringList{mandantendatei_pfad()});
+    Mahntext = vorher;
+}
+
+// Reading the dunning texts: a client without the section keeps the default wording, a
+// key stored empty gives an empty line.
+TEST_F(Programmstart, MahntexteGelesenUeberDieVorgaben) {
+    Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO5.INI");
+    const auto vorher = Mahntext;
+    mahntext_vorbelegen();
+    const Hostmodul h = buchhaltung_hostmodul();
+    h.programm_texte_lesen(QStringLiteral("Mandant-FIRMA-"));
+    EXPECT_EQ(Mahntext, mahntext_vorgaben());
+    ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("Mandant-FIRMA-OP"), QStringLiteral("Mahntext2"), QString(),
+                                 mandantendatei_pfad()));
+    h.programm_texte_lesen(QStringLiteral("Mandant-FIRMA-"));
+    EXPECT_EQ(Mahntext[2], QString());
+    EXPECT_EQ(Mahntext[3], mahntext_vorgaben()[3]);
     Mahntext = vorher;
 }

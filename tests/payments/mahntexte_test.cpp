@@ -1,0 +1,62 @@
+// The dunning letter's default wording and the dunning layout window Form81c: the margins
+// it stores, the letter lines it only shows.
+#include "postentest.h"
+
+#include "foundation/einstellungsspeicher.h"
+#include "foundation/mahntexte.h"
+#include "foundation/mandantenkontext.h"
+#include "payments/mahntexte.h"
+#include "payments/windows/form81c.h"
+#include "platform/laufzeit.h"
+
+#include <QFile>
+
+namespace {
+
+class Mahntexte : public PostenTest {};
+
+TEST_F(Mahntexte, VorgabenZeileFuerZeile) {
+    Mahntext = {};
+    mahntext_vorbelegen();
+    const char* erwartet[9] = {
+        "",
+        "Sehr geehrte Damen und Herren,",
+        "Die unten aufgeführten Rechnungen sind bereits überfällig. Da auch wir unseren",
+        "Verpflichtungen pünktlich nachkommen müssen, bitten wir Sie um umgehenden Aus-",
+        "gleich dieser Posten.",
+        "Diese Aufstellung berücksichtigt Buchungen bis zum o. g. Datum.",
+        "Sollten Sie die fälligen Beträge bereits angewiesen haben, so betrachten Sie ",
+        "bitte dieses Schreiben als gegenstandslos.",
+        "Mit freundlichen Grüßen"};
+    for (int n = 0; n <= 8; ++n) EXPECT_EQ(Mahntext[size_t(n)], QString::fromUtf8(erwartet[n])) << n;
+}
+
+TEST_F(Mahntexte, LayoutfensterSpeichertDieRaenderNichtDieZeilen) {
+    Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO0.INI");
+    DruckLayout.Rand_links = 1;
+    DruckLayout.Rand_oben = 2;
+    Form81c f;
+    EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Formular-Generatur für Mahnungen"));
+    EXPECT_EQ(kind(f, QStringLiteral("Text58"))->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(kind(f, QStringLiteral("Mahntext(6)"))->text(), Mahntext[6]);
+    auto* links = kind(f, QStringLiteral("Text58"));
+    links->clear();
+    tippen(links, QStringLiteral("2,5"));
+    EXPECT_EQ(links->text(), QStringLiteral("2.5"));
+    kind(f, QStringLiteral("Text56"))->clear();
+    kind(f, QStringLiteral("Mahntext(1)"))->setText(QStringLiteral("Hallo"));
+    klicken(f, "Command3D1");
+    EXPECT_EQ(DruckLayout.Rand_links, 2.5);
+    EXPECT_EQ(DruckLayout.Rand_oben, 0);
+    EXPECT_EQ(Mahntext[1], QStringLiteral("Sehr geehrte Damen und Herren,"));
+    EXPECT_EQ(zahl_lesen(ini_lesen(QStringLiteral("Mandant-FIRMA-Drucken"), QStringLiteral("Rand_links"), QString(),
+                                   mandantendatei_pfad())),
+              2.5);
+    // Abbrechen stores nothing.
+    Form81c g;
+    kind(g, QStringLiteral("Text58"))->setText(QStringLiteral("7"));
+    klicken(g, "Command3D2");
+    EXPECT_EQ(DruckLayout.Rand_links, 2.5);
+}
+
+}  // namespace
