@@ -211,6 +211,13 @@ bool Postenfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
     return QWidget::eventFilter(objekt, ereignis);
 }
 
+bool Postenfenster::event(QEvent* ereignis) {
+    // Coming back to the window shows the list as it is now (the booking window may have
+    // added items); the chosen item stays chosen.
+    if (ereignis->type() == QEvent::WindowActivate && liste_) liste_anzeigen();
+    return QWidget::event(ereignis);
+}
+
 void Postenfenster::keyPressEvent(QKeyEvent* ereignis) {
     switch (ereignis->key()) {
     case Qt::Key_Escape: close(); return;

@@ -96,6 +96,7 @@ protected:
     const OffenerPostenSatz& gewaehlter_posten() const { return gemerkt_; }
     Postenart art() const { return angaben_.art; }
 
+    bool event(QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

@@ -4,7 +4,9 @@
 // dunning letter, storing and the closing question, and the creditors' postcodes.
 #include "postentest.h"
 
+#include "accounts/nachbardienste.h"
 #include "books/termine.h"
+#include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "lists/listenrahmen.h"
@@ -330,6 +332,36 @@ TEST_F(Postenfenster59, TerminNeuUndFeldfolge) {
     folge[0]->setFocus();
     taste(folge[0], Qt::Key_Up);
     EXPECT_TRUE(folge.last()->hasFocus());
+}
+
+TEST_F(Postenfenster59, AnschriftAusDemAdressbuch) {
+    Adressbuchanzeige = [](int16_t, int16_t) {
+        const std::pair<const char*, const char*> werte[] = {{"Anrede", "Herrn"},      {"Nachname", "Meier"},
+                                                             {"Vorname", "Hans"},      {"Straße", "Ring 3"},
+                                                             {"PLZ1", "50667"},        {"Ort1", "Köln"},
+                                                             {"kundennr", "K-42"},     {"Titel", "Dr."}};
+        for (const auto& [k, w] : werte)
+            ini_schreiben(QStringLiteral("Nexaro_Zwischenspeicher"), QString::fromUtf8(k), QString::fromUtf8(w),
+                          QStringLiteral("ABLAGE.INI"));
+        return true;
+    };
+    Form59 f;
+    klicken(f, "Command3D1");
+    Adressbuchanzeige = nullptr;
+    EXPECT_EQ(text(f, 15)->text(), QStringLiteral("Herrn"));
+    EXPECT_EQ(text(f, 1)->text(), QStringLiteral("Meier"));
+    EXPECT_EQ(text(f, 16)->text(), QStringLiteral("Meier"));
+    EXPECT_EQ(text(f, 17)->text(), QStringLiteral("Hans"));
+    EXPECT_EQ(text(f, 9)->text(), QStringLiteral("Ring 3"));
+    EXPECT_EQ(text(f, 19)->text(), QStringLiteral("50667"));
+    EXPECT_EQ(text(f, 10)->text(), QStringLiteral("Köln"));
+    EXPECT_EQ(text(f, 13)->text(), QStringLiteral("K-42"));
+    EXPECT_EQ(text(f, 18)->text(), QStringLiteral("Dr."));
+    // Nothing is stored until Hinzufügen; then the item sorts by the surname.
+    EXPECT_EQ(Debitoren_Letzter, 0);
+    klicken(f, "befehl2");
+    EXPECT_EQ(zeilen(f, "Outline2")[0], text_fest(QStringLiteral("Meier Hans"), 40));
+    EXPECT_EQ(Debitorenliste[1].Kundennummer, QStringLiteral("K-42"));
 }
 
 class Postenfenster60 : public PostenTest {};
