@@ -128,9 +128,13 @@ TEST_F(OffenePostenDruck, SeitenumbruchMitKopfAufJederSeite) {
     for (int i = 1; i <= OFFENE_POSTEN_MAX; ++i)
         Debitorenliste[size_t(i)] = posten(QStringLiteral("Kunde"), QString::number(i), QStringLiteral("R"), 1, 0);
     Debitoren_Letzter = OFFENE_POSTEN_MAX;
+    Druck_Linie = -1;
     opliste_drucken(ZIEL_DRUCKER, 0, Debitoren_Letzter);
     const auto s = seiten();
     ASSERT_GE(s.size(), 2);
+    // A frame and the nine column rules close every page but the last.
+    EXPECT_EQ(alle(Druckoperationsart::Rechteck).size(), s.size() - 1);
+    EXPECT_EQ(nur(s[0], Druckoperationsart::Linie).size(), 1 + 9);  // the rule under the heads, the column rules
     int zeilen = 0;
     for (const auto& seite : s) {
         EXPECT_NE(text_suchen(seite, QStringLiteral("Rest-Ford.")), nullptr);
@@ -178,6 +182,19 @@ TEST_F(OffenePostenDruck, MahnbriefNurMitDenPostenSeinesSchuldners) {
     ASSERT_NE(rest, nullptr);
     EXPECT_NEAR(ende(*rest), links() + breite(*rest, QLatin1Char('W'), 30) + 2 * breite(*rest, QLatin1Char('0'), 13),
                 1e-6);
+}
+
+TEST_F(OffenePostenDruck, MahnbriefInDerVorschauMitSchmalerMahnstufe) {
+    debitoren({posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("M-1"), 80, 30, {}, 2)});
+    Aufzeichnungsausgabe vorschau;
+    vorschauausgabe_setzen(&vorschau);
+    mahnliste_drucken(ZIEL_BILDSCHIRM, QStringLiteral("MeierHans"), 1);
+    vorschauausgabe_setzen(nullptr);
+    const Druckoperation* stufe = auf_zeile(vorschau.operationen, text_fest(QStringLiteral("M-1"), 20), QStringLiteral(" 2"));
+    ASSERT_NE(stufe, nullptr);
+    // On screen the level column ends 20 twips and four "0" after the remaining claim.
+    const double p4 = breite(*stufe, QLatin1Char('W'), 30) + 2 * breite(*stufe, QLatin1Char('0'), 13);
+    EXPECT_NEAR(ende(*stufe), links() + p4 + 20 + breite(*stufe, QLatin1Char('0'), 4), 1e-6);
 }
 
 TEST_F(OffenePostenDruck, MahnbriefOhneKundennummerNachNameUndAnschrift) {
