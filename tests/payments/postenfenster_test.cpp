@@ -9,6 +9,7 @@
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
+#include "foundation/meldungen.h"
 #include "lists/listenrahmen.h"
 #include "payments/windows/form59.h"
 #include "payments/windows/form60.h"
@@ -362,6 +363,33 @@ TEST_F(Postenfenster59, AnschriftAusDemAdressbuch) {
     klicken(f, "befehl2");
     EXPECT_EQ(zeilen(f, "Outline2")[0], text_fest(QStringLiteral("Meier Hans"), 40));
     EXPECT_EQ(Debitorenliste[1].Kundennummer, QStringLiteral("K-42"));
+}
+
+TEST_F(Postenfenster59, StatuszeileBeimFeldUndBuchenNochNichtVorhanden) {
+    QStringList status;
+    Hauptfensterzugang z;
+    z.statustext_setzen = [&status](const QString& t) { status << t; };
+    z.hilfetext_setzen = [&status](const QString& t) { status << QStringLiteral("Hilfe:") + t; };
+    hauptfensterzugang_setzen(z);
+    int fehlt = 0;
+    Dienstfenster d;
+    d.funktion_fehlt_zeigen = [&fehlt] { ++fehlt; };
+    dienstfenster_setzen(d);
+    Form59 f;
+    f.show();
+    f.activateWindow();
+    QApplication::processEvents();
+    text(f, 3)->setFocus();
+    EXPECT_TRUE(status.contains(QStringLiteral("Bitte Beleg-Nummer eingeben (bis 9 Stellen) ...")));
+    kind<QPushButton>(f, QStringLiteral("Befehl7"))->setFocus();
+    EXPECT_TRUE(status.contains(QString::fromUtf8("Speichern Sie diesen Termin in der Terminverwaltung (kein Vergessen)... ")));
+    EXPECT_TRUE(status.contains(QStringLiteral("Hilfe:Termine")));
+    // "Buchen" of the settlement group books nothing yet.
+    klicken(f, "Command1");
+    EXPECT_EQ(fehlt, 1);
+    EXPECT_TRUE(f.gespeichert());
+    hauptfensterzugang_setzen({});
+    dienstfenster_setzen({});
 }
 
 class Postenfenster60 : public PostenTest {};
