@@ -171,3 +171,39 @@ Babladung bab_laden(const QString& name) {
     BabTabelle = std::move(t);
     return Babladung::Gelesen;
 }
+
+bool bab_eingabe_plausibel(const Babfaktoren& f) {
+    std::array<double, 12> r{};
+    for (size_t i = 0; i < 12; ++i) r[i] = std::nearbyint(f[i]);
+    // Percentages a, b (columns 4, 5), c, d (6, 7), e, f (8, 9); amounts g, h, l, m, o, r.
+    const double a = r[0], b = r[1], g = r[2], h = r[3], c = r[4], d = r[5], l = r[6], m = r[7], e = r[8], ff = r[9],
+                 o = r[10], rr = r[11];
+    const bool ohne_aufwandsbetraege = g == 0 && l == 0 && o == 0;
+    const bool ohne_ertragsbetraege = h == 0 && m == 0 && rr == 0;
+    return (a == 100 && c == 0 && e == 0 && ohne_aufwandsbetraege) || (c == 100 && a == 0 && e == 0 && ohne_aufwandsbetraege) ||
+           (e == 100 && a == 0 && c == 0 && ohne_aufwandsbetraege) || (c == 100 && d == e && a == 0 && ohne_aufwandsbetraege) ||
+           (b == 100 && d == 0 && ff == 0 && ohne_ertragsbetraege) || (d == 100 && b == 0 && ff == 0 && ohne_ertragsbetraege) ||
+           (ff == 100 && b == 0 && d == 0 && ohne_ertragsbetraege) || (d == 100 && c == ff && b == 0 && ohne_ertragsbetraege) ||
+           (l == rr && b == 0 && d == 0 && ff == 0 && h == 0 && m == 0);
+}
+
+void bab_faktoren_setzen(BabSatz& zeile, const std::array<int16_t, 6>& modus, const Babfaktoren& f) {
+    zeile.Modus = modus;
+    for (size_t g = 0; g < 3; ++g) {
+        zeile.Prozent[2 * g] = f[4 * g];
+        zeile.Prozent[2 * g + 1] = f[4 * g + 1];
+        zeile.Betrag[2 * g] = f[4 * g + 2];
+        zeile.Betrag[2 * g + 1] = f[4 * g + 3];
+    }
+}
+
+Babfaktoren bab_faktoren(const BabSatz& zeile) {
+    Babfaktoren f{};
+    for (size_t g = 0; g < 3; ++g) {
+        f[4 * g] = zeile.Prozent[2 * g];
+        f[4 * g + 1] = zeile.Prozent[2 * g + 1];
+        f[4 * g + 2] = zeile.Betrag[2 * g];
+        f[4 * g + 3] = zeile.Betrag[2 * g + 1];
+    }
+    return f;
+}

@@ -66,3 +66,13 @@ enum class Babladung { Gelesen, Fremd, Beschaedigt, Fehlt };
 // checked first (its row count against the sheet's rows, every line present): a damaged
 // file leaves the sheet as it was. Rows above the file's count keep what they held.
 Babladung bab_laden(const QString& name);
+
+// The factor input of a row, in the order of the window's boxes: for each of the groups
+// II, III, IV the percentages of its two columns, then their amounts.
+using Babfaktoren = std::array<double, 12>;
+// True when the input fits one of the nine plausible patterns (each value rounded to a
+// whole number, halves to the even neighbour).
+bool bab_eingabe_plausibel(const Babfaktoren& f);
+// Fills the factors of a row (modes, percentages, amounts) from the input.
+void bab_faktoren_setzen(BabSatz& zeile, const std::array<int16_t, 6>& modus, const Babfaktoren& f);
+Babfaktoren bab_faktoren(const BabSatz& zeile);

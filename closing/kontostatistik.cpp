@@ -2,7 +2,10 @@
 
 #include "books/buecherdateien.h"
 #include "books/startwerte.h"
+#include "books/salden.h"
+#include "foundation/dateidienste.h"
 #include "foundation/meldungen.h"
+#include "platform/dateien.h"
 #include "platform/codepage.h"
 #include "platform/laufzeit.h"
 #include "platform/satzdatei.h"
@@ -83,4 +86,20 @@ Jahresstatistik jahresstatistik_rechnen(const QString& nummer) {
     }
     warten_beenden();
     return j;
+}
+
+bool saldosatz_lesen(int klasse, int slot, SaldoSatz& satz) {
+    satz = SaldoSatz();
+    try {
+        Satzdatei d;
+        d.oeffnen_lesend(datei_finden(jahresordner() + QStringLiteral("FSALDEN.DAT")), SALDOSATZ_LAENGE);
+        d.lesesperre_warten();
+        Satz s;
+        const bool gelesen = d.lesen(zellensatz(klasse, slot), s);
+        d.entsperren();
+        if (gelesen) satz = SaldoSatz::aus_satz(s);
+        return gelesen;
+    } catch (const Laufzeitfehler&) {
+        return false;
+    }
 }

@@ -2,6 +2,8 @@
 // The movements of one account through the open year: its month sums of the normal
 // bookings, its day sums and running balance over the 372 day slots, and the reader of
 // an account file that both use (also the cost-allocation sheet).
+#include "books/buecherdateien.h"
+
 #include <QString>
 
 #include <array>
@@ -45,3 +47,7 @@ struct Jahresstatistik {
 Jahresstatistik jahresstatistik_rechnen(const QString& nummer);
 // The slot of a day of a month; 0 for a date outside 1..31 / 1..12.
 int tagesslot(int tag, int monat);
+
+// The balance record of a cell from FSALDEN.DAT (read under a shared lock); false with zero
+// totals when the file cannot be read.
+bool saldosatz_lesen(int klasse, int slot, SaldoSatz& satz);

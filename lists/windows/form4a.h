@@ -29,6 +29,7 @@ private:
     void vorbuchungen();
     void termine();
     void afaliste();
+    void zwischenbilanz();  // Command5
     void bilanzgliederung();
     void monatsaufstellung();
     void gesamtuebersicht();

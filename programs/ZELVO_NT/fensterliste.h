@@ -22,13 +22,18 @@
 #include "books/windows/form65.h"
 #include "books/windows/form76b.h"
 #include "closing/windows/form115.h"
+#include "closing/windows/form116.h"
 #include "closing/windows/form16.h"
 #include "closing/windows/form12.h"
 #include "closing/windows/form110.h"
 #include "closing/windows/form25.h"
 #include "closing/windows/form6.h"
 #include "closing/windows/form66.h"
+#include "closing/windows/form49.h"
+#include "closing/windows/form57.h"
 #include "closing/windows/form69.h"
+#include "closing/windows/form8.h"
+#include "closing/windows/form84.h"
 #include "closing/windows/kostenrechnung.h"
 #include "foundation/windows/Form107.h"
 #include "foundation/windows/Form32.h"
@@ -100,6 +105,9 @@ inline const QHash<QString, Fensterbauer>& zelvo_fensterliste() {
         {QStringLiteral("Form81b"), fensterbauer<Form81b>()},
         {QStringLiteral("Form6"), fensterbauer<Form6>()},     {QStringLiteral("Form66"), fensterbauer<Form66>()},
         {QStringLiteral("Form25"), fensterbauer<Form25>()},   {QStringLiteral("Form110"), fensterbauer<Form110>()},
+        {QStringLiteral("Form57"), fensterbauer<Form57>()},   {QStringLiteral("Form84"), fensterbauer<Form84>()},
+        {QStringLiteral("Form49"), fensterbauer<Form49>()},   {QStringLiteral("Form8"), fensterbauer<Form8>()},
+        {QStringLiteral("Form116"), fensterbauer<Form116>()},
     };
     return fenster;
 }

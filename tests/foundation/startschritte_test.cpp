@@ -62,6 +62,8 @@ TEST_F(StartschritteTest, Dateiauswahl) {
     antwort.datei = programmordner() + QStringLiteral("Daten/konten.kpl");
     QString startordner = programmordner() + QStringLiteral("Daten/");
     EXPECT_EQ(dateiauswahl_zeigen(nullptr, 9, 1, startordner), programmordner() + QStringLiteral("Daten/KONTEN.KPL"));
+    // A name to store under keeps the spelling the user chose.
+    EXPECT_EQ(dateiauswahl_zeigen(nullptr, 9, 2, startordner, true), programmordner() + QStringLiteral("Daten/konten.kpl"));
     EXPECT_EQ(index, 9);
     EXPECT_EQ(aktion, 1);
     EXPECT_EQ(start, programmordner() + QStringLiteral("Daten"));

@@ -6,6 +6,7 @@
 #include "listentest.h"
 
 #include "closing/jahresabschluss.h"
+#include "closing/zwischenbilanz.h"
 #include "lists/bilanz_druck.h"
 
 #include <QFile>
@@ -77,6 +78,23 @@ TEST_F(Bilanzdruck, VerlustWirdAlsVerlustGedruckt) {
     EXPECT_STREQ(bilanz_ergebniswort(0, 9430.25, 5000), "Verlust");
     EXPECT_STREQ(bilanz_ergebniswort(1, 9430.25, 5000), "Gewinn");
     EXPECT_STREQ(bilanz_ergebniswort(0, 5, 5), "");
+}
+
+TEST_F(Bilanzdruck, ZwischenbilanzAusDerZwischentabelle) {
+    jahr_buchen();
+    zwischenbilanz_rechnen();
+    meldungen_.leeren();
+    bilanz_drucken(ZIEL_DRUCKER, 1);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    const auto s = seiten();
+    ASSERT_GE(s.size(), 3);
+    EXPECT_NE(text_suchen(s[0], QStringLiteral("Zwischenbilanz 2024: AKTIV-Seite, Stand: ") + heute()), nullptr);
+    // Debit balances in the Haben column, short code and name on every row, the interim's own result row.
+    EXPECT_EQ(zeile(s[0], QStringLiteral("        1200")), QStringList({"        1200", "Bank", "9720,00", "BK"}));
+    EXPECT_EQ(zeile(s[0], QStringLiteral("Summen")), QStringList({"Summen", "00", "14069,75"}));
+    EXPECT_NE(auf(s[2], "Gewinn", "1569,75"), nullptr);
+    EXPECT_EQ(zeile(s[2], QStringLiteral("Summen")), QStringList({"Summen", "5000,00", "5000,00"}));
+    Zwischenbilanztabelle = ZwischenbilanztabelleSatz();
 }
 
 TEST_F(Bilanzdruck, KurzformDrucktTitelUndSummen) {
