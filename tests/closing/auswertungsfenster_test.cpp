@@ -5,6 +5,7 @@
 
 #include "accounts/kontoauswahl.h"
 #include "books/jahreskopf.h"
+#include "closing/bilanzkennzahlen.h"
 #include "closing/bab.h"
 #include "closing/windows/auswertungshilfe.h"
 #include "closing/windows/form116.h"
@@ -335,6 +336,53 @@ TEST_F(Auswertungsfenster, BabZeilenFaktorenBerechnenUndLaden) {
     kind(f, QStringLiteral("befehl5"))->click();
     EXPECT_EQ(BabTabelle.anzahl, 4);
     EXPECT_EQ(g->rowCount(), 4 + 9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Kennzahlenauswertung, FormelnUndNullteiler) {
+    KennzahlenwerteSatz w;
+    w.Summe_Aktiv = 500;
+    w.Summe_Passiv = 800;
+    w.Altes_Eigenkapital = 1000;
+    w.Ertraege = 300;
+    w.Aufwendungen = 200;
+    w.Verbindlichkeiten_kurz = -250;  // liabilities are credit balances
+    w.Verbindlichkeiten_lang = -750;
+    w.Forderungen_kurz = 100;
+    w.Bank = 400;
+    w.Kasse = 100;
+    Kennzahlenauswertung a = kennzahlen_auswerten(w);
+    EXPECT_EQ(a.Gewinn_Verlust, -300);
+    EXPECT_EQ(a.Neues_Eigenkapital, 700);
+    EXPECT_EQ(a.Einfache_Rentabilitaet, -30);
+    EXPECT_EQ(a.Wirtschaftlichkeit, 150);
+    EXPECT_EQ(a.Cash_Flow, 100);
+    EXPECT_EQ(a.Rentabilitaet[0], -30);
+    EXPECT_EQ(a.Rentabilitaet[1], -24);
+    EXPECT_EQ(a.Rentabilitaet[2], -300.0 * 100 / 1750);
+    EXPECT_EQ(a.Rentabilitaet[3], -15);
+    EXPECT_EQ(a.Verschuldungsgrad, 1000.0 / 700);
+    EXPECT_EQ(a.Liquiditaet1, 2);
+    EXPECT_EQ(a.Liquiditaet2, 2.4);
+    // The scale is the largest ratio by its size, not the first one a chain of tests finds.
+    EXPECT_EQ(rentabilitaet_skala(a), 30);
+    a.Rentabilitaet = {10.0, 50.0, 20.0, -80.0};
+    EXPECT_EQ(rentabilitaet_skala(a), 80);
+
+    // Zero divisors: no old equity, no expenses, no liabilities, new equity 0.
+    w = KennzahlenwerteSatz();
+    w.Summe_Aktiv = w.Summe_Passiv = 100;
+    a = kennzahlen_auswerten(w);
+    EXPECT_FALSE(a.Einfache_Rentabilitaet);
+    EXPECT_FALSE(a.Wirtschaftlichkeit);
+    for (const auto& r : a.Rentabilitaet) EXPECT_FALSE(r);
+    EXPECT_FALSE(a.Verschuldungsgrad);
+    EXPECT_FALSE(a.Liquiditaet1);
+    EXPECT_FALSE(a.Liquiditaet2);
+    EXPECT_EQ(rentabilitaet_skala(a), 0.01);
 }
 
 }  // namespace
