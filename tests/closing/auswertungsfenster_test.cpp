@@ -177,6 +177,12 @@ TEST_F(Auswertungsfenster, KennzahlenMitLeerenVerhaeltnissenBeiNullteilern) {
     EXPECT_EQ(Kennzahlenwerte.Altes_Eigenkapital, 0);  // never replaced by 0.01
     EXPECT_EQ(text_von(leer, QStringLiteral("bezeichnung13")), QString());
     EXPECT_EQ(text_von(leer, QStringLiteral("Panel16")), QString());
+    // March, then the whole year again: the figures of the opening come back.
+    const QString jahr = text_von(leer, QStringLiteral("bezeichnung8"));
+    leer.periode_waehlen(3);
+    EXPECT_EQ(text_von(leer, QStringLiteral("bezeichnung8")), b(5000));  // 1400 +5000 -4000, 1200 +4000
+    leer.periode_waehlen(0);
+    EXPECT_EQ(text_von(leer, QStringLiteral("bezeichnung8")), jahr);
 
     // A = 500, P = 800, EK = 1000 (the edge case of the window), set through the year's figures.
     Jahresstatus = -1;  // the stored figures are used
