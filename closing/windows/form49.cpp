@@ -30,7 +30,7 @@ struct Feldzeile {
     const char* name;
     const char* beschriftung;
 };
-const std::array<std::vector<Feldzeile>, 6> SEITEN = {{
+const std::array<std::vector<Feldzeile>, 6> KENNZAHLENSEITEN = {{
     {{"bezeichnung8", "Summe AKTIV-Konten"}, {"bezeichnung9", "Summe PASSIV-Konten"}, {"bezeichnung10", "Gewinn"},
      {"bezeichnung11", "Verlust"}, {"bezeichnung6", "altes Eigenkapital"}, {"bezeichnung12", "neues Eigenkapital"}},
     {{"bezeichnung13", "%"}},
@@ -91,7 +91,7 @@ Form49::Form49(QWidget* eltern) : QWidget(eltern) {
         QWidget* seite = dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(i));
         auto* raster = new QGridLayout(seite);
         int zeile = 0;
-        for (const Feldzeile& f : SEITEN[size_t(i)]) {
+        for (const Feldzeile& f : KENNZAHLENSEITEN[size_t(i)]) {
             auto* l = new QLabel(QString::fromUtf8(f.beschriftung), seite);
             raster->addWidget(l, zeile, 0);
             raster->addWidget(anzeigefeld(seite, QString::fromLatin1(f.name)), zeile, 1);
