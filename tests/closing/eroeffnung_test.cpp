@@ -40,12 +40,6 @@ protected:
         Jahresliste = alte_jahre_;
         AbschlussJahr::TearDown();
     }
-    static Abschlussauftrag auftrag() {
-        Abschlussauftrag a;
-        a.GuV = QStringLiteral("8020");
-        a.SBK = QStringLiteral("8010");
-        return a;
-    }
     // "EBK aus SBK": the chosen year (the context's) opened in the takeover mode.
     bool naechstes_jahr() {
         JahrOffen = 0;
@@ -73,7 +67,7 @@ protected:
 
 TEST_F(Eroeffnung, DasNeueJahrBeginntMitDenSchlusssaldenDesAltenKontoFuerKonto) {
     jahr_buchen();
-    ASSERT_EQ(jahresabschluss_ausfuehren(auftrag()).ausgang, Abschlussausgang::Abgeschlossen);
+    ASSERT_EQ(jahresabschluss_ausfuehren(abschlussauftrag()).ausgang, Abschlussausgang::Abgeschlossen);
     ASSERT_EQ(Jahresstatus, -1);
     const SchlusssaldenTabelle alt = Schlusssalden;
     const QByteArray alte_salden = inhalt(QStringLiteral("FSALDEN.DAT"));
@@ -169,7 +163,7 @@ TEST_F(Eroeffnung, AusEinemOffenenJahrWirdNichtsUebernommen) {
 
 TEST_F(Eroeffnung, EinAbgebrochenerUebernahmemodusBleibtNichtStehen) {
     jahr_buchen();
-    ASSERT_EQ(jahresabschluss_ausfuehren(auftrag()).ausgang, Abschlussausgang::Abgeschlossen);
+    ASSERT_EQ(jahresabschluss_ausfuehren(abschlussauftrag()).ausgang, Abschlussausgang::Abgeschlossen);
     ASSERT_TRUE(naechstes_jahr());
     uebernahme_abbrechen();
     EXPECT_EQ(NeuesJahrModus, 0);

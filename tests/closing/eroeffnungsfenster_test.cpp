@@ -1,6 +1,7 @@
 // The opening-balance entry window Form12 and the takeover window Form69, driven through
 // their controls.
 #include "abschlussjahr.h"
+#include "steuerelemente.h"
 
 #include "books/eroeffnungsbilanz.h"
 #include "books/jahr_oeffnen.h"
@@ -23,13 +24,6 @@
 #include <QTableWidget>
 
 namespace {
-
-template <class T>
-T* kind(QWidget& w, const char* name) {
-    T* k = w.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(k, nullptr) << name;
-    return k;
-}
 
 class Eroeffnungsfenster : public AbschlussJahr {
 protected:
