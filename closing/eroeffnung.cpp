@@ -1,5 +1,6 @@
 #include "closing/eroeffnung.h"
 
+#include "accounts/kontenplan_export.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "books/buechersicherung.h"
@@ -13,11 +14,13 @@
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
+#include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "platform/satzdatei.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -350,5 +353,33 @@ bool eroeffnungszeile_buchen(Eroeffnungszeile& zeile, QObject* form, QString& fe
         fehler = QStringLiteral("Die Buchung ist fehlgeschlagen !");
         return false;
     }
+    return true;
+}
+
+int64_t journalsaetze_des_jahres() {
+    const QFileInfo journal(datei_finden(jahresordner() + QStringLiteral("FJOURNAL.KON")));
+    return journal.exists() ? journal.size() / JOURNALSATZ_LAENGE : 0;
+}
+
+bool kontenplan_ladbar() { return journalsaetze_des_jahres() < 2; }
+
+bool kontenplan_uebernehmen(QString datei, QString& fehler) {
+    fehler.clear();
+    if (!kontenplan_ladbar()) {
+        fehler = QStringLiteral("Es wurde bereits ein Kontenplan geladen. Ein weiterer Kontenplan kann nicht mehr geladen werden.");
+        return false;
+    }
+    if (!kontenplan_laden(datei)) return false;
+    warten_beginnen();
+    Kontentabelle = Exportkontentabelle;
+    const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    for (int slot = 0; slot < SLOTS; ++slot)
+        for (int klasse = 0; klasse < KLASSEN; ++klasse) {
+            const KontoSatz& k = kontozelle(klasse, slot);
+            if (!k.ist_konto() || !kontotext_als_dateiname_ok(k.Nummer)) continue;
+            if (QFileInfo::exists(kontenblatt_pfad(aktuelles_jahr(), k.Nummer))) continue;
+            kontenblatt_anlegen(k.Nummer, heute);  // a failure is reported; the next account follows
+        }
+    warten_beenden();
     return true;
 }

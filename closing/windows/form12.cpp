@@ -6,8 +6,12 @@
 #include "books/jahresspeicherung.h"
 #include "closing/eroeffnung.h"
 #include "closing/schlusssalden.h"
+#include "foundation/formate.h"
+#include "foundation/globale.h"
 #include "foundation/hostmodul.h"
+#include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
+#include "foundation/startschritte.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/zugriffscodes.h"
@@ -57,10 +61,12 @@ Form12::Form12(QWidget* eltern) : QDialog(eltern) {
     auto* befehl11 = dialogknopf(leiste, QStringLiteral("befehl11"), QStringLiteral("i_buchen"), QStringLiteral("Buchen"));
     auto* befehl5 = dialogknopf(leiste, QStringLiteral("Befehl5"), QStringLiteral("i_kont_p"), QStringLiteral("Konten-Pl."));
     auto* befehl6 = dialogknopf(leiste, QStringLiteral("Befehl6"), QStringLiteral("i_journa"), QStringLiteral("Journal"));
+    befehl8_ = new QPushButton(QStringLiteral("Konten&plan laden"), leiste);
+    befehl8_->setObjectName(QStringLiteral("Befehl8"));
     auto* befehl9 = new QPushButton(QStringLiteral("Kontenarten bestimm."), leiste);
     befehl9->setObjectName(QStringLiteral("befehl9"));
     auto* befehl10 = dialogknopf(leiste, QStringLiteral("Befehl10"), QStringLiteral("i_hilfe"), QStringLiteral("Hilfe"));
-    for (QPushButton* k : {befehl3_, befehl2, befehl4, befehl7_, befehl1_, befehl11, befehl5, befehl6, befehl9, befehl10})
+    for (QPushButton* k : {befehl3_, befehl2, befehl4, befehl8_, befehl7_, befehl1_, befehl11, befehl5, befehl6, befehl9, befehl10})
         knoepfe->addWidget(k);
     knoepfe->addStretch(1);
     statushilfe_anbinden(befehl3_, QStringLiteral("Es werden die Buchungen für das EBK gebildet ..."),
@@ -69,6 +75,8 @@ Form12::Form12(QWidget* eltern) : QDialog(eltern) {
                          QStringLiteral("Zwischenspeichern"));
     statushilfe_anbinden(befehl1_, QStringLiteral("Es wird ein Abschluß für die EBK gebildet ..."),
                          QStringLiteral("Abschluß EBK"));
+    statushilfe_anbinden(befehl8_, QStringLiteral("Sie können hier einen externen Kontenplan übernehmen ..."),
+                         QStringLiteral("Kontenplan übernehmen"));
     statuszeile_leeren_anbinden(leiste);
 
     auto* raster = new QGridLayout;
@@ -131,6 +139,11 @@ Form12::Form12(QWidget* eltern) : QDialog(eltern) {
                                this);
     hinweis->setObjectName(QStringLiteral("Label11"));
     spalte->addWidget(hinweis);
+    label13_ = new QLabel(QStringLiteral("HINWEIS: Ein Kontenplan muß vor dem Anlegen eines Kontos, bzw. Ausführen "
+                                         "einer Buchung erfolgen. Dies ist nur einmal möglich."),
+                          this);
+    label13_->setObjectName(QStringLiteral("Label13"));
+    spalte->addWidget(label13_);
 
     gitter_ = new QTableWidget(5, 6, this);
     gitter_->setObjectName(QStringLiteral("Gitter(0)"));
@@ -149,6 +162,14 @@ Form12::Form12(QWidget* eltern) : QDialog(eltern) {
     befehl7_->setEnabled(eroeffnung);
     befehl1_->setEnabled(eroeffnung);
     letzte_buchungen_zeigen(0, this);
+    // A chart is loaded before the first bookings only.
+    if (journalsaetze_des_jahres() > 4) {
+        befehl8_->hide();
+        label13_->hide();
+    }
+    // Enter and Down move on, Up back; the date is checked when it is left.
+    for (QWidget* w : std::initializer_list<QWidget*>{text5_, text6_, combo1_, combo2_, text3_, text4_, text1_, text2_})
+        w->installEventFilter(this);
 
     connect(combo1_, &QComboBox::editTextChanged, this, [this] { konto_anzeigen(combo1_, label9_); });
     connect(combo2_, &QComboBox::editTextChanged, this, [this] { konto_anzeigen(combo2_, label10_); });
@@ -156,6 +177,7 @@ Form12::Form12(QWidget* eltern) : QDialog(eltern) {
     connect(befehl4, &QPushButton::clicked, this, [this] { eingabefelder_leeren(); });
     connect(befehl7_, &QPushButton::clicked, this, [this] { eroeffnungsbilanz_zwischenspeichern(); });
     connect(befehl1_, &QPushButton::clicked, this, [this] { eroeffnungsbilanz_abschliessen(); });
+    connect(befehl8_, &QPushButton::clicked, this, [this] { kontenplan_laden(); });
     connect(befehl2, &QPushButton::clicked, this, [this] {
         fenster_zeigen(QStringLiteral("Form13"));
         kontenlisten_fuellen();
@@ -199,6 +221,9 @@ void Form12::eroeffnungsbuchung_buchen() {
     QString fehler;
     int feld = 0;
     warten_beginnen();
+    // After the first booking no chart can be loaded any more.
+    befehl8_->hide();
+    label13_->hide();
     const bool ok = eroeffnungszeile_buchen(z, this, fehler, feld);
     warten_beenden();
     if (!ok) {
@@ -234,7 +259,9 @@ void Form12::eroeffnungsbilanz_zwischenspeichern() {
     if (!jahresspeicherung_ausfuehren()) return;  // reported by the store; the window stays
     JahrOffen = 0;
     close();
+    // No year is open any more: opening it again brings the opening balance back.
     Jahresstatus = 0;
+    Mandantenkontext.Jahresordner.clear();
     hostmodul().hauptfenster_aktualisieren();
     if (Eroeffnungsfenster_alle_schliessen) Eroeffnungsfenster_alle_schliessen();
 }
@@ -256,6 +283,61 @@ void Form12::eroeffnungsbilanz_abschliessen() {
                    QStringLiteral("Mitteilung !"));
     hostmodul().hauptfenster_aktualisieren();
     if (Eroeffnungsfenster_alle_schliessen) Eroeffnungsfenster_alle_schliessen();
+}
+
+void Form12::kontenplan_laden() {
+    if (!kontenplan_ladbar()) {
+        meldung_zeigen(QStringLiteral("Es wurde bereits ein Kontenplan geladen. Ein weiterer Kontenplan kann nicht mehr "
+                                      "geladen werden."),
+                       MB_INFORMATION, QStringLiteral("Kontenplan laden"));
+        return;
+    }
+    const QString datei = dateiauswahl_zeigen(this, 9, 1, Programmordner);
+    if (datei.isEmpty()) return;
+    QString fehler;
+    if (!kontenplan_uebernehmen(datei, fehler)) {
+        if (!fehler.isEmpty()) meldung_zeigen(fehler, MB_INFORMATION, QStringLiteral("Kontenplan laden"));
+        return;
+    }
+    kontenlisten_fuellen();
+    for (int i = 0; i < 4; ++i) {
+        const int klasse[] = {Systemkonten.EBK_Klasse, Systemkonten.GuV_Klasse, Systemkonten.EK_Klasse, Systemkonten.SBK_Klasse};
+        const int slot[] = {Systemkonten.EBK_Slot, Systemkonten.GuV_Slot, Systemkonten.EK_Slot, Systemkonten.SBK_Slot};
+        if (auto* l = findChild<QLabel*>(QStringLiteral("label%1").arg(5 + i))) l->setText(systemkontonummer(klasse[i], slot[i]));
+    }
+    befehl8_->hide();
+    label13_->hide();
+}
+
+bool Form12::eventFilter(QObject* ziel, QEvent* e) {
+    if (e->type() == QEvent::FocusOut && ziel == text5_) {
+        statuszeile_setzen(QString(), QString());
+        QString t = text5_->text();
+        const QString geprueft = datum_pruefen(t, 1);
+        text5_->setText(geprueft);
+    } else if (e->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;
+        const bool runter = taste == Qt::Key_Down, hoch = taste == Qt::Key_Up;
+        if (enter || runter || hoch) {
+            // Field, then where Enter, Down and Up lead (none: the key keeps its own use).
+            const struct {
+                QWidget *feld, *enter, *runter, *hoch;
+            } wege[] = {
+                {text5_, text6_, text6_, text4_},   {text6_, combo1_, combo1_, text5_}, {combo1_, combo2_, nullptr, text6_},
+                {combo2_, text3_, nullptr, combo1_}, {text3_, text4_, text4_, combo2_},  {text4_, text1_, text1_, text3_},
+                {text1_, text2_, text2_, text4_},   {text2_, befehl3_, text5_, text1_},
+            };
+            for (const auto& w : wege) {
+                if (w.feld != ziel) continue;
+                QWidget* nach = enter ? w.enter : runter ? w.runter : w.hoch;
+                if (!nach) break;
+                nach->setFocus();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(ziel, e);
 }
 
 void Form12::keyPressEvent(QKeyEvent* e) {

@@ -1,7 +1,8 @@
 #pragma once
 // "Eröffnungsbilanz buchen": the opening balance of a year typed line by line (accounts
 // against EBK), stored unfinished with "Save>Ende" or closed for good with "Abschluß".
-// Both commands act only while the year is in the opening-balance state.
+// Both commands act only while the year is in the opening-balance state. A chart of
+// accounts can be loaded once, before the first booking.
 #include <QDialog>
 
 #include <functional>
@@ -25,9 +26,11 @@ public:
     void eingabefelder_leeren();                 // befehl4 "Neu"
     void eroeffnungsbilanz_zwischenspeichern();  // Befehl7 "Save>Ende"
     void eroeffnungsbilanz_abschliessen();       // befehl1 "Abschluß"
+    void kontenplan_laden();                     // Befehl8 "Konten&plan laden"
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* ziel, QEvent* e) override;
 
 private:
     void kontenlisten_fuellen();
@@ -36,6 +39,7 @@ private:
     QComboBox *combo1_, *combo2_;
     QLabel *label9_, *label10_;
     QCheckBox *check1_, *check2_;
-    QPushButton *befehl3_, *befehl7_, *befehl1_;
+    QPushButton *befehl3_, *befehl7_, *befehl1_, *befehl8_;
+    QLabel* label13_;
     QTableWidget* gitter_;
 };

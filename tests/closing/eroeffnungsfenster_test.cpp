@@ -3,6 +3,7 @@
 #include "abschlussjahr.h"
 #include "steuerelemente.h"
 
+#include "accounts/kontenplan_export.h"
 #include "books/eroeffnungsbilanz.h"
 #include "books/jahr_oeffnen.h"
 #include "closing/eroeffnung.h"
@@ -14,14 +15,22 @@
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
+#include "foundation/startschritte.h"
+#include "foundation/zugriffscodes.h"
 #include "platform/meldung.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -106,6 +115,110 @@ TEST_F(Eroeffnungsfenster, EineZeileOhneGueltigesDatumWirdAbgewiesen) {
     EXPECT_EQ(kind<QLabel>(f, "Label9")->text(), QStringLiteral("?"));
 }
 
+TEST_F(Eroeffnungsfenster, EnterUndPfeiltastenWandernUndDasDatumWirdBeimVerlassenGeprueft) {
+    Form12 f;
+    f.show();
+    zeile(f, "01.01", "1200", "8000", "");  // both accounts known: "EBK-Buchen" is there to go to
+    const struct {
+        const char* von;
+        int taste;
+        const char* nach;
+    } faelle[] = {
+        {"Text5", Qt::Key_Return, "Text6"},  {"Text5", Qt::Key_Down, "Text6"},   {"Text5", Qt::Key_Up, "Text4"},
+        {"Text6", Qt::Key_Return, "Combo1"}, {"Text6", Qt::Key_Up, "Text5"},     {"Combo1", Qt::Key_Return, "Combo2"},
+        {"Combo1", Qt::Key_Up, "Text6"},     {"Combo2", Qt::Key_Return, "Text3"}, {"Combo2", Qt::Key_Up, "Combo1"},
+        {"Text3", Qt::Key_Return, "Text4"},  {"Text3", Qt::Key_Up, "Combo2"},    {"Text4", Qt::Key_Down, "Text1"},
+        {"Text4", Qt::Key_Up, "Text3"},      {"Text1", Qt::Key_Return, "Text2"}, {"Text1", Qt::Key_Up, "Text4"},
+        {"Text2", Qt::Key_Return, "befehl3"}, {"Text2", Qt::Key_Down, "Text5"},  {"Text2", Qt::Key_Up, "Text1"},
+    };
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(std::string(c.von) + " " + std::to_string(c.taste));
+        QWidget* von = kind<QWidget>(f, c.von);
+        von->setFocus();
+        QKeyEvent e(QEvent::KeyPress, c.taste, Qt::NoModifier);
+        QApplication::sendEvent(von, &e);
+        ASSERT_NE(f.focusWidget(), nullptr);
+        EXPECT_EQ(f.focusWidget()->objectName(), QString::fromLatin1(c.nach));
+    }
+    // Down in an account field keeps its own use (the list).
+    QWidget* combo = kind<QWidget>(f, "Combo1");
+    combo->setFocus();
+    QKeyEvent runter(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(combo, &runter);
+    EXPECT_EQ(f.focusWidget(), combo);
+
+    // Leaving the date completes it to "dd.mm" of the year; a wrong one is said and replaced.
+    auto* datum = kind<QLineEdit>(f, "Text5");
+    const auto verlassen = [datum] {
+        QFocusEvent aus(QEvent::FocusOut);
+        QApplication::sendEvent(datum, &aus);
+    };
+    datum->setText(QStringLiteral("3.2"));
+    verlassen();
+    EXPECT_EQ(datum->text(), QStringLiteral("03.02"));
+    meldungen_.leeren();
+    datum->setText(QStringLiteral("31.02"));
+    verlassen();
+    EXPECT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_NE(datum->text(), QStringLiteral("31.02"));
+}
+
+// The chart is loaded once, before the first booking, and keeps every account file there is.
+TEST_F(Eroeffnungsfenster, KontenplanNurEinmalUndVorDenBuchungen) {
+    konto(1, 80, "1800", "PB", "Postbank", UMLAUF);
+    Exportkontentabelle = Kontentabelle;
+    Kontentabelle[1][80] = KontoSatz();
+    const QString plan = programmordner() + QStringLiteral("PLAN.KPL");
+    ASSERT_TRUE(kontenplan_schreiben(plan));
+    Exportkontentabelle = {};
+    int dialoge = 0;
+    dateiauswahlanzeige_setzen([&](QObject*, const QString&, int index, int, const QString&) {
+        ++dialoge;
+        EXPECT_EQ(index, 9);  // "Kontenplan (*.KPL)"
+        return Dateiauswahlergebnis{0, plan, {}};
+    });
+    const QByteArray bank = inhalt(QStringLiteral("F1200.KON"));
+    ASSERT_FALSE(bank.isEmpty());
+    {
+        Form12 f;
+        f.show();
+        ASSERT_TRUE(kind<QPushButton>(f, "Befehl8")->isVisible());
+        EXPECT_TRUE(kind<QLabel>(f, "Label13")->isVisible());
+        const int konten = kind<QComboBox>(f, "Combo1")->count();
+        kind<QPushButton>(f, "Befehl8")->click();
+        EXPECT_EQ(dialoge, 1);
+        EXPECT_EQ(Kontentabelle[1][80].Nummer, QStringLiteral("1800 "));
+        EXPECT_TRUE(QFileInfo::exists(pfad(QStringLiteral("F1800.KON"))));
+        EXPECT_EQ(inhalt(QStringLiteral("F1200.KON")), bank);  // an existing account file stays as it is
+        EXPECT_FALSE(kind<QPushButton>(f, "Befehl8")->isVisible());
+        EXPECT_FALSE(kind<QLabel>(f, "Label13")->isVisible());
+        EXPECT_EQ(kind<QComboBox>(f, "Combo1")->count(), konten + 1);  // the account lists know the new account
+    }
+    {
+        // Reopened: the chart can still be loaded until the first booking of the window.
+        Form12 f;
+        f.show();
+        ASSERT_TRUE(kind<QPushButton>(f, "Befehl8")->isVisible());
+        for (const char* soll : {"1200", "1800"}) {
+            zeile(f, "01.01", soll, "8000", "100");
+            kind<QPushButton>(f, "befehl3")->click();
+        }
+        EXPECT_FALSE(kind<QPushButton>(f, "Befehl8")->isVisible());
+    }
+    // With bookings in the journal a second chart is refused; nothing is loaded.
+    Kontentabelle[1][80] = KontoSatz();
+    Form12 f;
+    f.show();
+    ASSERT_TRUE(kind<QPushButton>(f, "Befehl8")->isVisible());  // fewer than five records
+    meldungen_.leeren();
+    kind<QPushButton>(f, "Befehl8")->click();
+    EXPECT_EQ(dialoge, 1);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Kontenplan laden"));
+    EXPECT_FALSE(Kontentabelle[1][80].ist_konto());
+    dateiauswahlanzeige_setzen({});
+}
+
 TEST_F(Eroeffnungsfenster, CheckboxHaeltDasKonto) {
     Form12 f;
     f.show();
@@ -135,10 +248,15 @@ TEST_F(Eroeffnungsfenster, SaveEndeNurImEroeffnungszustand) {
     Form12 f;
     f.show();
     ASSERT_TRUE(kind<QPushButton>(f, "Befehl7")->isEnabled());
+    const QString jahresordner = Mandantenkontext.Jahresordner;
     kind<QPushButton>(f, "Befehl7")->click();
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(kopfzustand(), QStringLiteral(" 2"));
+    // No year is open any more; the stored one keeps its opening balance for the next opening.
+    EXPECT_TRUE(Mandantenkontext.Jahresordner.isEmpty());
+    EXPECT_EQ(Jahresstatus, 0);
     EXPECT_EQ(JahrOffen, 0);
+    Mandantenkontext.Jahresordner = jahresordner;
+    EXPECT_EQ(kopfzustand(), QStringLiteral(" 2"));
 }
 
 TEST_F(Eroeffnungsfenster, AbschlussNachZweiFragen) {
@@ -181,6 +299,7 @@ protected:
         Form69::einrichten();
         Hostmodul h;
         h.mandant_auswaehlen = [this](int16_t) {
+            if (jahr_anlegen_) NeuanlageAngefordert = -1;  // left with "Jahr anlegen"
             if (!waehlen_) return;  // left without a year
             JahrOffen = 0;
             jahr_oeffnen(Mandantenkontext.Mandantenordner);
@@ -196,15 +315,12 @@ protected:
         Eroeffnungsfenster::TearDown();
     }
     QStringList alte_jahre_;
-    bool waehlen_ = true;
+    bool waehlen_ = true, jahr_anlegen_ = false;
 };
 
 TEST_F(Uebernahmefenster, SbkEinlesenUndEbkBilden) {
     jahr_buchen();
-    Abschlussauftrag a;
-    a.GuV = QStringLiteral("8020");
-    a.SBK = QStringLiteral("8010");
-    ASSERT_EQ(jahresabschluss_ausfuehren(a).ausgang, Abschlussausgang::Abgeschlossen);
+    ASSERT_EQ(jahresabschluss_ausfuehren(abschlussauftrag()).ausgang, Abschlussausgang::Abgeschlossen);
     meldungen_.leeren();
     Form69 f;
     f.show();
@@ -218,11 +334,45 @@ TEST_F(Uebernahmefenster, SbkEinlesenUndEbkBilden) {
     EXPECT_EQ(kind<QLabel>(f, "Bezeichnung4")->text(), kind<QLabel>(f, "bezeichnung7")->text());
     EXPECT_TRUE(kind<QLabel>(f, "Bezeichnung3")->text().trimmed().isEmpty());
     meldungen_.antworten({ANTWORT_OK, ANTWORT_OK});
+    // A user who may set the access codes is asked for the code afterwards.
+    Zugriffsrechte.Benutzerindex = 0;
+    Zugriffsrechte.Benutzer[0].recht(9) = -1;
+    QString abfrage;
+    QTimer antwort;
+    QObject::connect(&antwort, &QTimer::timeout, [&abfrage] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w->objectName() != QLatin1String("Form15")) return;
+        abfrage = w->objectName();
+        kind<QPushButton>(*w, "befehl1")->click();  // the prompt closes through its button only
+    });
+    antwort.start(10);
     kind<QPushButton>(f, "befehl3")->click();
+    antwort.stop();
+    EXPECT_EQ(abfrage, QStringLiteral("Form15"));
     EXPECT_EQ(Jahresstatus, 0);
     EXPECT_EQ(NeuesJahrModus, 0);
     EXPECT_EQ(buchungen(), 1 + 6);  // the header record and six opening bookings
     EXPECT_FALSE(f.isVisible());
+    const auto& m = meldungen_.meldungen();
+    EXPECT_TRUE(std::any_of(m.begin(), m.end(), [](const auto& x) {
+        return x.text == QStringLiteral("Aus Sicherheitsgründen, müssen Sie die Zugriffscodes neu aktivieren ...");
+    }));
+    zugriffsrechte_leeren();
+}
+
+TEST_F(Uebernahmefenster, JahrAnlegenInDerAuswahlIstKeineUebernahme) {
+    jahr_anlegen_ = true;
+    waehlen_ = false;
+    Form69 f;
+    f.show();
+    kind<QPushButton>(f, "befehl2")->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Also, ein neues Jahr kann ich hier nicht gebrauchen ! Bitte ein bestehendes Jahr laden !"));
+    EXPECT_EQ(NeuesJahrModus, 0);
+    EXPECT_TRUE(kind<QPushButton>(f, "befehl2")->isEnabled());
+    EXPECT_FALSE(kind<QPushButton>(f, "befehl3")->isEnabled());
+    NeuanlageAngefordert = 0;
 }
 
 TEST_F(Uebernahmefenster, AbgebrochenOhneUebernahmemodus) {
@@ -236,10 +386,7 @@ TEST_F(Uebernahmefenster, AbgebrochenOhneUebernahmemodus) {
     }
     // Chosen, then the window closed without booking.
     jahr_buchen();
-    Abschlussauftrag a;
-    a.GuV = QStringLiteral("8020");
-    a.SBK = QStringLiteral("8010");
-    ASSERT_EQ(jahresabschluss_ausfuehren(a).ausgang, Abschlussausgang::Abgeschlossen);
+    ASSERT_EQ(jahresabschluss_ausfuehren(abschlussauftrag()).ausgang, Abschlussausgang::Abgeschlossen);
     waehlen_ = true;
     Form69 f;
     f.show();
