@@ -11,6 +11,7 @@
 #include "closing/windows/form12.h"
 #include "closing/windows/form69.h"
 #include "closing/windows/kostenrechnung.h"
+#include "foundation/einstellungsspeicher.h"
 #include "foundation/formate.h"
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
@@ -420,6 +421,35 @@ TEST_F(Eroeffnungsfenster, KostenrechnungZeigtDenHinweisUndNurAbbrechenWirkt) {
         kind<QPushButton>(*f, "Befehl1")->click();
         EXPECT_FALSE(f->isVisible());
     }
+    dienstfenster_setzen(Dienstfenster());
+}
+
+// Each window takes its place and size from its own keys (in twips), the other its design
+// size; neither writes them back.
+TEST_F(Eroeffnungsfenster, KostenrechnungLiestIhreFensterschluessel) {
+    const QString ini = QStringLiteral("ZELVO_K.INI"), abschnitt = QStringLiteral("Fenster");
+    for (const auto& [schluessel, wert] : {std::pair{"KuL_Top", "1500"}, std::pair{"KuL_Left", "300"},
+                                          std::pair{"KuL_Width", "12000"}, std::pair{"KuL_Height", "4500"}})
+        ini_schreiben(abschnitt, QLatin1String(schluessel), QLatin1String(wert), ini);
+    const QByteArray gespeichert = datei_lesen(windowsordner() + ini);
+    Dienstfenster d;
+    d.funktion_fehlt_zeigen = [] {};
+    dienstfenster_setzen(d);
+    {
+        Form117 f;
+        f.show();
+        EXPECT_EQ(f.geometry(), QRect(20, 100, 800, 300));
+        f.move(200, 200);
+        kind<QPushButton>(f, "Befehl1")->click();
+    }
+    {
+        Form118 f;
+        f.show();
+        EXPECT_EQ(f.geometry().size(), QSize(600, 405));  // 9000 x 6075 twips
+        EXPECT_EQ(f.geometry().y(), 1040 / 15);
+        kind<QPushButton>(f, "Befehl1")->click();
+    }
+    EXPECT_EQ(datei_lesen(windowsordner() + ini), gespeichert);
     dienstfenster_setzen(Dienstfenster());
 }
 
