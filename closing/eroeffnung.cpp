@@ -366,7 +366,7 @@ bool kontenplan_ladbar() { return journalsaetze_des_jahres() < 2; }
 bool kontenplan_uebernehmen(QString datei, QString& fehler) {
     fehler.clear();
     if (!kontenplan_ladbar()) {
-        fehler = QStringLiteral("Es wurde bereits ein Kontenplan geladen. Ein weiterer Kontenplan kann nicht mehr geladen werden.");
+        fehler = KONTENPLAN_SCHON_GELADEN;
         return false;
     }
     if (!kontenplan_laden(datei)) return false;

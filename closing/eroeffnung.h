@@ -86,6 +86,8 @@ int64_t journalsaetze_des_jahres();
 // booking (its header record at most): a chart replaced under bookings would no longer
 // match their accounts.
 bool kontenplan_ladbar();
+inline const QString KONTENPLAN_SCHON_GELADEN =
+    QStringLiteral("Es wurde bereits ein Kontenplan geladen. Ein weiterer Kontenplan kann nicht mehr geladen werden.");
 // Loads the chart file (.KPL) in place of the whole chart in memory (every cell, the system
 // accounts' records included; the system-account positions stay) and gives every used
 // account its account file; an account file that exists already is kept as it is. Refused

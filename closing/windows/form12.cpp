@@ -285,20 +285,23 @@ void Form12::eroeffnungsbilanz_abschliessen() {
     if (Eroeffnungsfenster_alle_schliessen) Eroeffnungsfenster_alle_schliessen();
 }
 
-void Form12::kontenplan_laden() {
+bool eroeffnung_kontenplan_waehlen(QWidget* fenster, const std::function<void()>& gewaehlt) {
+    const QString titel = QStringLiteral("Kontenplan laden");
     if (!kontenplan_ladbar()) {
-        meldung_zeigen(QStringLiteral("Es wurde bereits ein Kontenplan geladen. Ein weiterer Kontenplan kann nicht mehr "
-                                      "geladen werden."),
-                       MB_INFORMATION, QStringLiteral("Kontenplan laden"));
-        return;
+        meldung_zeigen(KONTENPLAN_SCHON_GELADEN, MB_INFORMATION, titel);
+        return false;
     }
-    const QString datei = dateiauswahl_zeigen(this, 9, 1, Programmordner);
-    if (datei.isEmpty()) return;
+    const QString datei = dateiauswahl_zeigen(fenster, 9, 1, Programmordner);
+    if (datei.isEmpty()) return false;
+    if (gewaehlt) gewaehlt();
     QString fehler;
-    if (!kontenplan_uebernehmen(datei, fehler)) {
-        if (!fehler.isEmpty()) meldung_zeigen(fehler, MB_INFORMATION, QStringLiteral("Kontenplan laden"));
-        return;
-    }
+    if (kontenplan_uebernehmen(datei, fehler)) return true;
+    if (!fehler.isEmpty()) meldung_zeigen(fehler, MB_INFORMATION, titel);
+    return false;
+}
+
+void Form12::kontenplan_laden() {
+    if (!eroeffnung_kontenplan_waehlen(this)) return;
     kontenlisten_fuellen();
     for (int i = 0; i < 4; ++i) {
         const int klasse[] = {Systemkonten.EBK_Klasse, Systemkonten.GuV_Klasse, Systemkonten.EK_Klasse, Systemkonten.SBK_Klasse};
