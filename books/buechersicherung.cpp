@@ -72,11 +72,15 @@ bool Buechersicherung::anlegen(QString& fehler) {
     if (!sicherung_auf_platte(ziel))
         return abbrechen(QStringLiteral("Die Sicherung der Bücher kann nicht gespeichert werden."));
     try {
-        marke_.oeffnen(ziel + SICHERUNGSMARKE, 1, true);
+        // The mark is locked before it gets its name, so no opener finds it unheld while
+        // this program runs.
+        const QString neu = ziel + SICHERUNGSMARKE + QStringLiteral(".NEU");
+        marke_.oeffnen(neu, 1, true);
         marke_.sperren();
         const QByteArray text = text_nach_ansi(vorgang_);
         marke_.schreiben_bytes(0, text.constData(), size_t(text.size()));
         marke_.sync();
+        if (!QFile::rename(neu, ziel + SICHERUNGSMARKE)) throw Laufzeitfehler(75);
     } catch (const Laufzeitfehler& f) {
         return abbrechen(QStringLiteral("Die Sicherung der Bücher kann nicht gekennzeichnet werden: ") + fehlertext(f.nummer));
     }
@@ -107,7 +111,7 @@ bool Buechersicherung::zurueckschreiben(QString& fehler) {
     const QString jahr = jahresordner();
     const QString quelle = ordner();
     QStringList gesichert = dateien_in(quelle);
-    gesichert.removeAll(SICHERUNGSMARKE);
+    gesichert.removeIf([](const QString& name) { return name.startsWith(SICHERUNGSMARKE); });
     for (const QString& name : dateien_in(jahr)) {
         if (gesichert.contains(name)) continue;
         if (!QFile::remove(jahr + name)) {

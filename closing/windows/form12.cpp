@@ -182,6 +182,7 @@ Form12::Form12(QWidget* eltern) : QDialog(eltern) {
         fenster_zeigen(QStringLiteral("Form13"));
         kontenlisten_fuellen();
     });
+    befehl2_ = befehl2;
     connect(befehl11, &QPushButton::clicked, this, [] { fenster_zeigen(QStringLiteral("Form2")); });
     connect(befehl5, &QPushButton::clicked, this, [] { fenster_zeigen(QStringLiteral("Form109")); });
     connect(befehl6, &QPushButton::clicked, this, [] { fenster_zeigen(QStringLiteral("Form18")); });
@@ -351,6 +352,9 @@ void Form12::keyPressEvent(QKeyEvent* e) {
         return;
     case Qt::Key_F2:
         if (befehl3_->isVisible()) eroeffnungsbuchung_buchen();
+        return;
+    case Qt::Key_F3:
+        befehl2_->click();
         return;
     case Qt::Key_F4:
         eingabefelder_leeren();

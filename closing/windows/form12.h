@@ -46,7 +46,7 @@ private:
     QComboBox *combo1_, *combo2_;
     QLabel *label9_, *label10_;
     QCheckBox *check1_, *check2_;
-    QPushButton *befehl3_, *befehl7_, *befehl1_, *befehl8_;
+    QPushButton *befehl3_, *befehl7_, *befehl1_, *befehl8_, *befehl2_;
     QLabel* label13_;
     QTableWidget* gitter_;
 };

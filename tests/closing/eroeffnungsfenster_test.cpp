@@ -162,6 +162,18 @@ TEST_F(Eroeffnungsfenster, EnterUndPfeiltastenWandernUndDasDatumWirdBeimVerlasse
     verlassen();
     EXPECT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_NE(datum->text(), QStringLiteral("31.02"));
+
+    // F3 makes a new account (and the lists learn it), F4 empties the fields.
+    QStringList gezeigt;
+    Fensteranzeige = [&gezeigt](const QString& name) { gezeigt << name; };
+    for (int taste : {Qt::Key_F3, Qt::Key_F4}) {
+        QKeyEvent e(QEvent::KeyPress, taste, Qt::NoModifier);
+        QApplication::sendEvent(&f, &e);
+    }
+    Fensteranzeige = nullptr;
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("Form13")});
+    EXPECT_TRUE(datum->text().isEmpty());
+    EXPECT_TRUE(kind<QComboBox>(f, "Combo1")->currentText().isEmpty());
 }
 
 // The chart is loaded once, before the first booking, and keeps every account file there is.
