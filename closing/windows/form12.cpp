@@ -77,7 +77,19 @@ Form12::Form12(QWidget* eltern) : QDialog(eltern) {
                          QStringLiteral("Abschluß EBK"));
     statushilfe_anbinden(befehl8_, QStringLiteral("Sie können hier einen externen Kontenplan übernehmen ..."),
                          QStringLiteral("Kontenplan übernehmen"));
+    statushilfe_anbinden(befehl11, QStringLiteral("Es werden die normalen Buchungen durchgeführt ..."),
+                         QStringLiteral("Buchen"));
+    statushilfe_anbinden(befehl2, QStringLiteral("Es wird ein neues Konto angelegt ..."), QStringLiteral("Neues Konto"));
+    statushilfe_anbinden(befehl4, QStringLiteral("Die Eingabe-Felder werden gelöscht ..."), QStringLiteral("Neu"));
+    statushilfe_anbinden(befehl5, QStringLiteral("Es wird der Kontenplan angezeigt ..."), QStringLiteral("Kontenplan"));
+    statushilfe_anbinden(befehl6, QStringLiteral("Das Journal wird angezeigt ..."), QStringLiteral("Journal"));
+    statushilfe_anbinden(befehl10, QStringLiteral("Man kann sich eine Vorgehensweise zur Eröffnungsbilanz ansehen ..."),
+                         QStringLiteral("Hilfe"));
+    statushilfe_anbinden(befehl9, QStringLiteral("Sie können hier die Kontenarten bestimmen (Bilanzgliederung)"),
+                         QStringLiteral("Bilanzgliederung"));
     statuszeile_leeren_anbinden(leiste);
+    befehl5_ = befehl5;
+    befehl6_ = befehl6;
 
     auto* raster = new QGridLayout;
     text5_ = textfeld(this, "Text5", 5);
@@ -168,7 +180,8 @@ Form12::Form12(QWidget* eltern) : QDialog(eltern) {
         label13_->hide();
     }
     // Enter and Down move on, Up back; the date is checked when it is left.
-    for (QWidget* w : std::initializer_list<QWidget*>{text5_, text6_, combo1_, combo2_, text3_, text4_, text1_, text2_})
+    for (QWidget* w : std::initializer_list<QWidget*>{text5_, text6_, combo1_, combo2_, text3_, text4_, text1_, text2_,
+                                                      befehl5_, befehl6_, befehl7_, befehl8_})
         w->installEventFilter(this);
 
     connect(combo1_, &QComboBox::editTextChanged, this, [this] { konto_anzeigen(combo1_, label9_); });
@@ -313,12 +326,70 @@ void Form12::kontenplan_laden() {
     label13_->hide();
 }
 
+void Form12::konto_verlassen(QComboBox* feld, QComboBox* anderes) {
+    statuszeile_setzen(QString(), QString());
+    // The account's number, or nothing when the field names no account.
+    const auto nummer = [](QComboBox* c) {
+        QString t = c->currentText().left(5);
+        return konto_pruefen(t) && kontozelle(Kontoposition.Klasse, Kontoposition.Slot).ist_konto() ? trimmen(t)
+                                                                                                     : QString();
+    };
+    const QString eigene = nummer(feld);
+    if (eigene.isEmpty()) {
+        statuszeile_setzen(QStringLiteral("Dieses Konto gibt es nicht !"), QStringLiteral("?"));
+        befehl3_->setVisible(false);
+        return;
+    }
+    feld->setEditText(eigene);
+    const QString andere = nummer(anderes);
+    if (andere.isEmpty()) return;
+    anderes->setEditText(andere);
+    befehl3_->setVisible(true);
+}
+
 bool Form12::eventFilter(QObject* ziel, QEvent* e) {
-    if (e->type() == QEvent::FocusOut && ziel == text5_) {
+    // What the status line says while a field or button has the focus.
+    static const struct {
+        const char *name, *status, *hilfe;
+    } fokustexte[] = {
+        {"Befehl8", "Ein bestehender Kontenplan wird von Diskette geladen ...", "Export-Kontenplan"},
+        {"Befehl5", "Der aktuelle Kontenplan wird angezeigt ...", "Kontenplan"},
+        {"Befehl6", "Das aktuelle Journal wird angezeigt ...", "Journal"},
+        {"Befehl7", "Das bisherige EBK und die Buchungen werden gesichert ...", ""},
+        {"Combo1", "Bitte SOLL-Konto angeben ...", ""},
+        {"Combo2", "Bitte HABEN-Konto angeben ...", ""},
+        {"Text6", "Der Beleg kann 9 Zeilen lang sein ...", ""},
+        {"Text5", "Datumsformat : TT.MM", ""},
+        {"Text3", "Bitte positiven Betrag eingeben ... (123.45)", ""},
+        {"Text4", "Textzeile für Bemerkungen für diese Buchung ...", ""},
+        {"Text1", "Textzeile für Bemerkungen für diese Buchung ...", ""},
+        {"Text2", "Textzeile für Bemerkungen für diese Buchung ...", ""},
+    };
+    if (e->type() == QEvent::FocusIn) {
+        for (const auto& f : fokustexte)
+            if (ziel->objectName() == QLatin1String(f.name)) {
+                statuszeile_setzen(QString::fromUtf8(f.status), QString::fromUtf8(f.hilfe));
+                break;
+            }
+    } else if (e->type() == QEvent::FocusOut && ziel == text5_) {
         statuszeile_setzen(QString(), QString());
         QString t = text5_->text();
         const QString geprueft = datum_pruefen(t, 1);
         text5_->setText(geprueft);
+    } else if (e->type() == QEvent::FocusOut && (ziel == combo1_ || ziel == combo2_)) {
+        if (ziel == combo1_) konto_verlassen(combo1_, combo2_);
+        else konto_verlassen(combo2_, combo1_);
+    } else if (e->type() == QEvent::FocusOut) {
+        statuszeile_setzen(QString(), QString());
+    } else if (e->type() == QEvent::KeyRelease && (ziel == combo1_ || ziel == combo2_)) {
+        // An account field holds a number or short code of at most 5 characters.
+        auto* c = static_cast<QComboBox*>(ziel);
+        if (c->currentText().size() > 4) c->setEditText(c->currentText().left(5));
+    } else if (e->type() == QEvent::KeyPress && ziel == text5_ &&
+               static_cast<QKeyEvent*>(e)->text() == QLatin1String(",")) {
+        // A comma typed into the date is its point.
+        text5_->insert(QStringLiteral("."));
+        return true;
     } else if (e->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(e)->key();
         const bool enter = taste == Qt::Key_Return || taste == Qt::Key_Enter;

@@ -42,11 +42,12 @@ protected:
 private:
     void kontenlisten_fuellen();
     void konto_anzeigen(QComboBox* feld, QLabel* name);
+    void konto_verlassen(QComboBox* feld, QComboBox* anderes);
     QLineEdit *text5_, *text6_, *text3_, *text4_, *text1_, *text2_;
     QComboBox *combo1_, *combo2_;
     QLabel *label9_, *label10_;
     QCheckBox *check1_, *check2_;
-    QPushButton *befehl3_, *befehl7_, *befehl1_, *befehl8_, *befehl2_;
+    QPushButton *befehl3_, *befehl7_, *befehl1_, *befehl8_, *befehl2_, *befehl5_ = nullptr, *befehl6_ = nullptr;
     QLabel* label13_;
     QTableWidget* gitter_;
 };

@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -174,6 +175,82 @@ TEST_F(Eroeffnungsfenster, EnterUndPfeiltastenWandernUndDasDatumWirdBeimVerlasse
     EXPECT_EQ(gezeigt, QStringList{QStringLiteral("Form13")});
     EXPECT_TRUE(datum->text().isEmpty());
     EXPECT_TRUE(kind<QComboBox>(f, "Combo1")->currentText().isEmpty());
+}
+
+// Leaving an account field puts the account's number there or says it does not exist;
+// "EBK-Buchen" appears once both fields name accounts. The status line follows the focus
+// and the mouse; an account field holds five characters; a comma in the date is its point.
+TEST_F(Eroeffnungsfenster, KontofelderStatuszeileUndEingaben) {
+    QStringList status;
+    Hauptfensterzugang z;
+    z.statustext_setzen = [&](const QString& t) { status << t; };
+    z.hilfetext_setzen = [&](const QString& t) { status << QStringLiteral("Hilfe: ") + t; };
+    z.hilfezeile_zeigen = [](bool) {};
+    hauptfensterzugang_setzen(z);
+    Form12 f;
+    f.show();
+    auto* soll = kind<QComboBox>(f, "Combo1");
+    auto* haben = kind<QComboBox>(f, "Combo2");
+    auto* buchen = kind<QPushButton>(f, "befehl3");
+    const auto senden = [](QWidget* w, QEvent::Type art) {
+        QFocusEvent e(art);
+        QApplication::sendEvent(w, &e);
+    };
+
+    soll->setEditText(QStringLiteral("BK"));  // the bank's short code
+    senden(soll, QEvent::FocusOut);
+    EXPECT_EQ(soll->currentText(), QStringLiteral("1200"));
+    EXPECT_FALSE(buchen->isVisibleTo(&f));  // the credit field is still empty
+
+    haben->setEditText(QStringLiteral("9999"));
+    status.clear();
+    senden(haben, QEvent::FocusOut);
+    EXPECT_EQ(status.mid(status.size() - 2),
+              (QStringList{QStringLiteral("Dieses Konto gibt es nicht !"), QStringLiteral("Hilfe: ?")}));
+    EXPECT_FALSE(buchen->isVisibleTo(&f));
+    EXPECT_EQ(haben->currentText(), QStringLiteral("9999"));
+
+    haben->setEditText(QStringLiteral("EBK"));
+    senden(haben, QEvent::FocusOut);
+    EXPECT_EQ(haben->currentText(), QStringLiteral("8000"));
+    EXPECT_EQ(soll->currentText(), QStringLiteral("1200"));
+    EXPECT_TRUE(buchen->isVisibleTo(&f));
+
+    // Focus texts and a mouse-over text.
+    const struct {
+        const char *feld, *text;
+    } fokus[] = {{"Text5", "Datumsformat : TT.MM"},
+                 {"Text3", "Bitte positiven Betrag eingeben ... (123.45)"},
+                 {"Combo2", "Bitte HABEN-Konto angeben ..."},
+                 {"Befehl8", "Ein bestehender Kontenplan wird von Diskette geladen ..."}};
+    for (const auto& c : fokus) {
+        status.clear();
+        senden(kind<QWidget>(f, c.feld), QEvent::FocusIn);
+        EXPECT_EQ(status.value(0), QString::fromUtf8(c.text)) << c.feld;
+    }
+    status.clear();
+    auto* normal = kind<QPushButton>(f, "befehl11");
+    QMouseEvent bewegung(QEvent::MouseMove, QPointF(2, 2), normal->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(normal, &bewegung);
+    EXPECT_EQ(status.mid(0, 2), (QStringList{QStringLiteral("Es werden die normalen Buchungen durchgeführt ..."),
+                                   QStringLiteral("Hilfe: Buchen")}));
+    hauptfensterzugang_setzen({});
+
+    // Five characters at most in an account field, a comma typed into the date is a point.
+    soll->setEditText(QStringLiteral("1234567"));
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    QApplication::sendEvent(soll, &los);
+    EXPECT_EQ(soll->currentText(), QStringLiteral("12345"));
+    auto* datum = kind<QLineEdit>(f, "Text5");
+    datum->clear();
+    datum->setFocus();
+    for (const QChar c : QStringLiteral("03,02")) {
+        QKeyEvent taste(QEvent::KeyPress, c == QLatin1Char(',') ? int(Qt::Key_Comma) : Qt::Key_0 + c.digitValue(),
+                        Qt::NoModifier, QString(c));
+        QApplication::sendEvent(datum, &taste);
+    }
+    EXPECT_EQ(datum->text(), QStringLiteral("03.02"));
 }
 
 // The chart is loaded once, before the first booking, and keeps every account file there is.
