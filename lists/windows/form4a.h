@@ -29,6 +29,7 @@ private:
     void vorbuchungen();
     void termine();
     void afaliste();
+    void jahresabschluss();
     void bilanzgliederung();
     void monatsaufstellung();
     void gesamtuebersicht();
