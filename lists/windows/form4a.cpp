@@ -89,7 +89,7 @@ Form4a::Form4a(QWidget* eltern) : QWidget(eltern) {
     listenknopf("Label12", QStringLiteral("Dauerbuchungen"), "Command3D28", 4320, 720, OHNE_RECHT, &Form4a::nicht_vorhanden);
     listenknopf("Label13", QStringLiteral("Vorbuchungen"), "Command3D31", 4320, 1080, RECHT_AUSWERTUNGEN, &Form4a::vorbuchungen);
     listenknopf("Label14", QStringLiteral("Zwischenbilanz"), "Command5", 4320, 1440, RECHT_SCHLUSSBILANZ, &Form4a::zwischenbilanz);
-    listenknopf("Label15", QString::fromUtf8("Jahresabschluß"), "command2", 4320, 1800, RECHT_SCHLUSSBILANZ, &Form4a::nicht_vorhanden);
+    listenknopf("Label15", QString::fromUtf8("Jahresabschluß"), "command2", 4320, 1800, RECHT_SCHLUSSBILANZ, &Form4a::jahresabschluss);
     listenknopf("Label16", QString::fromUtf8("Steuersätze"), "Command3D40", 4320, 2160, OHNE_RECHT, nullptr);
     listenknopf("Label17", QStringLiteral("Bilanzgliederung"), "Command3D43", 4320, 2520, RECHT_BILANZGLIEDERUNG, &Form4a::bilanzgliederung);
     listenknopf("Label18", QStringLiteral("OP Debitoren"), "Command3D46", 4320, 2880, RECHT_AUSWERTUNGEN, &Form4a::nicht_vorhanden);
@@ -238,6 +238,8 @@ void Form4a::gesamtuebersicht() { gesamtuebersicht_des_jahres_drucken(); }
 
 // The interim balance sheet as the interim balance window last computed or loaded it.
 void Form4a::zwischenbilanz() { bilanz_drucken(druckziel_waehlen(QStringLiteral("Ausdruck der Zwischenbilanz ...")), 1); }
+
+void Form4a::jahresabschluss() { bilanz_drucken(druckziel_waehlen(QString::fromUtf8("Ausdruck des Jahresabschlusses ...")), 0); }
 
 void Form4a::bilanzgliederung() {
     bilanzgliederung_drucken(druckziel_waehlen(QStringLiteral("Ausdruck der Bilanzgliederung ...")));

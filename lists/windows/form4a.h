@@ -30,6 +30,7 @@ private:
     void termine();
     void afaliste();
     void zwischenbilanz();  // Command5
+    void jahresabschluss();
     void bilanzgliederung();
     void monatsaufstellung();
     void gesamtuebersicht();

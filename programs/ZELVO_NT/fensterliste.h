@@ -34,6 +34,7 @@
 #include "closing/windows/form69.h"
 #include "closing/windows/form8.h"
 #include "closing/windows/form84.h"
+#include "closing/windows/form98b.h"
 #include "closing/windows/kostenrechnung.h"
 #include "foundation/windows/Form107.h"
 #include "foundation/windows/Form32.h"
@@ -98,6 +99,7 @@ inline const QHash<QString, Fensterbauer>& zelvo_fensterliste() {
         {QStringLiteral("Form16"), fensterbauer<Form16>()},   {QStringLiteral("Form115"), fensterbauer<Form115>()},
         {QStringLiteral("Form12"), fensterbauer<Form12>()},   {QStringLiteral("Form69"), fensterbauer<Form69>()},
         {QStringLiteral("Form117"), fensterbauer<Form117>()}, {QStringLiteral("Form118"), fensterbauer<Form118>()},
+        {QStringLiteral("form98b"), fensterbauer<form98b>()},
         {QStringLiteral("Form30"), fensterbauer<Form30>()},   {QStringLiteral("Form29"), fensterbauer<Form29>()},
         {QStringLiteral("Form5"), fensterbauer<Form5>()},
         // One entry window: asked again, the open one comes to the front.

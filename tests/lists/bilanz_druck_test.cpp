@@ -7,9 +7,12 @@
 
 #include "closing/jahresabschluss.h"
 #include "closing/zwischenbilanz.h"
+#include "foundation/zugriffscodes.h"
 #include "lists/bilanz_druck.h"
+#include "lists/windows/form4a.h"
 
 #include <QFile>
+#include <QPushButton>
 
 namespace {
 
@@ -19,10 +22,7 @@ protected:
     void abschliessen(bool verlust) {
         jahr_buchen();
         if (verlust) ASSERT_TRUE(buchen("10", "30.06", "4000", "1200", 6000));
-        Abschlussauftrag a;
-        a.GuV = QStringLiteral("8020");
-        a.SBK = QStringLiteral("8010");
-        ASSERT_EQ(jahresabschluss_ausfuehren(a).ausgang, Abschlussausgang::Abgeschlossen);
+        ASSERT_EQ(jahresabschluss_ausfuehren(abschlussauftrag()).ausgang, Abschlussausgang::Abgeschlossen);
         Schlusssalden = {};  // the print reads the file
         meldungen_.leeren();
     }
@@ -65,6 +65,35 @@ TEST_F(Bilanzdruck, JahresabschlussDreiSeiten) {
     const Druckoperation* wort = auf(s[2], "Saldo", "Gewinn");
     ASSERT_NE(wort, nullptr);
     EXPECT_NEAR(wort->x1, 3 * 567, 1);
+}
+
+TEST_F(Bilanzdruck, DasDruckmenueDrucktDenJahresabschlussNachDerZielwahl) {
+    abschliessen(false);
+    Zugriffsrechte.Benutzerindex = 0;
+    Zugriffsrechte.Benutzer[0].Rechte.fill(-1);
+    QStringList titel;
+    Druckbeobachter b;
+    b.druckerauswahl_zeigen = [&titel](const QString& t) {
+        titel << t;
+        Druckzustand.Druckwahl = 1;  // the printer
+    };
+    druckbeobachter_setzen(b);
+    {
+        Form4a menue;
+        QPushButton* knopf = menue.findChild<QPushButton*>(QStringLiteral("command2"));
+        ASSERT_NE(knopf, nullptr);
+        EXPECT_FALSE(knopf->isHidden());  // the year is closed
+        knopf->click();
+    }
+    druckbeobachter_setzen({});
+    EXPECT_EQ(titel, QStringList{QStringLiteral("Ausdruck des Jahresabschlusses ...")});
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    // The sheet as the closing left it in ABSCHLUS.SBK, read anew for the print.
+    const auto s = seiten();
+    ASSERT_GE(s.size(), 3);
+    EXPECT_NE(text_suchen(s[0], QStringLiteral("Jahresabschluß 2024: AKTIV-Seite, Stand: ") + heute()), nullptr);
+    EXPECT_NE(auf(s[0], "        1200", "9720,00"), nullptr);
+    EXPECT_EQ(zeile(s[2], QStringLiteral("Saldo")), QStringList({"Saldo", "Gewinn", "1569,75"}));
 }
 
 TEST_F(Bilanzdruck, VerlustWirdAlsVerlustGedruckt) {

@@ -247,12 +247,12 @@ TEST_F(Druckmenue, DieUebrigenListenknoepfe) {
     // The lists not in this program yet show the not-available notice; two buttons do nothing.
     titel_.clear();
     drucker_.begonnen = 0;
-    for (const char* k : {"command2", "Command3D46", "Command3D49", "Command3D28"})
+    for (const char* k : {"Command3D46", "Command3D49", "Command3D28"})
         klicken(QLatin1String(k));
-    EXPECT_EQ(fehlt_, 4);
+    EXPECT_EQ(fehlt_, 3);
     klicken(QStringLiteral("Command3D25"));
     klicken(QStringLiteral("Command3D40"));
-    EXPECT_EQ(fehlt_, 4);
+    EXPECT_EQ(fehlt_, 3);
     EXPECT_TRUE(titel_.isEmpty());
     EXPECT_EQ(drucker_.begonnen, 0);
 }
