@@ -23,6 +23,11 @@ inline KontoauswahlSatz Kontoauswahl;
 inline int16_t Auszugsart = 0;
 inline QString Blattname;
 
+// The open mode a window sets before it opens another: 2 hands the account number in
+// Aufrufkonto over (the account statement to the statistics window), 0 nothing.
+inline int16_t Aufrufmodus = 0;
+inline QString Aufrufkonto;
+
 // The number of the line last taken in the short chart (5 characters) or empty: the
 // result of konto_auswaehlen.
 inline QString Kurzplanwahl;

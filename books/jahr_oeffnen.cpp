@@ -1,6 +1,7 @@
 #include "books/jahr_oeffnen.h"
 
 #include "books/buchen.h"
+#include "books/buechersicherung.h"
 #include "books/buchung_aendern.h"
 #include "books/buecherdateien.h"
 #include "books/eroeffnungsbilanz.h"
@@ -183,6 +184,9 @@ void systemkonten_zuordnen() {
 
 bool jahresdaten_laden(QObject* form) {
     if (JahrOffen) return true;
+    // A change of the books that a killed program left half-way is undone before anything
+    // of the year is read.
+    if (!unterbrochene_aenderungen_zuruecksetzen()) return false;
     einstellungen_laden(-1);
     direktbearbeitung_code_lesen();
     if (!QFileInfo::exists(datei_finden(jahresordner() + QStringLiteral("fkonten.dat")))) {

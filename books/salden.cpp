@@ -8,6 +8,7 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
+#include <QFileInfo>
 #include <QVariant>
 
 #include <array>

@@ -84,3 +84,36 @@ void bilanzkennzahlen_rechnen(int16_t periode) {
     w.Neues_Eigenkapital = w.Altes_Eigenkapital + w.Summe_Aktiv - w.Summe_Passiv;
     warten_beenden();
 }
+
+namespace {
+std::optional<double> geteilt(double zaehler, double nenner) {
+    if (nenner == 0) return std::nullopt;
+    return zaehler / nenner;
+}
+}  // namespace
+
+Kennzahlenauswertung kennzahlen_auswerten(const KennzahlenwerteSatz& w) {
+    Kennzahlenauswertung a;
+    const double ek = w.Altes_Eigenkapital;
+    a.Gewinn_Verlust = w.Summe_Aktiv - w.Summe_Passiv;
+    a.Neues_Eigenkapital = ek + w.Summe_Aktiv - w.Summe_Passiv;
+    const double g = a.Gewinn_Verlust;
+    a.Einfache_Rentabilitaet = geteilt(g * 100, ek);
+    a.Wirtschaftlichkeit = geteilt(w.Ertraege * 100, w.Aufwendungen);
+    a.Cash_Flow = w.Ertraege - w.Aufwendungen;
+    const double vkk = std::fabs(w.Verbindlichkeiten_kurz), vkl = std::fabs(w.Verbindlichkeiten_lang);
+    a.Rentabilitaet = {geteilt(g * 100, ek), geteilt(g * 100, ek + vkk), geteilt(g * 100, ek + vkl),
+                       geteilt(g * 100, ek + vkk + vkl)};
+    a.Verschuldungsgrad = geteilt(vkk + vkl, a.Neues_Eigenkapital);
+    const double k = std::fabs(w.Kasse), b = std::fabs(w.Bank), fk = std::fabs(w.Forderungen_kurz);
+    a.Liquiditaet1 = geteilt(k + b, vkk);
+    a.Liquiditaet2 = geteilt(b + k + fk, vkk);
+    return a;
+}
+
+double rentabilitaet_skala(const Kennzahlenauswertung& a) {
+    double m = 0;
+    for (const std::optional<double>& r : a.Rentabilitaet)
+        if (r) m = std::max(m, std::fabs(*r));
+    return m == 0 ? 0.01 : m;
+}

@@ -1,7 +1,9 @@
 #include "closing/eroeffnung.h"
 
+#include "accounts/kontenplan_export.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
+#include "books/buechersicherung.h"
 #include "books/jahr_anlegen.h"
 #include "books/jahr_oeffnen.h"
 #include "books/jahreskopf.h"
@@ -12,11 +14,13 @@
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
+#include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "platform/satzdatei.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -143,6 +147,8 @@ bool eroeffnungsbilanz_buchen(const QString& beleg, const QString& datum, QObjec
         return false;
     }
     warten_beginnen();
+    // One run for all rows: the books are held for it and flushed once at its end.
+    buchungslauf_beginnen();
     for (int seite = 0; seite <= 1; ++seite)
         for (const Uebernahmezeile& z : Uebernahmeseiten[size_t(seite)].zeilen) {
             if (z.Titel) continue;
@@ -157,6 +163,7 @@ bool eroeffnungsbilanz_buchen(const QString& beleg, const QString& datum, QObjec
                                   : eroeffnung_buchen(beleg, datum, ebk, konto, -v, text1, form);
             if (!ok) {
                 // What is booked stays; the rest can be booked by hand in the opening balance.
+                buchungslauf_beenden();
                 NeuesJahrModus = 0;
                 Jahresstatus = 2;
                 JahrOffen = 0;
@@ -170,6 +177,19 @@ bool eroeffnungsbilanz_buchen(const QString& beleg, const QString& datum, QObjec
             statuszeile_setzen(konto.nummer + QLatin1Char('/') + ebk.nummer + QStringLiteral(" : ") + zahl_text(v),
                                QString());
         }
+    if (!buchungslauf_beenden()) {
+        // The run's bookings did not all reach the disk (reported): the opening balance
+        // stays open for a look at the journal and the entry by hand.
+        NeuesJahrModus = 0;
+        Jahresstatus = 2;
+        JahrOffen = 0;
+        jahresspeicherung_ausfuehren();
+        Uebernahmeseiten = {};
+        warten_beenden();
+        fehler = QStringLiteral("Die Eröffnungsbilanz konnte nicht vollständig gespeichert werden ! "
+                                "Bitte die Buchungen im Journal prüfen und fehlende in der Eröffnungsbilanz nachholen.");
+        return false;
+    }
     Jahresstatus = 0;
     JahrOffen = 1;
     NeuesJahrModus = 0;
@@ -212,12 +232,15 @@ bool eroeffnungsbilanz_abschluss_buchen(const QString& beleg, const QString& dat
         d.oeffnen(pfad, KONTENBLATTSATZ_LAENGE, false);
         d.sperren();
         try {
-            const int64_t anzahl = d.anzahl();
-            for (int64_t nr = 2; nr <= anzahl; ++nr) {
-                const Satz s = d.lesen(nr);
-                ergebnis.soll = cent_runden(ergebnis.soll + s.zahl(32));
-                ergebnis.haben = cent_runden(ergebnis.haben + s.zahl(40));
-            }
+            bool kopf = true;
+            saetze_blockweise_lesen(d, [&](const char* saetze, int64_t anzahl) {
+                for (int64_t i = kopf ? 1 : 0; i < anzahl; ++i) {
+                    const char* satz = saetze + i * KONTENBLATTSATZ_LAENGE;
+                    ergebnis.soll = cent_runden(ergebnis.soll + satzzahl(satz + 32));
+                    ergebnis.haben = cent_runden(ergebnis.haben + satzzahl(satz + 40));
+                }
+                kopf = false;
+            });
         } catch (...) {
             d.entsperren();
             throw;
@@ -231,23 +254,44 @@ bool eroeffnungsbilanz_abschluss_buchen(const QString& beleg, const QString& dat
     ergebnis.altes_eigenkapital = ergebnis.haben - ergebnis.soll;
     const double d = cent_runden(std::abs(ergebnis.altes_eigenkapital));
     const QString text1 = QStringLiteral("AB Eigenkapital");
+
+    // All or nothing: the books are copied first; when the booking or the store of the year
+    // fails, the books are put back and the opening balance stays open.
+    Buechersicherung sicherung(QStringLiteral("EROEFFNUNG.SIK"), QStringLiteral("Abschluß der Eröffnungsbilanz"));
+    QString grund;
+    if (!sicherung.anlegen(grund)) {
+        fehler = grund + QStringLiteral("\rDie Eröffnungsbilanz bleibt offen.");
+        return false;
+    }
+    const int16_t status = Jahresstatus, offen = JahrOffen;
+    const KennzahlenwerteSatz kennzahlen = Kennzahlenwerte;
+    const auto letzte = LetzteBuchungen;
+    const auto zurueck = [&](const QString& was) {
+        Jahresstatus = status;
+        JahrOffen = offen;
+        Kennzahlenwerte = kennzahlen;
+        LetzteBuchungen = letzte;
+        ergebnis.gebucht = false;
+        QString fehler2;
+        if (sicherung.zurueckschreiben(fehler2))
+            fehler = was + QStringLiteral("\rDie Bücher sind wieder wie vor dem Abschluß; die Eröffnungsbilanz bleibt offen.");
+        else
+            fehler = was + QStringLiteral("\rDie Bücher konnten nicht zurückgeschrieben werden: ") + fehler2 +
+                     QStringLiteral("\rDer Stand vor dem Abschluß liegt im Ordner ") + sicherung.ordner() +
+                     QLatin1Char('.');
+        return false;
+    };
     if (d > 0) {
         const bool ok = ergebnis.haben > ergebnis.soll ? eroeffnung_buchen(beleg, datum, ebk, ek, d, text1, form)
                                                        : eroeffnung_buchen(beleg, datum, ek, ebk, d, text1, form);
-        if (!ok) {
-            fehler = QStringLiteral("Die Buchung des Eigenkapitals ist fehlgeschlagen ! "
-                                    "Die Eröffnungsbilanz bleibt offen.");
-            return false;
-        }
+        if (!ok) return zurueck(QStringLiteral("Die Buchung des Eigenkapitals ist fehlgeschlagen !"));
         ergebnis.gebucht = true;
     }
     Kennzahlenwerte.Altes_Eigenkapital = ergebnis.altes_eigenkapital;
     Jahresstatus = 0;
     JahrOffen = 1;
-    if (!jahresspeicherung_ausfuehren()) {
-        fehler = QStringLiteral("Das Jahr konnte nicht gespeichert werden !");
-        return false;
-    }
+    if (!jahresspeicherung_ausfuehren()) return zurueck(QStringLiteral("Das Jahr konnte nicht gespeichert werden !"));
+    if (!sicherung.abschliessen(false, grund)) return zurueck(grund);
     if (!saldendatei_oeffnen())
         meldung_zeigen(QStringLiteral("Datei wird bereits benutzt ! Bitte beenden !"), MB_AUSRUF,
                        QStringLiteral("Fehler !"));
@@ -309,5 +353,33 @@ bool eroeffnungszeile_buchen(Eroeffnungszeile& zeile, QObject* form, QString& fe
         fehler = QStringLiteral("Die Buchung ist fehlgeschlagen !");
         return false;
     }
+    return true;
+}
+
+int64_t journalsaetze_des_jahres() {
+    const QFileInfo journal(datei_finden(jahresordner() + QStringLiteral("FJOURNAL.KON")));
+    return journal.exists() ? journal.size() / JOURNALSATZ_LAENGE : 0;
+}
+
+bool kontenplan_ladbar() { return journalsaetze_des_jahres() < 2; }
+
+bool kontenplan_uebernehmen(QString datei, QString& fehler) {
+    fehler.clear();
+    if (!kontenplan_ladbar()) {
+        fehler = KONTENPLAN_SCHON_GELADEN;
+        return false;
+    }
+    if (!kontenplan_laden(datei)) return false;
+    warten_beginnen();
+    Kontentabelle = Exportkontentabelle;
+    const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    for (int slot = 0; slot < SLOTS; ++slot)
+        for (int klasse = 0; klasse < KLASSEN; ++klasse) {
+            const KontoSatz& k = kontozelle(klasse, slot);
+            if (!k.ist_konto() || !kontotext_als_dateiname_ok(k.Nummer)) continue;
+            if (QFileInfo::exists(kontenblatt_pfad(aktuelles_jahr(), k.Nummer))) continue;
+            kontenblatt_anlegen(k.Nummer, heute);  // a failure is reported; the next account follows
+        }
+    warten_beenden();
     return true;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 class QObject;
@@ -78,3 +79,18 @@ struct Eroeffnungszeile {
     QString Beleg, Datum, Soll, Haben, Betrag, Text1, Text2, Text3;
 };
 bool eroeffnungszeile_buchen(Eroeffnungszeile& zeile, QObject* form, QString& fehler, int& fehlerfeld);
+
+// The records of the year's journal, its header record included (0 without a journal).
+int64_t journalsaetze_des_jahres();
+// A chart of accounts is loaded for an opening balance only while the journal holds no
+// booking (its header record at most): a chart replaced under bookings would no longer
+// match their accounts.
+bool kontenplan_ladbar();
+inline const QString KONTENPLAN_SCHON_GELADEN =
+    QStringLiteral("Es wurde bereits ein Kontenplan geladen. Ein weiterer Kontenplan kann nicht mehr geladen werden.");
+// Loads the chart file (.KPL) in place of the whole chart in memory (every cell, the system
+// accounts' records included; the system-account positions stay) and gives every used
+// account its account file; an account file that exists already is kept as it is. Refused
+// (false, fehler) when the journal holds a booking; false without a reason when the file
+// holds no chart (a missing file or a foreign tag) or could not be read (reported).
+bool kontenplan_uebernehmen(QString datei, QString& fehler);

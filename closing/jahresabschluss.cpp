@@ -3,6 +3,7 @@
 #include "accounts/jahresdienste.h"
 #include "accounts/kontenarten.h"
 #include "books/buchen.h"
+#include "books/buechersicherung.h"
 #include "books/buecherdateien.h"
 #include "books/jahr_anlegen.h"
 #include "books/jahreskopf.h"
@@ -16,14 +17,7 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -105,80 +99,6 @@ bool sperrbar(const QString& name, QString& fehler) {
     }
 }
 
-// --- the copy of the books ---------------------------------------------------------------------
-
-namespace fs = std::filesystem;
-
-fs::path pfad_von(const QString& p) { return fs::path(p.toStdString()); }
-
-// Writes everything of the file system that holds the folder to the disk (one call for
-// many files). False when it failed.
-bool ordner_auf_platte(const QString& ordner) {
-    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY);
-    const bool ok = fd >= 0 && ::syncfs(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    return ok;
-}
-
-QStringList buecherdateien_des_jahres() {
-    QDir ordner(jahresordner());
-    return ordner.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-}
-
-bool sichern(QString& fehler) {
-    const QString ordner = jahresordner();
-    const QString ziel = ordner + ABSCHLUSS_SICHERUNG;
-    std::error_code ec;
-    fs::remove_all(pfad_von(ziel), ec);
-    if (ec || !QDir().mkpath(ziel)) {
-        fehler = QStringLiteral("Der Ordner %1 für die Sicherung kann nicht angelegt werden.").arg(ABSCHLUSS_SICHERUNG);
-        return false;
-    }
-    for (const QString& name : buecherdateien_des_jahres()) {
-        fs::copy_file(pfad_von(ordner + name), pfad_von(ziel + QLatin1Char('/') + name),
-                      fs::copy_options::overwrite_existing, ec);
-        if (ec) {
-            fehler = QStringLiteral("Die Datei %1 kann nicht gesichert werden: %2")
-                         .arg(name, QString::fromLocal8Bit(ec.message().c_str()));
-            return false;
-        }
-    }
-    // The copy is on the disk before the first booking.
-    const bool ok = ordner_auf_platte(ziel);
-    if (!ok) fehler = QStringLiteral("Die Sicherung der Bücher kann nicht gespeichert werden.");
-    return ok;
-}
-
-// Puts every file of the copy back (each through a temporary file and a rename) and
-// removes the files the closing made. False with the reason when something stayed.
-bool zuruecksichern(QString& fehler) {
-    for (int i = 1; i < 16; ++i) buecherdatei_schliessen(i);
-    const QString ordner = jahresordner();
-    const QString quelle = ordner + ABSCHLUSS_SICHERUNG + QLatin1Char('/');
-    const QStringList gesichert = QDir(quelle).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    std::error_code ec;
-    for (const QString& name : buecherdateien_des_jahres()) {
-        if (gesichert.contains(name)) continue;
-        if (!QFile::remove(ordner + name)) {
-            fehler = QStringLiteral("Die Datei %1 kann nicht entfernt werden.").arg(name);
-            return false;
-        }
-    }
-    for (const QString& name : gesichert) {
-        const QString temp = ordner + name + QStringLiteral(".ZSI");
-        fs::copy_file(pfad_von(quelle + name), pfad_von(temp), fs::copy_options::overwrite_existing, ec);
-        if (!ec) fs::rename(pfad_von(temp), pfad_von(ordner + name), ec);
-        if (ec) {
-            fs::remove(pfad_von(temp), ec);
-            fehler = QStringLiteral("Die Datei %1 kann nicht zurückgeschrieben werden.").arg(name);
-            return false;
-        }
-    }
-    ordner_auf_platte(ordner);
-    fs::remove_all(pfad_von(ordner + ABSCHLUSS_SICHERUNG), ec);
-    return true;
-}
-
 // What the program holds of the year and a failed closing puts back.
 struct Speicherstand {
     SystemkontenSatz systemkonten = Systemkonten;
@@ -222,9 +142,8 @@ Abschlussergebnis abschluss_durchfuehren(const Abschlussauftrag& auftrag, bool j
         stand.zurueck();
         return melden(Abschlussausgang::Abgewiesen, fehler + QStringLiteral("\rDer Jahresabschluß wird nicht durchgeführt."));
     }
-    if (!sichern(fehler)) {
-        std::error_code ec;
-        std::filesystem::remove_all(pfad_von(jahresordner() + ABSCHLUSS_SICHERUNG), ec);
+    Buechersicherung sicherung(ABSCHLUSS_SICHERUNG, TITEL);
+    if (!sicherung.anlegen(fehler)) {
         stand.zurueck();
         return melden(Abschlussausgang::Abgewiesen, fehler + QStringLiteral("\rDer Jahresabschluß wird nicht durchgeführt."));
     }
@@ -235,13 +154,13 @@ Abschlussergebnis abschluss_durchfuehren(const Abschlussauftrag& auftrag, bool j
         stand.zurueck();
         Schlusssalden = {};
         QString fehler2;
-        if (zuruecksichern(fehler2))
+        if (sicherung.zurueckschreiben(fehler2))
             return melden(Abschlussausgang::Zurueckgesetzt,
                           was + QStringLiteral("\rDie Bücher sind wieder wie vor dem Jahresabschluß; das Jahr bleibt offen."));
         return melden(Abschlussausgang::Beschaedigt,
                       was + QStringLiteral("\rDie Bücher konnten nicht zurückgeschrieben werden: ") + fehler2 +
-                          QStringLiteral("\rDer Stand vor dem Jahresabschluß liegt im Ordner ") + jahresordner() +
-                          ABSCHLUSS_SICHERUNG + QLatin1Char('.'));
+                          QStringLiteral("\rDer Stand vor dem Jahresabschluß liegt im Ordner ") + sicherung.ordner() +
+                          QLatin1Char('.'));
     };
     Systemkonten.GuV_Klasse = int16_t(plan.guv_klasse);
     Systemkonten.GuV_Slot = int16_t(plan.guv_slot);
@@ -258,7 +177,7 @@ Abschlussergebnis abschluss_durchfuehren(const Abschlussauftrag& auftrag, bool j
     }
     // One flush of the whole year folder first: the run's flush of each file then finds
     // nothing left to write.
-    ordner_auf_platte(jahresordner());
+    buecher_auf_platte();
     if (!buchungslauf_beenden()) return zurueck(QStringLiteral("Die Abschlußbuchungen konnten nicht gespeichert werden."));
     abschlussstempel_setzen();
     if (!schlusssalden_schreiben(&fehler))
@@ -268,6 +187,8 @@ Abschlussergebnis abschluss_durchfuehren(const Abschlussauftrag& auftrag, bool j
         if (!jahresdaten_speichern(0)) return zurueck(QStringLiteral("Der Jahreskopf kann nicht gespeichert werden."));
         if (!salden_aufbauen()) return zurueck(QStringLiteral("Die Saldendatei kann nicht neu aufgebaut werden."));
     }
+    // Done: the copy stays as the state before the closing.
+    if (!sicherung.abschliessen(true, fehler)) return zurueck(fehler);
     warten_beenden();
     e.ausgang = Abschlussausgang::Abgeschlossen;
     return e;

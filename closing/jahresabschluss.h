@@ -7,7 +7,8 @@
 // (accounts, account files that can be opened and locked, the date); the books files of
 // the year folder are copied into a backup folder inside it; when a booking, the file or
 // the store of the year fails, the books are put back from that copy and the year stays
-// open, with a message naming what failed.
+// open, with a message naming what failed. A closing that a kill or a power loss stopped
+// half-way is put back the same way when the year is opened next.
 #include <QString>
 
 #include <cstdint>

@@ -105,22 +105,20 @@ Jahressummen jahressummen_lesen(const QString& nummer, bool fehlend_erlaubt) {
     d.oeffnen(pfad, KONTENBLATTSATZ_LAENGE, false);
     d.sperren();  // held by another program: error 70, nothing waits
     try {
-        const int64_t anzahl = d.anzahl();
-        constexpr int64_t BLOCK = 2048;
-        QByteArray puffer;
+        // A record without a readable date counts under the date before it.
         int schluessel = 0;
         const int von = 1 + 1 * 31, bis = 31 + 12 * 31;
-        for (int64_t erster = 1; erster <= anzahl; erster += BLOCK) {
-            const int64_t n = d.lesen_mehrere(erster, std::min(BLOCK, anzahl - erster + 1), puffer);
-            for (int64_t i = 0; i < n; ++i) {
-                const Satz satz(puffer.mid(i * KONTENBLATTSATZ_LAENGE, KONTENBLATTSATZ_LAENGE));
-                int k = 0;
-                if (datumsschluessel(satz.text(22, 5), k)) schluessel = k;
+        saetze_blockweise_lesen(d, [&](const char* saetze, int64_t anzahl) {
+            for (int64_t i = 0; i < anzahl; ++i) {
+                const char* satz = saetze + i * KONTENBLATTSATZ_LAENGE;
+                int k = 0, monat = 0;
+                bool monat_ok = false;
+                if (datumsschluessel_bytes(satz + 22, k, monat, monat_ok)) schluessel = k;
                 if (schluessel < von || schluessel > bis) continue;
-                s.soll = cent_runden(s.soll + satz.zahl(32));
-                s.haben = cent_runden(s.haben + satz.zahl(40));
+                s.soll = cent_runden(s.soll + satzzahl(satz + 32));
+                s.haben = cent_runden(s.haben + satzzahl(satz + 40));
             }
-        }
+        });
     } catch (...) {
         d.entsperren();
         throw;

@@ -123,7 +123,8 @@ void dateifilter_vorbelegen() {
     for (const auto& p : paare) Dateifilter.append({QString::fromUtf8(p[0]), QString::fromUtf8(p[1])});
 }
 
-QString dateiauswahl_zeigen(QObject* fenster, int filterindex, int aktion, const QString& startordner) {
+QString dateiauswahl_zeigen(QObject* fenster, int filterindex, int aktion, const QString& startordner,
+                            bool wie_gewaehlt) {
     QString filtertext;
     for (const Dateifiltereintrag& e : Dateifilter)
         filtertext += e.Beschreibung + QLatin1Char('|') + e.Muster + QLatin1Char('|');
@@ -147,6 +148,7 @@ QString dateiauswahl_zeigen(QObject* fenster, int filterindex, int aktion, const
     if (e.datei.isEmpty()) return {};
     // The name in upper case; the folders keep the spelling they have on disk.
     const QString p = pfad_nativ(e.datei);
+    if (wie_gewaehlt) return p;
     const qsizetype trenner = p.lastIndexOf(QLatin1Char('/'));
     return p.left(trenner + 1) + p.mid(trenner + 1).toUpper();
 }

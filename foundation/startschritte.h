@@ -44,8 +44,10 @@ void dateifilter_vorbelegen();
 // The file dialog of a window. filterindex 1 = the first pair, 0 = none; aktion 1
 // open, 2 store. Returns the chosen file with its name in upper case (the folders as
 // they are on disk), or "" when the user cancelled or the dialog failed (reported).
-// The caller's start folder is not changed.
-QString dateiauswahl_zeigen(QObject* fenster, int filterindex, int aktion, const QString& startordner);
+// The caller's start folder is not changed. With wie_gewaehlt the name keeps the spelling
+// the user chose (a name to store under, which must not become another file).
+QString dateiauswahl_zeigen(QObject* fenster, int filterindex, int aktion, const QString& startordner,
+                            bool wie_gewaehlt = false);
 
 // What the file dialog answers: fehler 0 and the chosen file, 32755 when the user
 // cancelled, another number (with its text) when the dialog failed.

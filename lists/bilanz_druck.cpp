@@ -1,6 +1,7 @@
 #include "lists/bilanz_druck.h"
 
 #include "closing/schlusssalden.h"
+#include "closing/zwischenbilanz.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/globale.h"
 #include "lists/listenrahmen.h"
@@ -62,9 +63,12 @@ void bilanzseite_drucken(int16_t ziel, int16_t modus, int seite, int anzahl) {
         bilanzzeilen_aufbauen(seite);
         anzahl = Bilanztabelle[size_t(seite)].anzahl;
     }
-    anzahl = std::min(anzahl, BILANZZEILEN);
+    // Mode 0 prints the closing rows just built, mode 1 the interim table as it stands.
+    const std::vector<Bilanzzeile>& zeilen =
+        modus == 0 ? Bilanztabelle[size_t(seite)].zeilen : Zwischenbilanztabelle.seiten[size_t(seite)].zeilen;
+    anzahl = std::clamp(anzahl, 0, int(zeilen.size()) - 1);
     for (int r = 1; r <= anzahl; ++r) {
-        const Bilanzzeile& z = Bilanztabelle[size_t(seite)].zeilen[size_t(r)];
+        const Bilanzzeile& z = zeilen[size_t(r)];
         if (seitenumbruch_faellig(ziel, l.FO_BI_UNTEN)) {
             const double y = druck_y_lesen(ziel);
             bilanz_linien_drucken(ziel, y);
@@ -124,7 +128,8 @@ void bilanz_drucken(int16_t ziel, int16_t modus) {
     listenschrift_setzen(ziel, DruckLayout.FO_BI_TAB);
     if (modus == 0) schlusssalden_lesen();
     for (int seite = 0; seite < 3; ++seite) {
-        bilanzseite_drucken(ziel, modus, seite, Bilanztabelle[size_t(seite)].anzahl);
+        bilanzseite_drucken(ziel, modus, seite,
+                            modus == 0 ? Bilanztabelle[size_t(seite)].anzahl : Zwischenbilanztabelle.seiten[size_t(seite)].anzahl);
         if (modus == 0 || seite < 2) druck_seite_neu(ziel, -1);
     }
     druck_beenden(ziel);

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 // modus 0: the annual balance sheet from ABSCHLUS.SBK of the open year; 1: the interim
-// balance sheet from the rows the caller built in Bilanztabelle (they are not rebuilt,
-// credit balances in the left column).
+// balance sheet as Zwischenbilanztabelle holds it (not rebuilt, credit balances in the
+// left column).
 void bilanz_drucken(int16_t ziel, int16_t modus);
 // One side: the rows 1..anzahl (in mode 0 built here first), "Summen" and "Saldo".
 void bilanzseite_drucken(int16_t ziel, int16_t modus, int seite, int anzahl);

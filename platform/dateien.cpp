@@ -139,6 +139,13 @@ QStringList textzeilen_zerlegen(const QByteArray& inhalt) {
     return zeilen;
 }
 
+QString dateiendung_ersetzen(const QString& pfad, const QString& endung) {
+    const QString p = pfad_nativ(pfad);
+    const qsizetype trenner = p.lastIndexOf(QLatin1Char('/'));
+    const qsizetype punkt = p.lastIndexOf(QLatin1Char('.'));
+    return (punkt > trenner ? p.left(punkt) : p) + endung;
+}
+
 QByteArray textzeilen_verbinden(const QStringList& zeilen) {
     QByteArray inhalt;
     for (const QString& z : zeilen) {

@@ -26,6 +26,9 @@ QString ini_pfad(const QString& dateiname);
 // or the path unchanged (native separators) when nothing matches.
 QString datei_finden(const QString& pfad);
 bool datei_existiert(const QString& pfad);
+// The path (old separators read as "/") with its extension, the part after the last "." of
+// the file name, replaced by endung (".SBK"); appended when the name has none.
+QString dateiendung_ersetzen(const QString& pfad, const QString& endung);
 
 // Writes a whole file through a temporary file and an atomic rename. False when
 // anything failed; the old file is then unchanged.

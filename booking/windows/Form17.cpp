@@ -439,9 +439,9 @@ void Form17::drucken() {
 
 void Form17::grafik() {
     gesperrt_ = true;
-    // The statistics window takes its account from Blattname: this window's account.
-    Blattname = trimmen(name_);
-    Auszugsart = 2;
+    // The statistics window takes this window's account over.
+    Aufrufkonto = trimmen(name_);
+    Aufrufmodus = 2;
     fenster_zeigen(QStringLiteral("Form8"));
 }
 

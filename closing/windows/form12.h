@@ -1,7 +1,8 @@
 #pragma once
 // "Eröffnungsbilanz buchen": the opening balance of a year typed line by line (accounts
 // against EBK), stored unfinished with "Save>Ende" or closed for good with "Abschluß".
-// Both commands act only while the year is in the opening-balance state.
+// Both commands act only while the year is in the opening-balance state. A chart of
+// accounts can be loaded once, before the first booking.
 #include <QDialog>
 
 #include <functional>
@@ -12,10 +13,17 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QWidget;
 
 // What the program does after the opening balance was stored or closed: closes its other
 // windows (installed by the program; none while nothing is installed).
 inline std::function<void()> Eroeffnungsfenster_alle_schliessen;
+
+// The chart load of a window of the opening balance: refused with its message while the
+// journal holds bookings; the file dialog ("Kontenplan (*.KPL)" in the program folder);
+// then the chart taken over (gewaehlt runs between the choice and the load). True when a
+// chart was loaded.
+bool eroeffnung_kontenplan_waehlen(QWidget* fenster, const std::function<void()>& gewaehlt = {});
 
 class Form12 : public QDialog {
 public:
@@ -25,17 +33,21 @@ public:
     void eingabefelder_leeren();                 // befehl4 "Neu"
     void eroeffnungsbilanz_zwischenspeichern();  // Befehl7 "Save>Ende"
     void eroeffnungsbilanz_abschliessen();       // befehl1 "Abschluß"
+    void kontenplan_laden();                     // Befehl8 "Konten&plan laden"
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* ziel, QEvent* e) override;
 
 private:
     void kontenlisten_fuellen();
     void konto_anzeigen(QComboBox* feld, QLabel* name);
+    void konto_verlassen(QComboBox* feld, QComboBox* anderes);
     QLineEdit *text5_, *text6_, *text3_, *text4_, *text1_, *text2_;
     QComboBox *combo1_, *combo2_;
     QLabel *label9_, *label10_;
     QCheckBox *check1_, *check2_;
-    QPushButton *befehl3_, *befehl7_, *befehl1_;
+    QPushButton *befehl3_, *befehl7_, *befehl1_, *befehl8_, *befehl2_, *befehl5_ = nullptr, *befehl6_ = nullptr;
+    QLabel* label13_;
     QTableWidget* gitter_;
 };

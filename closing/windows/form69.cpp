@@ -5,9 +5,11 @@
 #include "closing/eroeffnung.h"
 #include "foundation/formate.h"
 #include "foundation/hostmodul.h"
+#include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/Form15.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/meldung.h"
 
@@ -135,7 +137,16 @@ void Form69::zeilen_zeigen() {
 
 void Form69::vorjahr_waehlen() {
     NeuesJahrModus = -1;
+    NeuanlageAngefordert = 0;
     hostmodul().mandant_auswaehlen(0);
+    if (NeuanlageAngefordert == -1) {
+        // A new year is of no use here: the takeover needs the closed year to read from.
+        NeuesJahrModus = 0;
+        Uebernahmeseiten = {};
+        meldung_zeigen(QStringLiteral("Also, ein neues Jahr kann ich hier nicht gebrauchen ! Bitte ein bestehendes Jahr laden !"),
+                       MB_AUSRUF, QStringLiteral("EBK"));
+        return;
+    }
     // A selection left without a year (or with a year that gave nothing to take over)
     // ends the takeover.
     if (Uebernahmeseiten[0].zeilen.empty() && Uebernahmeseiten[1].zeilen.empty()) {
@@ -156,6 +167,8 @@ void Form69::eroeffnungsbilanz_uebernehmen() {
                    QStringLiteral("EBK"));
     meldung_zeigen(QStringLiteral("Aus Sicherheitsgründen, müssen Sie die Zugriffscodes neu aktivieren ..."), MB_AUSRUF,
                    QStringLiteral("EBK"));
+    // The rights of the new year are set anew by whom may set them.
+    if (recht_vorhanden(9)) zugriffscode_aendern();
     hostmodul().hauptfenster_aktualisieren();
     close();
 }

@@ -1,5 +1,6 @@
 #include "closing/windows/kostenrechnung.h"
 
+#include "foundation/fenstergeometrie.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
@@ -7,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-Kostenrechnungsfenster::Kostenrechnungsfenster(const QString& name, const QString& titel, const QString& hinzufuegen,
-                                               QWidget* eltern)
+Kostenrechnungsfenster::Kostenrechnungsfenster(const QString& name, const QString& schluessel, const QString& titel,
+                                               const QString& hinzufuegen, QWidget* eltern)
     : QDialog(eltern) {
     setObjectName(name);
     setWindowTitle(titel);
@@ -29,8 +30,12 @@ Kostenrechnungsfenster::Kostenrechnungsfenster(const QString& name, const QStrin
     }
     knoepfe->addStretch(1);
     spalte->addStretch(1);
-    resize(600, 406);
-    fenster_positionieren(this, 1, -1);
+    // The place and size stored under the window's keys (never written by the window): by
+    // default 1040 twips from the top, centred, in its design size.
+    const int breite = 9000, hoehe = name == QLatin1String("Form117") ? 6090 : 6075;
+    setGeometry(pixel_aus_twips(bildschirmmitte_ermitteln() - breite / 2), pixel_aus_twips(1040), pixel_aus_twips(breite),
+                pixel_aus_twips(hoehe));
+    fenstergeometrie_anwenden(this, schluessel);
 }
 
 void Kostenrechnungsfenster::showEvent(QShowEvent* e) {
@@ -41,8 +46,8 @@ void Kostenrechnungsfenster::showEvent(QShowEvent* e) {
 }
 
 Form117::Form117(QWidget* eltern)
-    : Kostenrechnungsfenster(QStringLiteral("Form117"), QStringLiteral("Kostenträgerrechnung"),
+    : Kostenrechnungsfenster(QStringLiteral("Form117"), QStringLiteral("KuL"), QStringLiteral("Kostenträgerrechnung"),
                              QStringLiteral("Hinzufügen"), eltern) {}
 Form118::Form118(QWidget* eltern)
-    : Kostenrechnungsfenster(QStringLiteral("Form118"), QStringLiteral("Kostenstellenrechnung"),
+    : Kostenrechnungsfenster(QStringLiteral("Form118"), QStringLiteral("KuL1"), QStringLiteral("Kostenstellenrechnung"),
                              QStringLiteral("Hinzufüg."), eltern) {}

@@ -6,7 +6,9 @@
 
 class Kostenrechnungsfenster : public QDialog {
 public:
-    Kostenrechnungsfenster(const QString& name, const QString& titel, const QString& hinzufuegen, QWidget* eltern);
+    // schluessel: the name of the window's keys in ZELVO_K.INI [Fenster] ("KuL", "KuL1").
+    Kostenrechnungsfenster(const QString& name, const QString& schluessel, const QString& titel,
+                           const QString& hinzufuegen, QWidget* eltern);
 
 protected:
     void showEvent(QShowEvent* e) override;

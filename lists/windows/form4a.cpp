@@ -14,6 +14,7 @@
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/zugriffscodes.h"
 #include "lists/afaliste_druck.h"
+#include "lists/bilanz_druck.h"
 #include "lists/bilanzgliederung_druck.h"
 #include "lists/journal_druck.h"
 #include "lists/kontenplan_druck.h"
@@ -89,8 +90,8 @@ Form4a::Form4a(QWidget* eltern) : QWidget(eltern) {
     listenknopf("Label8", QStringLiteral("Budget-Planung"), "Command3D25", 120, 3240, OHNE_RECHT, nullptr);
     listenknopf("Label12", QStringLiteral("Dauerbuchungen"), "Command3D28", 4320, 720, OHNE_RECHT, &Form4a::nicht_vorhanden);
     listenknopf("Label13", QStringLiteral("Vorbuchungen"), "Command3D31", 4320, 1080, RECHT_AUSWERTUNGEN, &Form4a::vorbuchungen);
-    listenknopf("Label14", QStringLiteral("Zwischenbilanz"), "Command5", 4320, 1440, RECHT_SCHLUSSBILANZ, &Form4a::nicht_vorhanden);
-    listenknopf("Label15", QString::fromUtf8("Jahresabschluß"), "command2", 4320, 1800, RECHT_SCHLUSSBILANZ, &Form4a::nicht_vorhanden);
+    listenknopf("Label14", QStringLiteral("Zwischenbilanz"), "Command5", 4320, 1440, RECHT_SCHLUSSBILANZ, &Form4a::zwischenbilanz);
+    listenknopf("Label15", QString::fromUtf8("Jahresabschluß"), "command2", 4320, 1800, RECHT_SCHLUSSBILANZ, &Form4a::jahresabschluss);
     listenknopf("Label16", QString::fromUtf8("Steuersätze"), "Command3D40", 4320, 2160, OHNE_RECHT, nullptr);
     listenknopf("Label17", QStringLiteral("Bilanzgliederung"), "Command3D43", 4320, 2520, RECHT_BILANZGLIEDERUNG, &Form4a::bilanzgliederung);
     listenknopf("Label18", QStringLiteral("OP Debitoren"), "Command3D46", 4320, 2880, RECHT_AUSWERTUNGEN, &Form4a::op_debitoren);
@@ -236,6 +237,11 @@ void Form4a::afaliste() { afaliste_drucken(druckziel_waehlen(QStringLiteral("Aus
 void Form4a::monatsaufstellung() { monatsaufstellung_des_jahres_drucken(); }
 
 void Form4a::gesamtuebersicht() { gesamtuebersicht_des_jahres_drucken(); }
+
+// The interim balance sheet as the interim balance window last computed or loaded it.
+void Form4a::zwischenbilanz() { bilanz_drucken(druckziel_waehlen(QStringLiteral("Ausdruck der Zwischenbilanz ...")), 1); }
+
+void Form4a::jahresabschluss() { bilanz_drucken(druckziel_waehlen(QString::fromUtf8("Ausdruck des Jahresabschlusses ...")), 0); }
 
 void Form4a::bilanzgliederung() {
     bilanzgliederung_drucken(druckziel_waehlen(QStringLiteral("Ausdruck der Bilanzgliederung ...")));

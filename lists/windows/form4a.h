@@ -29,6 +29,8 @@ private:
     void vorbuchungen();
     void termine();
     void afaliste();
+    void zwischenbilanz();  // Command5
+    void jahresabschluss();
     void bilanzgliederung();
     void monatsaufstellung();
     void gesamtuebersicht();

@@ -22,13 +22,19 @@
 #include "books/windows/form65.h"
 #include "books/windows/form76b.h"
 #include "closing/windows/form115.h"
+#include "closing/windows/form116.h"
 #include "closing/windows/form16.h"
 #include "closing/windows/form12.h"
 #include "closing/windows/form110.h"
 #include "closing/windows/form25.h"
 #include "closing/windows/form6.h"
 #include "closing/windows/form66.h"
+#include "closing/windows/form49.h"
+#include "closing/windows/form57.h"
 #include "closing/windows/form69.h"
+#include "closing/windows/form8.h"
+#include "closing/windows/form84.h"
+#include "closing/windows/form98b.h"
 #include "closing/windows/kostenrechnung.h"
 #include "foundation/windows/Form107.h"
 #include "foundation/windows/Form32.h"
@@ -96,6 +102,7 @@ inline const QHash<QString, Fensterbauer>& zelvo_fensterliste() {
         {QStringLiteral("Form16"), fensterbauer<Form16>()},   {QStringLiteral("Form115"), fensterbauer<Form115>()},
         {QStringLiteral("Form12"), fensterbauer<Form12>()},   {QStringLiteral("Form69"), fensterbauer<Form69>()},
         {QStringLiteral("Form117"), fensterbauer<Form117>()}, {QStringLiteral("Form118"), fensterbauer<Form118>()},
+        {QStringLiteral("form98b"), fensterbauer<form98b>()},
         {QStringLiteral("Form30"), fensterbauer<Form30>()},   {QStringLiteral("Form29"), fensterbauer<Form29>()},
         {QStringLiteral("Form5"), fensterbauer<Form5>()},
         // One entry window: asked again, the open one comes to the front.
@@ -105,6 +112,9 @@ inline const QHash<QString, Fensterbauer>& zelvo_fensterliste() {
         {QStringLiteral("Form25"), fensterbauer<Form25>()},   {QStringLiteral("Form110"), fensterbauer<Form110>()},
         {QStringLiteral("Form59"), fensterbauer<Form59>()},   {QStringLiteral("Form60"), fensterbauer<Form60>()},
         {QStringLiteral("Form81c"), fensterbauer<Form81c>()},
+        {QStringLiteral("Form57"), fensterbauer<Form57>()},   {QStringLiteral("Form84"), fensterbauer<Form84>()},
+        {QStringLiteral("Form49"), fensterbauer<Form49>()},   {QStringLiteral("Form8"), fensterbauer<Form8>()},
+        {QStringLiteral("Form116"), fensterbauer<Form116>()},
     };
     return fenster;
 }

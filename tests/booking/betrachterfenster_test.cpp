@@ -1,6 +1,7 @@
 // The windows of the book viewers, headless, driven through their controls by name.
 #include "betrachtertest.h"
 
+#include "accounts/kontoauswahl.h"
 #include "accounts/windows/kontenfenster.h"
 #include "booking/windows/Form17.h"
 #include "booking/windows/Form18.h"
@@ -270,6 +271,12 @@ TEST_F(FensterTest, kontoauszug_behaelt_sein_konto_fuer_druck_und_info) {
     klicken(a, "befehl7");
     EXPECT_EQ(Kontoauswahl.Klasse, 1);
     EXPECT_EQ(Kontoauswahl.Slot, 0);
+    // "Grafik" hands its own account to the statistics window, not as a sheet to the next statement.
+    klicken(a, "befehl3");
+    EXPECT_EQ(Aufrufmodus, 2);
+    EXPECT_EQ(Aufrufkonto, QStringLiteral("1000"));
+    EXPECT_EQ(Auszugsart, 1);
+    Aufrufmodus = 0;
 }
 
 TEST_F(FensterTest, kontoauszug_wechselt_konto_und_nur_in_vorhandene_jahre) {

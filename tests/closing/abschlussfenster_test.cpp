@@ -1,6 +1,7 @@
 // The closing-balance window Form16 and the system-accounts window Form115, driven through
 // their controls.
 #include "abschlussjahr.h"
+#include "steuerelemente.h"
 
 #include "books/jahr_anlegen.h"
 #include "closing/windows/form115.h"
@@ -16,21 +17,7 @@
 
 namespace {
 
-template <class T>
-T* kind(QWidget& w, const char* name) {
-    T* k = w.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(k, nullptr) << name;
-    return k;
-}
-
-class Abschlussfenster : public AbschlussJahr {
-protected:
-    void SetUp() override {
-        AbschlussJahr::SetUp();
-        jahr_buchen();
-        meldungen_.leeren();
-    }
-};
+using Abschlussfenster = GebuchtesAbschlussJahr;
 
 TEST_F(Abschlussfenster, OffenesJahrWirdAbgeschlossenUndGezeigt) {
     Form16 f;

@@ -10,8 +10,10 @@
 #include "accounts/kontenarten.h"
 #include "books/jahr_anlegen.h"
 #include "books/jahreskopf.h"
+#include "closing/jahresabschluss.h"
 #include "closing/schlusssalden.h"
 #include "platform/laufzeit.h"
+#include "platform/satzdatei.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -85,6 +87,14 @@ protected:
         kontenart_index_setzen(k, int16_t(zeile));
     }
 
+    // The closing of the year into GuV 8020 and SBK 8010 on 31.12.
+    static Abschlussauftrag abschlussauftrag() {
+        Abschlussauftrag a;
+        a.GuV = QStringLiteral("8020");
+        a.SBK = QStringLiteral("8010");
+        return a;
+    }
+
     // The nine bookings of the year (balances: 0200 3000, 1000 349.75, 1200 9720, 1400
     // 1000, 1600 -2500, 3000 -10000, 4000 2500, 4210 800, 4220 130.25, 8400 -5000).
     void jahr_buchen() {
@@ -120,3 +130,18 @@ protected:
     }
 };
 using AbschlussJahr = AbschlussJahrAuf<>;
+
+// The fixture year with its nine bookings; what a test sets on the closing is reset after it.
+class GebuchtesAbschlussJahr : public AbschlussJahr {
+protected:
+    void SetUp() override {
+        AbschlussJahr::SetUp();
+        jahr_buchen();
+        this->meldungen_.leeren();
+    }
+    void TearDown() override {
+        Abschlussfortschritt = nullptr;
+        satzdatei_testfehler_setzen(-1, 0);
+        AbschlussJahr::TearDown();
+    }
+};

@@ -15,6 +15,8 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/zugriffscodes.h"
 
+#include "platform/satzdatei.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -39,12 +41,6 @@ protected:
         Kennzahlenwerte = KennzahlenwerteSatz();
         Jahresliste = alte_jahre_;
         AbschlussJahr::TearDown();
-    }
-    static Abschlussauftrag auftrag() {
-        Abschlussauftrag a;
-        a.GuV = QStringLiteral("8020");
-        a.SBK = QStringLiteral("8010");
-        return a;
     }
     // "EBK aus SBK": the chosen year (the context's) opened in the takeover mode.
     bool naechstes_jahr() {
@@ -73,7 +69,7 @@ protected:
 
 TEST_F(Eroeffnung, DasNeueJahrBeginntMitDenSchlusssaldenDesAltenKontoFuerKonto) {
     jahr_buchen();
-    ASSERT_EQ(jahresabschluss_ausfuehren(auftrag()).ausgang, Abschlussausgang::Abgeschlossen);
+    ASSERT_EQ(jahresabschluss_ausfuehren(abschlussauftrag()).ausgang, Abschlussausgang::Abgeschlossen);
     ASSERT_EQ(Jahresstatus, -1);
     const SchlusssaldenTabelle alt = Schlusssalden;
     const QByteArray alte_salden = inhalt(QStringLiteral("FSALDEN.DAT"));
@@ -169,7 +165,7 @@ TEST_F(Eroeffnung, AusEinemOffenenJahrWirdNichtsUebernommen) {
 
 TEST_F(Eroeffnung, EinAbgebrochenerUebernahmemodusBleibtNichtStehen) {
     jahr_buchen();
-    ASSERT_EQ(jahresabschluss_ausfuehren(auftrag()).ausgang, Abschlussausgang::Abgeschlossen);
+    ASSERT_EQ(jahresabschluss_ausfuehren(abschlussauftrag()).ausgang, Abschlussausgang::Abgeschlossen);
     ASSERT_TRUE(naechstes_jahr());
     uebernahme_abbrechen();
     EXPECT_EQ(NeuesJahrModus, 0);
@@ -274,6 +270,50 @@ TEST_F(Eroeffnung, AbschlussOhneEigenkapitalkontoOderAusserhalbDerEroeffnungWird
     Jahresstatus = 0;
     EXPECT_FALSE(eroeffnungsbilanz_abschluss_buchen(QStringLiteral("EBK"), QStringLiteral("01.01"), nullptr, e, fehler));
     EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")), journal_vorher);
+}
+
+// A write that fails anywhere in the closing of the opening balance (the equity booking or
+// the store of the year after it) leaves every books file as it was and the opening balance
+// open; once the disk takes the writes again the closing goes through.
+TEST_F(Eroeffnung, AbschlussGanzOderGarNicht) {
+    Jahresstatus = 2;
+    JahrOffen = 0;
+    ASSERT_TRUE(buchen("EBK", "01.01", "1200", "8000", 10000));
+    ASSERT_TRUE(buchen("EBK", "01.01", "8000", "1600", 4000));
+    const auto vorher = buecher();
+    const size_t buchungen = journal().size();
+    const double altes_ek = Kennzahlenwerte.Altes_Eigenkapital;
+    bool nach_der_buchung = false;
+    // The hook fails the write after n others: the first few writes belong to the copy's mark
+    // and the booking, those after to the store of the year.
+    for (int64_t n : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 16, 40, 400, 2000}) {
+        SCOPED_TRACE(n);
+        Eroeffnungsabschluss e;
+        QString fehler;
+        satzdatei_testfehler_setzen(n, 61);
+        const bool ok = eroeffnungsbilanz_abschluss_buchen(QStringLiteral("EBK"), QStringLiteral("01.01"), nullptr, e, fehler);
+        satzdatei_testfehler_setzen(-1, 0);
+        if (ok) break;  // the hook lay past the last write
+        EXPECT_TRUE(buecher() == vorher);
+        EXPECT_EQ(Jahresstatus, 2);
+        EXPECT_EQ(JahrOffen, 0);
+        EXPECT_FALSE(e.gebucht);
+        EXPECT_DOUBLE_EQ(Kennzahlenwerte.Altes_Eigenkapital, altes_ek);
+        if (fehler.startsWith(QStringLiteral("Das Jahr konnte nicht gespeichert werden !"))) {
+            nach_der_buchung = true;
+            EXPECT_TRUE(fehler.contains(QStringLiteral("die Eröffnungsbilanz bleibt offen"))) << fehler.toStdString();
+        }
+    }
+    EXPECT_TRUE(nach_der_buchung);
+    Eroeffnungsabschluss e;
+    QString fehler;
+    ASSERT_TRUE(eroeffnungsbilanz_abschluss_buchen(QStringLiteral("EBK"), QStringLiteral("01.01"), nullptr, e, fehler))
+        << fehler.toStdString();
+    EXPECT_TRUE(e.gebucht);
+    EXPECT_EQ(kopfstatus(), QStringLiteral(" 0"));
+    EXPECT_EQ(journal().size(), buchungen + 1);
+    // No copy is left behind.
+    EXPECT_FALSE(QFileInfo::exists(pfad(QStringLiteral("EROEFFNUNG.SIK"))));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The opening-balance entry window Form12 and the takeover window Form69, driven through
 // their controls.
 #include "abschlussjahr.h"
+#include "steuerelemente.h"
 
+#include "accounts/kontenplan_export.h"
 #include "books/eroeffnungsbilanz.h"
 #include "books/jahr_oeffnen.h"
 #include "closing/eroeffnung.h"
@@ -9,27 +11,30 @@
 #include "closing/windows/form12.h"
 #include "closing/windows/form69.h"
 #include "closing/windows/kostenrechnung.h"
+#include "foundation/einstellungsspeicher.h"
 #include "foundation/formate.h"
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
+#include "foundation/startschritte.h"
+#include "foundation/zugriffscodes.h"
 #include "platform/meldung.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
-
-template <class T>
-T* kind(QWidget& w, const char* name) {
-    T* k = w.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(k, nullptr) << name;
-    return k;
-}
 
 class Eroeffnungsfenster : public AbschlussJahr {
 protected:
@@ -112,6 +117,198 @@ TEST_F(Eroeffnungsfenster, EineZeileOhneGueltigesDatumWirdAbgewiesen) {
     EXPECT_EQ(kind<QLabel>(f, "Label9")->text(), QStringLiteral("?"));
 }
 
+TEST_F(Eroeffnungsfenster, EnterUndPfeiltastenWandernUndDasDatumWirdBeimVerlassenGeprueft) {
+    Form12 f;
+    f.show();
+    zeile(f, "01.01", "1200", "8000", "");  // both accounts known: "EBK-Buchen" is there to go to
+    const struct {
+        const char* von;
+        int taste;
+        const char* nach;
+    } faelle[] = {
+        {"Text5", Qt::Key_Return, "Text6"},  {"Text5", Qt::Key_Down, "Text6"},   {"Text5", Qt::Key_Up, "Text4"},
+        {"Text6", Qt::Key_Return, "Combo1"}, {"Text6", Qt::Key_Up, "Text5"},     {"Combo1", Qt::Key_Return, "Combo2"},
+        {"Combo1", Qt::Key_Up, "Text6"},     {"Combo2", Qt::Key_Return, "Text3"}, {"Combo2", Qt::Key_Up, "Combo1"},
+        {"Text3", Qt::Key_Return, "Text4"},  {"Text3", Qt::Key_Up, "Combo2"},    {"Text4", Qt::Key_Down, "Text1"},
+        {"Text4", Qt::Key_Up, "Text3"},      {"Text1", Qt::Key_Return, "Text2"}, {"Text1", Qt::Key_Up, "Text4"},
+        {"Text2", Qt::Key_Return, "befehl3"}, {"Text2", Qt::Key_Down, "Text5"},  {"Text2", Qt::Key_Up, "Text1"},
+    };
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(std::string(c.von) + " " + std::to_string(c.taste));
+        QWidget* von = kind<QWidget>(f, c.von);
+        von->setFocus();
+        QKeyEvent e(QEvent::KeyPress, c.taste, Qt::NoModifier);
+        QApplication::sendEvent(von, &e);
+        ASSERT_NE(f.focusWidget(), nullptr);
+        EXPECT_EQ(f.focusWidget()->objectName(), QString::fromLatin1(c.nach));
+    }
+    // Down in an account field keeps its own use (the list).
+    QWidget* combo = kind<QWidget>(f, "Combo1");
+    combo->setFocus();
+    QKeyEvent runter(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(combo, &runter);
+    EXPECT_EQ(f.focusWidget(), combo);
+
+    // Leaving the date completes it to "dd.mm" of the year; a wrong one is said and replaced.
+    auto* datum = kind<QLineEdit>(f, "Text5");
+    const auto verlassen = [datum] {
+        QFocusEvent aus(QEvent::FocusOut);
+        QApplication::sendEvent(datum, &aus);
+    };
+    datum->setText(QStringLiteral("3.2"));
+    verlassen();
+    EXPECT_EQ(datum->text(), QStringLiteral("03.02"));
+    meldungen_.leeren();
+    datum->setText(QStringLiteral("31.02"));
+    verlassen();
+    EXPECT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_NE(datum->text(), QStringLiteral("31.02"));
+
+    // F3 makes a new account (and the lists learn it), F4 empties the fields.
+    QStringList gezeigt;
+    Fensteranzeige = [&gezeigt](const QString& name) { gezeigt << name; };
+    for (int taste : {Qt::Key_F3, Qt::Key_F4}) {
+        QKeyEvent e(QEvent::KeyPress, taste, Qt::NoModifier);
+        QApplication::sendEvent(&f, &e);
+    }
+    Fensteranzeige = nullptr;
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("Form13")});
+    EXPECT_TRUE(datum->text().isEmpty());
+    EXPECT_TRUE(kind<QComboBox>(f, "Combo1")->currentText().isEmpty());
+}
+
+// Leaving an account field puts the account's number there or says it does not exist;
+// "EBK-Buchen" appears once both fields name accounts. The status line follows the focus
+// and the mouse; an account field holds five characters; a comma in the date is its point.
+TEST_F(Eroeffnungsfenster, KontofelderStatuszeileUndEingaben) {
+    QStringList status;
+    Hauptfensterzugang z;
+    z.statustext_setzen = [&](const QString& t) { status << t; };
+    z.hilfetext_setzen = [&](const QString& t) { status << QStringLiteral("Hilfe: ") + t; };
+    z.hilfezeile_zeigen = [](bool) {};
+    hauptfensterzugang_setzen(z);
+    Form12 f;
+    f.show();
+    auto* soll = kind<QComboBox>(f, "Combo1");
+    auto* haben = kind<QComboBox>(f, "Combo2");
+    auto* buchen = kind<QPushButton>(f, "befehl3");
+    const auto senden = [](QWidget* w, QEvent::Type art) {
+        QFocusEvent e(art);
+        QApplication::sendEvent(w, &e);
+    };
+
+    soll->setEditText(QStringLiteral("BK"));  // the bank's short code
+    senden(soll, QEvent::FocusOut);
+    EXPECT_EQ(soll->currentText(), QStringLiteral("1200"));
+    EXPECT_FALSE(buchen->isVisibleTo(&f));  // the credit field is still empty
+
+    haben->setEditText(QStringLiteral("9999"));
+    status.clear();
+    senden(haben, QEvent::FocusOut);
+    EXPECT_EQ(status.mid(status.size() - 2),
+              (QStringList{QStringLiteral("Dieses Konto gibt es nicht !"), QStringLiteral("Hilfe: ?")}));
+    EXPECT_FALSE(buchen->isVisibleTo(&f));
+    EXPECT_EQ(haben->currentText(), QStringLiteral("9999"));
+
+    haben->setEditText(QStringLiteral("EBK"));
+    senden(haben, QEvent::FocusOut);
+    EXPECT_EQ(haben->currentText(), QStringLiteral("8000"));
+    EXPECT_EQ(soll->currentText(), QStringLiteral("1200"));
+    EXPECT_TRUE(buchen->isVisibleTo(&f));
+
+    // Focus texts and a mouse-over text.
+    const struct {
+        const char *feld, *text;
+    } fokus[] = {{"Text5", "Datumsformat : TT.MM"},
+                 {"Text3", "Bitte positiven Betrag eingeben ... (123.45)"},
+                 {"Combo2", "Bitte HABEN-Konto angeben ..."},
+                 {"Befehl8", "Ein bestehender Kontenplan wird von Diskette geladen ..."}};
+    for (const auto& c : fokus) {
+        status.clear();
+        senden(kind<QWidget>(f, c.feld), QEvent::FocusIn);
+        EXPECT_EQ(status.value(0), QString::fromUtf8(c.text)) << c.feld;
+    }
+    status.clear();
+    auto* normal = kind<QPushButton>(f, "befehl11");
+    QMouseEvent bewegung(QEvent::MouseMove, QPointF(2, 2), normal->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(normal, &bewegung);
+    EXPECT_EQ(status.mid(0, 2), (QStringList{QStringLiteral("Es werden die normalen Buchungen durchgeführt ..."),
+                                   QStringLiteral("Hilfe: Buchen")}));
+    hauptfensterzugang_setzen({});
+
+    // Five characters at most in an account field, a comma typed into the date is a point.
+    soll->setEditText(QStringLiteral("1234567"));
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    QApplication::sendEvent(soll, &los);
+    EXPECT_EQ(soll->currentText(), QStringLiteral("12345"));
+    auto* datum = kind<QLineEdit>(f, "Text5");
+    datum->clear();
+    datum->setFocus();
+    for (const QChar c : QStringLiteral("03,02")) {
+        QKeyEvent taste(QEvent::KeyPress, c == QLatin1Char(',') ? int(Qt::Key_Comma) : Qt::Key_0 + c.digitValue(),
+                        Qt::NoModifier, QString(c));
+        QApplication::sendEvent(datum, &taste);
+    }
+    EXPECT_EQ(datum->text(), QStringLiteral("03.02"));
+}
+
+// The chart is loaded once, before the first booking, and keeps every account file there is.
+TEST_F(Eroeffnungsfenster, KontenplanNurEinmalUndVorDenBuchungen) {
+    konto(1, 80, "1800", "PB", "Postbank", UMLAUF);
+    Exportkontentabelle = Kontentabelle;
+    Kontentabelle[1][80] = KontoSatz();
+    const QString plan = programmordner() + QStringLiteral("PLAN.KPL");
+    ASSERT_TRUE(kontenplan_schreiben(plan));
+    Exportkontentabelle = {};
+    int dialoge = 0;
+    dateiauswahlanzeige_setzen([&](QObject*, const QString&, int index, int, const QString&) {
+        ++dialoge;
+        EXPECT_EQ(index, 9);  // "Kontenplan (*.KPL)"
+        return Dateiauswahlergebnis{0, plan, {}};
+    });
+    const QByteArray bank = inhalt(QStringLiteral("F1200.KON"));
+    ASSERT_FALSE(bank.isEmpty());
+    {
+        Form12 f;
+        f.show();
+        ASSERT_TRUE(kind<QPushButton>(f, "Befehl8")->isVisible());
+        EXPECT_TRUE(kind<QLabel>(f, "Label13")->isVisible());
+        const int konten = kind<QComboBox>(f, "Combo1")->count();
+        kind<QPushButton>(f, "Befehl8")->click();
+        EXPECT_EQ(dialoge, 1);
+        EXPECT_EQ(Kontentabelle[1][80].Nummer, QStringLiteral("1800 "));
+        EXPECT_TRUE(QFileInfo::exists(pfad(QStringLiteral("F1800.KON"))));
+        EXPECT_EQ(inhalt(QStringLiteral("F1200.KON")), bank);  // an existing account file stays as it is
+        EXPECT_FALSE(kind<QPushButton>(f, "Befehl8")->isVisible());
+        EXPECT_FALSE(kind<QLabel>(f, "Label13")->isVisible());
+        EXPECT_EQ(kind<QComboBox>(f, "Combo1")->count(), konten + 1);  // the account lists know the new account
+    }
+    {
+        // Reopened: the chart can still be loaded until the first booking of the window.
+        Form12 f;
+        f.show();
+        ASSERT_TRUE(kind<QPushButton>(f, "Befehl8")->isVisible());
+        for (const char* soll : {"1200", "1800"}) {
+            zeile(f, "01.01", soll, "8000", "100");
+            kind<QPushButton>(f, "befehl3")->click();
+        }
+        EXPECT_FALSE(kind<QPushButton>(f, "Befehl8")->isVisible());
+    }
+    // With bookings in the journal a second chart is refused; nothing is loaded.
+    Kontentabelle[1][80] = KontoSatz();
+    Form12 f;
+    f.show();
+    ASSERT_TRUE(kind<QPushButton>(f, "Befehl8")->isVisible());  // fewer than five records
+    meldungen_.leeren();
+    kind<QPushButton>(f, "Befehl8")->click();
+    EXPECT_EQ(dialoge, 1);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Kontenplan laden"));
+    EXPECT_FALSE(Kontentabelle[1][80].ist_konto());
+    dateiauswahlanzeige_setzen({});
+}
+
 TEST_F(Eroeffnungsfenster, CheckboxHaeltDasKonto) {
     Form12 f;
     f.show();
@@ -141,10 +338,15 @@ TEST_F(Eroeffnungsfenster, SaveEndeNurImEroeffnungszustand) {
     Form12 f;
     f.show();
     ASSERT_TRUE(kind<QPushButton>(f, "Befehl7")->isEnabled());
+    const QString jahresordner = Mandantenkontext.Jahresordner;
     kind<QPushButton>(f, "Befehl7")->click();
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(kopfzustand(), QStringLiteral(" 2"));
+    // No year is open any more; the stored one keeps its opening balance for the next opening.
+    EXPECT_TRUE(Mandantenkontext.Jahresordner.isEmpty());
+    EXPECT_EQ(Jahresstatus, 0);
     EXPECT_EQ(JahrOffen, 0);
+    Mandantenkontext.Jahresordner = jahresordner;
+    EXPECT_EQ(kopfzustand(), QStringLiteral(" 2"));
 }
 
 TEST_F(Eroeffnungsfenster, AbschlussNachZweiFragen) {
@@ -187,6 +389,7 @@ protected:
         Form69::einrichten();
         Hostmodul h;
         h.mandant_auswaehlen = [this](int16_t) {
+            if (jahr_anlegen_) NeuanlageAngefordert = -1;  // left with "Jahr anlegen"
             if (!waehlen_) return;  // left without a year
             JahrOffen = 0;
             jahr_oeffnen(Mandantenkontext.Mandantenordner);
@@ -202,15 +405,12 @@ protected:
         Eroeffnungsfenster::TearDown();
     }
     QStringList alte_jahre_;
-    bool waehlen_ = true;
+    bool waehlen_ = true, jahr_anlegen_ = false;
 };
 
 TEST_F(Uebernahmefenster, SbkEinlesenUndEbkBilden) {
     jahr_buchen();
-    Abschlussauftrag a;
-    a.GuV = QStringLiteral("8020");
-    a.SBK = QStringLiteral("8010");
-    ASSERT_EQ(jahresabschluss_ausfuehren(a).ausgang, Abschlussausgang::Abgeschlossen);
+    ASSERT_EQ(jahresabschluss_ausfuehren(abschlussauftrag()).ausgang, Abschlussausgang::Abgeschlossen);
     meldungen_.leeren();
     Form69 f;
     f.show();
@@ -224,11 +424,45 @@ TEST_F(Uebernahmefenster, SbkEinlesenUndEbkBilden) {
     EXPECT_EQ(kind<QLabel>(f, "Bezeichnung4")->text(), kind<QLabel>(f, "bezeichnung7")->text());
     EXPECT_TRUE(kind<QLabel>(f, "Bezeichnung3")->text().trimmed().isEmpty());
     meldungen_.antworten({ANTWORT_OK, ANTWORT_OK});
+    // A user who may set the access codes is asked for the code afterwards.
+    Zugriffsrechte.Benutzerindex = 0;
+    Zugriffsrechte.Benutzer[0].recht(9) = -1;
+    QString abfrage;
+    QTimer antwort;
+    QObject::connect(&antwort, &QTimer::timeout, [&abfrage] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w->objectName() != QLatin1String("Form15")) return;
+        abfrage = w->objectName();
+        kind<QPushButton>(*w, "befehl1")->click();  // the prompt closes through its button only
+    });
+    antwort.start(10);
     kind<QPushButton>(f, "befehl3")->click();
+    antwort.stop();
+    EXPECT_EQ(abfrage, QStringLiteral("Form15"));
     EXPECT_EQ(Jahresstatus, 0);
     EXPECT_EQ(NeuesJahrModus, 0);
     EXPECT_EQ(buchungen(), 1 + 6);  // the header record and six opening bookings
     EXPECT_FALSE(f.isVisible());
+    const auto& m = meldungen_.meldungen();
+    EXPECT_TRUE(std::any_of(m.begin(), m.end(), [](const auto& x) {
+        return x.text == QStringLiteral("Aus Sicherheitsgründen, müssen Sie die Zugriffscodes neu aktivieren ...");
+    }));
+    zugriffsrechte_leeren();
+}
+
+TEST_F(Uebernahmefenster, JahrAnlegenInDerAuswahlIstKeineUebernahme) {
+    jahr_anlegen_ = true;
+    waehlen_ = false;
+    Form69 f;
+    f.show();
+    kind<QPushButton>(f, "befehl2")->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Also, ein neues Jahr kann ich hier nicht gebrauchen ! Bitte ein bestehendes Jahr laden !"));
+    EXPECT_EQ(NeuesJahrModus, 0);
+    EXPECT_TRUE(kind<QPushButton>(f, "befehl2")->isEnabled());
+    EXPECT_FALSE(kind<QPushButton>(f, "befehl3")->isEnabled());
+    NeuanlageAngefordert = 0;
 }
 
 TEST_F(Uebernahmefenster, AbgebrochenOhneUebernahmemodus) {
@@ -242,10 +476,7 @@ TEST_F(Uebernahmefenster, AbgebrochenOhneUebernahmemodus) {
     }
     // Chosen, then the window closed without booking.
     jahr_buchen();
-    Abschlussauftrag a;
-    a.GuV = QStringLiteral("8020");
-    a.SBK = QStringLiteral("8010");
-    ASSERT_EQ(jahresabschluss_ausfuehren(a).ausgang, Abschlussausgang::Abgeschlossen);
+    ASSERT_EQ(jahresabschluss_ausfuehren(abschlussauftrag()).ausgang, Abschlussausgang::Abgeschlossen);
     waehlen_ = true;
     Form69 f;
     f.show();
@@ -279,6 +510,35 @@ TEST_F(Eroeffnungsfenster, KostenrechnungZeigtDenHinweisUndNurAbbrechenWirkt) {
         kind<QPushButton>(*f, "Befehl1")->click();
         EXPECT_FALSE(f->isVisible());
     }
+    dienstfenster_setzen(Dienstfenster());
+}
+
+// Each window takes its place and size from its own keys (in twips), the other its design
+// size; neither writes them back.
+TEST_F(Eroeffnungsfenster, KostenrechnungLiestIhreFensterschluessel) {
+    const QString ini = QStringLiteral("ZELVO_K.INI"), abschnitt = QStringLiteral("Fenster");
+    for (const auto& [schluessel, wert] : {std::pair{"KuL_Top", "1500"}, std::pair{"KuL_Left", "300"},
+                                          std::pair{"KuL_Width", "12000"}, std::pair{"KuL_Height", "4500"}})
+        ini_schreiben(abschnitt, QLatin1String(schluessel), QLatin1String(wert), ini);
+    const QByteArray gespeichert = datei_lesen(windowsordner() + ini);
+    Dienstfenster d;
+    d.funktion_fehlt_zeigen = [] {};
+    dienstfenster_setzen(d);
+    {
+        Form117 f;
+        f.show();
+        EXPECT_EQ(f.geometry(), QRect(20, 100, 800, 300));
+        f.move(200, 200);
+        kind<QPushButton>(f, "Befehl1")->click();
+    }
+    {
+        Form118 f;
+        f.show();
+        EXPECT_EQ(f.geometry().size(), QSize(600, 405));  // 9000 x 6075 twips
+        EXPECT_EQ(f.geometry().y(), 1040 / 15);
+        kind<QPushButton>(f, "Befehl1")->click();
+    }
+    EXPECT_EQ(datei_lesen(windowsordner() + ini), gespeichert);
     dienstfenster_setzen(Dienstfenster());
 }
 

@@ -49,17 +49,8 @@ const Journalerwartung ABSCHLUSSBUCHUNGEN[] = {
     {"JA-SBK", "3000 ", "8010 ", 11569.75, "Eigenkapital", "/8010 "},
 };
 
-class Jahresabschluss : public AbschlussJahr {
+class Jahresabschluss : public GebuchtesAbschlussJahr {
 protected:
-    void SetUp() override {
-        AbschlussJahr::SetUp();
-        jahr_buchen();
-        meldungen_.leeren();
-    }
-    void TearDown() override {
-        Abschlussfortschritt = nullptr;
-        AbschlussJahr::TearDown();
-    }
     static Abschlussauftrag auftrag() {
         Abschlussauftrag a;
         a.GuV = QStringLiteral("8020");

@@ -69,6 +69,8 @@ TEST_F(StartschritteTest, Dateiauswahl) {
     EXPECT_TRUE(filter.startsWith(QStringLiteral("Schlußbilanz (*.SBK)|*.SBK|Abschreibung (*.AFA)|*.AFA|")));
     EXPECT_TRUE(filter.endsWith(QStringLiteral("|alles (*.*)|*.*|")));
     EXPECT_EQ(filter.count(QLatin1Char('|')), 34);
+    // A name to store under keeps the spelling the user chose.
+    EXPECT_EQ(dateiauswahl_zeigen(nullptr, 9, 2, startordner, true), programmordner() + QStringLiteral("Daten/konten.kpl"));
 
     antwort = {};
     antwort.fehler = 32755;

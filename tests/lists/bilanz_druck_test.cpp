@@ -6,9 +6,13 @@
 #include "listentest.h"
 
 #include "closing/jahresabschluss.h"
+#include "closing/zwischenbilanz.h"
+#include "foundation/zugriffscodes.h"
 #include "lists/bilanz_druck.h"
+#include "lists/windows/form4a.h"
 
 #include <QFile>
+#include <QPushButton>
 
 namespace {
 
@@ -18,10 +22,7 @@ protected:
     void abschliessen(bool verlust) {
         jahr_buchen();
         if (verlust) ASSERT_TRUE(buchen("10", "30.06", "4000", "1200", 6000));
-        Abschlussauftrag a;
-        a.GuV = QStringLiteral("8020");
-        a.SBK = QStringLiteral("8010");
-        ASSERT_EQ(jahresabschluss_ausfuehren(a).ausgang, Abschlussausgang::Abgeschlossen);
+        ASSERT_EQ(jahresabschluss_ausfuehren(abschlussauftrag()).ausgang, Abschlussausgang::Abgeschlossen);
         Schlusssalden = {};  // the print reads the file
         meldungen_.leeren();
     }
@@ -66,6 +67,35 @@ TEST_F(Bilanzdruck, JahresabschlussDreiSeiten) {
     EXPECT_NEAR(wort->x1, 3 * 567, 1);
 }
 
+TEST_F(Bilanzdruck, DasDruckmenueDrucktDenJahresabschlussNachDerZielwahl) {
+    abschliessen(false);
+    Zugriffsrechte.Benutzerindex = 0;
+    Zugriffsrechte.Benutzer[0].Rechte.fill(-1);
+    QStringList titel;
+    Druckbeobachter b;
+    b.druckerauswahl_zeigen = [&titel](const QString& t) {
+        titel << t;
+        Druckzustand.Druckwahl = 1;  // the printer
+    };
+    druckbeobachter_setzen(b);
+    {
+        Form4a menue;
+        QPushButton* knopf = menue.findChild<QPushButton*>(QStringLiteral("command2"));
+        ASSERT_NE(knopf, nullptr);
+        EXPECT_FALSE(knopf->isHidden());  // the year is closed
+        knopf->click();
+    }
+    druckbeobachter_setzen({});
+    EXPECT_EQ(titel, QStringList{QStringLiteral("Ausdruck des Jahresabschlusses ...")});
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    // The sheet as the closing left it in ABSCHLUS.SBK, read anew for the print.
+    const auto s = seiten();
+    ASSERT_GE(s.size(), 3);
+    EXPECT_NE(text_suchen(s[0], QStringLiteral("Jahresabschluß 2024: AKTIV-Seite, Stand: ") + heute()), nullptr);
+    EXPECT_NE(auf(s[0], "        1200", "9720,00"), nullptr);
+    EXPECT_EQ(zeile(s[2], QStringLiteral("Saldo")), QStringList({"Saldo", "Gewinn", "1569,75"}));
+}
+
 TEST_F(Bilanzdruck, VerlustWirdAlsVerlustGedruckt) {
     abschliessen(true);
     bilanz_drucken(ZIEL_DRUCKER, 0);
@@ -77,6 +107,23 @@ TEST_F(Bilanzdruck, VerlustWirdAlsVerlustGedruckt) {
     EXPECT_STREQ(bilanz_ergebniswort(0, 9430.25, 5000), "Verlust");
     EXPECT_STREQ(bilanz_ergebniswort(1, 9430.25, 5000), "Gewinn");
     EXPECT_STREQ(bilanz_ergebniswort(0, 5, 5), "");
+}
+
+TEST_F(Bilanzdruck, ZwischenbilanzAusDerZwischentabelle) {
+    jahr_buchen();
+    zwischenbilanz_rechnen();
+    meldungen_.leeren();
+    bilanz_drucken(ZIEL_DRUCKER, 1);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    const auto s = seiten();
+    ASSERT_GE(s.size(), 3);
+    EXPECT_NE(text_suchen(s[0], QStringLiteral("Zwischenbilanz 2024: AKTIV-Seite, Stand: ") + heute()), nullptr);
+    // Debit balances in the Haben column, short code and name on every row, the interim's own result row.
+    EXPECT_EQ(zeile(s[0], QStringLiteral("        1200")), QStringList({"        1200", "Bank", "9720,00", "BK"}));
+    EXPECT_EQ(zeile(s[0], QStringLiteral("Summen")), QStringList({"Summen", "00", "14069,75"}));
+    EXPECT_NE(auf(s[2], "Gewinn", "1569,75"), nullptr);
+    EXPECT_EQ(zeile(s[2], QStringLiteral("Summen")), QStringList({"Summen", "5000,00", "5000,00"}));
+    Zwischenbilanztabelle = ZwischenbilanztabelleSatz();
 }
 
 TEST_F(Bilanzdruck, KurzformDrucktTitelUndSummen) {

@@ -234,6 +234,7 @@ TEST_F(Druckmenue, DieUebrigenListenknoepfe) {
                           Fall{"Command3D31", "Ausdruck der Vorbuchungen ...", "Miete"},
                           Fall{"Command3D19", "Ausdruck der Termine ...", "Termin-Liste, Stand: "},
                           Fall{"Command3D22", "Ausdruck der AFA-Liste ...", "Abschreibungsliste"},
+                          Fall{"Command5", "Ausdruck der Zwischenbilanz ...", "Gewinn- und Verlustrechnung"},
                           Fall{"Command3D43", "Ausdruck der Bilanzgliederung ...", "komplexe Bilanzgliederung"},
                           Fall{"Command3D46", "Ausdruck der Debitoren ...", "Debitoren-Liste : 2024"},
                           Fall{"Command3D49", "Ausdruck der Kreditoren ...", "Kreditoren-Liste : 2024"}}) {
@@ -245,15 +246,14 @@ TEST_F(Druckmenue, DieUebrigenListenknoepfe) {
         const QStringList t = texte();
         EXPECT_TRUE(std::any_of(t.begin(), t.end(), [&c](const QString& x) { return x.contains(QString::fromUtf8(c.text)); }));
     }
-    // The lists not in this program yet show the not-available notice; two buttons do nothing.
+    // The standing bookings show the not-available notice; two buttons do nothing.
     titel_.clear();
     drucker_.begonnen = 0;
-    for (const char* k : {"Command5", "command2", "Command3D28"})
-        klicken(QLatin1String(k));
-    EXPECT_EQ(fehlt_, 3);
+    klicken(QStringLiteral("Command3D28"));
+    EXPECT_EQ(fehlt_, 1);
     klicken(QStringLiteral("Command3D25"));
     klicken(QStringLiteral("Command3D40"));
-    EXPECT_EQ(fehlt_, 3);
+    EXPECT_EQ(fehlt_, 1);
     EXPECT_TRUE(titel_.isEmpty());
     EXPECT_EQ(drucker_.begonnen, 0);
 }

@@ -1,0 +1,184 @@
+#include "books/buechersicherung.h"
+
+#include "books/buchungsspeicher.h"
+#include "books/buecherdateien.h"
+#include "foundation/meldungen.h"
+#include "platform/codepage.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path sicherung_pfad(const QString& p) { return fs::path(QFile::encodeName(p).toStdString()); }
+
+// Writes everything of the file system that holds the folder to the disk (one call for
+// many files). False when it failed.
+bool sicherung_auf_platte(const QString& ordner) {
+    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY);
+    const bool ok = fd >= 0 && ::syncfs(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    return ok;
+}
+
+QStringList dateien_in(const QString& ordner) {
+    return QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+void sicherung_entfernen(const QString& ordner) {
+    std::error_code ec;
+    fs::remove_all(sicherung_pfad(ordner), ec);
+}
+
+}  // namespace
+
+bool buecher_auf_platte() { return sicherung_auf_platte(jahresordner()); }
+
+Buechersicherung::Buechersicherung(QString ordnername, QString vorgang)
+    : ordnername_(std::move(ordnername)), vorgang_(std::move(vorgang)) {}
+
+QString Buechersicherung::ordner() const { return jahresordner() + ordnername_ + QLatin1Char('/'); }
+
+bool Buechersicherung::anlegen(QString& fehler) {
+    const QString jahr = jahresordner();
+    const QString ziel = ordner();
+    const auto abbrechen = [&](const QString& text) {
+        marke_.schliessen();
+        sicherung_entfernen(ziel);
+        fehler = text;
+        return false;
+    };
+    sicherung_entfernen(ziel);
+    if (QFileInfo::exists(ziel) || !QDir().mkpath(ziel))
+        return abbrechen(QStringLiteral("Der Ordner %1 für die Sicherung kann nicht angelegt werden.").arg(ordnername_));
+    std::error_code ec;
+    for (const QString& name : dateien_in(jahr)) {
+        fs::copy_file(sicherung_pfad(jahr + name), sicherung_pfad(ziel + name), fs::copy_options::overwrite_existing, ec);
+        if (ec)
+            return abbrechen(QStringLiteral("Die Datei %1 kann nicht gesichert werden: %2")
+                                 .arg(name, QString::fromLocal8Bit(ec.message().c_str())));
+    }
+    // The copy is on the disk before the mark, and the mark before the first change.
+    if (!sicherung_auf_platte(ziel))
+        return abbrechen(QStringLiteral("Die Sicherung der Bücher kann nicht gespeichert werden."));
+    try {
+        // The mark is locked before it gets its name, so no opener finds it unheld while
+        // this program runs.
+        const QString neu = ziel + SICHERUNGSMARKE + QStringLiteral(".NEU");
+        marke_.oeffnen(neu, 1, true);
+        marke_.sperren();
+        const QByteArray text = text_nach_ansi(vorgang_);
+        marke_.schreiben_bytes(0, text.constData(), size_t(text.size()));
+        marke_.sync();
+        if (!QFile::rename(neu, ziel + SICHERUNGSMARKE)) throw Laufzeitfehler(75);
+    } catch (const Laufzeitfehler& f) {
+        return abbrechen(QStringLiteral("Die Sicherung der Bücher kann nicht gekennzeichnet werden: ") + fehlertext(f.nummer));
+    }
+    if (!sicherung_auf_platte(ziel))
+        return abbrechen(QStringLiteral("Die Sicherung der Bücher kann nicht gespeichert werden."));
+    return true;
+}
+
+bool Buechersicherung::abschliessen(bool kopie_behalten, QString& fehler) {
+    const QString ziel = ordner();
+    if (!QFile::remove(ziel + SICHERUNGSMARKE)) {
+        fehler = QStringLiteral("Die Kennzeichnung der Sicherung %1 kann nicht entfernt werden.").arg(ordnername_);
+        return false;
+    }
+    marke_.schliessen();
+    if (!kopie_behalten) sicherung_entfernen(ziel);
+    if (!sicherung_auf_platte(jahresordner())) {
+        fehler = QStringLiteral("Die Bücher können nicht gespeichert werden.");
+        return false;
+    }
+    return true;
+}
+
+bool Buechersicherung::zurueckschreiben(QString& fehler) {
+    // Nothing of this program keeps a books file of the year open over the put-back.
+    buchungsspeicher_schliessen();
+    for (int i = 1; i < 16; ++i) buecherdatei_schliessen(i);
+    const QString jahr = jahresordner();
+    const QString quelle = ordner();
+    QStringList gesichert = dateien_in(quelle);
+    gesichert.removeIf([](const QString& name) { return name.startsWith(SICHERUNGSMARKE); });
+    for (const QString& name : dateien_in(jahr)) {
+        if (gesichert.contains(name)) continue;
+        if (!QFile::remove(jahr + name)) {
+            fehler = QStringLiteral("Die Datei %1 kann nicht entfernt werden.").arg(name);
+            return false;
+        }
+    }
+    std::error_code ec;
+    for (const QString& name : gesichert) {
+        const QString temp = jahr + name + QStringLiteral(".ZSI");
+        fs::copy_file(sicherung_pfad(quelle + name), sicherung_pfad(temp), fs::copy_options::overwrite_existing, ec);
+        if (!ec) fs::rename(sicherung_pfad(temp), sicherung_pfad(jahr + name), ec);
+        if (ec) {
+            fs::remove(sicherung_pfad(temp), ec);
+            fehler = QStringLiteral("Die Datei %1 kann nicht zurückgeschrieben werden.").arg(name);
+            return false;
+        }
+    }
+    // The books are back on the disk before the mark goes.
+    if (!sicherung_auf_platte(jahr)) {
+        fehler = QStringLiteral("Die zurückgeschriebenen Bücher können nicht gespeichert werden.");
+        return false;
+    }
+    QFile::remove(quelle + SICHERUNGSMARKE);
+    marke_.schliessen();
+    sicherung_entfernen(quelle);
+    sicherung_auf_platte(jahr);
+    return true;
+}
+
+bool unterbrochene_aenderungen_zuruecksetzen() {
+    const QString jahr = jahresordner();
+    if (jahr.isEmpty()) return true;
+    const QStringList ordner = QDir(jahr).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    for (const QString& name : ordner) {
+        const QString marke = jahr + name + QLatin1Char('/') + SICHERUNGSMARKE;
+        if (!QFileInfo::exists(marke)) continue;
+        QFile m(marke);
+        const QString vorgang = m.open(QIODevice::ReadOnly) ? ansi_nach_text(m.readAll()) : QString();
+        m.close();
+        Buechersicherung s(name, vorgang.isEmpty() ? QStringLiteral("Änderung der Bücher") : vorgang);
+        try {
+            s.marke_.oeffnen(marke, 1, false);
+            s.marke_.sperren();
+        } catch (const Laufzeitfehler& f) {
+            // Error 70: the change is under way in a running program, which finishes it.
+            if (f.nummer == 70) continue;
+            if (f.nummer == 53) continue;  // the mark went meanwhile: the change was completed
+            fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
+            return false;
+        }
+        QString fehler;
+        warten_beginnen();
+        const bool zurueck = s.zurueckschreiben(fehler);
+        warten_beenden();
+        if (!zurueck) {
+            meldung_zeigen(QStringLiteral("Der %1 wurde nicht zu Ende geführt, und die Bücher konnten nicht "
+                                          "zurückgeschrieben werden: %2\rDer Stand vor dem %1 liegt im Ordner %3.\r"
+                                          "Das Jahr wird nicht geöffnet.")
+                               .arg(s.vorgang(), fehler, s.ordner()),
+                           MB_KRITISCH, s.vorgang());
+            return false;
+        }
+        meldung_zeigen(QStringLiteral("Der %1 wurde nicht zu Ende geführt (das Programm wurde unterbrochen).\r"
+                                      "Die Bücher sind wieder wie vor dem %1.")
+                           .arg(s.vorgang()),
+                       MB_AUSRUF, s.vorgang());
+    }
+    return true;
+}

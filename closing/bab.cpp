@@ -1,0 +1,209 @@
+#include "closing/bab.h"
+
+#include "accounts/kontenarten.h"
+#include "books/buchen.h"
+#include "books/startwerte.h"
+#include "closing/kontostatistik.h"
+#include "closing/schlusssalden.h"
+#include "foundation/meldungen.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+
+#include <QDate>
+
+#include <cmath>
+
+namespace {
+bool ist_guv_konto(const KontoSatz& k) {
+    const int art = abschlussart(k);
+    return art == 1 || art == -1;
+}
+
+// A text field of the file is one line: line breaks typed into a free row become blanks.
+QString zeilenfeld(const QString& t) {
+    QString s = t;
+    s.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return s;
+}
+}  // namespace
+
+double bab_kontowert_berechnen(int slot, int klasse, int monat) {
+    double soll = 0, haben = 0;
+    const QString normal = Buchungsart[0].Code;
+    kontobewegungen_lesen(kontozelle(klasse, slot).Nummer, [&](const Kontobewegung& b) {
+        if (monat != 0 && bewegung_monat(b) != monat) return;
+        if (b.Buchungsartcode != normal) return;
+        soll += b.Soll;
+        haben += b.Haben;
+    });
+    return soll - haben;
+}
+
+void bab_summieren() {
+    BabTabelleSatz& t = BabTabelle;
+    t.Summen = {};
+    for (int i = 1; i <= t.anzahl && i <= BABZEILEN; ++i)
+        for (size_t s = 0; s < 8; ++s) t.Summen[s] += t.zeilen[size_t(i)].Werte[s];
+}
+
+void bab_berechnen(int monat) {
+    warten_beginnen();
+    BabTabelleSatz& t = BabTabelle;
+    for (int i = 1; i <= t.anzahl && i <= BABZEILEN; ++i) {
+        BabSatz& z = t.zeilen[size_t(i)];
+        QString nummer = z.Nummer;
+        if (!konto_pruefen(nummer)) continue;
+        const int klasse = Kontoposition.Klasse, slot = Kontoposition.Slot;
+        if (ist_guv_konto(kontozelle(klasse, slot))) {
+            const double v = bab_kontowert_berechnen(slot, klasse, monat);
+            z.Werte[0] = v > 0 ? v : 0;
+            z.Werte[1] = v > 0 ? 0 : 0.0 - v;
+        }
+        const double d = z.Werte[0] > 0 ? z.Werte[0] : z.Werte[1];
+        for (size_t s = 0; s < 6; ++s) {
+            if (z.Modus[s] == 0) z.Werte[s + 2] = d * z.Prozent[s] / 100;
+            else if (z.Modus[s] == 1) z.Werte[s + 2] = z.Betrag[s];
+        }
+    }
+    bab_summieren();
+    warten_beenden();
+}
+
+void bab_zeilen_aufbauen() {
+    BabTabelleSatz& t = BabTabelle;
+    std::vector<BabSatz> alt(t.zeilen.begin() + 1, t.zeilen.begin() + 1 + std::clamp(t.anzahl, 0, BABZEILEN));
+    std::vector<BabSatz> neu;
+    for (int klasse = 0; klasse < KLASSEN; ++klasse)
+        for (int slot = 0; slot < SLOTS; ++slot) {
+            const KontoSatz& k = kontozelle(klasse, slot);
+            if (!k.ist_konto() || !ist_guv_konto(k)) continue;
+            const QString nummer = text_fest(k.Nummer, 5);
+            BabSatz z;
+            for (const BabSatz& a : alt)
+                if (a.Art == 0 && trimmen(a.Nummer) == trimmen(nummer)) {
+                    z = a;
+                    break;
+                }
+            z.Nummer = nummer;
+            z.Text = text_fest(k.Namen1, 40);
+            z.Art = 0;
+            neu.push_back(z);
+        }
+    for (const BabSatz& a : alt)
+        if (a.Art != 0) neu.push_back(a);
+    t.anzahl = int(std::min<size_t>(neu.size(), BABZEILEN));
+    for (int i = 1; i <= t.anzahl; ++i) t.zeilen[size_t(i)] = neu[size_t(i - 1)];
+    for (size_t i = size_t(t.anzahl) + 1; i < t.zeilen.size(); ++i) t.zeilen[i] = BabSatz();
+}
+
+BabSatz* bab_zeile_anhaengen() {
+    BabTabelleSatz& t = BabTabelle;
+    if (t.anzahl >= BABZEILEN) return nullptr;
+    BabSatz& z = t.zeilen[size_t(++t.anzahl)];
+    z = BabSatz();
+    return &z;
+}
+
+QString bab_dateiname(const QString& name) { return dateiendung_ersetzen(name, QStringLiteral(".BAB")); }
+
+QByteArray bab_inhalt(const QString& datum) {
+    const BabTabelleSatz& t = BabTabelle;
+    const int n = std::clamp(t.anzahl, 0, BABZEILEN);
+    QStringList zeilen{BAB_KENNUNG, datum, zahl_text(n)};
+    for (int i = 0; i <= n; ++i) {
+        const BabSatz& z = t.zeilen[size_t(i)];
+        zeilen << zeilenfeld(z.Nummer) << zeilenfeld(z.Text) << zahl_text(z.Art) << zahl_text(z.Reserve);
+        for (double r : z.Reserven) zeilen << zahl_text(r);
+        for (size_t g = 0; g < 3; ++g)
+            zeilen << zahl_text(z.Modus[2 * g]) << zahl_text(z.Modus[2 * g + 1]) << zahl_text(z.Prozent[2 * g])
+                   << zahl_text(z.Prozent[2 * g + 1]) << zahl_text(z.Betrag[2 * g]) << zahl_text(z.Betrag[2 * g + 1]);
+        for (double w : z.Werte) zeilen << zahl_text(w);
+    }
+    for (double s : t.Summen) zeilen << zahl_text(s);
+    return textzeilen_verbinden(zeilen);
+}
+
+bool bab_speichern(const QString& name, QString* fehler) {
+    if (name.isEmpty()) return true;
+    warten_beginnen();
+    const bool ok = datei_atomar_schreiben(bab_dateiname(name),
+                                           bab_inhalt(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))), fehler);
+    warten_beenden();
+    return ok;
+}
+
+Babladung bab_laden(const QString& name) {
+    if (name.isEmpty()) return Babladung::Fehlt;
+    QStringList zeilen;
+    warten_beginnen();
+    const bool gelesen = textdatei_lesen(datei_finden(bab_dateiname(name)), zeilen);
+    warten_beenden();
+    if (!gelesen) return Babladung::Fehlt;
+    if (zeilen.value(0) < BAB_KENNUNG) return Babladung::Fremd;
+    if (zeilen.size() < 3) return Babladung::Beschaedigt;
+    const double n = zahl_lesen(zeilen[2]);
+    if (!(n >= 0 && n <= BABZEILEN) || n != std::floor(n)) return Babladung::Beschaedigt;
+    const int anzahl = int(n);
+    if (zeilen.size() < 3 + BAB_FELDER * (anzahl + 1) + 8) return Babladung::Beschaedigt;
+    BabTabelleSatz t = BabTabelle;
+    qsizetype p = 3;
+    const auto zahl = [&] { return zahl_lesen(zeilen[p++]); };
+    const auto ganz = [&] { return int16_t(std::clamp(std::nearbyint(zahl()), -32768.0, 32767.0)); };
+    for (int i = 0; i <= anzahl; ++i) {
+        BabSatz& z = t.zeilen[size_t(i)];
+        z.Nummer = zeilen[p++];
+        z.Text = zeilen[p++];
+        z.Art = ganz();
+        z.Reserve = ganz();
+        for (double& r : z.Reserven) r = zahl();
+        for (size_t g = 0; g < 3; ++g) {
+            z.Modus[2 * g] = ganz();
+            z.Modus[2 * g + 1] = ganz();
+            z.Prozent[2 * g] = zahl();
+            z.Prozent[2 * g + 1] = zahl();
+            z.Betrag[2 * g] = zahl();
+            z.Betrag[2 * g + 1] = zahl();
+        }
+        for (double& w : z.Werte) w = zahl();
+    }
+    for (double& s : t.Summen) s = zahl();
+    t.anzahl = anzahl;
+    BabTabelle = std::move(t);
+    return Babladung::Gelesen;
+}
+
+bool bab_eingabe_plausibel(const Babfaktoren& f) {
+    std::array<double, 12> r{};
+    for (size_t i = 0; i < 12; ++i) r[i] = std::nearbyint(f[i]);
+    // Percentages a, b (columns 4, 5), c, d (6, 7), e, f (8, 9); amounts g, h, l, m, o, r.
+    const double a = r[0], b = r[1], g = r[2], h = r[3], c = r[4], d = r[5], l = r[6], m = r[7], e = r[8], ff = r[9],
+                 o = r[10], rr = r[11];
+    const bool ohne_aufwandsbetraege = g == 0 && l == 0 && o == 0;
+    const bool ohne_ertragsbetraege = h == 0 && m == 0 && rr == 0;
+    return (a == 100 && c == 0 && e == 0 && ohne_aufwandsbetraege) || (c == 100 && a == 0 && e == 0 && ohne_aufwandsbetraege) ||
+           (e == 100 && a == 0 && c == 0 && ohne_aufwandsbetraege) || (c == 100 && d == e && a == 0 && ohne_aufwandsbetraege) ||
+           (b == 100 && d == 0 && ff == 0 && ohne_ertragsbetraege) || (d == 100 && b == 0 && ff == 0 && ohne_ertragsbetraege) ||
+           (ff == 100 && b == 0 && d == 0 && ohne_ertragsbetraege) || (d == 100 && c == ff && b == 0 && ohne_ertragsbetraege) ||
+           (l == rr && b == 0 && d == 0 && ff == 0 && h == 0 && m == 0);
+}
+
+void bab_faktoren_setzen(BabSatz& zeile, const std::array<int16_t, 6>& modus, const Babfaktoren& f) {
+    zeile.Modus = modus;
+    for (size_t g = 0; g < 3; ++g) {
+        zeile.Prozent[2 * g] = f[4 * g];
+        zeile.Prozent[2 * g + 1] = f[4 * g + 1];
+        zeile.Betrag[2 * g] = f[4 * g + 2];
+        zeile.Betrag[2 * g + 1] = f[4 * g + 3];
+    }
+}
+
+Babfaktoren bab_faktoren(const BabSatz& zeile) {
+    Babfaktoren f{};
+    for (size_t g = 0; g < 3; ++g) {
+        f[4 * g] = zeile.Prozent[2 * g];
+        f[4 * g + 1] = zeile.Prozent[2 * g + 1];
+        f[4 * g + 2] = zeile.Betrag[2 * g];
+        f[4 * g + 3] = zeile.Betrag[2 * g + 1];
+    }
+    return f;
+}

@@ -1,0 +1,105 @@
+#include "closing/kontostatistik.h"
+
+#include "books/buecherdateien.h"
+#include "books/startwerte.h"
+#include "books/salden.h"
+#include "foundation/dateidienste.h"
+#include "foundation/meldungen.h"
+#include "platform/dateien.h"
+#include "platform/codepage.h"
+#include "platform/laufzeit.h"
+#include "platform/satzdatei.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+bool kontobewegungen_lesen(const QString& nummer, const std::function<void(const Kontobewegung&)>& nehmen) {
+    if (!kontotext_als_dateiname_ok(trimmen(nummer)) || trimmen(nummer).isEmpty()) return false;
+    const QString pfad = kontenblatt_pfad(aktuelles_jahr(), trimmen(nummer));
+    if (!QFileInfo::exists(pfad)) return false;
+    try {
+        Satzdatei d;
+        d.oeffnen_lesend(pfad, KONTENBLATTSATZ_LAENGE);
+        d.lesesperre_warten();
+        bool ok = true;
+        try {
+            saetze_blockweise_lesen(d, [&](const char* saetze, int64_t anzahl) {
+                Kontobewegung b;
+                for (int64_t i = 0; i < anzahl; ++i) {
+                    const char* s = saetze + i * KONTENBLATTSATZ_LAENGE;
+                    b.Buchungsartcode = ansi_nach_text(s, 5);
+                    b.Datum = ansi_nach_text(s + 22, 5);
+                    b.Soll = satzzahl(s + 32);
+                    b.Haben = satzzahl(s + 40);
+                    nehmen(b);
+                }
+            });
+        } catch (const Laufzeitfehler&) {
+            ok = false;
+        }
+        d.entsperren();
+        return ok;
+    } catch (const Laufzeitfehler&) {
+        return false;  // the caller counts what it received
+    }
+}
+
+int bewegung_monat(const Kontobewegung& b) { return static_cast<int>(zahl_lesen(b.Datum.mid(3, 2))); }
+int bewegung_tag(const Kontobewegung& b) { return static_cast<int>(zahl_lesen(b.Datum.mid(0, 2))); }
+
+int tagesslot(int tag, int monat) {
+    if (tag < 1 || tag > 31 || monat < 1 || monat > 12) return 0;
+    return monat * 31 + tag - 31;
+}
+
+Monatsstatistik monatsstatistik_rechnen(const QString& nummer) {
+    Monatsstatistik m;
+    warten_beginnen();
+    const QString normal = Buchungsart[0].Code;
+    kontobewegungen_lesen(nummer, [&](const Kontobewegung& b) {
+        const int monat = bewegung_monat(b);
+        if (monat < 1 || monat > 12 || b.Buchungsartcode != normal) return;
+        m.Soll[size_t(monat)] += b.Soll;
+        m.Haben[size_t(monat)] += b.Haben;
+    });
+    for (int k = 1; k <= 12; ++k)
+        m.Skala = std::max({m.Skala, std::fabs(m.Soll[size_t(k)]), std::fabs(m.Haben[size_t(k)])});
+    warten_beenden();
+    return m;
+}
+
+Jahresstatistik jahresstatistik_rechnen(const QString& nummer) {
+    Jahresstatistik j;
+    warten_beginnen();
+    kontobewegungen_lesen(nummer, [&](const Kontobewegung& b) {
+        const int slot = tagesslot(bewegung_tag(b), bewegung_monat(b));
+        if (slot == 0) return;
+        j.Soll[size_t(slot)] += b.Soll;
+        j.Haben[size_t(slot)] += b.Haben;
+    });
+    double saldo = 0;
+    for (int s = 0; s <= TAGESSLOTS; ++s) {
+        saldo += j.Soll[size_t(s)] - j.Haben[size_t(s)];
+        j.Saldo[size_t(s)] = saldo;
+        j.Skala = std::max({j.Skala, std::fabs(j.Soll[size_t(s)]), std::fabs(j.Haben[size_t(s)]), std::fabs(saldo)});
+    }
+    warten_beenden();
+    return j;
+}
+
+bool saldosatz_lesen(int klasse, int slot, SaldoSatz& satz) {
+    satz = SaldoSatz();
+    try {
+        Satzdatei d;
+        d.oeffnen_lesend(datei_finden(jahresordner() + QStringLiteral("FSALDEN.DAT")), SALDOSATZ_LAENGE);
+        d.lesesperre_warten();
+        Satz s;
+        const bool gelesen = d.lesen(zellensatz(klasse, slot), s);
+        d.entsperren();
+        if (gelesen) satz = SaldoSatz::aus_satz(s);
+        return gelesen;
+    } catch (const Laufzeitfehler&) {
+        return false;
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+// "Betriebsabrechnungsbogen": the cost-allocation sheet in a grid; rows added and changed
+// with their factors, computed from the books for the year or a month, loaded and stored.
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTableWidget;
+
+class Form116 : public QWidget {
+public:
+    explicit Form116(QWidget* eltern = nullptr);
+
+    void bab_anzeigen();
+    bool bab_eingabe_pruefen();
+    void hinzufuegen();  // Befehl2
+    void aendern();      // Befehl3
+    void berechnen();    // Befehl4
+    void laden();        // befehl5
+    void speichern();    // befehl6
+    void zeile_waehlen(int gitterzeile);
+    int gewaehlte_zeile() const { return auswahl_; }
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void zeile_fuellen(int zeile);
+    void modus_setzen(int spalte, int modus);
+
+    QTableWidget* gitter0 = nullptr;
+    QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit *Text5 = nullptr, *Text6 = nullptr;
+    std::array<QRadioButton*, 2> Option1{};
+    std::array<QRadioButton*, 2> SSOption5{};
+    std::array<QLineEdit*, 12> faktoren_{};          // Text2(0..3), Text3(0..3), Text4(0..3)
+    std::array<QButtonGroup*, 6> modusgruppen_{};    // SSOption21, 22, 31, 32, 41, 42
+    std::array<int16_t, 6> modus_{};
+    int auswahl_ = 0;
+    bool gespeichert_ = true;
+};
