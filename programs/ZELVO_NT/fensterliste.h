@@ -38,6 +38,8 @@
 #include "lists/windows/form81.h"
 #include "payments/windows/form81b.h"
 #include "payments/windows/form86.h"
+#include "payments/windows/form9.h"
+#include "payments/windows/form97.h"
 #include "planning/windows/form29.h"
 #include "planning/windows/form30.h"
 #include "planning/windows/form5.h"
@@ -100,6 +102,16 @@ inline const QHash<QString, Fensterbauer>& zelvo_fensterliste() {
         {QStringLiteral("Form81b"), fensterbauer<Form81b>()},
         {QStringLiteral("Form6"), fensterbauer<Form6>()},     {QStringLiteral("Form66"), fensterbauer<Form66>()},
         {QStringLiteral("Form25"), fensterbauer<Form25>()},   {QStringLiteral("Form110"), fensterbauer<Form110>()},
+        {QStringLiteral("Form9"), fensterbauer<Form9>()},     {QStringLiteral("Form119"), fensterbauer<Form119>()},
+        {QStringLiteral("Form97"), [](QWidget* e) -> QWidget* {
+             // One return window: opening it again brings it to the front.
+             if (Form97* f = Form97::offen()) {
+                 f->raise();
+                 f->activateWindow();
+                 return f;
+             }
+             return new Form97(e);
+         }},
     };
     return fenster;
 }
