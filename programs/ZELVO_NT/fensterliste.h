@@ -52,6 +52,7 @@
 #include "printing/windows/form37.h"
 #include "printing/windows/form81a.h"
 #include "printing/windows/form94.h"
+#include "foundation/globale.h"
 
 #include <QHash>
 #include <QString>
@@ -114,4 +115,18 @@ inline const QHash<QString, Fensterbauer>& zelvo_fensterliste() {
          }},
     };
     return fenster;
+}
+
+// Shows the window of the list with that name as the menus do: a window of its own, modal
+// while a caller has set ModalerDialog. False when the name is not in the list.
+inline bool fensterliste_zeigen(const QString& name, QWidget* eltern) {
+    const QHash<QString, Fensterbauer>& fenster = zelvo_fensterliste();
+    const auto b = fenster.find(name);
+    if (b == fenster.end()) return false;
+    QWidget* w = (*b)(eltern);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowFlag(Qt::Window);
+    if (ModalerDialog == -1) w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    return true;
 }
