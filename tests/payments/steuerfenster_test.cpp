@@ -4,7 +4,9 @@
 #include "../books/jahrtest.h"
 #include "../printing/fensterhilfe.h"
 
+#include "foundation/globale.h"
 #include "foundation/hostmodul.h"
+#include "foundation/zugriffscodes.h"
 #include "foundation/steuerarten.h"
 #include "payments/windows/form9.h"
 #include "platform/dateien.h"
@@ -211,4 +213,18 @@ TEST_F(Steuerfenster, SchreibfehlerGemeldetUndDieSchluesselBleiben) {
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(Steuerarten[1].Satz, 19);
     EXPECT_EQ(f.Text1[0]->text(), QStringLiteral("16"));
+}
+
+TEST_F(Steuerfenster, KurzkontenplanNebenDemFensterModalWennDiesesModalIst) {
+    QList<std::pair<QString, int16_t>> gezeigt;
+    Fensteranzeige = [&gezeigt](const QString& name) { gezeigt.append({name, ModalerDialog}); };
+    Form9 f;
+    f.show();
+    f.befehl2->click();
+    f.setWindowModality(Qt::ApplicationModal);
+    f.befehl2->click();
+    Fensteranzeige = nullptr;
+    EXPECT_EQ(gezeigt, (QList<std::pair<QString, int16_t>>{{QStringLiteral("Form109"), 0}, {QStringLiteral("Form109"), -1}}));
+    EXPECT_EQ(ModalerDialog, 0);
+    EXPECT_EQ(inhalt(QStringLiteral("STEUERN.ART")), gespeichert_);  // nothing handed back, nothing stored
 }
