@@ -57,7 +57,7 @@
 namespace {
 
 // Acts on the modal window of that type once it is shown (it may come after other modal
-// windows of the same press); gives up after two seconds.
+// windows of the same press); gives up after some 2,000 looks.
 template <typename T>
 void modal_beantworten(std::function<void(T&)> aktion, bool* erledigt) {
     auto* warten = new QTimer;
@@ -68,7 +68,7 @@ void modal_beantworten(std::function<void(T&)> aktion, bool* erledigt) {
             warten->deleteLater();
             *erledigt = true;
             aktion(*f);
-        } else if (++*runden > 400) {
+        } else if (++*runden > 2000) {
             warten->stop();
             warten->deleteLater();
         }

@@ -14,6 +14,7 @@
 #include "payments/windows/form97.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
+#include "programs/ZELVO_NT/fensterliste.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -216,4 +217,19 @@ TEST_F(Ustfenster, VoranmeldungIstEineLeereKnopfleiste) {
     EXPECT_EQ(fehlt_, 0);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     EXPECT_EQ(f.befehl6->text(), QStringLiteral("Berechnen"));
+}
+
+TEST_F(Ustfenster, NochmalGeoeffnetKommtDasOffeneFensterNachVorn) {
+    ASSERT_TRUE(fensterliste_zeigen(QStringLiteral("Form97"), nullptr));
+    Form97* erstes = Form97::offen();
+    ASSERT_NE(erstes, nullptr);
+    erstes->Text10->setText(QStringLiteral("getippt"));
+    ASSERT_TRUE(fensterliste_zeigen(QStringLiteral("Form97"), nullptr));
+    int offen = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) offen += qobject_cast<Form97*>(w) != nullptr;
+    EXPECT_EQ(offen, 1);
+    EXPECT_EQ(Form97::offen(), erstes);
+    EXPECT_TRUE(erstes->isVisible());
+    EXPECT_EQ(erstes->Text10->text(), QStringLiteral("getippt"));
+    delete erstes;
 }
