@@ -192,7 +192,8 @@ TEST_F(ErsteStunde, VomStartassistentenBisZurGedrucktenSaldenliste) {
     ASSERT_EQ(JahrOffen, 1);
     ASSERT_EQ(Buchungsjahr, jahr);
 
-    // 2. The ready SKR 03 chart taken into the year.
+    // 2. The ready SKR 03 chart taken into the year: read from beside the programs, every
+    //    cell of it over the year's chart, an account file for every account.
     {
         QString datei = programmordner() + QStringLiteral("SKR03.KPL");
         ASSERT_TRUE(kontenplan_laden(datei));
