@@ -6,20 +6,6 @@
 #include "platform/inidatei.h"
 #include "platform/laufzeit.h"
 
-void ust_zeilen_aufbauen() {
-    for (UstZeile& z : UstErklaerung) {
-        z.Text = QString(80, QLatin1Char(' '));
-        z.Spalte1 = -1;
-        z.Spalte2 = -1;
-    }
-    UstErklaerung_aufgebaut = true;
-}
-
-const std::array<UstZeile, 114>& ust_zeilen() {
-    if (!UstErklaerung_aufgebaut) ust_zeilen_aufbauen();
-    return UstErklaerung;
-}
-
 AdressuebergabeSatz adressuebergabe_lesen() {
     const Adressuebergabe u = adressuebergabe_einlesen();
     AdressuebergabeSatz a;

@@ -1,7 +1,6 @@
 #pragma once
-// What the chart windows use of the VAT return and the address book. Until the VAT
-// return is in the program its table is the least that keeps the windows working: an
-// empty table. The address book is installed by the program (addresses/).
+// What the chart windows use of the address book, which the program installs
+// (addresses/); the VAT return's lines are in accounts/ust_erklaerung.h.
 #include "addresses/adresssatz.h"
 
 #include <QString>
@@ -10,22 +9,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-
-// --- VAT return ------------------------------------------------------------------------
-
-// One line of the VAT return: its text (80 characters, the official field number at its
-// right) and whether it has column 1 and column 2 (-1).
-struct UstZeile {
-    QString Text;
-    int16_t Spalte1 = 0;
-    int16_t Spalte2 = 0;
-};
-inline std::array<UstZeile, 114> UstErklaerung;
-inline bool UstErklaerung_aufgebaut = false;
-// Builds UstErklaerung and sets its built flag.
-void ust_zeilen_aufbauen();
-// The table, built first when it has not been.
-const std::array<UstZeile, 114>& ust_zeilen();
 
 // --- address book ------------------------------------------------------------------------
 

@@ -10,6 +10,8 @@
 #include "platform/satzdatei.h"
 
 #include <QDate>
+
+#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 
@@ -41,6 +43,12 @@ QStringList jahresliste_bilden(int bis_jahr) {
     QStringList liste;
     for (int j = ERSTES_JAHR; j <= bis_jahr; ++j) liste << QString::number(j);
     return liste;
+}
+
+QStringList jahresliste_um(int aktuelles_jahr, int offenes_jahr) {
+    QStringList jahre = jahresliste_bilden(std::max(aktuelles_jahr, offenes_jahr) + 5);
+    for (int j = ERSTES_JAHR - 1; j >= offenes_jahr && j >= 1000; --j) jahre.prepend(QString::number(j));
+    return jahre;
 }
 
 void jahresliste_fuellen(int bis_jahr) { Jahresliste = jahresliste_bilden(bis_jahr); }

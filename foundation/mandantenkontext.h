@@ -25,6 +25,9 @@ inline QStringList Jahresliste;
 constexpr int ERSTES_JAHR = 1990;
 // "1990" .. bis_jahr (0: the current year + 5); the list grows with the calendar.
 QStringList jahresliste_bilden(int bis_jahr = 0);
+// The years a year box offers: those of jahresliste_bilden, reaching to five after the
+// later of the current and the open year, and back to an open year before the first.
+QStringList jahresliste_um(int aktuelles_jahr, int offenes_jahr);
 // Fills Jahresliste with jahresliste_bilden(bis_jahr).
 void jahresliste_fuellen(int bis_jahr = 0);
 // The year after the entry of Jahresliste at index: the next entry, and past the last

@@ -39,11 +39,7 @@ BudgetSatz leerer_budgetsatz() {
 
 }  // namespace
 
-QStringList budget_jahresliste(int aktuelles_jahr, int offenes_jahr) {
-    QStringList jahre = jahresliste_bilden(std::max(aktuelles_jahr, offenes_jahr) + 5);
-    for (int j = ERSTES_JAHR - 1; j >= offenes_jahr && j >= 1000; --j) jahre.prepend(QString::number(j));
-    return jahre;
-}
+QStringList budget_jahresliste(int aktuelles_jahr, int offenes_jahr) { return jahresliste_um(aktuelles_jahr, offenes_jahr); }
 
 QString budgetdateiname_bilden(int monat, int jahr) {
     if (monat < 1 || monat > 12 || jahr < 1000 || jahr > 9999) return {};

@@ -5,6 +5,7 @@
 #include "accounts/kontoinfo.h"
 #include "accounts/jahresdienste.h"
 #include "accounts/nachbardienste.h"
+#include "accounts/ust_erklaerung.h"
 #include "accounts/windows/kontenfenster.h"
 #include "books/buchen.h"
 #include "books/kontodienste.h"
@@ -250,8 +251,8 @@ void Form24::seite_zeigen(int seite) {
 void Form24::ust_zeile_gewaehlt(int zeile) {
     const auto& ust = ust_zeilen();
     if (zeile < 0 || zeile >= static_cast<int>(ust.size())) return;
-    spalte_[0]->setEnabled(ust[static_cast<size_t>(zeile)].Spalte1 == -1);
-    spalte_[1]->setEnabled(ust[static_cast<size_t>(zeile)].Spalte2 == -1);
+    spalte_[0]->setEnabled(ust[static_cast<size_t>(zeile)].Spalte1Aktiv == -1);
+    spalte_[1]->setEnabled(ust[static_cast<size_t>(zeile)].Spalte2Aktiv == -1);
 }
 
 void Form24::adresse_zum_konto() {

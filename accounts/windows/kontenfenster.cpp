@@ -3,6 +3,7 @@
 #include "accounts/kontenarten.h"
 #include "accounts/kontoauswahl.h"
 #include "accounts/nachbardienste.h"
+#include "accounts/ust_erklaerung.h"
 #include "accounts/windows/Form109.h"
 #include "accounts/windows/Form120.h"
 #include "accounts/windows/Form13.h"
@@ -81,7 +82,7 @@ void ustliste_fuellen(QComboBox* box, bool nummern) {
     const auto& ust = ust_zeilen();
     for (int i = 1; i < static_cast<int>(ust.size()); ++i)
         box->addItem((nummern ? QString::number(i) + QLatin1Char(' ') : QString()) +
-                     text_fest(ust[static_cast<size_t>(i)].Text, 80));
+                     text_fest(ust[static_cast<size_t>(i)].Zeilentext, UST_TEXTBREITE));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "accounts/kontenarten.h"
 #include "accounts/kontenplan_export.h"
 #include "accounts/nachbardienste.h"
+#include "accounts/ust_erklaerung.h"
 #include "addresses/adressdatenbank.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"

@@ -47,6 +47,8 @@
 #include "payments/windows/form81b.h"
 #include "payments/windows/form81c.h"
 #include "payments/windows/form86.h"
+#include "payments/windows/form9.h"
+#include "payments/windows/form97.h"
 #include "planning/windows/form29.h"
 #include "planning/windows/form30.h"
 #include "planning/windows/form5.h"
@@ -59,6 +61,7 @@
 #include "printing/windows/form37.h"
 #include "printing/windows/form81a.h"
 #include "printing/windows/form94.h"
+#include "foundation/globale.h"
 
 #include <QHash>
 #include <QString>
@@ -115,6 +118,30 @@ inline const QHash<QString, Fensterbauer>& zelvo_fensterliste() {
         {QStringLiteral("Form57"), fensterbauer<Form57>()},   {QStringLiteral("Form84"), fensterbauer<Form84>()},
         {QStringLiteral("Form49"), fensterbauer<Form49>()},   {QStringLiteral("Form8"), fensterbauer<Form8>()},
         {QStringLiteral("Form116"), fensterbauer<Form116>()},
+        {QStringLiteral("Form9"), fensterbauer<Form9>()},     {QStringLiteral("Form119"), fensterbauer<Form119>()},
+        {QStringLiteral("Form97"), [](QWidget* e) -> QWidget* {
+             // One return window: opening it again brings it to the front.
+             if (Form97* f = Form97::offen()) {
+                 f->raise();
+                 f->activateWindow();
+                 return f;
+             }
+             return new Form97(e);
+         }},
     };
     return fenster;
+}
+
+// Shows the window of the list with that name as the menus do: a window of its own, modal
+// while a caller has set ModalerDialog. False when the name is not in the list.
+inline bool fensterliste_zeigen(const QString& name, QWidget* eltern) {
+    const QHash<QString, Fensterbauer>& fenster = zelvo_fensterliste();
+    const auto b = fenster.find(name);
+    if (b == fenster.end()) return false;
+    QWidget* w = (*b)(eltern);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowFlag(Qt::Window);
+    if (ModalerDialog == -1) w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    return true;
 }

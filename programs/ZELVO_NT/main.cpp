@@ -79,7 +79,6 @@ namespace {
 
 // The windows the menus open by name; a name not listed shows the not-available notice.
 void fenster_nach_namen(const QString& name) {
-    const QHash<QString, Fensterbauer>& fenster = zelvo_fensterliste();
     // The address book and the info register are single windows of their own.
     if (name == QLatin1String("Form330")) {
         adressbuch_oeffnen(0, -1);
@@ -97,18 +96,7 @@ void fenster_nach_namen(const QString& name) {
         zugriffscode_aendern();
         return;
     }
-    const auto b = fenster.find(name);
-    if (b == fenster.end()) {
-        funktion_fehlt_anzeigen();
-        return;
-    }
-    QWidget* w = (*b)(hauptfenster());
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowFlag(Qt::Window);
-    if (ModalerDialog == -1) {
-        w->setWindowModality(Qt::ApplicationModal);
-    }
-    w->show();
+    if (!fensterliste_zeigen(name, hauptfenster())) funktion_fehlt_anzeigen();
 }
 
 }  // namespace

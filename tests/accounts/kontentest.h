@@ -6,6 +6,7 @@
 #include "accounts/kontenplan_export.h"
 #include "accounts/kontoauswahl.h"
 #include "accounts/nachbardienste.h"
+#include "accounts/ust_erklaerung.h"
 #include "foundation/zugriffscodes.h"
 
 class KontenTest : public JahrTest {
@@ -29,7 +30,7 @@ protected:
         for (auto& klasse : Exportkontentabelle)
             for (auto& k : klasse) k = KontoSatz();
         Kontenplantext.clear();
-        UstErklaerung_aufgebaut = false;
+        UstTabelleAufgebaut = false;
         Adressbuchanzeige = nullptr;
         Adressabfrage = nullptr;
         Fensteranzeige = nullptr;

@@ -4,6 +4,7 @@
 #include "accounts/kontenarten.h"
 #include "accounts/kontenplan_export.h"
 #include "accounts/nachbardienste.h"
+#include "accounts/ust_erklaerung.h"
 #include "books/buchen.h"
 #include "books/buchung_aendern.h"
 #include "books/buecherdateien.h"
@@ -373,7 +374,7 @@ TEST_F(Programmstart, VorgabenDesStarts) {
     EXPECT_EQ(rechts_trimmen(Steuerarten[4].Text1), QStringLiteral("Mehrwertsteuer 7 %"));
     EXPECT_EQ(MWST_1, 19);
     EXPECT_EQ(MWST_2, 7);
-    EXPECT_TRUE(UstErklaerung_aufgebaut);
+    EXPECT_TRUE(UstTabelleAufgebaut);
     // The default structures are in memory; the print settings then read their own.
     EXPECT_GT(Gliederungen.gliederung[0].letzte_zeile + Gliederungen.gliederung[1].letzte_zeile, 0);
     EXPECT_EQ(rechts_trimmen(Vorbuchungsliste[0].Name), QStringLiteral("- keine -"));

@@ -1,0 +1,98 @@
+#include "payments/ust_berechnung.h"
+
+#include "accounts/ust_erklaerung.h"
+#include "foundation/meldungen.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int ERSTE_ZEILE = 29;
+constexpr int LETZTE_ZEILE = UST_ZEILEN - 1;
+
+double& b1(int zeile) { return UstErklaerung[static_cast<size_t>(zeile)].Betrag1; }
+double& b2(int zeile) { return UstErklaerung[static_cast<size_t>(zeile)].Betrag2; }
+
+double summe2(int von, int bis) {
+    double s = 0;
+    for (int z = von; z <= bis; ++z) s += b2(z);
+    return s;
+}
+
+void betraege_leeren() {
+    for (int z = ERSTE_ZEILE; z <= LETZTE_ZEILE; ++z) b1(z) = b2(z) = 0;
+}
+
+// The balance file of the open year: the books' own file 5 while it is open, else a
+// read-only opener of its own.
+Satzdatei* saldendatei(Satzdatei& eigene) {
+    Satzdatei& offen = buecherdatei(5);
+    if (offen.offen()) return &offen;
+    const QString ordner = jahresordner();
+    if (ordner.isEmpty()) throw Laufzeitfehler(52);
+    eigene.oeffnen_lesend(datei_finden(ordner + QStringLiteral("FSALDEN.DAT")), SALDOSATZ_LAENGE);
+    return &eigene;
+}
+
+// Adds every tied account's balance into its line, slot by slot and within a slot class by
+// class, as the lines are run through.
+void konten_addieren(Satzdatei& datei) {
+    Satz s(SALDOSATZ_LAENGE);
+    for (int slot = 0; slot < SLOTS; ++slot) {
+        for (int klasse = 0; klasse < KLASSEN; ++klasse) {
+            const KontoSatz& k = Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
+            const int zeile = k.UStKennung;
+            if (zeile < ERSTE_ZEILE || zeile > LETZTE_ZEILE) continue;
+            const int nr = zellensatz(klasse, slot);
+            datei.satz_sperren_warten(nr, nr);
+            try {
+                datei.lesen(nr, s);
+            } catch (...) {
+                datei.satz_entsperren(nr, nr);
+                throw;
+            }
+            datei.satz_entsperren(nr, nr);
+            const SaldoSatz saldo = SaldoSatz::aus_satz(s);
+            const double betrag = std::fabs(saldo.SummeSoll - saldo.SummeHaben);
+            if (k.UStSpalte != 0) b2(zeile) += betrag;
+            else b1(zeile) += betrag;
+        }
+    }
+}
+
+}  // namespace
+
+void ust_summenzeilen_berechnen() {
+    b2(60) = summe2(32, 59);
+    b2(68) = summe2(62, 67);
+    b1(89) = b1(87) + b1(88);
+    b2(89) = b2(87) + b2(88);
+    b2(92) = b2(60);
+    b2(95) = b2(89);
+    b2(97) = b2(68);
+    b2(98) = b1(89);
+    b2(96) = summe2(92, 95);
+    b2(101) = b2(96) - summe2(97, 100);
+    b2(105) = b2(101) - summe2(102, 104);
+    b2(110) = b2(105) - summe2(106, 109);
+    b2(113) = b2(110) - b2(112);
+}
+
+bool ust_erklaerung_berechnen() {
+    if (!UstTabelleAufgebaut) ust_zeilen_aufbauen();
+    warten_beginnen();
+    betraege_leeren();
+    try {
+        Satzdatei eigene;
+        konten_addieren(*saldendatei(eigene));
+    } catch (const Laufzeitfehler& f) {
+        betraege_leeren();
+        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
+        return false;
+    }
+    ust_summenzeilen_berechnen();
+    warten_beenden();
+    return true;
+}
