@@ -67,6 +67,9 @@ public:
     // Reads up to anzahl records from record erster on into ziel with one read; returns how
     // many whole records were read (fewer at the end of the file).
     int64_t lesen_mehrere(int64_t erster, int64_t anzahl, QByteArray& ziel) const;
+    // Reads up to laenge bytes from a byte position; returns how many were read (fewer at
+    // the end of the file).
+    size_t lesen_bytes(int64_t position, char* ziel, size_t laenge) const;
     void schreiben(int64_t nr, const Satz& satz);
     // Writes whole records from record erster on with one write.
     void schreiben_mehrere(int64_t erster, const QByteArray& saetze);
@@ -83,6 +86,11 @@ public:
     // Flushes several files to disk together: in parallel, so the file system joins their
     // commits instead of making one after the other. Throws the first error.
     static void sync_alle(const std::vector<Satzdatei*>& dateien);
+    // A second handle of the same open file (for a flush by another thread after this one
+    // is closed); it shares this one's locks, so release them through this one.
+    Satzdatei duplikat() const;
+    // Flushes a folder's entries (files made or renamed in it) to disk.
+    static void ordner_sync(const QString& ordner);
 
     // Locks of the whole file or of records first..last (1-based). Non-blocking:
     // a lock held by another opener throws error 70. Write locks.
