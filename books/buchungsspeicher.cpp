@@ -114,6 +114,11 @@ public:
         std::unique_lock<std::mutex> l(m);
         warten(l);
     }
+    void anhalten(bool ja) {
+        std::lock_guard<std::mutex> l(m);
+        angehalten = ja;
+        cv.notify_all();
+    }
     // The same with the mutex held by the caller.
     void warten(std::unique_lock<std::mutex>& l) {
         ++eilig;
@@ -128,12 +133,13 @@ private:
     std::deque<Auftrag> schlange;
     bool beschaeftigt = false;
     int eilig = 0;
+    bool angehalten = false;  // for tests
     std::thread faden;
 
     void arbeiten() {
         std::unique_lock<std::mutex> l(m);
         for (;;) {
-            cv.wait(l, [&] { return !schlange.empty(); });
+            cv.wait(l, [&] { return !schlange.empty() && (!angehalten || eilig > 0); });
             // Presses in quick succession: their files are flushed once they pause (or the
             // log is half full).
             for (size_t n = 0; n != schlange.size() && eilig == 0 && stand.ende <= PROTOKOLL_GROESSE / 2;) {
@@ -541,10 +547,29 @@ struct Protokollschreiben {
     QByteArray bytes;
 };
 
+// Each entry begins with the journal's record count before its press and the check sum of
+// the journal's last record then: the books the log belongs to. A log left over from books
+// that were replaced since (a year made anew, a backup put back) is not worked in.
+constexpr int PROTOKOLL_ANKER = 16;
+
+struct Protokollinhalt {
+    int64_t journal_anzahl = 0;   // of the cycle's first entry
+    uint64_t journal_summe = 0;
+    std::vector<std::vector<Protokollschreiben>> eintraege;
+};
+
+uint64_t journalsatz_summe(const Satzdatei& journal, int64_t nr) {
+    if (nr < 1) return 0;
+    char satz[JOURNALSATZ_LAENGE];
+    if (journal.lesen_bytes((nr - 1) * JOURNALSATZ_LAENGE, satz, JOURNALSATZ_LAENGE) != JOURNALSATZ_LAENGE) return 1;
+    return pruefsumme(satz, JOURNALSATZ_LAENGE);
+}
+
 // The entries of the log's cycle whose check sums hold, in order, each with its writes; a
 // torn entry (a press that was never acknowledged) and what follows it are left out.
-std::vector<std::vector<Protokollschreiben>> protokoll_lesen(const Satzdatei& marke) {
-    std::vector<std::vector<Protokollschreiben>> eintraege;
+Protokollinhalt protokoll_lesen(const Satzdatei& marke) {
+    Protokollinhalt ergebnis;
+    auto& eintraege = ergebnis.eintraege;
     QByteArray inhalt(qsizetype(marke.laenge_bytes()), '\0');
     inhalt.resize(qsizetype(marke.lesen_bytes(0, inhalt.data(), size_t(inhalt.size()))));
     const char* z = inhalt.constData();
@@ -559,9 +584,14 @@ std::vector<std::vector<Protokollschreiben>> protokoll_lesen(const Satzdatei& ma
         if (n < 0 || n > laenge - p - PROTOKOLL_KOPF) break;
         const uint64_t summe = pruefsumme(z + p + PROTOKOLL_KOPF, size_t(n), pruefsumme(z + p, 32));
         if (uint64_t(zahl64(z + p + 32)) != summe) break;
+        if (n < PROTOKOLL_ANKER) break;
         std::vector<Protokollschreiben> eintrag;
         const char* e = z + p + PROTOKOLL_KOPF;
-        int64_t q = 0;
+        if (p == 0) {
+            ergebnis.journal_anzahl = zahl64(e);
+            ergebnis.journal_summe = uint64_t(zahl64(e + 8));
+        }
+        int64_t q = PROTOKOLL_ANKER;
         bool ganz = true;
         while (q < n) {
             const int name_laenge = static_cast<unsigned char>(e[q]);
@@ -586,7 +616,23 @@ std::vector<std::vector<Protokollschreiben>> protokoll_lesen(const Satzdatei& ma
         nummer = e_nummer;
         p += PROTOKOLL_KOPF + n;
     }
-    return eintraege;
+    return ergebnis;
+}
+
+// True when the log belongs to the journal as it is: the journal holds the records it had
+// before the log's first press, and where that press's first record goes stands nothing
+// yet, a part of it, or the record itself (zero bytes count as nothing: a file lengthened
+// just before a power loss).
+bool protokoll_gehoert_zum_journal(const Protokollinhalt& p, const Satzdatei& journal, const QString& name) {
+    if (p.eintraege.empty()) return true;
+    if (journal.anzahl() < p.journal_anzahl || journalsatz_summe(journal, p.journal_anzahl) != p.journal_summe) return false;
+    for (const Protokollschreiben& w : p.eintraege.front()) {
+        if (w.name.compare(name, Qt::CaseInsensitive) != 0) continue;
+        QByteArray jetzt(w.bytes.size(), '\0');
+        jetzt.resize(qsizetype(journal.lesen_bytes(w.position, jetzt.data(), size_t(jetzt.size()))));
+        return std::all_of(jetzt.cbegin(), jetzt.cend(), [](char c) { return c == '\0'; }) || w.bytes.startsWith(jetzt);
+    }
+    return true;
 }
 
 // Works the log into the files: every write it holds that the files lack is made, the files
@@ -600,8 +646,11 @@ QString protokoll_nachholen(Speicher& s) {
         std::map<QString, Satzdatei> dateien;
         QStringList vollendet;
         bool geaendert = false;
+        Protokollinhalt protokoll = protokoll_lesen(s.marke);
         const QString journal = QFileInfo(s.journal_pfad).fileName();
-        for (const std::vector<Protokollschreiben>& eintrag : protokoll_lesen(s.marke)) {
+        if (!protokoll_gehoert_zum_journal(protokoll, s.journal, journal))
+            protokoll.eintraege.clear();  // the books it belongs to are gone
+        for (const std::vector<Protokollschreiben>& eintrag : protokoll.eintraege) {
             bool eintrag_geaendert = false;
             for (const Protokollschreiben& w : eintrag) {
                 auto it = dateien.find(w.name);
@@ -846,7 +895,9 @@ void druck_abschliessen(Speicher& s) {
     Satzdatei* salden = s.salden_neu.empty() ? nullptr : &buecherdatei(5);
     for (const auto& [zelle, bytes] : s.salden_neu)
         s.vorgemerkt.push_back({salden, QByteArrayLiteral("FSALDEN.DAT"), int64_t(zelle - 1) * SALDOSATZ_LAENGE, bytes, false});
-    QByteArray inhalt;
+    QByteArray inhalt(PROTOKOLL_ANKER, '\0');
+    zahl64_setzen(inhalt.data(), s.journal_vorher);
+    zahl64_setzen(inhalt.data() + 8, int64_t(journalsatz_summe(s.journal, s.journal_vorher)));
     for (const Speicher::Vorgemerkt& v : s.vorgemerkt) {
         inhalt += char(v.name.size());
         inhalt += v.name;
@@ -1045,6 +1096,8 @@ void marke_pruefen(Speicher& s) {
 
 bool buchungslauf_aktiv() { return speicher().lauf; }
 
+void buchungsprotokoll_anhalten(bool anhalten) { sicherer().anhalten(anhalten); }
+
 bool buchungsabschnitt_offen() { return speicher().tiefe > 0 && !speicher().lauf; }
 
 bool buchungslauf_spaeter_sichern(const QString& pfad) {
@@ -1229,6 +1282,25 @@ void buchungen_pruefen() {
     sicherer().warten();
     ordner_pruefen(s);
     marke_pruefen(s);
+}
+
+void buchungsmarke_verwerfen() {
+    Speicher& s = speicher();
+    if (s.offen) return;
+    Sicherer& w = sicherer();
+    w.warten();
+    ordner_pruefen(s);
+    if (!QFileInfo::exists(s.marke_pfad)) return;
+    try {
+        marke_oeffnen(s);
+        marke_leeren(s);
+        s.marke.sync();
+    } catch (const Laufzeitfehler& f) {
+        fehler_melden(f);
+    }
+    s.marke.schliessen();
+    std::lock_guard<std::mutex> l(w.m);
+    w.stand = Protokollstand();
 }
 
 void buchungsspeicher_schliessen() {

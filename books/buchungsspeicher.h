@@ -73,5 +73,13 @@ bool buchungsabschnitt_offen();
 // booking changed), so that no press log is worked in over a later change.
 void buchungen_pruefen();
 
+// The year's books are made anew from another source (the journal conversion): what the
+// marker or the log says of them no longer applies and is dropped.
+void buchungsmarke_verwerfen();
+
 // Closes every file the posting store holds (the year is left).
 void buchungsspeicher_schliessen();
+
+// For tests: the flush in the background waits (the log keeps the presses' entries) until
+// released, or until something waits for it.
+void buchungsprotokoll_anhalten(bool anhalten);

@@ -139,6 +139,7 @@ protected:
     }
     void TearDown() override {
         satzdatei_testfehler_setzen(-1, 0);
+        buchungsprotokoll_anhalten(false);
         JahrTest::TearDown();
     }
 
@@ -383,7 +384,8 @@ TEST_F(Absturzsicherheit, NachEinemStromausfallSchreibtDasProtokollDenDruckZuEnd
     const char* const namen[] = {"FJOURNAL.KON", "F1000.KON", "F1200.KON", "F1400.KON", "F8400.KON", "FSALDEN.DAT"};
     for (const char* n : namen) dateien.insert(QLatin1String(n), inhalt(QLatin1String(n)));
 
-    // A press of two postings, as the booking window makes one.
+    // A press of two postings, as the booking window makes one; its log entry is kept.
+    buchungsprotokoll_anhalten(true);
     buchungsabschnitt_beginnen();
     ASSERT_TRUE(buchen(QStringLiteral("B"), QStringLiteral("02.02"), QStringLiteral("1200"), QStringLiteral("8400"), 119));
     ASSERT_TRUE(buchen(QStringLiteral("B"), QStringLiteral("02.02"), QStringLiteral("1400"), QStringLiteral("1200"), 19));
@@ -429,4 +431,29 @@ TEST_F(Absturzsicherheit, NachEinemStromausfallSchreibtDasProtokollDenDruckZuEnd
     meldungen_.leeren();
     buchungen_pruefen();
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+// A log left over from books that were replaced since (the year made anew) is not worked
+// into the new books.
+TEST_F(Absturzsicherheit, EinAltesProtokollGehoertNichtZuNeuenBuechern) {
+    buchungsprotokoll_anhalten(true);
+    ASSERT_TRUE(buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    ASSERT_TRUE(buchen(QStringLiteral("B"), QStringLiteral("02.02"), QStringLiteral("1200"), QStringLiteral("8400"), 20));
+    const QByteArray log = inhalt(QStringLiteral("FBUCHEN.LAU"));
+    ASSERT_TRUE(log.startsWith("ZELVOPRO"));
+    buchungsspeicher_schliessen();
+    jahr_anlegen();
+    ASSERT_TRUE(buchen(QStringLiteral("N"), QStringLiteral("03.02"), QStringLiteral("1400"), QStringLiteral("1000"), 5));
+    buchungsspeicher_schliessen();
+    const QByteArray neu = buecher();
+    QFile f(pfad(QStringLiteral("FBUCHEN.LAU")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(log), log.size());
+    f.close();
+
+    meldungen_.leeren();
+    buchungen_pruefen();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(buecher(), neu);
+    buecher_pruefen({QStringLiteral("N")});
 }
