@@ -28,6 +28,11 @@ QString Satz::text(int offset, int breite) const {
     return ansi_nach_text(daten_.constData() + offset, breite);
 }
 
+void Satz::text_lesen(int offset, int breite, QString& ziel) const {
+    pruefen(offset, breite);
+    ansi_nach_text(daten_.constData() + offset, breite, ziel);
+}
+
 void Satz::setze_text(int offset, int breite, const QString& wert) {
     pruefen(offset, breite);
     // Character by character into the record: no text is built on the way.

@@ -20,6 +20,8 @@ public:
 
     // A text field of width n: n characters of code page 1252, as stored (blank padded).
     QString text(int offset, int breite) const;
+    // The same into an existing text, using its memory again (see ansi_nach_text).
+    void text_lesen(int offset, int breite, QString& ziel) const;
     void setze_text(int offset, int breite, const QString& wert);
     int16_t ganzzahl(int offset) const;
     void setze_ganzzahl(int offset, int16_t wert);
