@@ -21,6 +21,7 @@
 #include <deque>
 #include <limits>
 #include <map>
+#include <set>
 #include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -106,6 +107,22 @@ public:
     void auftrag(Auftrag a) {
         std::lock_guard<std::mutex> l(m);
         if (!faden.joinable()) faden = std::thread([this] { arbeiten(); });
+        // A file that an earlier job still waiting holds is flushed with that one: the
+        // jobs of a long run of presses hold one handle per file.
+        std::vector<Satzdatei> neu;
+        for (Satzdatei& d : a.dateien) {
+            std::pair<uint64_t, uint64_t> kennung;
+            try {
+                kennung = d.kennung();
+            } catch (const Laufzeitfehler&) {
+                neu.push_back(std::move(d));  // flushed on its own
+                continue;
+            }
+            if (wartend.insert(kennung).second) neu.push_back(std::move(d));
+        }
+        a.dateien = std::move(neu);
+        // Only the newest job's handle of the log is used to empty it.
+        if (!schlange.empty()) schlange.back().marke.schliessen();
         schlange.push_back(std::move(a));
         cv.notify_all();
     }
@@ -129,8 +146,10 @@ public:
 
 private:
     static constexpr auto SAMMELZEIT = std::chrono::milliseconds(30);
+    static constexpr size_t SAMMELDATEIEN = 64;
     std::condition_variable cv;
     std::deque<Auftrag> schlange;
+    std::set<std::pair<uint64_t, uint64_t>> wartend;  // the files the waiting jobs hold
     bool beschaeftigt = false;
     int eilig = 0;
     bool angehalten = false;  // for tests
@@ -141,13 +160,15 @@ private:
         for (;;) {
             cv.wait(l, [&] { return !schlange.empty() && (!angehalten || eilig > 0); });
             // Presses in quick succession: their files are flushed once they pause (or the
-            // log is half full).
-            for (size_t n = 0; n != schlange.size() && eilig == 0 && stand.ende <= PROTOKOLL_GROESSE / 2;) {
+            // log is half full, or the jobs hold many files).
+            for (size_t n = 0; n != schlange.size() && eilig == 0 && stand.ende <= PROTOKOLL_GROESSE / 2 &&
+                               wartend.size() < SAMMELDATEIEN;) {
                 n = schlange.size();
                 cv.wait_for(l, SAMMELZEIT, [&] { return eilig > 0 || schlange.size() != n; });
             }
             std::vector<Auftrag> auftraege;
             for (; !schlange.empty(); schlange.pop_front()) auftraege.push_back(std::move(schlange.front()));
+            wartend.clear();
             beschaeftigt = true;
             l.unlock();
             bool ok = true;

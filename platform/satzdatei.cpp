@@ -356,6 +356,13 @@ Satzdatei Satzdatei::duplikat() const {
     return d;
 }
 
+std::pair<uint64_t, uint64_t> Satzdatei::kennung() const {
+    struct stat st {};
+    if (fd_ < 0) throw Laufzeitfehler(52);
+    if (::fstat(fd_, &st) != 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+    return {uint64_t(st.st_dev), uint64_t(st.st_ino)};
+}
+
 void Satzdatei::ordner_sync(const QString& ordner) {
     const int fd = ::open(ordner.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));

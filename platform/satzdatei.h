@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // One record in memory with typed access at byte offsets.
@@ -91,6 +92,8 @@ public:
     // A second handle of the same open file (for a flush by another thread after this one
     // is closed); it shares this one's locks, so release them through this one.
     Satzdatei duplikat() const;
+    // The file itself (device and file number): two handles of one file have the same.
+    std::pair<uint64_t, uint64_t> kennung() const;
     // Flushes a folder's entries (files made or renamed in it) to disk.
     static void ordner_sync(const QString& ordner);
 

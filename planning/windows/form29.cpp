@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -428,6 +429,13 @@ void Form29::auswahl_zeigen() {
     for (int z = 0; z < List1->count(); ++z)
         List1->item(z)->setSelected(z < Budgetauswahl.Zeilen.size() && Budgetauswahl.Zeilen[z]);
     auswahl_wird_gesetzt_ = false;
+}
+
+void Form29::resizeEvent(QResizeEvent* ereignis) {
+    // The structure list takes the width beyond 8040 twips of a window wider than 8400,
+    // else it is 1695 wide; the heights follow the window through the layout.
+    if (!isMinimized()) List1->setFixedWidth(width() > 8400 / 15 ? width() - 8040 / 15 : 1695 / 15);
+    QWidget::resizeEvent(ereignis);
 }
 
 void Form29::keyPressEvent(QKeyEvent* ereignis) {

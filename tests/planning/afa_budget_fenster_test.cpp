@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -204,6 +205,17 @@ TEST_F(PlanungsfensterTest, BudgetOeffnetFrischUndSpeichertNurSeinenMonat) {
     EXPECT_EQ(kind<QComboBox>(f, QStringLiteral("kombo1"))->count(), 3);
     EXPECT_EQ(kind<QListWidget>(f, QStringLiteral("List1"))->count(), 3);
     EXPECT_TRUE(f.gespeichert());
+    // The structure list takes the width beyond 8040 twips, at least 1695 twips.
+    f.show();
+    for (const int breite : {1200, 500}) {
+        f.resize(breite, f.height());
+        QApplication::processEvents();
+        EXPECT_EQ(kind<QListWidget>(f, QStringLiteral("List1"))->width(), f.width() > 560 ? f.width() - 536 : 113)
+            << breite;
+    }
+    f.resize(1200, f.height());
+    QApplication::processEvents();
+    EXPECT_EQ(kind<QListWidget>(f, QStringLiteral("List1"))->width(), 1200 - 536);
 
     // Another month chosen in the box: the change is still stored into the opening month.
     kombo2->setCurrentIndex(monat % 12);
