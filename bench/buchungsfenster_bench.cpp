@@ -1,6 +1,8 @@
 // Posting one booking through the booking window, from the F2 key press to the refreshed
 // grids, in a year that already holds 100,000 bookings over 331 accounts. The booking
 // debits an account with the VAT flag, so each press posts the booking and its VAT line.
+// A press waits for one flush of the disk (its log entry); the disk's own flush time is
+// measured in the same run for comparison.
 #include "benchjahr.h"
 #include "booking/windows/form2.h"
 #include "books/buchen.h"
@@ -12,6 +14,7 @@
 #include "foundation/zugriffscodes.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "platform/satzdatei.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +42,26 @@ QString nummer_von(int i) { return QString::number(1000 + 10 * i); }
 
 std::vector<double> zeiten_ms;
 std::vector<double> cpu_ms;
+std::vector<double> flush_ms;
+
+// What the disk itself takes for one flush of a press's size (a data-only flush of 1.5 KB
+// in a file written before, as the press log's), measured in the same folder after the
+// presses: the floor of a press, which must wait for one such flush.
+void flush_messen(const QString& ordner) {
+    Satzdatei d;
+    d.oeffnen(ordner + QStringLiteral("FLUSH.TST"), 1, true);
+    const QByteArray null(256 * 1024, '\0');
+    d.schreiben_bytes(0, null.constData(), size_t(null.size()));
+    d.sync();
+    const QByteArray eintrag(1536, 'x');
+    for (int i = 0; i < 200; ++i) {
+        QElapsedTimer uhr;
+        uhr.start();
+        d.schreiben_bytes(int64_t(i % 128) * 2048, eintrag.constData(), size_t(eintrag.size()));
+        d.sync();
+        flush_ms.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+    }
+}
 
 double prozess_cpu_ms() {
     timespec t{};
@@ -106,6 +129,7 @@ void buchen_im_fenster(benchmark::State& state) {
         }
     }
     fenster.reset();
+    flush_messen(basis);
     benchjahr_schliessen();
 }
 BENCHMARK(buchen_im_fenster)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -133,6 +157,12 @@ int main(int argc, char** argv) {
         for (double t : c) cpu_summe += t;
         std::printf("processor time of a press: mean %.2f ms, median %.2f ms, max %.2f ms\n",
                     cpu_summe / double(c.size()), c[c.size() / 2], c.back());
+        if (!flush_ms.empty()) {
+            std::vector<double> f = flush_ms;
+            std::sort(f.begin(), f.end());
+            std::printf("the disk's own flush of 1.5 KB in the same run: median %.2f ms, 95th percentile %.2f ms\n",
+                        f[f.size() / 2], f[f.size() * 95 / 100]);
+        }
         std::printf("95th percentile %.2f ms; goal under 10 ms: %s\n", z[z.size() * 95 / 100],
                     z[z.size() * 95 / 100] < 10 ? "met" : "NOT met");
     }

@@ -107,23 +107,10 @@ double buchungsbetrag_wert(const QString& text) {
 }
 
 bool buchungsdatum_pruefen(const QString& datum) {
-    const int tag = static_cast<int>(zahl_lesen(datum.mid(0, 2)));
-    const int monat = static_cast<int>(zahl_lesen(datum.mid(3, 2)));
-    if (tag < 1 || tag > 31) {
-        buchungsmeldung(QStringLiteral("Solche Tage gibt es nicht !"), MB_KRITISCH, buchungslogik_fehlertitel);
-        return false;
-    }
-    if (monat < 1 || monat > 12) {
-        buchungsmeldung(QStringLiteral("Solche Monate gibt es nicht !"), MB_KRITISCH, buchungslogik_fehlertitel);
-        return false;
-    }
-    // A date with a year of its own is booked only into that year.
-    const int jahr = datum_jahr(datum);
-    if (jahr != 0 && !trimmen(Buchungsjahr).isEmpty() && QString::number(jahr) != trimmen(Buchungsjahr)) {
-        buchungsmeldung(fremdes_jahr_meldung(datum, jahr), MB_KRITISCH, buchungslogik_fehlertitel);
-        return false;
-    }
-    return true;
+    const QString fehler = buchungsdatum_fehler(datum);
+    if (fehler.isEmpty()) return true;
+    buchungsmeldung(fehler, MB_KRITISCH, buchungslogik_fehlertitel);
+    return false;
 }
 
 int steuerschluessel_gueltig(int schluessel) {

@@ -170,15 +170,16 @@ void neubuchung_im_lauf(Satzdatei& journal, const QString& quelle, const Fortsch
         const JournalSatz kopf = JournalSatz::aus_satz(satz);
         if (trimmen(kopf.Soll).isEmpty() && trimmen(kopf.Haben).isEmpty()) erster = 2;
     }
-    // The journal read in blocks of records.
+    // The journal read in blocks of records, each decoded into the same record.
     QByteArray block;
+    JournalSatz j;
     for (int64_t erster_im_block = erster; erster_im_block <= anzahl;) {
         const int64_t im_block = journal.lesen_mehrere(erster_im_block, std::min<int64_t>(512, anzahl - erster_im_block + 1), block);
         if (im_block <= 0) break;
         for (int64_t i = 0; i < im_block; ++i) {
             const int64_t nr = erster_im_block + i;
             std::memcpy(satz.daten().data(), block.constData() + i * JOURNALSATZ_LAENGE, JOURNALSATZ_LAENGE);
-            const JournalSatz j = JournalSatz::aus_satz(satz);
+            j.lesen(satz);
             const KontopositionSatz soll = neubuchung_position(j, j.Soll);
             const KontopositionSatz haben = neubuchung_position(j, j.Haben);
             if (mit_anzeige)

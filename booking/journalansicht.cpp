@@ -112,9 +112,10 @@ QList<Suchtreffer> journal_durchsuchen(const QString& jahresordner, const QStrin
     Ansichtssperre sperre(datei);
     const int64_t anzahl = datei.anzahl();
     Satz s(JOURNALSATZ_LAENGE);
+    JournalSatz j;
     for (int64_t r = 1; r <= anzahl && treffer.size() < ANSICHT_SUCHZEILEN; ++r) {
         datei.lesen(r, s);
-        const JournalSatz j = JournalSatz::aus_satz(s);
+        j.lesen(s);
         double betrag = j.Betrag;
         const QString anzeige = betrag_formatieren(betrag, 0, 0, -1, 2);
         const QString suchtext = text_fest(j.Beleg, 9) + text_fest(j.Datum, 5) + text_fest(j.Soll, 5) +

@@ -125,9 +125,10 @@ QList<Suchtreffer> auszug_durchsuchen(const QString& jahr, const QString& name, 
     Ansichtssperre sperre(datei);
     const int64_t anzahl = datei.anzahl();
     Satz s(KONTENBLATTSATZ_LAENGE);
+    KontenblattSatz b;
     for (int64_t r = 1; r <= anzahl && treffer.size() < ANSICHT_SUCHZEILEN; ++r) {
         datei.lesen(r, s);
-        const KontenblattSatz b = KontenblattSatz::aus_satz(s);
+        b.lesen(s);
         // The counter account and the split lines are not searched.
         const QString suchtext = text_fest(b.Beleg, 9) + text_fest(b.Datum, 5) + ansichtsbetrag(b.Sollbetrag, 0) +
                                  ansichtsbetrag(b.Habenbetrag, 0) + zahl_text(b.Sollbetrag) +
@@ -147,9 +148,10 @@ std::vector<Kurzlisteneintrag> kurzliste_bilden(const QString& jahr, const QStri
         Ansichtssperre sperre(datei);
         const int64_t anzahl = datei.anzahl();
         Satz s(KONTENBLATTSATZ_LAENGE);
+        KontenblattSatz b;
         for (int64_t r = auszug_versatz(anzahl) + 1; r <= anzahl; ++r) {
             datei.lesen(r, s);
-            const KontenblattSatz b = KontenblattSatz::aus_satz(s);
+            b.lesen(s);
             eintraege.push_back({text_fest(b.Beleg, 10), kurzlistenzeile(b, -1)});
         }
     }

@@ -84,7 +84,8 @@ bool jahresordner_vorhanden() {
 // The trial-balance window follows the balances of single bookings, outside the opening
 // balance; a bulk run refreshes it once at its end.
 void saldenliste_nachfuehren() {
-    if (Jahresstatus == 2 || buchungslauf_aktiv()) return;
+    // A bulk run or a press shows the balances once at its end.
+    if (Jahresstatus == 2 || buchungslauf_aktiv() || buchungsabschnitt_offen()) return;
     if ((BS_Saldenliste == 1 || BS_Saldenliste == -1) && Saldenliste_Fenster != nullptr) {
         int16_t klasse_gezeigt = Saldenklasse;
         saldenliste_fuellen(klasse_gezeigt, Saldenliste_Fenster);

@@ -219,6 +219,8 @@ bool buchung_aendern(const GewaehlteBuchung& b, const Buchungsaenderung& a) {
         QString s = alt.Soll, h = alt.Haben;
         KontopositionSatz ps, ph;
         if (!konten_suchen(s, h, ps, ph)) return false;
+        // A press's log not yet worked in would later write over the changed balances.
+        buchungen_pruefen();
         try {
             // Both records the journal names are checked before the first write.
             kontenblattsatz_pruefen(alt, true);

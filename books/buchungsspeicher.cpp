@@ -10,14 +10,23 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QStringList>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <limits>
+#include <map>
+#include <set>
+#include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +39,16 @@ constexpr int MARKE_KOPF = 32;
 constexpr int MARKE_EINTRAG = 24;
 constexpr int MARKE_NAME = 16;
 const char MARKE_KENNUNG[8] = {'Z', 'E', 'L', 'V', 'O', 'L', 'A', 'U'};
+
+// The same file is the log of the presses of the booking window. Each entry: a header (the
+// tag, the number of the log's cycle, the entry's number in it, the length of what follows
+// and a check sum over header and content) and the writes of the press (file name, byte
+// position, bytes). The entries of a cycle follow each other from the start of the file;
+// the cycle ends when the header at the start is emptied. The file is kept at a fixed
+// length written once, so that flushing an entry moves data only.
+const char PROTOKOLL_KENNUNG[8] = {'Z', 'E', 'L', 'V', 'O', 'P', 'R', 'O'};
+constexpr int PROTOKOLL_KOPF = 40;
+constexpr int64_t PROTOKOLL_GROESSE = 1024 * 1024;
 
 // How many account files a bulk run keeps open at most: half of what the process may
 // open, at most 4096 (a chart has at most 3310 accounts).
@@ -52,9 +71,171 @@ int64_t zahl64(const char* z) {
     return static_cast<int64_t>(u);
 }
 
+uint64_t pruefsumme(const char* z, size_t n, uint64_t h = 14695981039346656037ull) {
+    for (size_t i = 0; i < n; ++i) {
+        h ^= static_cast<unsigned char>(z[i]);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// Where the log of this process stands; guarded by the flusher's mutex.
+struct Protokollstand {
+    bool aktiv = false;      // entries of this process are in the log, from its start on
+    bool gestoert = false;   // a flush in the background failed: the log is worked in first
+    uint64_t zyklus = 0;
+    uint64_t nummer = 0;     // of the last entry
+    int64_t ende = 0;        // where the next entry goes
+};
+
+// Flushes in the background what presses wrote after their log entries reached the disk.
+// One thread per process, its jobs in order; the jobs of presses in quick succession are
+// flushed together when they pause (or the log is half full), so that the flushes of the
+// files do not crowd the flushes of the log. Then the log is emptied, unless a later press
+// wrote an entry meanwhile: entries stay in it only while their files wait for the flush.
+class Sicherer {
+public:
+    struct Auftrag {
+        std::vector<Satzdatei> dateien;
+        Satzdatei marke;
+        QString ordner;  // flushed too when a press made a file in it
+        uint64_t zyklus = 0, nummer = 0;
+    };
+    std::mutex m;
+    Protokollstand stand;
+
+    void auftrag(Auftrag a) {
+        std::lock_guard<std::mutex> l(m);
+        if (!faden.joinable()) faden = std::thread([this] { arbeiten(); });
+        // A file that an earlier job still waiting holds is flushed with that one: the
+        // jobs of a long run of presses hold one handle per file.
+        std::vector<Satzdatei> neu;
+        for (Satzdatei& d : a.dateien) {
+            std::pair<uint64_t, uint64_t> kennung;
+            try {
+                kennung = d.kennung();
+            } catch (const Laufzeitfehler&) {
+                neu.push_back(std::move(d));  // flushed on its own
+                continue;
+            }
+            if (wartend.insert(kennung).second) neu.push_back(std::move(d));
+        }
+        a.dateien = std::move(neu);
+        // Only the newest job's handle of the log is used to empty it.
+        if (!schlange.empty()) schlange.back().marke.schliessen();
+        schlange.push_back(std::move(a));
+        cv.notify_all();
+    }
+    // Until every job is done, the log emptied when it held only those jobs' entries.
+    void warten() {
+        std::unique_lock<std::mutex> l(m);
+        warten(l);
+    }
+    void anhalten(bool ja) {
+        std::lock_guard<std::mutex> l(m);
+        angehalten = ja;
+        cv.notify_all();
+    }
+    // The same with the mutex held by the caller.
+    void warten(std::unique_lock<std::mutex>& l) {
+        ++eilig;
+        cv.notify_all();
+        cv.wait(l, [&] { return schlange.empty() && !beschaeftigt; });
+        --eilig;
+    }
+
+private:
+    static constexpr auto SAMMELZEIT = std::chrono::milliseconds(30);
+    static constexpr size_t SAMMELDATEIEN = 64;
+    std::condition_variable cv;
+    std::deque<Auftrag> schlange;
+    std::set<std::pair<uint64_t, uint64_t>> wartend;  // the files the waiting jobs hold
+    bool beschaeftigt = false;
+    int eilig = 0;
+    bool angehalten = false;  // for tests
+    std::thread faden;
+
+    void arbeiten() {
+        std::unique_lock<std::mutex> l(m);
+        for (;;) {
+            cv.wait(l, [&] { return !schlange.empty() && (!angehalten || eilig > 0); });
+            // Presses in quick succession: their files are flushed once they pause (or the
+            // log is half full, or the jobs hold many files).
+            for (size_t n = 0; n != schlange.size() && eilig == 0 && stand.ende <= PROTOKOLL_GROESSE / 2 &&
+                               wartend.size() < SAMMELDATEIEN;) {
+                n = schlange.size();
+                cv.wait_for(l, SAMMELZEIT, [&] { return eilig > 0 || schlange.size() != n; });
+            }
+            std::vector<Auftrag> auftraege;
+            for (; !schlange.empty(); schlange.pop_front()) auftraege.push_back(std::move(schlange.front()));
+            wartend.clear();
+            beschaeftigt = true;
+            l.unlock();
+            bool ok = true;
+            try {
+                // Each file once, one after the other: threads of its own would cost the
+                // presses more than they save here.
+                QSet<QString> gesichert, ordner;
+                for (Auftrag& a : auftraege) {
+                    for (Satzdatei& d : a.dateien)
+                        if (!gesichert.contains(d.pfad())) {
+                            d.sync();
+                            gesichert.insert(d.pfad());
+                        }
+                    if (!a.ordner.isEmpty()) ordner.insert(a.ordner);
+                }
+                for (const QString& o : std::as_const(ordner)) Satzdatei::ordner_sync(o);
+            } catch (const Laufzeitfehler&) {
+                // The entries stay in the log; the next press or opener works them in and
+                // reports what fails then.
+                ok = false;
+            }
+            Auftrag& a = auftraege.back();
+            l.lock();
+            if (!ok) {
+                stand.gestoert = true;
+            } else if (stand.aktiv && !stand.gestoert && stand.zyklus == a.zyklus && stand.nummer == a.nummer) {
+                // No later entry: the log is emptied, unless another program took it over.
+                try {
+                    a.marke.sperren_warten();
+                    char kopf[PROTOKOLL_KOPF];
+                    if (a.marke.lesen_bytes(0, kopf, PROTOKOLL_KOPF) == PROTOKOLL_KOPF &&
+                        std::memcmp(kopf, PROTOKOLL_KENNUNG, 8) == 0 && zahl64(kopf + 8) == int64_t(a.zyklus)) {
+                        std::memset(kopf, 0, PROTOKOLL_KOPF);
+                        a.marke.schreiben_bytes(0, kopf, PROTOKOLL_KOPF);
+                        a.marke.sync();
+                    }
+                    a.marke.entsperren();
+                    stand.aktiv = false;
+                    stand.ende = 0;
+                } catch (const Laufzeitfehler&) {
+                    // As above: worked in later.
+                    a.marke.entsperren();
+                    stand.gestoert = true;
+                }
+            }
+            auftraege.clear();
+            beschaeftigt = false;
+            cv.notify_all();
+        }
+    }
+};
+
+// One per process; a child made by fork gets its own (the parent's thread is not in it).
+Sicherer& sicherer() {
+    static Sicherer* s = nullptr;
+    static pid_t pid = 0;
+    if (s == nullptr || pid != ::getpid()) {
+        s = new Sicherer;  // lives as long as the process
+        pid = ::getpid();
+    }
+    return *s;
+}
+
 struct Kontenblatt {
     Satzdatei datei;
     int64_t anzahl = 0;       // whole records
+    int64_t vorher = 0;       // whole records when it was opened
     uint64_t benutzt = 0;     // for the choice of the file to close
     bool geschrieben = false;  // to be flushed at the end of the span
 };
@@ -78,7 +259,23 @@ struct Speicher {
     QHash<QString, int64_t> registriert;  // account file name -> record count before
     std::unordered_map<QString, Kontenblatt> kontenblaetter;  // nodes stay where they are
     uint64_t uhr = 0;
-    QSet<QString> noch_zu_sichern;  // written account files closed before the end of the run
+    QSet<QString> noch_zu_sichern;
+    // A press keeps its writes until its end: then they go into the log, which is flushed,
+    // and into the files, which are flushed in the background.
+    struct Vorgemerkt {
+        Satzdatei* datei;
+        QByteArray name;  // the file's name in the year folder, for the log
+        int64_t position;
+        QByteArray bytes;
+        bool kontenblatt;  // an account file
+    };
+    std::vector<Vorgemerkt> vorgemerkt;
+    std::map<int, QByteArray> salden_neu, salden_alt;  // balance records: as they will be, as they were
+    std::vector<int> salden_gesperrt;                 // their record locks, held to the end of the press
+    int64_t journal_vorher = 0;
+    bool angelegt = false;  // the press made an account file
+    bool fehler_kontenblatt = false;
+    bool druck_salden = false;  // the press changed balances  // written account files closed before the end of the run
     // Balances: single postings lock and write records of file 5; a bulk run keeps the
     // whole file in memory under its whole-file lock.
     bool salden_geladen = false;
@@ -148,10 +345,12 @@ Kontenblatt& kontenblatt(Speicher& s, const QString& name, const QString& konto)
         pfad = kontenblatt_pfad(aktuelles_jahr(), konto);
         s.kontenblatt_pfade.insert(name, pfad);
         k.datei.oeffnen(pfad, KONTENBLATTSATZ_LAENGE, true);
+        s.angelegt = true;
     }
     k.datei.sperren_warten();
     try {
         k.anzahl = k.datei.anzahl();
+        k.vorher = k.anzahl;
     } catch (...) {
         kontenblatt_freigeben(k);
         throw;
@@ -342,29 +541,307 @@ void reparatur_melden(const QString& bericht) {
                    MB_INFORMATION, QStringLiteral("Buchen"));
 }
 
+// --- the log of the presses ----------------------------------------------------------------
+
+// What the header at the start of the marker file says.
+enum class Markenart { leer, lauf, protokoll };
+
+Markenart markenart(const Satzdatei& marke, char* kopf = nullptr) {
+    char k[PROTOKOLL_KOPF] = {};
+    const size_t n = marke.lesen_bytes(0, k, PROTOKOLL_KOPF);
+    if (kopf) std::memcpy(kopf, k, PROTOKOLL_KOPF);
+    if (n >= 8 && std::memcmp(k, MARKE_KENNUNG, 8) == 0) return Markenart::lauf;
+    if (n == PROTOKOLL_KOPF && std::memcmp(k, PROTOKOLL_KENNUNG, 8) == 0) return Markenart::protokoll;
+    return Markenart::leer;
+}
+
+void protokollkopf_leeren(Satzdatei& marke, int64_t position) {
+    const char null[PROTOKOLL_KOPF] = {};
+    marke.schreiben_bytes(position, null, PROTOKOLL_KOPF);
+    marke.sync();
+}
+
+// One write of a press as the log holds it.
+struct Protokollschreiben {
+    QString name;
+    int64_t position = 0;
+    QByteArray bytes;
+};
+
+// Each entry begins with the journal's record count before its press and the check sum of
+// the journal's last record then: the books the log belongs to. A log left over from books
+// that were replaced since (a year made anew, a backup put back) is not worked in.
+constexpr int PROTOKOLL_ANKER = 16;
+
+struct Protokollinhalt {
+    int64_t journal_anzahl = 0;   // of the cycle's first entry
+    uint64_t journal_summe = 0;
+    std::vector<std::vector<Protokollschreiben>> eintraege;
+};
+
+uint64_t journalsatz_summe(const Satzdatei& journal, int64_t nr) {
+    if (nr < 1) return 0;
+    char satz[JOURNALSATZ_LAENGE];
+    if (journal.lesen_bytes((nr - 1) * JOURNALSATZ_LAENGE, satz, JOURNALSATZ_LAENGE) != JOURNALSATZ_LAENGE) return 1;
+    return pruefsumme(satz, JOURNALSATZ_LAENGE);
+}
+
+// The entries of the log's cycle whose check sums hold, in order, each with its writes; a
+// torn entry (a press that was never acknowledged) and what follows it are left out.
+Protokollinhalt protokoll_lesen(const Satzdatei& marke) {
+    Protokollinhalt ergebnis;
+    auto& eintraege = ergebnis.eintraege;
+    QByteArray inhalt(qsizetype(marke.laenge_bytes()), '\0');
+    inhalt.resize(qsizetype(marke.lesen_bytes(0, inhalt.data(), size_t(inhalt.size()))));
+    const char* z = inhalt.constData();
+    const int64_t laenge = inhalt.size();
+    int64_t p = 0;
+    uint64_t zyklus = 0, nummer = 0;
+    while (p + PROTOKOLL_KOPF <= laenge && std::memcmp(z + p, PROTOKOLL_KENNUNG, 8) == 0) {
+        const auto e_zyklus = uint64_t(zahl64(z + p + 8));
+        const auto e_nummer = uint64_t(zahl64(z + p + 16));
+        const int64_t n = zahl64(z + p + 24);
+        if (p > 0 && (e_zyklus != zyklus || e_nummer != nummer + 1)) break;
+        if (n < 0 || n > laenge - p - PROTOKOLL_KOPF) break;
+        const uint64_t summe = pruefsumme(z + p + PROTOKOLL_KOPF, size_t(n), pruefsumme(z + p, 32));
+        if (uint64_t(zahl64(z + p + 32)) != summe) break;
+        if (n < PROTOKOLL_ANKER) break;
+        std::vector<Protokollschreiben> eintrag;
+        const char* e = z + p + PROTOKOLL_KOPF;
+        if (p == 0) {
+            ergebnis.journal_anzahl = zahl64(e);
+            ergebnis.journal_summe = uint64_t(zahl64(e + 8));
+        }
+        int64_t q = PROTOKOLL_ANKER;
+        bool ganz = true;
+        while (q < n) {
+            const int name_laenge = static_cast<unsigned char>(e[q]);
+            if (q + 1 + name_laenge + 12 > n) { ganz = false; break; }
+            Protokollschreiben w;
+            w.name = ansi_nach_text(e + q + 1, name_laenge);
+            w.position = zahl64(e + q + 1 + name_laenge);
+            int32_t bytes = 0;
+            std::memcpy(&bytes, e + q + 1 + name_laenge + 8, 4);
+            q += 1 + name_laenge + 12;
+            if (bytes < 0 || q + bytes > n || w.position < 0 || w.name.isEmpty() || w.name.contains(QLatin1Char('/'))) {
+                ganz = false;
+                break;
+            }
+            w.bytes = QByteArray(e + q, bytes);
+            q += bytes;
+            eintrag.push_back(std::move(w));
+        }
+        if (!ganz) break;
+        eintraege.push_back(std::move(eintrag));
+        zyklus = e_zyklus;
+        nummer = e_nummer;
+        p += PROTOKOLL_KOPF + n;
+    }
+    return ergebnis;
+}
+
+// True when the log belongs to the journal as it is: the journal holds the records it had
+// before the log's first press, and where that press's first record goes stands nothing
+// yet, a part of it, or the record itself (zero bytes count as nothing: a file lengthened
+// just before a power loss).
+bool protokoll_gehoert_zum_journal(const Protokollinhalt& p, const Satzdatei& journal, const QString& name) {
+    if (p.eintraege.empty()) return true;
+    if (journal.anzahl() < p.journal_anzahl || journalsatz_summe(journal, p.journal_anzahl) != p.journal_summe) return false;
+    for (const Protokollschreiben& w : p.eintraege.front()) {
+        if (w.name.compare(name, Qt::CaseInsensitive) != 0) continue;
+        QByteArray jetzt(w.bytes.size(), '\0');
+        jetzt.resize(qsizetype(journal.lesen_bytes(w.position, jetzt.data(), size_t(jetzt.size()))));
+        return std::all_of(jetzt.cbegin(), jetzt.cend(), [](char c) { return c == '\0'; }) || w.bytes.startsWith(jetzt);
+    }
+    return true;
+}
+
+// Works the log into the files: every write it holds that the files lack is made, the files
+// are flushed and the log emptied; after a change the balances are summed again. The journal
+// is locked by this program. Returns what was repaired (empty when the files already held
+// everything, as after a program that ended before its flush in the background).
+QString protokoll_nachholen(Speicher& s) {
+    s.marke.sperren_warten();
+    QStringList bericht;
+    try {
+        std::map<QString, Satzdatei> dateien;
+        QStringList vollendet;
+        bool geaendert = false;
+        Protokollinhalt protokoll = protokoll_lesen(s.marke);
+        const QString journal = QFileInfo(s.journal_pfad).fileName();
+        if (!protokoll_gehoert_zum_journal(protokoll, s.journal, journal))
+            protokoll.eintraege.clear();  // the books it belongs to are gone
+        for (const std::vector<Protokollschreiben>& eintrag : protokoll.eintraege) {
+            bool eintrag_geaendert = false;
+            for (const Protokollschreiben& w : eintrag) {
+                auto it = dateien.find(w.name);
+                if (it == dateien.end()) {
+                    it = dateien.emplace(w.name, Satzdatei()).first;
+                    it->second.oeffnen(datei_finden(s.ordner + w.name), 1, true);
+                }
+                QByteArray jetzt(w.bytes.size(), '\0');
+                jetzt.resize(qsizetype(it->second.lesen_bytes(w.position, jetzt.data(), size_t(jetzt.size()))));
+                if (jetzt == w.bytes) continue;
+                it->second.schreiben_bytes(w.position, w.bytes.constData(), size_t(w.bytes.size()));
+                eintrag_geaendert = true;
+            }
+            if (!eintrag_geaendert) continue;
+            // The bookings of a press that was completed here.
+            geaendert = true;
+            for (const Protokollschreiben& w : eintrag)
+                if (w.name.compare(journal, Qt::CaseInsensitive) == 0)
+                    for (qsizetype i = 0; i + JOURNALSATZ_LAENGE <= w.bytes.size(); i += JOURNALSATZ_LAENGE)
+                        vollendet << buchung_beschreiben(w.bytes.constData() + i);
+        }
+        std::vector<Satzdatei*> sichern;
+        for (auto& [name, d] : dateien) sichern.push_back(&d);
+        Satzdatei::sync_alle(sichern);
+        if (!dateien.empty()) Satzdatei::ordner_sync(s.ordner);
+        dateien.clear();
+        if (!vollendet.isEmpty())
+            bericht << QStringLiteral("Zu Ende geschrieben: ") + QString::number(vollendet.size()) +
+                           QStringLiteral(" Buchung(en): ") + vollendet.mid(0, 5).join(QStringLiteral(", ")) +
+                           (vollendet.size() > 5 ? QStringLiteral(", ...") : QString());
+        // A balance record may have changed since; the account files are the truth.
+        if (geaendert && QFileInfo::exists(s.salden_pfad)) {
+            buecherdatei_schliessen(5);
+            if (!salden_aufbauen()) throw Laufzeitfehler(70);
+            bericht << QStringLiteral("Die Salden (FSALDEN.DAT) wurden aus den Kontodateien neu aufgebaut.");
+        }
+        protokollkopf_leeren(s.marke, 0);
+    } catch (...) {
+        s.marke.entsperren();
+        throw;
+    }
+    s.marke.entsperren();
+    Sicherer& w = sicherer();
+    std::lock_guard<std::mutex> l(w.m);
+    w.stand = Protokollstand();
+    return bericht.join(QLatin1Char('\r'));
+}
+
+// Repairs what the marker file names: an interrupted bulk run or the log of presses.
+QString marke_reparieren(Speicher& s) {
+    switch (markenart(s.marke)) {
+        case Markenart::lauf: return unterbrechung_reparieren(s);
+        case Markenart::protokoll: return protokoll_nachholen(s);
+        case Markenart::leer: break;
+    }
+    // What a bulk run began to write and never finished (shorter than its header).
+    if (s.marke.laenge_bytes() > 0 && s.marke.laenge_bytes() < MARKE_KOPF) marke_leeren(s);
+    return {};
+}
+
+// Writes the entry into the log and flushes it: after the current cycle's entries when they
+// are this process's and it has room, else at the start of an empty log (waiting for the
+// flush in the background, or working in what another program left). Returns its position.
+int64_t protokoll_schreiben(Speicher& s, const QByteArray& inhalt) {
+    Sicherer& w = sicherer();
+    std::unique_lock<std::mutex> l(w.m);
+    for (int versuch = 0;; ++versuch) {
+        s.marke.sperren_warten();
+        char kopf[PROTOKOLL_KOPF];
+        const Markenart art = markenart(s.marke, kopf);
+        const int64_t laenge = s.marke.laenge_bytes();
+        const int64_t groesse = PROTOKOLL_KOPF + inhalt.size();
+        const bool unser = art == Markenart::protokoll && w.stand.aktiv && !w.stand.gestoert &&
+                           zahl64(kopf + 8) == int64_t(w.stand.zyklus);
+        int64_t position = -1;
+        if (unser && w.stand.ende + groesse <= std::max(laenge, PROTOKOLL_GROESSE)) {
+            position = w.stand.ende;
+            ++w.stand.nummer;
+        } else if (art == Markenart::leer) {
+            position = 0;
+            w.stand.zyklus = QRandomGenerator::global()->generate64() | 1;
+            w.stand.nummer = 1;
+        }
+        if (position >= 0) {
+            try {
+                // The file gets its full length once (written, so that later flushes move data only).
+                const int64_t noetig = std::max(position + groesse, PROTOKOLL_GROESSE);
+                if (laenge < noetig) {
+                    const QByteArray null(qsizetype(noetig - laenge), '\0');
+                    s.marke.schreiben_bytes(laenge, null.constData(), size_t(null.size()));
+                }
+                QByteArray eintrag(PROTOKOLL_KOPF, '\0');
+                std::memcpy(eintrag.data(), PROTOKOLL_KENNUNG, 8);
+                zahl64_setzen(eintrag.data() + 8, int64_t(w.stand.zyklus));
+                zahl64_setzen(eintrag.data() + 16, int64_t(w.stand.nummer));
+                zahl64_setzen(eintrag.data() + 24, inhalt.size());
+                zahl64_setzen(eintrag.data() + 32,
+                              int64_t(pruefsumme(inhalt.constData(), size_t(inhalt.size()), pruefsumme(eintrag.constData(), 32))));
+                eintrag += inhalt;
+                s.marke.schreiben_bytes(position, eintrag.constData(), size_t(eintrag.size()));
+                s.marke.sync();
+            } catch (...) {
+                // Not acknowledged: an entry that may stand complete in the file is taken out.
+                --w.stand.nummer;
+                try {
+                    const char null[PROTOKOLL_KOPF] = {};
+                    s.marke.schreiben_bytes(position, null, PROTOKOLL_KOPF);
+                } catch (const Laufzeitfehler&) {
+                    w.stand.gestoert = true;  // worked in (and reported) before the next press
+                }
+                s.marke.entsperren();
+                throw;
+            }
+            w.stand.aktiv = true;
+            w.stand.ende = position + groesse;
+            s.marke.entsperren();
+            return position;
+        }
+        s.marke.entsperren();
+        if (versuch > 2) throw Laufzeitfehler(75);
+        if (versuch > 0) {
+            // This process's own entries that could not be flushed, or another program's.
+            l.unlock();
+            const QString bericht = marke_reparieren(s);
+            reparatur_melden(bericht);
+            l.lock();
+        } else {
+            w.warten(l);
+        }
+    }
+}
+
+
 // --- the span ---------------------------------------------------------------------------
 
-// Locks the journal, repairs what a killed program left, and writes the marker.
+// Locks the journal and repairs what a killed program left. A bulk run then writes its
+// marker (the journal's record count and that of every account file of the chart) and
+// flushes it before its first write.
 void abschnitt_oeffnen(Speicher& s) {
     if (s.offen) return;
+    Sicherer& w = sicherer();
+    // A bulk run starts from flushed books and an empty log.
+    if (s.lauf) w.warten();
     s.journal.oeffnen(s.journal_pfad, JOURNALSATZ_LAENGE, true);
     try {
         s.journal.sperren_warten();
         marke_oeffnen(s);
-        QString bericht;
-        if (s.marke.laenge_bytes() > 0) bericht = unterbrechung_reparieren(s);
+        char kopf[PROTOKOLL_KOPF];
+        bool unser = false;
+        if (markenart(s.marke, kopf) == Markenart::protokoll && !s.lauf) {
+            // This process's entries whose flush is still under way stay.
+            std::lock_guard<std::mutex> l(w.m);
+            unser = w.stand.aktiv && !w.stand.gestoert && zahl64(kopf + 8) == int64_t(w.stand.zyklus);
+        }
+        const QString bericht = unser ? QString() : marke_reparieren(s);
         s.journal_anzahl = s.journal.anzahl();
-        char kopf[MARKE_KOPF] = {};
-        std::memcpy(kopf, MARKE_KENNUNG, 8);
-        zahl64_setzen(kopf + 8, s.journal_anzahl);
-        s.marke.schreiben_bytes(0, kopf, MARKE_KOPF);
-        s.marke_laenge = MARKE_KOPF;
+        s.journal_vorher = s.journal_anzahl;
         if (s.lauf) {
+            s.marke.kuerzen(0);
+            char k[MARKE_KOPF] = {};
+            std::memcpy(k, MARKE_KENNUNG, 8);
+            zahl64_setzen(k + 8, s.journal_anzahl);
+            s.marke.schreiben_bytes(0, k, MARKE_KOPF);
+            s.marke_laenge = MARKE_KOPF;
             kontenplan_eintragen(s);
             s.marke.sync();
         }
         s.offen = true;
         s.journal_geschrieben = false;
+        s.angelegt = false;
         reparatur_melden(bericht);
     } catch (...) {
         s.journal.entsperren();
@@ -410,13 +887,109 @@ void saldo_addieren(char* z, double betrag, int seite) {
     std::memcpy(z, Saldosatz.satz().daten().constData(), SALDOSATZ_LAENGE);
 }
 
-// Flushes what the span wrote, empties the marker and lets go of every lock. False when a
-// flush failed: the marker then stays for the repair.
+// Takes the entry at the position out of the log again (its press was taken back).
+void protokoll_zuruecknehmen(Speicher& s, int64_t position) {
+    Sicherer& w = sicherer();
+    std::lock_guard<std::mutex> l(w.m);
+    s.marke.sperren_warten();
+    try {
+        protokollkopf_leeren(s.marke, position);
+    } catch (...) {
+        s.marke.entsperren();
+        throw;
+    }
+    s.marke.entsperren();
+    if (position == 0) {
+        w.stand.aktiv = false;
+        w.stand.ende = 0;
+    } else {
+        w.stand.ende = position;
+        --w.stand.nummer;
+    }
+}
+
+// The end of a press: its writes into the log, flushed (the press is then safe), then into
+// the files, whose flush and the emptying of the log follow in the background. A failed
+// write of a file takes the press back.
+void druck_abschliessen(Speicher& s) {
+    if (s.vorgemerkt.empty()) return;
+    Satzdatei* salden = s.salden_neu.empty() ? nullptr : &buecherdatei(5);
+    for (const auto& [zelle, bytes] : s.salden_neu)
+        s.vorgemerkt.push_back({salden, QByteArrayLiteral("FSALDEN.DAT"), int64_t(zelle - 1) * SALDOSATZ_LAENGE, bytes, false});
+    QByteArray inhalt(PROTOKOLL_ANKER, '\0');
+    zahl64_setzen(inhalt.data(), s.journal_vorher);
+    zahl64_setzen(inhalt.data() + 8, int64_t(journalsatz_summe(s.journal, s.journal_vorher)));
+    for (const Speicher::Vorgemerkt& v : s.vorgemerkt) {
+        inhalt += char(v.name.size());
+        inhalt += v.name;
+        char zahlen[12];
+        zahl64_setzen(zahlen, v.position);
+        const auto n = int32_t(v.bytes.size());
+        std::memcpy(zahlen + 8, &n, 4);
+        inhalt.append(zahlen, 12);
+        inhalt += v.bytes;
+    }
+    const int64_t position = protokoll_schreiben(s, inhalt);
+    uint64_t zyklus = 0, nummer = 0;
+    {
+        Sicherer& w = sicherer();
+        std::lock_guard<std::mutex> l(w.m);
+        zyklus = w.stand.zyklus;
+        nummer = w.stand.nummer;
+    }
+    try {
+        for (const Speicher::Vorgemerkt& v : s.vorgemerkt) {
+            s.fehler_kontenblatt = v.kontenblatt;
+            v.datei->schreiben_bytes(v.position, v.bytes.constData(), size_t(v.bytes.size()));
+        }
+        s.fehler_kontenblatt = false;
+    } catch (const Laufzeitfehler&) {
+        try {
+            if (s.journal.laenge_bytes() > s.journal_vorher * JOURNALSATZ_LAENGE) s.journal.kuerzen(s.journal_vorher);
+            for (auto& [name, k] : s.kontenblaetter)
+                if (k.datei.laenge_bytes() > k.vorher * KONTENBLATTSATZ_LAENGE) k.datei.kuerzen(k.vorher);
+            for (const auto& [zelle, bytes] : s.salden_alt)
+                salden->schreiben_bytes(int64_t(zelle - 1) * SALDOSATZ_LAENGE, bytes.constData(), size_t(bytes.size()));
+            protokoll_zuruecknehmen(s, position);
+        } catch (const Laufzeitfehler&) {
+            // The entry stays in the log: the next press or opener completes the press and
+            // says so.
+            Sicherer& w = sicherer();
+            std::lock_guard<std::mutex> l(w.m);
+            w.stand.gestoert = true;
+        }
+        throw;
+    }
+    s.druck_salden = salden != nullptr;
+    Sicherer::Auftrag a;
+    try {
+        a.dateien.push_back(s.journal.duplikat());
+        for (auto& [name, k] : s.kontenblaetter)
+            if (k.anzahl > k.vorher) a.dateien.push_back(k.datei.duplikat());
+        if (salden) a.dateien.push_back(salden->duplikat());
+        a.marke = s.marke.duplikat();
+    } catch (const Laufzeitfehler&) {
+        // No handle for the background (the process is out of file handles): the press is
+        // safe in the log, which the next press or opener works in.
+        Sicherer& w = sicherer();
+        std::lock_guard<std::mutex> l(w.m);
+        w.stand.gestoert = true;
+        return;
+    }
+    if (s.angelegt) a.ordner = s.ordner;
+    a.zyklus = zyklus;
+    a.nummer = nummer;
+    sicherer().auftrag(std::move(a));
+}
+
+// Ends the span: a bulk run flushes what it wrote and empties the marker, a press writes
+// through the log. Then every lock is let go. Throws when a write or flush failed: the
+// press is then taken back, a bulk run's marker stays for the repair.
 void abschnitt_schliessen(Speicher& s, bool schreiben) {
     std::exception_ptr fehler;
-    if (schreiben && (s.offen || !s.noch_zu_sichern.isEmpty())) {
+    if (schreiben && s.lauf && (s.offen || !s.noch_zu_sichern.isEmpty())) {
         try {
-            if (s.lauf && s.salden_geladen && !s.salden_ohne_datei && s.salden_geschrieben) {
+            if (s.salden_geladen && !s.salden_ohne_datei && s.salden_geschrieben) {
                 const int64_t ende = std::max(s.salden_laenge, s.salden_ende);
                 buecherdatei(5).schreiben_bytes(0, s.salden.constData(), size_t(std::min<int64_t>(ende, SALDENDATEI_LAENGE)));
             }
@@ -434,14 +1007,28 @@ void abschnitt_schliessen(Speicher& s, bool schreiben) {
             for (Satzdatei& d : geschlossene) sichern.push_back(&d);
             if (s.salden_geschrieben && buecherdatei(5).offen()) sichern.push_back(&buecherdatei(5));
             Satzdatei::sync_alle(sichern);
+            if (s.angelegt) Satzdatei::ordner_sync(s.ordner);
             if (s.offen) marke_leeren(s);
+        } catch (...) {
+            fehler = std::current_exception();
+        }
+    } else if (schreiben && s.offen) {
+        try {
+            druck_abschliessen(s);
         } catch (...) {
             fehler = std::current_exception();
         }
     }
     for (auto& [name, k] : s.kontenblaetter) kontenblatt_freigeben(k);
     s.kontenblaetter.clear();
-    if (s.lauf && s.salden_geladen && buecherdatei(5).offen()) buecherdatei(5).entsperren();
+    if (buecherdatei(5).offen()) {
+        if (s.lauf && s.salden_geladen) buecherdatei(5).entsperren();
+        for (const int z : s.salden_gesperrt) buecherdatei(5).satz_entsperren(z, z);
+    }
+    s.salden_gesperrt.clear();
+    s.salden_neu.clear();
+    s.salden_alt.clear();
+    s.vorgemerkt.clear();
     s.salden_geladen = false;
     s.salden_ohne_datei = false;
     s.salden.clear();
@@ -451,6 +1038,7 @@ void abschnitt_schliessen(Speicher& s, bool schreiben) {
     s.marke.schliessen();
     s.offen = false;
     s.journal_geschrieben = false;
+    s.angelegt = false;
     s.registriert.clear();
     s.noch_zu_sichern.clear();
     if (fehler) std::rethrow_exception(fehler);
@@ -462,7 +1050,7 @@ void fehler_melden(const Laufzeitfehler& f) {
                     MB_KRITISCH, QStringLiteral("Buchen: Fehler !") + zahl_text(f.nummer));
 }
 
-// What one booking wrote, to take it back after a failed write.
+// What one booking of a bulk run wrote, to take it back after a failed write.
 struct Rueckweg {
     int64_t journal_vorher = -1;
     struct Blatt {
@@ -478,12 +1066,8 @@ struct Rueckweg {
 };
 
 void zuruecknehmen(Speicher& s, const Rueckweg& r) {
-    for (auto it = r.salden.rbegin(); it != r.salden.rend(); ++it) {
-        if (s.lauf)
-            std::memcpy(s.salden.data() + (it->satz - 1) * SALDOSATZ_LAENGE, it->vorher.constData(), SALDOSATZ_LAENGE);
-        else
-            buecherdatei(5).schreiben(it->satz, Satz(it->vorher));
-    }
+    for (auto it = r.salden.rbegin(); it != r.salden.rend(); ++it)
+        std::memcpy(s.salden.data() + (it->satz - 1) * SALDOSATZ_LAENGE, it->vorher.constData(), SALDOSATZ_LAENGE);
     for (const auto& b : r.blaetter) {
         auto k = s.kontenblaetter.find(b.name);
         if (k == s.kontenblaetter.end()) continue;
@@ -496,9 +1080,46 @@ void zuruecknehmen(Speicher& s, const Rueckweg& r) {
     }
 }
 
+// Checks the marker of the year folder under the journal lock and repairs; nothing happens
+// while another program posts (it repairs itself). What was repaired is shown once.
+void marke_pruefen(Speicher& s) {
+    if (!QFileInfo::exists(s.marke_pfad)) return;
+    QString bericht;
+    try {
+        marke_oeffnen(s);
+        // An empty log, or nothing at all: nothing to do.
+        if (markenart(s.marke) == Markenart::leer &&
+            (s.marke.laenge_bytes() == 0 || s.marke.laenge_bytes() >= MARKE_KOPF)) {
+            s.marke.schliessen();
+            return;
+        }
+        s.journal.oeffnen(s.journal_pfad, JOURNALSATZ_LAENGE, true);
+        // Another program that posts now holds the journal and repairs itself.
+        s.journal.sperren_warten(200);
+        try {
+            bericht = marke_reparieren(s);
+        } catch (...) {
+            for (auto& [name, k] : s.kontenblaetter) kontenblatt_freigeben(k);
+            s.kontenblaetter.clear();
+            s.journal.entsperren();
+            throw;
+        }
+        s.journal.entsperren();
+    } catch (const Laufzeitfehler& f) {
+        if (f.nummer != 70) fehler_melden(f);
+    }
+    s.journal.schliessen();
+    s.marke.schliessen();
+    reparatur_melden(bericht);
+}
+
 }  // namespace
 
 bool buchungslauf_aktiv() { return speicher().lauf; }
+
+void buchungsprotokoll_anhalten(bool anhalten) { sicherer().anhalten(anhalten); }
+
+bool buchungsabschnitt_offen() { return speicher().tiefe > 0 && !speicher().lauf; }
 
 bool buchungslauf_spaeter_sichern(const QString& pfad) {
     Speicher& s = speicher();
@@ -510,60 +1131,71 @@ bool buchungslauf_spaeter_sichern(const QString& pfad) {
 void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
     Speicher& s = speicher();
     const bool eigener_abschnitt = s.tiefe == 0 && !s.lauf;
-    bool kontenblatt_fehler = false;
+    s.fehler_kontenblatt = false;
     Rueckweg rueckweg;
     try {
         ordner_pruefen(s);
         abschnitt_oeffnen(s);
         // Everything is locked and counted before the first write.
-        kontenblatt_fehler = true;
+        s.fehler_kontenblatt = true;
         const QString sn = kontenblatt_name(b.soll_konto), hn = kontenblatt_name(b.haben_konto);
         Kontenblatt* soll = &kontenblatt(s, sn, b.soll_konto);
         Kontenblatt* haben = &kontenblatt(s, hn, b.haben_konto);
-        kontenblatt_fehler = false;
+        s.fehler_kontenblatt = false;
         const int64_t s_nr = soll->anzahl + 1;
         const int64_t h_nr = (soll == haben ? s_nr : haben->anzahl) + 1;
         if (h_nr > std::numeric_limits<int32_t>::max() || s_nr > std::numeric_limits<int32_t>::max())
             throw Laufzeitfehler(6);
-        Satzdatei* salden = nullptr;
         std::vector<int> zellen;
         if (b.betrag != 0) {
             for (const int z : {b.soll_saldo, b.haben_saldo})
                 if (z > 0 && std::find(zellen.begin(), zellen.end(), z) == zellen.end()) zellen.push_back(z);
         }
-        if (s.lauf) {
-            if (!zellen.empty()) salden_laden(s);
-        } else if (!zellen.empty() && QFileInfo::exists(s.salden_pfad)) {
-            salden = &buecherdatei(5);
-            if (!salden->offen()) salden->oeffnen(s.salden_pfad, SALDOSATZ_LAENGE);
-        }
-        // A balance record held by another program: wait for it, report if it stays held.
-        std::vector<int> gesperrt;
-        const auto entsperren = [&] {
-            for (const int z : gesperrt) salden->satz_entsperren(z, z);
-            gesperrt.clear();
-        };
-        try {
-            if (salden)
+        b.journal.setze_zahl(0, double(s_nr));
+        b.journal.setze_zahl(8, double(h_nr));
+        const std::pair<int, int> seiten[2] = {{b.soll_saldo, 1}, {b.haben_saldo, 2}};
+        if (!s.lauf) {
+            // A press: its balance records are locked and read once and stay locked to its
+            // end (another program waits for them meanwhile, as for a write).
+            Satzdatei* salden = nullptr;
+            if (!zellen.empty() && QFileInfo::exists(s.salden_pfad)) {
+                salden = &buecherdatei(5);
+                if (!salden->offen()) salden->oeffnen(s.salden_pfad, SALDOSATZ_LAENGE);
                 for (const int z : zellen) {
+                    if (s.salden_neu.count(z)) continue;
                     salden->satz_sperren_warten(z, z);
-                    gesperrt.push_back(z);
+                    s.salden_gesperrt.push_back(z);
+                    Satz satz(SALDOSATZ_LAENGE);
+                    salden->lesen(z, satz);
+                    s.salden_alt[z] = satz.daten();
+                    s.salden_neu[z] = satz.daten();
                 }
-            marke_oeffnen(s);
+            }
+            // Everything is settled: the writes are kept for the end of the press.
+            s.vorgemerkt.push_back({&s.journal, QByteArrayLiteral("FJOURNAL.KON"), s.journal_anzahl * JOURNALSATZ_LAENGE,
+                                    b.journal.daten(), false});
+            ++s.journal_anzahl;
+            s.vorgemerkt.push_back({&soll->datei, text_nach_ansi(sn), (s_nr - 1) * KONTENBLATTSATZ_LAENGE, b.soll.daten(), true});
+            soll->anzahl = s_nr;
+            s.vorgemerkt.push_back({&haben->datei, text_nach_ansi(hn), (h_nr - 1) * KONTENBLATTSATZ_LAENGE, b.haben.daten(), true});
+            haben->anzahl = h_nr;
+            if (salden)
+                for (const auto& [zelle, seite] : seiten)
+                    if (zelle > 0) saldo_addieren(s.salden_neu[zelle].data(), b.betrag, seite);
+        } else {
+            if (!zellen.empty()) salden_laden(s);
             // The marker reaches the disk before any file it names is written, so that
             // even a power loss in the middle leaves what the repair needs.
             const bool soll_neu = marke_eintragen(s, sn, soll->anzahl);
             if (marke_eintragen(s, hn, haben->anzahl) || soll_neu) s.marke.sync();
 
             // The journal record first, with both record numbers.
-            b.journal.setze_zahl(0, double(s_nr));
-            b.journal.setze_zahl(8, double(h_nr));
             rueckweg.journal_vorher = s.journal_anzahl;
             s.journal_geschrieben = true;
             s.journal.schreiben(s.journal_anzahl + 1, b.journal);
             ++s.journal_anzahl;
 
-            kontenblatt_fehler = true;
+            s.fehler_kontenblatt = true;
             rueckweg.blaetter.push_back({sn, soll->anzahl});
             soll->geschrieben = true;
             soll->datei.schreiben(s_nr, b.soll);
@@ -572,50 +1204,38 @@ void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
             haben->geschrieben = true;
             haben->datei.schreiben(h_nr, b.haben);
             haben->anzahl = h_nr;
-            kontenblatt_fehler = false;
+            s.fehler_kontenblatt = false;
 
-            // The balances; a zero amount changes none.
-            if (b.betrag != 0) {
-                const std::pair<int, int> seiten[2] = {{b.soll_saldo, 1}, {b.haben_saldo, 2}};
+            // The balances, in memory; a zero amount changes none.
+            if (!zellen.empty() && !s.salden_ohne_datei)
                 for (const auto& [zelle, seite] : seiten) {
                     if (zelle <= 0) continue;
-                    if (s.lauf) {
-                        if (s.salden_ohne_datei) continue;
-                        char* z = s.salden.data() + (zelle - 1) * SALDOSATZ_LAENGE;
-                        rueckweg.salden.push_back({zelle, QByteArray(z, SALDOSATZ_LAENGE)});
-                        saldo_addieren(z, b.betrag, seite);
-                        s.salden_ende = std::max<int64_t>(s.salden_ende, int64_t(zelle) * SALDOSATZ_LAENGE);
-                        s.salden_geschrieben = true;
-                    } else if (salden) {
-                        Satz satz(SALDOSATZ_LAENGE);
-                        salden->lesen(zelle, satz);
-                        rueckweg.salden.push_back({zelle, satz.daten()});
-                        saldo_addieren(satz.daten().data(), b.betrag, seite);
-                        s.salden_geschrieben = true;
-                        salden->schreiben(zelle, satz);
-                    }
+                    char* z = s.salden.data() + (zelle - 1) * SALDOSATZ_LAENGE;
+                    rueckweg.salden.push_back({zelle, QByteArray(z, SALDOSATZ_LAENGE)});
+                    saldo_addieren(z, b.betrag, seite);
+                    s.salden_ende = std::max<int64_t>(s.salden_ende, int64_t(zelle) * SALDOSATZ_LAENGE);
+                    s.salden_geschrieben = true;
                 }
-            }
-        } catch (...) {
-            entsperren();
-            throw;
         }
-        entsperren();
         soll_nr = int32_t(s_nr);
         haben_nr = int32_t(h_nr);
         if (eigener_abschnitt) abschnitt_schliessen(s, true);
     } catch (const Laufzeitfehler& f) {
+        const bool kontenblatt_fehler = s.fehler_kontenblatt;
         bool zurueck = true;
-        try {
-            zuruecknehmen(s, rueckweg);
-        } catch (const Laufzeitfehler&) {
-            // The marker stays: the next opener repairs.
-            zurueck = false;
+        if (s.lauf) {
+            try {
+                zuruecknehmen(s, rueckweg);
+            } catch (const Laufzeitfehler&) {
+                // The marker stays: the next opener repairs.
+                zurueck = false;
+            }
         }
         if (eigener_abschnitt || !zurueck) {
             try {
-                abschnitt_schliessen(s, zurueck);
+                abschnitt_schliessen(s, zurueck && s.lauf);
             } catch (const Laufzeitfehler&) {
+                // Reported below with the first error; the marker stays for the repair.
             }
         }
         throw Buchungsfehler{f.nummer, f.text, kontenblatt_fehler};
@@ -628,12 +1248,20 @@ bool buchungsabschnitt_beenden() {
     Speicher& s = speicher();
     if (s.tiefe > 0) --s.tiefe;
     if (s.tiefe > 0 || s.lauf) return true;
+    s.druck_salden = false;
     try {
         abschnitt_schliessen(s, true);
     } catch (const Laufzeitfehler& f) {
         fehler_melden(f);
         return false;
     }
+    // The trial-balance window shows the balances of the press once, at its end.
+    if (s.druck_salden && Jahresstatus != 2 && (BS_Saldenliste == 1 || BS_Saldenliste == -1) &&
+        Saldenliste_Fenster != nullptr) {
+        int16_t klasse = Saldenklasse;
+        saldenliste_fuellen(klasse, Saldenliste_Fenster);
+    }
+    s.druck_salden = false;
     return true;
 }
 
@@ -670,30 +1298,30 @@ bool buchungslauf_beenden() {
 
 void buchungen_pruefen() {
     Speicher& s = speicher();
-    if (s.offen) return;
+    // This program holds the books: the log was worked in when it took them.
+    if (s.offen || s.journal.offen()) return;
+    sicherer().warten();
     ordner_pruefen(s);
-    if (!QFileInfo::exists(s.marke_pfad) || QFileInfo(s.marke_pfad).size() == 0) return;
-    QString bericht;
+    marke_pruefen(s);
+}
+
+void buchungsmarke_verwerfen() {
+    Speicher& s = speicher();
+    if (s.offen) return;
+    Sicherer& w = sicherer();
+    w.warten();
+    ordner_pruefen(s);
+    if (!QFileInfo::exists(s.marke_pfad)) return;
     try {
-        s.journal.oeffnen(s.journal_pfad, JOURNALSATZ_LAENGE, true);
-        // Another program that posts now holds the journal and repairs itself.
-        s.journal.sperren_warten(200);
-        try {
-            marke_oeffnen(s);
-            bericht = unterbrechung_reparieren(s);
-        } catch (...) {
-            for (auto& [name, k] : s.kontenblaetter) kontenblatt_freigeben(k);
-            s.kontenblaetter.clear();
-            s.journal.entsperren();
-            throw;
-        }
-        s.journal.entsperren();
+        marke_oeffnen(s);
+        marke_leeren(s);
+        s.marke.sync();
     } catch (const Laufzeitfehler& f) {
-        if (f.nummer != 70) fehler_melden(f);
+        fehler_melden(f);
     }
-    s.journal.schliessen();
     s.marke.schliessen();
-    reparatur_melden(bericht);
+    std::lock_guard<std::mutex> l(w.m);
+    w.stand = Protokollstand();
 }
 
 void buchungsspeicher_schliessen() {
@@ -705,6 +1333,15 @@ void buchungsspeicher_schliessen() {
             // The marker stays: the next opener repairs.
         }
     }
+    // The presses' flushes end; what could not be flushed in the background is worked in.
+    Sicherer& w = sicherer();
+    w.warten();
+    bool gestoert = false;
+    {
+        std::lock_guard<std::mutex> l(w.m);
+        gestoert = w.stand.gestoert;
+    }
+    if (gestoert && s.ordner_geprueft && !s.journal.offen()) marke_pruefen(s);
     s.ordner_geprueft = false;
     s.kontenblatt_pfade.clear();
 }

@@ -4,17 +4,25 @@
 // is under way.
 //
 // A posting locks the journal as a whole, then its account files and balance records, so
-// every record number is known before the first write. The marker then holds the journal's
-// record count and, before an account file is first written, that file's record count,
-// and is flushed to disk before any file it names is written; the journal record, both
-// account-file records and the balances follow. At the end of the
-// posting (of the press, of the bulk run) the files are flushed and the marker is emptied.
-// A failed write takes back what the booking wrote. A marker that a killed program (or a
-// power loss) left behind is repaired by the next one that takes the journal lock (the year load, a
-// posting): the bookings after the marked journal count stay that have both account-file
+// every record number is known before the first write.
+//
+// A press (a single booking, or the postings of one press of the booking window) keeps its
+// writes until its end. Then they go, with their file names and positions, into the log
+// FBUCHEN.LAU (kept at a fixed length, so its flush moves data only), which is flushed:
+// from then on the press is safe. The files are written next; their flush, and after it
+// the emptying of the log, follow on a background thread, so a press waits for one flush.
+// A failed write takes the press back.
+//
+// A bulk run writes the marker FBUCHEN.LAU instead: the journal's record count and, before
+// an account file is first written, that file's record count, flushed before any file it
+// names is written; at its end the files are flushed and the marker is emptied.
+//
+// What a killed program (or a power loss) left is repaired by the next one that takes the
+// journal lock (the year load, a posting): a log is worked into the files (what they lack
+// is written, and when anything was missing the balances are summed again); after a bulk
+// run the bookings after the marked journal count stay that have both account-file
 // records, the rest is cut off the journal and the account files, and the balance file is
-// rebuilt from the account files. In the normal case the files are byte for byte what
-// posting always wrote.
+// rebuilt. In the normal case the files are byte for byte what posting always wrote.
 #include "books/buecherdateien.h"
 
 #include <QString>
@@ -42,7 +50,8 @@ struct Buchungsfehler {
 };
 
 // Writes the booking and returns its two account-file record numbers. Throws
-// Buchungsfehler. Outside a span the booking is its own span (flushed before the return).
+// Buchungsfehler. Outside a span the booking is its own press. In a press the writes are
+// kept until its end (the files show them from then on).
 void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr);
 // True when the balances of the current span live in memory (a bulk run).
 bool buchungslauf_aktiv();
@@ -55,10 +64,22 @@ bool buchungslauf_spaeter_sichern(const QString& pfad);
 // (reported); the marker then stays and the next opener repairs.
 void buchungsabschnitt_beginnen();
 bool buchungsabschnitt_beenden();
+// True while a press is under way (its balances reach the files at its end).
+bool buchungsabschnitt_offen();
 
 // Checks the marker of the open year when the year is loaded and repairs an interrupted
 // posting; what was repaired is shown once. Nothing happens while another program posts.
+// Also called before the books are written other than by posting (the balance rebuild, a
+// booking changed), so that no press log is worked in over a later change.
 void buchungen_pruefen();
+
+// The year's books are made anew from another source (the journal conversion): what the
+// marker or the log says of them no longer applies and is dropped.
+void buchungsmarke_verwerfen();
 
 // Closes every file the posting store holds (the year is left).
 void buchungsspeicher_schliessen();
+
+// For tests: the flush in the background waits (the log keeps the presses' entries) until
+// released, or until something waits for it.
+void buchungsprotokoll_anhalten(bool anhalten);

@@ -23,7 +23,7 @@ void splittbetraege_schreiben(Satz& s, int offset, const std::array<double, 8>& 
     for (int i = 0; i < 8; ++i) s.setze_zahl(offset + 8 * i, betraege[static_cast<size_t>(i)]);
 }
 void splittkonten_lesen(const Satz& s, int offset, std::array<QString, 8>& konten) {
-    for (int i = 0; i < 8; ++i) konten[static_cast<size_t>(i)] = s.text(offset + 5 * i, 5);
+    for (int i = 0; i < 8; ++i) s.text_lesen(offset + 5 * i, 5, konten[static_cast<size_t>(i)]);
 }
 void splittbetraege_lesen(const Satz& s, int offset, std::array<double, 8>& betraege) {
     for (int i = 0; i < 8; ++i) betraege[static_cast<size_t>(i)] = s.zahl(offset + 8 * i);
@@ -158,32 +158,44 @@ Satz JournalSatz::satz() const {
     return s;
 }
 
+namespace {
+// The first 168 bytes, as the old journal record has them.
+void journalkern_lesen(const Satz& s, JournalSatz& j) {
+    j.SollSatznummer = s.zahl(0);
+    j.HabenSatznummer = s.zahl(8);
+    s.text_lesen(16, 9, j.Beleg);
+    s.text_lesen(25, 5, j.Datum);
+    s.text_lesen(30, 5, j.Soll);
+    s.text_lesen(35, 5, j.Haben);
+    j.Betrag = s.zahl(40);
+    s.text_lesen(48, 40, j.Text1);
+    s.text_lesen(88, 40, j.Text2);
+    s.text_lesen(128, 40, j.Text3);
+}
+}  // namespace
+
+void JournalSatz::lesen(const Satz& s) {
+    journalkern_lesen(s, *this);
+    Splittkennung = s.ganzzahl(168);
+    Markierung = s.ganzzahl(170);
+    Frei1 = s.ganzzahl(172);
+    Frei2 = s.ganzzahl(174);
+    Frei3 = s.zahl(176);
+    Frei4 = s.zahl(184);
+    Frei5 = s.ganzzahl(192);
+    splittkonten_lesen(s, 194, Splittkonten);
+    splittbetraege_lesen(s, 234, Splittbetraege);
+}
+
 JournalSatz JournalSatz::aus_satz(const Satz& s) {
-    JournalSatz j = aus_altsatz(s);
-    j.Splittkennung = s.ganzzahl(168);
-    j.Markierung = s.ganzzahl(170);
-    j.Frei1 = s.ganzzahl(172);
-    j.Frei2 = s.ganzzahl(174);
-    j.Frei3 = s.zahl(176);
-    j.Frei4 = s.zahl(184);
-    j.Frei5 = s.ganzzahl(192);
-    splittkonten_lesen(s, 194, j.Splittkonten);
-    splittbetraege_lesen(s, 234, j.Splittbetraege);
+    JournalSatz j;
+    j.lesen(s);
     return j;
 }
 
 JournalSatz JournalSatz::aus_altsatz(const Satz& s) {
     JournalSatz j;
-    j.SollSatznummer = s.zahl(0);
-    j.HabenSatznummer = s.zahl(8);
-    j.Beleg = s.text(16, 9);
-    j.Datum = s.text(25, 5);
-    j.Soll = s.text(30, 5);
-    j.Haben = s.text(35, 5);
-    j.Betrag = s.zahl(40);
-    j.Text1 = s.text(48, 40);
-    j.Text2 = s.text(88, 40);
-    j.Text3 = s.text(128, 40);
+    journalkern_lesen(s, j);
     return j;
 }
 
@@ -209,23 +221,28 @@ Satz KontenblattSatz::satz() const {
     return s;
 }
 
+void KontenblattSatz::lesen(const Satz& s) {
+    s.text_lesen(0, 5, Buchungsartcode);
+    Frei1 = s.zahl(5);
+    s.text_lesen(13, 9, Beleg);
+    s.text_lesen(22, 5, Datum);
+    s.text_lesen(27, 5, Gegenkonto);
+    Sollbetrag = s.zahl(32);
+    Habenbetrag = s.zahl(40);
+    s.text_lesen(48, 40, Text1);
+    s.text_lesen(88, 40, Text2);
+    s.text_lesen(128, 40, Text3);
+    Splittkennung = s.ganzzahl(168);
+    Frei2 = s.ganzzahl(170);
+    Reserviert.resize(10);
+    std::memcpy(Reserviert.data(), s.daten().constData() + 172, 10);
+    splittkonten_lesen(s, 182, Splittkonten);
+    splittbetraege_lesen(s, 222, Splittbetraege);
+}
+
 KontenblattSatz KontenblattSatz::aus_satz(const Satz& s) {
     KontenblattSatz k;
-    k.Buchungsartcode = s.text(0, 5);
-    k.Frei1 = s.zahl(5);
-    k.Beleg = s.text(13, 9);
-    k.Datum = s.text(22, 5);
-    k.Gegenkonto = s.text(27, 5);
-    k.Sollbetrag = s.zahl(32);
-    k.Habenbetrag = s.zahl(40);
-    k.Text1 = s.text(48, 40);
-    k.Text2 = s.text(88, 40);
-    k.Text3 = s.text(128, 40);
-    k.Splittkennung = s.ganzzahl(168);
-    k.Frei2 = s.ganzzahl(170);
-    k.Reserviert = s.daten().mid(172, 10);
-    splittkonten_lesen(s, 182, k.Splittkonten);
-    splittbetraege_lesen(s, 222, k.Splittbetraege);
+    k.lesen(s);
     return k;
 }
 

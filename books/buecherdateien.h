@@ -90,6 +90,9 @@ struct JournalSatz {
 
     Satz satz() const;
     static JournalSatz aus_satz(const Satz& satz);
+    // Decodes into this record, its texts' memory used again: a reader of many records
+    // keeps one JournalSatz and allocates no text per field.
+    void lesen(const Satz& satz);
     // The old journal record of FJOURNAL.OLD: the first 168 bytes.
     static JournalSatz aus_altsatz(const Satz& satz);
 };
@@ -112,6 +115,8 @@ struct KontenblattSatz {
 
     Satz satz() const;
     static KontenblattSatz aus_satz(const Satz& satz);
+    // Decodes into this record (see JournalSatz::lesen).
+    void lesen(const Satz& satz);
 };
 
 // The totals of one account (32 bytes).

@@ -319,6 +319,8 @@ void konvertierung_kontenblaetter_erneuern(const QString& heute) {
 void konvertierung_zuruecknehmen(const QString& ordner) {
     buecherdatei_schliessen(11);
     buecherdatei_schliessen(1);
+    // The next load converts again: nothing of this run is to be repaired.
+    buchungsmarke_verwerfen();
     QFile::remove(datei_finden(ordner + QStringLiteral("FJOURNAL.KON")));
     QFile::rename(datei_finden(ordner + QStringLiteral("FJOURNAL.OLD")), ordner + QStringLiteral("FJOURNAL.KON"));
 }
@@ -349,6 +351,9 @@ bool journal_konvertieren(QObject* form) {
     if (meldung_zeigen(frage, MB_JANEIN + MB_FRAGE, KONVERTIEREN) != ANTWORT_JA) return false;
     const QString ordner = jahresordner();
     const int16_t status = Jahresstatus;
+    // The books are made anew from the old journal: a marker a stopped conversion left
+    // names files that are replaced, so it is dropped rather than repaired.
+    buchungsmarke_verwerfen();
     // A conversion that was stopped (the program killed) before the year was stored in the
     // current version left the old journal as FJOURNAL.OLD: it is put back and converted again.
     if (konvertierung_abgebrochen(ordner)) konvertierung_zuruecknehmen(ordner);

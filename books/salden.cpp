@@ -1,5 +1,7 @@
 #include "books/salden.h"
 
+#include "books/buchungsspeicher.h"
+
 #include "books/buchen.h"
 #include "books/kontodienste.h"
 #include "foundation/formate.h"
@@ -172,6 +174,8 @@ bool saldendaten_berechnen(QByteArray& daten, QString& fehlerdatei, int& fehlern
 }
 
 bool salden_aufbauen() {
+    // A press's log not yet worked in would later write over the rebuilt balances.
+    buchungen_pruefen();
     warten_beginnen();
     bool ok = true;
     QString fehlerdatei;

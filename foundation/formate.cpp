@@ -102,6 +102,22 @@ int datum_jahr(const QString& text) {
     return d.isValid() ? d.year() : 0;
 }
 
+QString buchungsdatum_fehler(const QString& datum, bool kalendertag) {
+    const int tag = static_cast<int>(zahl_lesen(datum.mid(0, 2)));
+    const int monat = static_cast<int>(zahl_lesen(datum.mid(3, 2)));
+    bool jahr_ok = false;
+    const int buchungsjahr = trimmen(Buchungsjahr).toInt(&jahr_ok);
+    if (tag < 1 || tag > 31 ||
+        (kalendertag && monat >= 1 && monat <= 12 && jahr_ok && !QDate(buchungsjahr, monat, tag).isValid()))
+        return QStringLiteral("Solche Tage gibt es nicht !");
+    if (monat < 1 || monat > 12) return QStringLiteral("Solche Monate gibt es nicht !");
+    // A date with a year of its own is booked only into that year.
+    const int jahr = datum_jahr(datum);
+    if (jahr != 0 && !trimmen(Buchungsjahr).isEmpty() && QString::number(jahr) != trimmen(Buchungsjahr))
+        return fremdes_jahr_meldung(datum, jahr);
+    return {};
+}
+
 QString fremdes_jahr_meldung(const QString& datum, int jahr) {
     return QStringLiteral("Das Datum ") + trimmen(datum) + QStringLiteral(" liegt im Jahr ") + QString::number(jahr) +
            QStringLiteral(", gebucht wird im Jahr ") + trimmen(Buchungsjahr) +

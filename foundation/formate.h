@@ -32,6 +32,13 @@ QString fremdes_jahr_meldung(const QString& datum, int jahr);
 // any year while none is set); otherwise fremdes_jahr_meldung is shown.
 bool buchungsjahr_pruefen(const QString& datum);
 
+// The check of a booking date "dd.mm" (or with its own year) when it is posted: the
+// refusal's text, empty when the date may be booked. Day 1 to 31 ("Solche Tage gibt es
+// nicht !"), month 1 to 12 ("Solche Monate gibt es nicht !"), a year of its own only that of
+// the books (fremdes_jahr_meldung). kalendertag: the day must also exist in that month of
+// the books' year (29.02 only in a leap year).
+QString buchungsdatum_fehler(const QString& datum, bool kalendertag = false);
+
 // The DOS 437 codes of the German letters, read byte for byte as 1252, become the letters.
 QString umlaute_wandeln(QString& text);
 // Every character of the 1252 code replaced by the first character of ersatz.

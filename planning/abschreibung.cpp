@@ -27,19 +27,10 @@ QString afa_anzeigebetrag(double wert) { return betrag_formatieren(wert, 0, 0, -
 
 // A booking date "dd.mm" that the open year has.
 bool afa_buchungsdatum_pruefen(const QString& datum) {
-    const int tag = static_cast<int>(zahl_lesen(datum.mid(0, 2)));
-    const int monat = static_cast<int>(zahl_lesen(datum.mid(3, 2)));
-    bool jahr_ok = false;
-    const int jahr = trimmen(Buchungsjahr).toInt(&jahr_ok);
-    if (tag < 1 || tag > 31 || (monat >= 1 && monat <= 12 && jahr_ok && !QDate(jahr, monat, tag).isValid())) {
-        meldung_zeigen(QStringLiteral("Solche Tage gibt es nicht !"), MB_KRITISCH, AFA_BUCHENTITEL);
-        return false;
-    }
-    if (monat < 1 || monat > 12) {
-        meldung_zeigen(QStringLiteral("Solche Monate gibt es nicht !"), MB_KRITISCH, AFA_BUCHENTITEL);
-        return false;
-    }
-    return true;
+    const QString fehler = buchungsdatum_fehler(datum, true);
+    if (fehler.isEmpty()) return true;
+    meldung_zeigen(fehler, MB_KRITISCH, AFA_BUCHENTITEL);
+    return false;
 }
 
 }  // namespace

@@ -49,6 +49,12 @@ QString ansi_nach_text(const char* daten, qsizetype laenge) {
     return s;
 }
 
+void ansi_nach_text(const char* daten, qsizetype laenge, QString& ziel) {
+    ziel.resize(laenge);
+    QChar* z = ziel.data();
+    for (qsizetype i = 0; i < laenge; ++i) z[i] = ansi_nach_zeichen(static_cast<unsigned char>(daten[i]));
+}
+
 QString ansi_nach_text(const QByteArray& bytes) { return ansi_nach_text(bytes.constData(), bytes.size()); }
 
 char zeichen_nach_ansi(QChar c) {

@@ -28,6 +28,11 @@ QString Satz::text(int offset, int breite) const {
     return ansi_nach_text(daten_.constData() + offset, breite);
 }
 
+void Satz::text_lesen(int offset, int breite, QString& ziel) const {
+    pruefen(offset, breite);
+    ansi_nach_text(daten_.constData() + offset, breite, ziel);
+}
+
 void Satz::setze_text(int offset, int breite, const QString& wert) {
     pruefen(offset, breite);
     // Character by character into the record: no text is built on the way.
@@ -206,6 +211,22 @@ int64_t Satzdatei::lesen_mehrere(int64_t erster, int64_t anzahl, QByteArray& zie
     return saetze;
 }
 
+size_t Satzdatei::lesen_bytes(int64_t position, char* ziel, size_t laenge) const {
+    if (fd_ < 0) throw Laufzeitfehler(52);
+    if (position < 0) throw Laufzeitfehler(63);
+    size_t gelesen = 0;
+    while (gelesen < laenge) {
+        ssize_t r = ::pread(fd_, ziel + gelesen, laenge - gelesen, static_cast<off_t>(position) + static_cast<off_t>(gelesen));
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+        }
+        if (r == 0) break;
+        gelesen += static_cast<size_t>(r);
+    }
+    return gelesen;
+}
+
 Satz Satzdatei::lesen(int64_t nr) const {
     Satz s(satzlaenge_);
     lesen(nr, s);
@@ -323,6 +344,32 @@ void Satzdatei::sync_alle(const std::vector<Satzdatei*>& dateien) {
     arbeiten();
     for (std::thread& t : helfer) t.join();
     if (fehler.load() != 0) throw Laufzeitfehler(fehler.load());
+}
+
+Satzdatei Satzdatei::duplikat() const {
+    if (fd_ < 0) throw Laufzeitfehler(52);
+    Satzdatei d;
+    d.fd_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (d.fd_ < 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+    d.satzlaenge_ = satzlaenge_;
+    d.pfad_ = pfad_;
+    return d;
+}
+
+std::pair<uint64_t, uint64_t> Satzdatei::kennung() const {
+    struct stat st {};
+    if (fd_ < 0) throw Laufzeitfehler(52);
+    if (::fstat(fd_, &st) != 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+    return {uint64_t(st.st_dev), uint64_t(st.st_ino)};
+}
+
+void Satzdatei::ordner_sync(const QString& ordner) {
+    const int fd = ::open(ordner.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+    const int r = ::fsync(fd);
+    const int fehler = errno;
+    ::close(fd);
+    if (r != 0) throw Laufzeitfehler(fehlernummer_aus_errno(fehler));
 }
 
 bool Satzdatei::sperre(short art, int64_t start, int64_t laenge, bool werfen) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // One record in memory with typed access at byte offsets.
@@ -20,6 +21,8 @@ public:
 
     // A text field of width n: n characters of code page 1252, as stored (blank padded).
     QString text(int offset, int breite) const;
+    // The same into an existing text, using its memory again (see ansi_nach_text).
+    void text_lesen(int offset, int breite, QString& ziel) const;
     void setze_text(int offset, int breite, const QString& wert);
     int16_t ganzzahl(int offset) const;
     void setze_ganzzahl(int offset, int16_t wert);
@@ -67,6 +70,9 @@ public:
     // Reads up to anzahl records from record erster on into ziel with one read; returns how
     // many whole records were read (fewer at the end of the file).
     int64_t lesen_mehrere(int64_t erster, int64_t anzahl, QByteArray& ziel) const;
+    // Reads up to laenge bytes from a byte position; returns how many were read (fewer at
+    // the end of the file).
+    size_t lesen_bytes(int64_t position, char* ziel, size_t laenge) const;
     void schreiben(int64_t nr, const Satz& satz);
     // Writes whole records from record erster on with one write.
     void schreiben_mehrere(int64_t erster, const QByteArray& saetze);
@@ -83,6 +89,13 @@ public:
     // Flushes several files to disk together: in parallel, so the file system joins their
     // commits instead of making one after the other. Throws the first error.
     static void sync_alle(const std::vector<Satzdatei*>& dateien);
+    // A second handle of the same open file (for a flush by another thread after this one
+    // is closed); it shares this one's locks, so release them through this one.
+    Satzdatei duplikat() const;
+    // The file itself (device and file number): two handles of one file have the same.
+    std::pair<uint64_t, uint64_t> kennung() const;
+    // Flushes a folder's entries (files made or renamed in it) to disk.
+    static void ordner_sync(const QString& ordner);
 
     // Locks of the whole file or of records first..last (1-based). Non-blocking:
     // a lock held by another opener throws error 70. Write locks.

@@ -56,6 +56,33 @@ public:
     }
 };
 
+class Feldschrittfilter : public QObject {
+public:
+    Feldschrittfilter(QObject* feld, const Feldschritt& schritt, bool beim_loslassen)
+        : QObject(feld), schritt_(schritt), art_(beim_loslassen ? QEvent::KeyRelease : QEvent::KeyPress) {}
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+        if (ereignis->type() != QEvent::KeyPress && ereignis->type() != QEvent::KeyRelease) return false;
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        const bool eingabe = taste == Qt::Key_Return || taste == Qt::Key_Enter;
+        QWidget* ziel = eingabe ? schritt_.weiter : taste == Qt::Key_Down ? schritt_.runter
+                                                   : taste == Qt::Key_Up  ? schritt_.zurueck
+                                                                          : nullptr;
+        if (!ziel) return false;
+        // The other half of the key stroke is the move's too.
+        if (ereignis->type() != art_) return true;
+        auto* knopf = qobject_cast<QAbstractButton*>(ziel);
+        if (eingabe && schritt_.druecken && knopf)
+            knopf->click();
+        else
+            ziel->setFocus();
+        return true;
+    }
+
+private:
+    Feldschritt schritt_;
+    QEvent::Type art_;
+};
+
 QPointer<Form14>& offenes_wartefenster() {
     static QPointer<Form14> f;
     return f;
@@ -193,6 +220,10 @@ void statuszeile_leeren_anbinden(QWidget* element) { statushilfe_anbinden(elemen
 
 void eingabetaste_anbinden(QWidget* textfeld) {
     if (textfeld) textfeld->installEventFilter(new Eingabetastenfilter(textfeld));
+}
+
+void feldschritt_anbinden(QWidget* feld, const Feldschritt& schritt, bool beim_loslassen) {
+    if (feld) feld->installEventFilter(new Feldschrittfilter(feld, schritt, beim_loslassen));
 }
 
 void fensterdienste_einrichten() {

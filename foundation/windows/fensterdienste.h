@@ -36,6 +36,17 @@ void statuszeile_leeren_anbinden(QWidget* element);
 // Enter in the text box passes through eingabetaste_filtern.
 void eingabetaste_anbinden(QWidget* textfeld);
 
+// Where Enter, Down and Up move from a field: Enter to weiter (a button there is pressed
+// when druecken is set), Down to runter, Up to zurueck; a key without a target does what
+// the field does with it. beim_loslassen: the move is made when the key is released.
+struct Feldschritt {
+    QWidget* weiter = nullptr;
+    QWidget* runter = nullptr;
+    QWidget* zurueck = nullptr;
+    bool druecken = false;
+};
+void feldschritt_anbinden(QWidget* feld, const Feldschritt& schritt, bool beim_loslassen = false);
+
 // Installs the wait window, the two notices and the file dialog as the windows of
 // the shared services.
 void fensterdienste_einrichten();

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QResizeEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -182,6 +183,19 @@ Form29::Form29(QWidget* eltern) : QWidget(eltern) {
     raster->addWidget(new QLabel(QStringLiteral("Text"), panel), 3, 0);
     for (int i = 2; i < 5; ++i) raster->addWidget(texte_[i], 1 + i, 1, 1, 3);
     spalte->addWidget(panel);
+    // On releasing Enter (and Down where the field has it) the entry moves on, Up moves back;
+    // Enter in the last text changes the plan.
+    {
+        QLineEdit* const soll = texte_[1];
+        QLineEdit* const ist = texte_[0];
+        auto* aendern_knopf = findChild<QPushButton*>(QStringLiteral("befehl2"));
+        feldschritt_anbinden(kombo1, Feldschritt{soll, nullptr, nullptr, false}, true);
+        feldschritt_anbinden(soll, Feldschritt{ist, ist, kombo1, false}, true);
+        feldschritt_anbinden(ist, Feldschritt{texte_[2], texte_[2], soll, false}, true);
+        feldschritt_anbinden(texte_[2], Feldschritt{texte_[3], texte_[3], ist, false}, true);
+        feldschritt_anbinden(texte_[3], Feldschritt{texte_[4], texte_[4], texte_[2], false}, true);
+        feldschritt_anbinden(texte_[4], Feldschritt{aendern_knopf, kombo1, texte_[3], true}, true);
+    }
     connect(kombo1, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         for (int i : budgeteintraege_suchen(text)) budgeteintrag_anzeigen(i);
     });
@@ -415,6 +429,13 @@ void Form29::auswahl_zeigen() {
     for (int z = 0; z < List1->count(); ++z)
         List1->item(z)->setSelected(z < Budgetauswahl.Zeilen.size() && Budgetauswahl.Zeilen[z]);
     auswahl_wird_gesetzt_ = false;
+}
+
+void Form29::resizeEvent(QResizeEvent* ereignis) {
+    // The structure list takes the width beyond 8040 twips of a window wider than 8400,
+    // else it is 1695 wide; the heights follow the window through the layout.
+    if (!isMinimized()) List1->setFixedWidth(width() > 8400 / 15 ? width() - 8040 / 15 : 1695 / 15);
+    QWidget::resizeEvent(ereignis);
 }
 
 void Form29::keyPressEvent(QKeyEvent* ereignis) {

@@ -165,6 +165,20 @@ Form30::Form30(QWidget* eltern) : QWidget(eltern) {
     connect(feld(4), &QLineEdit::textEdited, this, &Form30::laufzeit_geaendert);
     connect(feld(4), &QLineEdit::editingFinished, this, &Form30::laufzeit_verlassen);
     connect(feld(3), &QLineEdit::textEdited, this, &Form30::wert_geaendert);
+    // Enter (and Down where the field has it) moves on, Up moves back.
+    auto* hinzufuegen_knopf = findChild<QPushButton*>(QStringLiteral("befehl2"));
+    const auto schritt = [](QWidget* weiter, QWidget* zurueck) { return Feldschritt{weiter, weiter, zurueck, false}; };
+    feldschritt_anbinden(feld(1), Feldschritt{feld(2), nullptr, nullptr, false});
+    feldschritt_anbinden(feld(2), schritt(feld(4), Kombo2));
+    feldschritt_anbinden(feld(4), schritt(feld(3), feld(2)));
+    feldschritt_anbinden(feld(3), schritt(feld(5), feld(4)));
+    feldschritt_anbinden(feld(5), schritt(feld(6), feld(3)));
+    feldschritt_anbinden(feld(6), schritt(feld(7), feld(5)));
+    feldschritt_anbinden(feld(7), schritt(feld(8), feld(6)));
+    feldschritt_anbinden(feld(8), schritt(Kombo3, feld(7)));
+    feldschritt_anbinden(Kombo3, Feldschritt{Kombo2, nullptr, nullptr, false});
+    feldschritt_anbinden(Kombo2, Feldschritt{feld(9), nullptr, nullptr, false});
+    feldschritt_anbinden(feld(9), schritt(hinzufuegen_knopf, Kombo2));
     connect(feld(2), &QLineEdit::editingFinished, this, [this] {
         statuszeile_setzen(QString(), QString());
         if (feld(2)->text().isEmpty()) return;

@@ -50,6 +50,8 @@ Form68::Form68(QWidget* eltern) : QWidget(eltern) {
     gitter_->verticalHeader()->hide();
     statushilfe_anbinden(gitter_, QStringLiteral("Aufstellung der Budget-Planung für einen Zeitraum von 2 Jahren ..."),
                          QString());
+    // The grid follows the window, at most 21900 twips wide.
+    gitter_->setMaximumWidth(21900 / 15);
     spalte->addWidget(gitter_, 1);
 
     SSFrame1 = new QGroupBox(QStringLiteral("Budget: Konten-Info:"), this);

@@ -29,8 +29,10 @@ const char* const neubuchung_konten[][2] = {{"1000", "KA"}, {"1200", "BA"}, {"14
                                             {"3000", "EK"}, {"4000", "UM"}, {"4800", "MW"}, {"6000", "AU"},
                                             {"8000", "EBK"}, {"9000", "SBK"}};
 
-// Every file below a folder with its bytes, by path relative to the folder.
+// Every file below a folder with its bytes, by path relative to the folder, once the
+// presses' flush in the background has emptied their log.
 QMap<QString, QByteArray> ordnerinhalt(const QString& ordner) {
+    buchungsspeicher_schliessen();
     QMap<QString, QByteArray> inhalt;
     QDirIterator it(ordner, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {

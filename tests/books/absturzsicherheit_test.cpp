@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <cstring>
 #include <csignal>
 #include <cstdio>
 #include <sys/wait.h>
@@ -53,6 +54,8 @@ bool kind_buchen(const QString& beleg, int n) {
 QByteArray buchen_bis_zum_abbruch(bool lauf, int64_t schreibvorgaenge, const QString& praefix, bool& getoetet) {
     int rohr[2];
     if (::pipe(rohr) != 0) return {};
+    // No flush of this process in the background may be under way in the child.
+    buchungsspeicher_schliessen();
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(rohr[0]);
@@ -136,6 +139,7 @@ protected:
     }
     void TearDown() override {
         satzdatei_testfehler_setzen(-1, 0);
+        buchungsprotokoll_anhalten(false);
         JahrTest::TearDown();
     }
 
@@ -154,7 +158,7 @@ protected:
 
     // The books are whole: every account-file record after the header is the record of
     // exactly one journal booking, the balances are those of a rebuild, debits equal credits,
-    // and no marker is left.
+    // and no marker or log entry is left.
     void buecher_pruefen(const QSet<QString>& quittiert) {
         const QByteArray journal = inhalt(QStringLiteral("FJOURNAL.KON"));
         ASSERT_EQ(journal.size() % JOURNALSATZ_LAENGE, 0);
@@ -189,14 +193,14 @@ protected:
         EXPECT_NEAR(soll, haben, 1e-6);
         ASSERT_TRUE(salden_aufbauen());
         EXPECT_EQ(inhalt(QStringLiteral("FSALDEN.DAT")), salden);
-        EXPECT_EQ(inhalt(QStringLiteral("FBUCHEN.LAU")).size(), 0);
+        EXPECT_FALSE(inhalt(QStringLiteral("FBUCHEN.LAU")).startsWith("ZELVO"));
     }
 };
 
 TEST_F(Absturzsicherheit, FehlgeschlagenesSchreibenNimmtDieBuchungZurueck) {
     ASSERT_TRUE(buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
-    // Every write of a booking fails once in turn (marker, journal, both account files,
-    // both balances): the books stay as they were, and the failure is reported.
+    // Every write of a booking fails once in turn (its log entry, journal, both account
+    // files, both balances): the books stay as they were, and the failure is reported.
     int fehlgeschlagen = 0;
     QString gebucht_beleg;
     for (int n = 0; n < 20; ++n) {
@@ -273,7 +277,7 @@ TEST_F(Absturzsicherheit, NachEinemKillIstJedeBuchungGanzOderWeg) {
     for (const char* art : {"einzeln", "lauf"}) {
         for (int runde = 0; runde < 20; ++runde) {
             SCOPED_TRACE(std::string(art) + " " + std::to_string(runde));
-            // A single booking makes 8 writes, the bulk run 2 + 3 per booking + 1.
+            // A single booking makes 6 writes, the bulk run 2 + 3 per booking + 1.
             const int schreibvorgaenge = int(zufall.bounded(art[0] == 'e' ? 40 : 93));
             bool getoetet = false;
             const QByteArray ausgabe = buchen_bis_zum_abbruch(art[0] == 'l', schreibvorgaenge,
@@ -327,4 +331,129 @@ TEST_F(Absturzsicherheit, EinSammellaufHaeltDieBuecherUndSchreibtWieEinzelbuchun
     QSet<QString> alle{QStringLiteral("X")};
     for (int n = 0; n < 80; ++n) alle.insert(QStringLiteral("L%1").arg(n));
     buecher_pruefen(alle);
+}
+
+// A press is safe once its log entry is on the disk: a kill in the middle of the entry
+// leaves nothing, a kill in the middle of any file write after it is completed by the next
+// opener, which says so.
+TEST_F(Absturzsicherheit, EinDruckIstMitSeinemProtokolleintragSicher) {
+    ASSERT_TRUE(buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    const QByteArray vorher = buecher();
+    struct Fall {
+        int schreibvorgaenge;  // the writes before the killed one
+        bool vollendet;        // the booking is there after the repair
+    };
+    // The log entry, the journal record, the Soll and Haben records, the two balances.
+    for (const Fall f : {Fall{0, false}, Fall{1, true}, Fall{2, true}, Fall{3, true}, Fall{5, true}}) {
+        SCOPED_TRACE(f.schreibvorgaenge);
+        const QString beleg = QStringLiteral("K%1-0").arg(f.schreibvorgaenge);
+        bool getoetet = false;
+        const QByteArray ausgabe =
+            buchen_bis_zum_abbruch(false, f.schreibvorgaenge, QStringLiteral("K%1-").arg(f.schreibvorgaenge), getoetet);
+        ASSERT_TRUE(getoetet);
+        EXPECT_TRUE(ausgabe.isEmpty());
+        meldungen_.leeren();
+        buchungen_pruefen();
+        if (f.vollendet) {
+            ASSERT_EQ(meldungen_.meldungen().size(), 1);
+            EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Das letzte Buchen")));
+            EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("Zu Ende geschrieben: 1 Buchung(en): ") + beleg))
+                << meldungen_.meldungen()[0].text.toStdString();
+            buecher_pruefen({QStringLiteral("A"), beleg});
+            EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 2 * JOURNALSATZ_LAENGE);
+        } else {
+            EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+            EXPECT_EQ(buecher(), vorher);
+            buecher_pruefen({QStringLiteral("A")});
+        }
+        if (HasFatalFailure()) return;
+        // The next case starts from the books as they were.
+        jahr_anlegen();
+        ASSERT_TRUE(buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+        ASSERT_EQ(buecher(), vorher);
+    }
+}
+
+// A power loss after a press was acknowledged: the files on the disk lack its writes (they
+// were still waiting for their flush), the log holds them. The next opener writes them.
+TEST_F(Absturzsicherheit, NachEinemStromausfallSchreibtDasProtokollDenDruckZuEnde) {
+    ASSERT_TRUE(buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    buchungsspeicher_schliessen();
+    const QByteArray auf_der_platte = buecher();
+    QHash<QString, QByteArray> dateien;
+    const char* const namen[] = {"FJOURNAL.KON", "F1000.KON", "F1200.KON", "F1400.KON", "F8400.KON", "FSALDEN.DAT"};
+    for (const char* n : namen) dateien.insert(QLatin1String(n), inhalt(QLatin1String(n)));
+
+    // A press of two postings, as the booking window makes one; its log entry is kept.
+    buchungsprotokoll_anhalten(true);
+    buchungsabschnitt_beginnen();
+    ASSERT_TRUE(buchen(QStringLiteral("B"), QStringLiteral("02.02"), QStringLiteral("1200"), QStringLiteral("8400"), 119));
+    ASSERT_TRUE(buchen(QStringLiteral("B"), QStringLiteral("02.02"), QStringLiteral("1400"), QStringLiteral("1200"), 19));
+    // Nothing reaches the files before the end of the press.
+    EXPECT_EQ(buecher(), auf_der_platte);
+    ASSERT_TRUE(buchungsabschnitt_beenden());
+    const QByteArray log = inhalt(QStringLiteral("FBUCHEN.LAU"));
+    ASSERT_TRUE(log.startsWith("ZELVOPRO"));
+    const QByteArray nach_dem_druck = buecher();
+    EXPECT_NE(nach_dem_druck, auf_der_platte);
+
+    // The disk after the power loss: the books as before the press, the log with its entry.
+    buchungsspeicher_schliessen();
+    for (auto it = dateien.cbegin(); it != dateien.cend(); ++it) {
+        QFile f(pfad(it.key()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(it.value()), it.value().size());
+    }
+    QFile f(pfad(QStringLiteral("FBUCHEN.LAU")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(log), log.size());
+    f.close();
+    // A torn entry after it (a press that never returned) is left out.
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    qint64 laenge = 0;  // of the entry's content, after its 40-byte header
+    std::memcpy(&laenge, log.constData() + 24, 8);
+    const qint64 ende = 40 + laenge;
+    ASSERT_GT(laenge, 0);
+    ASSERT_LT(ende, log.size());
+    ASSERT_TRUE(f.seek(ende));
+    f.write(QByteArray("ZELVOPRO") + QByteArray(80, '\x11'));
+    f.close();
+
+    meldungen_.leeren();
+    buchungen_pruefen();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("Zu Ende geschrieben: 2 Buchung(en)")))
+        << meldungen_.meldungen()[0].text.toStdString();
+    EXPECT_EQ(buecher(), nach_dem_druck);
+    buecher_pruefen({QStringLiteral("A"), QStringLiteral("B")});
+
+    // Worked in: the next opener finds nothing to do.
+    meldungen_.leeren();
+    buchungen_pruefen();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+// A log left over from books that were replaced since (the year made anew) is not worked
+// into the new books.
+TEST_F(Absturzsicherheit, EinAltesProtokollGehoertNichtZuNeuenBuechern) {
+    buchungsprotokoll_anhalten(true);
+    ASSERT_TRUE(buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    ASSERT_TRUE(buchen(QStringLiteral("B"), QStringLiteral("02.02"), QStringLiteral("1200"), QStringLiteral("8400"), 20));
+    const QByteArray log = inhalt(QStringLiteral("FBUCHEN.LAU"));
+    ASSERT_TRUE(log.startsWith("ZELVOPRO"));
+    buchungsspeicher_schliessen();
+    jahr_anlegen();
+    ASSERT_TRUE(buchen(QStringLiteral("N"), QStringLiteral("03.02"), QStringLiteral("1400"), QStringLiteral("1000"), 5));
+    buchungsspeicher_schliessen();
+    const QByteArray neu = buecher();
+    QFile f(pfad(QStringLiteral("FBUCHEN.LAU")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(log), log.size());
+    f.close();
+
+    meldungen_.leeren();
+    buchungen_pruefen();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(buecher(), neu);
+    buecher_pruefen({QStringLiteral("N")});
 }

@@ -193,7 +193,9 @@ TEST_F(BuchungAendern, AenderungAbgelehnt) {
 TEST_F(BuchungAendern, BeschaedigteSatznummernAendernKeineDatei) {
     const auto buecher = [this] {
         std::map<QString, QByteArray> b;
-        for (const QString& name : QDir(jahresordner()).entryList(QDir::Files)) b[name] = inhalt(name);
+        // The log of the presses is posting's working file, emptied in the background.
+        for (const QString& name : QDir(jahresordner()).entryList(QDir::Files))
+            if (name != QStringLiteral("FBUCHEN.LAU")) b[name] = inhalt(name);
         return b;
     };
     const QByteArray journal_vorher = inhalt(QStringLiteral("FJOURNAL.KON"));

@@ -808,6 +808,27 @@ TEST_F(Journalkonvertierung, FehlgeschlageneBuchungStelltDasAlteJournalWiederHer
     EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 3 * JOURNALSATZ_LAENGE);
 }
 
+// A conversion killed in the middle of its run left the old journal as FJOURNAL.OLD, the
+// new journal's header and the marker of its bulk run: the next load converts again, and
+// there is nothing to repair or to say about the run that was stopped.
+TEST_F(Journalkonvertierung, EineAbgebrocheneKonvertierungHinterlaesstKeineReparatur) {
+    const QByteArray alt = altjournal();
+    jahr_bereitstellen(QStringLiteral("4.03-24.413"), alt);
+    ASSERT_TRUE(QFile::rename(pfad(QStringLiteral("FJOURNAL.KON")), pfad(QStringLiteral("FJOURNAL.OLD"))));
+    datei_schreiben(QStringLiteral("FJOURNAL.KON"), neujournal_beispiel().left(JOURNALSATZ_LAENGE));
+    QByteArray marke("ZELVOLAU");
+    marke += QByteArray("\x01\0\0\0\0\0\0\0", 8) + QByteArray(16, '\0');
+    marke += QByteArray("F1200.KON") + QByteArray(7, ' ') + QByteArray("\x01\0\0\0\0\0\0\0", 8);
+    datei_schreiben(QStringLiteral("FBUCHEN.LAU"), marke);
+    ASSERT_TRUE(jahresdaten_laden());
+    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.OLD")), alt);
+    EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")), neujournal_beispiel());
+    EXPECT_EQ(zaehle(QStringLiteral("Alle Buchungen sind durchgeführt worden ...")), 1);
+    for (const auto& m : meldungen_.meldungen())
+        EXPECT_FALSE(m.text.startsWith(QStringLiteral("Das letzte Buchen"))) << m.text.toStdString();
+    EXPECT_FALSE(inhalt(QStringLiteral("FBUCHEN.LAU")).startsWith("ZELVO"));
+}
+
 TEST_F(Journalkonvertierung, FehlgeschlageneSpeicherungStelltDasAlteJournalWiederHer) {
     const QByteArray alt = altjournal();
     jahr_bereitstellen(QStringLiteral("4.02-00.000"), alt);

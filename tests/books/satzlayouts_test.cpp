@@ -83,6 +83,25 @@ TEST(Satzlayouts, AeltereKontoSaetze) {
     EXPECT_EQ(b.UStKennung, 0);
 }
 
+// A reader keeps one struct and decodes record after record into it: the result is the
+// record's, a copy taken before keeps its own texts, and texts no copy shares keep their
+// memory (nothing is allocated per field).
+template <typename S>
+void wiederverwendung_pruefen(const QByteArray& bytes, int laenge) {
+    S satz = S::aus_satz(Satz(QByteArray(laenge, 'x')));
+    const S kopie = satz;
+    satz.lesen(Satz(bytes));
+    EXPECT_EQ(satz.satz().daten(), bytes);
+    EXPECT_EQ(kopie.Beleg, QString(9, QLatin1Char('x')));
+    EXPECT_EQ(kopie.Splittkonten[7], QString(5, QLatin1Char('x')));
+    const QChar* beleg = satz.Beleg.constData();
+    const QChar* text = satz.Text3.constData();
+    satz.lesen(Satz(QByteArray(laenge, 'y')));
+    EXPECT_EQ(satz.Beleg.constData(), beleg);
+    EXPECT_EQ(satz.Text3.constData(), text);
+    EXPECT_EQ(satz.Text3, QString(40, QLatin1Char('y')));
+}
+
 TEST(Satzlayouts, JournalSatzAnSeinenOffsets) {
     JournalSatz j;
     j.SollSatznummer = 2;
@@ -117,6 +136,7 @@ TEST(Satzlayouts, JournalSatzAnSeinenOffsets) {
     const JournalSatz z = JournalSatz::aus_satz(Satz(b.daten()));
     EXPECT_EQ(z.satz().daten(), b.daten());
     EXPECT_EQ(z.HabenSatznummer, 40001);
+    wiederverwendung_pruefen<JournalSatz>(b.daten(), JOURNALSATZ_LAENGE);
     // The old journal record is the first 168 bytes.
     const JournalSatz alt = JournalSatz::aus_altsatz(Satz(b.daten().left(ALTJOURNALSATZ_LAENGE)));
     EXPECT_EQ(alt.Text3, QStringLiteral("drei") + QString(36, QLatin1Char(' ')));
@@ -152,6 +172,7 @@ TEST(Satzlayouts, KontenblattSatzAnSeinenOffsets) {
     b.f64(222, 10.1).f64(222 + 32, 10.1);
     EXPECT_EQ(k.satz().daten().toHex(), b.daten().toHex());
     EXPECT_EQ(KontenblattSatz::aus_satz(Satz(b.daten())).satz().daten(), b.daten());
+    wiederverwendung_pruefen<KontenblattSatz>(b.daten(), KONTENBLATTSATZ_LAENGE);
 }
 
 TEST(Satzlayouts, SaldoSatzAnSeinenOffsets) {

@@ -113,8 +113,10 @@ protected:
                                 QString::fromLatin1(haben), betrag);
     }
 
-    // Every file below the year folder with its bytes.
+    // Every file below the year folder with its bytes, once the presses' flush in the
+    // background has emptied their log.
     std::map<QString, QByteArray> buecher() const {
+        buchungen_pruefen();
         std::map<QString, QByteArray> b;
         QDirIterator it(jahresordner(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {

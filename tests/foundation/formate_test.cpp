@@ -105,6 +105,28 @@ TEST_F(FormateTest, BuchungsdatumMitJahr) {
     EXPECT_EQ(datum_jahr(QStringLiteral("15.03.23")), 2023);
 }
 
+TEST_F(FormateTest, BuchungsdatumBeimBuchen) {
+    // The books of 2024: the posting's check, with and without the calendar day.
+    Buchungsjahr = QStringLiteral("2024");
+    const QString tage = QStringLiteral("Solche Tage gibt es nicht !");
+    const QString monate = QStringLiteral("Solche Monate gibt es nicht !");
+    const struct {
+        const char* datum;
+        QString ohne_kalendertag, mit_kalendertag;
+    } faelle[] = {{"15.03", {}, {}},          {"29.02", {}, {}},           {"30.02", {}, tage},
+                  {"31.04", {}, tage},        {"00.05", tage, tage},       {"32.05", tage, tage},
+                  {"15.13", monate, monate},  {"00.13", tage, tage},       {"15.00", monate, monate},
+                  {"15.03.2024", {}, {}},     {"ab.cd", tage, tage}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datum);
+        EXPECT_EQ(buchungsdatum_fehler(QString::fromLatin1(f.datum)), f.ohne_kalendertag);
+        EXPECT_EQ(buchungsdatum_fehler(QString::fromLatin1(f.datum), true), f.mit_kalendertag);
+    }
+    EXPECT_EQ(buchungsdatum_fehler(QStringLiteral("15.03.2023")), fremdes_jahr_meldung(QStringLiteral("15.03.2023"), 2023));
+    Buchungsjahr = QStringLiteral("2023");
+    EXPECT_EQ(buchungsdatum_fehler(QStringLiteral("29.02"), true), tage);
+}
+
 TEST_F(FormateTest, UmlauteUndZeichen) {
     // DOS bytes read as 1252: 0x84 is U+201E, 0x94 U+201D, 0x81 U+0081, ...
     QString t = QString(QChar(0x201E)) + QStringLiteral("rger ") + QChar(0x81) + QStringLiteral("ber Stra") + QChar(0xE1) +

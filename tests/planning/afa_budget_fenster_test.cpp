@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -204,6 +205,17 @@ TEST_F(PlanungsfensterTest, BudgetOeffnetFrischUndSpeichertNurSeinenMonat) {
     EXPECT_EQ(kind<QComboBox>(f, QStringLiteral("kombo1"))->count(), 3);
     EXPECT_EQ(kind<QListWidget>(f, QStringLiteral("List1"))->count(), 3);
     EXPECT_TRUE(f.gespeichert());
+    // The structure list takes the width beyond 8040 twips, at least 1695 twips.
+    f.show();
+    for (const int breite : {1200, 500}) {
+        f.resize(breite, f.height());
+        QApplication::processEvents();
+        EXPECT_EQ(kind<QListWidget>(f, QStringLiteral("List1"))->width(), f.width() > 560 ? f.width() - 536 : 113)
+            << breite;
+    }
+    f.resize(1200, f.height());
+    QApplication::processEvents();
+    EXPECT_EQ(kind<QListWidget>(f, QStringLiteral("List1"))->width(), 1200 - 536);
 
     // Another month chosen in the box: the change is still stored into the opening month.
     kombo2->setCurrentIndex(monat % 12);
@@ -270,6 +282,16 @@ TEST_F(PlanungsfensterTest, UebersichtZweierJahre) {
     EXPECT_FALSE(kind<QWidget>(f, QStringLiteral("SSFrame1"))->isHidden());
     EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Bezeichnung3"))->text(), QStringLiteral("50,00"));
     EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Bezeichnung1"))->text(), QStringLiteral("1200   BANK "));
+    // The grid follows the window's width up to 21900 twips.
+    f.show();
+    for (const int breite : {900, 2400}) {
+        f.resize(breite, 500);
+        QApplication::processEvents();
+        EXPECT_EQ(gitter->width(), std::min(f.contentsRect().width() - f.layout()->contentsMargins().left() -
+                                                f.layout()->contentsMargins().right(),
+                                            21900 / 15))
+            << breite;
+    }
 }
 
 TEST_F(PlanungsfensterTest, AfaNichtGeschriebenBleibtGeaendertUndOffen) {
@@ -292,4 +314,71 @@ TEST_F(PlanungsfensterTest, AfaNichtGeschriebenBleibtGeaendertUndOffen) {
     meldungen_.antworten({ANTWORT_NEIN});
     EXPECT_TRUE(f.close());
     EXPECT_EQ(Afa_Letzter, 0);
+}
+
+namespace {
+
+struct Feldwechsel {
+    const char* feld;
+    int taste;
+    const char* ziel;  // nullptr: the focus stays in the field
+};
+
+bool hat_fokus(QWidget* w) {
+    QWidget* f = QApplication::focusWidget();
+    return f == w || (f && w->isAncestorOf(f));
+}
+
+// Presses (and releases) each key in its field and checks where the focus went.
+void feldwechsel_pruefen(QWidget& f, std::initializer_list<Feldwechsel> faelle) {
+    f.show();
+    QApplication::setActiveWindow(&f);
+    for (const Feldwechsel& w : faelle) {
+        SCOPED_TRACE(std::string(w.feld) + " " + std::to_string(w.taste));
+        QWidget* feld = kind<QWidget>(f, QString::fromLatin1(w.feld));
+        feld->setFocus();
+        ASSERT_TRUE(hat_fokus(feld));
+        QKeyEvent druck(QEvent::KeyPress, w.taste, Qt::NoModifier);
+        QApplication::sendEvent(feld, &druck);
+        QKeyEvent los(QEvent::KeyRelease, w.taste, Qt::NoModifier);
+        QApplication::sendEvent(feld, &los);
+        EXPECT_TRUE(hat_fokus(w.ziel ? kind<QWidget>(f, QString::fromLatin1(w.ziel)) : feld))
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+    }
+}
+
+}  // namespace
+
+TEST_F(PlanungsfensterTest, EnterUndPfeiltastenFuehrenDurchDieFelder) {
+    const int enter = Qt::Key_Return, runter = Qt::Key_Down, hoch = Qt::Key_Up;
+    {
+        Form30 f;
+        feldwechsel_pruefen(f, {{"Text1", enter, "Text2"},   {"Text1", runter, nullptr}, {"Text1", hoch, nullptr},
+                                {"Text2", enter, "Text4"},   {"Text2", runter, "Text4"}, {"Text2", hoch, "Kombo2"},
+                                {"Text4", enter, "Text3"},   {"Text4", hoch, "Text2"},   {"Text3", runter, "Text5"},
+                                {"Text3", hoch, "Text4"},    {"Text5", enter, "Text6"},  {"Text6", enter, "Text7"},
+                                {"Text7", runter, "Text8"},  {"Text8", enter, "Kombo3"}, {"Text8", hoch, "Text7"},
+                                {"Kombo3", enter, "Kombo2"}, {"Kombo2", enter, "Text9"}, {"Text9", enter, "befehl2"},
+                                {"Text9", hoch, "Kombo2"}});
+        // Moving adds nothing: "Hinzufüg." only has the focus.
+        EXPECT_EQ(Afa_Letzter, 0);
+    }
+    {
+        Form29 f;
+        int geaendert = 0;
+        QObject::connect(kind<QPushButton>(f, QStringLiteral("befehl2")), &QPushButton::clicked, [&] { ++geaendert; });
+        feldwechsel_pruefen(f, {{"kombo1", enter, "text2"}, {"text2", enter, "text1"}, {"text2", runter, "text1"},
+                                {"text2", hoch, "kombo1"},  {"text1", enter, "text3"}, {"text1", hoch, "text2"},
+                                {"text3", runter, "text4"}, {"text4", enter, "text5"}, {"text4", hoch, "text3"},
+                                {"text5", runter, "kombo1"}, {"text5", hoch, "text4"}});
+        EXPECT_EQ(geaendert, 0);
+        // Enter in the last text changes the plan, once per key stroke.
+        auto* text5 = kind<QLineEdit>(f, QStringLiteral("text5"));
+        QKeyEvent druck(QEvent::KeyPress, enter, Qt::NoModifier);
+        QApplication::sendEvent(text5, &druck);
+        EXPECT_EQ(geaendert, 0);
+        QKeyEvent los(QEvent::KeyRelease, enter, Qt::NoModifier);
+        QApplication::sendEvent(text5, &los);
+        EXPECT_EQ(geaendert, 1);
+    }
 }
