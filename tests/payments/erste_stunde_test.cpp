@@ -5,7 +5,6 @@
 #include "testhilfe.h"
 #include "../printing/pdfwoerter.h"
 
-#include "accounts/kontenplan_export.h"
 #include "accounts/kontoauswahl.h"
 #include "accounts/ust_erklaerung.h"
 #include "accounts/windows/Form24.h"
@@ -19,10 +18,12 @@
 #include "books/windows/hauptfenster_aktualisieren.h"
 #include "books/windows/mdiform1.h"
 #include "closing/windows/form115.h"
+#include "closing/windows/form12.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
+#include "foundation/startschritte.h"
 #include "foundation/steuerarten.h"
 #include "foundation/windows/Form87.h"
 #include "foundation/zugriffscodes.h"
@@ -192,19 +193,25 @@ TEST_F(ErsteStunde, VomStartassistentenBisZurGedrucktenSaldenliste) {
     ASSERT_EQ(JahrOffen, 1);
     ASSERT_EQ(Buchungsjahr, jahr);
 
-    // 2. The ready SKR 03 chart taken into the year: read from beside the programs, every
-    //    cell of it over the year's chart, an account file for every account.
+    // 2. The ready SKR 03 chart taken into the year in the opening-balance window
+    //    ("Kontenplan laden", the file chosen beside the programs): every cell of it over
+    //    the year's chart, an account file for every account.
     {
-        QString datei = programmordner() + QStringLiteral("SKR03.KPL");
-        ASSERT_TRUE(kontenplan_laden(datei));
-        Kontentabelle = Exportkontentabelle;
-        for (int slot = 0; slot < SLOTS; ++slot)
-            for (int klasse = 0; klasse < KLASSEN; ++klasse)
-                if (Kontentabelle[size_t(klasse)][size_t(slot)].ist_konto())
-                    kontenblatt_anlegen(Kontentabelle[size_t(klasse)][size_t(slot)].Nummer,
-                                        QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-        kontenindex_erneuern();
-        ASSERT_TRUE(konten_speichern());
+        int dialoge = 0;
+        const QString plan = programmordner() + QStringLiteral("SKR03.KPL");
+        dateiauswahlanzeige_setzen([&dialoge, plan](QObject*, const QString&, int, int, const QString&) {
+            ++dialoge;
+            return Dateiauswahlergebnis{0, plan, {}};
+        });
+        Form12 eroeffnung;
+        auto* laden = eroeffnung.findChild<QPushButton*>(QStringLiteral("Befehl8"));
+        ASSERT_NE(laden, nullptr);
+        laden->click();
+        dateiauswahlanzeige_setzen({});
+        EXPECT_EQ(dialoge, 1);
+        EXPECT_TRUE(laden->isHidden());  // once only
+        for (const char* konto : {"1200", "8400", "1776", "1576"})
+            EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("F%1.KON").arg(QLatin1String(konto)))) << konto;
     }
 
     // 3. The tax keys set to the chart's VAT accounts in the tax rates window.
