@@ -623,8 +623,9 @@ TEST_P(Adressfenster, FensterOhneGespeichertenPlatz) {
     }
     infodatenbank_oeffnen(false, 1);
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("Form131"))
+        if (w->objectName() == QLatin1String("Form131")) {
             EXPECT_LE((w->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center()).manhattanLength(), 6);
+        }
     Bildschirmmitte = 0;
 
     // Unloaded maximised, the book stores its state alone; in the normal state its place too.

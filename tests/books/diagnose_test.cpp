@@ -85,7 +85,7 @@ TEST_F(Diagnose, Suchanzahl) {
         auto* kopf = f.findChild<Gitter*>(QStringLiteral("gitter(0)"));
         EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label4"))->text(), zahl_text(anzahl));
         EXPECT_EQ(kopf->rowCount(), anzahl + 1);
-        if (anzahl == 50) EXPECT_EQ(zelle(kopf, 45, 1), QString());  // past the end: empty
+        if (anzahl == 50) { EXPECT_EQ(zelle(kopf, 45, 1), QString()); }  // past the end: empty
     }
 }
 

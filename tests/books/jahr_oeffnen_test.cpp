@@ -527,9 +527,10 @@ TEST_F(JahrOeffnen, GeneralzugriffscodeIstEineEinstellung) {
                           Fall{hash, "Notfall-2", 0}, Fall{hash, "Notfall-3", 3}, Fall{hash, hash, 3},
                           Fall{"Notfall-1", "zweiter", 1}}) {
         SCOPED_TRACE(std::string(f.einstellung ? f.einstellung : "(default)") + " / " + f.eingabe);
-        if (f.einstellung)
+        if (f.einstellung) {
             ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("Sonstiges"), QStringLiteral("Generalzugriffscode"),
                                          QString::fromLatin1(f.einstellung), QStringLiteral("ZELVO_S.INI")));
+        }
         buecherzustand_zuruecksetzen();
         zugriffsrechte_leeren();
         verweigert_ = 0;
@@ -542,7 +543,7 @@ TEST_F(JahrOeffnen, GeneralzugriffscodeIstEineEinstellung) {
         EXPECT_EQ(gefragt, 1);
         EXPECT_EQ(Zugriffsrechte.Benutzerindex, f.benutzer);
         EXPECT_TRUE(Zugriffscode.isEmpty());
-        if (f.benutzer == 0) EXPECT_EQ(Zugriffsrechte.Benutzer[0].recht(9), -1);
+        if (f.benutzer == 0) { EXPECT_EQ(Zugriffsrechte.Benutzer[0].recht(9), -1); }
         EXPECT_EQ(verweigert_, f.benutzer == 3 ? 1 : 0);  // the no-access window (Bild_Dienst -1)
     }
 }
@@ -776,7 +777,7 @@ TEST_F(Journalkonvertierung, OhneKonvertierungBleibtAllesUndDasJahrZu) {
         for (const GezeigteMeldung& m : meldungen_.meldungen()) frage += m.titel == QStringLiteral("Konvertieren") &&
                                                                             m.stil == MB_JANEIN + MB_FRAGE;
         EXPECT_EQ(frage, 1);
-        if (f.meldung) EXPECT_EQ(zaehle(QString::fromUtf8(f.meldung)), 1);
+        if (f.meldung) { EXPECT_EQ(zaehle(QString::fromUtf8(f.meldung)), 1); }
         ASSERT_FALSE(meldungen_.meldungen().isEmpty());
         EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Keine Konvertierung"));
         EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")), f.journal);

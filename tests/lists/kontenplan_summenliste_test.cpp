@@ -202,8 +202,9 @@ TEST_F(StrukturlistenTest, SumListLinesEqualSumsAndPageBreak) {
     for (const auto& seite : s) {
         EXPECT_NE(text_suchen(seite, QStringLiteral("Bilanzgruppe")), nullptr);
         for (const Druckoperation& op : seite)
-            if (op.art == Druckoperationsart::Text && op.text.startsWith(QStringLiteral("Zeile")))
+            if (op.art == Druckoperationsart::Text && op.text.startsWith(QStringLiteral("Zeile"))) {
                 EXPECT_LE(op.y1, grenze + zeilenhoehe_tab());
+            }
     }
     EXPECT_NE(text_suchen(s.last(), QStringLiteral("Zeile 199")), nullptr);
 }

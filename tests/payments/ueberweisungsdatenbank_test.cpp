@@ -40,7 +40,7 @@ TEST_F(Datenbank_, TabelleWieDieEngineSieHaelt) {
         SCOPED_TRACE(erwartet[i].name);
         EXPECT_EQ(t.felder[i].name, QString::fromLatin1(erwartet[i].name));
         EXPECT_EQ(t.felder[i].typ, erwartet[i].typ);
-        if (erwartet[i].typ == T) EXPECT_EQ(t.felder[i].groesse, erwartet[i].groesse);
+        if (erwartet[i].typ == T) { EXPECT_EQ(t.felder[i].groesse, erwartet[i].groesse); }
         EXPECT_EQ(t.felder[i].zaehler, i == 0);
     }
     const std::vector<Indexdefinition> indexe = {

@@ -131,7 +131,7 @@ TEST_F(Termindatei, BeschaedigteDateien) {
         }
         EXPECT_FALSE(texte().contains(QStringLiteral("vom Mandanten davor")));
         ASSERT_EQ(meldungen_.meldungen().size(), f.beschaedigt ? 1 : 0);
-        if (f.beschaedigt) EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("beschädigt")));
+        if (f.beschaedigt) { EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("beschädigt"))); }
     }
 }
 
