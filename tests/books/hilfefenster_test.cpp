@@ -5,12 +5,12 @@
 #include "platform/hilfe.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QTextBrowser>
 
 namespace {
 QString hilfeordner_der_quellen() {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../programs/ZELVO_NT/hilfe");
+    // The test data folder is named by its absolute path; the help pages lie beside the programs' sources.
+    return QStringLiteral(ZELVO_TESTDATEN "/../../programs/ZELVO_NT/hilfe");
 }
 }  // namespace
 
