@@ -66,21 +66,25 @@ const QList<int>& leistenreihenfolge() {
 const QList<Bildbereich>& bildbereiche() {
     static const QList<Bildbereich> bereiche = [] {
         QList<Bildbereich> b;
+        // Image2 lies at the right edge: its label opens to the left. The stock program's
+        // area only names it; it starts nothing.
         const struct {
             const char* name;
             int programm;
-        } programmbereiche[] = {{"Image3", 1}, {"Image5", 2}, {"Image1", 3}, {"Image8", 4},
-                                {"Image7", 5}, {"Image6", 6}, {"Image2", 7}, {"Image4", 8}};
+            bool startet;
+            int hinweis_links;
+        } programmbereiche[] = {{"Image3", 1, true, 250}, {"Image5", 2, true, 250}, {"Image1", 3, true, 250},
+                                {"Image8", 4, true, 250}, {"Image7", 5, true, 250}, {"Image6", 6, true, 250},
+                                {"Image2", 7, true, -2050}, {"Image4", 8, false, 250}};
         for (const auto& p : programmbereiche) {
             Bildbereich bereich;
             bereich.name = QString::fromLatin1(p.name);
             bereich.hinweistext = leistenprogramm(p.programm).hinweistext;
-            // The stock program's area only names it; it starts nothing.
-            bereich.programm = p.programm == 8 ? 0 : p.programm;
+            bereich.programm = p.programm;
+            bereich.startet = p.startet;
+            bereich.hinweis_links = p.hinweis_links;
             b.append(bereich);
         }
-        // Image2 and Image9 lie at the right edge: their label opens to the left.
-        b[6].hinweis_links = -2050;
         Bildbereich praesentation;
         praesentation.name = QStringLiteral("Image9");
         praesentation.hinweistext = QStringLiteral("Präsentation");

@@ -52,12 +52,6 @@ const Bereichslage* bereichslage(const QString& name) {
     return nullptr;
 }
 
-// The area's caption: the button text of its program.
-QString bereichsaufschrift(const Bildbereich& bereich) {
-    for (const Leistenprogramm& programm : leistenprogramme())
-        if (programm.hinweistext == bereich.hinweistext) return programm.beschriftung;
-    return {};
-}
 }  // namespace
 
 Form2::Form2(QWidget* eltern) : QWidget(eltern) {
@@ -79,7 +73,9 @@ Form2::Form2(QWidget* eltern) : QWidget(eltern) {
     for (const Bildbereich& bereich : bildbereiche()) {
         const Bereichslage* lage = bereichslage(bereich.name);
         if (!lage) continue;
-        auto* kachel = new Bildkachel(bereich.name, lage->bild, bereichsaufschrift(bereich), lage->farbe, this);
+        auto* kachel = new Bildkachel(bereich.name, lage->bild,
+                                     bereich.programm ? leistenprogramm(bereich.programm).beschriftung : QString(),
+                                     lage->farbe, this);
         kachel->setGeometry(BEREICH_LINKS + lage->spalte * BEREICH_ABSTAND_X,
                             BEREICH_OBEN + lage->zeile * BEREICH_ABSTAND_Y, BEREICH_BREITE, BEREICH_HOEHE);
         if (!bereich.hinweistext.isEmpty()) {
@@ -90,7 +86,7 @@ Form2::Form2(QWidget* eltern) : QWidget(eltern) {
                                twips_aus_pixel(maus.y() + kachel->y()) + 250);
             };
         }
-        if (bereich.programm != 0) {
+        if (bereich.startet) {
             const QString dateiname = leistenprogramm(bereich.programm).dateiname;
             kachel->geklickt = [dateiname] { programm_starten(dateiname); };
             kachel->setCursor(Qt::PointingHandCursor);

@@ -250,6 +250,15 @@ TEST_F(Leistenfenster, LageDerKurzenLeiste) {
                            .toLatin1());
     Form1 weg;
     EXPECT_EQ(weg.pos(), QPoint(0, 0));
+
+    // A place that cannot be stored is said so as the bar closes.
+    QFile::remove(windowsordner() + QStringLiteral("Leiste.INI"));
+    ASSERT_TRUE(QDir().mkpath(windowsordner() + QStringLiteral("Leiste.INI")));
+    weg.show();
+    weg.close();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Die Lage der Leiste konnte nicht in Leiste.INI gespeichert werden."));
 }
 
 // A click on an option stores the view at once; a double click stores it and closes the
