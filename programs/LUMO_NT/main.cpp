@@ -1,9 +1,16 @@
 #include "foundation/windows/programmrahmen.h"
+#include "launcher/windows/leistenstart.h"
 
 #include <QApplication>
+#include <QWidget>
 
+// The launcher bar takes no command line.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     programm_einrichten(QStringLiteral("VANTORO"), QStringLiteral(""));
-    return leeres_hauptfenster_ausfuehren(app, QStringLiteral("VANTORO"));
+    QWidget* fenster = leiste_oeffnen();
+    if (!fenster) return 0;
+    // The program lives as long as its one window.
+    QObject::connect(fenster, &QObject::destroyed, &app, [] { QCoreApplication::quit(); });
+    return app.exec();
 }

@@ -1,0 +1,27 @@
+#pragma once
+// The detail view of the launcher bar: a borderless window with a large picture whose
+// areas start the programs, a hover label naming the area under the mouse, and a panel
+// that slides in from the right with the settings, the end and the eight program buttons.
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+
+class Form2 : public QWidget {
+public:
+    explicit Form2(QWidget* eltern = nullptr);
+
+    // Shows the hover label with the text at the place given in twips within the window;
+    // the label stays inside the window.
+    void hinweis_zeigen(const QString& text, int left, int top);
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
+
+private:
+    void beenden_fragen();
+
+    QLabel* Label1 = nullptr;
+    QFrame* SSPanel2 = nullptr;
+};

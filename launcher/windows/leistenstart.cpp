@@ -1,0 +1,17 @@
+#include "launcher/windows/leistenstart.h"
+
+#include "launcher/leiste.h"
+#include "launcher/windows/Form1.h"
+#include "launcher/windows/Form2.h"
+
+QWidget* leiste_oeffnen() {
+    QWidget* fenster = nullptr;
+    switch (ansicht_lesen()) {
+        case ANSICHT_KURZ: fenster = new Form1; break;
+        case ANSICHT_DETAIL: fenster = new Form2; break;
+        default: return nullptr;
+    }
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    fenster->show();
+    return fenster;
+}
