@@ -17,8 +17,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -27,6 +29,8 @@ namespace {
 const QString MARKE_KURZTEXT = QString(5, QChar(0xB0));
 const QString MARKE_LANGTEXT = QString(5, QChar(0xA7));
 const QString ENDUNG = QStringLiteral(".REC");
+constexpr QByteArrayView MARKE_KURZTEXT_ANSI("\xB0\xB0\xB0\xB0\xB0");
+constexpr QByteArrayView MARKE_LANGTEXT_ANSI("\xA7\xA7\xA7\xA7\xA7");
 
 // ---------------------------------------------------------------------------------------
 // Writing
@@ -50,7 +54,7 @@ public:
     }
     // The number form of the old Str conversion.
     void zahl(double wert) {
-        if (wert == 0.0) {
+        if (wert == 0.0 || !std::isfinite(wert)) {
             inhalt_ += " 0\r\n";
             return;
         }
@@ -89,17 +93,62 @@ private:
         for (qsizetype i = 0; i < n; ++i) inhalt_ += c[i].unicode() < 0x80 ? char(c[i].unicode()) : zeichen_nach_ansi(c[i]);
         inhalt_ += "\r\n";
     }
+    // The digits of the old Str conversion: at most 15 significant digits, no zero before
+    // the point, the exponent form ("1E+20", "1.5E-05") outside 1E-4 up to 1E15. Built from
+    // the shortest exact digits; a value that needs more than 15 goes the rounding way.
     void zahlzeichen(double wert) {
         char puffer[64];
-        std::snprintf(puffer, sizeof puffer, "%.15G", wert);
+        const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::scientific);
         const char* p = puffer;
-        if (wert > 0) inhalt_ += ' ';
-        if (p[0] == '-') {
-            inhalt_ += '-';
+        const char* ende = r.ptr;
+        bool negativ = false;
+        if (*p == '-') {
+            negativ = true;
             ++p;
         }
-        if (p[0] == '0' && p[1] == '.') ++p;  // no zero before the point
-        inhalt_ += p;
+        char ziffern[32];
+        int anzahl = 0;
+        for (; p < ende && *p != 'e'; ++p)
+            if (*p != '.' && anzahl < 31) ziffern[anzahl++] = *p;
+        int exponent = 0;
+        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), ende, exponent);
+        // Subnormal values carry fewer digits than the rounding to 15 shows.
+        if (anzahl > 15 || std::fabs(wert) < std::numeric_limits<double>::min()) {
+            std::snprintf(puffer, sizeof puffer, "%.15G", wert);
+            const char* q = puffer;
+            if (wert > 0) inhalt_ += ' ';
+            if (q[0] == '-') {
+                inhalt_ += '-';
+                ++q;
+            }
+            if (q[0] == '0' && q[1] == '.') ++q;
+            inhalt_ += q;
+            return;
+        }
+        inhalt_ += negativ ? '-' : ' ';
+        if (exponent < -4 || exponent >= 15) {
+            inhalt_ += ziffern[0];
+            if (anzahl > 1) {
+                inhalt_ += '.';
+                inhalt_.append(ziffern + 1, anzahl - 1);
+            }
+            inhalt_ += exponent < 0 ? "E-" : "E+";
+            const int betrag = exponent < 0 ? -exponent : exponent;
+            if (betrag < 10) inhalt_ += '0';
+            inhalt_ += QByteArray::number(betrag);
+        } else if (exponent >= 0) {
+            const int vor = exponent + 1;
+            inhalt_.append(ziffern, std::min(anzahl, vor));
+            for (int i = anzahl; i < vor; ++i) inhalt_ += '0';
+            if (anzahl > vor) {
+                inhalt_ += '.';
+                inhalt_.append(ziffern + vor, anzahl - vor);
+            }
+        } else {
+            inhalt_ += '.';
+            for (int i = 1; i < -exponent; ++i) inhalt_ += '0';
+            inhalt_.append(ziffern, anzahl);
+        }
     }
     QByteArray inhalt_;
 };
@@ -117,27 +166,42 @@ struct Ueberlauf {
 
 class Dokumentleser {
 public:
-    explicit Dokumentleser(const QByteArray& inhalt) {
+    explicit Dokumentleser(const QByteArray& inhalt) : inhalt_(inhalt) {
         // Lines end at CR LF, CR or LF; a last line without its end counts too.
-        const char* d = inhalt.constData();
-        const qsizetype n = inhalt.size();
+        const char* d = inhalt_.constData();
+        const qsizetype n = inhalt_.size();
         qsizetype anfang = 0;
-        zeilen_.reserve(static_cast<size_t>(n / 4 + 1));
+        zeilen_.reserve(static_cast<size_t>(n / 6 + 1));
         while (anfang < n) {
             qsizetype ende = anfang;
             while (ende < n && d[ende] != '\r' && d[ende] != '\n') ++ende;
-            zeilen_.push_back(ansi_nach_text(d + anfang, ende - anfang));
+            zeilen_.push_back({anfang, ende - anfang});
             if (ende < n && d[ende] == '\r' && ende + 1 < n && d[ende + 1] == '\n') ++ende;
             anfang = ende + 1;
         }
     }
     bool ende() const { return naechste_ >= zeilen_.size(); }
-    const QString& zeile() {
-        if (ende()) throw Dateiende{};
-        return zeilen_[naechste_++];
+    QString text() {
+        const QByteArrayView z = zeile();
+        return ansi_nach_text(z.data(), z.size());
     }
-    QString text() { return zeile(); }
-    double zahl() { return zahl_lesen(zeile()); }
+    // The number at the start of the line, as the old runtime's Val reads it.
+    double zahl() {
+        const QByteArrayView z = zeile();
+        const char* a = z.data();
+        const char* e = a + z.size();
+        while (a < e && (*a == ' ' || *a == '\t')) ++a;
+        while (e > a && (e[-1] == ' ' || e[-1] == '\t')) --e;
+        if (a == e) return 0.0;
+        // The common form (sign, digits, point, exponent) in one go; anything else the long way.
+        const char c = *a == '-' && e - a > 1 ? a[1] : *a;
+        if ((c >= '0' && c <= '9') || c == '.') {
+            double w = 0;
+            const auto r = std::from_chars(a, e, w, std::chars_format::general);
+            if (r.ec == std::errc() && r.ptr == e) return w;
+        }
+        return zahl_lesen(ansi_nach_text(z.data(), z.size()));
+    }
     int16_t ganzzahl() {
         const double w = zahl();
         try {
@@ -145,7 +209,7 @@ public:
         } catch (const Laufzeitfehler&) {
             throw Ueberlauf{QStringLiteral("Zeile %1: die Zahl %2 passt in kein Ganzzahlfeld.")
                                      .arg(naechste_)
-                                     .arg(trimmen(zeilen_[naechste_ - 1]))};
+                                     .arg(letzte_zeile())};
         }
     }
     int16_t im_bereich(int16_t von, int16_t bis, const char* was) {
@@ -164,7 +228,7 @@ public:
     // One of the first three lines: up to a comma, blanks and enclosing quotes dropped.
     QString feld() {
         if (ende()) return {};
-        QString f = zeilen_[naechste_++];
+        QString f = text();
         const qsizetype komma = f.indexOf(QLatin1Char(','));
         if (komma >= 0) f.truncate(komma);
         f = trimmen(f);
@@ -172,56 +236,37 @@ public:
         return f;
     }
     // Lines up to the marker, joined by the separator; lines equal to ohne are left out.
-    QString bis_marke(const QString& marke, const QString& trenner, const QString& ohne) {
+    QString bis_marke(QByteArrayView marke, const QString& trenner, QByteArrayView ohne) {
         QString t;
         bool erste = true;
         while (true) {
-            const QString& z = zeile();
+            const QByteArrayView z = zeile();
             if (z == marke) return t;
             if (!ohne.isEmpty() && z == ohne) continue;
             if (!erste) t += trenner;
-            t += z;
+            t += ansi_nach_text(z.data(), z.size());
             erste = false;
         }
     }
 
 private:
-    std::vector<QString> zeilen_;
+    QByteArrayView zeile() {
+        if (ende()) throw Dateiende{};
+        const Spanne& s = zeilen_[naechste_++];
+        return QByteArrayView(inhalt_.constData() + s.anfang, s.laenge);
+    }
+    QString letzte_zeile() const {
+        const Spanne& s = zeilen_[naechste_ - 1];
+        return trimmen(ansi_nach_text(inhalt_.constData() + s.anfang, s.laenge));
+    }
+    struct Spanne {
+        qsizetype anfang, laenge;
+    };
+    const QByteArray& inhalt_;
+    std::vector<Spanne> zeilen_;
     size_t naechste_ = 0;
 };
 
-void zeile_aktuell_lesen(Dokumentleser& l, Dokumentzeile& z, const QString& v) {
-    z.Artikelnummer = l.text();
-    z.Menge = l.zahl();
-    z.Material = l.zahl();
-    z.Faktor_Material = l.zahl();
-    z.Lohn = l.zahl();
-    if (kennung_ab(v, QStringLiteral("34"))) z.Satzindex = l.im_bereich(0, 2, "Der Stundensatz");
-    z.Faktor_Lohn = l.zahl();
-    z.EP = l.zahl();
-    z.GP = l.zahl();
-    z.Zeilenart = l.im_bereich(0, ZEILENART_LETZTE, "Die Zeilenart");
-    z.Zuschlag_Prozent = l.text();
-    z.Lager = l.zahl();
-    z.Faktor_Lager = l.zahl();
-    z.Fremd = l.zahl();
-    z.Faktor_Fremd = l.zahl();
-    z.Maschinen = l.zahl();
-    z.Faktor_Maschinen = l.zahl();
-    z.Position = l.text();
-    if (kennung_ab(v, QStringLiteral("35"))) z.Mengeneinheit = l.text();
-    z.Titel = l.titel();
-    z.Lieferantenartikelnummer = l.text();
-    z.Markiert = l.ganzzahl();
-    z.Zeilen_Reserve1 = l.ganzzahl();
-    z.Zeilen_Reserve2 = l.ganzzahl();
-    z.Textwahl = l.ganzzahl();
-    z.Kurztext = l.bis_marke(MARKE_KURZTEXT, QStringLiteral("\r"), QString());
-    z.Langtext = l.bis_marke(MARKE_LANGTEXT, QStringLiteral("\r\n"), MARKE_KURZTEXT);
-}
-
-// The header of both formats: the older one grew line by line from version "10" on, the
-// current one holds all those lines from its first version "30".
 void kopf_lesen(Dokumentleser& l, Kalkulationsdokument& d, const QString& v, bool aktuell) {
     Dokumentkopf& k = d.Kopf;
     auto ab = [&v, aktuell](const char* version) {
@@ -259,6 +304,36 @@ void kopf_lesen(Dokumentleser& l, Kalkulationsdokument& d, const QString& v, boo
     }
     if (ab("34"))
         for (double& s : d.Stundensaetze) s = l.zahl();
+}
+
+void zeile_aktuell_lesen(Dokumentleser& l, Dokumentzeile& z, const QString& v) {
+    z.Artikelnummer = l.text();
+    z.Menge = l.zahl();
+    z.Material = l.zahl();
+    z.Faktor_Material = l.zahl();
+    z.Lohn = l.zahl();
+    if (kennung_ab(v, QStringLiteral("34"))) z.Satzindex = l.im_bereich(0, 2, "Der Stundensatz");
+    z.Faktor_Lohn = l.zahl();
+    z.EP = l.zahl();
+    z.GP = l.zahl();
+    z.Zeilenart = l.im_bereich(0, ZEILENART_LETZTE, "Die Zeilenart");
+    z.Zuschlag_Prozent = l.text();
+    z.Lager = l.zahl();
+    z.Faktor_Lager = l.zahl();
+    z.Fremd = l.zahl();
+    z.Faktor_Fremd = l.zahl();
+    z.Maschinen = l.zahl();
+    z.Faktor_Maschinen = l.zahl();
+    z.Position = l.text();
+    if (kennung_ab(v, QStringLiteral("35"))) z.Mengeneinheit = l.text();
+    z.Titel = l.titel();
+    z.Lieferantenartikelnummer = l.text();
+    z.Markiert = l.ganzzahl();
+    z.Zeilen_Reserve1 = l.ganzzahl();
+    z.Zeilen_Reserve2 = l.ganzzahl();
+    z.Textwahl = l.ganzzahl();
+    z.Kurztext = l.bis_marke(MARKE_KURZTEXT_ANSI, QStringLiteral("\r"), {});
+    z.Langtext = l.bis_marke(MARKE_LANGTEXT_ANSI, QStringLiteral("\r\n"), MARKE_KURZTEXT_ANSI);
 }
 
 void zeile_alt_lesen(Dokumentleser& l, Dokumentzeile& z, const QString& v) {

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <cmath>
+
 #include <csignal>
 #include <functional>
 #include <span>
@@ -681,4 +683,36 @@ TEST_F(DateiTest, GespeichertWirdInDerInfodatenbankEingetragen) {
     EXPECT_EQ(r.text(QStringLiteral("reserve2")), QStringLiteral("P-9"));
     r.naechster();
     EXPECT_TRUE(r.eof());  // stored twice: one entry, updated
+}
+
+TEST_F(DateiTest, ZahlenStehenWieDieStrUmwandlungSieSchreibt) {
+    // Every number line of the file is the old runtime's number text of its value.
+    QRandomGenerator zufall(11);
+    std::vector<double> werte{0.5, -0.5, 0.1 + 0.2, 1.0 / 3, -2.0 / 3, 1e14, 1e15, 123456789012345.0,
+                              1234567890123456.0, 1e-4, 1.5e-5, -1e-5, 1e20, -1.25e100, 2.5e-300, 0.001, 100,
+                              99999999999999.9, 0.000123456789, 5e-324};
+    for (int i = 0; i < 2400; ++i) {
+        const double m = zufall.generateDouble() * 2 - 1;
+        const int e = int(zufall.bounded(40)) - 20;
+        werte.push_back(m * std::pow(10.0, e));
+        werte.push_back(double(int(zufall.bounded(2000000)) - 1000000) / 100.0);
+    }
+    std::vector<Dokumentzeile> zeilen;
+    for (double w : werte) {
+        Dokumentzeile z;
+        z.Menge = w;
+        zeilen.push_back(z);
+    }
+    dokument_fuellen(zeilen);
+    const QStringList datei = QString::fromLatin1(dokumentdatei_inhalt(Dokument)).split(QStringLiteral("\r\n"));
+    const int kopf = 3 + 24, block = 29;
+    for (size_t i = 0; i < werte.size(); ++i)
+        ASSERT_EQ(datei[kopf + block * qsizetype(i + 1) + 1], zahl_text(werte[i])) << werte[i];
+    // And they read back as the value they stand for.
+    QString name = pfad(QStringLiteral("ZAHLEN"));
+    ASSERT_TRUE(dokumentdatei_schreiben(name, 0));
+    dokument_leeren(Dokument);
+    ASSERT_TRUE(dokumentdatei_lesen(name));
+    for (size_t i = 0; i < werte.size(); ++i)
+        ASSERT_EQ(Dokument.zeile(int(i) + 1).Menge, zahl_lesen(zahl_text(werte[i]))) << werte[i];
 }
