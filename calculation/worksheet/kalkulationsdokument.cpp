@@ -132,6 +132,8 @@ bool sonderzeile_einfuegen(int16_t art, const QString& text) {
     z.Titel = 0;
     z.Langtext = text;
     z.Zeilenart = art;
+    // A VAT line is on the net amount unless the gross command marks it afterwards.
+    if (art == ZA_MWST) z.Zeilen_Reserve1 = 0;
     Anzeige.eingabefelder_leeren();
     if (!zeile_einfuegen(Aktuelle_Zeile)) return false;
     dokumentsummen_berechnen();

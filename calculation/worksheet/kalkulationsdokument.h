@@ -167,7 +167,8 @@ bool zeile_einfuegen(Kalkulationsdokument& d, int n, const Dokumentzeile& neu);
 bool zeile_einfuegen(int n);
 
 // Inserts a line of that kind with that text at Aktuelle_Zeile and prices the document
-// again. A 1000th title head is refused with a message.
+// again. A 1000th title head is refused with a message. A VAT line comes net-based; the
+// gross-based command marks it with MWST_AUS_BRUTTO afterwards.
 bool sonderzeile_einfuegen(int16_t art, const QString& text);
 
 // Appends the edit panel as a new last line; changes line n to the edit panel. Both price

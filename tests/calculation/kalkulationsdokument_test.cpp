@@ -190,4 +190,10 @@ TEST_F(DokumentTest, SonderzeilenUndHoechstens999Titel) {
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Es ist leider das Maximum erreicht ! : 999 Titel !"));
     EXPECT_TRUE(sonderzeile_einfuegen(ZA_SUMME, QString()));
+
+    // A VAT line is net-based whatever the spare line held before.
+    Vorbereitete_Zeile.Zeilen_Reserve1 = MWST_AUS_BRUTTO;
+    ASSERT_TRUE(sonderzeile_einfuegen(ZA_MWST, QString()));
+    EXPECT_EQ(Dokument.zeile(1).Zeilenart, ZA_MWST);
+    EXPECT_EQ(Dokument.zeile(1).Zeilen_Reserve1, 0);
 }
