@@ -1,8 +1,16 @@
 # One library per subsystem folder: every .cpp of the folder itself (logic),
 # and one of its windows/ folder. New sources are picked up without editing lists.
+# Further folders after the first go into the same library (a subsystem folder split
+# into subfolders, as calculation/ is).
 function(zelvo_bibliothek name folder)
-  file(GLOB _quellen CONFIGURE_DEPENDS ${folder}/*.cpp)
-  file(GLOB _koepfe CONFIGURE_DEPENDS ${folder}/*.h)
+  set(_quellen)
+  set(_koepfe)
+  foreach(_ordner ${folder} ${ARGN})
+    file(GLOB _q CONFIGURE_DEPENDS ${_ordner}/*.cpp)
+    file(GLOB _k CONFIGURE_DEPENDS ${_ordner}/*.h)
+    list(APPEND _quellen ${_q})
+    list(APPEND _koepfe ${_k})
+  endforeach()
   add_library(${name} STATIC ${_quellen} ${_koepfe})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   if(ZELVO_UNITY)

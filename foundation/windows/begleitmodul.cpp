@@ -27,30 +27,6 @@ void konto_nicht_verfuegbar(bool& gefunden, QString&) {
     gefunden = false;
 }
 
-// The calculation program's ten kinds.
-void kalkulationsarten_vorbelegen() {
-    struct Art {
-        const char* name;
-        const char* kurz;
-        int16_t kopien;
-        int16_t layout;
-    };
-    static const Art arten[DOKUMENTARTEN_LETZTE + 1] = {
-        {"ANGEBOT", "AN", 2, 0},      {"ANFRAGE", "AF", 1, 0},     {"BESTELLUNG", "BE", 2, 1},
-        {"LEISTUNGSVERZEICHNIS", "LV", 2, 0}, {"LIEFERSCHEIN", "LS", 2, 0}, {"RECHNUNG", "RE", 3, 0},
-        {"ZEITVORGABE", "ZV", 1, 0},  {"KALKULATION", "KA", 1, 2}, {"AUFTRAGSBESTÄTIGUNG", "AB", 2, 3},
-        {"GUTSCHRIFT", "GU", 2, 0},
-    };
-    for (int i = 0; i <= DOKUMENTARTEN_LETZTE; ++i) {
-        DokumentartSatz& d = Dokumentarten[static_cast<size_t>(i)];
-        d.Name = QString::fromUtf8(arten[i].name);
-        d.Kurzzeichen = QString::fromLatin1(arten[i].kurz);
-        d.Kopien = arten[i].kopien;
-        d.Layouttyp = arten[i].layout;
-        d.Ordner = Programmordner;
-    }
-}
-
 // The letter program's one kind.
 void briefart_vorbelegen() {
     DokumentartSatz& d = Dokumentarten[0];
@@ -70,7 +46,6 @@ Hostmodul begleitmodul_hostmodul(Begleitprogramm programm) {
         h.kontotext_bilden = [](int16_t, int16_t) { return QStringLiteral("?"); };
     }
     if (programm == Begleitprogramm::Kalkulation) {
-        h.dokumentarten_vorbelegen = kalkulationsarten_vorbelegen;
         // The calculation settings are stored with all settings.
         h.programm_einstellungen_schreiben = kalkeinstellungen_speichern;
     }

@@ -40,19 +40,7 @@ TEST_F(BegleitmodulTest, KontenGibtEsNurInDerBuchhaltung) {
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
-TEST_F(BegleitmodulTest, DieVorgabeartenDerKalkulationUndDerBriefe) {
-    Programmordner = programmordner();
-    hostmodul_einrichten(begleitmodul_hostmodul(Begleitprogramm::Kalkulation));
-    hostmodul().dokumentarten_vorbelegen();
-    EXPECT_EQ(Dokumentarten[0].Name, QStringLiteral("ANGEBOT"));
-    EXPECT_EQ(Dokumentarten[5].Kurzzeichen, QStringLiteral("RE"));
-    EXPECT_EQ(Dokumentarten[5].Kopien, 3);
-    EXPECT_EQ(Dokumentarten[8].Name, QStringLiteral("AUFTRAGSBESTÄTIGUNG"));
-    EXPECT_EQ(Dokumentarten[8].Layouttyp, 3);
-    EXPECT_EQ(Dokumentarten[9].Kurzzeichen, QStringLiteral("GU"));
-    EXPECT_EQ(Dokumentarten[9].Ordner, programmordner());
-
-    for (DokumentartSatz& d : Dokumentarten) d = DokumentartSatz{};
+TEST_F(BegleitmodulTest, DieVorgabeartDerBriefe) {
     hostmodul_einrichten(begleitmodul_hostmodul(Begleitprogramm::Briefe));
     hostmodul().dokumentarten_vorbelegen();
     EXPECT_EQ(Dokumentarten[0].Name, QStringLiteral("Dokument"));

@@ -1,0 +1,597 @@
+#include "calculation/documents/dokumentdatei.h"
+
+#include "addresses/infodatenbank.h"
+#include "calculation/documents/dokumentarten_vorgaben.h"
+#include "calculation/worksheet/preisberechnung.h"
+#include "foundation/dateidienste.h"
+#include "foundation/dateiliste.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/formate.h"
+#include "foundation/meldungen.h"
+#include "foundation/textdateien.h"
+#include "platform/codepage.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+#include "platform/sperrdatei.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// The two markers after the short and after the long text of a line (0xB0 and 0xA7 five times).
+const QString MARKE_KURZTEXT = QString(5, QChar(0xB0));
+const QString MARKE_LANGTEXT = QString(5, QChar(0xA7));
+const QString ENDUNG = QStringLiteral(".REC");
+constexpr QByteArrayView MARKE_KURZTEXT_ANSI("\xB0\xB0\xB0\xB0\xB0");
+constexpr QByteArrayView MARKE_LANGTEXT_ANSI("\xA7\xA7\xA7\xA7\xA7");
+
+// ---------------------------------------------------------------------------------------
+// Writing
+
+class Dokumentschreiber {
+public:
+    explicit Dokumentschreiber(qsizetype groesse) { inhalt_.reserve(groesse); }
+
+    // A text of one line: a line break in it would shift every following field of the file,
+    // so each becomes one blank (CR LF counts as one break).
+    void text(const QString& t) {
+        if (t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n'))) {
+            QString einzeilig = t;
+            einzeilig.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+            einzeilig.replace(QLatin1Char('\r'), QLatin1Char(' '));
+            einzeilig.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            zeile(einzeilig);
+        } else {
+            zeile(t);
+        }
+    }
+    // The number form of the old Str conversion.
+    void zahl(double wert) {
+        if (wert == 0.0 || !std::isfinite(wert)) {
+            inhalt_ += " 0\r\n";
+            return;
+        }
+        zahlzeichen(wert);
+        inhalt_ += "\r\n";
+    }
+    // A 16-bit integer written directly: its number form and one blank after it.
+    void ganzzahl(int16_t wert) {
+        if (wert >= 0) inhalt_ += ' ';
+        inhalt_ += QByteArray::number(wert);
+        inhalt_ += " \r\n";
+    }
+    // A text of several lines, each line of its own; a line that reads as one of the
+    // markers gets a blank after it, so that it stays text.
+    void mehrzeilig(const QString& t, bool langtext) {
+        qsizetype anfang = 0;
+        const qsizetype n = t.size();
+        while (true) {
+            qsizetype ende = anfang;
+            while (ende < n && t[ende] != QLatin1Char('\r') && t[ende] != QLatin1Char('\n')) ++ende;
+            QString teil = t.mid(anfang, ende - anfang);
+            if (teil == MARKE_KURZTEXT || (langtext && teil == MARKE_LANGTEXT)) teil += QLatin1Char(' ');
+            zeile(teil);
+            if (ende >= n) break;
+            anfang = ende + (t[ende] == QLatin1Char('\r') && ende + 1 < n && t[ende + 1] == QLatin1Char('\n') ? 2 : 1);
+            if (anfang >= n) break;  // a break at the very end ends the text
+        }
+    }
+    void marke(const QString& m) { zeile(m); }
+    QByteArray fertig() { return std::move(inhalt_); }
+
+private:
+    void zeile(const QString& t) {
+        const qsizetype n = t.size();
+        const QChar* c = t.constData();
+        for (qsizetype i = 0; i < n; ++i) inhalt_ += c[i].unicode() < 0x80 ? char(c[i].unicode()) : zeichen_nach_ansi(c[i]);
+        inhalt_ += "\r\n";
+    }
+    // The digits of the old Str conversion: at most 15 significant digits, no zero before
+    // the point, the exponent form ("1E+20", "1.5E-05") outside 1E-4 up to 1E15. Built from
+    // the shortest exact digits; a value that needs more than 15 goes the rounding way.
+    void zahlzeichen(double wert) {
+        char puffer[64];
+        const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::scientific);
+        const char* p = puffer;
+        const char* ende = r.ptr;
+        bool negativ = false;
+        if (*p == '-') {
+            negativ = true;
+            ++p;
+        }
+        char ziffern[32];
+        int anzahl = 0;
+        for (; p < ende && *p != 'e'; ++p)
+            if (*p != '.' && anzahl < 31) ziffern[anzahl++] = *p;
+        int exponent = 0;
+        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), ende, exponent);
+        // Subnormal values carry fewer digits than the rounding to 15 shows.
+        if (anzahl > 15 || std::fabs(wert) < std::numeric_limits<double>::min()) {
+            std::snprintf(puffer, sizeof puffer, "%.15G", wert);
+            const char* q = puffer;
+            if (wert > 0) inhalt_ += ' ';
+            if (q[0] == '-') {
+                inhalt_ += '-';
+                ++q;
+            }
+            if (q[0] == '0' && q[1] == '.') ++q;
+            inhalt_ += q;
+            return;
+        }
+        inhalt_ += negativ ? '-' : ' ';
+        if (exponent < -4 || exponent >= 15) {
+            inhalt_ += ziffern[0];
+            if (anzahl > 1) {
+                inhalt_ += '.';
+                inhalt_.append(ziffern + 1, anzahl - 1);
+            }
+            inhalt_ += exponent < 0 ? "E-" : "E+";
+            const int betrag = exponent < 0 ? -exponent : exponent;
+            if (betrag < 10) inhalt_ += '0';
+            inhalt_ += QByteArray::number(betrag);
+        } else if (exponent >= 0) {
+            const int vor = exponent + 1;
+            inhalt_.append(ziffern, std::min(anzahl, vor));
+            for (int i = anzahl; i < vor; ++i) inhalt_ += '0';
+            if (anzahl > vor) {
+                inhalt_ += '.';
+                inhalt_.append(ziffern + vor, anzahl - vor);
+            }
+        } else {
+            inhalt_ += '.';
+            for (int i = 1; i < -exponent; ++i) inhalt_ += '0';
+            inhalt_.append(ziffern, anzahl);
+        }
+    }
+    QByteArray inhalt_;
+};
+
+// ---------------------------------------------------------------------------------------
+// Reading
+
+struct Dateiende {};
+struct Bereichsfehler {
+    QString text;
+};
+struct Ueberlauf {
+    QString text;
+};
+
+class Dokumentleser {
+public:
+    explicit Dokumentleser(const QByteArray& inhalt) : inhalt_(inhalt) {
+        // Lines end at CR LF, CR or LF; a last line without its end counts too.
+        const char* d = inhalt_.constData();
+        const qsizetype n = inhalt_.size();
+        qsizetype anfang = 0;
+        zeilen_.reserve(static_cast<size_t>(n / 6 + 1));
+        while (anfang < n) {
+            qsizetype ende = anfang;
+            while (ende < n && d[ende] != '\r' && d[ende] != '\n') ++ende;
+            zeilen_.push_back({anfang, ende - anfang});
+            if (ende < n && d[ende] == '\r' && ende + 1 < n && d[ende + 1] == '\n') ++ende;
+            anfang = ende + 1;
+        }
+    }
+    bool ende() const { return naechste_ >= zeilen_.size(); }
+    QString text() {
+        const QByteArrayView z = zeile();
+        return ansi_nach_text(z.data(), z.size());
+    }
+    // The number at the start of the line, as the old runtime's Val reads it.
+    double zahl() {
+        const QByteArrayView z = zeile();
+        const char* a = z.data();
+        const char* e = a + z.size();
+        while (a < e && (*a == ' ' || *a == '\t')) ++a;
+        while (e > a && (e[-1] == ' ' || e[-1] == '\t')) --e;
+        if (a == e) return 0.0;
+        // The common form (sign, digits, point, exponent) in one go; anything else the long way.
+        const char c = *a == '-' && e - a > 1 ? a[1] : *a;
+        if ((c >= '0' && c <= '9') || c == '.') {
+            double w = 0;
+            const auto r = std::from_chars(a, e, w, std::chars_format::general);
+            if (r.ec == std::errc() && r.ptr == e) return w;
+        }
+        return zahl_lesen(ansi_nach_text(z.data(), z.size()));
+    }
+    int16_t ganzzahl() {
+        const double w = zahl();
+        try {
+            return ganzzahl16(w);
+        } catch (const Laufzeitfehler&) {
+            throw Ueberlauf{QStringLiteral("Zeile %1: die Zahl %2 passt in kein Ganzzahlfeld.")
+                                     .arg(naechste_)
+                                     .arg(letzte_zeile())};
+        }
+    }
+    int16_t im_bereich(int16_t von, int16_t bis, const char* was) {
+        const int16_t w = ganzzahl();
+        if (w < von || w > bis)
+            throw Bereichsfehler{QStringLiteral("Zeile %1: %2 %3 liegt außerhalb von %4 bis %5.")
+                                     .arg(naechste_)
+                                     .arg(QString::fromUtf8(was))
+                                     .arg(w)
+                                     .arg(von)
+                                     .arg(bis)};
+        return w;
+    }
+    // A title number outside the title list is no title.
+    int16_t titel() { return titel_pruefen(zahl()); }
+    // One of the first three lines: up to a comma, blanks and enclosing quotes dropped.
+    QString feld() {
+        if (ende()) return {};
+        QString f = text();
+        const qsizetype komma = f.indexOf(QLatin1Char(','));
+        if (komma >= 0) f.truncate(komma);
+        f = trimmen(f);
+        if (f.size() >= 2 && f.startsWith(QLatin1Char('"')) && f.endsWith(QLatin1Char('"'))) f = f.mid(1, f.size() - 2);
+        return f;
+    }
+    // Lines up to the marker, joined by the separator; lines equal to ohne are left out.
+    QString bis_marke(QByteArrayView marke, const QString& trenner, QByteArrayView ohne) {
+        QString t;
+        bool erste = true;
+        while (true) {
+            const QByteArrayView z = zeile();
+            if (z == marke) return t;
+            if (!ohne.isEmpty() && z == ohne) continue;
+            if (!erste) t += trenner;
+            t += ansi_nach_text(z.data(), z.size());
+            erste = false;
+        }
+    }
+
+private:
+    QByteArrayView zeile() {
+        if (ende()) throw Dateiende{};
+        const Spanne& s = zeilen_[naechste_++];
+        return QByteArrayView(inhalt_.constData() + s.anfang, s.laenge);
+    }
+    QString letzte_zeile() const {
+        const Spanne& s = zeilen_[naechste_ - 1];
+        return trimmen(ansi_nach_text(inhalt_.constData() + s.anfang, s.laenge));
+    }
+    struct Spanne {
+        qsizetype anfang, laenge;
+    };
+    const QByteArray& inhalt_;
+    std::vector<Spanne> zeilen_;
+    size_t naechste_ = 0;
+};
+
+void kopf_lesen(Dokumentleser& l, Kalkulationsdokument& d, const QString& v, bool aktuell) {
+    Dokumentkopf& k = d.Kopf;
+    auto ab = [&v, aktuell](const char* version) {
+        const QString mindestens = QString::fromLatin1(version);
+        return (aktuell && mindestens <= QLatin1String("30")) || kennung_ab(v, mindestens);
+    };
+    d.Zeilenanzahl = l.im_bereich(0, ZEILEN_HOECHSTZAHL, "Die Zeilenanzahl");
+    k.Name = l.text();
+    k.Strasse = l.text();
+    if (ab("33")) k.PLZ = l.text();
+    k.Ort = l.text();
+    k.Kundennummer = l.text();
+    k.Dokumentnummer = l.text();
+    k.Datum = l.zahl();
+    k.Objekt = l.text();
+    k.Projekt = l.text();
+    k.Kopf_Reserve = l.ganzzahl();
+    if (ab("12")) {
+        k.Name2 = l.text();
+        k.Anrede = l.text();
+    }
+    if (ab("23")) {
+        k.Fax = l.text();
+        k.Fax_drucken = l.ganzzahl();
+    }
+    if (ab("24")) d.Dokumentart_Index = l.im_bereich(0, DOKUMENTARTEN_LETZTE, "Die Dokumentart");
+    if (ab("26")) {
+        k.Forderungskonto = l.text();
+        k.Erloeskonto = l.text();
+    }
+    if (ab("28")) k.Adressschluessel = l.text();
+    if (ab("32")) {
+        k.Projektnummer = l.text();
+        k.Projektname = l.text();
+    }
+    if (ab("34"))
+        for (double& s : d.Stundensaetze) s = l.zahl();
+}
+
+void zeile_aktuell_lesen(Dokumentleser& l, Dokumentzeile& z, const QString& v) {
+    z.Artikelnummer = l.text();
+    z.Menge = l.zahl();
+    z.Material = l.zahl();
+    z.Faktor_Material = l.zahl();
+    z.Lohn = l.zahl();
+    if (kennung_ab(v, QStringLiteral("34"))) z.Satzindex = l.im_bereich(0, 2, "Der Stundensatz");
+    z.Faktor_Lohn = l.zahl();
+    z.EP = l.zahl();
+    z.GP = l.zahl();
+    z.Zeilenart = l.im_bereich(0, ZEILENART_LETZTE, "Die Zeilenart");
+    z.Zuschlag_Prozent = l.text();
+    z.Lager = l.zahl();
+    z.Faktor_Lager = l.zahl();
+    z.Fremd = l.zahl();
+    z.Faktor_Fremd = l.zahl();
+    z.Maschinen = l.zahl();
+    z.Faktor_Maschinen = l.zahl();
+    z.Position = l.text();
+    if (kennung_ab(v, QStringLiteral("35"))) z.Mengeneinheit = l.text();
+    z.Titel = l.titel();
+    z.Lieferantenartikelnummer = l.text();
+    z.Markiert = l.ganzzahl();
+    z.Zeilen_Reserve1 = l.ganzzahl();
+    z.Zeilen_Reserve2 = l.ganzzahl();
+    z.Textwahl = l.ganzzahl();
+    z.Kurztext = l.bis_marke(MARKE_KURZTEXT_ANSI, QStringLiteral("\r"), {});
+    z.Langtext = l.bis_marke(MARKE_LANGTEXT_ANSI, QStringLiteral("\r\n"), MARKE_KURZTEXT_ANSI);
+}
+
+void zeile_alt_lesen(Dokumentleser& l, Dokumentzeile& z, const QString& v) {
+    auto ab = [&v](const char* version) { return kennung_ab(v, QString::fromLatin1(version)); };
+    z.Artikelnummer = l.text();
+    z.Menge = l.zahl();
+    z.Langtext = l.text();
+    z.Material = l.zahl();
+    z.Faktor_Material = l.zahl();
+    z.Lohn = l.zahl();
+    z.Faktor_Lohn = l.zahl();
+    z.EP = l.zahl();
+    z.GP = l.zahl();
+    z.Zeilenart = l.im_bereich(0, ZEILENART_LETZTE, "Die Zeilenart");
+    if (ab("19")) {
+        z.Zuschlag_Prozent = l.text();
+        z.Lager = l.zahl();
+        z.Faktor_Lager = l.zahl();
+        z.Fremd = l.zahl();
+        z.Faktor_Fremd = l.zahl();
+        z.Maschinen = l.zahl();
+        z.Faktor_Maschinen = l.zahl();
+    }
+    if (ab("23")) {
+        z.Position = l.text();
+        z.Titel = l.titel();
+    }
+    if (ab("35")) z.Mengeneinheit = l.text();
+    if (ab("29")) z.Lieferantenartikelnummer = l.text();
+}
+
+void datentraegerfehler_melden(int nummer, const QString& text) {
+    fehler_setzen(nummer, text);
+    fehler_anzeigen(QStringLiteral("Ein Fehler auf dem Datenträger ist aufgetreten ...") + QLatin1Char('\r') + text, 16,
+                    QStringLiteral("Fehler !") + zahl_text(nummer));
+}
+
+// A field of the summary: cut or filled to the width, right-aligned fields keep their right end.
+QString links(const QString& t, int breite) { return text_fest(t, breite); }
+QString rechts(const QString& t, int breite) {
+    return t.size() >= breite ? t.right(breite) : QString(breite - t.size(), QLatin1Char(' ')) + t;
+}
+
+QString erste_zeile(const QString& t) {
+    const qsizetype cr = t.indexOf(QLatin1Char('\r'));
+    return cr >= 0 ? t.left(cr) : t;
+}
+
+QString zeichen_erlaubt(const QString& t) {
+    QString r = trimmen(t);
+    for (QChar& c : r)
+        if (!(c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('_')))
+            c = QLatin1Char('_');
+    return r;
+}
+
+}  // namespace
+
+QString dokumentname_ohne_endung(const QString& name) {
+    const qsizetype trenner = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+    if (name.size() - trenner - 1 > ENDUNG.size() && name.endsWith(ENDUNG, Qt::CaseInsensitive))
+        return name.left(name.size() - ENDUNG.size());
+    return name;
+}
+
+QByteArray dokumentdatei_inhalt(const Kalkulationsdokument& d) {
+    Dokumentschreiber s(256 + qsizetype(d.Zeilenanzahl + 1) * 200);
+    const Dokumentkopf& k = d.Kopf;
+    s.text(DOKUMENTDATEI_KENNUNG);
+    s.text(DOKUMENTDATEI_VERSION);
+    s.text(DOKUMENTDATEI_VERSION);
+    s.zahl(d.Zeilenanzahl);
+    s.text(k.Name);
+    s.text(k.Strasse);
+    s.text(k.PLZ);
+    s.text(k.Ort);
+    s.text(k.Kundennummer);
+    s.text(k.Dokumentnummer);
+    s.zahl(k.Datum);
+    s.text(k.Objekt);
+    s.text(k.Projekt);
+    s.zahl(k.Kopf_Reserve);
+    s.text(k.Name2);
+    s.text(k.Anrede);
+    s.text(k.Fax);
+    s.ganzzahl(k.Fax_drucken);
+    s.zahl(d.Dokumentart_Index);
+    s.text(k.Forderungskonto);
+    s.text(k.Erloeskonto);
+    s.text(k.Adressschluessel);
+    s.text(k.Projektnummer);
+    s.text(k.Projektname);
+    for (double satz : d.Stundensaetze) s.zahl(satz);
+    const Dokumentzeile leer;
+    for (int n = 0; n <= d.Zeilenanzahl; ++n) {
+        const Dokumentzeile& z = n == 0 ? leer : d.zeile(n);
+        s.text(z.Artikelnummer);
+        s.zahl(z.Menge);
+        s.zahl(z.Material);
+        s.zahl(z.Faktor_Material);
+        s.zahl(z.Lohn);
+        s.zahl(z.Satzindex);
+        s.zahl(z.Faktor_Lohn);
+        s.zahl(z.EP);
+        s.zahl(z.GP);
+        s.zahl(z.Zeilenart);
+        s.text(z.Zuschlag_Prozent);
+        s.zahl(z.Lager);
+        s.zahl(z.Faktor_Lager);
+        s.zahl(z.Fremd);
+        s.zahl(z.Faktor_Fremd);
+        s.zahl(z.Maschinen);
+        s.zahl(z.Faktor_Maschinen);
+        s.text(z.Position);
+        s.text(z.Mengeneinheit);
+        s.zahl(z.Titel);
+        s.text(z.Lieferantenartikelnummer);
+        s.ganzzahl(z.Markiert);
+        s.ganzzahl(z.Zeilen_Reserve1);
+        s.ganzzahl(z.Zeilen_Reserve2);
+        s.ganzzahl(z.Textwahl);
+        s.mehrzeilig(z.Kurztext, false);
+        s.marke(MARKE_KURZTEXT);
+        s.mehrzeilig(z.Langtext, true);
+        s.marke(MARKE_LANGTEXT);
+    }
+    return s.fertig();
+}
+
+std::optional<Dokumentdateifehler> dokumentdatei_auswerten(const QByteArray& inhalt, Kalkulationsdokument& ziel,
+                                                           bool& erkannt) {
+    erkannt = false;
+    Dokumentleser l(inhalt);
+    const QString art = l.feld();
+    const QString v1 = l.feld();
+    const QString v2 = l.feld();
+    const bool aktuell = art == DOKUMENTDATEI_KENNUNG && kennung_ab(v1, QStringLiteral("30"));
+    const bool alt = art == DOKUMENTDATEI_KENNUNG_ALT && kennung_ab(v1, QStringLiteral("10")) &&
+                     kennung_ab(v2, QStringLiteral("10"));
+    if (!aktuell && !alt) return std::nullopt;
+    erkannt = true;
+    // Read into a copy: the document is taken only when the whole file was read.
+    Kalkulationsdokument d = ziel;
+    try {
+        if (aktuell) {
+            kopf_lesen(l, d, v2, true);
+            for (int n = 0; n <= d.Zeilenanzahl; ++n) zeile_aktuell_lesen(l, d.zeile(n), v2);
+        } else {
+            kopf_lesen(l, d, v2, false);
+            for (int n = 0; n <= d.Zeilenanzahl; ++n) zeile_alt_lesen(l, d.zeile(n), v2);
+        }
+    } catch (const Dateiende&) {
+        return Dokumentdateifehler{62, fehlertext(62)};
+    } catch (const Bereichsfehler& f) {
+        return Dokumentdateifehler{9, fehlertext(9) + QStringLiteral(": ") + f.text};
+    } catch (const Ueberlauf& f) {
+        return Dokumentdateifehler{6, fehlertext(6) + QStringLiteral(": ") + f.text};
+    }
+    // The spare slot is never part of the document, whatever the file holds there.
+    zeile_ganz_leeren(d.zeile(0));
+    ziel = std::move(d);
+    return std::nullopt;
+}
+
+QString dokumentuebersicht(const Kalkulationsdokument& d) {
+    const int stellen = Kalk_KommaStellen >= 1 && Kalk_KommaStellen <= 4 ? Kalk_KommaStellen : 2;
+    const QString b15(15, QLatin1Char(' ')), b40(40, QLatin1Char(' '));
+    auto menge = [&](double w) { return rechts(betrag_formatieren(w, 1, 0, 0, stellen), 15); };
+    auto preis = [](double w) { return rechts(betrag_formatieren(w, 1, 0, 0, 2), 15); };
+    QString u;
+    for (int n = 1; n <= 50; ++n) {
+        const Dokumentzeile& z = d.zeile(n);
+        const QString t = links(erste_zeile(z.Langtext), 40);
+        const QString sp = QStringLiteral(" ");
+        switch (z.Zeilenart) {
+        case ZA_POSITION: u += menge(z.Menge) + sp + t + sp + preis(z.EP) + preis(z.GP); break;
+        case ZA_ALTERNATIV: u += menge(z.Menge) + sp + t + sp + preis(z.EP) + QStringLiteral("     - NEP -"); break;
+        case ZA_ZWISCHENSUMME:
+            u += b15 + sp + links(QStringLiteral("Zwischen-Summe"), 40) + sp + preis(z.EP) + preis(z.GP);
+            break;
+        case ZA_MWST: u += b15 + sp + links(QStringLiteral("Mehrwertsteuer"), 40) + sp + preis(z.EP) + preis(z.GP); break;
+        case ZA_SUMME: u += b15 + sp + links(QStringLiteral("Summe"), 40) + sp + preis(z.EP) + preis(z.GP); break;
+        case ZA_STRICH: u += b15 + sp + b40 + sp + b15 + QString(15, QLatin1Char('-')); break;
+        case ZA_DOPPELSTRICH: u += b15 + sp + b40 + sp + b15 + QString(15, QLatin1Char('=')); break;
+        case ZA_TEXT:
+        case ZA_LOSKOPF:
+        case ZA_LOSSUMME:
+        case ZA_TITELKOPF: u += b15 + sp + t; break;
+        default: u += b15 + sp + links(QStringLiteral("Titelsumme"), 40) + sp + b15 + preis(z.GP); break;
+        }
+        u += QStringLiteral("\r\n");
+    }
+    return u;
+}
+
+QString infoschluessel(const Kalkulationsdokument& d) {
+    return (dokumentart_kuerzel(d.Dokumentart_Index) + trimmen(d.Kopf.Dokumentnummer) + QLatin1Char('_') +
+            d.Kopf.Name)
+        .left(40);
+}
+
+bool dokumentdatei_schreiben(QString& name, int16_t nachbereiten) {
+    name = dokumentname_ohne_endung(name);
+    warten_beginnen();
+    const QString pfad = pfad_nativ(name + ENDUNG);
+    QString fehler;
+    if (!datei_gesperrt_ersetzen(pfad, dokumentdatei_inhalt(Dokument), &fehler)) {
+        datentraegerfehler_melden(57, fehler.isEmpty() ? fehlertext(57) : fehler);
+        return false;
+    }
+    if (nachbereiten == -1) {
+        Anzeige.dokumenttitel_anzeigen();
+        dateiliste_ergaenzen(name);
+    }
+    const Kalkulationsdokument& d = Dokument;
+    int16_t nachfrage = 0;
+    dokument_registrieren(name, infoschluessel(d), d.Kopf.Ort, d.Kopf.Datum, d.Kopf.Objekt, d.Kopf.Projekt,
+                          d.zeile(1).Langtext, dokumentuebersicht(d), d.Dokumentart_Index, Nettosumme, Bruttosumme,
+                          d.Kopf.Adressschluessel, nachfrage, d.Kopf.Projektnummer);
+    warten_beenden();
+    return true;
+}
+
+bool dokumentdatei_lesen(QString& name) {
+    warten_beginnen();
+    name = dokumentname_ohne_endung(name);
+    QString pfad = pfad_nativ(name + ENDUNG);
+    QString geprueft = pfad;
+    if (!dateipfad_pruefen(geprueft, 1)) {
+        warten_beenden();
+        return false;
+    }
+    QByteArray inhalt;
+    QString fehler;
+    if (!datei_gesperrt_lesen(pfad, inhalt, &fehler)) {
+        datentraegerfehler_melden(57, fehler.isEmpty() ? fehlertext(57) : fehler);
+        return false;
+    }
+    bool erkannt = false;
+    if (const auto f = dokumentdatei_auswerten(inhalt, Dokument, erkannt)) {
+        datentraegerfehler_melden(f->nummer, f->text);
+        return false;
+    }
+    if (erkannt) Anzeige.dokumenttitel_anzeigen();
+    warten_beenden();
+    return erkannt;
+}
+
+QString dokumentname_bilden(int dokumentart, const QString& nummer, const QString& name) {
+    return (zeichen_erlaubt(dokumentart_kuerzel(dokumentart)) + zeichen_erlaubt(nummer) + zeichen_erlaubt(name))
+        .left(200);
+}
+
+QString dokumentpfad_im_ordner(const QString& ordner, const QString& name) {
+    const QString n = pfad_nativ(name);
+    if (QDir::isAbsolutePath(n)) return n;
+    const QString basis = QDir::cleanPath(pfad_nativ(ordner));
+    const QString pfad = QDir::cleanPath(QDir(basis).filePath(n));
+    if (!pfad.startsWith(basis + QLatin1Char('/')) || QFileInfo(pfad).fileName().isEmpty()) return {};
+    return pfad;
+}

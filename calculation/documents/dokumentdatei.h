@@ -1,0 +1,71 @@
+#pragma once
+// The document file <name>.REC: the calculation document as text lines in code page 1252,
+// CR LF ended, in the current format "QUOTRIX-RECHNUNG" version "35"; read are the versions
+// "30" to "35" of it and the older format "ZELVO-RECHNUNG" "10" to "35".
+//
+// A store replaces the file whole (temporary file, atomic rename, under the file's lock):
+// a failure or a kill leaves the former file. A load reads the whole file under its lock
+// into a copy of the document and takes it only when every line read: a damaged file is
+// refused with a message and the document stays as it was.
+#include "calculation/worksheet/kalkulationsdokument.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+inline const QString DOKUMENTDATEI_KENNUNG = QStringLiteral("QUOTRIX-RECHNUNG");
+inline const QString DOKUMENTDATEI_KENNUNG_ALT = QStringLiteral("ZELVO-RECHNUNG");
+inline const QString DOKUMENTDATEI_VERSION = QStringLiteral("35");
+
+// The name of the current document file as the document commands keep it: a path without
+// ".REC", or empty while no file was named.
+inline QString Dokumentname;
+
+// The name without the extension ".REC" of its file name (in any case); dots elsewhere,
+// in folder names or inside the file name, are part of the name.
+QString dokumentname_ohne_endung(const QString& name);
+
+// The file's content for a document (line 0 is written empty: it is never part of one).
+QByteArray dokumentdatei_inhalt(const Kalkulationsdokument& d);
+
+// Why a file was not taken.
+struct Dokumentdateifehler {
+    int nummer = 0;  // the old runtime's error number (62 ends early, 9 a value out of range)
+    QString text;
+};
+
+// Reads a file's content into ziel, which holds the emptied document: fields the file's
+// version does not hold keep its values. Returns nothing when the content was read whole
+// or is no document file (first line or version not known: ziel is unchanged and erkannt
+// false); an error when the content ends early or holds a count or index outside its range.
+std::optional<Dokumentdateifehler> dokumentdatei_auswerten(const QByteArray& inhalt, Kalkulationsdokument& ziel,
+                                                           bool& erkannt);
+
+// The plain-text summary of lines 1 to 50 that the info database keeps (50 rows, CR LF).
+QString dokumentuebersicht(const Kalkulationsdokument& d);
+
+// The info-database key: the first 40 characters of the kind's short code, the document
+// number, "_" and the name.
+QString infoschluessel(const Kalkulationsdokument& d);
+
+// Writes Dokument to <name>.REC (name in/out: it loses its ".REC"). With nachbereiten -1
+// the window captions are refreshed and the file joins the recent-file list. Then the
+// document is registered in the info database (when Kalk_Info is on). False after the
+// message "Ein Fehler auf dem Datenträger ist aufgetreten ..." when the file could not be
+// written; the former file is then unchanged.
+bool dokumentdatei_schreiben(QString& name, int16_t nachbereiten);
+
+// Reads <name>.REC (name in/out as above) into Dokument, which the caller has emptied. A
+// missing folder is reported, a missing file is not; a file that is no document file is
+// passed over without a word; a damaged file is reported. True only when the document was
+// taken from the file.
+bool dokumentdatei_lesen(QString& name);
+
+// A file name built from a document: the kind's short code, the number and the name, each
+// without blanks at either end and holding only letters, digits, blanks, "-" and "_" (any
+// other character becomes "_"), at most 200 characters.
+QString dokumentname_bilden(int dokumentart, const QString& nummer, const QString& name);
+// The path of a name in a kind's folder: an absolute name stands as it is; a relative one
+// is joined to the folder and must stay inside it. Empty when it would leave the folder.
+QString dokumentpfad_im_ordner(const QString& ordner, const QString& name);

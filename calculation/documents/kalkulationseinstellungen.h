@@ -1,0 +1,69 @@
+#pragma once
+// The calculation program's own settings of a client: the layout of the calculation
+// printout (section "RE_KALK"), the three base hourly rates with their names, and the
+// load of all settings when a client is opened. Keys live in the client settings file, in
+// sections that begin with the client's section prefix.
+#include "foundation/speicherergebnis.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+struct Verrechnungssaetze {
+    std::array<double, 3> Grundstundensaetze{60, 60, 60};
+    std::array<QString, 3> Stundensatznamen{QStringLiteral("Standard"), QStringLiteral("Standard2"),
+                                            QStringLiteral("Standard3")};
+};
+inline Verrechnungssaetze Verrechnungssatz;
+
+// Column positions of the calculation printout in centimetres and its print switches
+// (-1 print).
+struct Kalkulationsdrucklayout {
+    double re_kalk_titel = 1, re_kalk_pos = 2, re_kalk_menge = 3, re_kalk_artikel = 4;
+    int16_t re_kalk_artikel_drucken = -1;
+    double re_kalk_bez = 5, re_kalk_ep = 6;
+    int16_t re_kalk_ep_drucken = -1;
+    double re_kalk_gp = 7;
+    int16_t re_kalk_gp_drucken = -1;
+    double re_kalk_mat = 8;
+    int16_t re_kalk_mat_drucken = -1;
+    double re_kalk_f_mat = 9;
+    int16_t re_kalk_f_mat_drucken = -1;
+    double re_kalk_lager = 10;
+    int16_t re_kalk_lager_drucken = -1;
+    double re_kalk_f_lager = 11;
+    int16_t re_kalk_f_lager_drucken = -1;
+    double re_kalk_fremd = 12;
+    int16_t re_kalk_fremd_drucken = -1;
+    double re_kalk_f_fremd = 13;
+    int16_t re_kalk_f_fremd_drucken = -1;
+    double re_kalk_masch = 14;
+    int16_t re_kalk_masch_drucken = -1;
+    double re_kalk_f_masch = 15;
+    int16_t re_kalk_f_masch_drucken = -1;
+    double re_kalk_lohn = 16;
+    int16_t re_kalk_lohn_drucken = -1;
+    double re_kalk_f_lohn = 17;
+    int16_t re_kalk_f_lohn_drucken = -1;
+};
+inline Kalkulationsdrucklayout Kalkulationsdruck;
+
+// The program's current section prefix ("Mandant-" client "-", empty without a client).
+inline QString Kalkulationsabschnitt;
+
+// Reads (writes) the 30 keys of the printout layout; abschnitt receives the current prefix.
+void kalkulationsdruck_einstellungen_lesen(QString& abschnitt);
+Speicherergebnis kalkulationsdruck_einstellungen_schreiben(QString& abschnitt);
+// The three base rates and their names.
+void grundverrechnungssaetze_lesen();
+Speicherergebnis grundverrechnungssaetze_schreiben();
+// The nine calculation settings of the shared settings dialog, in the sections abschnitt +
+// "Allgemein" and abschnitt + "Rechnung".
+Speicherergebnis programm_einstellungen_schreiben(const QString& abschnitt);
+
+// Loads every setting of the open client: the shared groups, the printout layout, the page
+// number, the base rates (copied into the document's hourly rates), the program's files
+// (the document kinds among them) and the recent-file list; then the main window is
+// refreshed. meldung goes to the program's file loading.
+void mandant_einstellungen_laden(int16_t meldung);

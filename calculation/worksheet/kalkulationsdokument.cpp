@@ -1,0 +1,200 @@
+#include "calculation/worksheet/kalkulationsdokument.h"
+
+#include "calculation/worksheet/preisberechnung.h"
+#include "foundation/meldungen.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QDate>
+
+#include <cmath>
+
+const std::array<QString, ZEILENART_LETZTE + 1> Zeilenartnamen = {
+    QStringLiteral("nur einfacher Text"),   QStringLiteral("Normal-Position"), QStringLiteral("Alternativ-Position"),
+    QStringLiteral("Zwischen-Summe"),       QStringLiteral("MwSt."),           QStringLiteral("Strich -"),
+    QStringLiteral("Strich ="),             QStringLiteral("Summe"),           QStringLiteral("Loskopf"),
+    QStringLiteral("Lossumme"),             QStringLiteral("Titelkopf/Anfang"), QStringLiteral("Titelsumme/Ende"),
+    QStringLiteral("Titelzusammenstellung"), QStringLiteral("einfacher Zuschlag"), QStringLiteral("Seitenvorschub"),
+    QString()};
+
+void zeile_ganz_leeren(Dokumentzeile& z) { z = Dokumentzeile{}; }
+
+void zeile_leeren(Dokumentzeile& z) {
+    z.EP = z.GP = z.Menge = 0;
+    z.Material = z.Faktor_Material = z.Lohn = z.Faktor_Lohn = 0;
+    z.Lager = z.Faktor_Lager = z.Fremd = z.Faktor_Fremd = z.Maschinen = z.Faktor_Maschinen = 0;
+    z.Satzindex = 0;
+    z.Titel = 0;
+    z.Langtext.clear();
+    z.Artikelnummer.clear();
+    z.Lieferantenartikelnummer.clear();
+    z.Position.clear();
+    z.Zeilenart = ZA_POSITION;
+}
+
+void zeile_leeren(int n) {
+    if (n >= 0 && n <= ZEILEN_HOECHSTZAHL) zeile_leeren(Dokument.zeile(n));
+}
+
+void dokument_leeren(Kalkulationsdokument& d) {
+    if (d.Zeilenanzahl > 0)
+        for (int n = 1; n <= ZEILEN_HOECHSTZAHL; ++n) zeile_leeren(d.zeile(n));
+    // The spare slot is never part of a document.
+    zeile_ganz_leeren(d.zeile(0));
+    Dokumentkopf& k = d.Kopf;
+    const int16_t reserve = k.Kopf_Reserve;
+    k = Dokumentkopf{};
+    k.Kopf_Reserve = reserve;
+    k.Datum = static_cast<double>(tagnummer(QDate::currentDate()));
+    d.Zeilenanzahl = 0;
+}
+
+void dokument_leeren() {
+    warten_beginnen();
+    const bool zeilen = Dokument.Zeilenanzahl > 0;
+    dokument_leeren(Dokument);
+    if (zeilen)
+        for (int n = 1; n <= ZEILEN_HOECHSTZAHL; ++n) Anzeige.zeile_zeigen(n);
+    Anzeige.zeilenanzahl_zeigen();
+    Anzeige.kopfdaten_anzeigen();
+    warten_beenden();
+}
+
+void zeilenanzahl_erhoehen() {
+    ++Dokument.Zeilenanzahl;
+    Anzeige.zeilenanzahl_zeigen();
+    Dokument_gespeichert = 0;
+}
+
+void zeilenmaximum_melden() {
+    meldung_zeigen(QStringLiteral("Es ist leider das Maximum erreicht ! :") + zahl_text(ZEILEN_HOECHSTZAHL) +
+                       QStringLiteral(" Zeilen !"),
+                   MB_KRITISCH, QStringLiteral("Maximum"));
+}
+
+int titelkoepfe_zaehlen(const Kalkulationsdokument& d) {
+    int anzahl = 0;
+    for (int n = 1; n <= d.Zeilenanzahl; ++n)
+        if (d.zeile(n).Zeilenart == ZA_TITELKOPF) ++anzahl;
+    return anzahl;
+}
+
+void titelmaximum_melden() {
+    meldung_zeigen(QStringLiteral("Es ist leider das Maximum erreicht ! :") + zahl_text(TITEL_LETZTER) +
+                       QStringLiteral(" Titel !"),
+                   MB_KRITISCH, QStringLiteral("Maximum"));
+}
+
+int16_t titel_pruefen(double wert) {
+    if (!std::isfinite(wert)) return 0;
+    const double r = std::nearbyint(wert);
+    return r >= 0 && r <= TITEL_LETZTER ? static_cast<int16_t>(r) : int16_t(0);
+}
+
+bool zeile_einfuegen(Kalkulationsdokument& d, int n, const Dokumentzeile& neu) {
+    if (d.Zeilenanzahl > ZEILEN_HOECHSTZAHL - 1) {
+        zeilenmaximum_melden();
+        return false;
+    }
+    if (n < 1 || n > ZEILEN_HOECHSTZAHL) return false;
+    if (d.Zeilenanzahl < n) {
+        // The rows between the last line and n, and the one after n, become part of the
+        // document: emptied whole, so nothing of an earlier line comes back with them.
+        const int bis = std::min(n + 1, ZEILEN_HOECHSTZAHL);
+        for (int i = d.Zeilenanzahl + 1; i <= bis; ++i) zeile_ganz_leeren(d.zeile(i));
+        d.Zeilenanzahl = static_cast<int16_t>(bis);
+    } else {
+        for (int i = d.Zeilenanzahl; i >= n; --i) d.zeile(i + 1) = std::move(d.zeile(i));
+        ++d.Zeilenanzahl;
+    }
+    d.zeile(n) = neu;
+    return true;
+}
+
+bool zeile_einfuegen(int n) {
+    const int vorher = Dokument.Zeilenanzahl;
+    if (!zeile_einfuegen(Dokument, n, Vorbereitete_Zeile)) return false;
+    Dokument_gespeichert = 0;
+    Anzeige.zeilenanzahl_zeigen();
+    for (int i = std::min(n, vorher + 1); i <= Dokument.Zeilenanzahl; ++i) Anzeige.zeile_zeigen(i);
+    return true;
+}
+
+bool sonderzeile_einfuegen(int16_t art, const QString& text) {
+    if (art == ZA_TITELKOPF && titelkoepfe_zaehlen(Dokument) >= TITEL_LETZTER) {
+        titelmaximum_melden();
+        return false;
+    }
+    Dokumentzeile& z = Vorbereitete_Zeile;
+    z.Artikelnummer.clear();
+    z.Position.clear();
+    z.Menge = z.EP = z.GP = 0;
+    z.Titel = 0;
+    z.Langtext = text;
+    z.Zeilenart = art;
+    // A VAT line is on the net amount unless the gross command marks it afterwards.
+    if (art == ZA_MWST) z.Zeilen_Reserve1 = 0;
+    Anzeige.eingabefelder_leeren();
+    if (!zeile_einfuegen(Aktuelle_Zeile)) return false;
+    dokumentsummen_berechnen();
+    Anzeige.arbeitsblatt_auffrischen();
+    return true;
+}
+
+namespace {
+
+// The edit panel into line z (the text goes by the line's own text choice).
+void eingabe_uebernehmen(Dokumentzeile& z, const Eingabefelder& f) {
+    const auto& t = f.Text1;
+    z.Artikelnummer = t[15];
+    z.Menge = zahl_lesen(t[2]);
+    (z.Textwahl == 0 ? z.Langtext : z.Kurztext) = t[3];
+    z.Zeilenart = Neue_Zeilenart >= 0 && Neue_Zeilenart <= ZEILENART_LETZTE ? Neue_Zeilenart : int16_t(ZA_POSITION);
+    z.Mengeneinheit = f.Combo4;
+    z.Material = zahl_lesen(t[5]);
+    z.Faktor_Material = zahl_lesen(t[6]);
+    z.Lager = zahl_lesen(t[7]);
+    z.Faktor_Lager = zahl_lesen(t[8]);
+    z.Fremd = zahl_lesen(t[9]);
+    z.Faktor_Fremd = zahl_lesen(t[10]);
+    z.Maschinen = zahl_lesen(t[11]);
+    z.Faktor_Maschinen = zahl_lesen(t[12]);
+    z.Lohn = zahl_lesen(t[13]);
+    z.Satzindex = f.Combo3 >= 0 && f.Combo3 <= 2 ? f.Combo3 : int16_t(0);
+    z.Faktor_Lohn = zahl_lesen(t[14]);
+    z.Lieferantenartikelnummer = f.Text18;
+    z.Position = t[1];
+    z.Titel = titel_pruefen(zahl_lesen(t[0]));
+}
+
+}  // namespace
+
+bool zeile_anhaengen(const Eingabefelder& felder) {
+    if (Dokument.Zeilenanzahl > ZEILEN_HOECHSTZAHL - 1) {
+        zeilenmaximum_melden();
+        return false;
+    }
+    zeilenanzahl_erhoehen();
+    const int n = Dokument.Zeilenanzahl;
+    Dokumentzeile& z = Dokument.zeile(n);
+    zeile_ganz_leeren(z);
+    eingabe_uebernehmen(z, felder);
+    z.EP = felder.Text1[4].isEmpty() ? einheitspreis(Dokument, z) : zahl_lesen(felder.Text1[4]);
+    z.GP = z.Menge * z.EP;
+    Anzeige.eingabefelder_leeren();
+    dokumentsummen_berechnen();
+    Anzeige.zeile_zeigen(n);
+    return true;
+}
+
+bool zeile_aendern(int n, const Eingabefelder& felder) {
+    if (n < 1 || n > Dokument.Zeilenanzahl) return false;
+    eingabe_uebernehmen(Dokument.zeile(n), felder);
+    position_berechnen(n, felder.Text1[4], Neue_Zeilenart);
+    Anzeige.eingabefelder_leeren();
+    dokumentsummen_berechnen();
+    Dokument_gespeichert = 0;
+    Anzeige.zeile_zeigen(n);
+    dokument_berechnen();
+    return true;
+}

@@ -1,0 +1,187 @@
+#pragma once
+// The calculation document the calculation program holds in memory: the header, the line
+// table 0 to 5000 (line 0 is a spare slot that the file stores but nobody shows, edits or
+// prices), the document kind and the document's three hourly rates. The worksheet window
+// shows it and calls the operations here; the model itself never touches a window: what a
+// window must show again is announced through the ports at the end.
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+inline constexpr int ZEILEN_HOECHSTZAHL = 5000;
+inline constexpr int TITEL_LETZTER = 999;
+
+// Zeilenart: how a line is priced and shown.
+enum Zeilenart : int16_t {
+    ZA_TEXT = 0,               // "nur einfacher Text"
+    ZA_POSITION = 1,           // "Normal-Position"
+    ZA_ALTERNATIV = 2,         // "Alternativ-Position"
+    ZA_ZWISCHENSUMME = 3,      // "Zwischen-Summe"
+    ZA_MWST = 4,               // "MwSt."
+    ZA_STRICH = 5,             // "Strich -"
+    ZA_DOPPELSTRICH = 6,       // "Strich ="
+    ZA_SUMME = 7,              // "Summe"
+    ZA_LOSKOPF = 8,            // "Loskopf"
+    ZA_LOSSUMME = 9,           // "Lossumme"
+    ZA_TITELKOPF = 10,         // "Titelkopf/Anfang"
+    ZA_TITELSUMME = 11,        // "Titelsumme/Ende"
+    ZA_TITELZUSAMMENSTELLUNG = 12,  // "Titelzusammenstellung"
+    ZA_ZUSCHLAG = 13,          // "einfacher Zuschlag"
+    ZA_SEITENVORSCHUB = 14,    // "Seitenvorschub"
+    ZA_LEER = 15,              // no role
+};
+inline constexpr int ZEILENART_LETZTE = 15;
+
+// The display names of the line kinds, index = Zeilenart.
+extern const std::array<QString, ZEILENART_LETZTE + 1> Zeilenartnamen;
+
+// Zeilen_Reserve1 of a VAT line: 1 marks a VAT taken out of the gross amount above it
+// ("Mehrwertsteuer aus Brutto"); every other value is VAT on the net amount.
+inline constexpr int16_t MWST_AUS_BRUTTO = 1;
+
+struct Dokumentkopf {
+    QString Anrede;
+    QString Name;
+    QString Name2;
+    QString Strasse;
+    QString PLZ;
+    QString Ort;
+    QString Kundennummer;
+    QString Dokumentnummer;
+    QString Fax;
+    int16_t Fax_drucken = 0;
+    double Datum = 0;  // day number from 30.12.1899; 0: not set (shown and set as today)
+    QString Objekt;
+    QString Projekt;
+    QString Projektnummer;
+    QString Projektname;
+    QString Forderungskonto;
+    QString Erloeskonto;
+    QString Adressschluessel;
+    int16_t Kopf_Reserve = 0;
+};
+
+struct Dokumentzeile {
+    QString Artikelnummer;
+    QString Lieferantenartikelnummer;
+    QString Mengeneinheit;
+    int16_t Titel = 0;
+    QString Position;
+    double Menge = 0;
+    QString Langtext;  // may hold line breaks
+    QString Kurztext;  // may hold line breaks
+    double Material = 0;
+    double Faktor_Material = 0;
+    double Lohn = 0;  // wage minutes per unit; on a title sum the title's wage money
+    int16_t Satzindex = 0;
+    double Faktor_Lohn = 0;
+    double EP = 0;
+    double EK_Summe = 0;
+    double GP = 0;
+    int16_t Zeilenart = ZA_POSITION;
+    QString Zuschlag_Prozent;
+    double Lager = 0;
+    double Faktor_Lager = 0;
+    double Fremd = 0;
+    double Faktor_Fremd = 0;
+    double Maschinen = 0;
+    double Faktor_Maschinen = 0;
+    int16_t Markiert = 0;
+    int16_t Textwahl = 0;  // 0: Langtext is shown and edited, else Kurztext
+    int16_t Zeilen_Reserve1 = 0;
+    int16_t Zeilen_Reserve2 = 0;
+
+    bool operator==(const Dokumentzeile&) const = default;
+};
+
+struct Kalkulationsdokument {
+    Dokumentkopf Kopf;
+    std::vector<Dokumentzeile> Zeilen = std::vector<Dokumentzeile>(ZEILEN_HOECHSTZAHL + 1);
+    int16_t Zeilenanzahl = 0;
+    int16_t Dokumentart_Index = 0;
+    std::array<double, 3> Stundensaetze{};
+
+    Dokumentzeile& zeile(int n) { return Zeilen[static_cast<size_t>(n)]; }
+    const Dokumentzeile& zeile(int n) const { return Zeilen[static_cast<size_t>(n)]; }
+    // The hourly rate that prices the wage of a line (a Satzindex outside 0..2 prices none).
+    double stundensatz(const Dokumentzeile& z) const {
+        return z.Satzindex >= 0 && z.Satzindex <= 2 ? Stundensaetze[static_cast<size_t>(z.Satzindex)] : 0.0;
+    }
+};
+
+// The one document of the program and the worksheet's state around it.
+inline Kalkulationsdokument Dokument;
+inline int16_t Aktuelle_Zeile = 0;
+inline int16_t Dokument_gespeichert = -1;  // -1 stored and unchanged, 0 changed since
+inline Dokumentzeile Vorbereitete_Zeile;  // filled by callers before zeile_einfuegen
+inline int16_t Neue_Zeilenart = ZA_POSITION;
+inline int16_t Zeilenart_gemerkt = ZA_POSITION;
+
+// The values of the worksheet's edit panel as typed (the boxes Text1(0) .. Text1(15),
+// Text18, Combo4 and the list index of Combo3), read by zeile_anhaengen and zeile_aendern.
+struct Eingabefelder {
+    std::array<QString, 16> Text1;  // 0 title, 1 position, 2 quantity, 3 text, 4 EP, 5..14 costs and factors, 15 article
+    QString Text18;                 // supplier's article number
+    QString Combo4;                 // unit
+    int16_t Combo3 = 0;             // hourly rate
+};
+
+// What a window showing the document must redraw. The worksheet installs them; without a
+// window they do nothing.
+struct Kalkulationsanzeige {
+    std::function<void(int n)> zeile_zeigen = [](int) {};
+    std::function<void()> zeilenanzahl_zeigen = [] {};  // Label51 and label52
+    std::function<void()> kopfdaten_anzeigen = [] {};
+    std::function<void()> eingabefelder_leeren = [] {};
+    std::function<void()> arbeitsblatt_auffrischen = [] {};
+    std::function<void()> summen_zeigen = [] {};  // Label14, Label17 and the overview's tables
+    std::function<void()> verrechnungssaetze_auflisten = [] {};
+    std::function<void()> dokumenttitel_anzeigen = [] {};
+};
+inline Kalkulationsanzeige Anzeige;
+
+// A whole line reset as a new slot: every field at its start value.
+void zeile_ganz_leeren(Dokumentzeile& z);
+// zeile_leeren: the priced fields, texts, number and kind of line n; the unit, the short
+// text, the purchase sum, the surcharge text, the mark, the text choice and the reserves
+// stay. A cleared line is an empty "Normal-Position".
+void zeile_leeren(Dokumentzeile& z);
+void zeile_leeren(int n);
+
+// Empties the document: every line (when there are any), the whole header but the kind
+// and the rates (a new document takes nothing of the previous customer: address, accounts,
+// address key, object and project are cleared too), the date becomes today, no lines.
+void dokument_leeren(Kalkulationsdokument& d);
+void dokument_leeren();
+
+// Zeilenanzahl + 1 and the document counts as changed.
+void zeilenanzahl_erhoehen();
+
+// Puts Vorbereitete_Zeile at line n (1 .. 5000): lines n .. Zeilenanzahl move down by one;
+// at a row beyond the last line the document reaches to n + 1, every slot it takes in
+// emptied first. False (after zeilenmaximum_melden) at 5000 lines: nothing changes.
+bool zeile_einfuegen(Kalkulationsdokument& d, int n, const Dokumentzeile& neu);
+bool zeile_einfuegen(int n);
+
+// Inserts a line of that kind with that text at Aktuelle_Zeile and prices the document
+// again. A 1000th title head is refused with a message. A VAT line comes net-based; the
+// gross-based command marks it with MWST_AUS_BRUTTO afterwards.
+bool sonderzeile_einfuegen(int16_t art, const QString& text);
+
+// Appends the edit panel as a new last line; changes line n to the edit panel. Both price
+// the document's totals again; false at 5000 lines (appending) or for a line outside the
+// document (changing).
+bool zeile_anhaengen(const Eingabefelder& felder);
+bool zeile_aendern(int n, const Eingabefelder& felder);
+
+// "Es ist leider das Maximum erreicht ! : 5000 Zeilen !"
+void zeilenmaximum_melden();
+// The title heads of the document and the refusal of one more beyond 999.
+int titelkoepfe_zaehlen(const Kalkulationsdokument& d);
+void titelmaximum_melden();
+
+// A title number that can index the title list (1..999); anything else is no title (0).
+int16_t titel_pruefen(double wert);

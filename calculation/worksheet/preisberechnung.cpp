@@ -1,0 +1,354 @@
+#include "calculation/worksheet/preisberechnung.h"
+
+#include "foundation/einstellungswerte.h"
+#include "foundation/formate.h"
+#include "platform/laufzeit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The highest title-list entry a walk has used, so the next walk starts from a clean list.
+int titel_hoechster = 0;
+
+double quotient(double zaehler, double nenner) { return nenner != 0 ? zaehler / nenner : 0.0; }
+
+std::optional<double> prozent(double zaehler, double nenner) {
+    if (nenner == 0) return std::nullopt;
+    return zaehler / nenner * 100.0;
+}
+
+// Wage minutes of a line as money: minutes / 60 × the line's hourly rate.
+double lohn_geld(const Kalkulationsdokument& d, const Dokumentzeile& z) { return d.stundensatz(z) * z.Lohn / 60.0; }
+
+const Dokumentzeile* vorige_zeile(const Kalkulationsdokument& d, int n) {
+    // Line 0 is no part of the document: a line that follows nothing takes 0.
+    return n - 1 >= 1 ? &d.zeile(n - 1) : nullptr;
+}
+
+void titelsumme_berechnen(Kalkulationsdokument& d, int n) {
+    Dokumentzeile& z = d.zeile(n);
+    double sm = 0, sl = 0, sf = 0, sma = 0, slo = 0, bm = 0, bl = 0, bf = 0, bma = 0, blo = 0, g = 0;
+    for (int j = n - 1; j >= 1; --j) {
+        const Dokumentzeile& p = d.zeile(j);
+        if (p.Zeilenart == ZA_TITELKOPF || p.Zeilenart == ZA_TITELSUMME) break;
+        if (p.Zeilenart != ZA_POSITION) continue;
+        const double q = p.Menge;
+        sm += q * p.Material;
+        sl += q * p.Lager;
+        sf += q * p.Fremd;
+        sma += q * p.Maschinen;
+        slo += lohn_geld(d, p) * q;
+        bm += q * p.Material * p.Faktor_Material;
+        bl += q * p.Lager * p.Faktor_Lager;
+        bf += q * p.Fremd * p.Faktor_Fremd;
+        bma += q * p.Maschinen * p.Faktor_Maschinen;
+        blo += lohn_geld(d, p) * p.Faktor_Lohn * q;
+        g += p.GP;
+    }
+    z.Material = sm;
+    z.Lager = sl;
+    z.Fremd = sf;
+    z.Maschinen = sma;
+    z.Lohn = slo;
+    z.Faktor_Material = quotient(bm, sm);
+    z.Faktor_Lager = quotient(bl, sl);
+    z.Faktor_Fremd = quotient(bf, sf);
+    z.Faktor_Maschinen = quotient(bma, sma);
+    z.Faktor_Lohn = quotient(blo, slo);
+    z.GP = g;
+    z.EK_Summe = sm;
+    z.EP = g;
+}
+
+void titelsumme_addieren(double& summe, double& bewertet, double& faktor, double wert, double wertfaktor) {
+    summe += wert;
+    bewertet += wert * wertfaktor;
+    faktor = quotient(bewertet, summe);
+}
+
+void titelzusammenstellung_berechnen(Kalkulationsdokument& d, int n) {
+    // Every walk starts from an empty list: nothing of an earlier walk or document stays.
+    for (int t = 0; t <= titel_hoechster; ++t) Titelliste[static_cast<size_t>(t)] = Titelsumme{};
+    Titelanzahl = 0;
+    for (int j = 1; j <= n; ++j) {
+        const Dokumentzeile& p = d.zeile(j);
+        if (p.Zeilenart == ZA_TITELKOPF) {
+            // A title head beyond the list's last entry adds to that entry.
+            if (Titelanzahl >= TITEL_LETZTER) continue;
+            ++Titelanzahl;
+            Titelliste[static_cast<size_t>(Titelanzahl)].Titeltext = p.Langtext;
+        } else if (p.Zeilenart == ZA_TITELSUMME) {
+            Titelsumme& t = Titelliste[static_cast<size_t>(Titelanzahl)];
+            t.Abgeschlossen = -1;
+            t.Nummer = Titelanzahl;
+            titelsumme_addieren(t.Material_Summe, t.Material_bewertet, t.Material_Faktor, p.Material, p.Faktor_Material);
+            titelsumme_addieren(t.Lager_Summe, t.Lager_bewertet, t.Lager_Faktor, p.Lager, p.Faktor_Lager);
+            titelsumme_addieren(t.Fremd_Summe, t.Fremd_bewertet, t.Fremd_Faktor, p.Fremd, p.Faktor_Fremd);
+            titelsumme_addieren(t.Maschinen_Summe, t.Maschinen_bewertet, t.Maschinen_Faktor, p.Maschinen,
+                                p.Faktor_Maschinen);
+            titelsumme_addieren(t.Lohn_Summe, t.Lohn_bewertet, t.Lohn_Faktor, p.Lohn, p.Faktor_Lohn);
+            t.GP += p.GP;
+        }
+    }
+    titel_hoechster = std::max<int>(titel_hoechster, Titelanzahl);
+    Dokumentzeile& z = d.zeile(n);
+    const Titelsumme& t = Titelliste[static_cast<size_t>(titel_pruefen(z.Titel))];
+    z.Langtext = t.Titeltext;
+    z.EP = z.GP = z.EK_Summe = t.GP;
+}
+
+QString betrag(double wert, bool euro) { return betrag_formatieren(wert, 0, 0, euro ? -1 : 0, 2); }
+QString faktor_text(double wert) { return betrag_formatieren(wert, 1, 0, 0, 2); }
+QString prozent_text(const std::optional<double>& wert) { return wert ? betrag_formatieren(*wert, 0, 0, 0, 2) : QString(); }
+
+}  // namespace
+
+double kostenpreis(const Kalkulationsdokument& d, const Dokumentzeile& z) {
+    return z.Material * z.Faktor_Material + z.Lager * z.Faktor_Lager + z.Fremd * z.Faktor_Fremd +
+           z.Maschinen * z.Faktor_Maschinen + d.stundensatz(z) * z.Lohn / 60.0 * z.Faktor_Lohn;
+}
+
+double einheitspreis(const Kalkulationsdokument& d, const Dokumentzeile& z) {
+    return std::floor(kostenpreis(d, z) * 100.0 + 0.5) / 100.0;
+}
+
+void zeile_berechnen(Kalkulationsdokument& d, int n) {
+    if (n < 1 || n > ZEILEN_HOECHSTZAHL) return;
+    Dokumentzeile& z = d.zeile(n);
+    switch (z.Zeilenart) {
+    case ZA_POSITION:
+        z.EP = einheitspreis(d, z);
+        z.GP = z.Menge * z.EP;
+        z.EK_Summe = z.Menge * z.Material;
+        break;
+    case ZA_ALTERNATIV:
+        z.EP = einheitspreis(d, z);
+        break;
+    case ZA_ZWISCHENSUMME: {
+        double gp = 0, ek = 0;
+        for (int j = n - 1; j > 0 && d.zeile(j).Zeilenart != ZA_ZWISCHENSUMME; --j) {
+            const Dokumentzeile& p = d.zeile(j);
+            if (p.Zeilenart != ZA_POSITION) continue;
+            gp += p.GP;
+            ek += p.EK_Summe;
+        }
+        z.GP = gp;
+        z.EK_Summe = ek;
+        break;
+    }
+    case ZA_MWST: {
+        const Dokumentzeile* v = vorige_zeile(d, n);
+        // A VAT line marked as taken out of the gross amount keeps that basis.
+        const double teil = z.Zeilen_Reserve1 == MWST_AUS_BRUTTO ? quotient(MWST_1, 100.0 + MWST_1) : MWST_1 / 100.0;
+        z.EP = z.GP = v ? v->GP * teil : 0.0;
+        z.EK_Summe = v ? v->EK_Summe * teil : 0.0;
+        break;
+    }
+    case ZA_ZUSCHLAG: {
+        const Dokumentzeile* v = vorige_zeile(d, n);
+        const double p = zahl_lesen(z.Zuschlag_Prozent);
+        z.GP = v ? v->GP * p / 100.0 : 0.0;
+        z.EK_Summe = v ? v->EK_Summe * p / 100.0 : 0.0;
+        break;
+    }
+    case ZA_SUMME: {
+        double gp = 0, ek = 0;
+        for (int j = 1; j <= n; ++j) {
+            const Dokumentzeile& p = d.zeile(j);
+            if (p.Zeilenart != ZA_POSITION && p.Zeilenart != ZA_MWST) continue;
+            gp += p.GP;
+            ek += p.EK_Summe;
+        }
+        z.EP = z.GP = gp;
+        z.EK_Summe = ek;
+        break;
+    }
+    case ZA_TITELSUMME:
+        titelsumme_berechnen(d, n);
+        break;
+    case ZA_TITELZUSAMMENSTELLUNG:
+        titelzusammenstellung_berechnen(d, n);
+        break;
+    default:
+        break;
+    }
+}
+
+void zeile_berechnen(int n) { zeile_berechnen(Dokument, n); }
+
+void position_berechnen(Kalkulationsdokument& d, int n, const QString& ep_text, int16_t art) {
+    if (n < 1 || n > ZEILEN_HOECHSTZAHL) return;
+    Dokumentzeile& z = d.zeile(n);
+    z.EP = ep_text.isEmpty() ? einheitspreis(d, z) : zahl_lesen(ep_text);
+    if (art == ZA_TEXT || art == ZA_POSITION) z.GP = z.Menge * z.EP;
+}
+
+void position_berechnen(int n, const QString& ep_text, int16_t art) { position_berechnen(Dokument, n, ep_text, art); }
+
+void dokumentsummen_berechnen(Kalkulationsdokument& d) {
+    Nettosumme = 0;
+    bool mwst_zeile = false;
+    double brutto = 0;
+    for (int j = 1; j <= d.Zeilenanzahl; ++j) {
+        Dokumentzeile& z = d.zeile(j);
+        if (z.Zeilenart == ZA_POSITION) {
+            z.GP = z.Menge * z.EP;
+            Nettosumme += z.GP;
+        } else if (z.Zeilenart == ZA_MWST) {
+            brutto = Nettosumme + z.GP;
+            mwst_zeile = true;
+        }
+    }
+    // Without a VAT line the gross total is the net total, never a value of an earlier document.
+    Bruttosumme = mwst_zeile ? brutto : Nettosumme;
+}
+
+void dokumentsummen_berechnen() {
+    dokumentsummen_berechnen(Dokument);
+    Anzeige.summen_zeigen();
+}
+
+void kostensummen_berechnen(const Kalkulationsdokument& d) {
+    Kostensummen k;
+    double lohn_ek_geld = 0, lohn_vk_geld = 0;
+    for (int j = 1; j <= d.Zeilenanzahl; ++j) {
+        const Dokumentzeile& z = d.zeile(j);
+        if (z.Zeilenart != ZA_POSITION) continue;
+        const double q = z.Menge;
+        k.Material_EK += q * z.Material;
+        k.Lohn_EK += q * z.Lohn;
+        k.Lager_EK += q * z.Lager;
+        k.Fremd_EK += q * z.Fremd;
+        k.Maschinen_EK += q * z.Maschinen;
+        k.Material_VK += q * z.Material * z.Faktor_Material;
+        k.Lohn_VK += q * z.Lohn * z.Faktor_Lohn;
+        k.Lager_VK += q * z.Lager * z.Faktor_Lager;
+        k.Fremd_VK += q * z.Fremd * z.Faktor_Fremd;
+        k.Maschinen_VK += q * z.Maschinen * z.Faktor_Maschinen;
+        lohn_ek_geld += q * lohn_geld(d, z);
+        lohn_vk_geld += q * lohn_geld(d, z) * z.Faktor_Lohn;
+    }
+    k.Material_Faktor = quotient(k.Material_VK, k.Material_EK);
+    k.Lohn_Faktor = quotient(k.Lohn_VK, k.Lohn_EK);
+    k.Lager_Faktor = quotient(k.Lager_VK, k.Lager_EK);
+    k.Fremd_Faktor = quotient(k.Fremd_VK, k.Fremd_EK);
+    k.Maschinen_Faktor = quotient(k.Maschinen_VK, k.Maschinen_EK);
+    // The totals are money: the wage minutes count at their lines' hourly rates.
+    k.EK_gesamt = k.Material_EK + k.Lager_EK + k.Fremd_EK + k.Maschinen_EK + lohn_ek_geld;
+    k.VK_gesamt = k.Material_VK + k.Lager_VK + k.Fremd_VK + k.Maschinen_VK + lohn_vk_geld;
+    k.Faktor_gesamt = quotient(k.VK_gesamt, k.EK_gesamt);
+    Kostensumme = k;
+}
+
+void kostensummen_berechnen() { kostensummen_berechnen(Dokument); }
+
+void kostenanteile_berechnen(const Kalkulationsdokument& d) {
+    Kostenanteile a;
+    for (int j = 1; j <= d.Zeilenanzahl; ++j) {
+        const Dokumentzeile& z = d.zeile(j);
+        if (z.Zeilenart != ZA_POSITION) continue;
+        const double q = z.Menge;
+        a.K += q * (z.Material + z.Lager + z.Fremd + z.Maschinen);
+        a.V += q * (z.Material * z.Faktor_Material + z.Lager * z.Faktor_Lager + z.Fremd * z.Faktor_Fremd +
+                    z.Maschinen * z.Faktor_Maschinen);
+        a.W += q * z.Lohn;
+        a.WV += q * z.Lohn * z.Faktor_Lohn;
+        a.WG += q * lohn_geld(d, z);
+        a.WVG += q * lohn_geld(d, z) * z.Faktor_Lohn;
+    }
+    const double kosten = a.K + a.WG, verkauf = a.V + a.WVG;
+    a.kosten_prozent = prozent(kosten, verkauf);
+    a.zuschlag_prozent = prozent(verkauf - kosten, verkauf);
+    a.material_prozent = prozent(a.K, kosten);
+    a.material_vk_prozent = prozent(a.V, verkauf);
+    a.lohn_prozent = prozent(a.WG, kosten);
+    a.lohn_vk_prozent = prozent(a.WVG, verkauf);
+    Kostenanteil = a;
+}
+
+void kostenanteile_berechnen() { kostenanteile_berechnen(Dokument); }
+
+void dokument_berechnen(Kalkulationsdokument& d) {
+    const int anzahl = d.Zeilenanzahl;
+    for (int n = 1; n <= anzahl; ++n) zeile_berechnen(d, n);
+    dokumentsummen_berechnen(d);
+    kostensummen_berechnen(d);
+    kostenanteile_berechnen(d);
+}
+
+void dokument_berechnen() {
+    dokument_berechnen(Dokument);
+    Anzeige.summen_zeigen();
+    Anzeige.arbeitsblatt_auffrischen();
+}
+
+Anzeigetexte dokumentsummen_texte() {
+    return {{QStringLiteral("Label14"), betrag_formatieren(Nettosumme, 0, -1, -1, 2)},
+            {QStringLiteral("Label17"), betrag_formatieren(Bruttosumme, 0, -1, -1, 2)}};
+}
+
+Anzeigetexte kostensummen_texte() {
+    const Kostensummen& k = Kostensumme;
+    struct Reihe {
+        const char *ek, *faktor, *zuschlag, *vk;
+        double e, v, f;
+        bool euro;
+    };
+    const Reihe reihen[] = {
+        {"Label39", "label41", "Label84", "Label43", k.Material_EK, k.Material_VK, k.Material_Faktor, true},
+        {"Label67", "label42", "Label89", "Label70", k.Lager_EK, k.Lager_VK, k.Lager_Faktor, true},
+        {"Label68", "label76", "Label90", "Label71", k.Fremd_EK, k.Fremd_VK, k.Fremd_Faktor, true},
+        {"Label69", "label77", "Label91", "Label72", k.Maschinen_EK, k.Maschinen_VK, k.Maschinen_Faktor, true},
+        {"Label40", "label78", "Label92", "Label44", k.Lohn_EK, k.Lohn_VK, k.Lohn_Faktor, false},
+    };
+    Anzeigetexte t;
+    for (const Reihe& r : reihen) {
+        t.append({QString::fromLatin1(r.ek), betrag(r.e, r.euro)});
+        t.append({QString::fromLatin1(r.faktor), r.e != 0 ? faktor_text(r.f) : QString()});
+        t.append({QString::fromLatin1(r.zuschlag), betrag(r.v - r.e, r.euro)});
+        t.append({QString::fromLatin1(r.vk), betrag(r.v, r.euro)});
+    }
+    t.append({QStringLiteral("Label46"), betrag(k.EK_gesamt, true)});
+    t.append({QStringLiteral("Label48"), betrag_formatieren(k.Faktor_gesamt, 0, 0, 0, 2)});
+    t.append({QStringLiteral("Label79"), betrag(k.VK_gesamt - k.EK_gesamt, true)});
+    t.append({QStringLiteral("Label47"), betrag(k.VK_gesamt, true)});
+    return t;
+}
+
+Anzeigetexte kostenanteile_texte() {
+    const Kostenanteile& a = Kostenanteil;
+    const double kosten = a.K + a.WG, verkauf = a.V + a.WVG;
+    return {{QStringLiteral("Label10"), betrag(kosten, true)},
+            {QStringLiteral("Label16"), betrag(verkauf - kosten, true)},
+            {QStringLiteral("Label23"), betrag(verkauf, true)},
+            {QStringLiteral("Label7"), prozent_text(a.kosten_prozent)},
+            {QStringLiteral("Label13"), prozent_text(a.zuschlag_prozent)},
+            {QStringLiteral("Label21"), prozent_text(prozent(verkauf, verkauf))},
+            {QStringLiteral("Label4"), betrag(a.K, true)},
+            {QStringLiteral("Label9"), betrag(a.V - a.K, true)},
+            {QStringLiteral("Label18"), betrag(a.V, true)},
+            {QStringLiteral("Label6"), prozent_text(a.material_prozent)},
+            {QStringLiteral("Label20"), prozent_text(a.material_vk_prozent)},
+            {QStringLiteral("Label5"), betrag(a.W, false)},
+            {QStringLiteral("Label11"), betrag(a.WV - a.W, false)},
+            {QStringLiteral("Label19"), betrag(a.WV, false)},
+            {QStringLiteral("Label8"), prozent_text(a.lohn_prozent)},
+            {QStringLiteral("Label22"), prozent_text(a.lohn_vk_prozent)}};
+}
+
+Anzeigetexte positionskosten_texte(const Kalkulationsdokument& d, int n) {
+    if (n < 1 || n > ZEILEN_HOECHSTZAHL) return {};
+    const Dokumentzeile& z = d.zeile(n);
+    const double geld = lohn_geld(d, z);
+    const double produkte = z.Material * z.Faktor_Material + z.Lager * z.Faktor_Lager + z.Fremd * z.Faktor_Fremd +
+                            z.Maschinen * z.Faktor_Maschinen;
+    return {{QStringLiteral("Label35"), betrag(z.Material * z.Faktor_Material, true)},
+            {QStringLiteral("Label59"), betrag(z.Lager * z.Faktor_Lager, true)},
+            {QStringLiteral("Label60"), betrag(z.Fremd * z.Faktor_Fremd, true)},
+            {QStringLiteral("Label61"), betrag(z.Maschinen * z.Faktor_Maschinen, true)},
+            {QStringLiteral("Label36"), betrag(z.Lohn * z.Faktor_Lohn, false)},
+            {QStringLiteral("Label31"), betrag(z.Material + z.Lager + z.Fremd + z.Maschinen + geld, true)},
+            {QStringLiteral("Label32"), betrag(produkte + geld * z.Faktor_Lohn, true)}};
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The pricing of a calculation document: the unit price of a position from its five cost
+// kinds, factors and wage minutes priced at the document's hourly rates; subtotals, VAT
+// lines, surcharges, running totals, title sums and title summaries; the net and gross
+// totals; the document-wide cost sums and the contribution margins of the calculation
+// overview. Money totals count a labour line's minutes at its hourly rate; cells that
+// show labour alone stay in minutes. A percentage whose divisor is 0 is an empty cell.
+#include "calculation/worksheet/kalkulationsdokument.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+struct Titelsumme {
+    int16_t Abgeschlossen = 0;
+    QString Titeltext;
+    int16_t Nummer = 0;
+    double Material_Summe = 0, Material_Faktor = 0, Material_bewertet = 0;
+    double Lohn_Summe = 0, Lohn_Faktor = 0, Lohn_bewertet = 0;
+    double Lager_Summe = 0, Lager_Faktor = 0, Lager_bewertet = 0;
+    double Fremd_Summe = 0, Fremd_Faktor = 0, Fremd_bewertet = 0;
+    double Maschinen_Summe = 0, Maschinen_Faktor = 0, Maschinen_bewertet = 0;
+    double GP = 0;
+};
+
+struct Kostensummen {
+    double Material_EK = 0, Lohn_EK = 0, Material_VK = 0, Lohn_VK = 0, Material_Faktor = 0, Lohn_Faktor = 0;
+    double EK_gesamt = 0, VK_gesamt = 0, Faktor_gesamt = 0;
+    double Lager_EK = 0, Lager_VK = 0, Fremd_EK = 0, Fremd_VK = 0, Maschinen_EK = 0, Maschinen_VK = 0;
+    double Lager_Faktor = 0, Fremd_Faktor = 0, Maschinen_Faktor = 0;
+};
+
+// The contribution-margin table ("Deckungsbeitragsrechnung"): K and V the cost and sale
+// of material, storage, bought-in services and machines; W and WV the labour in minutes;
+// WG and WVG the same labour as money. Percentages are empty where their divisor is 0.
+struct Kostenanteile {
+    double K = 0, V = 0, W = 0, WV = 0, WG = 0, WVG = 0;
+    std::optional<double> kosten_prozent;     // Label7
+    std::optional<double> zuschlag_prozent;   // Label13
+    std::optional<double> material_prozent;   // Label6
+    std::optional<double> material_vk_prozent;  // Label20
+    std::optional<double> lohn_prozent;       // Label8
+    std::optional<double> lohn_vk_prozent;    // Label22
+};
+
+// What the last walk left: the title list, the index of the last title met, the totals.
+inline std::array<Titelsumme, TITEL_LETZTER + 1> Titelliste;
+inline int16_t Titelanzahl = 0;
+inline double Nettosumme = 0;
+inline double Bruttosumme = 0;
+inline Kostensummen Kostensumme;
+inline Kostenanteile Kostenanteil;
+
+// Material × factor + storage × factor + bought-in × factor + machines × factor + hourly
+// rate × wage minutes / 60 × wage factor; rounded to cents by Int(x × 100 + 0.5) / 100.
+double kostenpreis(const Kalkulationsdokument& d, const Dokumentzeile& z);
+double einheitspreis(const Kalkulationsdokument& d, const Dokumentzeile& z);
+
+// One line by its kind, with the lines above already priced.
+void zeile_berechnen(Kalkulationsdokument& d, int n);
+void zeile_berechnen(int n);
+// EP from the typed price (its number) or, when empty, from the costs; GP for kinds 0 and 1.
+void position_berechnen(Kalkulationsdokument& d, int n, const QString& ep_text, int16_t art);
+void position_berechnen(int n, const QString& ep_text, int16_t art);
+// Nettosumme and Bruttosumme (the net of the positions above the last VAT line plus that
+// VAT; without a VAT line the net total).
+void dokumentsummen_berechnen(Kalkulationsdokument& d);
+void dokumentsummen_berechnen();
+void kostensummen_berechnen(const Kalkulationsdokument& d);
+void kostensummen_berechnen();
+void kostenanteile_berechnen(const Kalkulationsdokument& d);
+void kostenanteile_berechnen();
+// Every line in ascending order, then the totals, the cost sums and the cost shares; the
+// windows are told to show them.
+void dokument_berechnen(Kalkulationsdokument& d);
+void dokument_berechnen();
+
+// The texts of the labels that show the results, as (object name, text): the worksheet's
+// totals (Label14, Label17), the overview Form101's cost table and contribution-margin
+// table, the position dialog Form103's cost labels for line n.
+using Anzeigetexte = QList<QPair<QString, QString>>;
+Anzeigetexte dokumentsummen_texte();
+Anzeigetexte kostensummen_texte();
+Anzeigetexte kostenanteile_texte();
+Anzeigetexte positionskosten_texte(const Kalkulationsdokument& d, int n);

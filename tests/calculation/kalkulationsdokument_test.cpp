@@ -1,0 +1,199 @@
+// The document's line operations: clearing, inserting, appending and changing lines, the
+// limit of 5000 lines and of 999 titles, and what a new document keeps.
+#include "kalkulationstest.h"
+
+#include "platform/laufzeit.h"
+
+#include <QDate>
+
+namespace {
+
+class DokumentTest : public KalkulationsTest {};
+
+Dokumentzeile benannt(const QString& text) {
+    Dokumentzeile z = position(1, 1, 1);
+    z.Langtext = text;
+    return z;
+}
+
+std::vector<QString> texte(int von, int bis) {
+    std::vector<QString> t;
+    for (int n = von; n <= bis; ++n) t.push_back(Dokument.zeile(n).Langtext);
+    return t;
+}
+
+}  // namespace
+
+TEST_F(DokumentTest, EinfuegenInnerhalbUndHinterDemEnde) {
+    dokument_fuellen({benannt("a"), benannt("b"), benannt("c"), benannt("d"), benannt("e")});
+    Vorbereitete_Zeile = benannt("neu");
+    ASSERT_TRUE(zeile_einfuegen(3));
+    EXPECT_EQ(Dokument.Zeilenanzahl, 6);
+    EXPECT_EQ(texte(1, 6), (std::vector<QString>{"a", "b", "neu", "c", "d", "e"}));
+    EXPECT_EQ(Dokument_gespeichert, 0);
+
+    // Beyond the end: the new line at its row, the document reaching one row further; the
+    // slots taken in hold nothing of lines that stood there once.
+    dokument_fuellen({benannt("a"), benannt("b"), benannt("c"), benannt("d"), benannt("e")});
+    Dokument.zeile(7).Kurztext = QStringLiteral("alter Kurztext");
+    Dokument.zeile(7).Mengeneinheit = QStringLiteral("kg");
+    Dokument.zeile(7).Textwahl = -1;
+    Dokument.zeile(8).Kurztext = QStringLiteral("bleibt ausserhalb");
+    ASSERT_TRUE(zeile_einfuegen(6));
+    EXPECT_EQ(Dokument.Zeilenanzahl, 7);
+    EXPECT_EQ(Dokument.zeile(6).Langtext, QStringLiteral("neu"));
+    EXPECT_EQ(Dokument.zeile(7), Dokumentzeile{});
+
+    dokument_fuellen({benannt("a")});
+    Dokument.zeile(2).Kurztext = QStringLiteral("Lücke");
+    ASSERT_TRUE(zeile_einfuegen(4));
+    EXPECT_EQ(Dokument.Zeilenanzahl, 5);
+    EXPECT_EQ(Dokument.zeile(2), Dokumentzeile{});
+    EXPECT_EQ(Dokument.zeile(4).Langtext, QStringLiteral("neu"));
+
+    // Row 0 is the spare slot: nothing goes there.
+    EXPECT_FALSE(zeile_einfuegen(0));
+    EXPECT_EQ(Dokument.Zeilenanzahl, 5);
+}
+
+TEST_F(DokumentTest, FuenftausendZeilenUndNichtMehr) {
+    Eingabefelder felder;
+    felder.Text1[2] = QStringLiteral("1");
+    for (int i = 0; i < ZEILEN_HOECHSTZAHL; ++i) ASSERT_TRUE(zeile_anhaengen(felder));
+    EXPECT_EQ(Dokument.Zeilenanzahl, 5000);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_FALSE(zeile_anhaengen(felder));
+    Vorbereitete_Zeile = benannt("x");
+    EXPECT_FALSE(zeile_einfuegen(3));
+    EXPECT_EQ(Dokument.Zeilenanzahl, 5000);
+    EXPECT_EQ(Dokument.zeile(3).Langtext, QString());
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Es ist leider das Maximum erreicht ! : 5000 Zeilen !"));
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Maximum"));
+    EXPECT_EQ(meldungen_.meldungen()[0].stil, 16);
+
+    // The last row beyond the end of a shorter document: the document ends there.
+    dokument_fuellen({benannt("a")});
+    ASSERT_TRUE(zeile_einfuegen(5000));
+    EXPECT_EQ(Dokument.Zeilenanzahl, 5000);
+    EXPECT_EQ(Dokument.zeile(5000).Langtext, QStringLiteral("x"));
+}
+
+TEST_F(DokumentTest, AnhaengenUndAendernAusDenEingabefeldern) {
+    Eingabefelder f;
+    f.Text1[15] = QStringLiteral("ART-1");
+    f.Text1[2] = QStringLiteral("2.5");
+    f.Text1[3] = QStringLiteral("Kabel NYM\r\n3 x 1,5");
+    f.Text1[5] = QStringLiteral("4");
+    f.Text1[6] = QStringLiteral("1.5");
+    f.Text1[13] = QStringLiteral("6");  // 6 minutes at rate 1 (80) = 8
+    f.Text1[14] = QStringLiteral("1");
+    f.Text1[0] = QStringLiteral("1500");  // no title of the list
+    f.Text1[1] = QStringLiteral("1.)");
+    f.Combo3 = 1;
+    f.Combo4 = QStringLiteral("m");
+    f.Text18 = QStringLiteral("L-77");
+    Neue_Zeilenart = ZA_POSITION;
+    ASSERT_TRUE(zeile_anhaengen(f));
+    const Dokumentzeile& z = Dokument.zeile(1);
+    EXPECT_EQ(z.Artikelnummer, QStringLiteral("ART-1"));
+    EXPECT_EQ(z.Langtext, QStringLiteral("Kabel NYM\r\n3 x 1,5"));
+    EXPECT_EQ(z.Mengeneinheit, QStringLiteral("m"));
+    EXPECT_EQ(z.Lieferantenartikelnummer, QStringLiteral("L-77"));
+    EXPECT_EQ(z.Position, QStringLiteral("1.)"));
+    EXPECT_EQ(z.Titel, 0);
+    EXPECT_EQ(z.Satzindex, 1);
+    EXPECT_DOUBLE_EQ(z.EP, 14);
+    EXPECT_DOUBLE_EQ(z.GP, 35);
+    EXPECT_DOUBLE_EQ(Nettosumme, 35);
+
+    // A typed price stands on a line the pricing leaves alone; the short text is edited
+    // when the line shows it.
+    f.Text1[4] = QStringLiteral("20");
+    f.Text1[0] = QStringLiteral("3");
+    Dokument.zeile(1).Textwahl = -1;
+    Neue_Zeilenart = ZA_TEXT;
+    ASSERT_TRUE(zeile_aendern(1, f));
+    EXPECT_EQ(Dokument.zeile(1).Zeilenart, ZA_TEXT);
+    EXPECT_EQ(Nettosumme, 0);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 20);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 50);
+    EXPECT_EQ(Dokument.zeile(1).Titel, 3);
+    EXPECT_EQ(Dokument.zeile(1).Kurztext, QStringLiteral("Kabel NYM\r\n3 x 1,5"));
+    EXPECT_FALSE(zeile_aendern(2, f));
+}
+
+TEST_F(DokumentTest, LeerenUndNeuesDokument) {
+    Dokumentzeile z = benannt("Text");
+    z.Mengeneinheit = QStringLiteral("Stück");
+    z.Kurztext = QStringLiteral("kurz");
+    z.Zeilenart = ZA_SUMME;
+    z.Titel = 4;
+    zeile_leeren(z);
+    EXPECT_EQ(z.Zeilenart, ZA_POSITION);
+    EXPECT_EQ(z.Mengeneinheit, QStringLiteral("Stück"));
+    EXPECT_EQ(z.Kurztext, QStringLiteral("kurz"));
+    EXPECT_EQ(z.Langtext, QString());
+    EXPECT_EQ(z.Titel, 0);
+    EXPECT_EQ(z.Menge, 0);
+
+    Dokumentkopf& k = Dokument.Kopf;
+    k = {QStringLiteral("Herrn"), QStringLiteral("Maier"), QStringLiteral("Bau"), QStringLiteral("Weg 1"),
+         QStringLiteral("12345"), QStringLiteral("Ort"), QStringLiteral("K1"), QStringLiteral("4711"),
+         QStringLiteral("0815"), -1, 40000, QStringLiteral("Objekt"), QStringLiteral("Projekt"),
+         QStringLiteral("P1"), QStringLiteral("Projektname"), QStringLiteral("10000"), QStringLiteral("8400"),
+         QStringLiteral("MAIER"), 7};
+    Dokument.Dokumentart_Index = 5;
+    dokument_fuellen({benannt("a"), benannt("b")});
+    Dokument.zeile(0) = benannt("versteckt");
+    dokument_leeren();
+    // A new document takes nothing of the previous customer.
+    Dokumentkopf erwartet;
+    erwartet.Kopf_Reserve = 7;
+    erwartet.Datum = double(tagnummer(QDate::currentDate()));
+    EXPECT_EQ(k.Name, QString());
+    EXPECT_EQ(k.Objekt, QString());
+    EXPECT_EQ(k.Projekt, QString());
+    EXPECT_EQ(k.Forderungskonto, QString());
+    EXPECT_EQ(k.Erloeskonto, QString());
+    EXPECT_EQ(k.Adressschluessel, QString());
+    EXPECT_EQ(k.Fax_drucken, 0);
+    EXPECT_EQ(k.Datum, erwartet.Datum);
+    EXPECT_EQ(k.Kopf_Reserve, 7);
+    EXPECT_EQ(Dokument.Dokumentart_Index, 5);
+    EXPECT_EQ(Dokument.Zeilenanzahl, 0);
+    EXPECT_EQ(Dokument.zeile(1).Langtext, QString());
+    EXPECT_EQ(Dokument.zeile(0), Dokumentzeile{});
+    EXPECT_DOUBLE_EQ(Dokument.Stundensaetze[1], 80);
+}
+
+TEST_F(DokumentTest, SonderzeilenUndHoechstens999Titel) {
+    dokument_fuellen({position(1, 10, 1), position(1, 20, 1)});
+    dokument_berechnen();
+    Aktuelle_Zeile = 2;
+    int gezeigt = 0;
+    Anzeige.zeile_zeigen = [&gezeigt](int) { ++gezeigt; };
+    ASSERT_TRUE(sonderzeile_einfuegen(ZA_TITELKOPF, QStringLiteral("Dach")));
+    EXPECT_EQ(Dokument.Zeilenanzahl, 3);
+    EXPECT_EQ(Dokument.zeile(2).Zeilenart, ZA_TITELKOPF);
+    EXPECT_EQ(Dokument.zeile(2).Langtext, QStringLiteral("Dach"));
+    EXPECT_EQ(Dokument.zeile(2).GP, 0);
+    EXPECT_EQ(Dokument.zeile(3).Material, 20);
+    EXPECT_DOUBLE_EQ(Nettosumme, 30);
+    EXPECT_GT(gezeigt, 0);
+
+    std::vector<Dokumentzeile> zeilen(TITEL_LETZTER, zeile_der_art(ZA_TITELKOPF, QStringLiteral("T")));
+    dokument_fuellen(zeilen);
+    Aktuelle_Zeile = 1;
+    EXPECT_FALSE(sonderzeile_einfuegen(ZA_TITELKOPF, QStringLiteral("einer zu viel")));
+    EXPECT_EQ(Dokument.Zeilenanzahl, TITEL_LETZTER);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Es ist leider das Maximum erreicht ! : 999 Titel !"));
+    EXPECT_TRUE(sonderzeile_einfuegen(ZA_SUMME, QString()));
+
+    // A VAT line is net-based whatever the spare line held before.
+    Vorbereitete_Zeile.Zeilen_Reserve1 = MWST_AUS_BRUTTO;
+    ASSERT_TRUE(sonderzeile_einfuegen(ZA_MWST, QString()));
+    EXPECT_EQ(Dokument.zeile(1).Zeilenart, ZA_MWST);
+    EXPECT_EQ(Dokument.zeile(1).Zeilen_Reserve1, 0);
+}

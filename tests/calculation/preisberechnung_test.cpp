@@ -1,0 +1,284 @@
+// The pricing of documents against sums worked out by hand: every line kind, titles,
+// VAT from the net and from the gross amount, wage minutes at the hourly rates, the cost
+// sums and the contribution margins.
+#include "kalkulationstest.h"
+
+#include "foundation/einstellungswerte.h"
+#include "foundation/globale.h"
+
+namespace {
+
+class PreisTest : public KalkulationsTest {};
+
+QString text_von(const Anzeigetexte& texte, const char* label) {
+    for (const auto& [name, text] : texte)
+        if (name == QLatin1String(label)) return text;
+    ADD_FAILURE() << "no label " << label;
+    return {};
+}
+
+}  // namespace
+
+TEST_F(PreisTest, DerEinheitspreisAusAllenKostenartenUndDemLohnZumStundensatz) {
+    Dokumentzeile z;
+    z.Material = 10;
+    z.Faktor_Material = 1.5;   // 15
+    z.Lager = 2;
+    z.Faktor_Lager = 1.25;     // 2.5
+    z.Fremd = 4;
+    z.Faktor_Fremd = 1.1;      // 4.4
+    z.Maschinen = 3;
+    z.Faktor_Maschinen = 2;    // 6
+    z.Lohn = 45;               // 45 minutes at 80 per hour = 60
+    z.Satzindex = 1;
+    z.Faktor_Lohn = 1.2;       // 72
+    EXPECT_DOUBLE_EQ(kostenpreis(Dokument, z), 99.9);
+    EXPECT_DOUBLE_EQ(einheitspreis(Dokument, z), 99.9);
+
+    // Cents rounded half up, from the costs only.
+    for (const auto& [material, erwartet] : {std::pair{0.125, 0.13}, {0.124, 0.12}, {0.005, 0.01}, {-0.125, -0.12}}) {
+        Dokumentzeile c;
+        c.Material = material;
+        c.Faktor_Material = 1;
+        EXPECT_DOUBLE_EQ(einheitspreis(Dokument, c), erwartet) << material;
+    }
+}
+
+TEST_F(PreisTest, ZwischensummenSummeMehrwertsteuerUndZuschlag) {
+    auto p = [](double gp) { return position(1, gp, 1); };
+    Dokumentzeile zuschlag = zeile_der_art(ZA_ZUSCHLAG);
+    zuschlag.Zuschlag_Prozent = QStringLiteral("10 %");
+    Dokumentzeile alternativ = position(3, 7, 1);
+    alternativ.Zeilenart = ZA_ALTERNATIV;
+    alternativ.GP = 999;  // an alternative keeps what it had and adds to nothing
+    dokument_fuellen({p(10), p(20), p(30), zeile_der_art(ZA_ZWISCHENSUMME),    // 1..4
+                      p(5), p(5), zeile_der_art(ZA_ZWISCHENSUMME),              // 5..7
+                      zeile_der_art(ZA_ZWISCHENSUMME),                          // 8: nothing since 7
+                      alternativ,                                               // 9
+                      zeile_der_art(ZA_MWST),                                   // 10: on line 9's GP
+                      p(200), zuschlag,                                         // 11, 12
+                      zeile_der_art(ZA_SUMME)});                                // 13
+    dokument_berechnen();
+    const auto& d = Dokument;
+    EXPECT_DOUBLE_EQ(d.zeile(4).GP, 60);
+    EXPECT_DOUBLE_EQ(d.zeile(4).EK_Summe, 60);
+    EXPECT_DOUBLE_EQ(d.zeile(7).GP, 10);
+    EXPECT_DOUBLE_EQ(d.zeile(8).GP, 0);
+    EXPECT_DOUBLE_EQ(d.zeile(9).EP, 7);
+    EXPECT_DOUBLE_EQ(d.zeile(9).GP, 999);
+    EXPECT_DOUBLE_EQ(d.zeile(10).GP, 999 * 0.15);
+    EXPECT_DOUBLE_EQ(d.zeile(12).GP, 20);
+    EXPECT_DOUBLE_EQ(d.zeile(12).EK_Summe, 20);
+    // Positions and VAT lines up to here; subtotals, the alternative and the surcharge do not count.
+    EXPECT_DOUBLE_EQ(d.zeile(13).GP, 270 + 999 * 0.15);
+    EXPECT_DOUBLE_EQ(d.zeile(13).EP, d.zeile(13).GP);
+    EXPECT_DOUBLE_EQ(Nettosumme, 270);
+    // The gross total is the net above the last VAT line plus that VAT.
+    EXPECT_DOUBLE_EQ(Bruttosumme, 70 + 999 * 0.15);
+}
+
+TEST_F(PreisTest, MehrwertsteuerAusNettoUndAusBruttoBleibtBeimNeuberechnen) {
+    Dokumentzeile brutto = zeile_der_art(ZA_MWST);
+    brutto.Zeilen_Reserve1 = MWST_AUS_BRUTTO;
+    dokument_fuellen({position(1, 100, 1), zeile_der_art(ZA_ZWISCHENSUMME), zeile_der_art(ZA_MWST),
+                      zeile_der_art(ZA_SUMME), position(1, 115, 1), brutto});
+    for (int runde = 0; runde < 3; ++runde) {
+        dokument_berechnen();
+        EXPECT_DOUBLE_EQ(Dokument.zeile(3).GP, 15);
+        EXPECT_DOUBLE_EQ(Dokument.zeile(3).EP, 15);
+        EXPECT_DOUBLE_EQ(Dokument.zeile(4).GP, 115);
+        // 115 gross at 15 % holds 15.00 VAT, however often the document is priced again.
+        EXPECT_NEAR(Dokument.zeile(6).GP, 15, 1e-9);
+    }
+}
+
+TEST_F(PreisTest, OhneMehrwertsteuerzeileIstBruttoGleichNetto) {
+    dokument_fuellen({position(2, 50, 1), zeile_der_art(ZA_MWST)});
+    dokument_berechnen();
+    EXPECT_DOUBLE_EQ(Bruttosumme, 115);
+    // The next document has no VAT line: nothing of the one before stays.
+    dokument_fuellen({position(1, 40, 1)});
+    dokument_berechnen();
+    EXPECT_DOUBLE_EQ(Nettosumme, 40);
+    EXPECT_DOUBLE_EQ(Bruttosumme, 40);
+}
+
+TEST_F(PreisTest, TitelsummenUndTitelzusammenstellung) {
+    Dokumentzeile lohn = position(2, 0, 0);
+    lohn.Lohn = 30;  // 30 minutes at 80 = 40 per unit, factor 1.5
+    lohn.Satzindex = 1;
+    lohn.Faktor_Lohn = 1.5;
+    Dokumentzeile zusammen1 = zeile_der_art(ZA_TITELZUSAMMENSTELLUNG);
+    zusammen1.Titel = 1;
+    Dokumentzeile zusammen2 = zusammen1;
+    zusammen2.Titel = 2;
+    dokument_fuellen({zeile_der_art(ZA_TITELKOPF, QStringLiteral("Rohbau")),  // 1
+                      position(1, 80, 1.25), position(1, 40, 1.25),           // 2, 3: GP 100 and 50
+                      zeile_der_art(ZA_TITELSUMME),                           // 4
+                      zeile_der_art(ZA_TITELKOPF, QStringLiteral("Elektro")),  // 5
+                      lohn, zeile_der_art(ZA_TITELSUMME),                     // 6, 7
+                      zusammen1, zusammen2});                                 // 8, 9
+    dokument_berechnen();
+    const Dokumentzeile& t1 = Dokument.zeile(4);
+    EXPECT_DOUBLE_EQ(t1.GP, 150);
+    EXPECT_DOUBLE_EQ(t1.EP, 150);
+    EXPECT_DOUBLE_EQ(t1.Material, 120);
+    EXPECT_DOUBLE_EQ(t1.Faktor_Material, 1.25);
+    EXPECT_DOUBLE_EQ(t1.EK_Summe, 120);
+    // Empty cost kinds give factor 0, not a division by zero.
+    EXPECT_EQ(t1.Faktor_Lager, 0);
+    EXPECT_EQ(t1.Faktor_Lohn, 0);
+    const Dokumentzeile& t2 = Dokument.zeile(7);
+    EXPECT_DOUBLE_EQ(t2.Lohn, 80);  // wage money: 2 × 30 min at 80 per hour
+    EXPECT_DOUBLE_EQ(t2.Faktor_Lohn, 1.5);
+    EXPECT_DOUBLE_EQ(t2.GP, 120);
+    EXPECT_EQ(Dokument.zeile(8).Langtext, QStringLiteral("Rohbau"));
+    EXPECT_DOUBLE_EQ(Dokument.zeile(8).GP, 150);
+    EXPECT_EQ(Dokument.zeile(9).Langtext, QStringLiteral("Elektro"));
+    EXPECT_DOUBLE_EQ(Dokument.zeile(9).GP, 120);
+    EXPECT_DOUBLE_EQ(Titelliste[2].Lohn_Summe, 80);
+    EXPECT_EQ(Titelanzahl, 2);
+
+    // Title sums before the first head go into entry 0; priced again and again, the
+    // summary stays what it is.
+    Dokument.zeile(1) = position(1, 10, 1);
+    Dokument.zeile(2) = zeile_der_art(ZA_TITELSUMME);  // 10
+    Dokument.zeile(8).Titel = 0;                        // with line 4: 10 + 50
+    for (int runde = 0; runde < 3; ++runde) {
+        dokument_berechnen();
+        EXPECT_DOUBLE_EQ(Dokument.zeile(8).GP, 60);
+    }
+}
+
+TEST_F(PreisTest, TitelnummernAusserhalbDerTitellisteSindKeinTitel) {
+    Dokumentzeile zusammen = zeile_der_art(ZA_TITELZUSAMMENSTELLUNG);
+    zusammen.Titel = 1500;
+    Dokumentzeile negativ = zusammen;
+    negativ.Titel = -3;
+    std::vector<Dokumentzeile> zeilen;
+    // 1001 title heads, each with its sum: the heads beyond the list's last entry add to it.
+    for (int t = 0; t < 1001; ++t) {
+        zeilen.push_back(zeile_der_art(ZA_TITELKOPF, QStringLiteral("T%1").arg(t + 1)));
+        zeilen.push_back(position(1, 1, 1));
+        zeilen.push_back(zeile_der_art(ZA_TITELSUMME));
+    }
+    zeilen.push_back(zusammen);
+    zeilen.push_back(negativ);
+    dokument_fuellen(zeilen);
+    dokument_berechnen();
+    EXPECT_EQ(Titelanzahl, TITEL_LETZTER);
+    EXPECT_DOUBLE_EQ(Titelliste[999].GP, 3);
+    EXPECT_EQ(Titelliste[999].Titeltext, QStringLiteral("T999"));
+    const int n = Dokument.Zeilenanzahl;
+    EXPECT_EQ(Dokument.zeile(n - 1).GP, 0);
+    EXPECT_EQ(Dokument.zeile(n).GP, 0);
+}
+
+TEST_F(PreisTest, ZeileNullGehoertZuKeinerSumme) {
+    // Line 0 is never shown: a priced position there must not reach any total.
+    Dokument.zeile(0) = position(1, 1000, 1);
+    Dokument.zeile(0).GP = 1000;
+    Dokument.zeile(0).EK_Summe = 1000;
+    Dokumentzeile zusammen = zeile_der_art(ZA_TITELZUSAMMENSTELLUNG);
+    Dokument.zeile(0).Zeilenart = ZA_POSITION;
+    dokument_fuellen({zeile_der_art(ZA_MWST), zeile_der_art(ZA_ZUSCHLAG), position(1, 10, 1),
+                      zeile_der_art(ZA_SUMME), zeile_der_art(ZA_TITELSUMME), zusammen});
+    Dokument.zeile(2).Zuschlag_Prozent = QStringLiteral("50");
+    dokument_berechnen();
+    EXPECT_EQ(Dokument.zeile(1).GP, 0);
+    EXPECT_EQ(Dokument.zeile(2).GP, 0);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(4).GP, 10);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(5).GP, 10);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(6).GP, 10);
+    EXPECT_DOUBLE_EQ(Nettosumme, 10);
+    EXPECT_DOUBLE_EQ(Kostensumme.Material_EK, 10);
+}
+
+TEST_F(PreisTest, KostensummenRechnenDenLohnInGeldUndZeigenIhnInMinuten) {
+    Dokumentzeile a = position(2, 10, 1.5);  // material 20, sale 30
+    a.Lohn = 30;                             // 60 minutes in all, at 80: 80 money, factor 1.2: 96
+    a.Satzindex = 1;
+    a.Faktor_Lohn = 1.2;
+    a.Lager = 5;                             // 10, factor 2: 20
+    a.Faktor_Lager = 2;
+    Dokumentzeile b = position(1, 0, 0);
+    b.Lohn = 60;                             // 60 minutes at 45: 45 money, factor 1: 45
+    b.Satzindex = 2;
+    b.Faktor_Lohn = 1;
+    Dokumentzeile alternativ = a;
+    alternativ.Zeilenart = ZA_ALTERNATIV;    // counts nowhere
+    dokument_fuellen({a, b, alternativ});
+    dokument_berechnen();
+    const Kostensummen& k = Kostensumme;
+    EXPECT_DOUBLE_EQ(k.Material_EK, 20);
+    EXPECT_DOUBLE_EQ(k.Material_VK, 30);
+    EXPECT_DOUBLE_EQ(k.Material_Faktor, 1.5);
+    EXPECT_DOUBLE_EQ(k.Lager_EK, 10);
+    EXPECT_DOUBLE_EQ(k.Lager_VK, 20);
+    EXPECT_DOUBLE_EQ(k.Lohn_EK, 120);   // minutes
+    EXPECT_DOUBLE_EQ(k.Lohn_VK, 132);   // minutes × factor
+    EXPECT_DOUBLE_EQ(k.EK_gesamt, 20 + 10 + 80 + 45);
+    EXPECT_DOUBLE_EQ(k.VK_gesamt, 30 + 20 + 96 + 45);
+    EXPECT_DOUBLE_EQ(k.Faktor_gesamt, 191.0 / 155.0);
+
+    const Kostenanteile& t = Kostenanteil;
+    EXPECT_DOUBLE_EQ(t.K, 30);
+    EXPECT_DOUBLE_EQ(t.V, 50);
+    EXPECT_DOUBLE_EQ(t.W, 120);
+    EXPECT_DOUBLE_EQ(t.WV, 132);
+    EXPECT_DOUBLE_EQ(*t.kosten_prozent, 155.0 / 191.0 * 100);
+    EXPECT_DOUBLE_EQ(*t.zuschlag_prozent, 36.0 / 191.0 * 100);
+    EXPECT_DOUBLE_EQ(*t.material_prozent, 30.0 / 155.0 * 100);
+    EXPECT_DOUBLE_EQ(*t.lohn_prozent, 125.0 / 155.0 * 100);
+    EXPECT_DOUBLE_EQ(*t.material_vk_prozent, 50.0 / 191.0 * 100);
+    EXPECT_DOUBLE_EQ(*t.lohn_vk_prozent, 141.0 / 191.0 * 100);
+
+    // Shown: the totals in money (in the Euro display converted), the wage cells in minutes.
+    EURO_WAEHRUNG = -1;
+    EURO_FAKTOR = 0.5;
+    const Anzeigetexte summen = kostensummen_texte();
+    EXPECT_EQ(text_von(summen, "Label46"), QStringLiteral("77,50"));
+    EXPECT_EQ(text_von(summen, "Label47"), QStringLiteral("95,50"));
+    EXPECT_EQ(text_von(summen, "Label79"), QStringLiteral("18,00"));
+    EXPECT_EQ(text_von(summen, "Label40"), QStringLiteral("120,00"));
+    EXPECT_EQ(text_von(summen, "label78"), QStringLiteral(" 1.10"));
+    EXPECT_EQ(text_von(summen, "label76"), QString());  // no bought-in services: no factor
+    const Anzeigetexte anteile = kostenanteile_texte();
+    EXPECT_EQ(text_von(anteile, "Label10"), QStringLiteral("77,50"));
+    EXPECT_EQ(text_von(anteile, "Label5"), QStringLiteral("120,00"));
+
+    // The position dialog's sums: costs with the wage in money, the wage cell in minutes.
+    const Anzeigetexte pos = positionskosten_texte(Dokument, 1);
+    EXPECT_EQ(text_von(pos, "Label31"), QStringLiteral("27,50"));
+    EXPECT_EQ(text_von(pos, "Label32"), QStringLiteral("36,50"));
+    EXPECT_EQ(text_von(pos, "Label36"), QStringLiteral("36,00"));
+}
+
+TEST_F(PreisTest, EinLeeresDokumentHatLeereProzentzellen) {
+    dokument_berechnen();
+    EXPECT_FALSE(Kostenanteil.kosten_prozent.has_value());
+    EXPECT_FALSE(Kostenanteil.lohn_vk_prozent.has_value());
+    for (const auto& [name, text] : kostenanteile_texte()) EXPECT_EQ(text, QString()) << name.toStdString();
+    for (const auto& [name, text] : kostensummen_texte()) EXPECT_EQ(text, QString()) << name.toStdString();
+    EXPECT_EQ(Kostensumme.Faktor_gesamt, 0);
+    // Only labour, no material: the material share is 0 %, its cell holds no figure.
+    Dokumentzeile lohn = position(1, 0, 0);
+    lohn.Lohn = 60;
+    dokument_fuellen({lohn});
+    dokument_berechnen();
+    EXPECT_DOUBLE_EQ(*Kostenanteil.lohn_prozent, 100);
+    EXPECT_FALSE(Kostenanteil.lohn_vk_prozent.has_value());  // factor 0: nothing is sold
+}
+
+TEST_F(PreisTest, PositionBerechnenNimmtDenGetipptenPreis) {
+    dokument_fuellen({position(3, 10, 1.2)});
+    position_berechnen(1, QStringLiteral("7.5"), ZA_POSITION);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 7.5);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 22.5);
+    position_berechnen(1, QString(), ZA_ALTERNATIV);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 12);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 22.5);  // an alternative gets no GP
+    position_berechnen(1, QStringLiteral("abc"), ZA_TEXT);
+    EXPECT_EQ(Dokument.zeile(1).EP, 0);
+    EXPECT_EQ(Dokument.zeile(1).GP, 0);
+}
