@@ -81,7 +81,7 @@ bool kontenblatt_anlegen(const QString& konto, const QString& datum) {
     return true;
 }
 
-bool jahresordner_anlegen(const QString& /*laufwerk*/, QString& ordner, const QString& jahr) {
+bool jahresordner_anlegen(const QString& /*laufwerk*/, QString& ordner, const QString& jahr, const QString& bauordner) {
     if (!ordner.endsWith(QLatin1Char('/'))) ordner += QLatin1Char('/');
     const QString j = trimmen(jahr);
     if (!jahr_als_ordner_zulaessig(j)) return false;
@@ -92,12 +92,13 @@ bool jahresordner_anlegen(const QString& /*laufwerk*/, QString& ordner, const QS
                        QStringLiteral("Fehler !"));
         return false;
     }
-    if (!QDir(eltern).mkdir(j)) return false;
+    const QString ort = bauordner.isEmpty() ? eltern : bauordner;
+    if (!QDir(ort).mkdir(j)) return false;
     // The balance file of the year left behind is closed, so no rebuild or posting of the
     // new year writes into it.
     buecherdatei_schliessen(5);
     Buchungsjahr = j;
-    Mandantenkontext.Jahresordner = ordner + QLatin1Char('/');
+    Mandantenkontext.Jahresordner = (bauordner.isEmpty() ? ordner : ort + j) + QLatin1Char('/');
     return true;
 }
 

@@ -170,7 +170,7 @@ bool ueberweisungsdatei_schreiben(const QString& pfad) {
     const QString datei = pfad + QStringLiteral(".UEB");
     const QString ziel = datei_existiert(datei) ? datei_finden(datei) : pfad_nativ(datei);
     QString fehler;
-    if (textdatei_gesperrt_schreiben(ziel, ueberweisungsdatei_zeilen(), &fehler)) {
+    if (textdatei_gesperrt_schreiben(ziel, ueberweisungsdatei_zeilen(), &fehler, 2000, Dateirechte::nur_besitzer)) {
         nur_fuer_besitzer(ziel);
         return true;
     }

@@ -39,11 +39,12 @@ bool datei_gesperrt_lesen(const QString& pfad, QByteArray& inhalt, QString* fehl
     return ok;
 }
 
-bool datei_gesperrt_ersetzen(const QString& pfad, const QByteArray& inhalt, QString* fehler, int wartezeit_ms) {
+bool datei_gesperrt_ersetzen(const QString& pfad, const QByteArray& inhalt, QString* fehler, int wartezeit_ms,
+                             Dateirechte rechte) {
     const QString ziel = datei_finden(pfad);
     Satzdatei sperre;
     if (!sperre_nehmen(sperre, ziel, true, fehler, wartezeit_ms)) return false;
-    const bool ok = datei_atomar_schreiben(ziel, inhalt, fehler);
+    const bool ok = datei_atomar_schreiben(ziel, inhalt, fehler, rechte);
     sperre.entsperren();
     return ok;
 }
@@ -73,6 +74,6 @@ bool textzeile_gesperrt_anhaengen(const QString& pfad, const QString& zeile, QSt
 }
 
 bool textdatei_gesperrt_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler,
-                                  int wartezeit_ms) {
-    return datei_gesperrt_ersetzen(pfad, textzeilen_verbinden(zeilen), fehler, wartezeit_ms);
+                                  int wartezeit_ms, Dateirechte rechte) {
+    return datei_gesperrt_ersetzen(pfad, textzeilen_verbinden(zeilen), fehler, wartezeit_ms, rechte);
 }

@@ -8,6 +8,7 @@
 #include "books/eroeffnungsbilanz.h"
 #include "books/jahr_oeffnen.h"
 #include "books/jahreskopf.h"
+#include "books/jahresuebernahme.h"
 #include "books/salden.h"
 #include "closing/eroeffnung.h"
 #include "closing/jahresabschluss.h"
@@ -33,6 +34,7 @@ protected:
         meldungen_.leeren();
     }
     void TearDown() override {
+        uebernahme_abbrechen();
         Eroeffnungsbilanzvorbereitung = nullptr;
         Fensteranzeige = nullptr;
         Uebernahmeseiten = {};
@@ -76,7 +78,10 @@ TEST_F(Eroeffnung, DasNeueJahrBeginntMitDenSchlusssaldenDesAltenKontoFuerKonto) 
     const QByteArray altes_journal = inhalt(QStringLiteral("FJOURNAL.KON"));
 
     ASSERT_TRUE(naechstes_jahr());
-    ASSERT_EQ(jahresordner(), ordner("2025"));
+    // The year is built beside its place until it is booked.
+    EXPECT_TRUE(jahresordner().endsWith(QStringLiteral("/2025/")));
+    EXPECT_NE(jahresordner(), ordner("2025"));
+    EXPECT_FALSE(QFileInfo::exists(ordner("2025")));
     EXPECT_TRUE(eingelesen_) << fehler_.toStdString();
     EXPECT_EQ(Jahresstatus, 2);
     EXPECT_EQ(kopfstatus(), QStringLiteral(" 2"));
@@ -100,6 +105,9 @@ TEST_F(Eroeffnung, DasNeueJahrBeginntMitDenSchlusssaldenDesAltenKontoFuerKonto) 
     ASSERT_TRUE(eroeffnungsbilanz_buchen(QStringLiteral("EBK"), QStringLiteral("01.01"), nullptr, fehler_, &gebucht))
         << fehler_.toStdString();
     EXPECT_EQ(gebucht, 6);
+    EXPECT_EQ(jahresordner(), ordner("2025"));
+    EXPECT_FALSE(QFileInfo::exists(Mandantenkontext.Mandantenordner + QStringLiteral("2025.NEU")));
+    EXPECT_FALSE(QFileInfo::exists(Mandantenkontext.Mandantenordner + QStringLiteral("2025.UEB")));
     EXPECT_EQ(Jahresstatus, 0);
     EXPECT_EQ(JahrOffen, 1);
     EXPECT_EQ(NeuesJahrModus, 0);
@@ -169,8 +177,13 @@ TEST_F(Eroeffnung, EinAbgebrochenerUebernahmemodusBleibtNichtStehen) {
     ASSERT_TRUE(naechstes_jahr());
     uebernahme_abbrechen();
     EXPECT_EQ(NeuesJahrModus, 0);
+    // The year made for the takeover went with it.
+    EXPECT_FALSE(QFileInfo::exists(ordner("2025")));
+    EXPECT_FALSE(QFileInfo::exists(Mandantenkontext.Mandantenordner + QStringLiteral("2025.NEU")));
+    EXPECT_FALSE(QFileInfo::exists(Mandantenkontext.Mandantenordner + QStringLiteral("2025.UEB")));
+    EXPECT_EQ(jahresordner(), ordner("2024"));
+    EXPECT_EQ(JahrOffen, 0);
     // Opening the closed year again is an ordinary open: no further year is made.
-    Mandantenkontext.Jahresordner = ordner("2024");
     Mandantenkontext.Jahresindex = 1;
     buecherzustand_zuruecksetzen();
     eingelesen_ = false;
@@ -178,14 +191,59 @@ TEST_F(Eroeffnung, EinAbgebrochenerUebernahmemodusBleibtNichtStehen) {
     EXPECT_EQ(Jahresstatus, -1);
     EXPECT_FALSE(eingelesen_);
     EXPECT_EQ(jahresordner(), ordner("2024"));
-    // The year left in the opening-balance state opens into the entry window.
+    EXPECT_FALSE(QFileInfo::exists(ordner("2025")));
+    // The takeover can be run again, and then goes through.
     buecherzustand_zuruecksetzen();
-    Mandantenkontext.Jahresordner = ordner("2025");
-    Mandantenkontext.Jahresindex = 2;
-    ASSERT_TRUE(jahr_oeffnen(Mandantenkontext.Mandantenordner));
-    EXPECT_EQ(Jahresstatus, 2);
-    EXPECT_EQ(gezeigt_, QStringList{QStringLiteral("Form12")});
-    EXPECT_FALSE(QFileInfo::exists(Mandantenkontext.Mandantenordner + QStringLiteral("2026")));
+    ASSERT_TRUE(naechstes_jahr());
+    ASSERT_TRUE(eingelesen_) << fehler_.toStdString();
+    ASSERT_TRUE(eroeffnungsbilanz_buchen(QStringLiteral("EBK"), QStringLiteral("01.01"), nullptr, fehler_))
+        << fehler_.toStdString();
+    EXPECT_EQ(journal().size(), 6u);
+    EXPECT_EQ(kopfstatus(), QStringLiteral(" 0"));
+}
+
+// A write that fails anywhere in the takeover (the year's files, its header, the opening
+// bookings, the store) leaves no next year and nothing of its making; the takeover then
+// runs again and goes through.
+TEST_F(Eroeffnung, UebernahmeGanzOderGarNicht) {
+    jahr_buchen();
+    ASSERT_EQ(jahresabschluss_ausfuehren(abschlussauftrag()).ausgang, Abschlussausgang::Abgeschlossen);
+    const QString mandant = Mandantenkontext.Mandantenordner;
+    int gescheitert = 0;
+    for (int64_t n : {0, 3, 14, 40, 900, 3000, 3400, 3600, 5000, 6900}) {
+        SCOPED_TRACE(n);
+        buecherzustand_zuruecksetzen();
+        Mandantenkontext.Jahresordner = ordner("2024");
+        Mandantenkontext.Jahresindex = 1;
+        satzdatei_testfehler_setzen(n, 61);
+        bool ok = naechstes_jahr();
+        QString fehler;
+        if (ok) ok = eroeffnungsbilanz_buchen(QStringLiteral("EBK"), QStringLiteral("01.01"), nullptr, fehler);
+        satzdatei_testfehler_setzen(-1, 0);
+        if (ok) {
+            // Past the last write: the year is complete in its place.
+            EXPECT_EQ(journal().size(), 6u);
+            break;
+        }
+        ++gescheitert;
+        uebernahme_abbrechen();
+        EXPECT_FALSE(QFileInfo::exists(ordner("2025")));
+        EXPECT_FALSE(QFileInfo::exists(mandant + QStringLiteral("2025.NEU")));
+        EXPECT_FALSE(QFileInfo::exists(mandant + QStringLiteral("2025.UEB")));
+        EXPECT_EQ(JahrOffen, 0);
+    }
+    EXPECT_GE(gescheitert, 5);
+    if (!QFileInfo::exists(ordner("2025"))) {
+        buecherzustand_zuruecksetzen();
+        Mandantenkontext.Jahresordner = ordner("2024");
+        Mandantenkontext.Jahresindex = 1;
+        ASSERT_TRUE(naechstes_jahr());
+        ASSERT_TRUE(eroeffnungsbilanz_buchen(QStringLiteral("EBK"), QStringLiteral("01.01"), nullptr, fehler_))
+            << fehler_.toStdString();
+    }
+    EXPECT_EQ(jahresordner(), ordner("2025"));
+    EXPECT_EQ(journal().size(), 6u);
+    EXPECT_EQ(kopfstatus(), QStringLiteral(" 0"));
 }
 
 TEST_F(Eroeffnung, DatumDerEroeffnungsbuchung) {
