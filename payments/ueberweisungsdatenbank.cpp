@@ -236,10 +236,12 @@ void dtaus_mit_datenbank_schreiben(const QString& ordner, const QByteArray& date
     // marked rows whose file is not in place (taken back by the next opening) or marked rows
     // whose file is (kept): file and rows agree.
     Dtausdatei datei(ordner);
+    const QString lauf_ordner = ordner_abschliessen(pfad_nativ(QFileInfo(datei.zielpfad()).absolutePath()));
+    // A temporary file a killed run left before it stored its rows holds the payments too.
+    atomare_reste_entfernen(lauf_ordner, QStringLiteral("DTAUS0"));
     datei.oeffnen();
     datei.schreiben(daten);
     const QString marke = laufmarke(daten);
-    const QString lauf_ordner = ordner_abschliessen(pfad_nativ(QFileInfo(datei.zielpfad()).absolutePath()));
     Ueberweisungsdatenbank.transaktion([&] {
         // A recordset of no row: the new rows only are added through it.
         Recordset r = Ueberweisungsdatenbank.recordset(

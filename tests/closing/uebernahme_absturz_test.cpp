@@ -161,8 +161,11 @@ TEST_F(UebernahmeAbsturz, NachEinemKillGibtEsKeinOderEinVollstaendigesNeuesJahr)
                                                      : int64_t(zufall.bounded(4));
         bool fertig = false;
         const bool kill = uebernahme_im_kind(schreibvorgaenge, fertig, ganze_dateien);
-        if (kill) ++getoetet;
-        else EXPECT_TRUE(fertig);
+        if (kill) {
+            ++getoetet;
+        } else {
+            EXPECT_TRUE(fertig);
+        }
         const bool halb = QFileInfo::exists(mandant() + QStringLiteral("2025.NEU/2025"));
         if (halb) ++unfertig;
         // The closed year opens as it was; what the takeover left goes, said once.

@@ -4,10 +4,17 @@
 
 #include "payments/dta.h"
 #include "payments/dta_lauf.h"
+#include "platform/dateien.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <csignal>
+#include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -360,4 +367,100 @@ TEST_F(Dtaus, DatenbankzeilenDerGeschriebenenUeberweisungen) {
     EXPECT_EQ(zeilen[0].BUCHEN, -1);
     EXPECT_EQ(zeilen[0].DTA, -1);
     EXPECT_DOUBLE_EQ(zeilen[0].BETRAG, 12.5);
+}
+
+// --- a run killed at any step ------------------------------------------------------------
+
+namespace {
+
+// The run in a child of this process, killed at the change of the transfer database or the
+// whole-file write after `schritte` others (the rows, the file's rename, the clearing of
+// the run's mark, the store of the emptied list). True when it was killed.
+bool lauf_im_kind(int schritte) {
+    Ueberweisungsdatenbank.schliessen();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        auto rest = std::make_shared<int>(schritte);
+        const auto schritt = [rest] {
+            if ((*rest)-- == 0) ::raise(SIGKILL);
+        };
+        datenbankbeobachter_setzen([schritt](const Datenbankvorgang&) { schritt(); });
+        Schreibpruefpunkt = [schritt](const QString&) {
+            schritt();
+            return true;
+        };
+        dta_datei_schreiben_am(nullptr, HEUTE);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+}  // namespace
+
+// After a kill at any step the next opening of the transfer database makes file and rows
+// agree: the new DTAUS0 with a row for each of its transfers, or the previous file and no
+// row; no temporary file and no marked row stays. The pending list on disk is whole: all
+// three transfers, or none once the emptying the user confirmed was stored.
+TEST_F(Dtaus, NachEinemKillStimmenDateiUndZeilenUeberein) {
+    for (const char* name : {"Anton", "Berta", "Cäsar"}) ASSERT_TRUE(ueberweisung(QString::fromUtf8(name), 10));
+    ASSERT_TRUE(ueberweisungen_speichern());
+    const QStringList namen{QStringLiteral("Anton"), QStringLiteral("Berta"), QStringLiteral("Cäsar")};
+    antwort(QStringLiteral("Buchen"), ANTWORT_NEIN);
+    antwort(QStringLiteral("Überweisungen"), ANTWORT_JA);
+    const QString ordner = programmordner() + QStringLiteral("diskette/");
+    const QString liste = ueberweisungsdatei_basis() + QStringLiteral(".UEB");
+    const QByteArray volle_liste = datei_lesen(liste);
+    int getoetet = 0, mit_datei = 0;
+    // Three rows, the rename, three marks cleared, the list: eight steps, and one past them.
+    for (int schritte = 0; schritte <= 8; ++schritte) {
+        SCOPED_TRACE(schritte);
+        QFile alt(dtaus_pfad());
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("vorige Datei");
+        alt.close();
+        if (lauf_im_kind(schritte)) ++getoetet;
+        const qsizetype vorher = kaesten().size();
+        ASSERT_TRUE(ueberweisungsdatenbank_bereitstellen());
+        const QByteArray d = datei_lesen(dtaus_pfad());
+        const bool neu = d != QByteArray("vorige Datei");
+        if (neu) {
+            ++mit_datei;
+            ASSERT_EQ(d.size(), 128 + 3 * 256 + 128);
+            EXPECT_EQ(DtaESatz::aus_satz(d.right(128)).Anzahl, 3);
+            EXPECT_EQ(datenbank_namen(), namen);
+        } else {
+            EXPECT_TRUE(datenbank_namen().isEmpty());
+        }
+        EXPECT_EQ(Ueberweisungsdatenbank.anzahl(Abfrage{UEBERWEISUNGSTABELLE, {{QStringLiteral("reserve1"), Vergleich::NichtNull, {}}}, {}}), 0);
+        // A run cut off between its stored rows and its end is said once.
+        const int gesagt = int(std::count_if(kaesten().begin() + vorher, kaesten().end(), [](const GezeigteMeldung& m) {
+            return m.text.startsWith(QStringLiteral("Der DTA-Lauf vom 13.12.2026 wurde nicht zu Ende geführt."));
+        }));
+        EXPECT_EQ(gesagt, schritte >= 3 && schritte <= 6 ? 1 : 0);
+        // Killed before its rows were stored, the run left its temporary file (its owner's
+        // alone), which the next run removes; every other is removed at the opening.
+        const QStringList dateien = QDir(ordner).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(dateien.size(), schritte < 3 ? 2 : 1);
+        for (const QString& n : dateien) {
+            if (neu || n != QStringLiteral("DTAUS0")) {
+                EXPECT_EQ(QFileInfo(ordner + n).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0) << n.toStdString();
+            }
+        }
+        const QByteArray l = datei_lesen(liste);
+        EXPECT_TRUE(l == volle_liste || (schritte > 7 && l.size() < volle_liste.size()));
+        // The next round starts from the pending list and an empty database.
+        Ueberweisungsdatenbank.transaktion([] {
+            Recordset r = Ueberweisungsdatenbank.recordset(UEBERWEISUNGSTABELLE);
+            for (r.erster(); !r.eof(); r.naechster()) r.loeschen();
+        });
+        QFile f(liste);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(volle_liste);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("DTAUS0")});
+    EXPECT_EQ(getoetet, 8);
+    EXPECT_EQ(mit_datei, 5);  // killed past the rename, and the run that went through
 }
