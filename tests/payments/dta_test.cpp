@@ -3,6 +3,9 @@
 #include "zahlungstest.h"
 
 #include "payments/dta.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/stammdaten.h"
+#include "foundation/zugriffscodes.h"
 #include "payments/dta_lauf.h"
 #include "platform/dateien.h"
 
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <csignal>
 #include <memory>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -463,4 +467,48 @@ TEST_F(Dtaus, NachEinemKillStimmenDateiUndZeilenUeberein) {
     EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("DTAUS0")});
     EXPECT_EQ(getoetet, 8);
     EXPECT_EQ(mit_datei, 5);  // killed past the rename, and the run that went through
+}
+
+// Under the usual umask 022 every file with bank data or codes is its owner's alone from
+// its first byte: the own-bank list, the pending transfers, the access codes, the DTAUS
+// file, and the temporary file each of them is written through (seen at the moment its
+// content is complete and its rename is next).
+TEST_F(Dtaus, BankdatenGehoerenVomErstenByteAnNurDemBesitzer) {
+    const mode_t umask_vorher = ::umask(022);
+    const QString bankliste = Mandantenkontext.Mandantenordner + QStringLiteral("EIGENE");
+    const QString ueberweisungen = ueberweisungsdatei_basis() + QStringLiteral(".UEB");
+    const QString codes = jahresordner() + QStringLiteral("ZC.COD");
+    for (const QString& p : {bankliste + QStringLiteral(".BAN"), ueberweisungen, codes, dtaus_pfad()}) QFile::remove(p);
+    std::map<QString, mode_t> modi;  // every file of the four, and each temporary file at its write point
+    Schreibpruefpunkt = [&modi](const QString& pfad) {
+        const QFileInfo ziel(pfad);
+        for (const QString& e : QDir(ziel.absolutePath()).entryList(QDir::Files | QDir::Hidden)) {
+            if (!ist_atomarer_rest(e, ziel.fileName())) continue;
+            struct stat st {};
+            if (::stat(QFile::encodeName(ziel.absolutePath() + QLatin1Char('/') + e).constData(), &st) == 0)
+                modi[QStringLiteral("temporär ") + ziel.fileName()] = st.st_mode & 0777;
+        }
+        return true;
+    };
+    EXPECT_TRUE(bankliste_speichern(bankliste));
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
+    EXPECT_TRUE(ueberweisungen_speichern());
+    EXPECT_TRUE(zugriffscodes_speichern());
+    antwort(QStringLiteral("Buchen"), ANTWORT_NEIN);
+    antwort(QStringLiteral("Überweisungen"), ANTWORT_NEIN);
+    dta_datei_schreiben_am(nullptr, HEUTE);
+    Schreibpruefpunkt = nullptr;
+    ::umask(umask_vorher);
+    for (const QString& p : {bankliste + QStringLiteral(".BAN"), ueberweisungen, codes, dtaus_pfad()}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(p).constData(), &st), 0) << p.toStdString();
+        modi[QFileInfo(p).fileName()] = st.st_mode & 0777;
+    }
+    const QString ban = QStringLiteral("EIGENE.BAN"), ueb = QFileInfo(ueberweisungen).fileName();
+    for (const QString& name : {ban, ueb, QStringLiteral("ZC.COD"), QStringLiteral("DTAUS0")}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(modi.count(name));
+        ASSERT_TRUE(modi.count(QStringLiteral("temporär ") + name));
+    }
+    for (const auto& [name, modus] : modi) EXPECT_EQ(modus, mode_t(0600)) << name.toStdString();
 }
