@@ -329,6 +329,25 @@ TEST_F(Dtaus, LoeschenNachDemLaufSpeichertDieLeereListe) {
     EXPECT_EQ(Ueberweisungsliste.Anzahl, 0);
 }
 
+// The list the user confirmed to empty is emptied in memory only together with its file:
+// a store that fails leaves both as they were (reported), so the next run does not take
+// the transfers for done.
+TEST_F(Dtaus, EinNichtGespeichertesLeerenLaesstDieListe) {
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
+    ASSERT_TRUE(ueberweisungen_speichern());
+    const QByteArray gespeichert = datei_lesen(ueberweisungsdatei_basis() + QStringLiteral(".UEB"));
+    Schreibpruefpunkt = [](const QString&) { return false; };
+    EXPECT_FALSE(ueberweisungen_loeschen_und_speichern());
+    Schreibpruefpunkt = nullptr;
+    EXPECT_EQ(Ueberweisungsliste.Anzahl, 1);
+    EXPECT_EQ(rechts_trimmen(Ueberweisungsliste.Eintrag[1].EMPF_NAME), QStringLiteral("Anton"));
+    EXPECT_EQ(datei_lesen(ueberweisungsdatei_basis() + QStringLiteral(".UEB")), gespeichert);
+    ASSERT_FALSE(kaesten().isEmpty());
+    EXPECT_TRUE(kaesten().last().text.contains(QStringLiteral("wurde nicht gespeichert"))) << kaesten().last().text.toStdString();
+    EXPECT_TRUE(ueberweisungen_loeschen_und_speichern());
+    EXPECT_EQ(Ueberweisungsliste.Anzahl, 0);
+}
+
 TEST_F(Dtaus, FehlerDerDatenbankEndetDenLaufOhneDatei) {
     ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
     ASSERT_TRUE(ueberweisung(QStringLiteral("Berta"), 20));
