@@ -173,6 +173,8 @@ void uebernahmejahr_verwerfen(const QString& vorheriger_ordner) {
         QString o = Mandantenkontext.Jahresordner;
         o.chop(1);
         Buchungsjahr = o.mid(o.lastIndexOf(QLatin1Char('/')) + 1);
+        const qsizetype index = Jahresliste.indexOf(Buchungsjahr);
+        if (index >= 0) Mandantenkontext.Jahresindex = int16_t(index);
     }
     JahrOffen = 0;
 }

@@ -183,8 +183,8 @@ TEST_F(Eroeffnung, EinAbgebrochenerUebernahmemodusBleibtNichtStehen) {
     EXPECT_FALSE(QFileInfo::exists(Mandantenkontext.Mandantenordner + QStringLiteral("2025.UEB")));
     EXPECT_EQ(jahresordner(), ordner("2024"));
     EXPECT_EQ(JahrOffen, 0);
+    EXPECT_EQ(Mandantenkontext.Jahresindex, 1);
     // Opening the closed year again is an ordinary open: no further year is made.
-    Mandantenkontext.Jahresindex = 1;
     buecherzustand_zuruecksetzen();
     eingelesen_ = false;
     ASSERT_TRUE(jahr_oeffnen(Mandantenkontext.Mandantenordner));
