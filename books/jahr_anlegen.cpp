@@ -6,6 +6,7 @@
 #include "books/buchung_aendern.h"
 #include "books/buecherdateien.h"
 #include "books/jahreskopf.h"
+#include "books/jahresuebernahme.h"
 #include "foundation/dateidienste.h"
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
@@ -123,7 +124,9 @@ bool jahresdaten_schreiben() {
     r[1] = QStringLiteral("FIBU") + VERSIONSKENNUNG;
     r[2] = Buchungsjahr.isEmpty() ? aktuelles_jahr() : Buchungsjahr;
     r[3] = zugriffsmarke();
-    r[7] = QString(jahresordner()).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    // A year built for a takeover is named by the place it moves to.
+    const QString ziel = uebernahmejahr_zielordner();
+    r[7] = QString(ziel.isEmpty() ? jahresordner() : ziel).replace(QLatin1Char('/'), QLatin1Char('\\'));
     for (const int nr : {8, 9, 17, 20, 39, 40}) r[size_t(nr)] = QStringLiteral("0");
     r[10] = zahl_text(SLOTS - 1);
     r[11] = zahl_text(KLASSEN - 1);

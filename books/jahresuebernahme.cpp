@@ -77,6 +77,11 @@ QString unfertig_text(const QString& jahr) {
 
 bool uebernahmejahr_aktiv() { return uebernahme().marke.offen(); }
 
+QString uebernahmejahr_zielordner() {
+    const Uebernahme& u = uebernahme();
+    return u.marke.offen() ? u.mandantenordner + u.jahr + QLatin1Char('/') : QString();
+}
+
 bool uebernahmejahr_beginnen(const QString& mandantenordner, const QString& jahr) {
     Uebernahme& u = uebernahme();
     if (u.marke.offen()) uebernahmejahr_verwerfen(QString());

@@ -19,6 +19,9 @@ bool uebernahmejahr_beginnen(const QString& mandantenordner, const QString& jahr
 
 // True while a takeover of this program is under way.
 bool uebernahmejahr_aktiv();
+// The folder the year under construction will have in its place (with a trailing "/"),
+// empty while no takeover is under way: the header names it rather than where it is built.
+QString uebernahmejahr_zielordner();
 
 // Moves the booked and stored year to its place: every books file of the program closed,
 // the folder renamed (never over an existing year), the context pointing to the year in

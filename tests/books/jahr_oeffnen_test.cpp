@@ -624,7 +624,7 @@ TEST_F(NaechstesJahr, WirdAusDemGeladenenJahrGemacht) {
     EXPECT_EQ(datei_lesen(neu(QStringLiteral("F1200.KON"))).size(), KONTENBLATTSATZ_LAENGE);
     // The new header holds the loaded year's values, the new year and the state 2.
     std::array<QString, 41> r = kopf(QStringLiteral("5.06-50.696"));
-    QString pfad = jahresordner();
+    QString pfad = Mandantenkontext.Mandantenordner + QStringLiteral("2024/");  // where it moves to
     pfad.replace(QLatin1Char('/'), QLatin1Char('\\'));
     r[7] = pfad.size() > 38 ? QString() : pfad;
     r[13] = QStringLiteral(" 2");
