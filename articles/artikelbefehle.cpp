@@ -17,7 +17,7 @@ QString kostenarten_abschnitt() { return Abschnittsvorsatz() + QStringLiteral("R
 QString kostenarten_schluessel(int i) { return QStringLiteral("KOSTEN_ARTEN") + QString::number(i + 1); }
 
 Abfrage praefixabfrage(const QString& tabelle, const QString& feld, const QString& praefix) {
-    return Abfrage{tabelle, {{feld, Vergleich::Wie, praefix_muster(praefix)}}, {}};
+    return Abfrage{tabelle, praefix_bedingungen(feld, praefix), {}};
 }
 
 struct Loeschbefehl {

@@ -13,6 +13,9 @@
 // * ? # [ are written as one-character classes, the rest (an apostrophe too) as it is.
 // Used with Vergleich::Wie, so letters still compare without regard to case.
 QString praefix_muster(const QString& praefix);
+// The conditions of "the field begins with praefix" (as praefix_muster), with a range of
+// the field around it, so that the engine finds the rows through the field's index.
+std::vector<Bedingung> praefix_bedingungen(const QString& feld, const QString& praefix);
 
 // Adds the rows to the table in one transaction: each row holds the values of felder in
 // their order (a counter field is not named: it is given by the engine). Every value is

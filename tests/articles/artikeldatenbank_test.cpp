@@ -249,7 +249,10 @@ TEST_P(Artikeldatenbank_Test, EineFehlgeschlageneErweiterungMeldetKeinenErfolgUn
         if (v.art == QLatin1String("feld") && ++felder == 3)
             throw Datenbankfehler(DB_GESPERRT, QStringLiteral("Die Tabelle ist gesperrt."));
     });
+    bool fenster = false;
+    Artikelfenster.artikelfenster_zeigen = [&fenster](bool) { return fenster = true; };
     EXPECT_FALSE(artikeldatenbank_oeffnen(0, -1));
+    EXPECT_FALSE(fenster);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_TRUE(texte().front().startsWith(QStringLiteral("Datenbank konnte nicht erweitert werden!\r\nFehlernr : 3260")));
     EXPECT_EQ(meldungen_.meldungen().front().titel, QStringLiteral("Problem"));
