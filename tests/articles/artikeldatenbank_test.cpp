@@ -11,6 +11,8 @@
 #include "platform/meldung.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <deque>
@@ -98,6 +100,11 @@ protected:
         QStringList t;
         for (const GezeigteMeldung& m : meldungen_.meldungen()) t << m.text;
         return t;
+    }
+    bool meldung_gezeigt_mit(const QString& anfang) const {
+        for (const GezeigteMeldung& m : meldungen_.meldungen())
+            if (m.text.startsWith(anfang)) return true;
+        return false;
     }
     // A database of an older installation with the given tables.
     void alte_datenbank(const std::vector<Tabellendefinition>& tabellen) { Datenbank::anlegen(datei(), tabellen); }
@@ -272,6 +279,18 @@ TEST_P(Artikeldatenbank_Test, EineDatenbankOhneArtikeltabelleWirdNichtGeoeffnet)
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen().front().titel, QStringLiteral("OPENFEHLER:Problem"));
     EXPECT_TRUE(texte().front().startsWith(QStringLiteral("Datenbank konnte nicht geöffnet werden!\r\nFehlernr : 3011")));
+}
+
+TEST_P(Artikeldatenbank_Test, EineJetDateiWirdEinmalUebernommenUndNieAlsJetGeschrieben) {
+    // A Jet file of an older installation under the article database's name (here one
+    // without the table Artikel): taken over whole, kept aside, then tested like any other.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_TESTDATEN "/jet/DateTestDatabase.mdb"), datei()));
+    QFile(datei()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_FALSE(artikeldatenbank_bereitstellen());
+    EXPECT_TRUE(meldung_gezeigt_mit(QStringLiteral("Datenbank konnte nicht geöffnet werden!\r\nFehlernr : 3011")));
+    EXPECT_TRUE(QFileInfo::exists(datenordner() + QStringLiteral("ARTIKEL_alt_Jet.MDB")));
+    EXPECT_TRUE(Datenbank::vorhanden(datei()));
+    EXPECT_FALSE(Datenbank::oeffnen(datei()).tabellennamen().isEmpty());
 }
 
 // The prefix as typed, the keys that remain.
