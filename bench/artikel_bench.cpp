@@ -127,10 +127,12 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     meldungsanzeige_setzen([](const QString&, int stil, const QString&) { return standardantwort(stil); });
     const int64_t letzte = server_vorhanden() ? 1 : 0;
+    // The rate by the clock on the wall: the server works in a process of its own.
     benchmark::RegisterBenchmark("artikel_anlegen_100000", artikel_anlegen_100000)
         ->DenseRange(0, letzte)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+        ->Iterations(3)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("artikeldatenbank_oeffnen_mit_tests", artikeldatenbank_oeffnen_mit_tests)
         ->DenseRange(0, letzte)
         ->Unit(benchmark::kMillisecond);
