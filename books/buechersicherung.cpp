@@ -39,6 +39,14 @@ QStringList dateien_in(const QString& ordner) {
     return QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
+// Removes a mark; true only when it is gone afterwards.
+bool marke_entfernen(const QString& pfad) {
+    std::error_code ec;
+    fs::remove(sicherung_pfad(pfad), ec);
+    std::error_code stand;
+    return fs::symlink_status(sicherung_pfad(pfad), stand).type() == fs::file_type::not_found;
+}
+
 void sicherung_entfernen(const QString& ordner) {
     std::error_code ec;
     fs::remove_all(sicherung_pfad(ordner), ec);
@@ -102,7 +110,7 @@ bool Buechersicherung::anlegen(QString& fehler) {
 
 bool Buechersicherung::abschliessen(bool kopie_behalten, QString& fehler) {
     const QString ziel = ordner();
-    if (!QFile::remove(ziel + SICHERUNGSMARKE)) {
+    if (!marke_entfernen(ziel + SICHERUNGSMARKE)) {
         fehler = QStringLiteral("Die Kennzeichnung der Sicherung %1 kann nicht entfernt werden.").arg(ordnername_);
         return false;
     }
@@ -146,10 +154,17 @@ bool Buechersicherung::zurueckschreiben(QString& fehler) {
         fehler = QStringLiteral("Die zurückgeschriebenen Bücher können nicht gespeichert werden.");
         return false;
     }
-    QFile::remove(quelle + SICHERUNGSMARKE);
+    // The mark goes only when the books are back, and its removal must reach the disk: a mark
+    // that survived would put this copy back over later work at the next opening.
+    if (!marke_entfernen(quelle + SICHERUNGSMARKE) || !sicherung_auf_platte(jahr)) {
+        fehler = QStringLiteral("Die Kennzeichnung %1 der Sicherung kann nicht entfernt werden.")
+                     .arg(QDir::toNativeSeparators(quelle + SICHERUNGSMARKE));
+        return false;
+    }
     marke_.schliessen();
+    // Without its mark the copy is never put back; one that stays is removed by the next
+    // copy of the same change.
     sicherung_entfernen(quelle);
-    sicherung_auf_platte(jahr);
     return true;
 }
 
@@ -191,7 +206,10 @@ bool unterbrochene_aenderungen_zuruecksetzen() {
             // Error 70: the change is under way in a running program, which finishes it.
             if (f.nummer == 70) continue;
             if (f.nummer == 53) continue;  // the mark went meanwhile: the change was completed
-            fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
+            meldung_zeigen(QStringLiteral("Der %2 wurde nicht zu Ende geführt, und seine Kennzeichnung %1 kann "
+                                          "nicht gelesen werden (%3).\rDas Jahr wird nicht geöffnet.")
+                               .arg(QDir::toNativeSeparators(marke), s.vorgang(), fehlertext(f.nummer)),
+                           MB_KRITISCH, s.vorgang());
             return false;
         }
         QString fehler;

@@ -55,17 +55,11 @@ void jahr_ladefehler_zeigen(const Laufzeitfehler& f) {
 std::array<QString, 41> jahr_kopf_einlesen() {
     std::array<QString, 41> saetze;
     kopfdatei_oeffnen();
-    Satzdatei& d = buecherdatei(3);
-    d.sperren_warten();
-    try {
-        for (int nr = 1; nr <= 40; ++nr) saetze[size_t(nr)] = kopfsatz_lesen(nr);
-    } catch (...) {
-        d.entsperren();
-        buecherdatei_schliessen(3);
-        throw;
-    }
-    d.entsperren();
-    buecherdatei_schliessen(3);
+    struct Schliessen {
+        ~Schliessen() { buecherdatei_schliessen(3); }
+    } schliessen;
+    const Sperrwache sperre = Sperrwache::sperren_warten(buecherdatei(3));
+    for (int nr = 1; nr <= 40; ++nr) saetze[size_t(nr)] = kopfsatz_lesen(nr);
     return saetze;
 }
 

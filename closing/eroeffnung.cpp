@@ -9,6 +9,7 @@
 #include "books/jahreskopf.h"
 #include "books/jahresspeicherung.h"
 #include "books/jahresuebernahme.h"
+#include "books/kontenblattleser.h"
 #include "books/startwerte.h"
 #include "closing/schlusssalden.h"
 #include "foundation/formate.h"
@@ -231,30 +232,18 @@ bool eroeffnungsbilanz_abschluss_buchen(const QString& beleg, const QString& dat
         fehler = QStringLiteral("Falsches Datum ! Bitte ein Datum des Jahres (TT.MM) angeben.");
         return false;
     }
-    // Every record after the header counts, whatever its booking kind.
-    try {
-        const QString pfad = kontenblatt_pfad(aktuelles_jahr(), ebk.nummer);
-        Satzdatei d;
-        d.oeffnen(pfad, KONTENBLATTSATZ_LAENGE, false);
-        d.sperren();
-        try {
-            bool kopf = true;
-            saetze_blockweise_lesen(d, [&](const char* saetze, int64_t anzahl) {
-                for (int64_t i = kopf ? 1 : 0; i < anzahl; ++i) {
-                    const char* satz = saetze + i * KONTENBLATTSATZ_LAENGE;
-                    ergebnis.soll = cent_runden(ergebnis.soll + satzzahl(satz + 32));
-                    ergebnis.haben = cent_runden(ergebnis.haben + satzzahl(satz + 40));
-                }
-                kopf = false;
-            });
-        } catch (...) {
-            d.entsperren();
-            throw;
-        }
-        d.entsperren();
-    } catch (const Laufzeitfehler& f) {
-        fehler = QStringLiteral("Die Datei ") + trimmen(ebk.nummer) + QStringLiteral(" kann nicht gelesen werden: ") +
-                 (f.text.isEmpty() ? fehlertext(f.nummer) : f.text);
+    // Every record after the header counts, whatever its booking kind; the file is held for
+    // the pass (a posting of another program: error 70).
+    const Kontenblattergebnis gelesen =
+        konto_durchlaufen(ebk.nummer, Kontenblattsperre::ausschliesslich, Kontenblattfehlend::fehler,
+                          [&ergebnis](const Kontenblattzeile& z) {
+                              ergebnis.soll = cent_runden(ergebnis.soll + z.soll());
+                              ergebnis.haben = cent_runden(ergebnis.haben + z.haben());
+                          },
+                          2);
+    if (!gelesen.ok) {
+        ergebnis = {};
+        fehler = gelesen.meldung() + QStringLiteral("\rDie Eröffnungsbilanz bleibt offen.");
         return false;
     }
     ergebnis.altes_eigenkapital = ergebnis.haben - ergebnis.soll;
