@@ -594,13 +594,15 @@ QString Form73::betrag_feld(double wert, int stellen) const {
 }
 
 QString Form73::text1(int i) const {
-    if (i == 3) return Text1_3->toPlainText();
+    // The document keeps the line breaks of a text as CR LF, as its file does.
+    if (i == 3) return Text1_3->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return i >= 0 && i < 16 && Text1[static_cast<size_t>(i)] ? Text1[static_cast<size_t>(i)]->text() : QString();
 }
 
 void Form73::text1_setzen(int i, const QString& text) {
     if (i == 3) {
-        if (Text1_3->toPlainText() != text) Text1_3->setPlainText(text);
+        const QString zeilen = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (Text1_3->toPlainText() != zeilen) Text1_3->setPlainText(zeilen);
         return;
     }
     if (i >= 0 && i < 16 && Text1[static_cast<size_t>(i)]) Text1[static_cast<size_t>(i)]->setText(text);
@@ -1096,6 +1098,7 @@ bool Form73::funktionstaste(QKeyEvent* t) {
 }
 
 bool Form73::eventFilter(QObject* ziel, QEvent* ereignis) {
+    if (!Gitter0 || !Combo2) return QWidget::eventFilter(ziel, ereignis);  // still being built
     if (ereignis->type() == QEvent::KeyPress && t_modifiers_frei(static_cast<QKeyEvent*>(ereignis)) &&
         funktionstaste(static_cast<QKeyEvent*>(ereignis)))
         return true;
