@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -476,13 +477,14 @@ void Form73::menues_aufbauen() {
     for (int i = 0; i < 9; ++i) {
         datei1[static_cast<size_t>(i)] = punkt(projekt, P, QStringLiteral("datei1(%1)").arg(i), [this, i] {
             if (!ungespeichertes_dokument_sichern(this)) return;
+            const QString vorher = Dokumentname;
             Dokumentname = Dateiliste[static_cast<size_t>(i)];
-            dokument_laden(Dokumentname, this);
+            if (!dokument_laden(Dokumentname, this)) Dokumentname = vorher;
         });
         datei1[static_cast<size_t>(i)]->setObjectName(QStringLiteral("datei1(%1)").arg(i));
     }
     projekt->addSeparator();
-    punkt(projekt, P, QStringLiteral("&Quit"), [this] { close(); });
+    punkt(projekt, P, QStringLiteral("&Quit"), [this] { schliessen(); });
 
     const QString B = QStringLiteral("&Bearbeiten");
     QMenu* bearbeiten = Menueleiste->addMenu(B);
@@ -551,7 +553,7 @@ void Form73::menues_aufbauen() {
     punkt(hilfe, H, QStringLiteral("&Info"), [this] { zusatzfenster_zeigen(QStringLiteral("Form19a"), this); });
 
     // Tool strip and panel buttons.
-    connect(command1, &QPushButton::clicked, this, [this] { close(); });
+    connect(command1, &QPushButton::clicked, this, [this] { schliessen(); });
     connect(command2, &QPushButton::clicked, this, [this] { zeile_hinzufuegen(); });
     connect(command3, &QPushButton::clicked, this, [this] { zeile_aendern_befehl(); });
     connect(command4, &QPushButton::clicked, this, [this] { zeilen_loeschen_befehl(); });
@@ -1069,7 +1071,7 @@ bool Form73::funktionstaste(QKeyEvent* t) {
     switch (t->key()) {
     case Qt::Key_Escape:
         if (!command1->isVisible()) return false;
-        close();
+        schliessen();
         return true;
     case Qt::Key_F2:
         zeile_hinzufuegen();
@@ -1183,6 +1185,11 @@ void Form73::geometrie_schreiben() {
     schreiben(QStringLiteral("Rechnung_WindowState"), zustand);
     for (int s = 0; s < GITTER_SPALTEN; ++s)
         schreiben(QStringLiteral("Rechnung_Gitter%1").arg(s), twips_aus_pixel(Gitter0->columnWidth(s)));
+}
+
+void Form73::schliessen() {
+    if (auto* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget())) rahmen->close();
+    else close();
 }
 
 bool Form73::schliessen_erlaubt() {

@@ -140,6 +140,8 @@ public:
     void dokumentart_zeigen();
     void dateiliste_zeigen();
 
+    // Closes the worksheet (its frame inside the main window).
+    void schliessen();
     // The closing question; true when the window may close.
     bool schliessen_erlaubt();
 

@@ -145,6 +145,8 @@ MDIForm1::MDIForm1(QWidget* eltern) : QMainWindow(eltern) {
     arbeitsblatt = new Form73;
     arbeitsblattfenster = bereich->addSubWindow(arbeitsblatt);
     arbeitsblattfenster->setObjectName(QStringLiteral("Arbeitsblattfenster"));
+    // Closing the worksheet hides it: it is loaded once and lives as long as the program.
+    arbeitsblattfenster->setAttribute(Qt::WA_DeleteOnClose, false);
     arbeitsblattfenster->hide();
     geometrie_lesen();
     aktualisieren();

@@ -190,8 +190,11 @@ bool dokument_speichern_unter(Form73* blatt, int16_t nachbereiten, int16_t modus
 
 void dokument_oeffnen(Form73* blatt) {
     if (!ungespeichertes_dokument_sichern(blatt)) return;
+    const QString vorher = Dokumentname;
+    // A cancelled dialog leaves no name, so that the next store asks for one.
     Dokumentname = dateiauswahl_zeigen(blatt, 7, 1, Mandantenkontext.Mandantenordner + QFileInfo(Dokumentname).fileName());
-    dokument_laden(Dokumentname, blatt);
+    // A file that could not be read leaves the document and the name it is stored under.
+    if (!dokument_laden(Dokumentname, blatt) && !Dokumentname.isEmpty()) Dokumentname = vorher;
 }
 
 bool dokument_laden(QString& name, Form73* blatt) {

@@ -331,8 +331,11 @@ TEST_F(Arbeitsblatt, GetipptGespeichertGeschlossenGeoeffnetGleich) {
 
     // Closed (nothing to ask), a new document begun, the file opened again.
     meldungen_.leeren();
-    h->arbeitsblattfenster->close();
+    taste(gitter(f), Qt::Key_Escape);
+    QApplication::processEvents();
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_FALSE(h->arbeitsblattfenster->isVisible());
+    ASSERT_EQ(arbeitsblatt(), &f);  // hidden, not gone
     Mandantenkontext.Mandant.clear();
     Mandantenauswahl = [this] { Mandantenkontext.Mandant = QStringLiteral("FIRMA"); };
     meldungen_.antworten({ANTWORT_JA});
@@ -416,6 +419,24 @@ TEST_F(Arbeitsblatt, NeuesDokumentOhneLetztenDateinamenUndMitSpeicherfrage) {
     f.menuepunkt(QStringLiteral("&Projekt/&Speichern"))->trigger();
     EXPECT_EQ(dialoge_, 1);
     EXPECT_FALSE(QFile::exists(mandantenordner() + QStringLiteral("ALT.REC")));
+}
+
+TEST_F(Arbeitsblatt, BeschaedigteDateiLaesstDokumentUndNamen) {
+    fuenf_zeilen();
+    Dokumentname = mandantenordner() + QStringLiteral("GUT");
+    const QString kaputt = datei_anlegen(QStringLiteral("FIRMA/KAPUTT.REC"), "QUOTRIX-RECHNUNG\r\n35\r\n");
+    Form73 f;
+    dialogantwort_ = kaputt;
+    f.menuepunkt(QStringLiteral("&Projekt/Öffn&en"))->trigger();
+    EXPECT_EQ(texte(), (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(Dokumentname, mandantenordner() + QStringLiteral("GUT"));
+    EXPECT_FALSE(meldungen_.meldungen().isEmpty());  // the damaged file is reported
+    EXPECT_EQ(zelle(f, 5, 6), QStringLiteral("5"));
+    // A cancelled dialog opens nothing and leaves no name: the next store asks for one.
+    dialogantwort_.clear();
+    f.menuepunkt(QStringLiteral("&Projekt/Öffn&en"))->trigger();
+    EXPECT_EQ(Dokument.Zeilenanzahl, 5);
+    EXPECT_TRUE(Dokumentname.isEmpty());
 }
 
 TEST_F(Arbeitsblatt, SpaetereMenuepunkteZeigenDenHinweis) {
