@@ -1,5 +1,6 @@
 #include "calculation/windows/MDIForm1.h"
 
+#include "addresses/adressdatenbank.h"
 #include "calculation/documents/dokumentdatei.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/kalkulationsprogramm.h"
@@ -79,7 +80,7 @@ MDIForm1::MDIForm1(QWidget* eltern) : QMainWindow(eltern) {
     werkzeug(QStringLiteral("Adresse"), QStringLiteral("Adresse"), fehlt);
     werkzeug(QStringLiteral("Kalkulationsübersicht"), QStringLiteral("Kalkulationsübersicht"), fehlt);
     werkzeug(QStringLiteral("Kalkulationsgesamtübersicht"), QStringLiteral("Kalkulationsgesamtübersicht"), fehlt);
-    werkzeug(QStringLiteral("Kontaxa"), QStringLiteral("Adressbuch"), fehlt);
+    werkzeug(QStringLiteral("Kontaxa"), QStringLiteral("Adressbuch"), [] { adressbuch_anzeigen(0, -1); });
     werkzeug(QStringLiteral("InfoDatenbank"), QStringLiteral("Info-Datenbank"), [] { infodatenbank_zeigen(); });
     werkzeug(QStringLiteral("neu_berechnen"), QStringLiteral("neu berechnen"), [] { dokument_berechnen(); });
     werkzeug(QStringLiteral("Itemora"), QStringLiteral("Artikel"), fehlt);

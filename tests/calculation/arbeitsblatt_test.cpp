@@ -6,6 +6,7 @@
 #include "steuerelemente.h"
 
 #include "addresses/adressdatenbank.h"
+#include "addresses/windows/Form131.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/windows/Form73.h"
@@ -106,7 +107,9 @@ protected:
         Kalkulationsansicht = 0;
         Kleine_Hilfe = 0;
         Verrechnungssatz.Stundensatznamen = {QStringLiteral("Meister"), QStringLiteral("Geselle"), QStringLiteral("Helfer")};
-        hostmodul_einrichten(kalkulation_hostmodul());
+        Hostmodul hooks = kalkulation_hostmodul();
+        adressbuch_einrichten(hooks);
+        hostmodul_einrichten(hooks);
         dokumentarten_vorbelegen();
         for (DokumentartSatz& d : Dokumentarten) d.Ordner = mandantenordner();
         dateiauswahlanzeige_setzen([this](QObject*, const QString&, int, int aktion, const QString& start) {
@@ -510,6 +513,11 @@ TEST_F(Arbeitsblatt, StartAusLeeremOrdnerBisZumGespeichertenAngebot) {
     const QString datei = Dokumentarten[DA_ANGEBOT].Ordner + QStringLiteral("AN12Kunde.REC");
     EXPECT_TRUE(QFile::exists(datei)) << datei.toStdString();
     EXPECT_EQ(Dokument_gespeichert, -1);
+    // The toolbar opens the shared address book beside the worksheet.
+    h->knopf(QStringLiteral("Kontaxa"))->trigger();
+    bool adressbuch = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) adressbuch = adressbuch || (w->objectName() == QStringLiteral("Form330") && w->isVisible());
+    EXPECT_TRUE(adressbuch);
     meldungen_.antworten({ANTWORT_JA});
     EXPECT_TRUE(h->close());
 }
