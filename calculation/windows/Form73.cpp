@@ -1143,6 +1143,9 @@ bool Form73::eventFilter(QObject* ziel, QEvent* ereignis) {
     } else if (ziel == Label2 && ereignis->type() == QEvent::MouseButtonPress) {
         Combo2->show();
         Combo2->setFocus();
+    } else if (ereignis->type() == QEvent::FocusIn && (ziel == Combo1 || ziel == Combo2)) {
+        if (ziel == Combo1) statuszeile_setzen(QStringLiteral("Anzeigemodus der aktuellen Zeile ..."), QStringLiteral("Zeilenart"));
+        else statuszeile_setzen(QStringLiteral("Die Dokumentenart wird festgelegt ..."), QStringLiteral("Dokumentenart"));
     } else if (ziel == Combo2 && ereignis->type() == QEvent::FocusOut) {
         Combo2->hide();
         dokumentart_zeigen();

@@ -31,6 +31,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -169,6 +170,15 @@ TEST_F(Arbeitsblatt, PanelZeigtVerkaufswerteBeimTippen) {
     Form73 f;
     f.show();
     QApplication::processEvents();
+    // A click on the kind's label offers the kinds; the choice is the document's kind.
+    QMouseEvent klick(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(kind<QLabel>(f, "Label2"), &klick);
+    auto* arten = kind<QComboBox>(f, "Combo2");
+    EXPECT_TRUE(arten->isVisible());
+    arten->setCurrentIndex(DA_RECHNUNG);
+    emit arten->activated(DA_RECHNUNG);
+    EXPECT_EQ(Dokument.Dokumentart_Index, DA_RECHNUNG);
+    EXPECT_EQ(label(f, "Label2"), Dokumentarten[DA_RECHNUNG].Name);
     kind<QPushButton>(f, "SSCommand3")->click();  // the calculation view shows the cost rows
     EXPECT_EQ(Kalkulationsansicht, -1);
     tippen(feld(f, 2), QStringLiteral("1,5"));
