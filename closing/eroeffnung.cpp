@@ -8,6 +8,7 @@
 #include "books/jahr_oeffnen.h"
 #include "books/jahreskopf.h"
 #include "books/jahresspeicherung.h"
+#include "books/jahresuebernahme.h"
 #include "books/startwerte.h"
 #include "closing/schlusssalden.h"
 #include "foundation/formate.h"
@@ -147,6 +148,24 @@ bool eroeffnungsbilanz_buchen(const QString& beleg, const QString& datum, QObjec
         return false;
     }
     warten_beginnen();
+    // All or nothing: a failure removes the year made for the takeover (it can be run
+    // again); a year made otherwise keeps its opening balance open.
+    const auto verworfen = [&](const QString& was) {
+        Uebernahmeseiten = {};
+        NeuesJahrModus = 0;
+        if (uebernahmejahr_aktiv()) {
+            uebernahmejahr_verwerfen(AlterJahresordner);
+            Jahresstatus = 0;
+            fehler = was + QStringLiteral("\rDas neue Jahr wurde nicht angelegt; die Übernahme kann wiederholt werden.");
+        } else {
+            Jahresstatus = 2;
+            JahrOffen = 0;
+            jahresspeicherung_ausfuehren();
+            fehler = was + QStringLiteral("\rBitte die Buchungen im Journal prüfen und fehlende in der Eröffnungsbilanz nachholen.");
+        }
+        warten_beenden();
+        return false;
+    };
     // One run for all rows: the books are held for it and flushed once at its end.
     buchungslauf_beginnen();
     for (int seite = 0; seite <= 1; ++seite)
@@ -162,50 +181,37 @@ bool eroeffnungsbilanz_buchen(const QString& beleg, const QString& datum, QObjec
             const bool ok = v > 0 ? eroeffnung_buchen(beleg, datum, konto, ebk, v, text1, form)
                                   : eroeffnung_buchen(beleg, datum, ebk, konto, -v, text1, form);
             if (!ok) {
-                // What is booked stays; the rest can be booked by hand in the opening balance.
                 buchungslauf_beenden();
-                NeuesJahrModus = 0;
-                Jahresstatus = 2;
-                JahrOffen = 0;
-                jahresspeicherung_ausfuehren();
-                warten_beenden();
-                fehler = QStringLiteral("Die Eröffnungsbilanz konnte nicht vollständig gebucht werden ! "
-                                        "Bitte die fehlenden Buchungen in der Eröffnungsbilanz nachholen.");
-                return false;
+                return verworfen(QStringLiteral("Die Eröffnungsbilanz konnte nicht vollständig gebucht werden !"));
             }
             if (gebucht) ++*gebucht;
             statuszeile_setzen(konto.nummer + QLatin1Char('/') + ebk.nummer + QStringLiteral(" : ") + zahl_text(v),
                                QString());
         }
-    if (!buchungslauf_beenden()) {
-        // The run's bookings did not all reach the disk (reported): the opening balance
-        // stays open for a look at the journal and the entry by hand.
-        NeuesJahrModus = 0;
-        Jahresstatus = 2;
-        JahrOffen = 0;
-        jahresspeicherung_ausfuehren();
-        Uebernahmeseiten = {};
-        warten_beenden();
-        fehler = QStringLiteral("Die Eröffnungsbilanz konnte nicht vollständig gespeichert werden ! "
-                                "Bitte die Buchungen im Journal prüfen und fehlende in der Eröffnungsbilanz nachholen.");
-        return false;
-    }
+    if (!buchungslauf_beenden())
+        return verworfen(QStringLiteral("Die Eröffnungsbilanz konnte nicht vollständig gespeichert werden !"));
     Jahresstatus = 0;
     JahrOffen = 1;
     NeuesJahrModus = 0;
-    const bool gespeichert = jahresspeicherung_ausfuehren();
+    if (!jahresspeicherung_ausfuehren()) return verworfen(QStringLiteral("Das Jahr konnte nicht gespeichert werden !"));
+    // Only the booked and stored year takes its place among the client's years.
+    QString grund;
+    if (uebernahmejahr_aktiv()) {
+        if (!uebernahmejahr_abschliessen(grund)) return verworfen(grund);
+        if (!saldendatei_oeffnen())
+            meldung_zeigen(QStringLiteral("Datei wird bereits benutzt ! Bitte beenden !"), MB_AUSRUF,
+                           QStringLiteral("Fehler !"));
+    }
     Uebernahmeseiten = {};
     warten_beenden();
-    if (!gespeichert) {
-        fehler = QStringLiteral("Das Jahr konnte nicht gespeichert werden !");
-        return false;
-    }
     return true;
 }
 
 void uebernahme_abbrechen() {
     NeuesJahrModus = 0;
     Uebernahmeseiten = {};
+    // The year made for the takeover goes with it: no half-made year stays behind.
+    if (uebernahmejahr_aktiv()) uebernahmejahr_verwerfen(AlterJahresordner);
 }
 
 bool eroeffnungsbilanz_abschluss_buchen(const QString& beleg, const QString& datum, QObject* form,

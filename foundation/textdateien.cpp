@@ -87,11 +87,11 @@ QString ordner_abschliessen(const QString& ordner) {
     return ordner + QLatin1Char('/');
 }
 
-bool textdatei_sichern(const QString& pfad, const QStringList& zeilen) {
+bool textdatei_sichern(const QString& pfad, const QStringList& zeilen, Dateirechte rechte) {
     QString fehler;
     // An existing file keeps the spelling it has on disk.
     const QString ziel = datei_existiert(pfad) ? datei_finden(pfad) : pfad;
-    if (textdatei_schreiben(ziel, zeilen, &fehler)) return true;
+    if (textdatei_schreiben(ziel, zeilen, &fehler, rechte)) return true;
     speicherfehler_zeigen(pfad, fehler);
     return false;
 }

@@ -2,6 +2,8 @@
 // What the small per-client and per-year text files share: a reader that hands out one
 // value a line, the number forms they are written in, the test of a version tag, the
 // report of a damaged file and a whole-file write that reports its failure.
+#include "platform/dateien.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -54,7 +56,7 @@ QString ordner_abschliessen(const QString& ordner);
 
 // Writes the file through a temporary file and an atomic rename; a failed write is
 // reported with the standard error box and leaves the old file as it was.
-bool textdatei_sichern(const QString& pfad, const QStringList& zeilen);
+bool textdatei_sichern(const QString& pfad, const QStringList& zeilen, Dateirechte rechte = Dateirechte::wie_bisher);
 // The same while holding the lock of the file, for files other programs of the suite
 // read and write too.
 bool textdatei_gesperrt_sichern(const QString& pfad, const QStringList& zeilen);

@@ -20,6 +20,8 @@
 #include <QDate>
 #include <QFile>
 
+#include <memory>
+
 namespace {
 
 constexpr int16_t KENNUNG = 19;
@@ -154,8 +156,13 @@ void ueberweisungen_loeschen() {
 }
 
 bool ueberweisungen_loeschen_und_speichern() {
+    // Emptied in memory only together with the file: a list that cannot be stored empty
+    // stays as it is on disk (reported), so the next run does not take it for done.
+    const auto vorher = std::make_unique<UeberweisungslisteSatz>(Ueberweisungsliste);
     ueberweisungen_loeschen();
-    return ueberweisungen_speichern();
+    if (ueberweisungen_speichern()) return true;
+    Ueberweisungsliste = *vorher;
+    return false;
 }
 
 QStringList ueberweisungsdatei_zeilen() {
@@ -170,7 +177,7 @@ bool ueberweisungsdatei_schreiben(const QString& pfad) {
     const QString datei = pfad + QStringLiteral(".UEB");
     const QString ziel = datei_existiert(datei) ? datei_finden(datei) : pfad_nativ(datei);
     QString fehler;
-    if (textdatei_gesperrt_schreiben(ziel, ueberweisungsdatei_zeilen(), &fehler)) {
+    if (textdatei_gesperrt_schreiben(ziel, ueberweisungsdatei_zeilen(), &fehler, 2000, Dateirechte::nur_besitzer)) {
         nur_fuer_besitzer(ziel);
         return true;
     }
@@ -221,7 +228,12 @@ void ueberweisungen_einmal_laden() {
         Ueberweisungen_neu_laden = 0;
     }
     if (Ueberweisungsliste.Geladen) return;
-    if (!trimmen(Ueberweisungen_Pfad).isEmpty()) ueberweisungsdatei_lesen(Ueberweisungen_Pfad, Dateinamen.Ueberweisungen, 0);
+    if (!trimmen(Ueberweisungen_Pfad).isEmpty()) {
+        // What a killed store of the list left (it holds payments) goes before the list is read.
+        atomare_reste_entfernen(ordner_abschliessen(pfad_nativ(Ueberweisungen_Pfad)),
+                                Dateinamen.Ueberweisungen + QStringLiteral(".UEB"));
+        ueberweisungsdatei_lesen(Ueberweisungen_Pfad, Dateinamen.Ueberweisungen, 0);
+    }
     Ueberweisungsliste.Geladen = true;
 }
 
