@@ -25,8 +25,9 @@
 #include "foundation/windows/Form32.h"
 #include "foundation/windows/Form41.h"
 #include "foundation/windows/Form43.h"
-#include "foundation/windows/Form87.h"
+#include "foundation/windows/Form87a.h"
 #include "foundation/windows/begleitmodul.h"
+#include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/kleindialoge.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/klang.h"
@@ -272,7 +273,9 @@ Hostmodul kalkulation_hostmodul() {
     };
     h.hauptfenster_aktualisieren = hauptfenster_aktualisieren;
     h.mandant_auswaehlen = [](int16_t) {
+        // The companion programs' client window; creating a client there makes its folder.
         if (Mandantenauswahl) Mandantenauswahl();
+        else begleitmandant_auswaehlen();
         mandant_einstellungen_laden(0);
     };
     h.programm_dateien_laden = [](int16_t meldung) {
@@ -294,7 +297,12 @@ Hostmodul kalkulation_hostmodul() {
 
 void kalkulation_starten(const QString& kommandozeile) {
     programmpfad_ermitteln();
+    dlltest_lesen();
     laufzeitdateien_pruefen();
+    QPointer<ZELVO_Titelbild> titel = new ZELVO_Titelbild;
+    titel->setAttribute(Qt::WA_DeleteOnClose);
+    titel->show();
+    Bildschirmmitte = bildschirmmitte_ermitteln();
     DruckLayout.Rand_links = 1;
     DruckLayout.Rand_rechts = 1;
     DruckLayout.Rand_unten = 6;
@@ -309,6 +317,7 @@ void kalkulation_starten(const QString& kommandozeile) {
     MWST_2 = 7;
     einstellungen_laden(0);
     oberflaeche_lesen();
+    if (titel) titel->close();
     auto* hauptfenster = new MDIForm1;
     hauptfenster->setAttribute(Qt::WA_DeleteOnClose);
     hauptfenster->show();

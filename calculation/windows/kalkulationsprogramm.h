@@ -32,7 +32,8 @@ bool ungespeichertes_dokument_sichern(Form73* arbeitsblatt);
 
 // The hooks of the calculation program.
 Hostmodul kalkulation_hostmodul();
-// The client choice the hook mandant_auswaehlen shows; replaceable (tests).
+// The client choice the hook mandant_auswaehlen shows in place of the client window
+// Form87a (when set).
 inline std::function<void()> Mandantenauswahl;
 void hauptfenster_aktualisieren();
 

@@ -19,6 +19,8 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
+#include "foundation/mandantenliste.h"
+#include "foundation/windows/Form87a.h"
 #include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
 #include "platform/meldung.h"
@@ -27,7 +29,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 #include <sodium.h>
 
@@ -493,15 +498,22 @@ TEST_F(Arbeitsblatt, DienstcodeNurAusDerEinstellung) {
 }
 
 TEST_F(Arbeitsblatt, StartAusLeeremOrdnerBisZumGespeichertenAngebot) {
-    // An empty program folder; the client is chosen when the first document begins.
+    // An empty program folder: no client yet. The first new document opens the client
+    // window, which offers to create the client FIRMA.
+    QDir(mandantenordner()).removeRecursively();
     Mandantenkontext = {};
-    Mandantenauswahl = [this] {
-        // What the client window sets when a client is opened.
-        Mandantenkontext.Basispfad = programmordner();
-        Mandantenkontext.Mandant = QStringLiteral("FIRMA");
-        Mandantenkontext.Mandantenordner = mandantenordner();
-        Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO0.INI");
-    };
+    Mandantenliste = {};
+    int mandantenfenster = 0;
+    QTimer warten;
+    QObject::connect(&warten, &QTimer::timeout, &warten, [&] {
+        if (auto* m = dynamic_cast<Form87a*>(QApplication::activeModalWidget()); m && m->isVisible()) {
+            warten.stop();
+            ++mandantenfenster;
+            EXPECT_TRUE(m->befehl7->isVisible());
+            m->befehl7->click();
+        }
+    });
+    warten.start(5);
     kalkulation_starten(QString());
     MDIForm1* h = kalkulationshauptfenster();
     ASSERT_NE(h, nullptr);
@@ -512,7 +524,10 @@ TEST_F(Arbeitsblatt, StartAusLeeremOrdnerBisZumGespeichertenAngebot) {
     auto* start = QApplication::activeModalWidget() ? nullptr : h->findChild<form80a*>();
     ASSERT_NE(start, nullptr);
     kind<QPushButton>(*start, "SSCommand1")->click();
+    EXPECT_EQ(mandantenfenster, 1);
     EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("FIRMA"));
+    EXPECT_TRUE(QFileInfo(mandantenordner()).isDir());
+    EXPECT_EQ(h->Panels[6]->text(), QStringLiteral("FIRMA"));
     Form73& f = *h->arbeitsblatt;
     EXPECT_TRUE(h->arbeitsblattfenster->isVisible());
     EXPECT_EQ(kind<QComboBox>(f, "Combo3")->itemText(0), QStringLiteral("Standard"));
