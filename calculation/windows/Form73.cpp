@@ -1,11 +1,11 @@
 #include "calculation/windows/Form73.h"
 
+#include "articles/artikelbefehle.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/dokumentdatei.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/windows/arbeitsblattmodell.h"
 #include "calculation/windows/kalkulationsprogramm.h"
-#include "calculation/windows/kalkulationsvorgaben.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/dateiliste.h"
 #include "foundation/dokumentarten.h"
@@ -106,6 +106,7 @@ Form73::Form73(QWidget* eltern) : QWidget(eltern) {
     setObjectName(QStringLiteral("Form73"));
     Laufendes_Arbeitsblatt = this;
     setWindowTitle(QStringLiteral("Arbeitsblatt"));
+    if (Kostenarten[0].isEmpty()) kostenarten_vorbelegen();
     aufbauen();
     menues_aufbauen();
     anzeige_einrichten();
@@ -133,13 +134,14 @@ Form73::Form73(QWidget* eltern) : QWidget(eltern) {
     Gitter0->setShowGrid(Gitter_Rechnung != 0);
     Neue_Zeilenart = ZA_POSITION;
     for (int i = 0; i < 5; ++i) {
-        Kosten_Art[i]->setText(QStringLiteral("EK-") + Kostenartnamen[static_cast<size_t>(i)]);
-        Kosten_Art2[i]->setText(Kostenartnamen[static_cast<size_t>(i)] + QStringLiteral("-Faktor"));
+        Kosten_Art[i]->setText(QStringLiteral("EK-") + Kostenarten[static_cast<size_t>(i)]);
+        Kosten_Art2[i]->setText(Kostenarten[static_cast<size_t>(i)] + QStringLiteral("-Faktor"));
     }
     lade_ = true;
     for (const QString& name : Zeilenartnamen) Combo1->addItem(name);
     Combo1->setCurrentIndex(Neue_Zeilenart);
-    for (const QString& einheit : mengeneinheiten())
+    mengeneinheiten_vorbelegen();
+    for (const QString& einheit : Mengeneinheiten)
         if (!einheit.isEmpty()) Combo4->addItem(einheit);
     Combo4->setCurrentIndex(0);
     lade_ = false;
@@ -521,7 +523,7 @@ void Form73::menues_aufbauen() {
     });
     QMenu* zuschlag = kalk->addMenu(QStringLiteral("einheitl. &Zuschlag"));
     for (int i = 0; i < 5; ++i)
-        punkt(zuschlag, K + QStringLiteral("/einheitl. &Zuschlag"), Kostenartnamen[static_cast<size_t>(i)], fehlt);
+        punkt(zuschlag, K + QStringLiteral("/einheitl. &Zuschlag"), Kostenarten[static_cast<size_t>(i)], fehlt);
     for (const char* t : {"Objekt-&Verrechnungssätze", "&Titelkalkulation", "Preis&update"})
         punkt(kalk, K, QString::fromUtf8(t), fehlt);
     punkt(kalk, K, QStringLiteral("neu &berechnen"), [] { dokument_berechnen(); });
@@ -743,7 +745,7 @@ void Form73::titelzusammenstellung_zeigen() {
     Titelzusammenstellung->show();
     dokument_berechnen();
     QStringList koepfe{QStringLiteral("Titel")};
-    for (const QString& k : Kostenartnamen) koepfe << k;
+    for (const QString& k : Kostenarten) koepfe << k;
     koepfe << QStringLiteral("Summe");
     Gitter1->setHorizontalHeaderLabels(koepfe);
     const int anzahl = std::clamp<int>(Titelanzahl, 0, TITEL_LETZTER);

@@ -1,6 +1,7 @@
 #include "calculation/windows/kalkulationsprogramm.h"
 
 #include "addresses/infodatenbank.h"
+#include "articles/artikelbefehle.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/dokumentdatei.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
@@ -313,6 +314,7 @@ void kalkulation_starten(const QString& kommandozeile) {
     monatsnamen_vorbelegen();
     dateifilter_vorbelegen();
     zugriffsrechte_vorbelegen();
+    kostenarten_vorbelegen();
     MWST_1 = 19;
     MWST_2 = 7;
     einstellungen_laden(0);
