@@ -91,7 +91,7 @@ MDIForm1::MDIForm1(QWidget* eltern) : QMainWindow(eltern) {
     status->setObjectName(QStringLiteral("StatusBar1"));
     for (int i = 0; i < 8; ++i) {
         Panels[static_cast<size_t>(i)] = new QLabel(status);
-        Panels[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        Panels[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Panel(%1)").arg(i + 1));
         status->addPermanentWidget(Panels[static_cast<size_t>(i)], i == 7 ? 1 : 0);
     }
 
