@@ -7,7 +7,9 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 const std::array<QString, ZEILENART_LETZTE + 1> Zeilenartnamen = {
     QStringLiteral("nur einfacher Text"),   QStringLiteral("Normal-Position"), QStringLiteral("Alternativ-Position"),
@@ -109,6 +111,19 @@ bool zeile_einfuegen(Kalkulationsdokument& d, int n, const Dokumentzeile& neu) {
     }
     d.zeile(n) = neu;
     return true;
+}
+
+int zeilen_loeschen(Kalkulationsdokument& d, int von, int bis) {
+    if (von > bis) std::swap(von, bis);
+    von = std::max(von, 1);
+    bis = std::min<int>(bis, d.Zeilenanzahl);
+    if (von > bis) return 0;
+    const int weg = bis - von + 1;
+    const int letzte = d.Zeilenanzahl;
+    for (int i = von; i + weg <= letzte; ++i) d.zeile(i) = d.zeile(i + weg);
+    for (int i = letzte - weg + 1; i <= letzte; ++i) zeile_leeren(d.zeile(i));
+    d.Zeilenanzahl = static_cast<int16_t>(letzte - weg);
+    return weg;
 }
 
 bool zeile_einfuegen(int n) {

@@ -171,6 +171,11 @@ bool zeile_einfuegen(int n);
 // gross-based command marks it with MWST_AUS_BRUTTO afterwards.
 bool sonderzeile_einfuegen(int16_t art, const QString& text);
 
+// Removes the lines of a selection of rows von .. bis, given in either order: the rows
+// beyond the last line are not part of it; the lines below move up and the freed slots
+// at the end are cleared. Gives the number of lines removed (0: nothing changed).
+int zeilen_loeschen(Kalkulationsdokument& d, int von, int bis);
+
 // Appends the edit panel as a new last line; changes line n to the edit panel. Both price
 // the document's totals again; false at 5000 lines (appending) or for a line outside the
 // document (changing).

@@ -1,0 +1,176 @@
+#pragma once
+// The worksheet "Arbeitsblatt": the one calculation document of the program with its
+// header block, the line grid Gitter(0), the edit panel in which a line is typed or
+// changed (with the live preview of its sales values), the tool strip of line commands
+// and the worksheet's menus. The window draws the document through the display ports of
+// the document model, which it installs while it exists.
+#include "calculation/worksheet/kalkulationsdokument.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+class Arbeitsblattmodell;
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+class QTableWidget;
+
+// -1: the view "Dokument + Kalkulation", 0: the view "Adresse + Dokument".
+inline int16_t Kalkulationsansicht = 0;
+
+class Form73 : public QWidget {
+public:
+    explicit Form73(QWidget* eltern = nullptr);
+    ~Form73() override;
+
+    // Tool strip.
+    QFrame* Menue_Leiste = nullptr;
+    QPushButton* command1 = nullptr;  // close
+    QPushButton* command2 = nullptr;  // add line
+    QPushButton* command3 = nullptr;  // change line
+    QPushButton* command4 = nullptr;  // delete
+    QPushButton* command5 = nullptr;  // new document
+    QPushButton* command6 = nullptr;  // print
+    QPushButton* command7 = nullptr;  // insert line
+    QPushButton* Command9 = nullptr;  // blank line
+    QPushButton* SSCommand2 = nullptr;
+    QPushButton* SSCommand3 = nullptr;
+    QLabel* Label51 = nullptr;
+    QLabel* Label52 = nullptr;
+    // Header block.
+    QFrame* Kopfblock = nullptr;
+    std::array<QLabel*, 5> name1{};
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label26 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    // Grid.
+    QFrame* SSFrame1 = nullptr;
+    QTableView* Gitter0 = nullptr;  // object name "Gitter(0)"
+    Arbeitsblattmodell* modell = nullptr;
+    // Edit panel.
+    QFrame* Frame3D2 = nullptr;
+    QFrame* Kostenbereich = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QComboBox* Combo3 = nullptr;
+    QComboBox* Combo4 = nullptr;
+    QPushButton* Command10 = nullptr;
+    QPushButton* Command3D1 = nullptr;
+    QPushButton* SSCommand1 = nullptr;
+    std::array<QPushButton*, 5> Einfuegeknoepfe{};
+    std::array<QLineEdit*, 16> Text1{};  // Text1[3] is null: the text box is Text1_3
+    QPlainTextEdit* Text1_3 = nullptr;   // object name "Text1(3)"
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* Text18 = nullptr;
+    std::array<QLabel*, 5> Verkaufswert{};  // Label30 .. Label34
+    std::array<QLabel*, 5> Kosten_Art{};
+    std::array<QLabel*, 5> Kosten_Art2{};
+    std::array<QRadioButton*, 2> SSOption1{};
+    QLabel* Label14 = nullptr;
+    QLabel* Label17 = nullptr;
+    QFrame* Titelzusammenstellung = nullptr;
+    QTableWidget* Gitter1 = nullptr;  // object name "Gitter(1)"
+    // Menus.
+    QMenuBar* Menueleiste = nullptr;
+    QAction* Position_einfuegen = nullptr;
+    std::array<QAction*, 9> datei1{};
+
+    // -1 after a grid row was loaded into the panel; the commands reset it.
+    int16_t Zeile_geladen = 0;
+
+    // A menu item by its caption path ("&Projekt/&Speichern"), nullptr when there is none.
+    QAction* menuepunkt(const QString& pfad) const;
+
+    // The panel as typed.
+    Eingabefelder eingabefelder() const;
+    // The text of an edit box 0 .. 15 (the multi-line text box for 3).
+    QString text1(int i) const;
+    void text1_setzen(int i, const QString& text);
+
+    // The selected lines: first and last row, the first the smaller one.
+    std::pair<int, int> auswahl() const;
+    // Selects rows von .. bis (as the mouse or Shift+arrows do) with the current row at
+    // `aktuell` (von or bis).
+    void zeilen_waehlen(int von, int bis, int aktuell);
+
+    // A grid row clicked: the line goes into the panel (a title summary shows its table).
+    void zeile_laden(int n);
+    // The commands of the tool strip (leiste: the tool-strip variant) and menus.
+    void zeile_hinzufuegen(bool leiste = true);
+    void zeile_aendern_befehl(bool leiste = true);
+    void zeile_einfuegen_befehl(bool leiste = true);
+    void zeilen_loeschen_befehl(bool leiste = true);
+    void leerzeile_befehl(bool leiste = true);
+    void position_kopieren();
+    void position_einfuegen();
+    // command5: a new document in the worksheet (same client).
+    void neues_dokument_leiste();
+    // The line-type switch "&No/Al".
+    void normal_alternativ();
+    void textwahl_setzen(int wahl);
+    void markierung_umschalten(int n);
+    void ansicht_setzen(int16_t ansicht);
+    void ansicht_wechseln();
+    void vollbild_umschalten();
+    // Which boxes the line type shows.
+    void eingabefelder_sichtbar_setzen(int16_t art);
+
+    // The document drawn: header labels, line count, totals, rows.
+    void arbeitsblatt_auffrischen(int teil = 0, int bis = 0);
+    void zeile_anzeigen(int n);
+    void kopfdaten_anzeigen();
+    void summen_zeigen();
+    void eingabefelder_leeren();
+    void verrechnungssaetze_auflisten();
+    void dokumentart_zeigen();
+    void dateiliste_zeigen();
+
+    // Closes the worksheet (its frame inside the main window).
+    void schliessen();
+    // The closing question; true when the window may close.
+    bool schliessen_erlaubt();
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    void aufbauen();
+    void menues_aufbauen();
+    void anzeige_einrichten();
+    void regeln_verbinden();
+    void geometrie_lesen();
+    void geometrie_schreiben();
+    void kostenzeile_rechnen(int i);
+    void verkaufswert_summe();
+    void titelzusammenstellung_zeigen();
+    void gitter_kopieren();
+    void taste_im_gitter(QKeyEvent* ereignis);
+    bool funktionstaste(QKeyEvent* taste);
+    QString betrag_feld(double wert, int stellen) const;
+
+    QAction* punkt(QMenu* menue, const QString& pfad, const QString& text, std::function<void()> aktion);
+
+    bool lade_ = false;
+    QHash<QString, QAction*> punkte_;
+};
+
+// The worksheet of the running program, nullptr while none exists.
+Form73* arbeitsblatt();

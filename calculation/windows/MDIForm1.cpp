@@ -1,0 +1,246 @@
+#include "calculation/windows/MDIForm1.h"
+
+#include "addresses/adressdatenbank.h"
+#include "calculation/documents/dokumentdatei.h"
+#include "calculation/windows/Form73.h"
+#include "calculation/windows/kalkulationsprogramm.h"
+#include "calculation/worksheet/preisberechnung.h"
+#include "foundation/einstellungsspeicher.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/fenstergeometrie.h"
+#include "foundation/hostmodul.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/meldungen.h"
+#include "platform/hilfe.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+MDIForm1* Laufendes_Hauptfenster = nullptr;
+const QString HAUPTFENSTERDATEI = QStringLiteral("ZELVO_K.INI");
+
+}  // namespace
+
+MDIForm1* kalkulationshauptfenster() { return Laufendes_Hauptfenster; }
+
+MDIForm1::MDIForm1(QWidget* eltern) : QMainWindow(eltern) {
+    setObjectName(QStringLiteral("MDIForm1"));
+    Laufendes_Hauptfenster = this;
+    setWindowTitle(KALKULATION_PROGRAMMNAME);
+    bereich = new QMdiArea(this);
+    bereich->setObjectName(QStringLiteral("bereich"));
+    bereich->setBackground(QColor(Qt::darkGray));
+    setCentralWidget(bereich);
+
+    // Help line.
+    auto* hilfeleiste = new QToolBar(this);
+    hilfeleiste->setObjectName(QStringLiteral("Hilfeleiste"));
+    hilfeleiste->setMovable(false);
+    Picture1 = new QWidget(hilfeleiste);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    auto* hl = new QHBoxLayout(Picture1);
+    hl->setContentsMargins(2, 0, 2, 0);
+    Combo1 = new QComboBox(Picture1);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Label3 = new QLabel(QStringLiteral("dieser Menue-Punkt bedeutet:"), Picture1);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label1 = new QLabel(Picture1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->hide();
+    hl->addWidget(Combo1);
+    hl->addWidget(Label3);
+    hl->addWidget(Label1, 1);
+    hilfeleiste->addWidget(Picture1);
+    addToolBar(Qt::TopToolBarArea, hilfeleiste);
+    addToolBarBreak();
+
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    addToolBar(Qt::TopToolBarArea, Toolbar1);
+    const auto fehlt = [] { funktion_fehlt_anzeigen(); };
+    werkzeug(QStringLiteral("Neu"), QStringLiteral("Neu"), [] { neues_dokument_fragen(-1); });
+    werkzeug(QStringLiteral("Laden"), QStringLiteral("Laden"), [this] { dokument_oeffnen(arbeitsblatt); });
+    werkzeug(QStringLiteral("Save"), QStringLiteral("Speichern"), [this] { dokument_speichern(arbeitsblatt, 0); });
+    werkzeug(QStringLiteral("Drucken"), QStringLiteral("Drucken"), fehlt);
+    werkzeug(QStringLiteral("Adresse"), QStringLiteral("Adresse"), fehlt);
+    werkzeug(QStringLiteral("Kalkulationsübersicht"), QStringLiteral("Kalkulationsübersicht"), fehlt);
+    werkzeug(QStringLiteral("Kalkulationsgesamtübersicht"), QStringLiteral("Kalkulationsgesamtübersicht"), fehlt);
+    werkzeug(QStringLiteral("Kontaxa"), QStringLiteral("Adressbuch"), [] { adressbuch_anzeigen(0, -1); });
+    werkzeug(QStringLiteral("InfoDatenbank"), QStringLiteral("Info-Datenbank"), [] { infodatenbank_zeigen(); });
+    werkzeug(QStringLiteral("neu_berechnen"), QStringLiteral("neu berechnen"), [] { dokument_berechnen(); });
+    werkzeug(QStringLiteral("Itemora"), QStringLiteral("Artikel"), fehlt);
+    werkzeug(QStringLiteral("Hilfe"), QStringLiteral("Hilfe"), [] { hilfe_zeigen(1110); });
+    werkzeug(QStringLiteral("Taskvero"), QStringLiteral("Projekte"), fehlt);
+
+    auto* status = statusBar();
+    status->setObjectName(QStringLiteral("StatusBar1"));
+    for (int i = 0; i < 8; ++i) {
+        Panels[static_cast<size_t>(i)] = new QLabel(status);
+        Panels[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Panel(%1)").arg(i + 1));
+        status->addPermanentWidget(Panels[static_cast<size_t>(i)], i == 7 ? 1 : 0);
+    }
+
+    const QString P = QStringLiteral("&Projekt");
+    QMenu* projekt = menuBar()->addMenu(P);
+    punkt(projekt, P, QStringLiteral("&Neu"), [] { neues_dokument_fragen(-1); });
+    QMenu* drucken = projekt->addMenu(QStringLiteral("Drucken"));
+    punkt(drucken, P + QStringLiteral("/Drucken"), QStringLiteral("Druckereinrichtung"),
+          [this] { zusatzfenster_zeigen(QStringLiteral("Form37"), this); });
+    punkt(projekt, P, QStringLiteral("&Info-Datenbank"), [] { infodatenbank_zeigen(); });
+    punkt(projekt, P, QStringLiteral("&Quit"), [this] { close(); });
+    const QString B = QStringLiteral("&Bearbeiten");
+    QMenu* bearbeiten = menuBar()->addMenu(B);
+    punkt(bearbeiten, B, QStringLiteral("Dokument &ansehen"), [this] { arbeitsblatt_zeigen(); });
+    QMenu* ansicht = bearbeiten->addMenu(QStringLiteral("An&sicht"));
+    punkt(ansicht, B + QStringLiteral("/An&sicht"), QStringLiteral("A&dresse + Dokument"), [this] {
+        arbeitsblatt_zeigen();
+        arbeitsblatt->ansicht_setzen(0);
+    });
+    punkt(ansicht, B + QStringLiteral("/An&sicht"), QStringLiteral("Dokument + &Kalkulation"), [this] {
+        arbeitsblatt_zeigen();
+        arbeitsblatt->ansicht_setzen(-1);
+    });
+    const QString O = QStringLiteral("&Optionen");
+    QMenu* optionen = menuBar()->addMenu(O);
+    punkt(optionen, O, QStringLiteral("&Pfade einstellen"), [this] { zusatzfenster_zeigen(QStringLiteral("Form32"), this); });
+    punkt(optionen, O, QStringLiteral("&Einstellungen"), [this] { zusatzfenster_zeigen(QStringLiteral("Form43"), this); });
+    punkt(optionen, O, QStringLiteral("&Nummernkreisvergabe"), [this] { zusatzfenster_zeigen(QStringLiteral("Form107"), this); });
+    punkt(optionen, O, QStringLiteral("&Kostenarten bestimmen"), fehlt);
+    const QString H = QStringLiteral("&?");
+    QMenu* hilfe = menuBar()->addMenu(H);
+    punkt(hilfe, H, QStringLiteral("&Hilfe"), [] { hilfe_zeigen(1110); });
+    punkt(hilfe, H, QStringLiteral("&Starthilfe ..."), [] { startmenue_zeigen(); });
+    punkt(hilfe, H, QStringLiteral("&Info"), [this] { zusatzfenster_zeigen(QStringLiteral("Form19a"), this); });
+
+    Combo1->addItem(QStringLiteral("Start-Assistent"));
+    Combo1->setCurrentIndex(-1);
+    connect(Combo1, &QComboBox::activated, this, [](int index) {
+        if (index == 0) startmenue_zeigen();
+    });
+
+    hauptfensterzugang_setzen({
+        [this](const QString& text) { Panels[7]->setText(text); },
+        [this](const QString& text) { Label1->setText(text); },
+        [this](bool sichtbar) {
+            Label1->setVisible(sichtbar);
+            Label3->setVisible(sichtbar);
+        },
+    });
+
+    // The worksheet lives inside the main window from the start, hidden until shown.
+    arbeitsblatt = new Form73;
+    arbeitsblattfenster = bereich->addSubWindow(arbeitsblatt);
+    arbeitsblattfenster->setObjectName(QStringLiteral("Arbeitsblattfenster"));
+    // Closing the worksheet hides it: it is loaded once and lives as long as the program.
+    arbeitsblattfenster->setAttribute(Qt::WA_DeleteOnClose, false);
+    arbeitsblattfenster->hide();
+    geometrie_lesen();
+    aktualisieren();
+    hauptfenster_aktualisieren();
+    geladen_ = true;
+}
+
+MDIForm1::~MDIForm1() {
+    hauptfensterzugang_setzen({});
+    if (Laufendes_Hauptfenster == this) Laufendes_Hauptfenster = nullptr;
+}
+
+QAction* MDIForm1::punkt(QMenu* menue, const QString& pfad, const QString& text, std::function<void()> aktion) {
+    QAction* a = menue->addAction(text);
+    connect(a, &QAction::triggered, this, std::move(aktion));
+    punkte_.insert(pfad + QLatin1Char('/') + text, a);
+    return a;
+}
+
+QAction* MDIForm1::werkzeug(const QString& schluessel, const QString& text, std::function<void()> aktion) {
+    QAction* a = Toolbar1->addAction(text);
+    a->setObjectName(schluessel);
+    a->setToolTip(text);
+    connect(a, &QAction::triggered, this, std::move(aktion));
+    knoepfe_.insert(schluessel, a);
+    return a;
+}
+
+QAction* MDIForm1::menuepunkt(const QString& pfad) const { return punkte_.value(pfad, nullptr); }
+QAction* MDIForm1::knopf(const QString& schluessel) const { return knoepfe_.value(schluessel, nullptr); }
+
+void MDIForm1::arbeitsblatt_zeigen() {
+    if (!arbeitsblattfenster->isVisible()) arbeitsblatt->arbeitsblatt_auffrischen();
+    arbeitsblattfenster->showMaximized();
+    arbeitsblatt->show();
+    bereich->setActiveSubWindow(arbeitsblattfenster);
+}
+
+void MDIForm1::aktualisieren() {
+    Panels[6]->setText(Mandantenkontext.Mandant);
+    Picture1->setVisible(Kleine_Hilfe == -1);
+}
+
+void MDIForm1::geometrie_lesen() {
+    const auto zahl = [](const QString& schluessel, int vorgabe) {
+        return static_cast<int>(ini_zahl_lesen(QStringLiteral("Fenster"), schluessel, zahl_text(vorgabe), HAUPTFENSTERDATEI));
+    };
+    const int breite = std::max(1500, zahl(QStringLiteral("Kalk_Hauptmenue_Width"), 9600));
+    const int hoehe = std::max(1500, zahl(QStringLiteral("Kalk_Hauptmenue_Height"), 7000));
+    const int oben = std::max(0, zahl(QStringLiteral("Kalk_Hauptmenue_Top"), 0));
+    const int links = std::max(0, zahl(QStringLiteral("Kalk_Hauptmenue_Left"), 0));
+    setGeometry(pixel_aus_twips(links), pixel_aus_twips(oben), pixel_aus_twips(breite), pixel_aus_twips(hoehe));
+    const int zustand = zahl(QStringLiteral("Kalk_Hauptmenue_WindowState"), 0);
+    if (zustand == 2) setWindowState(Qt::WindowMaximized);
+    else if (zustand == 1) setWindowState(Qt::WindowMinimized);
+}
+
+void MDIForm1::geometrie_schreiben() {
+    const auto schreiben = [](const QString& schluessel, int wert) {
+        ini_schreiben(QStringLiteral("Fenster"), schluessel, zahl_text(wert), HAUPTFENSTERDATEI);
+    };
+    const int zustand = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+    if (zustand == 0) {
+        schreiben(QStringLiteral("Kalk_Hauptmenue_Width"), twips_aus_pixel(width()));
+        schreiben(QStringLiteral("Kalk_Hauptmenue_Height"), twips_aus_pixel(height()));
+        schreiben(QStringLiteral("Kalk_Hauptmenue_Top"), twips_aus_pixel(y()));
+        schreiben(QStringLiteral("Kalk_Hauptmenue_Left"), twips_aus_pixel(x()));
+    }
+    schreiben(QStringLiteral("Kalk_Hauptmenue_WindowState"), zustand);
+}
+
+void MDIForm1::resizeEvent(QResizeEvent* ereignis) {
+    QMainWindow::resizeEvent(ereignis);
+    if (geladen_) Fenster_veraendert = true;
+}
+
+void MDIForm1::moveEvent(QMoveEvent* ereignis) {
+    QMainWindow::moveEvent(ereignis);
+    if (geladen_) Fenster_veraendert = true;
+}
+
+void MDIForm1::closeEvent(QCloseEvent* ereignis) {
+    if (meldung_zeigen(QStringLiteral("Wollen Sie wirklich den Quotarix beenden ?"), MB_JANEIN + MB_FRAGE,
+                       QStringLiteral("Ende ?")) != ANTWORT_JA) {
+        ereignis->ignore();
+        return;
+    }
+    if (!ungespeichertes_dokument_sichern(arbeitsblatt)) {
+        ereignis->ignore();
+        return;
+    }
+    if (Fenster_veraendert) geometrie_schreiben();
+    hostmodul().datenfenster_entladen();
+    ereignis->accept();
+    QApplication::quit();
+}

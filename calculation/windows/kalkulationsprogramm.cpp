@@ -1,0 +1,337 @@
+#include "calculation/windows/kalkulationsprogramm.h"
+
+#include "addresses/infodatenbank.h"
+#include "articles/artikelbefehle.h"
+#include "calculation/documents/dokumentarten_vorgaben.h"
+#include "calculation/documents/dokumentdatei.h"
+#include "calculation/documents/kalkulationseinstellungen.h"
+#include "calculation/windows/Form73.h"
+#include "calculation/windows/MDIForm1.h"
+#include "calculation/windows/form80a.h"
+#include "calculation/worksheet/preisberechnung.h"
+#include "foundation/dokumentarten.h"
+#include "foundation/druckeinstellungen.h"
+#include "foundation/einstellungen_gesamt.h"
+#include "foundation/einstellungsgruppen.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/formate.h"
+#include "foundation/globale.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/mandantenliste.h"
+#include "foundation/meldungen.h"
+#include "foundation/stammdaten.h"
+#include "foundation/startschritte.h"
+#include "foundation/windows/Form107.h"
+#include "foundation/windows/Form15.h"
+#include "foundation/windows/Form32.h"
+#include "foundation/windows/Form41.h"
+#include "foundation/windows/Form43.h"
+#include "foundation/windows/Form87a.h"
+#include "foundation/windows/begleitmodul.h"
+#include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/kleindialoge.h"
+#include "foundation/zugriffscodes.h"
+#include "platform/klang.h"
+#include "platform/meldung.h"
+#include "printing/briefkopf.h"
+#include "printing/windows/form106.h"
+#include "printing/windows/form37.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <sodium.h>
+
+#include <memory>
+
+namespace {
+
+QPointer<form80a> Startmenue;
+
+}  // namespace
+
+bool ungespeichertes_dokument_sichern(Form73* blatt) {
+    if (Dokument_gespeichert != 0) return true;
+    const int antwort = meldung_zeigen(QStringLiteral("Wollen Sie dieses Dokument abspeichern ?"),
+                                       MB_JANEINABBRECHEN + MB_FRAGE, QStringLiteral("Quotarix"));
+    if (antwort == ANTWORT_NEIN) return true;
+    if (antwort != ANTWORT_JA) return false;
+    // A store that did not succeed (disk error, cancelled name) keeps the work where it is.
+    return dokument_speichern(blatt, 0);
+}
+
+void neues_dokument_fragen(int16_t fragen) {
+    if (fragen == -1 && meldung_zeigen(QStringLiteral("Wollen Sie wirklich ein neues Dokument beginnen ?"),
+                                       MB_JANEIN + MB_FRAGE, QStringLiteral("Quotarix")) != ANTWORT_JA)
+        return;
+    neues_dokument_beginnen();
+}
+
+bool neues_dokument_beginnen() {
+    if (!ungespeichertes_dokument_sichern(arbeitsblatt())) return false;
+    warten_beginnen();
+    // dokument_leeren empties the whole header (the previous customer's address, accounts,
+    // object and project too); the date is shown as today.
+    dokument_leeren();
+    Dokument.Kopf.Datum = 0;
+    Dokumentname.clear();
+    hauptfenster_titel_setzen(QString());
+    if (Form73* blatt = arbeitsblatt()) {
+        blatt->arbeitsblatt_auffrischen();
+        blatt->eingabefelder_leeren();
+    }
+    Dokument_gespeichert = -1;
+    warten_beenden();
+    if (!Mandantenkontext.Mandant.isEmpty()) {
+        if (meldung_zeigen(QStringLiteral("Neuen Mandanten ?"), MB_JANEIN + MB_FRAGE, QStringLiteral("Neues Dokument")) ==
+            ANTWORT_JA) {
+            hostmodul().datenfenster_entladen();
+            hostmodul().mandant_auswaehlen(0);
+        }
+    } else {
+        hostmodul().mandant_auswaehlen(0);
+    }
+    warten_beginnen();
+    rechnungsspalten_lesen();
+    if (Form73* blatt = arbeitsblatt()) {
+        if (MDIForm1* h = kalkulationshauptfenster()) h->arbeitsblatt_zeigen();
+        else blatt->show();
+    }
+    warten_beenden();
+    return true;
+}
+
+void hauptfenster_aktualisieren() {
+    if (Form73* blatt = arbeitsblatt()) {
+        blatt->setWindowTitle(QStringLiteral("Quotarix "));  // the program keeps no year of its own
+        blatt->dokumentart_zeigen();
+        blatt->dateiliste_zeigen();
+    }
+    if (MDIForm1* h = kalkulationshauptfenster()) h->aktualisieren();
+}
+
+void hauptfenster_titel_setzen(const QString& titel) {
+    if (MDIForm1* h = kalkulationshauptfenster())
+        h->setWindowTitle(titel.isEmpty() ? KALKULATION_PROGRAMMNAME : titel);
+}
+
+void infodatenbank_zeigen() {
+    if (Kalk_Info == -1) {
+        infodatenbank_oeffnen(false, 1);
+        return;
+    }
+    meldung_zeigen(QStringLiteral("Die Info-Datenbank ist nicht aktiviert !"), MB_KRITISCH, QStringLiteral("Infodatenbank"));
+}
+
+void zusatzfenster_zeigen(const QString& name, QWidget* eltern) {
+    std::unique_ptr<QDialog> d;
+    if (name == QStringLiteral("Form19a")) d = std::make_unique<Form19a>(eltern);
+    else if (name == QStringLiteral("Form32")) d = std::make_unique<Form32>(eltern);
+    else if (name == QStringLiteral("Form37")) d = std::make_unique<Form37>(eltern);
+    else if (name == QStringLiteral("Form41")) d = std::make_unique<Form41>(eltern);
+    else if (name == QStringLiteral("Form43")) d = std::make_unique<Form43>(eltern);
+    else if (name == QStringLiteral("Form106")) d = std::make_unique<Form106>(eltern);
+    else if (name == QStringLiteral("Form107")) d = std::make_unique<Form107>(eltern);
+    if (!d) return;
+    ModalerDialog = -1;
+    d->exec();
+    ModalerDialog = 0;
+}
+
+void startmenue_zeigen() {
+    if (!Startmenue) Startmenue = new form80a(kalkulationshauptfenster());
+    Startmenue->show();
+    Startmenue->raise();
+}
+
+// --- Document commands ------------------------------------------------------------
+
+bool dokument_speichern(Form73* blatt, int16_t nachbereiten) {
+    warten_beginnen();
+    dokument_berechnen();
+    bool gespeichert = false;
+    if (!Dokumentname.isEmpty()) {
+        gespeichert = dokumentdatei_schreiben(Dokumentname, nachbereiten);
+        if (gespeichert) Dokument_gespeichert = -1;
+    } else {
+        warten_beenden();
+        gespeichert = dokument_speichern_unter(blatt, nachbereiten, 0);
+    }
+    warten_beenden();
+    return gespeichert;
+}
+
+bool dokument_speichern_unter(Form73* blatt, int16_t nachbereiten, int16_t modus) {
+    dokument_berechnen();
+    const int art = std::clamp<int>(Dokument.Dokumentart_Index, 0, DOKUMENTARTEN_LETZTE);
+    const QString ordner = Dokumentarten[static_cast<size_t>(art)].Ordner;
+    QString name;
+    if (modus == -1) {
+        name = dokumentname_bilden(art, Dokument.Kopf.Dokumentnummer, Dokument.Kopf.Name);
+    } else {
+        const QString start = ordner + QFileInfo(Dokumentname).fileName();
+        name = dateiauswahl_zeigen(blatt, 7, 2, start, true);
+    }
+    if (name.trimmed().isEmpty()) return false;
+    if (QFileInfo(name).isRelative()) {
+        name = dokumentpfad_im_ordner(ordner, name);
+        if (name.isEmpty()) return false;
+    }
+    warten_beginnen();
+    const bool gespeichert = dokumentdatei_schreiben(name, nachbereiten);
+    if (gespeichert) {
+        Dokumentname = name;
+        Dokument_gespeichert = -1;
+        hauptfenster_titel_setzen(Dokumentname);
+    }
+    if (blatt) blatt->arbeitsblatt_auffrischen();
+    warten_beenden();
+    return gespeichert;
+}
+
+void dokument_oeffnen(Form73* blatt) {
+    if (!ungespeichertes_dokument_sichern(blatt)) return;
+    const QString vorher = Dokumentname;
+    // A cancelled dialog leaves no name, so that the next store asks for one.
+    Dokumentname = dateiauswahl_zeigen(blatt, 7, 1, Mandantenkontext.Mandantenordner + QFileInfo(Dokumentname).fileName());
+    // A file that could not be read leaves the document and the name it is stored under.
+    if (!dokument_laden(Dokumentname, blatt) && !Dokumentname.isEmpty()) Dokumentname = vorher;
+}
+
+bool dokument_laden(QString& name, Form73* blatt) {
+    if (name.trimmed().isEmpty()) return false;
+    warten_beginnen();
+    // The file is read into a copy first: a damaged file leaves the document on the sheet.
+    const Kalkulationsdokument vorher = Dokument;
+    dokument_leeren();
+    const bool gelesen = dokumentdatei_lesen(name);
+    if (!gelesen) Dokument = vorher;
+    if (blatt) {
+        blatt->Zeile_geladen = 0;
+        blatt->arbeitsblatt_auffrischen();
+    }
+    if (gelesen) {
+        Dokument_gespeichert = -1;
+        hauptfenster_titel_setzen(name);
+    }
+    kostensummen_berechnen();
+    kostenanteile_berechnen();
+    warten_beenden();
+    return gelesen;
+}
+
+// --- Start and hooks --------------------------------------------------------------
+
+bool dienstcode_pruefen(const QString& eingabe, const QString& gespeichert) {
+    if (gespeichert.isEmpty() || sodium_init() < 0) return false;
+    QByteArray e = eingabe.toUtf8();
+    bool passt = false;
+    if (gespeichert.startsWith(QStringLiteral("$argon2"))) {
+        const QByteArray hash = gespeichert.toLatin1();
+        passt = crypto_pwhash_str_verify(hash.constData(), e.constData(), static_cast<unsigned long long>(e.size())) == 0;
+    } else {
+        // Both sides hashed to the same length, compared in constant time.
+        const QByteArray g = gespeichert.toUtf8();
+        unsigned char a[crypto_generichash_BYTES];
+        unsigned char b[crypto_generichash_BYTES];
+        crypto_generichash(a, sizeof a, reinterpret_cast<const unsigned char*>(e.constData()), static_cast<size_t>(e.size()), nullptr, 0);
+        crypto_generichash(b, sizeof b, reinterpret_cast<const unsigned char*>(g.constData()), static_cast<size_t>(g.size()), nullptr, 0);
+        passt = sodium_memcmp(a, b, sizeof a) == 0;
+    }
+    sodium_memzero(e.data(), static_cast<size_t>(e.size()));
+    return passt;
+}
+
+void geheimeinstellungen_oeffnen() {
+    Zugriffscode.clear();
+    ModalerDialog = -1;
+    {
+        Form15 abfrage(QApplication::activeWindow());
+        abfrage.exec();
+    }
+    ModalerDialog = 0;
+    const bool passt = dienstcode_pruefen(Zugriffscode, dienstcode());
+    Zugriffscode.fill(QChar(0));
+    Zugriffscode.clear();
+    if (!passt) {
+        kein_zugriff_anzeigen();
+        return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<Form19a*>(w)) w->close();
+    auto* f = new Form71(QApplication::activeWindow());
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->show();
+}
+
+Hostmodul kalkulation_hostmodul() {
+    Hostmodul h = begleitmodul_hostmodul(Begleitprogramm::Kalkulation);
+    h.dokumentarten_vorbelegen = dokumentarten_vorbelegen;
+    h.programm_druckeinstellungen_schreiben = [](const QString&) {
+        QString abschnitt;
+        return kalkulationsdruck_einstellungen_schreiben(abschnitt);
+    };
+    h.hauptfenster_aktualisieren = hauptfenster_aktualisieren;
+    h.mandant_auswaehlen = [](int16_t) {
+        // The companion programs' client window; creating a client there makes its folder.
+        if (Mandantenauswahl) Mandantenauswahl();
+        else begleitmandant_auswaehlen();
+        mandant_einstellungen_laden(0);
+    };
+    h.programm_dateien_laden = [](int16_t meldung) {
+        dokumentarten_lesen(Koord_Pfad, Dateinamen.Koord, meldung);
+        bankliste_lesen(Banken_Pfad, Dateinamen.Banken, meldung);
+        briefkopf_positionen_lesen(Koord_Pfad, Dateinamen.Koord, meldung);
+    };
+    h.andere_fenster_schliessen = [](int16_t nummer) {
+        if (nummer != 80 && Startmenue) Startmenue->close();
+    };
+    h.geheimeinstellungen_oeffnen = geheimeinstellungen_oeffnen;
+    h.konto_auswaehlen = [](int16_t) {
+        meldung_zeigen(QStringLiteral("Ich kann in diesem Programm, keine Konten hinterlegen"), MB_OK);
+        return QStringLiteral("?");
+    };
+    h.fehlersuche_zeigen = [] { meldung_zeigen(QStringLiteral("In diesem Modul leider nicht verfügbar ..."), MB_OK); };
+    return h;
+}
+
+void kalkulation_starten(const QString& kommandozeile) {
+    programmpfad_ermitteln();
+    dlltest_lesen();
+    laufzeitdateien_pruefen();
+    QPointer<ZELVO_Titelbild> titel = new ZELVO_Titelbild;
+    titel->setAttribute(Qt::WA_DeleteOnClose);
+    titel->show();
+    Bildschirmmitte = bildschirmmitte_ermitteln();
+    DruckLayout.Rand_links = 1;
+    DruckLayout.Rand_rechts = 1;
+    DruckLayout.Rand_unten = 6;
+    DruckLayout.Rand_oben = 1;
+    dateinamen_vorbelegen();
+    oberflaeche_lesen();
+    mandantenliste_lesen();
+    monatsnamen_vorbelegen();
+    dateifilter_vorbelegen();
+    zugriffsrechte_vorbelegen();
+    kostenarten_vorbelegen();
+    MWST_1 = 19;
+    MWST_2 = 7;
+    einstellungen_laden(0);
+    oberflaeche_lesen();
+    if (titel) titel->close();
+    auto* hauptfenster = new MDIForm1;
+    hauptfenster->setAttribute(Qt::WA_DeleteOnClose);
+    hauptfenster->show();
+    QString zeile = kommandozeile.trimmed();
+    if (!zeile.isEmpty()) {
+        if (mandantenkontext_setzen(zeile, -1)) rechnungsspalten_lesen();
+        else neues_dokument_fragen(0);
+        mandant_einstellungen_laden(0);
+    } else {
+        hauptfenster_aktualisieren();
+        if (Anzeige_Assistent_Start == -1) startmenue_zeigen();
+    }
+    hauptfenster->arbeitsblatt_zeigen();
+    if (SOUND_BEGINN == -1) klang_abspielen(SOUND_FILE_BEGINN);
+}

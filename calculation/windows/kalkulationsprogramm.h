@@ -1,0 +1,65 @@
+#pragma once
+// The calculation program QUOTR_NT: its start, the beginning of a new document, the
+// hook set through which the shared units call back, the main-window refresh and the
+// document commands (store, store under, open, load) as the worksheet and the main
+// window call them.
+#include "foundation/hostmodul.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class Form73;
+class QWidget;
+
+inline const QString KALKULATION_PROGRAMMNAME = QStringLiteral("QUOTRIX NT");
+
+// The start after the program frame: defaults, settings, the main window; with a context
+// line the client it names, without one the refreshed main window and, when the start
+// assistant is on, the start menu.
+void kalkulation_starten(const QString& kommandozeile);
+
+// With -1 asks "Wollen Sie wirklich ein neues Dokument beginnen ?" first.
+void neues_dokument_fragen(int16_t fragen);
+// The new document: an unsaved document is offered for storing first (Cancel, or a
+// store that did not succeed, keeps it: false); then the document and its file name are
+// emptied and the client is chosen again when the user wants to.
+bool neues_dokument_beginnen();
+// The store question of an unsaved document ("Wollen Sie dieses Dokument abspeichern ?",
+// Yes/No/Cancel): true when the work may go on (stored, not wanted, or nothing to store).
+bool ungespeichertes_dokument_sichern(Form73* arbeitsblatt);
+
+// The hooks of the calculation program.
+Hostmodul kalkulation_hostmodul();
+// The client choice the hook mandant_auswaehlen shows in place of the client window
+// Form87a (when set).
+inline std::function<void()> Mandantenauswahl;
+void hauptfenster_aktualisieren();
+
+// The info database window when the info database is on, else its notice.
+void infodatenbank_zeigen();
+// The shared windows the menus open by name: Form19a, Form32, Form37, Form41, Form43,
+// Form106, Form107 (modal).
+void zusatzfenster_zeigen(const QString& name, QWidget* eltern);
+// The start menu form80a, not modal.
+void startmenue_zeigen();
+// The main window's caption (the document name).
+void hauptfenster_titel_setzen(const QString& titel);
+
+// The document commands. dokument_speichern stores under Dokumentname, or asks for a
+// name when there is none; true only when the file was written (then Dokument_gespeichert
+// is -1). modus 0: the name from the file dialog, -1: built from the document.
+bool dokument_speichern(Form73* arbeitsblatt, int16_t nachbereiten);
+bool dokument_speichern_unter(Form73* arbeitsblatt, int16_t nachbereiten, int16_t modus);
+// The file dialog, then dokument_laden; a cancelled dialog changes nothing but the name.
+void dokument_oeffnen(Form73* arbeitsblatt);
+// Empties the document and reads the file; true when the file was taken.
+bool dokument_laden(QString& name, Form73* arbeitsblatt);
+
+// The service window behind the access-code prompt.
+void geheimeinstellungen_oeffnen();
+// True when the typed code opens the service window: the workstation's service code as
+// an argon2 hash checked against it, any other value compared in constant time; an empty
+// setting opens nothing.
+bool dienstcode_pruefen(const QString& eingabe, const QString& gespeichert);

@@ -1,0 +1,548 @@
+// The calculation program's windows driven by their control names: the worksheet's edit
+// panel and its preview, the line commands on selections, copy and paste, storing and
+// opening through the menus, the closing questions, and a road from an empty folder
+// through the program's start.
+#include "kalkulationstest.h"
+#include "steuerelemente.h"
+
+#include "addresses/adressdatenbank.h"
+#include "addresses/windows/Form131.h"
+#include "calculation/documents/dokumentarten_vorgaben.h"
+#include "calculation/documents/kalkulationseinstellungen.h"
+#include "calculation/windows/Form73.h"
+#include "calculation/windows/MDIForm1.h"
+#include "calculation/windows/arbeitsblattmodell.h"
+#include "calculation/windows/form80a.h"
+#include "calculation/windows/kalkulationsprogramm.h"
+#include "foundation/dateiliste.h"
+#include "foundation/dokumentarten.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/hostmodul.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/mandantenliste.h"
+#include "foundation/windows/Form87a.h"
+#include "foundation/meldungen.h"
+#include "foundation/startschritte.h"
+#include "platform/meldung.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+#include <sodium.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+void taste(QWidget* w, int k, const QString& text = {}) {
+    QKeyEvent druck(QEvent::KeyPress, k, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &druck);
+    QKeyEvent los(QEvent::KeyRelease, k, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &los);
+}
+
+void tippen(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+        if (c == QLatin1Char('\n')) taste(w, Qt::Key_Return, QStringLiteral("\r"));
+        else taste(w, c == QLatin1Char(',') ? Qt::Key_Comma : c == QLatin1Char('.') ? Qt::Key_Period : c.toUpper().unicode(), QString(c));
+    }
+}
+
+// The fields in which two lines differ, for a readable failure.
+std::string unterschiede(const Dokumentzeile& a, const Dokumentzeile& b) {
+    std::string t;
+    const auto zahl = [&t](const char* name, double x, double y) {
+        if (x != y) t += std::string(" ") + name + "=" + std::to_string(x) + "/" + std::to_string(y);
+    };
+    const auto text = [&t](const char* name, const QString& x, const QString& y) {
+        if (x != y) t += std::string(" ") + name + "=" + x.toStdString() + "/" + y.toStdString();
+    };
+    text("Artikelnummer", a.Artikelnummer, b.Artikelnummer);
+    text("Lieferantenartikelnummer", a.Lieferantenartikelnummer, b.Lieferantenartikelnummer);
+    text("Mengeneinheit", a.Mengeneinheit, b.Mengeneinheit);
+    text("Position", a.Position, b.Position);
+    text("Langtext", a.Langtext, b.Langtext);
+    text("Kurztext", a.Kurztext, b.Kurztext);
+    text("Zuschlag_Prozent", a.Zuschlag_Prozent, b.Zuschlag_Prozent);
+    zahl("Titel", a.Titel, b.Titel);
+    zahl("Menge", a.Menge, b.Menge);
+    zahl("Material", a.Material, b.Material);
+    zahl("Faktor_Material", a.Faktor_Material, b.Faktor_Material);
+    zahl("Lohn", a.Lohn, b.Lohn);
+    zahl("Satzindex", a.Satzindex, b.Satzindex);
+    zahl("Faktor_Lohn", a.Faktor_Lohn, b.Faktor_Lohn);
+    zahl("EP", a.EP, b.EP);
+    zahl("EK_Summe", a.EK_Summe, b.EK_Summe);
+    zahl("GP", a.GP, b.GP);
+    zahl("Zeilenart", a.Zeilenart, b.Zeilenart);
+    zahl("Lager", a.Lager, b.Lager);
+    zahl("Faktor_Lager", a.Faktor_Lager, b.Faktor_Lager);
+    zahl("Fremd", a.Fremd, b.Fremd);
+    zahl("Faktor_Fremd", a.Faktor_Fremd, b.Faktor_Fremd);
+    zahl("Maschinen", a.Maschinen, b.Maschinen);
+    zahl("Faktor_Maschinen", a.Faktor_Maschinen, b.Faktor_Maschinen);
+    zahl("Markiert", a.Markiert, b.Markiert);
+    zahl("Textwahl", a.Textwahl, b.Textwahl);
+    zahl("Zeilen_Reserve1", a.Zeilen_Reserve1, b.Zeilen_Reserve1);
+    zahl("Zeilen_Reserve2", a.Zeilen_Reserve2, b.Zeilen_Reserve2);
+    return t;
+}
+
+}  // namespace
+
+class Arbeitsblatt : public KalkulationsTest {
+protected:
+    void SetUp() override {
+        KalkulationsTest::SetUp();
+        Dateiliste = {};
+        Kalkulationsansicht = 0;
+        Kleine_Hilfe = 0;
+        Verrechnungssatz.Stundensatznamen = {QStringLiteral("Meister"), QStringLiteral("Geselle"), QStringLiteral("Helfer")};
+        Hostmodul hooks = kalkulation_hostmodul();
+        adressbuch_einrichten(hooks);
+        hostmodul_einrichten(hooks);
+        dokumentarten_vorbelegen();
+        for (DokumentartSatz& d : Dokumentarten) d.Ordner = mandantenordner();
+        dateiauswahlanzeige_setzen([this](QObject*, const QString&, int, int aktion, const QString& start) {
+            ++dialoge_;
+            letzter_start_ = start;
+            letzte_aktion_ = aktion;
+            Dateiauswahlergebnis e;
+            if (dialogantwort_.isEmpty()) e.fehler = 32755;
+            e.datei = dialogantwort_;
+            return e;
+        });
+    }
+    void TearDown() override {
+        dateiauswahlanzeige_setzen({});
+        hostmodul_einrichten({});
+        Mandantenauswahl = {};
+        adressdaten_entladen();
+        KalkulationsTest::TearDown();
+    }
+
+    static QLineEdit* feld(QWidget& f, int i) { return kind<QLineEdit>(f, QStringLiteral("Text1(%1)").arg(i).toLatin1().constData()); }
+    static QPlainTextEdit* textfeld(QWidget& f) { return kind<QPlainTextEdit>(f, "Text1(3)"); }
+    static QString label(QWidget& f, const char* name) { return kind<QLabel>(f, name)->text(); }
+    static QTableView* gitter(QWidget& f) { return kind<QTableView>(f, "Gitter(0)"); }
+    static QString zelle(QWidget& f, int zeile, int spalte) {
+        QTableView* g = gitter(f);
+        return g->model()->index(zeile - 1, spalte).data().toString();
+    }
+    // A line typed into the panel and added with F2 from the keyboard.
+    static void zeile_tippen(Form73& f, const QString& menge, const QString& text, const QString& material,
+                             const QString& faktor) {
+        feld(f, 2)->setFocus();
+        tippen(feld(f, 2), menge);
+        tippen(textfeld(f), text);
+        tippen(feld(f, 5), material);
+        tippen(feld(f, 6), faktor);
+        taste(feld(f, 6), Qt::Key_F2);
+    }
+    static QStringList texte() {
+        QStringList t;
+        for (int n = 1; n <= Dokument.Zeilenanzahl; ++n) t << Dokument.zeile(n).Langtext;
+        return t;
+    }
+    void fuenf_zeilen() {
+        std::vector<Dokumentzeile> z;
+        for (int i = 1; i <= 5; ++i) z.push_back(zeile_der_art(ZA_TEXT, QString::number(i)));
+        dokument_fuellen(z);
+    }
+
+    QString dialogantwort_;
+    QString letzter_start_;
+    int letzte_aktion_ = 0;
+    int dialoge_ = 0;
+};
+
+TEST_F(Arbeitsblatt, PanelZeigtVerkaufswerteBeimTippen) {
+    Form73 f;
+    f.show();
+    QApplication::processEvents();
+    // A click on the kind's label offers the kinds; the choice is the document's kind.
+    QMouseEvent klick(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(kind<QLabel>(f, "Label2"), &klick);
+    auto* arten = kind<QComboBox>(f, "Combo2");
+    EXPECT_TRUE(arten->isVisible());
+    arten->setCurrentIndex(DA_RECHNUNG);
+    emit arten->activated(DA_RECHNUNG);
+    EXPECT_EQ(Dokument.Dokumentart_Index, DA_RECHNUNG);
+    EXPECT_EQ(label(f, "Label2"), Dokumentarten[DA_RECHNUNG].Name);
+    kind<QPushButton>(f, "SSCommand3")->click();  // the calculation view shows the cost rows
+    EXPECT_EQ(Kalkulationsansicht, -1);
+    tippen(feld(f, 2), QStringLiteral("1,5"));
+    EXPECT_EQ(feld(f, 2)->text(), QStringLiteral("1.5"));
+    tippen(feld(f, 5), QStringLiteral("10"));
+    tippen(feld(f, 6), QStringLiteral("1,2"));
+    tippen(feld(f, 13), QStringLiteral("30"));
+    tippen(feld(f, 14), QStringLiteral("1"));
+    EXPECT_EQ(label(f, "Label30"), QStringLiteral("12.00"));
+    EXPECT_EQ(label(f, "Label34"), QStringLiteral("30.00"));  // rate 60 of "Meister"
+    EXPECT_EQ(feld(f, 4)->text(), QStringLiteral("42.00"));
+    // Another hourly rate prices the wage anew; a typed EP gives way to the next cost change.
+    kind<QComboBox>(f, "Combo3")->setCurrentIndex(1);
+    EXPECT_EQ(label(f, "Label34"), QStringLiteral("40.00"));
+    EXPECT_EQ(feld(f, 4)->text(), QStringLiteral("52.00"));
+    feld(f, 4)->setText(QStringLiteral("50"));
+    tippen(feld(f, 7), QStringLiteral("1"));
+    EXPECT_EQ(feld(f, 4)->text(), QStringLiteral("52.00"));
+    // Enter goes on to the next box.
+    feld(f, 0)->setFocus();
+    taste(feld(f, 0), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), feld(f, 1));
+}
+
+TEST_F(Arbeitsblatt, TastaturErfasstZeilenUndGitterZeigtJedeZeile) {
+    Form73 f;
+    f.show();
+    QApplication::processEvents();
+    zeile_tippen(f, QStringLiteral("2"), QStringLiteral("Wand streichen"), QStringLiteral("10"), QStringLiteral("1,5"));
+    ASSERT_EQ(Dokument.Zeilenanzahl, 1);
+    EXPECT_EQ(Dokument.zeile(1).Langtext, QStringLiteral("Wand streichen"));
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 15);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 30);
+    EXPECT_EQ(Dokument_gespeichert, 0);
+    EXPECT_EQ(label(f, "Label51"), QStringLiteral(" 1"));
+    EXPECT_EQ(zelle(f, 1, 6), QStringLiteral("Wand streichen"));
+    EXPECT_EQ(zelle(f, 1, 8), QStringLiteral("30,00"));
+    EXPECT_TRUE(feld(f, 2)->text().isEmpty());  // the panel is emptied for the next line
+    zeile_tippen(f, QStringLiteral("1"), QStringLiteral("Decke"), QStringLiteral("5"), QStringLiteral("1"));
+    ASSERT_EQ(Dokument.Zeilenanzahl, 2);
+
+    // Down in the grid loads the next line into the panel; F3 stores the changed panel.
+    gitter(f)->setFocus();
+    f.zeilen_waehlen(1, 1, 1);
+    f.zeile_laden(1);
+    gitter(f)->setCurrentIndex(gitter(f)->model()->index(0, 0));
+    taste(gitter(f), Qt::Key_Down);
+    EXPECT_EQ(Aktuelle_Zeile, 2);
+    EXPECT_EQ(textfeld(f)->toPlainText(), QStringLiteral("Decke"));
+    EXPECT_EQ(label(f, "Label52"), QStringLiteral(" 2"));
+    feld(f, 2)->setText(QStringLiteral("4"));
+    taste(feld(f, 2), Qt::Key_F3);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).Menge, 4);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).GP, 20);
+    EXPECT_DOUBLE_EQ(Nettosumme, 50);
+
+    // A document longer than the old grid shows every line.
+    std::vector<Dokumentzeile> viele;
+    for (int i = 1; i <= 700; ++i) viele.push_back(zeile_der_art(ZA_TEXT, QStringLiteral("Z%1").arg(i)));
+    dokument_fuellen(viele);
+    f.arbeitsblatt_auffrischen();
+    EXPECT_EQ(gitter(f)->model()->rowCount(), 701);
+    EXPECT_EQ(zelle(f, 700, 6), QStringLiteral("Z700"));
+    EXPECT_EQ(label(f, "Label51"), QStringLiteral(" 700"));
+}
+
+TEST_F(Arbeitsblatt, AuswahlInBeideRichtungenLoeschtGenauDieGewaehltenZeilen) {
+    struct Fall {
+        int von, bis, aktuell;
+        QStringList bleiben;
+    };
+    const QList<Fall> faelle = {
+        {2, 3, 2, {"1", "4", "5"}},       // from the top down
+        {4, 2, 4, {"1", "5"}},            // from the bottom up: the same rows, not from the current one
+        {4, 6, 4, {"1", "2", "3"}},       // reaching beyond the last line: only the lines there
+        {5, 5, 5, {"1", "2", "3", "4"}},  // the last line alone
+        {1, 5, 5, {}},                    // everything
+    };
+    for (const Fall& fall : faelle) {
+        fuenf_zeilen();
+        Form73 f;
+        f.zeilen_waehlen(fall.von, fall.bis, fall.aktuell);
+        kind<QPushButton>(f, "command4")->click();
+        EXPECT_EQ(texte(), fall.bleiben) << fall.von << ".." << fall.bis;
+        EXPECT_EQ(Dokument.Zeilenanzahl, fall.bleiben.size());
+        // The freed slots are empty and the grid ends one row after the last line.
+        EXPECT_TRUE(Dokument.zeile(Dokument.Zeilenanzahl + 1).Langtext.isEmpty());
+        EXPECT_EQ(gitter(f)->model()->rowCount(), Dokument.Zeilenanzahl + 1);
+        EXPECT_EQ(Dokument_gespeichert, 0);
+    }
+    // A selection below the last line removes nothing.
+    fuenf_zeilen();
+    Form73 f;
+    f.zeilen_waehlen(6, 6, 6);
+    kind<QPushButton>(f, "command4")->click();
+    EXPECT_EQ(Dokument.Zeilenanzahl, 5);
+}
+
+TEST_F(Arbeitsblatt, LeerzeilenAnDerAuswahl) {
+    fuenf_zeilen();
+    Form73 f;
+    f.zeilen_waehlen(4, 2, 4);
+    taste(gitter(f), Qt::Key_F8);
+    EXPECT_EQ(texte(), (QStringList{"1", "", "", "", "2", "3", "4", "5"}));
+    EXPECT_EQ(Dokument.zeile(3).Zeilenart, ZA_POSITION);
+    f.zeilen_waehlen(1, 1, 1);
+    kind<QPushButton>(f, "Command9")->click();
+    EXPECT_EQ(Dokument.Zeilenanzahl, 9);
+    EXPECT_TRUE(Dokument.zeile(1).Langtext.isEmpty());
+}
+
+TEST_F(Arbeitsblatt, PositionKopierenUndEinfuegen) {
+    fuenf_zeilen();
+    Dokument.zeile(2) = position(3, 10, 2);
+    Dokument.zeile(2).Langtext = QStringLiteral("Fenster\nmit Rahmen");
+    dokument_berechnen();
+    Form73 f;
+    QAction* kopieren = f.menuepunkt(QStringLiteral("&Bearbeiten/Position kopieren"));
+    QAction* einfuegen = f.menuepunkt(QStringLiteral("&Bearbeiten/Position einfügen"));
+    ASSERT_TRUE(kopieren && einfuegen);
+    EXPECT_FALSE(einfuegen->isEnabled());
+    f.zeile_laden(2);
+    kopieren->trigger();
+    EXPECT_TRUE(einfuegen->isEnabled());
+    const Dokumentzeile kopie = Dokument.zeile(2);
+    f.zeilen_waehlen(5, 5, 5);
+    einfuegen->trigger();
+    EXPECT_EQ(texte(), (QStringList{"1", "Fenster\nmit Rahmen", "3", "4", "Fenster\nmit Rahmen", "5"}));
+    EXPECT_EQ(Dokument.zeile(5), kopie);
+    EXPECT_DOUBLE_EQ(Nettosumme, 2 * 60);
+    EXPECT_EQ(zelle(f, 5, 6), QStringLiteral("Fenster ..."));
+    // Insert copies the grid's selected rows to the clipboard.
+    f.zeilen_waehlen(2, 3, 2);
+    taste(gitter(f), Qt::Key_Insert);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("\r\n")));
+}
+
+TEST_F(Arbeitsblatt, GetipptGespeichertGeschlossenGeoeffnetGleich) {
+    auto h = std::make_unique<MDIForm1>();
+    h->show();
+    h->arbeitsblatt_zeigen();
+    Form73& f = *h->arbeitsblatt;
+    QApplication::processEvents();
+    zeile_tippen(f, QStringLiteral("2"), QStringLiteral("Tür einbauen\nmit Zarge"), QStringLiteral("100"), QStringLiteral("1,25"));
+    zeile_tippen(f, QStringLiteral("10"), QStringLiteral("Schrauben ÄÖÜß"), QStringLiteral("0,5"), QStringLiteral("2"));
+    f.zeilen_waehlen(2, 2, 2);
+    f.markierung_umschalten(2);
+    Dokument.Kopf.Name = QStringLiteral("Müller");
+    Dokument.Kopf.Dokumentnummer = QStringLiteral("4711");
+    const QString pfad = mandantenordner() + QStringLiteral("ANGEBOT1.REC");
+    dialogantwort_ = pfad;
+    f.menuepunkt(QStringLiteral("&Projekt/&Speichern"))->trigger();
+    EXPECT_EQ(dialoge_, 1);  // never named: the name is asked
+    EXPECT_EQ(letzte_aktion_, 2);
+    ASSERT_TRUE(QFile::exists(pfad));
+    EXPECT_EQ(Dokument_gespeichert, -1);
+    EXPECT_EQ(Dokumentname, mandantenordner() + QStringLiteral("ANGEBOT1"));
+    EXPECT_TRUE(h->windowTitle().startsWith(Dokumentname));
+    const Kalkulationsdokument gespeichert = Dokument;
+    // Storing again writes the same file without asking.
+    f.menuepunkt(QStringLiteral("&Projekt/&Speichern"))->trigger();
+    EXPECT_EQ(dialoge_, 1);
+
+    // Closed (nothing to ask), a new document begun, the file opened again.
+    meldungen_.leeren();
+    taste(gitter(f), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_FALSE(h->arbeitsblattfenster->isVisible());
+    ASSERT_EQ(arbeitsblatt(), &f);  // hidden, not gone
+    Mandantenkontext.Mandant.clear();
+    Mandantenauswahl = [this] { Mandantenkontext.Mandant = QStringLiteral("FIRMA"); };
+    meldungen_.antworten({ANTWORT_JA});
+    h->menuepunkt(QStringLiteral("&Projekt/&Neu"))->trigger();
+    EXPECT_EQ(Dokument.Zeilenanzahl, 0);
+    EXPECT_TRUE(Dokumentname.isEmpty());
+    EXPECT_TRUE(Dokument.Kopf.Name.isEmpty());
+    EXPECT_TRUE(h->arbeitsblattfenster->isVisible());
+    f.menuepunkt(QStringLiteral("&Projekt/Öffn&en"))->trigger();
+    EXPECT_EQ(letzte_aktion_, 1);
+    ASSERT_EQ(Dokument.Zeilenanzahl, gespeichert.Zeilenanzahl);
+    for (int n = 1; n <= Dokument.Zeilenanzahl; ++n) {
+        const Dokumentzeile& a = Dokument.zeile(n);
+        const Dokumentzeile& b = gespeichert.zeile(n);
+        EXPECT_EQ(a, b) << n << unterschiede(a, b);
+    }
+    EXPECT_EQ(Dokument.zeile(1).Langtext, QStringLiteral("Tür einbauen\r\nmit Zarge"));
+    EXPECT_EQ(Dokument.Kopf.Name, QStringLiteral("Müller"));
+    EXPECT_EQ(Dokument.Kopf.Dokumentnummer, QStringLiteral("4711"));
+    EXPECT_EQ(Dokument_gespeichert, -1);
+    EXPECT_EQ(zelle(f, 2, 9), QStringLiteral("X"));
+    EXPECT_EQ(zelle(f, 1, 6), QStringLiteral("Tür einbauen ..."));
+    EXPECT_EQ(label(f, "Label4"), QStringLiteral("4711"));
+    EXPECT_DOUBLE_EQ(Nettosumme, 2 * 125 + 10 * 1);
+}
+
+TEST_F(Arbeitsblatt, SchliessenMitUngespeicherterArbeitFragt) {
+    auto h = std::make_unique<MDIForm1>();
+    h->show();
+    h->arbeitsblatt_zeigen();
+    Form73& f = *h->arbeitsblatt;
+    zeile_tippen(f, QStringLiteral("1"), QStringLiteral("Arbeit"), QStringLiteral("10"), QStringLiteral("1"));
+    ASSERT_EQ(Dokument_gespeichert, 0);
+
+    // The program: end? yes - store? cancel: it stays, the document unchanged.
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_ABBRECHEN});
+    EXPECT_FALSE(h->close());
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie wirklich den Quotarix beenden ?"));
+    EXPECT_EQ(meldungen_.meldungen()[1].text, QStringLiteral("Wollen Sie dieses Dokument abspeichern ?"));
+    EXPECT_EQ(meldungen_.meldungen()[1].titel, QStringLiteral("Quotarix"));
+    EXPECT_EQ(Dokument.Zeilenanzahl, 1);
+    // Yes to storing, but the name dialog cancelled: nothing stored, the program stays.
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_JA});
+    EXPECT_FALSE(h->close());
+    EXPECT_EQ(dialoge_, 1);
+    EXPECT_EQ(Dokument_gespeichert, 0);
+    // The worksheet asks the same.
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_ABBRECHEN});
+    EXPECT_FALSE(f.close());
+    EXPECT_EQ(meldungen_.meldungen().size(), 1);
+    // Yes with a name: stored, then the program ends.
+    dialogantwort_ = mandantenordner() + QStringLiteral("ENDE.REC");
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_JA});
+    EXPECT_TRUE(h->close());
+    EXPECT_TRUE(QFile::exists(dialogantwort_));
+    h.release();  // deleted by its close
+}
+
+TEST_F(Arbeitsblatt, NeuesDokumentOhneLetztenDateinamenUndMitSpeicherfrage) {
+    fuenf_zeilen();
+    Dokumentname = mandantenordner() + QStringLiteral("ALT");
+    Form73 f;
+    Dokument_gespeichert = 0;  // changed after the window opened
+    // Yes to the new document, Cancel to storing: the old document stays.
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_ABBRECHEN});
+    taste(gitter(f), Qt::Key_F5);
+    EXPECT_EQ(Dokument.Zeilenanzahl, 5);
+    EXPECT_EQ(meldungen_.meldungen().size(), 2);
+    // No: the new document begins without the old file's name.
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_NEIN});
+    taste(gitter(f), Qt::Key_F5);
+    EXPECT_EQ(Dokument.Zeilenanzahl, 0);
+    EXPECT_TRUE(Dokumentname.isEmpty());
+    EXPECT_FALSE(QFile::exists(mandantenordner() + QStringLiteral("ALT.REC")));
+    // The first store of the new document asks for a name and overwrites nothing.
+    f.menuepunkt(QStringLiteral("&Projekt/&Speichern"))->trigger();
+    EXPECT_EQ(dialoge_, 1);
+    EXPECT_FALSE(QFile::exists(mandantenordner() + QStringLiteral("ALT.REC")));
+}
+
+TEST_F(Arbeitsblatt, BeschaedigteDateiLaesstDokumentUndNamen) {
+    fuenf_zeilen();
+    Dokumentname = mandantenordner() + QStringLiteral("GUT");
+    const QString kaputt = datei_anlegen(QStringLiteral("FIRMA/KAPUTT.REC"), "QUOTRIX-RECHNUNG\r\n35\r\n");
+    Form73 f;
+    dialogantwort_ = kaputt;
+    f.menuepunkt(QStringLiteral("&Projekt/Öffn&en"))->trigger();
+    EXPECT_EQ(texte(), (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(Dokumentname, mandantenordner() + QStringLiteral("GUT"));
+    EXPECT_FALSE(meldungen_.meldungen().isEmpty());  // the damaged file is reported
+    EXPECT_EQ(zelle(f, 5, 6), QStringLiteral("5"));
+    // A cancelled dialog opens nothing and leaves no name: the next store asks for one.
+    dialogantwort_.clear();
+    f.menuepunkt(QStringLiteral("&Projekt/Öffn&en"))->trigger();
+    EXPECT_EQ(Dokument.Zeilenanzahl, 5);
+    EXPECT_TRUE(Dokumentname.isEmpty());
+}
+
+TEST_F(Arbeitsblatt, SpaetereMenuepunkteZeigenDenHinweis) {
+    int hinweise = 0;
+    Dienstfenster dienste;
+    dienste.funktion_fehlt_zeigen = [&hinweise] { ++hinweise; };
+    dienstfenster_setzen(dienste);
+    Form73 f;
+    const QStringList spaeter = {"&Projekt/&Drucken .../&drucken", "&Projekt/&Ausgabemöglichkeiten", "&Eingaben/&Adresse",
+                                 "&Kalkulation/&Titelkalkulation", "&Kalkulation/Preis&update",
+                                 "&Optionen/Grund-Stunden&verrechnungssätze"};
+    for (const QString& pfad : spaeter) {
+        QAction* a = f.menuepunkt(pfad);
+        ASSERT_NE(a, nullptr) << pfad.toStdString();
+        a->trigger();
+    }
+    auto* artikel = f.findChild<QPushButton*>(QStringLiteral("Befehl_Einfügen_Itemora"));
+    ASSERT_NE(artikel, nullptr);
+    artikel->click();
+    EXPECT_EQ(hinweise, spaeter.size() + 1);
+    // The position calculation needs a selected line first.
+    Aktuelle_Zeile = 0;
+    f.menuepunkt(QStringLiteral("&Kalkulation/&positionsweise Kalkulation"))->trigger();
+    EXPECT_EQ(hinweise, spaeter.size() + 1);
+    dienstfenster_setzen({});
+    Kalk_Info = 0;
+    meldungen_.leeren();
+    f.menuepunkt(QStringLiteral("&Projekt/&Info-Datenbank"))->trigger();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Die Info-Datenbank ist nicht aktiviert !"));
+}
+
+TEST_F(Arbeitsblatt, DienstcodeNurAusDerEinstellung) {
+    EXPECT_TRUE(dienstcode_pruefen(QStringLiteral("QZT-Dienst Code"), QStringLiteral("QZT-Dienst Code")));
+    EXPECT_FALSE(dienstcode_pruefen(QStringLiteral("QZT-Dienst"), QStringLiteral("QZT-Dienst Code")));
+    EXPECT_FALSE(dienstcode_pruefen(QString(), QString()));  // an empty setting opens nothing
+    char hash[crypto_pwhash_STRBYTES];
+    ASSERT_EQ(crypto_pwhash_str(hash, "geheim", 6, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN), 0);
+    EXPECT_TRUE(dienstcode_pruefen(QStringLiteral("geheim"), QString::fromLatin1(hash)));
+    EXPECT_FALSE(dienstcode_pruefen(QStringLiteral("QZT-Dienst Code"), QString::fromLatin1(hash)));
+}
+
+TEST_F(Arbeitsblatt, StartAusLeeremOrdnerBisZumGespeichertenAngebot) {
+    // An empty program folder: no client yet. The first new document opens the client
+    // window, which offers to create the client FIRMA.
+    QDir(mandantenordner()).removeRecursively();
+    Mandantenkontext = {};
+    Mandantenliste = {};
+    int mandantenfenster = 0;
+    QTimer warten;
+    QObject::connect(&warten, &QTimer::timeout, &warten, [&] {
+        if (auto* m = dynamic_cast<Form87a*>(QApplication::activeModalWidget()); m && m->isVisible()) {
+            warten.stop();
+            ++mandantenfenster;
+            EXPECT_TRUE(m->befehl7->isVisible());
+            m->befehl7->click();
+        }
+    });
+    warten.start(5);
+    kalkulation_starten(QString());
+    MDIForm1* h = kalkulationshauptfenster();
+    ASSERT_NE(h, nullptr);
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_TRUE(h->windowTitle().startsWith(QStringLiteral("QUOTRIX NT")));
+    // The start menu: a new offer.
+    h->menuepunkt(QStringLiteral("&?/&Starthilfe ..."))->trigger();
+    auto* start = QApplication::activeModalWidget() ? nullptr : h->findChild<form80a*>();
+    ASSERT_NE(start, nullptr);
+    kind<QPushButton>(*start, "SSCommand1")->click();
+    EXPECT_EQ(mandantenfenster, 1);
+    EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("FIRMA"));
+    EXPECT_TRUE(QFileInfo(mandantenordner()).isDir());
+    EXPECT_EQ(h->Panels[6]->text(), QStringLiteral("FIRMA"));
+    Form73& f = *h->arbeitsblatt;
+    EXPECT_TRUE(h->arbeitsblattfenster->isVisible());
+    EXPECT_EQ(kind<QComboBox>(f, "Combo3")->itemText(0), QStringLiteral("Standard"));
+    zeile_tippen(f, QStringLiteral("3"), QStringLiteral("Steckdose setzen"), QStringLiteral("4"), QStringLiteral("2"));
+    Dokument.Kopf.Dokumentnummer = QStringLiteral("12");
+    Dokument.Kopf.Name = QStringLiteral("Kunde");
+    f.menuepunkt(QStringLiteral("&Projekt/Speichern &als (QUOTRIX-Format) ..."))->trigger();
+    const QString datei = Dokumentarten[DA_ANGEBOT].Ordner + QStringLiteral("AN12Kunde.REC");
+    EXPECT_TRUE(QFile::exists(datei)) << datei.toStdString();
+    EXPECT_EQ(Dokument_gespeichert, -1);
+    // The toolbar opens the shared address book beside the worksheet.
+    h->knopf(QStringLiteral("Kontaxa"))->trigger();
+    bool adressbuch = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) adressbuch = adressbuch || (w->objectName() == QStringLiteral("Form330") && w->isVisible());
+    EXPECT_TRUE(adressbuch);
+    meldungen_.antworten({ANTWORT_JA});
+    EXPECT_TRUE(h->close());
+}
