@@ -24,6 +24,12 @@ inline QString Adressen_Zeilenumbruch = QStringLiteral("\r\n");
 // An empty setting means the program folder, never the process's current folder.
 QString adressordner_ermitteln();
 
+// ADRESSEN.MDB as its module opens or creates it (owner-only files: it holds bank data).
+Datenbankdefinition adressdatenbank_definition();
+// Shows the report of a Jet file taken over when the database was opened (the layer
+// shows nothing itself).
+void uebernahmebericht_zeigen(const Datenbank& db);
+
 // Opens ADRESSEN.MDB into Adressdatenbank; a missing file is announced and created.
 // False (after its message) when it could not be opened or created.
 bool adressdatenbank_bereitstellen();

@@ -47,7 +47,7 @@ void oeffnungsfehler(const Datenbankfehler& f) {
 
 bool infodatenbank_anlegen() {
     try {
-        Infodatenbank = Datenbank::anlegen(Infodatenbank_Datei, {info_tabelle()});
+        Infodatenbank = Datenbank::anlegen(Datenbankdefinition{Infodatenbank_Datei, {info_tabelle()}, false, {}});
         return true;
     } catch (const Datenbankfehler& f) {
         oeffnungsfehler(f);
@@ -67,13 +67,12 @@ bool infodatenbank_oeffnen(bool modal, int16_t modus) {
         const bool schon_offen = Infodatenbank.offen() && Infodatenbank.pfad() == Infodatenbank_Datei;
         if (!schon_offen) {
             Inforecordset.reset();
-            if (Datenbank::vorhanden(Infodatenbank_Datei)) {
-                Infodatenbank = Datenbank::oeffnen(Infodatenbank_Datei);
-            } else {
-                meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"), MB_INFORMATION,
-                               QStringLiteral("Information"));
-                if (!infodatenbank_anlegen()) return false;
-            }
+            Datenbankdefinition def{Infodatenbank_Datei, {info_tabelle()}, false, [] {
+                                         meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"),
+                                                        MB_INFORMATION, QStringLiteral("Information"));
+                                     }};
+            Infodatenbank = Datenbank::oeffnen_oder_anlegen(def);
+            uebernahmebericht_zeigen(Infodatenbank);
         }
         if (Infofenster) {
             if (modus == 1 || modus == 2) Infofenster(modal, modus);

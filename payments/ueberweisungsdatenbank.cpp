@@ -1,5 +1,6 @@
 #include "payments/ueberweisungsdatenbank.h"
 
+#include "addresses/adressdatenbank.h"
 #include "addresses/adressuebergabe.h"
 #include "foundation/meldungen.h"
 #include "foundation/modulordner.h"
@@ -67,12 +68,14 @@ QString ueberweisungsdatenbank_pfad() {
     return basis.isEmpty() ? QString() : basis + QStringLiteral(".MDB");
 }
 
+Datenbankdefinition ueberweisungsdatenbank_definition() {
+    // Names, banks and accounts: the file and its side files are for their owner alone.
+    return {ueberweisungsdatenbank_pfad(), {ueberweisungen_tabelle()}, true, {}};
+}
+
 bool ueberweisungsdatenbank_anlegen() {
-    const QString pfad = ueberweisungsdatenbank_pfad();
     try {
-        Ueberweisungsdatenbank = Datenbank::anlegen(pfad, {ueberweisungen_tabelle()});
-        // Names, banks and accounts: the file is for its owner alone.
-        if (QFile::exists(pfad)) QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        Ueberweisungsdatenbank = Datenbank::anlegen(ueberweisungsdatenbank_definition());
         return true;
     } catch (const Datenbankfehler& f) {
         Ueberweisungsdatenbank.schliessen();
@@ -89,21 +92,29 @@ bool ueberweisungsdatenbank_bereitstellen() {
                        MB_KRITISCH, QStringLiteral("Überweisungen"));
         return false;
     }
+    bool beim_anlegen = false;
     try {
         if (Ueberweisungsdatenbank.offen() && Ueberweisungsdatenbank.pfad() == pfad) return true;
         Ueberweisungsdatenbank.schliessen();
-        if (Datenbank::vorhanden(pfad)) {
-            Ueberweisungsdatenbank = Datenbank::oeffnen(pfad);
-            return true;
-        }
+        Datenbankdefinition def = ueberweisungsdatenbank_definition();
+        def.vor_dem_anlegen = [&beim_anlegen] {
+            beim_anlegen = true;
+            meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"), MB_INFORMATION,
+                           QStringLiteral("Information"));
+        };
+        Ueberweisungsdatenbank = Datenbank::oeffnen_oder_anlegen(def);
+        uebernahmebericht_zeigen(Ueberweisungsdatenbank);
+        return true;
     } catch (const Datenbankfehler& f) {
-        datenbankfehler_zeigen(QStringLiteral("Datenbank konnte nicht geöffnet werden!"),
-                               QStringLiteral("DB-Überweisungen anlegen:Problem"), f);
+        Ueberweisungsdatenbank.schliessen();
+        if (beim_anlegen)
+            datenbankfehler_zeigen(QStringLiteral("Datenbank konnte nicht angelegt werden!"),
+                                   QStringLiteral("Überweisungen-anlegen:Problem"), f);
+        else
+            datenbankfehler_zeigen(QStringLiteral("Datenbank konnte nicht geöffnet werden!"),
+                                   QStringLiteral("DB-Überweisungen anlegen:Problem"), f);
         return false;
     }
-    meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"), MB_INFORMATION,
-                   QStringLiteral("Information"));
-    return ueberweisungsdatenbank_anlegen();
 }
 
 void ueberweisungsdatenbank_oeffnen(int16_t modal, int16_t modus) {

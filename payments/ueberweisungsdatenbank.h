@@ -39,6 +39,8 @@ inline Datenbank Ueberweisungsdatenbank;
 // (UEBERWEI when none is set) and ".MDB". Empty while no transfers folder is set.
 QString ueberweisungsdatenbank_pfad();
 
+// The transfer database as its module opens or creates it (owner-only files).
+Datenbankdefinition ueberweisungsdatenbank_definition();
 // Opens the database (a missing one is announced and created). False after its message
 // when there is no folder or it could not be opened or created.
 bool ueberweisungsdatenbank_bereitstellen();

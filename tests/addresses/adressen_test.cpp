@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace {
 
 class Adressen : public DatenbankTest {
@@ -116,6 +118,24 @@ TEST_P(Adressen, AdressdatenbankWirdMitIhrerTabelleAngelegt) {
     adressbuch_oeffnen(0, 0);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     EXPECT_EQ(Adressdatenbank_Datei, QDir(datenordner()).filePath(QStringLiteral("ADRESSEN.MDB")));
+}
+
+// Bank codes and accounts: ADRESSEN.MDB and its side files are their owner's alone from
+// their first byte, whatever the umask of the session that creates them.
+TEST_P(Adressen, AdressdateienNurFuerDenEigentuemer) {
+    if (auf_server()) GTEST_SKIP() << "betrifft nur Datenbankdateien";
+    const mode_t vorher = ::umask(022);
+    adressbuch_oeffnen(0, 0);
+    ASSERT_TRUE(Adressdatenbank.offen());
+    adresse_anlegen(QStringLiteral("K1"), QStringLiteral("Meier"));
+    QStringList modi;
+    for (const QString& p : {Adressdatenbank_Datei, Adressdatenbank_Datei + QStringLiteral("-wal"),
+                             Adressdatenbank_Datei + QStringLiteral("-shm")}) {
+        struct stat st {};
+        modi << (::stat(QFile::encodeName(p).constData(), &st) == 0 ? QString::number(st.st_mode & 0777, 8) : QStringLiteral("fehlt"));
+    }
+    ::umask(vorher);
+    EXPECT_EQ(modi, (QStringList{QStringLiteral("600"), QStringLiteral("600"), QStringLiteral("600")}));
 }
 
 TEST_P(Adressen, LeererAdresspfadHeisstProgrammordnerNichtArbeitsordner) {
