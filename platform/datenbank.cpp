@@ -494,14 +494,15 @@ public:
         }
         return QStringLiteral("bytea");
     }
-    // Nulls first, as the recordsets sort, so the index gives their order.
+    // Nulls first, as the recordsets sort, so the index gives their order. Texts by the
+    // key that orders them as the layer's own comparison does.
     QString index_spalte(const Felddefinition& f) const override {
-        if (ist_text(f.typ)) return QStringLiteral("(rtrim(%1)) COLLATE jet NULLS FIRST").arg(name_sql(f.name));
+        if (ist_text(f.typ)) return QStringLiteral("(jet_schluessel(%1) COLLATE \"C\") NULLS FIRST").arg(name_sql(f.name));
         return name_sql(f.name) + QStringLiteral(" NULLS FIRST");
     }
     QString zeilenschluessel() const override { return QStringLiteral("\"$zeile\""); }
     QString text_vergleich(const QString& spalte, const QString& op) const override {
-        return QStringLiteral("rtrim(%1) COLLATE jet %2 rtrim(CAST(? AS text))").arg(spalte, op);
+        return QStringLiteral("jet_schluessel(%1) COLLATE \"C\" %2 jet_schluessel(CAST(? AS text))").arg(spalte, op);
     }
     QString wie(const QString& spalte) const override {
         return QStringLiteral("lower(rtrim(CAST(%1 AS text)) COLLATE \"und-x-icu\") SIMILAR TO CAST(? AS text) ESCAPE '\\'")
@@ -509,7 +510,7 @@ public:
     }
     QString wie_wert(const QString& muster) const override { return jet_muster_similar(muster); }
     QString sortierschluessel(const QString& spalte, bool text, bool absteigend) const override {
-        const QString a = text ? QStringLiteral("rtrim(%1) COLLATE jet").arg(spalte) : spalte;
+        const QString a = text ? QStringLiteral("jet_schluessel(%1) COLLATE \"C\"").arg(spalte) : spalte;
         return a + (absteigend ? QStringLiteral(" DESC NULLS LAST") : QStringLiteral(" NULLS FIRST"));
     }
     QString zeile_sperren() const override { return QStringLiteral(" FOR UPDATE"); }
@@ -594,14 +595,19 @@ Felddefinition sqlite_feld(const QString& name, const QString& typ_roh, bool pk,
     return f;
 }
 
+// The field of one column of an index as the server writes it back: "name", name,
+// rtrim((name)::text) or jet_schluessel((name)::text), with its collation.
 QString index_spalte_pg(QString ausdruck) {
     ausdruck = ausdruck.trimmed();
-    if (ausdruck.startsWith(QLatin1String("rtrim("))) {
-        ausdruck = ausdruck.mid(6);
-        const qsizetype ende = ausdruck.lastIndexOf(QLatin1String("::text)"));
-        if (ende >= 0) ausdruck = ausdruck.left(ende);
-        else if (ausdruck.endsWith(QLatin1Char(')'))) ausdruck.chop(1);
-    }
+    for (const char* ende : {" NULLS FIRST", " COLLATE \"C\"", " COLLATE jet"})
+        if (ausdruck.endsWith(QLatin1String(ende))) ausdruck.chop(static_cast<qsizetype>(qstrlen(ende)));
+    for (const char* vorn : {"rtrim(", "jet_schluessel("})
+        if (ausdruck.startsWith(QLatin1String(vorn)) && ausdruck.endsWith(QLatin1Char(')'))) {
+            ausdruck = ausdruck.mid(static_cast<qsizetype>(qstrlen(vorn)));
+            ausdruck.chop(1);
+        }
+    if (ausdruck.endsWith(QLatin1String("::text"))) ausdruck.chop(6);
+    if (ausdruck.startsWith(QLatin1Char('(')) && ausdruck.endsWith(QLatin1Char(')'))) ausdruck = ausdruck.mid(1, ausdruck.size() - 2);
     if (ausdruck.startsWith(QLatin1Char('"')) && ausdruck.endsWith(QLatin1Char('"')) && ausdruck.size() >= 2)
         ausdruck = ausdruck.mid(1, ausdruck.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
     return ausdruck;
@@ -750,6 +756,7 @@ void tabellen_anlegen(Verbindung& v, const std::vector<Tabellendefinition>& tabe
         ausfuehren(v, QStringLiteral("CREATE SCHEMA ") + name_sql(v.schema));
         suchpfad_setzen(v);
         ausfuehren(v, QStringLiteral("CREATE COLLATION jet (provider = icu, locale = 'de-u-ks-level2', deterministic = false)"));
+        ausfuehren(v, jet_schluessel_funktion_sql());
         ausfuehren(v, QStringLiteral("CREATE DOMAIN jet_byte AS smallint CHECK (VALUE BETWEEN 0 AND 255)"));
         ausfuehren(v, QStringLiteral("CREATE DOMAIN jet_datum AS double precision"));
         ausfuehren(v, QStringLiteral("CREATE DOMAIN jet_janein AS smallint"));
@@ -984,6 +991,12 @@ Datenbank datenbank_oeffnen(const QString& pfad, bool vertraulich, QString& beri
             werfen(DB_DATEI_NICHT_GEFUNDEN,
                    QStringLiteral("Die Datenbank '%1' wurde auf dem Datenbankserver nicht gefunden.").arg(v->schema));
         suchpfad_setzen(*v);
+        // A schema of an older layer gets the key function its texts are compared by.
+        if (!ausfuehren(*v, QStringLiteral("SELECT 1 FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                                           "WHERE n.nspname = ? AND p.proname = 'jet_schluessel'"),
+                        {v->schema})
+                 .next())
+            ausfuehren(*v, jet_schluessel_funktion_sql());
         return d;
     }
     if (!fi.isFile())

@@ -83,6 +83,9 @@ void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const std::vec
 void zaehler_nachfuehren(Verbindung& v, const Tabellendefinition& t);
 
 int jet_vergleichen(QStringView a, QStringView b);
+// The server's function jet_schluessel(text): a text's key in "C" order that sorts and
+// compares exactly as jet_vergleichen (its ground form, then its lower case).
+QString jet_schluessel_funktion_sql();
 // A Jet pattern as PostgreSQL's SIMILAR TO reads it (escape "\\"), in lower case.
 QString jet_muster_similar(const QString& muster);
 

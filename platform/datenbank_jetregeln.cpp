@@ -54,6 +54,22 @@ QString basis(QStringView s) {
 
 int vorzeichen(int n) { return n < 0 ? -1 : (n > 0 ? 1 : 0); }
 
+// Two texts in the order of their code points (as the server's "C" order of UTF-8):
+// UTF-16 units from U+E000 on come after the surrogates of the higher planes.
+int codepunkt_vergleich(QStringView a, QStringView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x == y) continue;
+        if (x >= 0xD800 && y >= 0xD800) {
+            x = x >= 0xE000 ? x - 0x800 : x + 0x2000;
+            y = y >= 0xE000 ? y - 0x800 : y + 0x2000;
+        }
+        return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 }  // namespace
 
 QString jet_grundform(const QString& text) { return basis(QStringView(text)); }
@@ -80,9 +96,28 @@ int datenbank_intern::jet_vergleichen(QStringView a, QStringView b) {
         for (qsizetype i = n; i < b.size(); ++i) rest_ascii = rest_ascii && b[i].unicode() < 0x80;
         if (rest_ascii) return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
     }
-    const int erst = vorzeichen(basis(a).compare(basis(b)));
+    const int erst = codepunkt_vergleich(basis(a), basis(b));
     if (erst != 0) return erst;
-    return vorzeichen(a.toString().toLower().compare(b.toString().toLower()));
+    return codepunkt_vergleich(a.toString().toLower(), b.toString().toLower());
+}
+
+QString datenbank_intern::jet_schluessel_funktion_sql() {
+    // The ground form's table of letters: each lower-case letter with a canonical
+    // decomposition stands for the first character of it.
+    QString von, nach;
+    for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        const QChar k(static_cast<char16_t>(c));
+        if (k.toLower() != k || c == 0xDF || k.decompositionTag() != QChar::Canonical) continue;
+        const QString z = k.decomposition();
+        if (z.isEmpty() || z.at(0) == k || z.at(0).isSurrogate()) continue;
+        von += k;
+        nach += z.at(0);
+    }
+    const QString klein = QStringLiteral("lower(rtrim(t) COLLATE \"und-x-icu\")");
+    return QStringLiteral("CREATE OR REPLACE FUNCTION jet_schluessel(t text) RETURNS text LANGUAGE sql IMMUTABLE STRICT "
+                          "PARALLEL SAFE AS $jet$ SELECT replace(translate(%1, '%2', '%3'), 'ß', 'ss') || chr(1) || %1 $jet$")
+        .arg(klein, von, nach);
 }
 
 int jet_vergleichen(const QString& a, const QString& b) {

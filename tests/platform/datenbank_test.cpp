@@ -478,7 +478,9 @@ TEST_P(Datenbankschicht, SuchenUndSortierenAufBeidenMaschinenGleich) {
                                QStringLiteral("50%"), QStringLiteral("x_y"), QString::fromUtf8("a 😀 b"),
                                QStringLiteral(""), QStringLiteral("   "), QStringLiteral("(a|b)"), QStringLiteral("a.c"),
                                QStringLiteral("abc"), QStringLiteral("a+b{2}"), QStringLiteral("^$"),
-                               QString::fromUtf8("Ärger"), QString::fromUtf8("Straße")};
+                               QString::fromUtf8("Ärger"), QString::fromUtf8("Straße"), QString::fromUtf8("Æble"),
+                               QString::fromUtf8("Øre"), QString::fromUtf8("Łódź"), QStringLiteral("Lodz"),
+                               QStringLiteral("Aeble"), QStringLiteral("Ore")};
     namen_einfuegen(db, werte);
     {
         Recordset r = db.recordset(QStringLiteral("PROBE"));
@@ -502,6 +504,8 @@ TEST_P(Datenbankschicht, SuchenUndSortierenAufBeidenMaschinenGleich) {
         {"{2}", true, {QStringLiteral("a+b{2}")}},
         {"^$", true, {QStringLiteral("^$")}},
         {"ÄR", true, {QString::fromUtf8("Ärger")}},
+        {"łó", true, {QString::fromUtf8("Łódź")}},
+        {"æ", true, {QString::fromUtf8("Æble")}},
         {"", false, {QStringLiteral(""), QStringLiteral("   ")}},
         {"a?c", false, {QStringLiteral("a.c"), QStringLiteral("abc")}},
         {"*?😀*", false, {QString::fromUtf8("a 😀 b")}},
@@ -520,6 +524,13 @@ TEST_P(Datenbankschicht, SuchenUndSortierenAufBeidenMaschinenGleich) {
     EXPECT_TRUE(auf.first().isNull()) << auf.first().toStdString();
     const QStringList ab = namen(db, {}, {{QStringLiteral("name"), true}});
     EXPECT_TRUE(ab.last().isNull()) << ab.last().toStdString();
+    // Letters beyond the umlauts in one order on every engine: by their own letter where
+    // they have no accent to drop (Æ, Ø, Ł after z), accents dropped otherwise.
+    const auto platz = [&](const char* t) { return auf.indexOf(QString::fromUtf8(t)); };
+    EXPECT_LT(platz("Zoe"), platz("Æble"));
+    EXPECT_LT(platz("Lodz"), platz("Zoe"));
+    EXPECT_LT(platz("Ore"), platz("Øre"));
+    EXPECT_LT(platz("Ärger"), platz("Lodz"));
     // Both orders agree with the layer's own comparison.
     for (qsizetype i = 2; i < auf.size(); ++i)
         EXPECT_LE(jet_vergleichen(auf[i - 1], auf[i]), 0) << auf.join(QLatin1Char('|')).toStdString();
