@@ -159,6 +159,22 @@ bool adresse_lesen(const QString& schluessel, AdresseSatz& a) {
     return true;
 }
 
+namespace {
+QString auf_spalte(const Recordset& r, const QString& spalte, const QString& wert) {
+    const Felddefinition* f = r.definition().feld(spalte);
+    return f && f->typ == Feldtyp::Text && f->groesse > 0 ? wert.left(f->groesse) : wert;
+}
+}  // namespace
+
+Zeilenergebnis adresszeile_speichern(Recordset& r, bool neu, const Adresszeile& z) {
+    return zeile_speichern(r, neu, [&z](Recordset& rs) {
+        for (const auto& [spalte, text] : z.texte)
+            rs.setzen(spalte, auf_spalte(rs, spalte, text.isEmpty() ? QStringLiteral(" ") : text));
+        rs.setzen(QStringLiteral("geburtstag"), z.geburtstag);
+        rs.setzen(QStringLiteral("bemerkung"), z.bemerkung.isEmpty() ? QStringLiteral(" ") : z.bemerkung);
+    });
+}
+
 std::vector<Adresslisteneintrag> adressschluessel_lesen(const std::vector<Bedingung>& bedingungen, int64_t hoechstens) {
     std::vector<Adresslisteneintrag> eintraege;
     Adressdatenbank.spalten_lesen(

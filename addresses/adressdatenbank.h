@@ -56,6 +56,17 @@ bool adressbuch_anzeigen(int16_t fenster_modal, int16_t fenster_zeigen);
 // text: without regard to case and trailing blanks); false when there is none.
 bool adresse_lesen(const QString& schluessel, AdresseSatz& adresse);
 
+// One address as the address book stores it: its texts by column (each cut to its
+// column; an empty one stored as one blank, as the address book always did), the
+// birthday (a day number, or invalid for none) and the remark.
+struct Adresszeile {
+    std::vector<std::pair<QString, QString>> texte;
+    QVariant geburtstag;
+    QString bemerkung;
+};
+// Stores the address as a new row or over the recordset's current one.
+Zeilenergebnis adresszeile_speichern(Recordset& r, bool neu, const Adresszeile& z);
+
 // The address keys for the address book's list (trailing blanks dropped) with their row
 // numbers, in the order of the keys, read without the rest of the rows: the rows that meet
 // bedingungen (all rows when empty), at most hoechstens of them (-1: all).

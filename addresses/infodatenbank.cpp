@@ -86,6 +86,18 @@ bool infodatenbank_oeffnen(bool modal, int16_t modus) {
     }
 }
 
+Zeilenergebnis infozeile_speichern(Recordset& r, bool neu, const Infozeile& z) {
+    return zeile_speichern(r, neu, [&z](Recordset& rs) {
+        for (const auto& [spalte, text] : z.texte)
+            if (!text.isEmpty()) rs.setzen(spalte, text);
+        rs.setzen(QStringLiteral("Summe_netto"), z.summe_netto);
+        rs.setzen(QStringLiteral("Summe_brutto"), z.summe_brutto);
+        if (z.datum1) rs.setzen(QStringLiteral("Datum1"), *z.datum1);
+        rs.setzen(QStringLiteral("Datum2"), z.datum2);
+        rs.setzen(QStringLiteral("langtext"), z.langtext.isEmpty() ? QStringLiteral(" ") : z.langtext);
+    });
+}
+
 bool dokument_registrieren(const QString& datei, const QString& schluessel, const QString& ort, double datum,
                            const QString& text1, const QString& text2, const QString& text3, const QString& langtext,
                            int16_t dokumentart, double summe_netto, double summe_brutto, const QString& adresse,

@@ -144,6 +144,10 @@ void ueberweisungszeile_setzen(Recordset& r, const UeberweisungsdatenbankSatz& z
     r.setzen(QStringLiteral("DTA"), z.DTA);
 }
 
+Zeilenergebnis ueberweisungszeile_speichern(Recordset& r, bool neu, const UeberweisungsdatenbankSatz& z) {
+    return zeile_speichern(r, neu, [&z](Recordset& rs) { ueberweisungszeile_setzen(rs, z); });
+}
+
 void dtaus_mit_datenbank_schreiben(const QString& ordner, const QByteArray& daten,
                                    const QVector<UeberweisungsdatenbankSatz>& zeilen, const QDate& heute) {
     if (!ueberweisungsdatenbank_bereitstellen())

@@ -62,6 +62,9 @@ UeberweisungsdatenbankSatz ueberweisungszeile_lesen(const Recordset& r);
 // A text longer than its column throws 3163 (nothing of the row is stored then).
 void ueberweisungszeile_setzen(Recordset& r, const UeberweisungsdatenbankSatz& z);
 
+// Stores the row as a new one or over the recordset's current one (every column of z).
+Zeilenergebnis ueberweisungszeile_speichern(Recordset& r, bool neu, const UeberweisungsdatenbankSatz& z);
+
 // The rows of one DTAUS file, each dated heute (texts cut to their columns), and the
 // file itself in one step: the rows are added in one transaction in which the file is
 // written and renamed into place; a file that cannot be finished leaves no row, and rows

@@ -1746,6 +1746,23 @@ void Recordset::loeschen() {
 
 int64_t Recordset::letzte_aenderung() const { return d_->letzte; }
 
+Zeilenergebnis zeile_speichern(Recordset& r, bool neu, const std::function<void(Recordset&)>& fuellen) {
+    Zeilenergebnis e;
+    try {
+        if (neu) r.neu();
+        else r.bearbeiten();
+        fuellen(r);
+        r.speichern();
+        e.gespeichert = true;
+        e.schluessel = r.letzte_aenderung();
+    } catch (const Laufzeitfehler& f) {
+        if (r.im_bearbeiten()) r.abbrechen();
+        e.nummer = f.nummer;
+        e.text = f.text;
+    }
+    return e;
+}
+
 // --- rows in bulk (the Jet import) -------------------------------------------------------------------
 
 namespace datenbank_intern {

@@ -246,6 +246,20 @@ private:
     friend class Recordset;
 };
 
+// The outcome of storing one row: stored (with its key) or refused with the old error
+// number and its text; after a refusal nothing of the row is stored and the recordset
+// is out of its Edit or AddNew.
+struct Zeilenergebnis {
+    bool gespeichert = false;
+    int nummer = 0;
+    QString text;
+    int64_t schluessel = -1;
+};
+// Stores one row through a recordset: a new one (AddNew) or the current one (Edit),
+// fuellen setting its fields in between. The one way every module's logic writes a row
+// that a window collected.
+Zeilenergebnis zeile_speichern(Recordset& r, bool neu, const std::function<void(Recordset&)>& fuellen);
+
 // Closes every connection the program still holds (the databases of the modules'
 // globals included), before the program's application object goes: called at the end of
 // each program's main. Recordsets and databases still alive afterwards are closed objects.
