@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <optional>
 #include <cstring>
 
 namespace {
@@ -187,19 +188,19 @@ void tausend_einfuegen(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir ordner;
-        Datenbank db = Datenbank::anlegen(ordner.path() + QStringLiteral("/EINFUEGEN.MDB"), {nexaro_tabelle()});
-        Recordset r = db.recordset(QStringLiteral("NEXARO"));
+        std::optional<Datenbank> db(Datenbank::anlegen(ordner.path() + QStringLiteral("/EINFUEGEN.MDB"), {nexaro_tabelle()}));
+        std::optional<Recordset> r(db->recordset(QStringLiteral("NEXARO")));
         state.ResumeTiming();
         for (int i = 0; i < 1000; ++i) {
-            r.neu();
-            r.setzen(QStringLiteral("schluessel"), QStringLiteral("K%1").arg(i));
-            r.setzen(QStringLiteral("nachname"), QStringLiteral("Name %1").arg(i));
-            r.setzen(QStringLiteral("ort1"), QStringLiteral("Köln"));
-            r.speichern();
+            r->neu();
+            r->setzen(QStringLiteral("schluessel"), QStringLiteral("K%1").arg(i));
+            r->setzen(QStringLiteral("nachname"), QStringLiteral("Name %1").arg(i));
+            r->setzen(QStringLiteral("ort1"), QStringLiteral("Köln"));
+            r->speichern();
         }
         state.PauseTiming();
-        r = Recordset();
-        db.schliessen();
+        r.reset();
+        db.reset();
         state.ResumeTiming();
     }
 }

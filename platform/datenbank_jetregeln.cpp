@@ -52,7 +52,6 @@ QString basis(QStringView s) {
     return z;
 }
 
-int vorzeichen(int n) { return n < 0 ? -1 : (n > 0 ? 1 : 0); }
 
 // Two texts in the order of their code points (as the server's "C" order of UTF-8):
 // UTF-16 units from U+E000 on come after the surrogates of the higher planes.

@@ -138,6 +138,35 @@ TEST_P(Adressen, AdressdateienNurFuerDenEigentuemer) {
     EXPECT_EQ(modi, (QStringList{QStringLiteral("600"), QStringLiteral("600"), QStringLiteral("600")}));
 }
 
+// The address book's store: a change over another program's change is refused with
+// 3197 and nothing of it stored; the text of the row stays the other's.
+TEST_P(Adressen, AdresseUeberAndereAenderungWirdAbgewiesen) {
+    adressbuch_oeffnen(0, 0);
+    adresse_anlegen(QStringLiteral("K1"), QStringLiteral("Meier"));
+    Recordset fenster = Adressdatenbank.recordset(QStringLiteral("NEXARO"));
+    Datenbank anderes = Datenbank::oeffnen(Adressdatenbank_Datei);
+    Recordset r = anderes.recordset(QStringLiteral("NEXARO"));
+    Adresszeile z;
+    z.texte = {{QStringLiteral("schluessel"), QStringLiteral("K1")}, {QStringLiteral("nachname"), QStringLiteral("Fenster")}};
+    // The other program stores between the window's Edit and its Update.
+    const Zeilenergebnis e = zeile_speichern(fenster, false, [&](Recordset& rs) {
+        const Zeilenergebnis da = adresszeile_speichern(r, false, {{{QStringLiteral("nachname"), QStringLiteral("Anderer")}}, {}, {}});
+        EXPECT_TRUE(da.gespeichert) << da.text.toStdString();
+        for (const auto& [spalte, text] : z.texte) rs.setzen(spalte, text);
+    });
+    EXPECT_FALSE(e.gespeichert);
+    EXPECT_EQ(e.nummer, DB_VON_ANDEREM_GEAENDERT);
+    EXPECT_FALSE(fenster.im_bearbeiten());
+    AdresseSatz a;
+    ASSERT_TRUE(adresse_lesen(QStringLiteral("K1"), a));
+    EXPECT_EQ(a.NACHNAME, QStringLiteral("Anderer"));
+    // A new try reads the stored row and goes through.
+    const Zeilenergebnis neu = adresszeile_speichern(fenster, false, z);
+    EXPECT_TRUE(neu.gespeichert) << neu.text.toStdString();
+    ASSERT_TRUE(adresse_lesen(QStringLiteral("K1"), a));
+    EXPECT_EQ(a.NACHNAME, QStringLiteral("Fenster"));
+}
+
 TEST_P(Adressen, LeererAdresspfadHeisstProgrammordnerNichtArbeitsordner) {
     if (auf_server()) GTEST_SKIP() << "betrifft den Ort der Datei";
     Adressen_Pfad = QStringLiteral("   ");

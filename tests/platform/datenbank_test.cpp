@@ -19,6 +19,7 @@
 #include <cstring>
 
 #include <iostream>
+#include <optional>
 #include <set>
 
 namespace {
@@ -677,7 +678,43 @@ KINDAUFGABE(datenbank_bearbeiten) {
     return 0;
 }
 
+// Ends with a database and a recordset still open in globals, as a program whose user
+// closed it with the address book open.
+Datenbank& offen_gebliebene_datenbank() {
+    static Datenbank db;
+    return db;
+}
+std::optional<Recordset>& offen_gebliebener_recordset() {
+    static std::optional<Recordset> r;
+    return r;
+}
+
+KINDAUFGABE(datenbank_offen_beenden) {
+    datenbankserver_vorgeben(Datenbankserver{});
+    offen_gebliebene_datenbank() = Datenbank::oeffnen(argumente[0]);
+    offen_gebliebener_recordset() = offen_gebliebene_datenbank().recordset(QStringLiteral("PROBE"));
+    return offen_gebliebener_recordset()->eof() ? 1 : 0;
+}
+
 namespace {
+
+// Every connection is closed while the application still stands: the program ends
+// cleanly, without the driver's complaint of a connection still in use.
+TEST_P(Datenbankschicht, ProgrammEndetMitOffenerDatenbank) {
+    if (auf_server()) GTEST_SKIP() << "die Verbindung zum Server schließt ebenso, geprüft an der Datei";
+    {
+        Datenbank db = neu();
+        namen_einfuegen(db, {QStringLiteral("eins")});
+    }
+    QProcess p;
+    p.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("datenbank_offen_beenden"),
+                                  db_pfad(QStringLiteral("PROBE.MDB"))});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString fehler = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << fehler.toStdString();
+    EXPECT_FALSE(fehler.contains(QStringLiteral("still in use"))) << fehler.toStdString();
+}
 
 TEST_P(Datenbankschicht, ZweiProgrammeBearbeitenDieselbenZeilenOhneVerlust) {
     {
