@@ -105,6 +105,8 @@ std::vector<std::weak_ptr<Verbindung>>& alle_verbindungen() {
 void verbindung_schliessen(Verbindung& v) {
     if (v.geschlossen) return;
     v.geschlossen = true;
+    for (auto& [sql, a] : v.anweisungen) sqlite3_finalize(a.st);
+    v.anweisungen.clear();
     {
         QSqlDatabase d = v.db();
         if (d.isOpen()) d.close();
@@ -261,6 +263,7 @@ void sqlite_einrichten(Verbindung& v) {
     if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
         werfen(DB_ALLGEMEIN, QStringLiteral("Der SQLite-Treiber gibt keinen Zugriff auf die Datenbank."));
     sqlite3* s = *static_cast<sqlite3* const*>(h.constData());
+    v.sqlite = s;
     if (sqlite3_create_collation_v2(s, "JET", SQLITE_UTF16_ALIGNED, nullptr, jet_kollation, nullptr) != SQLITE_OK ||
         sqlite3_create_function_v2(s, "jet_wie", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, jet_wie_funktion,
                                    nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -1212,12 +1215,33 @@ namespace {
 // je_zeile: a keyset or a key list of 50,000 rows is read in a few milliseconds.
 void sqlite_zeilen(const Verbindung& v, const QString& sql, const QVariantList& werte,
                    const std::function<void(sqlite3_stmt*)>& je_zeile) {
-    const QVariant h = v.db().driver()->handle();
-    sqlite3* s = *static_cast<sqlite3* const*>(h.constData());
+    sqlite3* s = v.sqlite;
+    // A statement is prepared once per connection and kept; one in use further up (a
+    // query from within je_zeile) gets a fresh one of its own.
+    Verbindung::Anweisung& gemerkt = v.anweisungen[sql];
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare16_v2(s, sql.utf16(), -1, &st, nullptr) != SQLITE_OK)
-        engine_fehler(v, QString::number(sqlite3_errcode(s)), QString::fromUtf8(sqlite3_errmsg(s)));
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> halter(st, sqlite3_finalize);
+    const bool eigene = gemerkt.in_arbeit;
+    if (!eigene && gemerkt.st) {
+        st = gemerkt.st;
+    } else {
+        if (sqlite3_prepare_v3(s, sql.toUtf8().constData(), -1, eigene ? 0 : SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK)
+            engine_fehler(v, QString::number(sqlite3_errcode(s)), QString::fromUtf8(sqlite3_errmsg(s)));
+        if (!eigene) gemerkt.st = st;
+    }
+    struct Freigabe {
+        sqlite3_stmt* st;
+        Verbindung::Anweisung* gemerkt;
+        ~Freigabe() {
+            if (!gemerkt) {
+                sqlite3_finalize(st);
+                return;
+            }
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+            gemerkt->in_arbeit = false;
+        }
+    } freigabe{st, eigene ? nullptr : &gemerkt};
+    if (!eigene) gemerkt.in_arbeit = true;
     for (int i = 0; i < werte.size(); ++i) {
         const QVariant& w = werte[i];
         int rc = SQLITE_OK;
@@ -1564,33 +1588,45 @@ void Recordset::laden() const {
         // lines with one query instead of one each.
         constexpr int BLOCK = 64;
         if (d.vorrat.size() > 4096) d.vorrat.clear();
-        if (!d.zeilenabfrage) {
-            QStringList platz;
-            for (int i = 0; i < BLOCK; ++i) platz << QStringLiteral("?");
-            QSqlQuery q(d.v->db());
-            q.setForwardOnly(true);
-            if (!q.prepare(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (%4)")
-                               .arg(d.schluessel_sql, feldliste(d.def), name_sql(d.def.name), platz.join(QLatin1String(", ")))))
-                sqlfehler(*d.v, q.lastError());
-            d.zeilenabfrage = std::move(q);
-        }
         std::vector<int64_t> block{schluessel};
         for (int64_t p = d.pos + 1; p < static_cast<int64_t>(d.schluessel.size()) && static_cast<int>(block.size()) < BLOCK; ++p) {
             const int64_t k = d.schluessel[static_cast<size_t>(p)];
             if (!d.geloescht[static_cast<size_t>(p)] && !d.vorrat.count(k)) block.push_back(k);
         }
-        QSqlQuery& q = *d.zeilenabfrage;
-        for (int i = 0; i < BLOCK; ++i)
-            q.bindValue(i, QVariant::fromValue<qlonglong>(block[std::min(static_cast<size_t>(i), block.size() - 1)]));
-        if (!q.exec()) sqlfehler(*d.v, q.lastError());
-        while (q.next()) {
-            QVariantList zeile;
-            zeile.reserve(static_cast<qsizetype>(d.def.felder.size()));
-            for (size_t i = 0; i < d.def.felder.size(); ++i)
-                zeile << wert_lesen(d.def.felder[i], q.value(static_cast<int>(i) + 1));
-            d.vorrat[q.value(0).toLongLong()] = std::move(zeile);
+        QStringList platz;
+        for (int i = 0; i < BLOCK; ++i) platz << QStringLiteral("?");
+        const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (%4)")
+                                .arg(d.schluessel_sql, feldliste(d.def), name_sql(d.def.name), platz.join(QLatin1String(", ")));
+        const auto felder = d.def.felder.size();
+        if (d.v->maschine == Datenbankmaschine::SQLite) {
+            QVariantList werte;
+            for (int i = 0; i < BLOCK; ++i)
+                werte << QVariant::fromValue<qlonglong>(block[std::min(static_cast<size_t>(i), block.size() - 1)]);
+            sqlite_zeilen(*d.v, sql, werte, [&](sqlite3_stmt* st) {
+                QVariantList zeile;
+                zeile.reserve(static_cast<qsizetype>(felder));
+                for (size_t i = 0; i < felder; ++i) zeile << wert_lesen(d.def.felder[i], sqlite_wert(st, static_cast<int>(i) + 1));
+                d.vorrat[sqlite3_column_int64(st, 0)] = std::move(zeile);
+            });
+        } else {
+            if (!d.zeilenabfrage) {
+                QSqlQuery q(d.v->db());
+                q.setForwardOnly(true);
+                if (!q.prepare(sql)) sqlfehler(*d.v, q.lastError());
+                d.zeilenabfrage = std::move(q);
+            }
+            QSqlQuery& q = *d.zeilenabfrage;
+            for (int i = 0; i < BLOCK; ++i)
+                q.bindValue(i, QVariant::fromValue<qlonglong>(block[std::min(static_cast<size_t>(i), block.size() - 1)]));
+            if (!q.exec()) sqlfehler(*d.v, q.lastError());
+            while (q.next()) {
+                QVariantList zeile;
+                zeile.reserve(static_cast<qsizetype>(felder));
+                for (size_t i = 0; i < felder; ++i) zeile << wert_lesen(d.def.felder[i], q.value(static_cast<int>(i) + 1));
+                d.vorrat[q.value(0).toLongLong()] = std::move(zeile);
+            }
+            q.finish();
         }
-        q.finish();
         gefunden = d.vorrat.find(schluessel);
     }
     d.geladen = true;

@@ -10,6 +10,8 @@
 #include <unordered_map>
 
 struct Dialekt;
+struct sqlite3;
+struct sqlite3_stmt;
 
 struct Verbindung {
     QString name;  // Qt's connection name
@@ -23,6 +25,13 @@ struct Verbindung {
     // The tables as read from the engine, kept until this connection changes one.
     mutable std::optional<QStringList> tabellennamen;
     mutable std::unordered_map<QString, Tabellendefinition> definitionen;  // by lower-case name
+    // SQLite: the engine's own handle and the statements prepared on it, by their text.
+    sqlite3* sqlite = nullptr;
+    struct Anweisung {
+        sqlite3_stmt* st = nullptr;
+        bool in_arbeit = false;
+    };
+    mutable std::unordered_map<QString, Anweisung> anweisungen;
     ~Verbindung();
     QSqlDatabase db() const { return QSqlDatabase::database(name, false); }
     void definitionen_vergessen() const {
