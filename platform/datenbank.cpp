@@ -2,7 +2,6 @@
 
 #include "platform/datenbank_intern.h"
 #include "platform/inidatei.h"
-#include "platform/meldung.h"
 
 #include <QAtomicInteger>
 #include <QDir>
@@ -248,14 +247,21 @@ void jet_wie_funktion(sqlite3_context* ctx, int, sqlite3_value** argv) {
         sqlite3_result_null(ctx);
         return;
     }
+    // The pattern is the same for every row of a statement: taken apart once and kept
+    // with the statement.
+    using Halter = std::shared_ptr<const Jetmuster>;
+    Halter muster;
+    if (auto* gemerkt = static_cast<Halter*>(sqlite3_get_auxdata(ctx, 1))) {
+        muster = *gemerkt;
+    } else {
+        const auto* m = static_cast<const char16_t*>(sqlite3_value_text16(argv[1]));
+        const int lm = sqlite3_value_bytes16(argv[1]) / 2;
+        muster = datenbank_intern::jet_muster_bilden(QStringView(m, lm));
+        sqlite3_set_auxdata(ctx, 1, new Halter(muster), [](void* p) { delete static_cast<Halter*>(p); });
+    }
     const auto* w = static_cast<const char16_t*>(sqlite3_value_text16(argv[0]));
     const int lw = sqlite3_value_bytes16(argv[0]) / 2;
-    const auto* m = static_cast<const char16_t*>(sqlite3_value_text16(argv[1]));
-    const int lm = sqlite3_value_bytes16(argv[1]) / 2;
-    sqlite3_result_int(ctx, jet_wie(QString(reinterpret_cast<const QChar*>(w), lw),
-                                    QString(reinterpret_cast<const QChar*>(m), lm))
-                                ? 1
-                                : 0);
+    sqlite3_result_int(ctx, datenbank_intern::jet_wie(*muster, QStringView(w, lw)) ? 1 : 0);
 }
 
 void sqlite_einrichten(Verbindung& v) {

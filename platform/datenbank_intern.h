@@ -92,6 +92,10 @@ void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const std::vec
 void zaehler_nachfuehren(Verbindung& v, const Tabellendefinition& t);
 
 int jet_vergleichen(QStringView a, QStringView b);
+// Jet's LIKE with the pattern taken apart once for the rows of a search.
+struct Jetmuster;
+std::shared_ptr<const Jetmuster> jet_muster_bilden(QStringView muster);
+bool jet_wie(const Jetmuster& muster, QStringView wert);
 // The server's function jet_schluessel(text): a text's key in "C" order that sorts and
 // compares exactly as jet_vergleichen (its ground form, then its lower case).
 QString jet_schluessel_funktion_sql();

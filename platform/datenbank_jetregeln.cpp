@@ -3,6 +3,7 @@
 
 #include <QChar>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -131,6 +132,10 @@ namespace {
 // (an emoji) is one character for "?" and in a class, as on the server.
 char32_t klein(char32_t c) { return QChar::toLower(c); }
 
+}  // namespace
+
+namespace datenbank_intern {
+
 struct Musterzeichen {
     enum Art { Zeichen, Eines, Beliebig, Ziffer, Klasse } art = Zeichen;
     char32_t zeichen = 0;
@@ -156,6 +161,16 @@ struct Musterzeichen {
         return false;
     }
 };
+
+struct Jetmuster {
+    std::vector<Musterzeichen> teile;
+};
+
+}  // namespace datenbank_intern
+
+using datenbank_intern::Musterzeichen;
+
+namespace {
 
 std::vector<Musterzeichen> muster_zerlegen(const std::u32string& muster) {
     std::vector<Musterzeichen> teile;
@@ -208,10 +223,26 @@ std::u32string zeichen_von(QStringView s) {
 
 }  // namespace
 
-bool jet_wie(const QString& wert_roh, const QString& muster_roh) {
-    std::u32string wert = zeichen_von(ohne_endblanks(wert_roh));
-    for (char32_t& c : wert) c = klein(c);
-    const std::vector<Musterzeichen> m = muster_zerlegen(zeichen_von(ohne_endblanks(muster_roh)));
+std::shared_ptr<const datenbank_intern::Jetmuster> datenbank_intern::jet_muster_bilden(QStringView muster) {
+    auto m = std::make_shared<Jetmuster>();
+    m->teile = muster_zerlegen(zeichen_von(ohne_endblanks(muster)));
+    return m;
+}
+
+bool datenbank_intern::jet_wie(const Jetmuster& muster, QStringView wert_roh) {
+    // The value's characters in lower case, in a buffer kept between the calls of a search.
+    thread_local std::u32string wert;
+    wert.clear();
+    const QStringView w_ohne = ohne_endblanks(wert_roh);
+    for (qsizetype i = 0; i < w_ohne.size(); ++i) {
+        char32_t c = w_ohne[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < w_ohne.size() && w_ohne[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(w_ohne[i].unicode(), w_ohne[i + 1].unicode());
+            ++i;
+        }
+        wert.push_back(c < 0x80 ? ((c >= 'A' && c <= 'Z') ? c + 32 : c) : klein(c));
+    }
+    const std::vector<Musterzeichen>& m = muster.teile;
     // Wildcard matching with the last "*" as the only point to go back to.
     size_t w = 0, p = 0, stern_w = 0;
     std::optional<size_t> stern;
@@ -232,6 +263,10 @@ bool jet_wie(const QString& wert_roh, const QString& muster_roh) {
     }
     while (p < np && m[p].art == Musterzeichen::Beliebig) ++p;
     return p == np;
+}
+
+bool jet_wie(const QString& wert, const QString& muster) {
+    return datenbank_intern::jet_wie(*datenbank_intern::jet_muster_bilden(muster), wert);
 }
 
 QString suchbegriff_muster(const QString& begriff) {
