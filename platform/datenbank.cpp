@@ -1121,24 +1121,80 @@ const Verbindung& offen_pruefen(const std::shared_ptr<Verbindung>& v) {
 
 namespace {
 // The table names and definitions are read from the engine once per connection, and
-// anew after this connection changed a table.
+// anew after this connection changed a table. On SQLite they are kept for the process by
+// file as well, with the file's schema version: a database opened again reads one number
+// instead of its catalogue, and a change of its tables by any program reads it anew.
+struct Dateitabellen {
+    qlonglong version = -1;
+    QStringList namen;
+    std::unordered_map<QString, Tabellendefinition> definitionen;
+};
+std::mutex& dateitabellen_sperre() {
+    static std::mutex m;
+    return m;
+}
+std::unordered_map<QString, Dateitabellen>& dateitabellen() {
+    static std::unordered_map<QString, Dateitabellen> d;
+    return d;
+}
+// The file by its path and its inode: a database made anew under the same name is
+// another file.
+QString dateischluessel(const Verbindung& v) {
+    struct stat st {};
+    const qulonglong inode = ::stat(QFile::encodeName(v.pfad).constData(), &st) == 0 ? st.st_ino : 0;
+    return QFileInfo(v.pfad).absoluteFilePath() + QLatin1Char(':') + QString::number(inode);
+}
+
 const QStringList& tabellen_gemerkt(const Verbindung& v) {
-    if (!v.tabellennamen) v.tabellennamen = tabellen_lesen(v);
+    if (v.tabellennamen) return *v.tabellennamen;
+    if (v.maschine == Datenbankmaschine::SQLite) {
+        QSqlQuery q = ausfuehren(v, QStringLiteral("PRAGMA schema_version"));
+        const qlonglong version = q.next() ? q.value(0).toLongLong() : -1;
+        q.finish();
+        std::lock_guard<std::mutex> l(dateitabellen_sperre());
+        Dateitabellen& d = dateitabellen()[dateischluessel(v)];
+        if (d.version == version && version >= 0) {
+            v.tabellennamen = d.namen;
+            v.definitionen = d.definitionen;
+        } else {
+            d = Dateitabellen{version, tabellen_lesen(v), {}};
+            v.tabellennamen = d.namen;
+            v.definitionen.clear();
+        }
+        v.schema_version = version;
+        return *v.tabellennamen;
+    }
+    v.tabellennamen = tabellen_lesen(v);
     return *v.tabellennamen;
 }
 const Tabellendefinition& tabelle_gemerkt(const Verbindung& v, const QString& name) {
     const QString schluessel = name.toLower();
+    tabellen_gemerkt(v);
     auto it = v.definitionen.find(schluessel);
     if (it == v.definitionen.end()) {
         QString echt;
-        for (const QString& n : tabellen_gemerkt(v))
+        for (const QString& n : *v.tabellennamen)
             if (n.compare(name, Qt::CaseInsensitive) == 0) echt = n;
         if (echt.isEmpty()) werfen(DB_TABELLE_NICHT_GEFUNDEN, QStringLiteral("Die Tabelle '%1' wurde nicht gefunden.").arg(name));
         it = v.definitionen.emplace(schluessel, tabelle_lesen(v, echt)).first;
+        if (v.maschine == Datenbankmaschine::SQLite) {
+            std::lock_guard<std::mutex> l(dateitabellen_sperre());
+            Dateitabellen& d = dateitabellen()[dateischluessel(v)];
+            if (d.version == v.schema_version) d.definitionen[schluessel] = it->second;
+        }
     }
     return it->second;
 }
 }  // namespace
+
+void Verbindung::definitionen_vergessen() const {
+    tabellennamen.reset();
+    definitionen.clear();
+    if (maschine == Datenbankmaschine::SQLite) {
+        std::lock_guard<std::mutex> l(dateitabellen_sperre());
+        dateitabellen().erase(dateischluessel(*this));
+    }
+}
 
 QStringList Datenbank::tabellennamen() const { return tabellen_gemerkt(offen_pruefen(v_)); }
 

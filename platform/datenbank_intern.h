@@ -24,6 +24,7 @@ struct Verbindung {
     int transaktionstiefe = 0;
     // The tables as read from the engine, kept until this connection changes one.
     mutable std::optional<QStringList> tabellennamen;
+    mutable qlonglong schema_version = -1;  // SQLite: the file's, when the tables were read
     mutable std::unordered_map<QString, Tabellendefinition> definitionen;  // by lower-case name
     // SQLite: the engine's own handle and the statements prepared on it, by their text.
     sqlite3* sqlite = nullptr;
@@ -34,10 +35,8 @@ struct Verbindung {
     mutable std::unordered_map<QString, Anweisung> anweisungen;
     ~Verbindung();
     QSqlDatabase db() const { return QSqlDatabase::database(name, false); }
-    void definitionen_vergessen() const {
-        tabellennamen.reset();
-        definitionen.clear();
-    }
+    // Forgets the tables read, here and in the process's memory of this file.
+    void definitionen_vergessen() const;
 };
 
 // Everything in which the engines differ, one object each.
