@@ -65,34 +65,59 @@ QString adressdatei_pfad() {
 
 }  // namespace
 
+Datenbankdefinition adressdatenbank_definition() {
+    // Bank codes and accounts: the file and its side files are for their owner alone.
+    return {Adressdatenbank_Datei, {nexaro_tabelle()}, true, {}};
+}
+
+namespace {
+
+void anlegefehler_zeigen(const Datenbankfehler& f) {
+    meldung_zeigen(QStringLiteral("Datenbank konnte nicht angelegt werden!\r\nFehlernr : ") + QString::number(f.nummer) +
+                       QLatin1Char(' ') + f.text,
+                   MB_KRITISCH, QStringLiteral("Problem"));
+}
+
+}  // namespace
+
+void uebernahmebericht_zeigen(const Datenbank& db) {
+    if (!db.uebernahmebericht().isEmpty())
+        meldung_zeigen(db.uebernahmebericht(), MB_OK | MB_INFORMATION, QStringLiteral("Datenbank übernommen"));
+}
+
 bool adressdatenbank_anlegen() {
     try {
-        Adressdatenbank = Datenbank::anlegen(Adressdatenbank_Datei, {nexaro_tabelle()});
+        Adressdatenbank = Datenbank::anlegen(adressdatenbank_definition());
         return true;
     } catch (const Datenbankfehler& f) {
-        meldung_zeigen(QStringLiteral("Datenbank konnte nicht angelegt werden!\r\nFehlernr : ") + QString::number(f.nummer) +
-                           QLatin1Char(' ') + f.text,
-                       MB_KRITISCH, QStringLiteral("Problem"));
+        anlegefehler_zeigen(f);
         return false;
     }
 }
 
 bool adressdatenbank_bereitstellen() {
     Adressen_Zeilenumbruch = QStringLiteral("\r\n");
+    bool beim_anlegen = false;
     try {
         Adressdatenbank_Datei = adressdatei_pfad();
-        if (Datenbank::vorhanden(Adressdatenbank_Datei)) {
-            Adressdatenbank = Datenbank::oeffnen(Adressdatenbank_Datei);
-            return true;
-        }
+        Datenbankdefinition def = adressdatenbank_definition();
+        def.vor_dem_anlegen = [&beim_anlegen] {
+            beim_anlegen = true;
+            meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"), MB_INFORMATION,
+                           QStringLiteral("Information"));
+        };
+        Adressdatenbank = Datenbank::oeffnen_oder_anlegen(def);
+        uebernahmebericht_zeigen(Adressdatenbank);
+        return true;
     } catch (const Datenbankfehler& f) {
-        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\r") + f.text, 0,
-                        QStringLiteral("Fehler !") + zahl_text(f.nummer));
+        if (beim_anlegen) {
+            anlegefehler_zeigen(f);
+        } else {
+            fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\r") + f.text, 0,
+                            QStringLiteral("Fehler !") + zahl_text(f.nummer));
+        }
         return false;
     }
-    meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"), MB_INFORMATION,
-                   QStringLiteral("Information"));
-    return adressdatenbank_anlegen();
 }
 
 bool adressbuch_anzeigen(int16_t fenster_modal, int16_t fenster_zeigen) {
@@ -132,6 +157,22 @@ bool adresse_lesen(const QString& schluessel, AdresseSatz& a) {
     a.SCHLUESSEL = r.text(QStringLiteral("schluessel"));
     a.ZAHLUNGSZIEL = r.text(QStringLiteral("zahlungsziel"));
     return true;
+}
+
+namespace {
+QString auf_spalte(const Recordset& r, const QString& spalte, const QString& wert) {
+    const Felddefinition* f = r.definition().feld(spalte);
+    return f && f->typ == Feldtyp::Text && f->groesse > 0 ? wert.left(f->groesse) : wert;
+}
+}  // namespace
+
+Zeilenergebnis adresszeile_speichern(Recordset& r, bool neu, const Adresszeile& z) {
+    return zeile_speichern(r, neu, [&z](Recordset& rs) {
+        for (const auto& [spalte, text] : z.texte)
+            rs.setzen(spalte, auf_spalte(rs, spalte, text.isEmpty() ? QStringLiteral(" ") : text));
+        rs.setzen(QStringLiteral("geburtstag"), z.geburtstag);
+        rs.setzen(QStringLiteral("bemerkung"), z.bemerkung.isEmpty() ? QStringLiteral(" ") : z.bemerkung);
+    });
 }
 
 std::vector<Adresslisteneintrag> adressschluessel_lesen(const std::vector<Bedingung>& bedingungen, int64_t hoechstens) {

@@ -24,6 +24,12 @@ inline QString Adressen_Zeilenumbruch = QStringLiteral("\r\n");
 // An empty setting means the program folder, never the process's current folder.
 QString adressordner_ermitteln();
 
+// ADRESSEN.MDB as its module opens or creates it (owner-only files: it holds bank data).
+Datenbankdefinition adressdatenbank_definition();
+// Shows the report of a Jet file taken over when the database was opened (the layer
+// shows nothing itself).
+void uebernahmebericht_zeigen(const Datenbank& db);
+
 // Opens ADRESSEN.MDB into Adressdatenbank; a missing file is announced and created.
 // False (after its message) when it could not be opened or created.
 bool adressdatenbank_bereitstellen();
@@ -49,6 +55,17 @@ bool adressbuch_anzeigen(int16_t fenster_modal, int16_t fenster_zeigen);
 // The row of an address key (the key bound as a value, compared as the database compares
 // text: without regard to case and trailing blanks); false when there is none.
 bool adresse_lesen(const QString& schluessel, AdresseSatz& adresse);
+
+// One address as the address book stores it: its texts by column (each cut to its
+// column; an empty one stored as one blank, as the address book always did), the
+// birthday (a day number, or invalid for none) and the remark.
+struct Adresszeile {
+    std::vector<std::pair<QString, QString>> texte;
+    QVariant geburtstag;
+    QString bemerkung;
+};
+// Stores the address as a new row or over the recordset's current one.
+Zeilenergebnis adresszeile_speichern(Recordset& r, bool neu, const Adresszeile& z);
 
 // The address keys for the address book's list (trailing blanks dropped) with their row
 // numbers, in the order of the keys, read without the rest of the rows: the rows that meet

@@ -47,7 +47,7 @@ void oeffnungsfehler(const Datenbankfehler& f) {
 
 bool infodatenbank_anlegen() {
     try {
-        Infodatenbank = Datenbank::anlegen(Infodatenbank_Datei, {info_tabelle()});
+        Infodatenbank = Datenbank::anlegen(Datenbankdefinition{Infodatenbank_Datei, {info_tabelle()}, false, {}});
         return true;
     } catch (const Datenbankfehler& f) {
         oeffnungsfehler(f);
@@ -67,13 +67,12 @@ bool infodatenbank_oeffnen(bool modal, int16_t modus) {
         const bool schon_offen = Infodatenbank.offen() && Infodatenbank.pfad() == Infodatenbank_Datei;
         if (!schon_offen) {
             Inforecordset.reset();
-            if (Datenbank::vorhanden(Infodatenbank_Datei)) {
-                Infodatenbank = Datenbank::oeffnen(Infodatenbank_Datei);
-            } else {
-                meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"), MB_INFORMATION,
-                               QStringLiteral("Information"));
-                if (!infodatenbank_anlegen()) return false;
-            }
+            Datenbankdefinition def{Infodatenbank_Datei, {info_tabelle()}, false, [] {
+                                         meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"),
+                                                        MB_INFORMATION, QStringLiteral("Information"));
+                                     }};
+            Infodatenbank = Datenbank::oeffnen_oder_anlegen(def);
+            uebernahmebericht_zeigen(Infodatenbank);
         }
         if (Infofenster) {
             if (modus == 1 || modus == 2) Infofenster(modal, modus);
@@ -85,6 +84,18 @@ bool infodatenbank_oeffnen(bool modal, int16_t modus) {
         oeffnungsfehler(f);
         return false;
     }
+}
+
+Zeilenergebnis infozeile_speichern(Recordset& r, bool neu, const Infozeile& z) {
+    return zeile_speichern(r, neu, [&z](Recordset& rs) {
+        for (const auto& [spalte, text] : z.texte)
+            if (!text.isEmpty()) rs.setzen(spalte, text);
+        rs.setzen(QStringLiteral("Summe_netto"), z.summe_netto);
+        rs.setzen(QStringLiteral("Summe_brutto"), z.summe_brutto);
+        if (z.datum1) rs.setzen(QStringLiteral("Datum1"), *z.datum1);
+        rs.setzen(QStringLiteral("Datum2"), z.datum2);
+        rs.setzen(QStringLiteral("langtext"), z.langtext.isEmpty() ? QStringLiteral(" ") : z.langtext);
+    });
 }
 
 bool dokument_registrieren(const QString& datei, const QString& schluessel, const QString& ort, double datum,

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 Tabellendefinition info_tabelle();
 
@@ -29,6 +31,19 @@ bool infodatenbank_oeffnen(bool modal, int16_t modus);
 bool infodatenbank_anlegen();
 // Opens the shared recordset anew (what the window's load does).
 void inforecordset_oeffnen();
+
+// One row of the info window: its texts by column (empty ones left as the row has them),
+// the sums, the document's date (none: left as it is), the day of the change and the
+// long text (an empty one stored as one blank).
+struct Infozeile {
+    std::vector<std::pair<QString, QString>> texte;
+    double summe_netto = 0, summe_brutto = 0;
+    std::optional<double> datum1;
+    double datum2 = 0;
+    QString langtext;
+};
+// Stores the row as a new one or over the recordset's current one.
+Zeilenergebnis infozeile_speichern(Recordset& r, bool neu, const Infozeile& z);
 
 // Registers one document (see the callers in the calculation and letter programs).
 // nachfrage: -1 asks when the key is registered (the answer 6 or 7 is written back),

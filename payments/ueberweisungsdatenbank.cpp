@@ -1,5 +1,6 @@
 #include "payments/ueberweisungsdatenbank.h"
 
+#include "addresses/adressdatenbank.h"
 #include "addresses/adressuebergabe.h"
 #include "foundation/meldungen.h"
 #include "foundation/modulordner.h"
@@ -71,12 +72,14 @@ QString ueberweisungsdatenbank_pfad() {
     return basis.isEmpty() ? QString() : basis + QStringLiteral(".MDB");
 }
 
+Datenbankdefinition ueberweisungsdatenbank_definition() {
+    // Names, banks and accounts: the file and its side files are for their owner alone.
+    return {ueberweisungsdatenbank_pfad(), {ueberweisungen_tabelle()}, true, {}};
+}
+
 bool ueberweisungsdatenbank_anlegen() {
-    const QString pfad = ueberweisungsdatenbank_pfad();
     try {
-        Ueberweisungsdatenbank = Datenbank::anlegen(pfad, {ueberweisungen_tabelle()});
-        // Names, banks and accounts: the file is for its owner alone.
-        if (QFile::exists(pfad)) QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        Ueberweisungsdatenbank = Datenbank::anlegen(ueberweisungsdatenbank_definition());
         return true;
     } catch (const Datenbankfehler& f) {
         Ueberweisungsdatenbank.schliessen();
@@ -93,23 +96,31 @@ bool ueberweisungsdatenbank_bereitstellen() {
                        MB_KRITISCH, QStringLiteral("Überweisungen"));
         return false;
     }
+    bool beim_anlegen = false;
     try {
         if (Ueberweisungsdatenbank.offen() && Ueberweisungsdatenbank.pfad() == pfad) return true;
         Ueberweisungsdatenbank.schliessen();
-        if (Datenbank::vorhanden(pfad)) {
-            Ueberweisungsdatenbank = Datenbank::oeffnen(pfad);
-            // A DTA run that a kill stopped: its file and rows are made to agree.
-            dta_laeufe_pruefen();
-            return true;
-        }
+        Datenbankdefinition def = ueberweisungsdatenbank_definition();
+        def.vor_dem_anlegen = [&beim_anlegen] {
+            beim_anlegen = true;
+            meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"), MB_INFORMATION,
+                           QStringLiteral("Information"));
+        };
+        Ueberweisungsdatenbank = Datenbank::oeffnen_oder_anlegen(def);
+        uebernahmebericht_zeigen(Ueberweisungsdatenbank);
+        // A DTA run that a kill stopped: its file and rows are made to agree.
+        dta_laeufe_pruefen();
+        return true;
     } catch (const Datenbankfehler& f) {
-        datenbankfehler_zeigen(QStringLiteral("Datenbank konnte nicht geöffnet werden!"),
-                               QStringLiteral("DB-Überweisungen anlegen:Problem"), f);
+        Ueberweisungsdatenbank.schliessen();
+        if (beim_anlegen)
+            datenbankfehler_zeigen(QStringLiteral("Datenbank konnte nicht angelegt werden!"),
+                                   QStringLiteral("Überweisungen-anlegen:Problem"), f);
+        else
+            datenbankfehler_zeigen(QStringLiteral("Datenbank konnte nicht geöffnet werden!"),
+                                   QStringLiteral("DB-Überweisungen anlegen:Problem"), f);
         return false;
     }
-    meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"), MB_INFORMATION,
-                   QStringLiteral("Information"));
-    return ueberweisungsdatenbank_anlegen();
 }
 
 void ueberweisungsdatenbank_oeffnen(int16_t modal, int16_t modus) {
@@ -223,6 +234,10 @@ void dta_laeufe_pruefen() {
                                 .arg(tag),
                        MB_AUSRUF, QStringLiteral("Überweisungen-DTA"));
     }
+}
+
+Zeilenergebnis ueberweisungszeile_speichern(Recordset& r, bool neu, const UeberweisungsdatenbankSatz& z) {
+    return zeile_speichern(r, neu, [&z](Recordset& rs) { ueberweisungszeile_setzen(rs, z); });
 }
 
 void dtaus_mit_datenbank_schreiben(const QString& ordner, const QByteArray& daten,

@@ -39,6 +39,8 @@ inline Datenbank Ueberweisungsdatenbank;
 // (UEBERWEI when none is set) and ".MDB". Empty while no transfers folder is set.
 QString ueberweisungsdatenbank_pfad();
 
+// The transfer database as its module opens or creates it (owner-only files).
+Datenbankdefinition ueberweisungsdatenbank_definition();
 // Opens the database (a missing one is announced and created). False after its message
 // when there is no folder or it could not be opened or created.
 bool ueberweisungsdatenbank_bereitstellen();
@@ -64,6 +66,9 @@ void ueberweisungszeile_setzen(Recordset& r, const UeberweisungsdatenbankSatz& z
 // database and before each run): with its file in place the marks go, without it the rows
 // go; said once per run. A run still holding its temporary file is left alone.
 void dta_laeufe_pruefen();
+
+// Stores the row as a new one or over the recordset's current one (every column of z).
+Zeilenergebnis ueberweisungszeile_speichern(Recordset& r, bool neu, const UeberweisungsdatenbankSatz& z);
 
 // The rows of one DTAUS file, each dated heute (texts cut to their columns), and the
 // file itself, together or neither, also across a kill: the file is written to its

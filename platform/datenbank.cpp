@@ -2,7 +2,6 @@
 
 #include "platform/datenbank_intern.h"
 #include "platform/inidatei.h"
-#include "platform/meldung.h"
 
 #include <QAtomicInteger>
 #include <QDir>
@@ -12,8 +11,17 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include <QCoreApplication>
+#include <QUrl>
+
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/vfs.h>
+#include <unistd.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <limits>
@@ -81,13 +89,51 @@ void datenbankbeobachter_setzen(std::function<void(const Datenbankvorgang&)> b) 
 
 // --- helpers of the layer --------------------------------------------------------------------------
 
-Verbindung::~Verbindung() {
+namespace {
+
+// Every connection of the program, so that all can be closed before the program ends.
+std::mutex& verbindungen_sperre() {
+    static std::mutex m;
+    return m;
+}
+std::vector<std::weak_ptr<Verbindung>>& alle_verbindungen() {
+    static std::vector<std::weak_ptr<Verbindung>> v;
+    return v;
+}
+
+void verbindung_schliessen(Verbindung& v) {
+    if (v.geschlossen) return;
+    v.geschlossen = true;
+    for (auto& [sql, a] : v.anweisungen) sqlite3_finalize(a.st);
+    v.anweisungen.clear();
     {
-        QSqlDatabase d = db();
+        QSqlDatabase d = v.db();
         if (d.isOpen()) d.close();
     }
-    QSqlDatabase::removeDatabase(name);
+    QSqlDatabase::removeDatabase(v.name);
 }
+
+int& wartezeit_ms() {
+    static int ms = 10000;
+    return ms;
+}
+
+}  // namespace
+
+Verbindung::~Verbindung() { verbindung_schliessen(*this); }
+
+void datenbanken_schliessen() {
+    std::vector<std::shared_ptr<Verbindung>> offen;
+    {
+        std::lock_guard<std::mutex> l(verbindungen_sperre());
+        for (const auto& w : alle_verbindungen())
+            if (auto v = w.lock()) offen.push_back(std::move(v));
+        alle_verbindungen().clear();
+    }
+    for (const auto& v : offen) verbindung_schliessen(*v);
+}
+
+void datenbank_wartezeit_setzen(int millisekunden) { wartezeit_ms() = std::max(0, millisekunden); }
 
 namespace datenbank_intern {
 
@@ -103,25 +149,49 @@ QString name_sql(const QString& name) {
     return QLatin1Char('"') + n + QLatin1Char('"');
 }
 
+QString fehlertext(int nummer, const QString& pfad) {
+    const QString datei = QDir::toNativeSeparators(pfad);
+    switch (nummer) {
+    case DB_GESPERRT:
+        return QStringLiteral("Aktualisieren nicht möglich; die Datenbank %1 ist zur Zeit von einem anderen Benutzer "
+                              "gesperrt.").arg(datei);
+    case DB_DATENTRAEGER_VOLL:
+        return QStringLiteral("Nicht genügend Speicherplatz auf dem Datenträger der Datenbank %1. Nichts wurde "
+                              "gespeichert; bitte Platz schaffen und den Vorgang wiederholen.").arg(datei);
+    case DB_SCHREIBGESCHUETZT:
+        return QStringLiteral("Aktualisieren nicht möglich. Die Datenbank %1 ist schreibgeschützt.").arg(datei);
+    case DB_DOPPELTER_SCHLUESSEL:
+        return QStringLiteral("Die Änderungen an der Tabelle konnten nicht vorgenommen werden, da der Index oder "
+                              "Primärschlüssel mehrfach vorkommende Werte enthalten würde.");
+    case DB_VON_ANDEREM_GEAENDERT:
+        return QStringLiteral("Die Daten wurden geändert: ein anderer Benutzer hat den Datensatz bearbeitet und "
+                              "gespeichert, nachdem Sie mit dem Bearbeiten begonnen haben. Ihre Änderung wurde nicht "
+                              "gespeichert; bitte den Datensatz neu lesen.");
+    case DB_SATZ_GELOESCHT:
+        return QStringLiteral("Der Datensatz ist gelöscht.");
+    case DB_UNBEKANNTES_FORMAT:
+        return QStringLiteral("Nicht erkanntes Datenbankformat '%1'.").arg(datei);
+    case DB_SERVERFEHLER:
+        return QStringLiteral("Verbindung zum Datenbankserver fehlgeschlagen.");
+    case DB_DATEI_NICHT_OEFFNEN:
+        return QStringLiteral("Die Datei '%1' kann nicht geöffnet werden.").arg(datei);
+    default:
+        return QStringLiteral("Datenbankfehler in %1.").arg(datei);
+    }
+}
+
+void engine_fehler(const Verbindung& v, const QString& code, const QString& text, bool verbindungsfehler) {
+    const int nummer = v.dialekt->fehlernummer(code, verbindungsfehler);
+    const QString eigen = text.trimmed();
+    const int n = nummer ? nummer : DB_ALLGEMEIN;
+    werfen(n, fehlertext(n, v.pfad) + (eigen.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(eigen)));
+}
+
 namespace {
 
 [[noreturn]] void sqlfehler(const Verbindung& v, const QSqlError& e) {
-    const QString code = e.nativeErrorCode();
-    const QString text = e.text().trimmed();
-    if (v.maschine == Datenbankmaschine::SQLite) {
-        if (code == QLatin1String("5") || code == QLatin1String("6"))
-            werfen(DB_GESPERRT, QStringLiteral("Die Datenbank %1 ist von einem anderen Programm gesperrt. (%2)")
-                                    .arg(QDir::toNativeSeparators(v.pfad), text));
-        if (code == QLatin1String("26") || code == QLatin1String("11"))
-            werfen(DB_UNBEKANNTES_FORMAT, QStringLiteral("Nicht erkanntes Datenbankformat '%1'. (%2)")
-                                              .arg(QDir::toNativeSeparators(v.pfad), text));
-    } else {
-        if (code == QLatin1String("55P03") || code == QLatin1String("40P01") || code == QLatin1String("40001"))
-            werfen(DB_GESPERRT, QStringLiteral("Der Datensatz ist von einem anderen Benutzer gesperrt. (%1)").arg(text));
-        if (e.type() == QSqlError::ConnectionError || code.startsWith(QLatin1String("08")))
-            werfen(DB_SERVERFEHLER, QStringLiteral("Verbindung zum Datenbankserver fehlgeschlagen: %1").arg(text));
-    }
-    werfen(DB_ALLGEMEIN, QStringLiteral("Datenbankfehler: %1").arg(text));
+    engine_fehler(v, e.nativeErrorCode(), e.databaseText().isEmpty() ? e.text() : e.databaseText(),
+                  e.type() == QSqlError::ConnectionError);
 }
 
 }  // namespace
@@ -146,7 +216,7 @@ void transaktion_ausfuehren(Verbindung& v, const std::function<void()>& arbeit) 
     }
     // On SQLite the write lock is taken at the start, so a transaction never fails half way
     // for another writer that came first; it waits for it instead.
-    ausfuehren(v, v.maschine == Datenbankmaschine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    ausfuehren(v, v.dialekt->beginn());
     ++v.transaktionstiefe;
     try {
         arbeit();
@@ -155,6 +225,8 @@ void transaktion_ausfuehren(Verbindung& v, const std::function<void()>& arbeit) 
     } catch (...) {
         if (v.transaktionstiefe > 0) --v.transaktionstiefe;
         QSqlQuery(v.db()).exec(QStringLiteral("ROLLBACK"));
+        // A schema change of the failed transaction is gone again.
+        v.definitionen_vergessen();
         throw;
     }
 }
@@ -175,14 +247,21 @@ void jet_wie_funktion(sqlite3_context* ctx, int, sqlite3_value** argv) {
         sqlite3_result_null(ctx);
         return;
     }
+    // The pattern is the same for every row of a statement: taken apart once and kept
+    // with the statement.
+    using Halter = std::shared_ptr<const Jetmuster>;
+    Halter muster;
+    if (auto* gemerkt = static_cast<Halter*>(sqlite3_get_auxdata(ctx, 1))) {
+        muster = *gemerkt;
+    } else {
+        const auto* m = static_cast<const char16_t*>(sqlite3_value_text16(argv[1]));
+        const int lm = sqlite3_value_bytes16(argv[1]) / 2;
+        muster = datenbank_intern::jet_muster_bilden(QStringView(m, lm));
+        sqlite3_set_auxdata(ctx, 1, new Halter(muster), [](void* p) { delete static_cast<Halter*>(p); });
+    }
     const auto* w = static_cast<const char16_t*>(sqlite3_value_text16(argv[0]));
     const int lw = sqlite3_value_bytes16(argv[0]) / 2;
-    const auto* m = static_cast<const char16_t*>(sqlite3_value_text16(argv[1]));
-    const int lm = sqlite3_value_bytes16(argv[1]) / 2;
-    sqlite3_result_int(ctx, jet_wie(QString(reinterpret_cast<const QChar*>(w), lw),
-                                    QString(reinterpret_cast<const QChar*>(m), lm))
-                                ? 1
-                                : 0);
+    sqlite3_result_int(ctx, datenbank_intern::jet_wie(*muster, QStringView(w, lw)) ? 1 : 0);
 }
 
 void sqlite_einrichten(Verbindung& v) {
@@ -190,12 +269,16 @@ void sqlite_einrichten(Verbindung& v) {
     if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
         werfen(DB_ALLGEMEIN, QStringLiteral("Der SQLite-Treiber gibt keinen Zugriff auf die Datenbank."));
     sqlite3* s = *static_cast<sqlite3* const*>(h.constData());
+    v.sqlite = s;
     if (sqlite3_create_collation_v2(s, "JET", SQLITE_UTF16_ALIGNED, nullptr, jet_kollation, nullptr) != SQLITE_OK ||
         sqlite3_create_function_v2(s, "jet_wie", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, jet_wie_funktion,
                                    nullptr, nullptr, nullptr) != SQLITE_OK)
         werfen(DB_ALLGEMEIN, QString::fromUtf8(sqlite3_errmsg(s)));
-    ausfuehren(v, QStringLiteral("PRAGMA journal_mode=WAL"));
-    ausfuehren(v, QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // A database that cannot be written is read as it is: no journal mode is switched.
+    if (!v.nur_lesen) {
+        ausfuehren(v, QStringLiteral("PRAGMA journal_mode=WAL"));
+        ausfuehren(v, QStringLiteral("PRAGMA synchronous=NORMAL"));
+    }
     ausfuehren(v, QStringLiteral("PRAGMA foreign_keys=OFF"));
 }
 
@@ -236,25 +319,94 @@ void netzlaufwerkpruefung_setzen(std::function<bool(const QString& ordner)> prue
 
 namespace datenbank_intern {
 
-std::shared_ptr<Verbindung> verbinden(const QString& pfad, bool server) {
+void datei_nur_eigentuemer(const QString& pfad) {
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::fchmod(fd, 0600);  // whatever the umask left
+        ::close(fd);
+    }
+}
+
+void nur_eigentuemer_machen(const QString& pfad) {
+    for (const QString& p : {pfad, pfad + QStringLiteral("-wal"), pfad + QStringLiteral("-shm")}) {
+        struct stat st {};
+        const QByteArray n = QFile::encodeName(p);
+        if (::stat(n.constData(), &st) == 0 && (st.st_mode & 0077) != 0) ::chmod(n.constData(), st.st_mode & 0700);
+    }
+}
+
+namespace {
+
+// A file that cannot be written, or whose folder takes no side file: read only.
+bool sqlite_nur_lesen(const QString& pfad) {
+    const QByteArray n = QFile::encodeName(pfad);
+    if (::access(n.constData(), F_OK) != 0) return false;
+    if (::access(n.constData(), W_OK) != 0) return true;
+    const QByteArray ordner = QFile::encodeName(QFileInfo(pfad).absolutePath());
+    struct statvfs fs {};
+    if (::statvfs(n.constData(), &fs) == 0 && (fs.f_flag & ST_RDONLY)) return true;
+    return ::access(ordner.constData(), W_OK) != 0 && !QFileInfo::exists(pfad + QStringLiteral("-wal"));
+}
+
+QSqlDatabase sqlite_verbindung(Verbindung& v, const QString& optionen) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), v.name);
+    db.setDatabaseName(v.pfad);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(wartezeit_ms()) + optionen);
+    return db;
+}
+
+}  // namespace
+
+std::shared_ptr<Verbindung> verbinden(const QString& pfad, bool server, bool vertraulich) {
     auto v = std::make_shared<Verbindung>();
     v->name = neuer_verbindungsname();
     v->pfad = pfad;
+    {
+        std::lock_guard<std::mutex> l(verbindungen_sperre());
+        auto& alle = alle_verbindungen();
+        alle.erase(std::remove_if(alle.begin(), alle.end(), [](const auto& w) { return w.expired(); }), alle.end());
+        alle.push_back(v);
+    }
+    // Every connection is closed while the application object still stands.
+    static std::once_flag nachlauf;
+    if (QCoreApplication::instance()) std::call_once(nachlauf, [] { qAddPostRoutine(datenbanken_schliessen); });
     if (!server) {
         v->maschine = Datenbankmaschine::SQLite;
+        v->dialekt = &dialekt_von(v->maschine);
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
             werfen(DB_ISAM_FEHLT, QStringLiteral("Der SQLite-Treiber fehlt: bitte das Paket libqt6sql6-sqlite installieren."));
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), v->name);
-        db.setDatabaseName(pfad);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        if (vertraulich) {
+            datei_nur_eigentuemer(pfad);  // SQLite gives its side files the mode of the database
+            nur_eigentuemer_machen(pfad);
+        }
+        v->nur_lesen = sqlite_nur_lesen(pfad);
+        QSqlDatabase db = sqlite_verbindung(*v, v->nur_lesen ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString());
         if (!db.open())
-            werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die Datei '%1' kann nicht geöffnet werden. (%2)")
-                                               .arg(QDir::toNativeSeparators(pfad), db.lastError().text()));
-        sqlite_einrichten(*v);
+            werfen(DB_DATEI_NICHT_OEFFNEN, fehlertext(DB_DATEI_NICHT_OEFFNEN, pfad) +
+                                               QStringLiteral(" (%1)").arg(db.lastError().text()));
+        try {
+            sqlite_einrichten(*v);
+            if (v->nur_lesen) ausfuehren(*v, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        } catch (const Datenbankfehler&) {
+            // A database in WAL mode on a medium that takes no side file: read as it stands,
+            // unless a log of changes lies beside it that only a writer could take in.
+            if (!v->nur_lesen || QFileInfo(pfad + QStringLiteral("-wal")).size() > 0) throw;
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(v->name);
+            QSqlDatabase unveraenderlich = sqlite_verbindung(*v, QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+            unveraenderlich.setDatabaseName(QStringLiteral("file:") + QString::fromUtf8(QUrl::toPercentEncoding(
+                                                QFileInfo(pfad).absoluteFilePath(), "/")) + QStringLiteral("?immutable=1"));
+            if (!unveraenderlich.open())
+                werfen(DB_DATEI_NICHT_OEFFNEN, fehlertext(DB_DATEI_NICHT_OEFFNEN, pfad) +
+                                                   QStringLiteral(" (%1)").arg(unveraenderlich.lastError().text()));
+            sqlite_einrichten(*v);
+        }
         return v;
     }
     const Datenbankserver s = datenbankserver();
     v->maschine = Datenbankmaschine::PostgreSQL;
+    v->dialekt = &dialekt_von(v->maschine);
     v->schema = server_schema(pfad);
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
         werfen(DB_ISAM_FEHLT,
@@ -269,11 +421,127 @@ std::shared_ptr<Verbindung> verbinden(const QString& pfad, bool server) {
         werfen(DB_SERVERFEHLER, QStringLiteral("Verbindung zum Datenbankserver %1 fehlgeschlagen: %2")
                                     .arg(s.server, db.lastError().text()));
     ausfuehren(*v, QStringLiteral("SET client_min_messages TO WARNING"));
-    ausfuehren(*v, QStringLiteral("SET lock_timeout TO 10000"));
+    ausfuehren(*v, QStringLiteral("SET lock_timeout TO %1").arg(wartezeit_ms()));
     return v;
 }
 
 }  // namespace datenbank_intern
+
+// --- the dialects ---------------------------------------------------------------------------------
+
+namespace {
+
+class SqliteDialekt final : public Dialekt {
+public:
+    QString beginn() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
+    QString spaltentyp(const Felddefinition& f) const override {
+        switch (f.typ) {
+        case Feldtyp::Byte: return QStringLiteral("TINYINT");
+        case Feldtyp::Integer: return QStringLiteral("SMALLINT");
+        case Feldtyp::Long: return f.zaehler ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT") : QStringLiteral("INTEGER");
+        case Feldtyp::Single: return QStringLiteral("FLOAT");
+        case Feldtyp::Double: return QStringLiteral("DOUBLE");
+        case Feldtyp::Waehrung: return QStringLiteral("CURRENCY");
+        case Feldtyp::Datum: return QStringLiteral("DATETIME");
+        case Feldtyp::JaNein: return QStringLiteral("BOOLEAN");
+        case Feldtyp::Text: return QStringLiteral("VARCHAR(%1) COLLATE JET").arg(f.groesse > 0 ? f.groesse : 255);
+        case Feldtyp::Memo: return QStringLiteral("LONGTEXT COLLATE JET");
+        case Feldtyp::Binaer: return QStringLiteral("BLOB");
+        }
+        return QStringLiteral("BLOB");
+    }
+    QString index_spalte(const Felddefinition& f) const override { return name_sql(f.name); }
+    QString zeilenschluessel() const override { return QStringLiteral("rowid"); }
+    QString text_vergleich(const QString& spalte, const QString& op) const override {
+        return QStringLiteral("%1 %2 ?").arg(spalte, op);  // the column's collation JET
+    }
+    QString wie(const QString& spalte) const override { return QStringLiteral("jet_wie(CAST(%1 AS TEXT), ?)").arg(spalte); }
+    QString wie_wert(const QString& muster) const override { return muster; }
+    QString sortierschluessel(const QString& spalte, bool, bool absteigend) const override {
+        return absteigend ? spalte + QStringLiteral(" DESC") : spalte;  // SQLite: Nulls first going up
+    }
+    QString zeile_sperren() const override { return QString(); }  // BEGIN IMMEDIATE holds the file
+    int fehlernummer(const QString& code, bool) const override {
+        bool ok = false;
+        const int erweitert = code.toInt(&ok);
+        if (!ok) return 0;
+        switch (erweitert & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return DB_GESPERRT;
+        case SQLITE_READONLY: return DB_SCHREIBGESCHUETZT;
+        case SQLITE_FULL: return DB_DATENTRAEGER_VOLL;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT: return DB_UNBEKANNTES_FORMAT;
+        case SQLITE_CANTOPEN: return DB_DATEI_NICHT_OEFFNEN;
+        case SQLITE_CONSTRAINT:
+            return erweitert == SQLITE_CONSTRAINT || erweitert == SQLITE_CONSTRAINT_UNIQUE ||
+                           erweitert == SQLITE_CONSTRAINT_PRIMARYKEY
+                       ? DB_DOPPELTER_SCHLUESSEL
+                       : 0;
+        default: return 0;
+        }
+    }
+};
+
+class PostgresDialekt final : public Dialekt {
+public:
+    QString beginn() const override { return QStringLiteral("BEGIN"); }
+    QString spaltentyp(const Felddefinition& f) const override {
+        switch (f.typ) {
+        case Feldtyp::Byte: return QStringLiteral("jet_byte");
+        case Feldtyp::Integer: return QStringLiteral("smallint");
+        case Feldtyp::Long:
+            return f.zaehler ? QStringLiteral("integer GENERATED BY DEFAULT AS IDENTITY") : QStringLiteral("integer");
+        case Feldtyp::Single: return QStringLiteral("real");
+        case Feldtyp::Double: return QStringLiteral("double precision");
+        case Feldtyp::Waehrung: return QStringLiteral("numeric(19,4)");
+        case Feldtyp::Datum: return QStringLiteral("jet_datum");
+        case Feldtyp::JaNein: return QStringLiteral("jet_janein");
+        case Feldtyp::Text: return QStringLiteral("varchar(%1)").arg(f.groesse > 0 ? f.groesse : 255);
+        case Feldtyp::Memo: return QStringLiteral("text");
+        case Feldtyp::Binaer: return QStringLiteral("bytea");
+        }
+        return QStringLiteral("bytea");
+    }
+    // Nulls first, as the recordsets sort, so the index gives their order. Texts by the
+    // key that orders them as the layer's own comparison does.
+    QString index_spalte(const Felddefinition& f) const override {
+        if (ist_text(f.typ)) return QStringLiteral("(jet_schluessel(%1) COLLATE \"C\") NULLS FIRST").arg(name_sql(f.name));
+        return name_sql(f.name) + QStringLiteral(" NULLS FIRST");
+    }
+    QString zeilenschluessel() const override { return QStringLiteral("\"$zeile\""); }
+    QString text_vergleich(const QString& spalte, const QString& op) const override {
+        return QStringLiteral("jet_schluessel(%1) COLLATE \"C\" %2 jet_schluessel(CAST(? AS text))").arg(spalte, op);
+    }
+    QString wie(const QString& spalte) const override {
+        return QStringLiteral("lower(rtrim(CAST(%1 AS text)) COLLATE \"und-x-icu\") SIMILAR TO CAST(? AS text) ESCAPE '\\'")
+            .arg(spalte);
+    }
+    QString wie_wert(const QString& muster) const override { return jet_muster_similar(muster); }
+    QString sortierschluessel(const QString& spalte, bool text, bool absteigend) const override {
+        const QString a = text ? QStringLiteral("jet_schluessel(%1) COLLATE \"C\"").arg(spalte) : spalte;
+        return a + (absteigend ? QStringLiteral(" DESC NULLS LAST") : QStringLiteral(" NULLS FIRST"));
+    }
+    QString zeile_sperren() const override { return QStringLiteral(" FOR UPDATE"); }
+    int fehlernummer(const QString& code, bool verbindungsfehler) const override {
+        if (code == QLatin1String("55P03") || code == QLatin1String("40P01") || code == QLatin1String("40001"))
+            return DB_GESPERRT;
+        if (code == QLatin1String("53100")) return DB_DATENTRAEGER_VOLL;
+        if (code == QLatin1String("25006") || code == QLatin1String("42501")) return DB_SCHREIBGESCHUETZT;
+        if (code == QLatin1String("23505")) return DB_DOPPELTER_SCHLUESSEL;
+        if (verbindungsfehler || code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")))
+            return DB_SERVERFEHLER;
+        return 0;
+    }
+};
+
+}  // namespace
+
+const Dialekt& dialekt_von(Datenbankmaschine m) {
+    static const SqliteDialekt sqlite;
+    static const PostgresDialekt postgres;
+    return m == Datenbankmaschine::SQLite ? static_cast<const Dialekt&>(sqlite) : postgres;
+}
 
 // --- reading the tables from the engine --------------------------------------------------------------
 
@@ -336,14 +604,19 @@ Felddefinition sqlite_feld(const QString& name, const QString& typ_roh, bool pk,
     return f;
 }
 
+// The field of one column of an index as the server writes it back: "name", name,
+// rtrim((name)::text) or jet_schluessel((name)::text), with its collation.
 QString index_spalte_pg(QString ausdruck) {
     ausdruck = ausdruck.trimmed();
-    if (ausdruck.startsWith(QLatin1String("rtrim("))) {
-        ausdruck = ausdruck.mid(6);
-        const qsizetype ende = ausdruck.lastIndexOf(QLatin1String("::text)"));
-        if (ende >= 0) ausdruck = ausdruck.left(ende);
-        else if (ausdruck.endsWith(QLatin1Char(')'))) ausdruck.chop(1);
-    }
+    for (const char* ende : {" NULLS FIRST", " COLLATE \"C\"", " COLLATE jet"})
+        if (ausdruck.endsWith(QLatin1String(ende))) ausdruck.chop(static_cast<qsizetype>(qstrlen(ende)));
+    for (const char* vorn : {"rtrim(", "jet_schluessel("})
+        if (ausdruck.startsWith(QLatin1String(vorn)) && ausdruck.endsWith(QLatin1Char(')'))) {
+            ausdruck = ausdruck.mid(static_cast<qsizetype>(qstrlen(vorn)));
+            ausdruck.chop(1);
+        }
+    if (ausdruck.endsWith(QLatin1String("::text"))) ausdruck.chop(6);
+    if (ausdruck.startsWith(QLatin1Char('(')) && ausdruck.endsWith(QLatin1Char(')'))) ausdruck = ausdruck.mid(1, ausdruck.size() - 2);
     if (ausdruck.startsWith(QLatin1Char('"')) && ausdruck.endsWith(QLatin1Char('"')) && ausdruck.size() >= 2)
         ausdruck = ausdruck.mid(1, ausdruck.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
     return ausdruck;
@@ -438,46 +711,9 @@ Tabellendefinition tabelle_lesen(const Verbindung& v, const QString& name) {
 
 // --- writing tables ---------------------------------------------------------------------------------
 
-QString spaltentyp(const Verbindung& v, const Felddefinition& f) {
-    const bool sqlite = v.maschine == Datenbankmaschine::SQLite;
-    switch (f.typ) {
-    case Feldtyp::Byte:
-        return sqlite ? QStringLiteral("TINYINT") : QStringLiteral("jet_byte");
-    case Feldtyp::Integer:
-        return sqlite ? QStringLiteral("SMALLINT") : QStringLiteral("smallint");
-    case Feldtyp::Long:
-        if (f.zaehler)
-            return sqlite ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT")
-                          : QStringLiteral("integer GENERATED BY DEFAULT AS IDENTITY");
-        return sqlite ? QStringLiteral("INTEGER") : QStringLiteral("integer");
-    case Feldtyp::Single:
-        return sqlite ? QStringLiteral("FLOAT") : QStringLiteral("real");
-    case Feldtyp::Double:
-        return sqlite ? QStringLiteral("DOUBLE") : QStringLiteral("double precision");
-    case Feldtyp::Waehrung:
-        return sqlite ? QStringLiteral("CURRENCY") : QStringLiteral("numeric(19,4)");
-    case Feldtyp::Datum:
-        return sqlite ? QStringLiteral("DATETIME") : QStringLiteral("jet_datum");
-    case Feldtyp::JaNein:
-        return sqlite ? QStringLiteral("BOOLEAN") : QStringLiteral("jet_janein");
-    case Feldtyp::Text:
-        return QStringLiteral("%1(%2)%3")
-            .arg(sqlite ? QStringLiteral("VARCHAR") : QStringLiteral("varchar"))
-            .arg(f.groesse > 0 ? f.groesse : 255)
-            .arg(sqlite ? QStringLiteral(" COLLATE JET") : QString());
-    case Feldtyp::Memo:
-        return sqlite ? QStringLiteral("LONGTEXT COLLATE JET") : QStringLiteral("text");
-    case Feldtyp::Binaer:
-        return sqlite ? QStringLiteral("BLOB") : QStringLiteral("bytea");
-    }
-    return QStringLiteral("BLOB");
-}
+QString spaltentyp(const Verbindung& v, const Felddefinition& f) { return v.dialekt->spaltentyp(f); }
 
-QString index_spalte_sql(const Verbindung& v, const Felddefinition& f) {
-    if (v.maschine == Datenbankmaschine::PostgreSQL && ist_text(f.typ))
-        return QStringLiteral("(rtrim(%1)) COLLATE jet").arg(name_sql(f.name));
-    return name_sql(f.name);
-}
+QString index_spalte_sql(const Verbindung& v, const Felddefinition& f) { return v.dialekt->index_spalte(f); }
 
 const Felddefinition* zaehler_von(const Tabellendefinition& t) {
     for (const Felddefinition& f : t.felder)
@@ -529,6 +765,7 @@ void tabellen_anlegen(Verbindung& v, const std::vector<Tabellendefinition>& tabe
         ausfuehren(v, QStringLiteral("CREATE SCHEMA ") + name_sql(v.schema));
         suchpfad_setzen(v);
         ausfuehren(v, QStringLiteral("CREATE COLLATION jet (provider = icu, locale = 'de-u-ks-level2', deterministic = false)"));
+        ausfuehren(v, jet_schluessel_funktion_sql());
         ausfuehren(v, QStringLiteral("CREATE DOMAIN jet_byte AS smallint CHECK (VALUE BETWEEN 0 AND 255)"));
         ausfuehren(v, QStringLiteral("CREATE DOMAIN jet_datum AS double precision"));
         ausfuehren(v, QStringLiteral("CREATE DOMAIN jet_janein AS smallint"));
@@ -610,31 +847,25 @@ QVariant wert_lesen(const Felddefinition& f, const QVariant& w) {
     return w;
 }
 
+// A text as bound: never the Null of an empty QString, which the drivers bind as Null.
+QString gebundener_text(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
+
 // The SQL condition of one Bedingung; values go to werte.
 QString bedingung_sql(const Verbindung& v, const Tabellendefinition& t, const Bedingung& b, QVariantList& werte) {
     const Felddefinition* f = t.feld(b.feld);
     if (!f) werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' gibt es in der Tabelle '%2' nicht.").arg(b.feld, t.name));
-    const bool pg = v.maschine == Datenbankmaschine::PostgreSQL;
-    const bool text = ist_text(f->typ);
     const QString spalte = name_sql(f->name);
     if (b.art == Vergleich::IstNull) return spalte + QStringLiteral(" IS NULL");
     if (b.art == Vergleich::NichtNull) return spalte + QStringLiteral(" IS NOT NULL");
     if (b.art == Vergleich::Wie) {
-        const QString muster = b.wert.toString();
-        if (pg) {
-            werte << jet_muster_similar(muster);
-            return QStringLiteral("lower(rtrim(CAST(%1 AS text)) COLLATE \"und-x-icu\") SIMILAR TO CAST(? AS text) ESCAPE '\\'")
-                .arg(spalte);
-        }
-        werte << muster;
-        return QStringLiteral("jet_wie(CAST(%1 AS TEXT), ?)").arg(spalte);
+        werte << gebundener_text(v.dialekt->wie_wert(b.wert.toString()));
+        return v.dialekt->wie(spalte);
     }
     static const char* const ops[] = {"=", "<>", "<", "<=", ">", ">="};
     const QString op = QString::fromLatin1(ops[static_cast<int>(b.art)]);
-    if (text) {
-        werte << b.wert.toString();
-        if (pg) return QStringLiteral("rtrim(%1) COLLATE jet %2 rtrim(CAST(? AS text))").arg(spalte, op);
-        return QStringLiteral("%1 %2 ?").arg(spalte, op);
+    if (ist_text(f->typ)) {
+        werte << gebundener_text(b.wert.toString());
+        return v.dialekt->text_vergleich(spalte, op);
     }
     werte << wert_pruefen(*f, b.wert);
     return QStringLiteral("%1 %2 ?").arg(spalte, op);
@@ -649,7 +880,7 @@ QString bedingungen_sql(const Verbindung& v, const Tabellendefinition& t, const 
 
 QString schluesselspalte(const Verbindung& v, const Tabellendefinition& t) {
     if (const Felddefinition* z = zaehler_von(t)) return name_sql(z->name);
-    return v.maschine == Datenbankmaschine::SQLite ? QStringLiteral("rowid") : QStringLiteral("\"$zeile\"");
+    return v.dialekt->zeilenschluessel();
 }
 
 QString sortierung_sql(const Verbindung& v, const Tabellendefinition& t, const std::vector<Sortierung>& s) {
@@ -657,10 +888,7 @@ QString sortierung_sql(const Verbindung& v, const Tabellendefinition& t, const s
     for (const Sortierung& so : s) {
         const Felddefinition* f = t.feld(so.feld);
         if (!f) werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' gibt es in der Tabelle '%2' nicht.").arg(so.feld, t.name));
-        QString ausdruck = name_sql(f->name);
-        if (v.maschine == Datenbankmaschine::PostgreSQL && ist_text(f->typ))
-            ausdruck = QStringLiteral("rtrim(%1) COLLATE jet").arg(ausdruck);
-        teile << ausdruck + (so.absteigend ? QStringLiteral(" DESC") : QString());
+        teile << v.dialekt->sortierschluessel(name_sql(f->name), ist_text(f->typ), so.absteigend);
     }
     teile << schluesselspalte(v, t);
     return teile.join(QLatin1String(", "));
@@ -697,7 +925,7 @@ namespace {
 // A database file of this workstation that the server does not have yet is copied there
 // whole (tables, rows, indexes) in one transaction, and the file is kept under a name
 // that says it is the old one.
-void sqlite_auf_server_uebernehmen(const QString& pfad, Verbindung& server) {
+QString sqlite_auf_server_uebernehmen(const QString& pfad, Verbindung& server) {
     melden(QStringLiteral("import"), pfad, QString());
     auto quelle = verbinden(pfad, false);
     std::vector<Tabellendefinition> tabellen;
@@ -730,13 +958,12 @@ void sqlite_auf_server_uebernehmen(const QString& pfad, Verbindung& server) {
     QFile::remove(pfad + QStringLiteral("-shm"));
     if (!QFile::rename(pfad, alt))
         werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die alte Datei %1 kann nicht umbenannt werden.").arg(QDir::toNativeSeparators(pfad)));
-    meldung_zeigen(QStringLiteral("Die Datenbank %1 wurde auf den Datenbankserver übernommen (Datenbank '%2'): %3 Tabellen mit "
+    return QStringLiteral("Die Datenbank %1 wurde auf den Datenbankserver übernommen (Datenbank '%2'): %3 Tabellen mit "
                                   "zusammen %4 Datensätzen. Die Datei liegt unverändert unter %5.")
                        .arg(QDir::toNativeSeparators(pfad), server.schema)
                        .arg(tabellen.size())
                        .arg(zeilen)
-                       .arg(QDir::toNativeSeparators(alt)),
-                   MB_OK | MB_INFORMATION, QStringLiteral("Datenbank übernommen"));
+                       .arg(QDir::toNativeSeparators(alt));
 }
 
 }  // namespace
@@ -754,44 +981,63 @@ bool Datenbank::vorhanden(const QString& pfad) {
     return schema_vorhanden(*v);
 }
 
-Datenbank Datenbank::oeffnen(const QString& pfad) {
+namespace {
+
+Datenbank datenbank_oeffnen(const QString& pfad, bool vertraulich, QString& bericht,
+                            const std::function<std::shared_ptr<Verbindung>&(Datenbank&)>& zugang) {
     const bool server = datenbankserver().gesetzt();
     const QFileInfo fi(pfad);
     if (fi.isFile() && ist_jet_datei(pfad)) {
         if (!server) ordner_pruefen(pfad);
-        jet_uebernehmen(pfad, server);
+        bericht = jet_uebernehmen(pfad, server, vertraulich);
     }
     Datenbank d;
+    std::shared_ptr<Verbindung>& v = zugang(d);
     if (server) {
-        d.v_ = verbinden(pfad, true);
-        if (!schema_vorhanden(*d.v_) && QFileInfo(pfad).isFile() && sqlite_datei(pfad)) {
-            sqlite_auf_server_uebernehmen(pfad, *d.v_);
-        }
-        if (!schema_vorhanden(*d.v_)) {
-            werfen(DB_DATEI_NICHT_GEFUNDEN, QStringLiteral("Die Datenbank '%1' wurde auf dem Datenbankserver nicht gefunden.")
-                                                .arg(d.v_->schema));
-        }
-        suchpfad_setzen(*d.v_);
+        v = verbinden(pfad, true);
+        if (!schema_vorhanden(*v) && QFileInfo(pfad).isFile() && sqlite_datei(pfad)) bericht = sqlite_auf_server_uebernehmen(pfad, *v);
+        if (!schema_vorhanden(*v))
+            werfen(DB_DATEI_NICHT_GEFUNDEN,
+                   QStringLiteral("Die Datenbank '%1' wurde auf dem Datenbankserver nicht gefunden.").arg(v->schema));
+        suchpfad_setzen(*v);
+        // A schema of an older layer gets the key function its texts are compared by.
+        if (!ausfuehren(*v, QStringLiteral("SELECT 1 FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                                           "WHERE n.nspname = ? AND p.proname = 'jet_schluessel'"),
+                        {v->schema})
+                 .next())
+            ausfuehren(*v, jet_schluessel_funktion_sql());
         return d;
     }
     if (!fi.isFile())
         werfen(DB_DATEI_NICHT_GEFUNDEN, QStringLiteral("Datei '%1' nicht gefunden.").arg(QDir::toNativeSeparators(pfad)));
-    if (!sqlite_datei(pfad))
-        werfen(DB_UNBEKANNTES_FORMAT, QStringLiteral("Nicht erkanntes Datenbankformat '%1'.").arg(QDir::toNativeSeparators(pfad)));
+    if (!sqlite_datei(pfad)) werfen(DB_UNBEKANNTES_FORMAT, fehlertext(DB_UNBEKANNTES_FORMAT, pfad));
     ordner_pruefen(pfad);
-    d.v_ = verbinden(pfad, false);
+    v = verbinden(pfad, false, vertraulich);
     return d;
 }
 
-Datenbank Datenbank::anlegen(const QString& pfad, const std::vector<Tabellendefinition>& tabellen) {
+}  // namespace
+
+Datenbank Datenbank::oeffnen(const QString& pfad) {
+    QString bericht;
+    Datenbank d = datenbank_oeffnen(pfad, false, bericht, [](Datenbank& x) -> std::shared_ptr<Verbindung>& { return x.v_; });
+    d.bericht_ = bericht;
+    return d;
+}
+
+namespace {
+
+Datenbank datenbank_anlegen(const QString& pfad, const std::vector<Tabellendefinition>& tabellen, bool vertraulich,
+                            const std::function<std::shared_ptr<Verbindung>&(Datenbank&)>& zugang) {
     const bool server = datenbankserver().gesetzt();
     melden(QStringLiteral("anlegen"), pfad, QString());
     Datenbank d;
+    std::shared_ptr<Verbindung>& v = zugang(d);
     if (server) {
-        d.v_ = verbinden(pfad, true);
-        if (schema_vorhanden(*d.v_))
-            werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die Datenbank '%1' gibt es schon.").arg(d.v_->schema));
-        d.transaktion([&] { tabellen_anlegen(*d.v_, tabellen); });
+        v = verbinden(pfad, true);
+        if (schema_vorhanden(*v))
+            werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die Datenbank '%1' gibt es schon.").arg(v->schema));
+        d.transaktion([&] { tabellen_anlegen(*v, tabellen); });
         return d;
     }
     if (QFileInfo::exists(pfad))
@@ -804,11 +1050,14 @@ Datenbank Datenbank::anlegen(const QString& pfad, const std::vector<Tabellendefi
     QFile::remove(neu + QStringLiteral("-wal"));
     QFile::remove(neu + QStringLiteral("-shm"));
     try {
-        auto v = verbinden(neu, false);
-        Datenbank bau;
-        bau.v_ = v;
-        bau.transaktion([&] { tabellen_anlegen(*v, tabellen); });
-        bau.schliessen();
+        if (!QFileInfo(QFileInfo(pfad).absolutePath()).isWritable() ||
+            ::access(QFile::encodeName(QFileInfo(pfad).absolutePath()).constData(), W_OK) != 0)
+            werfen(DB_SCHREIBGESCHUETZT, QStringLiteral("Die Datenbank %1 kann nicht angelegt werden: der Ordner ist "
+                                                        "schreibgeschützt.").arg(QDir::toNativeSeparators(pfad)));
+        auto bau = verbinden(neu, false, vertraulich);
+        if (bau->nur_lesen) werfen(DB_SCHREIBGESCHUETZT, fehlertext(DB_SCHREIBGESCHUETZT, pfad));
+        transaktion_ausfuehren(*bau, [&] { tabellen_anlegen(*bau, tabellen); });
+        bau.reset();
     } catch (...) {
         QFile::remove(neu);
         QFile::remove(neu + QStringLiteral("-wal"));
@@ -819,9 +1068,39 @@ Datenbank Datenbank::anlegen(const QString& pfad, const std::vector<Tabellendefi
         QFile::remove(neu);
         werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die Datei '%1' kann nicht angelegt werden.").arg(QDir::toNativeSeparators(pfad)));
     }
-    d.v_ = verbinden(pfad, false);
+    v = verbinden(pfad, false, vertraulich);
     return d;
 }
+
+}  // namespace
+
+Datenbank Datenbank::anlegen(const QString& pfad, const std::vector<Tabellendefinition>& tabellen) {
+    return datenbank_anlegen(pfad, tabellen, false, [](Datenbank& x) -> std::shared_ptr<Verbindung>& { return x.v_; });
+}
+
+Datenbank Datenbank::anlegen(const Datenbankdefinition& def) {
+    return datenbank_anlegen(def.pfad, def.tabellen, def.vertraulich, [](Datenbank& x) -> std::shared_ptr<Verbindung>& { return x.v_; });
+}
+
+Datenbank Datenbank::oeffnen_oder_anlegen(const Datenbankdefinition& def) {
+    auto zugang = [](Datenbank& x) -> std::shared_ptr<Verbindung>& { return x.v_; };
+    if (!vorhanden(def.pfad)) {
+        if (def.vor_dem_anlegen) def.vor_dem_anlegen();
+        Datenbank d = datenbank_anlegen(def.pfad, def.tabellen, def.vertraulich, zugang);
+        d.angelegt_ = true;
+        return d;
+    }
+    QString bericht;
+    Datenbank d = datenbank_oeffnen(def.pfad, def.vertraulich, bericht, zugang);
+    d.bericht_ = bericht;
+    // Tables the module has since gained are added to an older database.
+    if (!d.nur_lesen())
+        for (const Tabellendefinition& t : def.tabellen)
+            if (!d.tabelle_vorhanden(t.name)) d.tabelle_anlegen(t);
+    return d;
+}
+
+bool Datenbank::nur_lesen() const { return v_ && v_->nur_lesen; }
 
 void Datenbank::schliessen() { v_.reset(); }
 
@@ -838,14 +1117,86 @@ const Verbindung& offen_pruefen(const std::shared_ptr<Verbindung>& v) {
     return *v;
 }
 
-QString tabellenname_aufloesen(const Verbindung& v, const QString& name) {
-    for (const QString& n : tabellen_lesen(v))
-        if (n.compare(name, Qt::CaseInsensitive) == 0) return n;
-    werfen(DB_TABELLE_NICHT_GEFUNDEN, QStringLiteral("Die Tabelle '%1' wurde nicht gefunden.").arg(name));
+}  // namespace
+
+namespace {
+// The table names and definitions are read from the engine once per connection, and
+// anew after this connection changed a table. On SQLite they are kept for the process by
+// file as well, with the file's schema version: a database opened again reads one number
+// instead of its catalogue, and a change of its tables by any program reads it anew.
+struct Dateitabellen {
+    qlonglong version = -1;
+    QStringList namen;
+    std::unordered_map<QString, Tabellendefinition> definitionen;
+};
+std::mutex& dateitabellen_sperre() {
+    static std::mutex m;
+    return m;
+}
+std::unordered_map<QString, Dateitabellen>& dateitabellen() {
+    static std::unordered_map<QString, Dateitabellen> d;
+    return d;
+}
+// The file by its path and its inode: a database made anew under the same name is
+// another file.
+QString dateischluessel(const Verbindung& v) {
+    struct stat st {};
+    const qulonglong inode = ::stat(QFile::encodeName(v.pfad).constData(), &st) == 0 ? st.st_ino : 0;
+    return QFileInfo(v.pfad).absoluteFilePath() + QLatin1Char(':') + QString::number(inode);
+}
+
+const QStringList& tabellen_gemerkt(const Verbindung& v) {
+    if (v.tabellennamen) return *v.tabellennamen;
+    if (v.maschine == Datenbankmaschine::SQLite) {
+        QSqlQuery q = ausfuehren(v, QStringLiteral("PRAGMA schema_version"));
+        const qlonglong version = q.next() ? q.value(0).toLongLong() : -1;
+        q.finish();
+        std::lock_guard<std::mutex> l(dateitabellen_sperre());
+        Dateitabellen& d = dateitabellen()[dateischluessel(v)];
+        if (d.version == version && version >= 0) {
+            v.tabellennamen = d.namen;
+            v.definitionen = d.definitionen;
+        } else {
+            d = Dateitabellen{version, tabellen_lesen(v), {}};
+            v.tabellennamen = d.namen;
+            v.definitionen.clear();
+        }
+        v.schema_version = version;
+        return *v.tabellennamen;
+    }
+    v.tabellennamen = tabellen_lesen(v);
+    return *v.tabellennamen;
+}
+const Tabellendefinition& tabelle_gemerkt(const Verbindung& v, const QString& name) {
+    const QString schluessel = name.toLower();
+    tabellen_gemerkt(v);
+    auto it = v.definitionen.find(schluessel);
+    if (it == v.definitionen.end()) {
+        QString echt;
+        for (const QString& n : *v.tabellennamen)
+            if (n.compare(name, Qt::CaseInsensitive) == 0) echt = n;
+        if (echt.isEmpty()) werfen(DB_TABELLE_NICHT_GEFUNDEN, QStringLiteral("Die Tabelle '%1' wurde nicht gefunden.").arg(name));
+        it = v.definitionen.emplace(schluessel, tabelle_lesen(v, echt)).first;
+        if (v.maschine == Datenbankmaschine::SQLite) {
+            std::lock_guard<std::mutex> l(dateitabellen_sperre());
+            Dateitabellen& d = dateitabellen()[dateischluessel(v)];
+            if (d.version == v.schema_version) d.definitionen[schluessel] = it->second;
+        }
+    }
+    return it->second;
 }
 }  // namespace
 
-QStringList Datenbank::tabellennamen() const { return tabellen_lesen(offen_pruefen(v_)); }
+void Verbindung::definitionen_vergessen() const {
+    tabellennamen.reset();
+    definitionen.clear();
+    if (maschine == Datenbankmaschine::SQLite) {
+        std::lock_guard<std::mutex> l(dateitabellen_sperre());
+        dateitabellen().erase(dateischluessel(*this));
+    }
+}
+
+QStringList Datenbank::tabellennamen() const { return tabellen_gemerkt(offen_pruefen(v_)); }
 
 bool Datenbank::tabelle_vorhanden(const QString& name) const {
     for (const QString& n : tabellennamen())
@@ -853,16 +1204,14 @@ bool Datenbank::tabelle_vorhanden(const QString& name) const {
     return false;
 }
 
-Tabellendefinition Datenbank::tabelle(const QString& name) const {
-    const Verbindung& v = offen_pruefen(v_);
-    return tabelle_lesen(v, tabellenname_aufloesen(v, name));
-}
+Tabellendefinition Datenbank::tabelle(const QString& name) const { return tabelle_gemerkt(offen_pruefen(v_), name); }
 
 void Datenbank::tabelle_anlegen(const Tabellendefinition& t) {
     offen_pruefen(v_);
     if (tabelle_vorhanden(t.name))
         werfen(DB_TABELLE_VORHANDEN, QStringLiteral("Die Tabelle '%1' ist bereits vorhanden.").arg(t.name));
     melden(QStringLiteral("tabelle"), v_->pfad, t.name);
+    v_->definitionen_vergessen();
     transaktion([&] { tabelle_erzeugen(*v_, t); });
 }
 
@@ -871,6 +1220,7 @@ void Datenbank::feld_anfuegen(const QString& tabelle_name, const Felddefinition&
     if (t.feld(f.name)) werfen(DB_FELD_VORHANDEN, QStringLiteral("Das Feld '%1' ist bereits vorhanden.").arg(f.name));
     if (f.zaehler) werfen(DB_ALLGEMEIN, QStringLiteral("Ein Zählerfeld kann nicht angefügt werden."));
     melden(QStringLiteral("feld"), v_->pfad, t.name);
+    v_->definitionen_vergessen();
     ausfuehren(*v_, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(name_sql(t.name), name_sql(f.name), spaltentyp(*v_, f)));
 }
 
@@ -878,6 +1228,7 @@ void Datenbank::tabelle_umbenennen(const QString& alt, const QString& neu) {
     const Tabellendefinition t = tabelle(alt);
     if (tabelle_vorhanden(neu)) werfen(DB_TABELLE_VORHANDEN, QStringLiteral("Die Tabelle '%1' ist bereits vorhanden.").arg(neu));
     melden(QStringLiteral("tabelle"), v_->pfad, t.name);
+    v_->definitionen_vergessen();
     transaktion([&] {
         ausfuehren(*v_, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(name_sql(t.name), name_sql(neu)));
         // The indexes carry the table's name in front of their own.
@@ -926,12 +1277,33 @@ namespace {
 // je_zeile: a keyset or a key list of 50,000 rows is read in a few milliseconds.
 void sqlite_zeilen(const Verbindung& v, const QString& sql, const QVariantList& werte,
                    const std::function<void(sqlite3_stmt*)>& je_zeile) {
-    const QVariant h = v.db().driver()->handle();
-    sqlite3* s = *static_cast<sqlite3* const*>(h.constData());
+    sqlite3* s = v.sqlite;
+    // A statement is prepared once per connection and kept; one in use further up (a
+    // query from within je_zeile) gets a fresh one of its own.
+    Verbindung::Anweisung& gemerkt = v.anweisungen[sql];
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare16_v2(s, sql.utf16(), -1, &st, nullptr) != SQLITE_OK)
-        werfen(DB_ALLGEMEIN, QStringLiteral("Datenbankfehler: ") + QString::fromUtf8(sqlite3_errmsg(s)));
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> halter(st, sqlite3_finalize);
+    const bool eigene = gemerkt.in_arbeit;
+    if (!eigene && gemerkt.st) {
+        st = gemerkt.st;
+    } else {
+        if (sqlite3_prepare_v3(s, sql.toUtf8().constData(), -1, eigene ? 0 : SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK)
+            engine_fehler(v, QString::number(sqlite3_errcode(s)), QString::fromUtf8(sqlite3_errmsg(s)));
+        if (!eigene) gemerkt.st = st;
+    }
+    struct Freigabe {
+        sqlite3_stmt* st;
+        Verbindung::Anweisung* gemerkt;
+        ~Freigabe() {
+            if (!gemerkt) {
+                sqlite3_finalize(st);
+                return;
+            }
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+            gemerkt->in_arbeit = false;
+        }
+    } freigabe{st, eigene ? nullptr : &gemerkt};
+    if (!eigene) gemerkt.in_arbeit = true;
     for (int i = 0; i < werte.size(); ++i) {
         const QVariant& w = werte[i];
         int rc = SQLITE_OK;
@@ -960,7 +1332,7 @@ void sqlite_zeilen(const Verbindung& v, const QString& sql, const QVariantList& 
             }
             }
         }
-        if (rc != SQLITE_OK) werfen(DB_ALLGEMEIN, QStringLiteral("Datenbankfehler: ") + QString::fromUtf8(sqlite3_errmsg(s)));
+        if (rc != SQLITE_OK) engine_fehler(v, QString::number(rc), QString::fromUtf8(sqlite3_errmsg(s)));
     }
     for (;;) {
         const int rc = sqlite3_step(st);
@@ -968,11 +1340,8 @@ void sqlite_zeilen(const Verbindung& v, const QString& sql, const QVariantList& 
             je_zeile(st);
         } else if (rc == SQLITE_DONE) {
             return;
-        } else if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-            werfen(DB_GESPERRT, QStringLiteral("Die Datenbank %1 ist von einem anderen Programm gesperrt.")
-                                    .arg(QDir::toNativeSeparators(v.pfad)));
         } else {
-            werfen(DB_ALLGEMEIN, QStringLiteral("Datenbankfehler: ") + QString::fromUtf8(sqlite3_errmsg(s)));
+            engine_fehler(v, QString::number(rc), QString::fromUtf8(sqlite3_errmsg(s)));
         }
     }
 }
@@ -1065,7 +1434,8 @@ struct Recordset::Daten {
     std::vector<int64_t> schluessel;
     std::vector<char> geloescht;
     int64_t geloeschte = 0;
-    int64_t pos = -1;  // -1 BOF, size() EOF
+    bool vollstaendig = false;  // every key of the query read
+    int64_t pos = -1;           // -1 BOF, size() EOF
     bool bof = true, eof = true;
     bool kein_treffer = false;
     mutable bool geladen = false;
@@ -1075,8 +1445,12 @@ struct Recordset::Daten {
     mutable std::unordered_map<int64_t, QVariantList> vorrat;  // rows read ahead, by key
     enum class Modus { Keiner, Neu, Bearbeiten } modus = Modus::Keiner;
     QVariantList puffer;
+    QVariantList gelesen;  // the row as Edit read it
     std::vector<char> geaendert;
     int64_t letzte = -1;
+
+    // The first keys a recordset reads at once; the rest follow when it moves past them.
+    static constexpr int64_t ERSTER_BLOCK = 512;
 
     int spalte(const QString& feld) const {
         for (size_t i = 0; i < def.felder.size(); ++i)
@@ -1089,11 +1463,52 @@ struct Recordset::Daten {
         bof = p < 0 || schluessel.empty();
         eof = p >= static_cast<int64_t>(schluessel.size()) || schluessel.empty();
     }
+    QString abfrage_sql(QVariantList& werte) const {
+        const QString wo = bedingungen_sql(*v, def, abfrage.bedingungen, werte);
+        return QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
+            .arg(schluessel_sql, name_sql(def.name), wo.isEmpty() ? QString() : QStringLiteral(" WHERE ") + wo,
+                 sortierung_sql(*v, def, abfrage.sortierung));
+    }
+    // The keys past the first block, once: those of the query that the recordset has not
+    // yet, in query order, after the ones it has (rows another program deleted meanwhile
+    // stay where they were and answer "deleted" when reached, as in a Jet dynaset).
+    void vervollstaendigen() {
+        if (vollstaendig) return;
+        QVariantList werte;
+        const QString sql = abfrage_sql(werte);
+        const std::vector<int64_t> alle = schluessel_lesen(*v, sql, werte);
+        std::unordered_set<int64_t> da(schluessel.begin(), schluessel.end());
+        for (int64_t k : alle)
+            if (!da.count(k)) {
+                schluessel.push_back(k);
+                geloescht.push_back(0);
+            }
+        vollstaendig = true;
+        if (pos >= 0 && eof) pos = static_cast<int64_t>(schluessel.size());
+        eof = pos >= static_cast<int64_t>(schluessel.size()) || schluessel.empty();
+    }
     // The next row not deleted from p on in direction schritt; -1 or size() past the ends.
-    int64_t lebend(int64_t p, int schritt) const {
-        const auto n = static_cast<int64_t>(schluessel.size());
-        while (p >= 0 && p < n && geloescht[static_cast<size_t>(p)]) p += schritt;
-        return p;
+    int64_t lebend(int64_t p, int schritt) {
+        for (;;) {
+            const auto n = static_cast<int64_t>(schluessel.size());
+            while (p >= 0 && p < n && geloescht[static_cast<size_t>(p)]) p += schritt;
+            if (p < n || vollstaendig || schritt < 0) return p;
+            vervollstaendigen();
+        }
+    }
+    // One row read anew from the engine (locked for the change on the server); empty when
+    // it is gone.
+    std::optional<QVariantList> zeile_frisch(int64_t k, bool sperren) const {
+        QSqlQuery q = ausfuehren(*v,
+                                 QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4")
+                                     .arg(feldliste(def), name_sql(def.name), schluessel_sql,
+                                          sperren ? v->dialekt->zeile_sperren() : QString()),
+                                 {QVariant::fromValue<qlonglong>(k)});
+        if (!q.next()) return std::nullopt;
+        QVariantList z;
+        z.reserve(static_cast<qsizetype>(def.felder.size()));
+        for (size_t i = 0; i < def.felder.size(); ++i) z << wert_lesen(def.felder[i], q.value(static_cast<int>(i)));
+        return z;
     }
 };
 
@@ -1117,13 +1532,10 @@ Recordset Datenbank::recordset(const Abfrage& a) const {
 void Recordset::neu_abfragen() {
     Daten& d = *d_;
     QVariantList werte;
-    const QString wo = bedingungen_sql(*d.v, d.def, d.abfrage.bedingungen, werte);
-    d.schluessel = schluessel_lesen(*d.v,
-                                    QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
-                                        .arg(d.schluessel_sql, name_sql(d.def.name),
-                                             wo.isEmpty() ? QString() : QStringLiteral(" WHERE ") + wo,
-                                             sortierung_sql(*d.v, d.def, d.abfrage.sortierung)),
-                                    werte);
+    const QString sql = d.abfrage_sql(werte) + QStringLiteral(" LIMIT ?");
+    werte << QVariant::fromValue<qlonglong>(Daten::ERSTER_BLOCK);
+    d.schluessel = schluessel_lesen(*d.v, sql, werte);
+    d.vollstaendig = static_cast<int64_t>(d.schluessel.size()) < Daten::ERSTER_BLOCK;
     d.geloescht.assign(d.schluessel.size(), 0);
     d.geloeschte = 0;
     d.vorrat.clear();
@@ -1134,17 +1546,22 @@ void Recordset::neu_abfragen() {
 const Tabellendefinition& Recordset::definition() const { return d_->def; }
 bool Recordset::bof() const { return d_->bof; }
 bool Recordset::eof() const { return d_->eof; }
-int64_t Recordset::anzahl() const { return static_cast<int64_t>(d_->schluessel.size()) - d_->geloeschte; }
+int64_t Recordset::anzahl() const {
+    d_->vervollstaendigen();
+    return static_cast<int64_t>(d_->schluessel.size()) - d_->geloeschte;
+}
 int64_t Recordset::position() const { return (d_->bof || d_->eof) ? -1 : d_->pos; }
 bool Recordset::kein_treffer() const { return d_->kein_treffer; }
 
 void Recordset::erster() {
     const int64_t p = d_->lebend(0, 1);
-    d_->setze_pos(p >= static_cast<int64_t>(d_->schluessel.size()) ? -1 : p);
-    if (anzahl() == 0) d_->eof = d_->bof = true;
+    const bool keine = p >= static_cast<int64_t>(d_->schluessel.size());
+    d_->setze_pos(keine ? -1 : p);
+    if (keine) d_->eof = d_->bof = true;
 }
 
 void Recordset::letzter() {
+    d_->vervollstaendigen();
     const int64_t p = d_->lebend(static_cast<int64_t>(d_->schluessel.size()) - 1, -1);
     d_->setze_pos(p < 0 ? static_cast<int64_t>(d_->schluessel.size()) : p);
     if (anzahl() == 0) d_->eof = d_->bof = true;
@@ -1161,11 +1578,15 @@ void Recordset::vorheriger() {
 }
 
 bool Recordset::gehe_zu(int64_t s) {
-    for (size_t i = 0; i < d_->schluessel.size(); ++i)
-        if (d_->schluessel[i] == s && !d_->geloescht[i]) {
-            d_->setze_pos(static_cast<int64_t>(i));
-            return true;
-        }
+    for (int runde = 0; runde < 2; ++runde) {
+        for (size_t i = 0; i < d_->schluessel.size(); ++i)
+            if (d_->schluessel[i] == s && !d_->geloescht[i]) {
+                d_->setze_pos(static_cast<int64_t>(i));
+                return true;
+            }
+        if (d_->vollstaendig) return false;
+        d_->vervollstaendigen();
+    }
     return false;
 }
 
@@ -1175,6 +1596,7 @@ enum class Suchrichtung { Erste, Naechste, Letzte };
 
 bool Recordset::suchen(const std::vector<Bedingung>& bs, int richtung) {
     Daten& d = *d_;
+    d.vervollstaendigen();
     const auto r = static_cast<Suchrichtung>(richtung);
     QVariantList werte;
     std::vector<Bedingung> alle = d.abfrage.bedingungen;
@@ -1211,14 +1633,14 @@ bool Recordset::finde_letzte(const std::vector<Bedingung>& b) { return suchen(b,
 
 void Recordset::pruefe_aktuell() const {
     if (d_->bof || d_->eof) werfen(DB_KEIN_AKTUELLER_SATZ, QStringLiteral("Kein aktueller Datensatz."));
-    if (d_->geloescht[static_cast<size_t>(d_->pos)]) werfen(DB_SATZ_GELOESCHT, QStringLiteral("Der Datensatz ist gelöscht."));
+    if (d_->geloescht[static_cast<size_t>(d_->pos)]) werfen(DB_SATZ_GELOESCHT, fehlertext(DB_SATZ_GELOESCHT, d_->v->pfad));
 }
 
 void Recordset::laden() const {
     pruefe_aktuell();
     Daten& d = *d_;
     if (d.geladen) {
-        if (d.fehlt) werfen(DB_SATZ_GELOESCHT, QStringLiteral("Der Datensatz ist gelöscht."));
+        if (d.fehlt) werfen(DB_SATZ_GELOESCHT, fehlertext(DB_SATZ_GELOESCHT, d.v->pfad));
         return;
     }
     const int64_t schluessel = d.schluessel[static_cast<size_t>(d.pos)];
@@ -1228,38 +1650,50 @@ void Recordset::laden() const {
         // lines with one query instead of one each.
         constexpr int BLOCK = 64;
         if (d.vorrat.size() > 4096) d.vorrat.clear();
-        if (!d.zeilenabfrage) {
-            QStringList platz;
-            for (int i = 0; i < BLOCK; ++i) platz << QStringLiteral("?");
-            QSqlQuery q(d.v->db());
-            q.setForwardOnly(true);
-            if (!q.prepare(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (%4)")
-                               .arg(d.schluessel_sql, feldliste(d.def), name_sql(d.def.name), platz.join(QLatin1String(", ")))))
-                werfen(DB_ALLGEMEIN, q.lastError().text());
-            d.zeilenabfrage = std::move(q);
-        }
         std::vector<int64_t> block{schluessel};
         for (int64_t p = d.pos + 1; p < static_cast<int64_t>(d.schluessel.size()) && static_cast<int>(block.size()) < BLOCK; ++p) {
             const int64_t k = d.schluessel[static_cast<size_t>(p)];
             if (!d.geloescht[static_cast<size_t>(p)] && !d.vorrat.count(k)) block.push_back(k);
         }
-        QSqlQuery& q = *d.zeilenabfrage;
-        for (int i = 0; i < BLOCK; ++i)
-            q.bindValue(i, QVariant::fromValue<qlonglong>(block[std::min(static_cast<size_t>(i), block.size() - 1)]));
-        if (!q.exec()) werfen(DB_ALLGEMEIN, q.lastError().text());
-        while (q.next()) {
-            QVariantList zeile;
-            zeile.reserve(static_cast<qsizetype>(d.def.felder.size()));
-            for (size_t i = 0; i < d.def.felder.size(); ++i)
-                zeile << wert_lesen(d.def.felder[i], q.value(static_cast<int>(i) + 1));
-            d.vorrat[q.value(0).toLongLong()] = std::move(zeile);
+        QStringList platz;
+        for (int i = 0; i < BLOCK; ++i) platz << QStringLiteral("?");
+        const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (%4)")
+                                .arg(d.schluessel_sql, feldliste(d.def), name_sql(d.def.name), platz.join(QLatin1String(", ")));
+        const auto felder = d.def.felder.size();
+        if (d.v->maschine == Datenbankmaschine::SQLite) {
+            QVariantList werte;
+            for (int i = 0; i < BLOCK; ++i)
+                werte << QVariant::fromValue<qlonglong>(block[std::min(static_cast<size_t>(i), block.size() - 1)]);
+            sqlite_zeilen(*d.v, sql, werte, [&](sqlite3_stmt* st) {
+                QVariantList zeile;
+                zeile.reserve(static_cast<qsizetype>(felder));
+                for (size_t i = 0; i < felder; ++i) zeile << wert_lesen(d.def.felder[i], sqlite_wert(st, static_cast<int>(i) + 1));
+                d.vorrat[sqlite3_column_int64(st, 0)] = std::move(zeile);
+            });
+        } else {
+            if (!d.zeilenabfrage) {
+                QSqlQuery q(d.v->db());
+                q.setForwardOnly(true);
+                if (!q.prepare(sql)) sqlfehler(*d.v, q.lastError());
+                d.zeilenabfrage = std::move(q);
+            }
+            QSqlQuery& q = *d.zeilenabfrage;
+            for (int i = 0; i < BLOCK; ++i)
+                q.bindValue(i, QVariant::fromValue<qlonglong>(block[std::min(static_cast<size_t>(i), block.size() - 1)]));
+            if (!q.exec()) sqlfehler(*d.v, q.lastError());
+            while (q.next()) {
+                QVariantList zeile;
+                zeile.reserve(static_cast<qsizetype>(felder));
+                for (size_t i = 0; i < felder; ++i) zeile << wert_lesen(d.def.felder[i], q.value(static_cast<int>(i) + 1));
+                d.vorrat[q.value(0).toLongLong()] = std::move(zeile);
+            }
+            q.finish();
         }
-        q.finish();
         gefunden = d.vorrat.find(schluessel);
     }
     d.geladen = true;
     d.fehlt = gefunden == d.vorrat.end();
-    if (d.fehlt) werfen(DB_SATZ_GELOESCHT, QStringLiteral("Der Datensatz ist gelöscht."));
+    if (d.fehlt) werfen(DB_SATZ_GELOESCHT, fehlertext(DB_SATZ_GELOESCHT, d.v->pfad));
     d.zeile = gefunden->second;
 }
 
@@ -1288,6 +1722,8 @@ int64_t Recordset::schluessel() const {
 }
 
 void Recordset::neu() {
+    // A new row goes after every row of the query: all keys are read first.
+    d_->vervollstaendigen();
     d_->modus = Daten::Modus::Neu;
     d_->puffer.clear();
     for (size_t i = 0; i < d_->def.felder.size(); ++i) d_->puffer << QVariant();
@@ -1295,10 +1731,23 @@ void Recordset::neu() {
 }
 
 void Recordset::bearbeiten() {
-    laden();
-    d_->modus = Daten::Modus::Bearbeiten;
-    d_->puffer = d_->zeile;
-    d_->geaendert.assign(d_->def.felder.size(), 0);
+    pruefe_aktuell();
+    Daten& d = *d_;
+    // Edit reads the row as it is now, not as the recordset read it before.
+    const int64_t k = d.schluessel[static_cast<size_t>(d.pos)];
+    const std::optional<QVariantList> jetzt = d.zeile_frisch(k, false);
+    d.geladen = true;
+    d.fehlt = !jetzt;
+    if (!jetzt) {
+        d.vorrat.erase(k);
+        werfen(DB_SATZ_GELOESCHT, fehlertext(DB_SATZ_GELOESCHT, d.v->pfad));
+    }
+    d.zeile = *jetzt;
+    d.vorrat[k] = *jetzt;
+    d.modus = Daten::Modus::Bearbeiten;
+    d.puffer = *jetzt;
+    d.gelesen = *jetzt;
+    d.geaendert.assign(d.def.felder.size(), 0);
 }
 
 bool Recordset::im_bearbeiten() const { return d_->modus != Daten::Modus::Keiner; }
@@ -1319,6 +1768,7 @@ void Recordset::speichern() {
     Daten& d = *d_;
     if (d.modus == Daten::Modus::Keiner)
         werfen(DB_UPDATE_OHNE_EDIT, QStringLiteral("Aktualisieren ohne Hinzufügen oder Bearbeiten."));
+    if (d.v->nur_lesen) werfen(DB_SCHREIBGESCHUETZT, fehlertext(DB_SCHREIBGESCHUETZT, d.v->pfad));
     QStringList spalten, platz;
     QVariantList werte;
     for (size_t i = 0; i < d.def.felder.size(); ++i) {
@@ -1349,15 +1799,30 @@ void Recordset::speichern() {
     } else {
         pruefe_aktuell();
         melden(QStringLiteral("aendern"), d.v->pfad, d.def.name);
+        const int64_t k = d.schluessel[static_cast<size_t>(d.pos)];
         if (!spalten.isEmpty()) {
             QStringList zuweisungen;
             for (const QString& s : spalten) zuweisungen << s + QStringLiteral(" = ?");
-            werte << QVariant::fromValue<qlonglong>(d.schluessel[static_cast<size_t>(d.pos)]);
-            ausfuehren(*d.v, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                 .arg(name_sql(d.def.name), zuweisungen.join(QLatin1String(", ")), d.schluessel_sql),
-                       werte);
+            werte << QVariant::fromValue<qlonglong>(k);
+            // Stored only while the row is as Edit read it: read again under the write lock
+            // (the file's on SQLite, the row's on the server) and compared field by field.
+            transaktion_ausfuehren(*d.v, [&] {
+                const std::optional<QVariantList> jetzt = d.zeile_frisch(k, true);
+                if (!jetzt) {
+                    d.vorrat.erase(k);
+                    werfen(DB_SATZ_GELOESCHT, fehlertext(DB_SATZ_GELOESCHT, d.v->pfad));
+                }
+                if (*jetzt != d.gelesen) {
+                    d.vorrat.erase(k);
+                    d.geladen = false;
+                    werfen(DB_VON_ANDEREM_GEAENDERT, fehlertext(DB_VON_ANDEREM_GEAENDERT, d.v->pfad));
+                }
+                ausfuehren(*d.v, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                     .arg(name_sql(d.def.name), zuweisungen.join(QLatin1String(", ")), d.schluessel_sql),
+                           werte);
+            });
         }
-        d.letzte = d.schluessel[static_cast<size_t>(d.pos)];
+        d.letzte = k;
         d.vorrat.erase(d.letzte);
         d.geladen = false;
     }
@@ -1367,6 +1832,7 @@ void Recordset::speichern() {
 void Recordset::loeschen() {
     pruefe_aktuell();
     Daten& d = *d_;
+    if (d.v->nur_lesen) werfen(DB_SCHREIBGESCHUETZT, fehlertext(DB_SCHREIBGESCHUETZT, d.v->pfad));
     melden(QStringLiteral("loeschen"), d.v->pfad, d.def.name);
     ausfuehren(*d.v, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(name_sql(d.def.name), d.schluessel_sql),
                {QVariant::fromValue<qlonglong>(d.schluessel[static_cast<size_t>(d.pos)])});
@@ -1377,6 +1843,23 @@ void Recordset::loeschen() {
 }
 
 int64_t Recordset::letzte_aenderung() const { return d_->letzte; }
+
+Zeilenergebnis zeile_speichern(Recordset& r, bool neu, const std::function<void(Recordset&)>& fuellen) {
+    Zeilenergebnis e;
+    try {
+        if (neu) r.neu();
+        else r.bearbeiten();
+        fuellen(r);
+        r.speichern();
+        e.gespeichert = true;
+        e.schluessel = r.letzte_aenderung();
+    } catch (const Laufzeitfehler& f) {
+        if (r.im_bearbeiten()) r.abbrechen();
+        e.nummer = f.nummer;
+        e.text = f.text;
+    }
+    return e;
+}
 
 // --- rows in bulk (the Jet import) -------------------------------------------------------------------
 

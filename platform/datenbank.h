@@ -59,6 +59,10 @@ Felddefinition feld(const QString& name, Feldtyp typ);
 enum Datenbankfehlernummer {
     DB_KEIN_AKTUELLER_SATZ = 3021,
     DB_DATEI_NICHT_GEFUNDEN = 3024,
+    DB_DATENTRAEGER_VOLL = 3026,
+    DB_SCHREIBGESCHUETZT = 3027,
+    DB_DOPPELTER_SCHLUESSEL = 3022,
+    DB_VON_ANDEREM_GEAENDERT = 3197,
     DB_UPDATE_OHNE_EDIT = 3020,
     DB_TABELLE_NICHT_GEFUNDEN = 3011,
     DB_DATEI_NICHT_OEFFNEN = 3051,
@@ -114,6 +118,9 @@ void datenbankbeobachter_setzen(std::function<void(const Datenbankvorgang&)> beo
 // Decides whether a folder lies on a network file system (NFS, SMB and the like), where
 // SQLite's locks do not hold; empty restores the real test.
 void netzlaufwerkpruefung_setzen(std::function<bool(const QString& ordner)> pruefung);
+// How long a statement waits for a lock another program holds before it answers 3260
+// (10 seconds; tests shorten it). Taken by connections opened afterwards.
+void datenbank_wartezeit_setzen(int millisekunden);
 
 // --- conditions and queries -----------------------------------------------------------------
 
@@ -151,6 +158,19 @@ QString jet_grundform(const QString& text);
 class Recordset;
 struct Verbindung;
 
+// What a database module hands to Datenbank::oeffnen_oder_anlegen: where its database
+// lives and the tables it is created with.
+struct Datenbankdefinition {
+    QString pfad;
+    std::vector<Tabellendefinition> tabellen;
+    // Holds bank data, codes or the like: the file and its side files (-wal, -shm) are
+    // readable by their owner alone from their first byte, in every session.
+    bool vertraulich = false;
+    // Called once before a missing database is created (the module's announcement);
+    // it may throw to refuse the creation.
+    std::function<void()> vor_dem_anlegen;
+};
+
 enum class Datenbankmaschine { SQLite, PostgreSQL };
 
 class Datenbank {
@@ -171,11 +191,28 @@ public:
     // Creates the database with its tables (each with fields, counters and indexes) and
     // opens it; an existing one is an error (3051).
     static Datenbank anlegen(const QString& pfad, const std::vector<Tabellendefinition>& tabellen);
+    // The same for a module's definition (its tables, and owner-only files when vertraulich).
+    static Datenbank anlegen(const Datenbankdefinition& definition);
+    // The one open-or-create of every database module: opens the database of
+    // definition.pfad (taking a Jet file there over first), or creates it with the
+    // definition's tables when it is missing, after calling vor_dem_anlegen. Tables of
+    // the definition that an existing database lacks are added. A file that cannot be
+    // written (a read-only medium or file) is opened for reading: nur_lesen() says so and
+    // every change answers 3027. Throws a Datenbankfehler when nothing could be opened.
+    // The caller shows uebernahmebericht() when it is not empty.
+    static Datenbank oeffnen_oder_anlegen(const Datenbankdefinition& definition);
 
     bool offen() const { return static_cast<bool>(v_); }
     void schliessen();
     const QString& pfad() const;
     Datenbankmaschine maschine() const;
+    // Opened for reading only (the file or its medium cannot be written).
+    bool nur_lesen() const;
+    // Whether oeffnen_oder_anlegen created the database just now.
+    bool angelegt() const { return angelegt_; }
+    // The report of a Jet file taken over by this opening (tables and rows, values that
+    // could not be read); empty when none was. The layer shows nothing itself.
+    const QString& uebernahmebericht() const { return bericht_; }
 
     // The tables as the database holds them, read from the engine.
     QStringList tabellennamen() const;
@@ -204,12 +241,39 @@ public:
 
 private:
     std::shared_ptr<Verbindung> v_;
+    bool angelegt_ = false;
+    QString bericht_;
     friend class Recordset;
 };
 
-// A dynaset over a query: the keys of its rows in query order, the current row read
-// when it is reached. Rows added through it come at the end; a find without a match
+// The outcome of storing one row: stored (with its key) or refused with the old error
+// number and its text; after a refusal nothing of the row is stored and the recordset
+// is out of its Edit or AddNew.
+struct Zeilenergebnis {
+    bool gespeichert = false;
+    int nummer = 0;
+    QString text;
+    int64_t schluessel = -1;
+};
+// Stores one row through a recordset: a new one (AddNew) or the current one (Edit),
+// fuellen setting its fields in between. The one way every module's logic writes a row
+// that a window collected.
+Zeilenergebnis zeile_speichern(Recordset& r, bool neu, const std::function<void(Recordset&)>& fuellen);
+
+// Closes every connection the program still holds (the databases of the modules'
+// globals included), before the program's application object goes: called at the end of
+// each program's main. Recordsets and databases still alive afterwards are closed objects.
+void datenbanken_schliessen();
+
+// A dynaset over a query: the keys of its rows in query order, read as they are needed
+// (the first block at once, the rest when the recordset moves past it), the current row
+// read when it is reached. Rows added through it come at the end; a find without a match
 // keeps the current row. It keeps its connection open as long as it lives.
+//
+// Changes are checked the way Jet's optimistic locking checked them: Edit reads the row
+// anew (3167 when another program deleted it), and Update stores only when the row is
+// still as Edit read it; otherwise 3197 (changed by another user) and nothing is written.
+// A new row whose unique index value exists answers 3022.
 class Recordset {
 public:
     Recordset() = default;
@@ -254,7 +318,9 @@ public:
     // number out of its type's range, 3020 without neu() or bearbeiten().
     void setzen(const QString& feld, const QVariant& wert);
     // Stores the buffer. A new row keeps the current row where it was; its key is
-    // letzte_aenderung().
+    // letzte_aenderung(). An edited row is stored only when it is still as bearbeiten()
+    // read it (3197 otherwise, 3167 when it was deleted meanwhile); the buffer is kept
+    // after a refusal, so the caller may cancel or read the row anew.
     void speichern();
     void abbrechen();
     void loeschen();  // the current row; moving on is the caller's

@@ -1,24 +1,76 @@
 #pragma once
 // Inside the database layer: the connection shared by a database and its recordsets,
-// and the SQL pieces that differ between the two engines.
+// the dialect object of each engine (every piece of SQL that differs between them), and
+// the one mapping of the engines' errors onto the old engine's numbers.
 #include "platform/datenbank.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <unordered_map>
+
+struct Dialekt;
+struct sqlite3;
+struct sqlite3_stmt;
+
 struct Verbindung {
     QString name;  // Qt's connection name
     QString pfad;
     Datenbankmaschine maschine = Datenbankmaschine::SQLite;
+    const Dialekt* dialekt = nullptr;
     QString schema;  // on the server
+    bool nur_lesen = false;
+    bool geschlossen = false;  // by datenbanken_schliessen: nothing left to close
     int transaktionstiefe = 0;
+    // The tables as read from the engine, kept until this connection changes one.
+    mutable std::optional<QStringList> tabellennamen;
+    mutable qlonglong schema_version = -1;  // SQLite: the file's, when the tables were read
+    mutable std::unordered_map<QString, Tabellendefinition> definitionen;  // by lower-case name
+    // SQLite: the engine's own handle and the statements prepared on it, by their text.
+    sqlite3* sqlite = nullptr;
+    struct Anweisung {
+        sqlite3_stmt* st = nullptr;
+        bool in_arbeit = false;
+    };
+    mutable std::unordered_map<QString, Anweisung> anweisungen;
     ~Verbindung();
     QSqlDatabase db() const { return QSqlDatabase::database(name, false); }
+    // Forgets the tables read, here and in the process's memory of this file.
+    void definitionen_vergessen() const;
 };
+
+// Everything in which the engines differ, one object each.
+struct Dialekt {
+    virtual ~Dialekt() = default;
+    // The statement that opens a transaction.
+    virtual QString beginn() const = 0;
+    virtual QString spaltentyp(const Felddefinition& f) const = 0;
+    // A column in an index.
+    virtual QString index_spalte(const Felddefinition& f) const = 0;
+    // The row key of a table without a counter.
+    virtual QString zeilenschluessel() const = 0;
+    // Text compared as Jet compares (case and trailing blanks ignored) with one bound value.
+    virtual QString text_vergleich(const QString& spalte, const QString& op) const = 0;
+    // Jet's LIKE with one bound value, and that value for a Jet pattern.
+    virtual QString wie(const QString& spalte) const = 0;
+    virtual QString wie_wert(const QString& muster) const = 0;
+    // One key of ORDER BY: Nulls first going up, last going down, on every engine.
+    virtual QString sortierschluessel(const QString& spalte, bool text, bool absteigend) const = 0;
+    // Appended to a SELECT of one row that is about to be changed.
+    virtual QString zeile_sperren() const = 0;
+    // The old engine's number for one of the engine's error codes (0: none of ours).
+    virtual int fehlernummer(const QString& code, bool verbindungsfehler) const = 0;
+};
+const Dialekt& dialekt_von(Datenbankmaschine m);
 
 namespace datenbank_intern {
 
 [[noreturn]] void werfen(int nummer, const QString& text);
+// The one mapping of an engine's error: the old number and its German text, with the
+// engine's own words in parentheses.
+[[noreturn]] void engine_fehler(const Verbindung& v, const QString& code, const QString& text, bool verbindungsfehler = false);
+// The German text of an old error number about the database at pfad.
+QString fehlertext(int nummer, const QString& pfad);
 // Runs one statement with bound values; a failure becomes a Datenbankfehler.
 QSqlQuery ausfuehren(const Verbindung& v, const QString& sql, const QVariantList& werte = {},
                      bool vorwaerts = true);
@@ -28,7 +80,8 @@ void transaktion_ausfuehren(Verbindung& v, const std::function<void()>& arbeit);
 void melden(const QString& art, const QString& datei, const QString& tabelle);
 
 // A new connection to the engine that holds pfad (no table read, no file check).
-std::shared_ptr<Verbindung> verbinden(const QString& pfad, bool server);
+// vertraulich: a database file made here is readable by its owner alone from its first byte.
+std::shared_ptr<Verbindung> verbinden(const QString& pfad, bool server, bool vertraulich = false);
 // Creates the tables of a new database on an open connection.
 void tabellen_anlegen(Verbindung& v, const std::vector<Tabellendefinition>& tabellen);
 // Rows into a new table in one statement each, on an open transaction.
@@ -38,17 +91,29 @@ void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const std::vec
 void zaehler_nachfuehren(Verbindung& v, const Tabellendefinition& t);
 
 int jet_vergleichen(QStringView a, QStringView b);
+// Jet's LIKE with the pattern taken apart once for the rows of a search.
+struct Jetmuster;
+std::shared_ptr<const Jetmuster> jet_muster_bilden(QStringView muster);
+bool jet_wie(const Jetmuster& muster, QStringView wert);
+// The server's function jet_schluessel(text): a text's key in "C" order that sorts and
+// compares exactly as jet_vergleichen (its ground form, then its lower case).
+QString jet_schluessel_funktion_sql();
 // A Jet pattern as PostgreSQL's SIMILAR TO reads it (escape "\\"), in lower case.
 QString jet_muster_similar(const QString& muster);
 
 bool schema_vorhanden(const Verbindung& v);
 // A free name beside pfad that says it is the old file: ADRESSEN_alt_Jet.MDB, then ..._alt_Jet2.MDB.
 QString alter_dateiname(const QString& pfad, const QString& zusatz);
+// Creates an empty file readable and writable by its owner alone (nothing when it exists).
+void datei_nur_eigentuemer(const QString& pfad);
+// Makes an existing database file and its side files (-wal, -shm) its owner's alone.
+void nur_eigentuemer_machen(const QString& pfad);
 
 // A file whose first bytes say it is a Jet database.
 bool ist_jet_datei(const QString& pfad);
 // Takes the Jet file at pfad over into the database of that name (see
-// datenbank_jet.cpp); throws without changing anything when it cannot.
-void jet_uebernehmen(const QString& pfad, bool server);
+// datenbank_jet.cpp) and returns the report of what was taken; throws without
+// changing anything when it cannot.
+QString jet_uebernehmen(const QString& pfad, bool server, bool vertraulich);
 
 }  // namespace datenbank_intern

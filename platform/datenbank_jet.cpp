@@ -4,7 +4,6 @@
 // Nothing is ever written in the Jet format.
 #include "platform/codepage.h"
 #include "platform/datenbank_intern.h"
-#include "platform/meldung.h"
 #include "platform/programmstart.h"
 
 #include <QDate>
@@ -24,6 +23,8 @@ struct Jetlesung {
     bool jet3 = false;
     QStringList umgebung;
     std::function<QString(const QByteArray&)> dekodieren;
+    // A table name as the programs take it back on their command line.
+    std::function<QString(const QString&)> name_fuer_programm;
 };
 
 QString werkzeug(const QString& name, const QString& datei) {
@@ -36,8 +37,9 @@ QString werkzeug(const QString& name, const QString& datei) {
     return p;
 }
 
-QString lesen(const Jetlesung& j, const QString& programm, const QStringList& argumente) {
+QString lesen(const Jetlesung& j, const QString& programm, const QStringList& argumente, QString* fehlerstrom = nullptr) {
     const Programmergebnis e = programm_ausfuehren(werkzeug(programm, j.pfad), argumente, j.umgebung);
+    if (fehlerstrom) *fehlerstrom = j.dekodieren(e.fehlerausgabe).trimmed();
     if (!e.gestartet || e.code != 0) {
         QString grund = e.gestartet ? j.dekodieren(e.fehlerausgabe).trimmed() : QStringLiteral("nicht gestartet");
         if (grund.isEmpty()) grund = QStringLiteral("Rückgabewert %1").arg(e.code);
@@ -248,6 +250,10 @@ std::optional<double> tageszahl(const QString& s) {
     return tage < 0 ? tage - zeit : tage + zeit;
 }
 
+// The programs print a date they cannot convert (before 1899 or after the year 2637) as
+// day 0 of January 1900: such a cell is not taken as the day before.
+bool unlesbares_datum(const QString& roh) { return roh.trimmed().startsWith(QLatin1String("1900-01-00")); }
+
 QVariant jet_wert(const Felddefinition& f, const QString& roh, bool zitiert, int& ungelesen) {
     if (roh.isEmpty() && !zitiert) return QVariant();
     switch (f.typ) {
@@ -257,7 +263,7 @@ QVariant jet_wert(const Felddefinition& f, const QString& roh, bool zitiert, int
     case Feldtyp::Binaer:
         return QByteArray::fromHex(roh.toLatin1());
     case Feldtyp::Datum: {
-        const auto t = tageszahl(roh);
+        const auto t = unlesbares_datum(roh) ? std::nullopt : tageszahl(roh);
         if (!t) {
             ++ungelesen;
             return QVariant();
@@ -307,7 +313,7 @@ bool ist_jet_datei(const QString& pfad) {
     return kopf.size() >= 19 && kopf.mid(4, 15) == QByteArray("Standard Jet DB");
 }
 
-void jet_uebernehmen(const QString& pfad, bool server) {
+QString jet_uebernehmen(const QString& pfad, bool server, bool vertraulich) {
     melden(QStringLiteral("import"), pfad, QString());
     if (server) {
         auto v = verbinden(pfad, true);
@@ -318,18 +324,27 @@ void jet_uebernehmen(const QString& pfad, bool server) {
                                   "des Servers gelten soll.")
                        .arg(QDir::toNativeSeparators(pfad), v->schema));
     }
+    const QString datei = QDir::toNativeSeparators(pfad);
+    auto abweisen = [&](const QString& grund) {
+        werfen(DB_UNBEKANNTES_FORMAT,
+               QStringLiteral("Die Jet-Datei %1 wurde nicht übernommen: %2 Die Datei bleibt unverändert.").arg(datei, grund));
+    };
+    // The programs run with a UTF-8 locale and write UTF-8, so names of any characters
+    // pass to them and back.
     Jetlesung j;
     j.pfad = pfad;
     j.dekodieren = [](const QByteArray& b) { return QString::fromUtf8(b); };
+    j.name_fuer_programm = [](const QString& n) { return n; };
     j.umgebung = {QStringLiteral("MDBICONV=UTF-8"), QStringLiteral("LC_ALL=C.UTF-8")};
     const QString version = lesen(j, QStringLiteral("mdb-ver"), {pfad}).trimmed();
     if (version == QLatin1String("JET3")) {
-        // Texts of a Jet 3 file are code page 1252: passed through byte for byte and
-        // read with the suite's own table, so every byte comes back as it was.
+        // Texts of a Jet 3 file are code page 1252: each byte comes as the character of
+        // that number (ISO-8859-1, in UTF-8) and is read with the suite's own table, so
+        // every byte comes back as it was, the five that 1252 leaves undefined included.
         j.jet3 = true;
-        j.umgebung = {QStringLiteral("MDB_JET3_CHARSET=ISO-8859-1"), QStringLiteral("MDBICONV=ISO-8859-1"),
-                      QStringLiteral("LC_ALL=C")};
-        j.dekodieren = [](const QByteArray& b) { return ansi_nach_text(b); };
+        j.umgebung << QStringLiteral("MDB_JET3_CHARSET=ISO-8859-1");
+        j.dekodieren = [](const QByteArray& b) { return ansi_nach_text(QString::fromUtf8(b).toLatin1()); };
+        j.name_fuer_programm = [](const QString& n) { return QString::fromLatin1(text_nach_ansi(n)); };
     }
     const QStringList namen = lesen(j, QStringLiteral("mdb-tables"), {QStringLiteral("-1"), pfad}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QStringList schemaargumente = {QStringLiteral("--no-drop-table"), QStringLiteral("--no-not-null"),
@@ -340,10 +355,14 @@ void jet_uebernehmen(const QString& pfad, bool server) {
     zaehler_und_indexe_lesen(lesen(j, QStringLiteral("mdb-schema"),
                                    QStringList(schemaargumente) << QStringLiteral("postgres")),
                              tabellen);
-    // Only the tables the file lists as its own (no system tables).
+    // Only the tables the file lists as its own (no system tables); each one it lists
+    // must have come with its definition.
     std::vector<Tabellendefinition> eigene;
-    for (const QString& n : namen)
-        if (Tabellendefinition* t = tabelle_zu(tabellen, n.trimmed())) eigene.push_back(*t);
+    for (const QString& n : namen) {
+        Tabellendefinition* t = tabelle_zu(tabellen, n.trimmed());
+        if (!t) abweisen(QStringLiteral("die Definition der Tabelle %1 fehlt in der Datei.").arg(n.trimmed()));
+        eigene.push_back(*t);
+    }
     // Index names are unique within a database here: a name used twice gets a number.
     {
         QStringList vergeben;
@@ -357,33 +376,58 @@ void jet_uebernehmen(const QString& pfad, bool server) {
             }
     }
 
+    // The file's own count of each table's rows, where the programs can tell it.
+    const bool zaehlen = !programm_finden(QStringLiteral("mdb-count")).isEmpty();
     struct Inhalt {
         std::vector<QVariantList> zeilen;
     };
     std::vector<Inhalt> inhalte;
-    int ungelesen = 0;
+    QStringList unlesbar;  // cells whose value could not be read: table, row, field
+    int ungelesen_gesamt = 0;
     int64_t zeilen_gesamt = 0, indexe_gesamt = 0;
     for (const Tabellendefinition& t : eigene) {
+        const QString name = j.name_fuer_programm(t.name);
+        QString warnung;
         const QString csv = lesen(j, QStringLiteral("mdb-export"),
                                   {QStringLiteral("-H"), QStringLiteral("-b"), QStringLiteral("hex"), QStringLiteral("-D"),
                                    QStringLiteral("%Y-%m-%d %H:%M:%S"), QStringLiteral("-T"),
-                                   QStringLiteral("%Y-%m-%d %H:%M:%S"), pfad, t.name});
+                                   QStringLiteral("%Y-%m-%d %H:%M:%S"), pfad, name},
+                                  &warnung);
+        // A warning of the export means rows it could not read: the table would come short.
+        if (!warnung.isEmpty())
+            abweisen(QStringLiteral("die Tabelle %1 kann nicht ganz gelesen werden (%2).").arg(t.name, warnung.left(300)));
         std::vector<std::vector<char>> zitiert;
         const std::vector<QStringList> roh = csv_lesen(csv, zitiert);
+        if (zaehlen) {
+            bool ok = false;
+            const qlonglong soll = lesen(j, QStringLiteral("mdb-count"), {pfad, name}).trimmed().toLongLong(&ok);
+            if (!ok || soll != static_cast<qlonglong>(roh.size()))
+                abweisen(QStringLiteral("aus der Tabelle %1 kamen %2 von %3 Datensätzen.")
+                             .arg(t.name)
+                             .arg(roh.size())
+                             .arg(ok ? QString::number(soll) : QStringLiteral("?")));
+        }
         Inhalt in;
         for (size_t r = 0; r < roh.size(); ++r) {
             if (roh[r].size() != static_cast<qsizetype>(t.felder.size()))
-                werfen(DB_UNBEKANNTES_FORMAT,
-                       QStringLiteral("Die Jet-Datei %1 kann nicht gelesen werden: Zeile %2 der Tabelle %3 hat %4 statt %5 "
-                                      "Felder. Sie bleibt unverändert.")
-                           .arg(QDir::toNativeSeparators(pfad))
-                           .arg(r + 1)
-                           .arg(t.name)
-                           .arg(roh[r].size())
-                           .arg(t.felder.size()));
+                abweisen(QStringLiteral("Zeile %1 der Tabelle %2 hat %3 statt %4 Felder.")
+                             .arg(r + 1)
+                             .arg(t.name)
+                             .arg(roh[r].size())
+                             .arg(t.felder.size()));
             QVariantList z;
-            for (size_t i = 0; i < t.felder.size(); ++i)
+            for (size_t i = 0; i < t.felder.size(); ++i) {
+                int ungelesen = 0;
                 z << jet_wert(t.felder[i], roh[r][static_cast<qsizetype>(i)], zitiert[r][i] != 0, ungelesen);
+                if (ungelesen) {
+                    ++ungelesen_gesamt;
+                    if (unlesbar.size() < 50)
+                        unlesbar << QStringLiteral("%1, Datensatz %2, Feld %3: \"%4\"")
+                                        .arg(t.name)
+                                        .arg(r + 1)
+                                        .arg(t.felder[i].name, roh[r][static_cast<qsizetype>(i)]);
+                }
+            }
             in.zeilen.push_back(std::move(z));
         }
         zeilen_gesamt += static_cast<int64_t>(in.zeilen.size());
@@ -404,12 +448,12 @@ void jet_uebernehmen(const QString& pfad, bool server) {
         auto v = verbinden(pfad, true);
         transaktion_ausfuehren(*v, [&] { fuellen(*v); });
         if (!QFile::rename(pfad, alt))
-            werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die alte Jet-Datei %1 kann nicht umbenannt werden.").arg(QDir::toNativeSeparators(pfad)));
+            werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die alte Jet-Datei %1 kann nicht umbenannt werden.").arg(datei));
     } else {
         const QString neu = pfad + QStringLiteral(".import");
         weg(neu);
         try {
-            auto v = verbinden(neu, false);
+            auto v = verbinden(neu, false, vertraulich);
             transaktion_ausfuehren(*v, [&] { fuellen(*v); });
             v.reset();
         } catch (...) {
@@ -421,13 +465,13 @@ void jet_uebernehmen(const QString& pfad, bool server) {
         if (::link(QFile::encodeName(pfad).constData(), QFile::encodeName(alt).constData()) != 0 && !QFile::copy(pfad, alt)) {
             weg(neu);
             werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die alte Jet-Datei %1 kann nicht aufbewahrt werden; nichts wurde geändert.")
-                                               .arg(QDir::toNativeSeparators(pfad)));
+                                               .arg(datei));
         }
         if (::rename(QFile::encodeName(neu).constData(), QFile::encodeName(pfad).constData()) != 0) {
             QFile::remove(alt);
             weg(neu);
             werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die Datenbank %1 kann nicht ersetzt werden; nichts wurde geändert.")
-                                               .arg(QDir::toNativeSeparators(pfad)));
+                                               .arg(datei));
         }
     }
 
@@ -437,14 +481,18 @@ void jet_uebernehmen(const QString& pfad, bool server) {
     QString bericht = QStringLiteral("Die Datenbank %1 war noch eine Datei im alten Jet-Format (%2) und wurde übernommen: "
                                      "%3 Tabellen mit zusammen %4 Datensätzen und %5 Indizes.\r\n%6\r\nDie alte Datei liegt "
                                      "unverändert unter %7.")
-                          .arg(QDir::toNativeSeparators(pfad), version)
+                          .arg(datei, version)
                           .arg(eigene.size())
                           .arg(zeilen_gesamt)
                           .arg(indexe_gesamt)
                           .arg(teile.join(QLatin1String("\r\n")), QDir::toNativeSeparators(alt));
-    if (ungelesen > 0)
-        bericht += QStringLiteral("\r\n%1 Werte (Datum oder Zahl) konnten nicht gelesen werden und sind leer.").arg(ungelesen);
-    meldung_zeigen(bericht, MB_OK | MB_INFORMATION, QStringLiteral("Datenbank übernommen"));
+    if (ungelesen_gesamt > 0)
+        bericht += QStringLiteral("\r\n%1 Werte (Datum oder Zahl) konnten nicht gelesen werden und sind leer; bitte von Hand "
+                                  "nachtragen (der Wert steht in der alten Datei):\r\n%2%3")
+                       .arg(ungelesen_gesamt)
+                       .arg(unlesbar.join(QLatin1String("\r\n")))
+                       .arg(ungelesen_gesamt > unlesbar.size() ? QStringLiteral("\r\n...") : QString());
+    return bericht;
 }
 
 }  // namespace datenbank_intern

@@ -3,6 +3,10 @@
 
 #include <QChar>
 
+#include <memory>
+#include <optional>
+#include <string>
+
 namespace {
 
 QStringView ohne_endblanks(QStringView s) {
@@ -49,7 +53,22 @@ QString basis(QStringView s) {
     return z;
 }
 
-int vorzeichen(int n) { return n < 0 ? -1 : (n > 0 ? 1 : 0); }
+
+// Two texts in the order of their code points (as the server's "C" order of UTF-8):
+// UTF-16 units from U+E000 on come after the surrogates of the higher planes.
+int codepunkt_vergleich(QStringView a, QStringView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x == y) continue;
+        if (x >= 0xD800 && y >= 0xD800) {
+            x = x >= 0xE000 ? x - 0x800 : x + 0x2000;
+            y = y >= 0xE000 ? y - 0x800 : y + 0x2000;
+        }
+        return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
 
 }  // namespace
 
@@ -77,9 +96,28 @@ int datenbank_intern::jet_vergleichen(QStringView a, QStringView b) {
         for (qsizetype i = n; i < b.size(); ++i) rest_ascii = rest_ascii && b[i].unicode() < 0x80;
         if (rest_ascii) return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
     }
-    const int erst = vorzeichen(basis(a).compare(basis(b)));
+    const int erst = codepunkt_vergleich(basis(a), basis(b));
     if (erst != 0) return erst;
-    return vorzeichen(a.toString().toLower().compare(b.toString().toLower()));
+    return codepunkt_vergleich(a.toString().toLower(), b.toString().toLower());
+}
+
+QString datenbank_intern::jet_schluessel_funktion_sql() {
+    // The ground form's table of letters: each lower-case letter with a canonical
+    // decomposition stands for the first character of it.
+    QString von, nach;
+    for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        const QChar k(static_cast<char16_t>(c));
+        if (k.toLower() != k || c == 0xDF || k.decompositionTag() != QChar::Canonical) continue;
+        const QString z = k.decomposition();
+        if (z.isEmpty() || z.at(0) == k || z.at(0).isSurrogate()) continue;
+        von += k;
+        nach += z.at(0);
+    }
+    const QString klein = QStringLiteral("lower(rtrim(t) COLLATE \"und-x-icu\")");
+    return QStringLiteral("CREATE OR REPLACE FUNCTION jet_schluessel(t text) RETURNS text LANGUAGE sql IMMUTABLE STRICT "
+                          "PARALLEL SAFE AS $jet$ SELECT replace(translate(%1, '%2', '%3'), 'ß', 'ss') || chr(1) || %1 $jet$")
+        .arg(klein, von, nach);
 }
 
 int jet_vergleichen(const QString& a, const QString& b) {
@@ -90,19 +128,27 @@ int jet_vergleichen(const QString& a, const QString& b) {
 
 namespace {
 
+// Patterns and values are taken by code point, so a character beyond the first plane
+// (an emoji) is one character for "?" and in a class, as on the server.
+char32_t klein(char32_t c) { return QChar::toLower(c); }
+
+}  // namespace
+
+namespace datenbank_intern {
+
 struct Musterzeichen {
     enum Art { Zeichen, Eines, Beliebig, Ziffer, Klasse } art = Zeichen;
-    QChar zeichen;
+    char32_t zeichen = 0;
     bool verneint = false;
-    std::vector<std::pair<QChar, QChar>> bereiche;
-    bool passt(QChar c) const {
+    std::vector<std::pair<char32_t, char32_t>> bereiche;
+    bool passt(char32_t c) const {
         switch (art) {
         case Zeichen:
             return c == zeichen;
         case Eines:
             return true;
         case Ziffer:
-            return c.unicode() >= '0' && c.unicode() <= '9';
+            return c >= '0' && c <= '9';
         case Klasse: {
             bool drin = false;
             for (const auto& [von, bis] : bereiche)
@@ -116,32 +162,43 @@ struct Musterzeichen {
     }
 };
 
-std::vector<Musterzeichen> muster_zerlegen(QStringView muster) {
+struct Jetmuster {
     std::vector<Musterzeichen> teile;
-    for (qsizetype i = 0; i < muster.size(); ++i) {
-        const QChar c = muster[i];
+};
+
+}  // namespace datenbank_intern
+
+using datenbank_intern::Musterzeichen;
+
+namespace {
+
+std::vector<Musterzeichen> muster_zerlegen(const std::u32string& muster) {
+    std::vector<Musterzeichen> teile;
+    const auto n = muster.size();
+    for (size_t i = 0; i < n; ++i) {
+        const char32_t c = muster[i];
         Musterzeichen m;
-        if (c == QLatin1Char('*')) {
+        if (c == U'*') {
             m.art = Musterzeichen::Beliebig;
-        } else if (c == QLatin1Char('?')) {
+        } else if (c == U'?') {
             m.art = Musterzeichen::Eines;
-        } else if (c == QLatin1Char('#')) {
+        } else if (c == U'#') {
             m.art = Musterzeichen::Ziffer;
-        } else if (c == QLatin1Char('[')) {
-            const qsizetype ende = muster.indexOf(QLatin1Char(']'), i + 2 <= muster.size() ? i + 2 : i + 1);
-            if (ende < 0) {  // an open class is taken as the character itself, as Jet refuses nothing here
-                m.zeichen = c.toLower();
+        } else if (c == U'[') {
+            const size_t ende = muster.find(U']', i + 2 <= n ? i + 2 : i + 1);
+            if (ende == std::u32string::npos) {  // an open class is taken as the character itself, as Jet refuses nothing here
+                m.zeichen = klein(c);
             } else {
                 m.art = Musterzeichen::Klasse;
-                QStringView innen = muster.mid(i + 1, ende - i - 1);
-                if (!innen.isEmpty() && innen[0] == QLatin1Char('!') && innen.size() > 1) {
+                std::u32string innen = muster.substr(i + 1, ende - i - 1);
+                if (!innen.empty() && innen[0] == U'!' && innen.size() > 1) {
                     m.verneint = true;
-                    innen = innen.mid(1);
+                    innen = innen.substr(1);
                 }
-                for (qsizetype k = 0; k < innen.size(); ++k) {
-                    const QChar von = innen[k].toLower();
-                    if (k + 2 < innen.size() && innen[k + 1] == QLatin1Char('-')) {
-                        m.bereiche.emplace_back(von, innen[k + 2].toLower());
+                for (size_t k = 0; k < innen.size(); ++k) {
+                    const char32_t von = klein(innen[k]);
+                    if (k + 2 < innen.size() && innen[k + 1] == U'-') {
+                        m.bereiche.emplace_back(von, klein(innen[k + 2]));
                         k += 2;
                     } else {
                         m.bereiche.emplace_back(von, von);
@@ -150,21 +207,46 @@ std::vector<Musterzeichen> muster_zerlegen(QStringView muster) {
                 i = ende;
             }
         } else {
-            m.zeichen = c.toLower();
+            m.zeichen = klein(c);
         }
         teile.push_back(std::move(m));
     }
     return teile;
 }
 
+std::u32string zeichen_von(QStringView s) {
+    std::u32string z;
+    z.reserve(static_cast<size_t>(s.size()));
+    for (char32_t c : s.toUcs4()) z.push_back(c);
+    return z;
+}
+
 }  // namespace
 
-bool jet_wie(const QString& wert_roh, const QString& muster_roh) {
-    const QString wert = ohne_endblanks(wert_roh).toString().toLower();
-    const std::vector<Musterzeichen> m = muster_zerlegen(ohne_endblanks(muster_roh));
+std::shared_ptr<const datenbank_intern::Jetmuster> datenbank_intern::jet_muster_bilden(QStringView muster) {
+    auto m = std::make_shared<Jetmuster>();
+    m->teile = muster_zerlegen(zeichen_von(ohne_endblanks(muster)));
+    return m;
+}
+
+bool datenbank_intern::jet_wie(const Jetmuster& muster, QStringView wert_roh) {
+    // The value's characters in lower case, in a buffer kept between the calls of a search.
+    thread_local std::u32string wert;
+    wert.clear();
+    const QStringView w_ohne = ohne_endblanks(wert_roh);
+    for (qsizetype i = 0; i < w_ohne.size(); ++i) {
+        char32_t c = w_ohne[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < w_ohne.size() && w_ohne[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(w_ohne[i].unicode(), w_ohne[i + 1].unicode());
+            ++i;
+        }
+        wert.push_back(c < 0x80 ? ((c >= 'A' && c <= 'Z') ? c + 32 : c) : klein(c));
+    }
+    const std::vector<Musterzeichen>& m = muster.teile;
     // Wildcard matching with the last "*" as the only point to go back to.
-    qsizetype w = 0, p = 0, stern = -1, stern_w = 0;
-    const qsizetype nw = wert.size(), np = static_cast<qsizetype>(m.size());
+    size_t w = 0, p = 0, stern_w = 0;
+    std::optional<size_t> stern;
+    const size_t nw = wert.size(), np = m.size();
     while (w < nw) {
         if (p < np && m[p].art != Musterzeichen::Beliebig && m[p].passt(wert[w])) {
             ++w;
@@ -172,8 +254,8 @@ bool jet_wie(const QString& wert_roh, const QString& muster_roh) {
         } else if (p < np && m[p].art == Musterzeichen::Beliebig) {
             stern = p++;
             stern_w = w;
-        } else if (stern >= 0) {
-            p = stern + 1;
+        } else if (stern) {
+            p = *stern + 1;
             w = ++stern_w;
         } else {
             return false;
@@ -181,6 +263,10 @@ bool jet_wie(const QString& wert_roh, const QString& muster_roh) {
     }
     while (p < np && m[p].art == Musterzeichen::Beliebig) ++p;
     return p == np;
+}
+
+bool jet_wie(const QString& wert, const QString& muster) {
+    return datenbank_intern::jet_wie(*datenbank_intern::jet_muster_bilden(muster), wert);
 }
 
 QString suchbegriff_muster(const QString& begriff) {
@@ -198,41 +284,47 @@ QString suchbegriff_muster(const QString& begriff) {
     return m;
 }
 
-// The pattern as PostgreSQL's SIMILAR TO reads it (escape "\"), lower case.
+// The pattern as PostgreSQL's SIMILAR TO reads it (escape "\"), lower case. Only the
+// characters that pattern language gives a meaning are escaped: an escaped double quote
+// would be its substring mark, and an escape before half of a surrogate pair breaks it.
 QString datenbank_intern::jet_muster_similar(const QString& muster_roh) {
-    const QString muster = ohne_endblanks(muster_roh).toString();
-    QString z;
-    auto literal = [&z](QChar c) {
-        if (!c.isLetterOrNumber() && c != QLatin1Char(' ')) z += QLatin1Char('\\');
-        z += c.toLower();
+    const std::u32string muster = zeichen_von(ohne_endblanks(muster_roh));
+    static const std::u32string besonders = U"\\|*+?{}()[]%_.^$";
+    QString z = QStringLiteral("");
+    auto anfuegen = [&z](char32_t c) {
+        const char32_t k = klein(c);
+        z += QString::fromUcs4(&k, 1);
     };
-    for (qsizetype i = 0; i < muster.size(); ++i) {
-        const QChar c = muster[i];
-        if (c == QLatin1Char('*')) {
+    auto literal = [&](char32_t c) {
+        if (besonders.find(c) != std::u32string::npos) z += QLatin1Char('\\');
+        anfuegen(c);
+    };
+    const size_t n = muster.size();
+    for (size_t i = 0; i < n; ++i) {
+        const char32_t c = muster[i];
+        if (c == U'*') {
             z += QLatin1Char('%');
-        } else if (c == QLatin1Char('?')) {
+        } else if (c == U'?') {
             z += QLatin1Char('_');
-        } else if (c == QLatin1Char('#')) {
+        } else if (c == U'#') {
             z += QLatin1String("[0-9]");
-        } else if (c == QLatin1Char('[')) {
-            const qsizetype ende = muster.indexOf(QLatin1Char(']'), i + 2 <= muster.size() ? i + 2 : i + 1);
-            if (ende < 0) {
+        } else if (c == U'[') {
+            const size_t ende = muster.find(U']', i + 2 <= n ? i + 2 : i + 1);
+            if (ende == std::u32string::npos) {
                 literal(c);
                 continue;
             }
-            QString innen = muster.mid(i + 1, ende - i - 1);
+            std::u32string innen = muster.substr(i + 1, ende - i - 1);
             z += QLatin1Char('[');
-            if (innen.size() > 1 && innen[0] == QLatin1Char('!')) {
+            if (innen.size() > 1 && innen[0] == U'!') {
                 z += QLatin1Char('^');
-                innen = innen.mid(1);
+                innen = innen.substr(1);
             }
-            for (qsizetype k = 0; k < innen.size(); ++k) {
-                const QChar e = innen[k];
-                const bool bereich = e == QLatin1Char('-') && k > 0 && k + 1 < innen.size();
-                if (!bereich && (e == QLatin1Char('\\') || e == QLatin1Char('^') || e == QLatin1Char('-') ||
-                                 e == QLatin1Char('[') || e == QLatin1Char(']')))
-                    z += QLatin1Char('\\');
-                z += e.toLower();
+            for (size_t k = 0; k < innen.size(); ++k) {
+                const char32_t e = innen[k];
+                const bool bereich = e == U'-' && k > 0 && k + 1 < innen.size();
+                if (!bereich && (e == U'\\' || e == U'^' || e == U'-' || e == U'[' || e == U']')) z += QLatin1Char('\\');
+                anfuegen(e);
             }
             z += QLatin1Char(']');
             i = ende;

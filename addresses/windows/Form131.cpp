@@ -215,28 +215,28 @@ bool Form131::infosatz_speichern(bool neu) {
     if (!Inforecordset) inforecordset_oeffnen();
     Recordset& r = *Inforecordset;
     const bool aktueller_satz = !r.eof() && !r.bof();
+    if (Text2->toPlainText().isEmpty()) Text2->setPlainText(QStringLiteral(" "));
+    Infozeile zeile;
+    for (int i : {0, 1, 2, 3, 8, 9, 10, 11}) zeile.texte.emplace_back(QString::fromUtf8(INFOFELDER[i].spalte), Text1[i]->text());
+    zeile.summe_netto = zahl_lesen(Text1[4]->text());
+    zeile.summe_brutto = zahl_lesen(Text1[5]->text());
+    const QDate heute = QDate::currentDate();
+    if (trimmen(Text1[6]->text()).isEmpty()) {
+        zeile.datum1 = static_cast<double>(tagnummer(heute));
+    } else if (const QDate d = datum_lesen(Text1[6]->text()); d.isValid()) {
+        zeile.datum1 = static_cast<double>(tagnummer(d));
+    }
+    zeile.datum2 = static_cast<double>(tagnummer(heute));
+    zeile.langtext = Text2->toPlainText();
+    const Zeilenergebnis e = infozeile_speichern(r, neu || !aktueller_satz, zeile);
+    if (!e.gespeichert) {
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + e.text, MB_KRITISCH,
+                        QStringLiteral("Info:Sichern !") + zahl_text(e.nummer));
+        return false;
+    }
     try {
-        if (neu || !aktueller_satz)
-            r.neu();
-        else
-            r.bearbeiten();
-        if (Text2->toPlainText().isEmpty()) Text2->setPlainText(QStringLiteral(" "));
-        for (int i : {0, 1, 2, 3, 8, 9, 10, 11})
-            if (!Text1[i]->text().isEmpty()) r.setzen(QString::fromUtf8(INFOFELDER[i].spalte), Text1[i]->text());
-        r.setzen(QStringLiteral("Summe_netto"), zahl_lesen(Text1[4]->text()));
-        r.setzen(QStringLiteral("Summe_brutto"), zahl_lesen(Text1[5]->text()));
-        const QDate heute = QDate::currentDate();
-        if (trimmen(Text1[6]->text()).isEmpty()) {
-            r.setzen(QStringLiteral("Datum1"), static_cast<double>(tagnummer(heute)));
-        } else if (const QDate d = datum_lesen(Text1[6]->text()); d.isValid()) {
-            r.setzen(QStringLiteral("Datum1"), static_cast<double>(tagnummer(d)));
-        }
-        r.setzen(QStringLiteral("Datum2"), static_cast<double>(tagnummer(heute)));
-        r.setzen(QStringLiteral("langtext"), Text2->toPlainText());
-        r.speichern();
         if (neuanlage_ || !aktueller_satz) r.letzter();
     } catch (const Datenbankfehler& f) {
-        if (r.im_bearbeiten()) r.abbrechen();
         fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + f.text, MB_KRITISCH,
                         QStringLiteral("Info:Sichern !") + zahl_text(f.nummer));
         return false;

@@ -465,25 +465,20 @@ bool Form330::adresse_speichern(bool neu) {
                        MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA)
         return false;
     if (!recordset_) return false;
+    Adresszeile zeile;
+    for (int i = 0; i < FELDER; ++i)
+        if (i != GEBURTSTAG) zeile.texte.emplace_back(u(ADRESSFELDER[i].spalte), Text1[i]->text().left(ADRESSFELDER[i].breite));
+    zeile.geburtstag = geburtstag;
+    zeile.bemerkung = Text2->toPlainText();
+    const Zeilenergebnis e = adresszeile_speichern(*recordset_, neu || !aktueller_satz, zeile);
+    if (!e.gespeichert) {
+        datenbankfehler_zeigen(Datenbankfehler(e.nummer, e.text), QStringLiteral("Nexaro:Sichern !"));
+        return false;
+    }
     try {
-        if (neu || !aktueller_satz)
-            recordset_->neu();
-        else
-            recordset_->bearbeiten();
-        for (int i = 0; i < FELDER; ++i) {
-            if (i == GEBURTSTAG) continue;
-            QString wert = Text1[i]->text();
-            if (wert.isEmpty()) wert = QStringLiteral(" ");
-            recordset_->setzen(u(ADRESSFELDER[i].spalte), wert.left(ADRESSFELDER[i].breite));
-        }
-        recordset_->setzen(QStringLiteral("geburtstag"), geburtstag);
-        const QString bemerkung = Text2->toPlainText();
-        recordset_->setzen(QStringLiteral("bemerkung"), bemerkung.isEmpty() ? QStringLiteral(" ") : bemerkung);
-        recordset_->speichern();
         if (neuanlage_ || !aktueller_satz) recordset_->letzter();
         adresse_anzeigen();
     } catch (const Datenbankfehler& f) {
-        if (recordset_->im_bearbeiten()) recordset_->abbrechen();
         datenbankfehler_zeigen(f, QStringLiteral("Nexaro:Sichern !"));
         return false;
     }

@@ -251,15 +251,10 @@ bool Form111::datensatz_speichern(bool neu) {
     QString datum = text1_[FELD_DATUM]->text();
     datum_pruefen(datum, 0);
     z.DATUM = double(tagnummer(datum_lesen(datum)));
-    try {
-        if (neue_zeile) dynaset_->neu();
-        else dynaset_->bearbeiten();
-        ueberweisungszeile_setzen(*dynaset_, z);
-        dynaset_->speichern();
-    } catch (const Laufzeitfehler& f) {
-        // The row is stored whole or not at all.
-        if (dynaset_->im_bearbeiten()) dynaset_->abbrechen();
-        datenbankfenster_fehler(f);
+    // The row is stored whole or not at all.
+    const Zeilenergebnis e = ueberweisungszeile_speichern(*dynaset_, neue_zeile, z);
+    if (!e.gespeichert) {
+        datenbankfenster_fehler(Laufzeitfehler(e.nummer, e.text));
         return false;
     }
     if (neue_zeile) dynaset_->gehe_zu(dynaset_->letzte_aenderung());

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace {
 
 class Adressen : public DatenbankTest {
@@ -116,6 +118,53 @@ TEST_P(Adressen, AdressdatenbankWirdMitIhrerTabelleAngelegt) {
     adressbuch_oeffnen(0, 0);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     EXPECT_EQ(Adressdatenbank_Datei, QDir(datenordner()).filePath(QStringLiteral("ADRESSEN.MDB")));
+}
+
+// Bank codes and accounts: ADRESSEN.MDB and its side files are their owner's alone from
+// their first byte, whatever the umask of the session that creates them.
+TEST_P(Adressen, AdressdateienNurFuerDenEigentuemer) {
+    if (auf_server()) GTEST_SKIP() << "betrifft nur Datenbankdateien";
+    const mode_t vorher = ::umask(022);
+    adressbuch_oeffnen(0, 0);
+    ASSERT_TRUE(Adressdatenbank.offen());
+    adresse_anlegen(QStringLiteral("K1"), QStringLiteral("Meier"));
+    QStringList modi;
+    for (const QString& p : {Adressdatenbank_Datei, Adressdatenbank_Datei + QStringLiteral("-wal"),
+                             Adressdatenbank_Datei + QStringLiteral("-shm")}) {
+        struct stat st {};
+        modi << (::stat(QFile::encodeName(p).constData(), &st) == 0 ? QString::number(st.st_mode & 0777, 8) : QStringLiteral("fehlt"));
+    }
+    ::umask(vorher);
+    EXPECT_EQ(modi, (QStringList{QStringLiteral("600"), QStringLiteral("600"), QStringLiteral("600")}));
+}
+
+// The address book's store: a change over another program's change is refused with
+// 3197 and nothing of it stored; the text of the row stays the other's.
+TEST_P(Adressen, AdresseUeberAndereAenderungWirdAbgewiesen) {
+    adressbuch_oeffnen(0, 0);
+    adresse_anlegen(QStringLiteral("K1"), QStringLiteral("Meier"));
+    Recordset fenster = Adressdatenbank.recordset(QStringLiteral("NEXARO"));
+    Datenbank anderes = Datenbank::oeffnen(Adressdatenbank_Datei);
+    Recordset r = anderes.recordset(QStringLiteral("NEXARO"));
+    Adresszeile z;
+    z.texte = {{QStringLiteral("schluessel"), QStringLiteral("K1")}, {QStringLiteral("nachname"), QStringLiteral("Fenster")}};
+    // The other program stores between the window's Edit and its Update.
+    const Zeilenergebnis e = zeile_speichern(fenster, false, [&](Recordset& rs) {
+        const Zeilenergebnis da = adresszeile_speichern(r, false, {{{QStringLiteral("nachname"), QStringLiteral("Anderer")}}, {}, {}});
+        EXPECT_TRUE(da.gespeichert) << da.text.toStdString();
+        for (const auto& [spalte, text] : z.texte) rs.setzen(spalte, text);
+    });
+    EXPECT_FALSE(e.gespeichert);
+    EXPECT_EQ(e.nummer, DB_VON_ANDEREM_GEAENDERT);
+    EXPECT_FALSE(fenster.im_bearbeiten());
+    AdresseSatz a;
+    ASSERT_TRUE(adresse_lesen(QStringLiteral("K1"), a));
+    EXPECT_EQ(a.NACHNAME, QStringLiteral("Anderer"));
+    // A new try reads the stored row and goes through.
+    const Zeilenergebnis neu = adresszeile_speichern(fenster, false, z);
+    EXPECT_TRUE(neu.gespeichert) << neu.text.toStdString();
+    ASSERT_TRUE(adresse_lesen(QStringLiteral("K1"), a));
+    EXPECT_EQ(a.NACHNAME, QStringLiteral("Fenster"));
 }
 
 TEST_P(Adressen, LeererAdresspfadHeisstProgrammordnerNichtArbeitsordner) {

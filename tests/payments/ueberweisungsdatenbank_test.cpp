@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace {
 
 class Datenbank_ : public ZahlungsTest {
@@ -115,4 +117,28 @@ TEST_F(Datenbank_, DtaLaufTraegtDieGeschriebenenEin) {
     EXPECT_EQ(gelesen[0].HABEN, QStringLiteral("1200"));
     EXPECT_EQ(gelesen[0].DATUM, double(tagnummer(heute)));
     EXPECT_EQ(gelesen[0].DTA, -1);
+}
+
+// Names, banks and accounts: UEBERWEI.MDB and its side files are their owner's alone from
+// their first byte, in the session that creates them, whatever the umask.
+TEST_F(Datenbank_, DateienNurFuerDenEigentuemer) {
+    const QString pfad = ueberweisungsdatenbank_pfad();
+    Ueberweisungsdatenbank.schliessen();
+    for (const QString& p : {pfad, pfad + QStringLiteral("-wal"), pfad + QStringLiteral("-shm")}) QFile::remove(p);
+    const mode_t vorher = ::umask(022);
+    ASSERT_TRUE(ueberweisungsdatenbank_bereitstellen());
+    UeberweisungsdatenbankSatz z;
+    z.EMPF_NAME = QStringLiteral("Meier");
+    z.EMPF_KONTO = QStringLiteral("123456");
+    Recordset r = Ueberweisungsdatenbank.recordset(UEBERWEISUNGSTABELLE);
+    r.neu();
+    ueberweisungszeile_setzen(r, z);
+    r.speichern();
+    QStringList modi;
+    for (const QString& p : {pfad, pfad + QStringLiteral("-wal"), pfad + QStringLiteral("-shm")}) {
+        struct stat st {};
+        modi << (::stat(QFile::encodeName(p).constData(), &st) == 0 ? QString::number(st.st_mode & 0777, 8) : QStringLiteral("fehlt"));
+    }
+    ::umask(vorher);
+    EXPECT_EQ(modi, (QStringList{QStringLiteral("600"), QStringLiteral("600"), QStringLiteral("600")}));
 }

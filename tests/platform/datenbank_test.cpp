@@ -7,8 +7,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDate>
 #include <QProcess>
+#include <QTime>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstring>
+
+#include <iostream>
+#include <optional>
 #include <set>
 
 namespace {
@@ -377,6 +388,195 @@ TEST_P(Datenbankschicht, ZweiVerbindungenAufEinerDatenbank) {
     EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("v8"));
 }
 
+// Jet's optimistic locking across two connections: a change over another's change is
+// refused with nothing written, a deleted row answers "deleted", a doubled unique key 3022.
+TEST_P(Datenbankschicht, AenderungUeberDieEinesAnderenWirdAbgewiesen) {
+    Datenbank a = neu();
+    namen_einfuegen(a, {QStringLiteral("eins"), QStringLiteral("zwei")});
+    Datenbank b = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
+    Recordset ra = a.recordset(QStringLiteral("PROBE"));
+    Recordset rb = b.recordset(QStringLiteral("PROBE"));
+    ra.bearbeiten();
+    rb.bearbeiten();
+    rb.setzen(QStringLiteral("betrag"), 7.0);
+    rb.speichern();
+    ra.setzen(QStringLiteral("name"), QStringLiteral("A"));
+    try {
+        ra.speichern();
+        ADD_FAILURE() << "a change over another's change was stored";
+    } catch (const Datenbankfehler& f) {
+        EXPECT_EQ(f.nummer, DB_VON_ANDEREM_GEAENDERT);
+        EXPECT_TRUE(f.text.contains(QStringLiteral("anderer Benutzer"))) << f.text.toStdString();
+    }
+    EXPECT_TRUE(ra.im_bearbeiten());
+    ra.abbrechen();
+    // Nothing of the refused change is stored; a new Edit starts from the stored row.
+    ra.bearbeiten();
+    EXPECT_EQ(ra.text(QStringLiteral("name")), QStringLiteral("eins"));
+    EXPECT_DOUBLE_EQ(ra.zahl(QStringLiteral("betrag")), 7.0);
+    ra.setzen(QStringLiteral("name"), QStringLiteral("A"));
+    ra.speichern();
+    rb.neu_abfragen();
+    EXPECT_EQ(rb.text(QStringLiteral("name")), QStringLiteral("A"));
+    // A change of case alone is a change too.
+    rb.bearbeiten();
+    ra.bearbeiten();
+    ra.setzen(QStringLiteral("name"), QStringLiteral("a"));
+    ra.speichern();
+    rb.setzen(QStringLiteral("betrag"), 8.0);
+    EXPECT_THROW(rb.speichern(), Datenbankfehler);
+    rb.abbrechen();
+
+    // Deleted by the other: Edit answers "deleted", and so does an Update begun before.
+    ra.naechster();
+    rb.naechster();
+    rb.bearbeiten();
+    ra.loeschen();
+    rb.setzen(QStringLiteral("name"), QStringLiteral("B"));
+    try {
+        rb.speichern();
+        ADD_FAILURE() << "a deleted row was stored";
+    } catch (const Datenbankfehler& f) {
+        EXPECT_EQ(f.nummer, DB_SATZ_GELOESCHT);
+    }
+    rb.abbrechen();
+    try {
+        rb.bearbeiten();
+        ADD_FAILURE() << "a deleted row was edited";
+    } catch (const Datenbankfehler& f) {
+        EXPECT_EQ(f.nummer, DB_SATZ_GELOESCHT);
+    }
+    EXPECT_EQ(a.anzahl(Abfrage{QStringLiteral("PROBE"), {}, {}}), 1);
+}
+
+TEST_P(Datenbankschicht, DoppelterEindeutigerSchluesselBringt3022) {
+    Datenbank db = Datenbank::anlegen(
+        db_pfad(QStringLiteral("EINDEUTIG.MDB")),
+        {{QStringLiteral("T"), {zaehlerfeld(QStringLiteral("nr")), textfeld(QStringLiteral("k"), 10)},
+          {{QStringLiteral("PrimaryKey"), {QStringLiteral("k")}, true}}}});
+    Recordset r = db.recordset(QStringLiteral("T"));
+    r.neu();
+    r.setzen(QStringLiteral("k"), QStringLiteral("x1"));
+    r.speichern();
+    r.neu();
+    r.setzen(QStringLiteral("k"), QStringLiteral("x1"));
+    try {
+        r.speichern();
+        ADD_FAILURE() << "a doubled key was stored";
+    } catch (const Datenbankfehler& f) {
+        EXPECT_EQ(f.nummer, DB_DOPPELTER_SCHLUESSEL);
+        EXPECT_TRUE(f.text.contains(QStringLiteral("mehrfach"))) << f.text.toStdString();
+    }
+    EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("T"), {}, {}}), 1);
+}
+
+// One table of searches and sorts, run alike on both engines: every pattern character
+// taken literally where the user's term holds it, the empty pattern, characters beyond
+// the first plane, Nulls first going up and last going down.
+TEST_P(Datenbankschicht, SuchenUndSortierenAufBeidenMaschinenGleich) {
+    Datenbank db = neu();
+    const QStringList werte = {QStringLiteral("Zoe"), QStringLiteral("\"Zitat\""), QStringLiteral("a\\b"),
+                               QStringLiteral("50%"), QStringLiteral("x_y"), QString::fromUtf8("a 😀 b"),
+                               QStringLiteral(""), QStringLiteral("   "), QStringLiteral("(a|b)"), QStringLiteral("a.c"),
+                               QStringLiteral("abc"), QStringLiteral("a+b{2}"), QStringLiteral("^$"),
+                               QString::fromUtf8("Ärger"), QString::fromUtf8("Straße"), QString::fromUtf8("Æble"),
+                               QString::fromUtf8("Øre"), QString::fromUtf8("Łódź"), QStringLiteral("Lodz"),
+                               QStringLiteral("Aeble"), QStringLiteral("Ore")};
+    namen_einfuegen(db, werte);
+    {
+        Recordset r = db.recordset(QStringLiteral("PROBE"));
+        r.neu();  // name Null
+        r.setzen(QStringLiteral("zahl"), 1);
+        r.speichern();
+    }
+    struct Fall {
+        const char* muster;
+        bool begriff;  // a user's term (suchbegriff_muster) or a Jet pattern
+        QStringList treffer;
+    };
+    const std::vector<Fall> faelle = {
+        {"\"", true, {QStringLiteral("\"Zitat\"")}},
+        {"\\", true, {QStringLiteral("a\\b")}},
+        {"%", true, {QStringLiteral("50%")}},
+        {"_", true, {QStringLiteral("x_y")}},
+        {"😀", true, {QString::fromUtf8("a 😀 b")}},
+        {"|", true, {QStringLiteral("(a|b)")}},
+        {".", true, {QStringLiteral("a.c")}},
+        {"{2}", true, {QStringLiteral("a+b{2}")}},
+        {"^$", true, {QStringLiteral("^$")}},
+        {"ÄR", true, {QString::fromUtf8("Ärger")}},
+        {"łó", true, {QString::fromUtf8("Łódź")}},
+        {"æ", true, {QString::fromUtf8("Æble")}},
+        {"", false, {QStringLiteral(""), QStringLiteral("   ")}},
+        {"a?c", false, {QStringLiteral("a.c"), QStringLiteral("abc")}},
+        {"*?😀*", false, {QString::fromUtf8("a 😀 b")}},
+        {"a ? b", false, {QString::fromUtf8("a 😀 b")}},
+        {"ä*", false, {QString::fromUtf8("Ärger")}},
+    };
+    for (const Fall& f : faelle) {
+        const QString m = f.begriff ? suchbegriff_muster(QString::fromUtf8(f.muster)) : QString::fromUtf8(f.muster);
+        EXPECT_EQ(namen(db, {{QStringLiteral("name"), Vergleich::Wie, m}}), f.treffer) << f.muster;
+    }
+    // "=" with the empty text finds the empty and the blank texts, never the Null.
+    EXPECT_EQ(namen(db, {{QStringLiteral("name"), Vergleich::Gleich, QString()}}),
+              (QStringList{QStringLiteral(""), QStringLiteral("   ")}));
+    const QStringList auf = namen(db, {}, {{QStringLiteral("name")}});
+    ASSERT_EQ(auf.size(), werte.size() + 1);
+    EXPECT_TRUE(auf.first().isNull()) << auf.first().toStdString();
+    const QStringList ab = namen(db, {}, {{QStringLiteral("name"), true}});
+    EXPECT_TRUE(ab.last().isNull()) << ab.last().toStdString();
+    // Letters beyond the umlauts in one order on every engine: by their own letter where
+    // they have no accent to drop (Æ, Ø, Ł after z), accents dropped otherwise.
+    const auto platz = [&](const char* t) { return auf.indexOf(QString::fromUtf8(t)); };
+    EXPECT_LT(platz("Zoe"), platz("Æble"));
+    EXPECT_LT(platz("Lodz"), platz("Zoe"));
+    EXPECT_LT(platz("Ore"), platz("Øre"));
+    EXPECT_LT(platz("Ärger"), platz("Lodz"));
+    // Both orders agree with the layer's own comparison.
+    for (qsizetype i = 2; i < auf.size(); ++i)
+        EXPECT_LE(jet_vergleichen(auf[i - 1], auf[i]), 0) << auf.join(QLatin1Char('|')).toStdString();
+}
+
+// A recordset reads its keys as it needs them, and still walks, finds and counts all.
+TEST_P(Datenbankschicht, GrosseAbfrageLiestSchluesselNachBedarf) {
+    Datenbank db = neu();
+    QStringList viele;
+    for (int i = 0; i < 1500; ++i) viele << QStringLiteral("n%1").arg(i, 4, 10, QLatin1Char('0'));
+    namen_einfuegen(db, viele);
+    Recordset r = db.recordset(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("name"), true}}});
+    EXPECT_EQ(r.text(QStringLiteral("name")), QStringLiteral("n1499"));
+    // Deleted by another program meanwhile: a row among the keys already read answers
+    // "deleted" when reached (as in a Jet dynaset); one past them does not come at all.
+    Datenbank b = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
+    for (const char* weg : {"n1400", "n0000"}) {
+        Recordset rb = b.recordset(Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, QString::fromUtf8(weg)}}, {}});
+        rb.loeschen();
+    }
+    int64_t gelesen = 0, geloescht = 0;
+    QString letzter;
+    for (; !r.eof(); r.naechster()) {
+        ++gelesen;
+        try {
+            letzter = r.text(QStringLiteral("name"));
+        } catch (const Datenbankfehler& f) {
+            EXPECT_EQ(f.nummer, DB_SATZ_GELOESCHT);
+            EXPECT_EQ(r.schluessel(), 1401);
+            ++geloescht;
+        }
+    }
+    EXPECT_EQ(gelesen, 1499);
+    EXPECT_EQ(geloescht, 1);
+    EXPECT_EQ(letzter, QStringLiteral("n0001"));
+    EXPECT_EQ(r.anzahl(), 1499);
+    r.erster();
+    ASSERT_TRUE(r.finde_erste({{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("n0700")}}));
+    EXPECT_EQ(r.position(), 799);
+    r.neu_abfragen();
+    EXPECT_EQ(r.anzahl(), 1498);
+    r.letzter();
+    EXPECT_EQ(r.text(QStringLiteral("name")), QStringLiteral("n0001"));
+}
+
 }  // namespace
 
 // Writes rows in transactions of its own into the database named by the arguments.
@@ -431,6 +631,135 @@ TEST_P(Datenbankschicht, ZweiProgrammeSchreibenZugleich) {
     EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("A")}}, {}}), 300);
     EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("b")}}, {}}), 300);
 }
+
+// Edits the 20 rows of the database named by the arguments 1,000 times, each adding
+// its own amount to "lang"; prints the sum of the stored amounts per row, and the count
+// of refused ones.
+KINDAUFGABE(datenbank_bearbeiten) {
+    if (argumente.size() >= 6) {
+        Datenbankserver s;
+        s.server = argumente[2];
+        s.port = argumente[3].toInt();
+        s.datenbank = argumente[4];
+        s.benutzer = argumente[5];
+        datenbankserver_vorgeben(s);
+    } else {
+        datenbankserver_vorgeben(Datenbankserver{});
+    }
+    const int schritt = argumente[1].toInt();
+    std::vector<qlonglong> summe(20, 0);
+    int abgewiesen = 0;
+    try {
+        Datenbank db = Datenbank::oeffnen(argumente[0]);
+        Recordset r = db.recordset(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("nr")}}});
+        for (int i = 0; i < 1000; ++i) {
+            const int zeile = (i * 7 + schritt) % 20;
+            r.gehe_zu(zeile + 1);
+            r.bearbeiten();
+            const qlonglong alt = r.wert(QStringLiteral("lang")).toLongLong();
+            r.setzen(QStringLiteral("lang"), alt + schritt);
+            try {
+                r.speichern();
+                summe[static_cast<size_t>(zeile)] += schritt;
+            } catch (const Datenbankfehler& f) {
+                if (f.nummer != DB_VON_ANDEREM_GEAENDERT) throw;
+                r.abbrechen();
+                ++abgewiesen;
+            }
+        }
+    } catch (const Datenbankfehler& f) {
+        qWarning("%d %s", f.nummer, qPrintable(f.text));
+        return 1;
+    }
+    QStringList aus;
+    for (qlonglong s : summe) aus << QString::number(s);
+    aus << QString::number(abgewiesen);
+    printf("%s\n", qPrintable(aus.join(QLatin1Char(' '))));
+    return 0;
+}
+
+// Ends with a database and a recordset still open in globals, as a program whose user
+// closed it with the address book open.
+Datenbank& offen_gebliebene_datenbank() {
+    static Datenbank db;
+    return db;
+}
+std::optional<Recordset>& offen_gebliebener_recordset() {
+    static std::optional<Recordset> r;
+    return r;
+}
+
+KINDAUFGABE(datenbank_offen_beenden) {
+    datenbankserver_vorgeben(Datenbankserver{});
+    offen_gebliebene_datenbank() = Datenbank::oeffnen(argumente[0]);
+    offen_gebliebener_recordset() = offen_gebliebene_datenbank().recordset(QStringLiteral("PROBE"));
+    return offen_gebliebener_recordset()->eof() ? 1 : 0;
+}
+
+namespace {
+
+// Every connection is closed while the application still stands: the program ends
+// cleanly, without the driver's complaint of a connection still in use.
+TEST_P(Datenbankschicht, ProgrammEndetMitOffenerDatenbank) {
+    if (auf_server()) GTEST_SKIP() << "die Verbindung zum Server schließt ebenso, geprüft an der Datei";
+    {
+        Datenbank db = neu();
+        namen_einfuegen(db, {QStringLiteral("eins")});
+    }
+    QProcess p;
+    p.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("datenbank_offen_beenden"),
+                                  db_pfad(QStringLiteral("PROBE.MDB"))});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString fehler = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << fehler.toStdString();
+    EXPECT_FALSE(fehler.contains(QStringLiteral("still in use"))) << fehler.toStdString();
+}
+
+TEST_P(Datenbankschicht, ZweiProgrammeBearbeitenDieselbenZeilenOhneVerlust) {
+    {
+        Datenbank db = neu();
+        Recordset r = db.recordset(QStringLiteral("PROBE"));
+        db.transaktion([&] {
+            for (int i = 0; i < 20; ++i) {
+                r.neu();
+                r.setzen(QStringLiteral("lang"), 0);
+                r.speichern();
+            }
+        });
+    }
+    QStringList server;
+    if (auf_server()) {
+        const auto s = testserver();
+        server << s->server << QString::number(s->port) << s->datenbank << s->benutzer;
+    }
+    QProcess a, b;
+    a.start(testprogramm_pfad(), QStringList{QStringLiteral("--kindprozess"), QStringLiteral("datenbank_bearbeiten"),
+                                             db_pfad(QStringLiteral("PROBE.MDB")), QStringLiteral("1")} + server);
+    b.start(testprogramm_pfad(), QStringList{QStringLiteral("--kindprozess"), QStringLiteral("datenbank_bearbeiten"),
+                                             db_pfad(QStringLiteral("PROBE.MDB")), QStringLiteral("1000")} + server);
+    ASSERT_TRUE(a.waitForFinished(300000));
+    ASSERT_TRUE(b.waitForFinished(300000));
+    ASSERT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
+    ASSERT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
+    const QStringList sa = QString::fromUtf8(a.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+    const QStringList sb = QString::fromUtf8(b.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+    ASSERT_EQ(sa.size(), 21);
+    ASSERT_EQ(sb.size(), 21);
+    Datenbank db = Datenbank::oeffnen(db_pfad(QStringLiteral("PROBE.MDB")));
+    Recordset r = db.recordset(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("nr")}}});
+    qlonglong gespeichert = 0;
+    for (int i = 0; i < 20; ++i, r.naechster()) {
+        // Every stored amount is in the row: the one process adds ones, the other thousands.
+        EXPECT_EQ(r.wert(QStringLiteral("lang")).toLongLong(), sa[i].toLongLong() + sb[i].toLongLong()) << "row " << i;
+        gespeichert += sa[i].toLongLong() + sb[i].toLongLong() / 1000;
+    }
+    // Every change was stored or refused.
+    EXPECT_EQ(gespeichert + sa[20].toLongLong() + sb[20].toLongLong(), 2000);
+    std::cout << "[          ] refused: " << sa[20].toStdString() << " + " << sb[20].toStdString() << std::endl;
+}
+
+}  // namespace
 
 DATENBANK_MASCHINEN(Datenbankschicht);
 
@@ -487,10 +816,10 @@ TEST_P(Datenbankdateien, JetDateiWirdEinmalUebernommen) {
     const QByteArray original = datei_lesen(pfad);
     {
         Datenbank db = Datenbank::oeffnen(pfad);
-        ASSERT_EQ(meldungen_.meldungen().size(), 1);
-        EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("DateTest: 6 Datensätze")))
-            << meldungen_.meldungen()[0].text.toStdString();
-        EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("JET4")));
+        // The report goes to the caller; the layer shows nothing.
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+        EXPECT_TRUE(db.uebernahmebericht().contains(QStringLiteral("DateTest: 6 Datensätze"))) << db.uebernahmebericht().toStdString();
+        EXPECT_TRUE(db.uebernahmebericht().contains(QStringLiteral("JET4")));
         const Tabellendefinition t = db.tabelle(QStringLiteral("DateTest"));
         ASSERT_EQ(t.felder.size(), 6u);
         EXPECT_EQ(t.felder[0], feld(QStringLiteral("IDCol"), Feldtyp::Long));
@@ -510,9 +839,8 @@ TEST_P(Datenbankdateien, JetDateiWirdEinmalUebernommen) {
     const QString alt = db_pfad(QStringLiteral("DATETEST_alt_Jet.MDB"));
     EXPECT_EQ(datei_lesen(alt), original);
     EXPECT_NE(datei_lesen(pfad).left(20), original.left(20));
-    meldungen_.leeren();
     Datenbank nochmal = Datenbank::oeffnen(pfad);
-    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_TRUE(nochmal.uebernahmebericht().isEmpty());
     EXPECT_EQ(nochmal.anzahl(Abfrage{QStringLiteral("DateTest"), {}, {}}), 6);
     EXPECT_FALSE(QFileInfo::exists(db_pfad(QStringLiteral("DATETEST_alt_Jet2.MDB"))));
 }
@@ -583,13 +911,17 @@ TEST_P(Datenbankdateien, Jet3TexteInCodepage1252) {
         if (name == QLatin1String("mdb-schema") && arg.last() == QLatin1String("postgres"))
             e.ausgabe = "CREATE TABLE IF NOT EXISTS \"kunden\"\n (\n\t\"nr\"\t\t\tSERIAL, \n\t\"name\"\t\t\tVARCHAR (20)\n);\n"
                         "CREATE INDEX \"kunden_name_idx\" ON \"kunden\" (\"name\");\n";
-        if (name == QLatin1String("mdb-export")) e.ausgabe = QByteArray("7,\"M\xfcller \x80 \x81\"\n9,\"a\"\"b\"\n12,\n");
+        // Each byte of the file as the character of its number, written in UTF-8.
+        if (name == QLatin1String("mdb-export")) e.ausgabe = QByteArray("7,\"M\xc3\xbcller \xc2\x80 \xc2\x81\"\n9,\"a\"\"b\"\n12,\n");
+        if (name == QLatin1String("mdb-count")) e.ausgabe = "3\n";
         return e;
     };
     programmstarter_setzen(s);
     Datenbank db = Datenbank::oeffnen(pfad);
     ASSERT_FALSE(umgebungen.isEmpty());
     EXPECT_TRUE(umgebungen.last().contains(QStringLiteral("MDB_JET3_CHARSET=ISO-8859-1")));
+    EXPECT_TRUE(umgebungen.last().contains(QStringLiteral("LC_ALL=C.UTF-8")));
+    EXPECT_TRUE(umgebungen.last().contains(QStringLiteral("MDBICONV=UTF-8")));
     const Tabellendefinition t = db.tabelle(QStringLiteral("KUNDEN"));
     EXPECT_EQ(t.felder, (std::vector<Felddefinition>{zaehlerfeld(QStringLiteral("nr")), textfeld(QStringLiteral("name"), 20)}));
     ASSERT_EQ(t.indexe.size(), 1u);
@@ -621,6 +953,8 @@ TEST_P(Datenbankdateien, DateiDiesesArbeitsplatzesGehtAufDenServer) {
     }
     datenbankserver_vorgeben(server);
     Datenbank db = Datenbank::oeffnen(pfad);
+    EXPECT_TRUE(db.uebernahmebericht().contains(QStringLiteral("Datenbankserver"))) << db.uebernahmebericht().toStdString();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     EXPECT_EQ(db.maschine(), Datenbankmaschine::PostgreSQL);
     EXPECT_EQ(db.tabelle(QStringLiteral("ZWEITE")), zweite_tabelle());
     Recordset r = db.recordset(QStringLiteral("ZWEITE"));
@@ -630,8 +964,6 @@ TEST_P(Datenbankdateien, DateiDiesesArbeitsplatzesGehtAufDenServer) {
     EXPECT_EQ(r.letzte_aenderung(), 4);
     EXPECT_FALSE(QFileInfo::exists(pfad));
     EXPECT_TRUE(QFileInfo::exists(db_pfad(QStringLiteral("ORT_alt_SQLite.MDB"))));
-    ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("Datenbankserver")));
 }
 
 TEST_P(Datenbankdateien, JetDateiNebenVorhandenerServerdatenbankBleibtLiegen) {
@@ -647,6 +979,365 @@ TEST_P(Datenbankdateien, JetDateiNebenVorhandenerServerdatenbankBleibtLiegen) {
         EXPECT_TRUE(e.text.contains(QStringLiteral("unverändert"))) << e.text.toStdString();
     }
     EXPECT_EQ(datei_lesen(pfad), jet);
+}
+
+// --- the public Jet samples, compared cell by cell with what the mdbtools programs print ----
+
+// A program of mdbtools run as a user would in a UTF-8 terminal (Jet 3 texts converted
+// from code page 1252 by the system's own converter); its output as text.
+QString mdb_lauf(const QString& programm, const QStringList& argumente, bool jet3, QString* fehler = nullptr) {
+    QProcess p;
+    QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
+    u.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    u.insert(QStringLiteral("MDBICONV"), QStringLiteral("UTF-8"));
+    if (jet3) u.insert(QStringLiteral("MDB_JET3_CHARSET"), QStringLiteral("CP1252"));
+    p.setProcessEnvironment(u);
+    p.start(programm, argumente);
+    p.waitForFinished(120000);
+    if (fehler) *fehler = QString::fromUtf8(p.readAllStandardError());
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// mdb-export's CSV: fields by comma, quoted texts with doubled quotes, "" apart from Null.
+std::vector<std::vector<std::optional<QString>>> csv_zeilen(const QString& text) {
+    std::vector<std::vector<std::optional<QString>>> zeilen;
+    std::vector<std::optional<QString>> zeile;
+    QString feld;
+    bool zitat = false, war_zitat = false, offen = false;
+    auto ende = [&] {
+        zeile.push_back(war_zitat || !feld.isEmpty() ? std::optional<QString>(feld) : std::nullopt);
+        feld.clear();
+        war_zitat = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (zitat) {
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
+                feld += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                zitat = false;
+            } else {
+                feld += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            zitat = war_zitat = offen = true;
+        } else if (c == QLatin1Char(',')) {
+            ende();
+            offen = true;
+        } else if (c == QLatin1Char('\n')) {
+            if (offen) {
+                ende();
+                zeilen.push_back(zeile);
+            }
+            zeile.clear();
+            offen = false;
+        } else {
+            feld += c;
+            offen = true;
+        }
+    }
+    return zeilen;
+}
+
+// A cell of the database written as mdb-export writes it (dates in its set format,
+// numbers normalised on both sides).
+QString wie_mdb(const Felddefinition& f, const QVariant& w) {
+    if (!w.isValid()) return QStringLiteral("<Null>");
+    switch (f.typ) {
+    case Feldtyp::Text:
+    case Feldtyp::Memo:
+        return w.toString();
+    case Feldtyp::Binaer:
+        return QString::fromLatin1(w.toByteArray().toHex()).toUpper();
+    case Feldtyp::Datum: {
+        const double d = w.toDouble();
+        const qint64 sekunden = qRound64(std::abs(d - std::trunc(d)) * 86400.0);
+        const QDate tag = QDate(1899, 12, 30).addDays(static_cast<qint64>(std::trunc(d)));
+        return tag.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + QTime(0, 0).addSecs(static_cast<int>(sekunden)).toString(QStringLiteral("hh:mm:ss"));
+    }
+    case Feldtyp::JaNein:
+        return w.toInt() != 0 ? QStringLiteral("1") : QStringLiteral("0");
+    default:
+        return QString::number(w.toDouble(), 'g', f.typ == Feldtyp::Single ? 6 : 15);
+    }
+}
+
+QString mdb_zelle(const Felddefinition& f, const std::optional<QString>& z) {
+    if (!z) return QStringLiteral("<Null>");
+    switch (f.typ) {
+    case Feldtyp::Text:
+    case Feldtyp::Memo:
+    case Feldtyp::Datum:
+    case Feldtyp::JaNein:
+        return *z;
+    case Feldtyp::Binaer:
+        return z->toUpper();
+    default:
+        return QString::number(z->toDouble(), 'g', f.typ == Feldtyp::Single ? 6 : 15);
+    }
+}
+
+struct Jetvergleich {
+    int64_t tabellen = 0, zeilen = 0, zellen = 0;
+    QStringList unlesbare_daten;  // table/row/field of dates the programs cannot print
+};
+
+// Every table of the Jet file at jet, as mdbtools prints it, against the database db.
+Jetvergleich jet_vergleichen_mit(Datenbank& db, const QString& jet, bool jet3) {
+    Jetvergleich v;
+    const QString tools = programm_finden(QStringLiteral("mdb-export"));
+    const QString ordner = QFileInfo(tools).absolutePath() + QLatin1Char('/');
+    const QStringList namen = mdb_lauf(ordner + QStringLiteral("mdb-tables"), {QStringLiteral("-1"), jet}, jet3)
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(db.tabellennamen().size(), namen.size());
+    for (const QString& name : namen) {
+        ++v.tabellen;
+        const Tabellendefinition t = db.tabelle(name);
+        QString fehler;
+        const auto zeilen = csv_zeilen(mdb_lauf(ordner + QStringLiteral("mdb-export"),
+                                                {QStringLiteral("-H"), QStringLiteral("-b"), QStringLiteral("hex"),
+                                                 QStringLiteral("-D"), QStringLiteral("%Y-%m-%d %H:%M:%S"), QStringLiteral("-T"),
+                                                 QStringLiteral("%Y-%m-%d %H:%M:%S"), jet, name},
+                                                jet3, &fehler));
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+        std::vector<QStringList> erwartet, gelesen;
+        for (size_t r = 0; r < zeilen.size(); ++r) {
+            QStringList z;
+            EXPECT_EQ(zeilen[r].size(), t.felder.size()) << name.toStdString();
+            for (size_t i = 0; i < t.felder.size() && i < zeilen[r].size(); ++i) {
+                QString zelle = mdb_zelle(t.felder[i], zeilen[r][i]);
+                if (t.felder[i].typ == Feldtyp::Datum && zelle.startsWith(QLatin1String("1900-01-00"))) {
+                    v.unlesbare_daten << QStringLiteral("%1, Datensatz %2, Feld %3").arg(name).arg(r + 1).arg(t.felder[i].name);
+                    zelle = QStringLiteral("<Null>");
+                }
+                z << zelle;
+            }
+            erwartet.push_back(z);
+        }
+        for (Recordset r = db.recordset(t.name); !r.eof(); r.naechster()) {
+            QStringList z;
+            for (const Felddefinition& f : t.felder) z << wie_mdb(f, r.wert(f.name));
+            gelesen.push_back(z);
+            v.zellen += z.size();
+        }
+        v.zeilen += static_cast<int64_t>(gelesen.size());
+        EXPECT_EQ(gelesen.size(), erwartet.size()) << name.toStdString();
+        std::sort(erwartet.begin(), erwartet.end());
+        std::sort(gelesen.begin(), gelesen.end());
+        for (size_t i = 0; i < std::min(erwartet.size(), gelesen.size()); ++i)
+            if (erwartet[i] != gelesen[i]) {
+                ADD_FAILURE() << name.toStdString() << ": " << erwartet[i].join(QLatin1Char('|')).toStdString() << "\n  != "
+                              << gelesen[i].join(QLatin1Char('|')).toStdString();
+                break;
+            }
+    }
+    return v;
+}
+
+TEST_P(Datenbankdateien, JetBeispieleKommenZelleFuerZelleAn) {
+    if (programm_finden(QStringLiteral("mdb-export")).isEmpty()) GTEST_SKIP() << "mdbtools ist nicht installiert";
+    {
+        const QString pfad = db_pfad(QStringLiteral("NWIND.MDB"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_TESTDATEN "/jet/nwind.mdb"), pfad));
+        QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        Datenbank db = Datenbank::oeffnen(pfad);
+        EXPECT_TRUE(db.uebernahmebericht().contains(QString::fromUtf8("Umsätze: 830 Datensätze"))) << db.uebernahmebericht().toStdString();
+        const Jetvergleich v = jet_vergleichen_mit(db, db_pfad(QStringLiteral("NWIND_alt_Jet.MDB")), true);
+        EXPECT_EQ(v.tabellen, 9);
+        EXPECT_EQ(v.zeilen, 4032);
+        EXPECT_TRUE(v.unlesbare_daten.isEmpty());
+        // A text of the Jet 3 file with its umlauts, found as the layer compares.
+        EXPECT_GT(db.anzahl(Abfrage{QString::fromUtf8("Umsätze"), {}, {}}), 0);
+        Recordset k = db.recordset(Abfrage{QStringLiteral("Customers"), {{QStringLiteral("City"), Vergleich::Gleich, QString::fromUtf8("MÜNCHEN")}}, {}});
+        EXPECT_FALSE(k.eof());
+    }
+    {
+        const QString pfad = db_pfad(QStringLiteral("DATUM.MDB"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_TESTDATEN "/jet/DateTestDatabase.mdb"), pfad));
+        QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        Datenbank db = Datenbank::oeffnen(pfad);
+        const Jetvergleich v = jet_vergleichen_mit(db, db_pfad(QStringLiteral("DATUM_alt_Jet.MDB")), false);
+        EXPECT_EQ(v.zeilen, 6);
+        // The dates the programs cannot print are not taken as 31.12.1899: they are empty
+        // and the report names each cell.
+        ASSERT_FALSE(v.unlesbare_daten.isEmpty());
+        for (const QString& zelle : v.unlesbare_daten)
+            EXPECT_TRUE(db.uebernahmebericht().contains(zelle)) << zelle.toStdString() << "\n" << db.uebernahmebericht().toStdString();
+    }
+}
+
+// A copy of the Jet 3 sample with half the data pages of its table Orders zeroed.
+QByteArray jet_mit_kaputter_tabelle() {
+    QFile f(QStringLiteral(ZELVO_TESTDATEN "/jet/nwind.mdb"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QByteArray d = f.readAll();
+    constexpr int SEITE = 2048;  // Jet 3
+    constexpr quint32 ORDERS = 449;  // the page of the table's definition (MSysObjects.Id)
+    std::vector<qsizetype> seiten;
+    for (qsizetype s = 0; s + SEITE <= d.size(); s += SEITE) {
+        quint32 tdef = 0;
+        std::memcpy(&tdef, d.constData() + s + 4, 4);
+        if (d[s] == 1 && tdef == ORDERS) seiten.push_back(s);
+    }
+    for (size_t i = seiten.size() / 2; i < seiten.size(); ++i) d.replace(seiten[i], SEITE, QByteArray(SEITE, '\0'));
+    return d;
+}
+
+TEST_P(Datenbankdateien, JetDateiMitKaputterTabelleWirdGanzAbgewiesen) {
+    if (programm_finden(QStringLiteral("mdb-export")).isEmpty()) GTEST_SKIP() << "mdbtools ist nicht installiert";
+    const QByteArray kaputt = jet_mit_kaputter_tabelle();
+    ASSERT_FALSE(kaputt.isEmpty());
+    const QString pfad = db_pfad(QStringLiteral("KAPUTT.MDB"));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(kaputt);
+    f.close();
+    try {
+        Datenbank::oeffnen(pfad);
+        ADD_FAILURE() << "a short table was taken over";
+    } catch (const Datenbankfehler& e) {
+        EXPECT_EQ(e.nummer, DB_UNBEKANNTES_FORMAT);
+        EXPECT_TRUE(e.text.contains(QStringLiteral("Orders"))) << e.text.toStdString();
+        EXPECT_TRUE(e.text.contains(QStringLiteral("unverändert"))) << e.text.toStdString();
+    }
+    EXPECT_EQ(datei_lesen(pfad), kaputt);
+    EXPECT_EQ(QDir(datenordner()).entryList(QDir::Files), QStringList{QStringLiteral("KAPUTT.MDB")});
+}
+
+// A row another connection holds for its change: 3260 after the waiting time, on both engines.
+TEST_P(Datenbankdateien, GesperrteZeileBringt3260) {
+    const QString pfad = db_pfad(QStringLiteral("SPERRE.MDB"));
+    Datenbank a = Datenbank::anlegen(pfad, {zweite_tabelle()});
+    Recordset ra = a.recordset(QStringLiteral("ZWEITE"));
+    ra.neu();
+    ra.setzen(QStringLiteral("name"), QStringLiteral("eins"));
+    ra.speichern();
+    ra.erster();
+    datenbank_wartezeit_setzen(300);
+    Datenbank b = Datenbank::oeffnen(pfad);
+    datenbank_wartezeit_setzen(10000);
+    Recordset rb = b.recordset(QStringLiteral("ZWEITE"));
+    a.transaktion([&] {
+        ra.bearbeiten();
+        ra.setzen(QStringLiteral("name"), QStringLiteral("von a"));
+        ra.speichern();
+        rb.bearbeiten();
+        rb.setzen(QStringLiteral("name"), QStringLiteral("von b"));
+        try {
+            rb.speichern();
+            ADD_FAILURE() << "a held row was changed";
+        } catch (const Datenbankfehler& f) {
+            EXPECT_EQ(f.nummer, DB_GESPERRT) << f.text.toStdString();
+            EXPECT_TRUE(f.text.contains(QStringLiteral("gesperrt"))) << f.text.toStdString();
+        }
+        rb.abbrechen();
+    });
+    rb.neu_abfragen();
+    EXPECT_EQ(rb.text(QStringLiteral("name")), QStringLiteral("von a"));
+}
+
+// Bank data: the database and its side files are their owner's alone from their first
+// byte, whatever the umask; an older file readable by all is made so when opened.
+TEST_P(Datenbankdateien, VertraulicheDatenbankNurFuerDenEigentuemer) {
+    if (auf_server()) GTEST_SKIP() << "betrifft nur Datenbankdateien";
+    const mode_t vorher = ::umask(022);
+    const QString pfad = db_pfad(QStringLiteral("BANK.MDB"));
+    int angekuendigt = 0;
+    {
+        Datenbank db = Datenbank::oeffnen_oder_anlegen({pfad, {zweite_tabelle()}, true, [&] { ++angekuendigt; }});
+        EXPECT_TRUE(db.angelegt());
+        Recordset r = db.recordset(QStringLiteral("ZWEITE"));
+        r.neu();
+        r.setzen(QStringLiteral("name"), QStringLiteral("Konto 123"));
+        r.speichern();
+        for (const QString& p : {pfad, pfad + QStringLiteral("-wal"), pfad + QStringLiteral("-shm")}) {
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(p).constData(), &st), 0) << p.toStdString();
+            EXPECT_EQ(st.st_mode & 0777, 0600u) << p.toStdString();
+        }
+    }
+    EXPECT_EQ(angekuendigt, 1);
+    ::chmod(QFile::encodeName(pfad).constData(), 0644);
+    {
+        Datenbank db = Datenbank::oeffnen_oder_anlegen({pfad, {zweite_tabelle()}, true, [&] { ++angekuendigt; }});
+        EXPECT_FALSE(db.angelegt());
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(pfad).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+    }
+    EXPECT_EQ(angekuendigt, 1);
+    ::umask(vorher);
+}
+
+}  // namespace
+
+// On media of their own (a small and a read-only file system in a mount namespace of
+// this process): prints the error number of a full disk, then whether a database on a
+// read-only medium opens for reading, its row, and the number of a change there.
+KINDAUFGABE(datenbank_datentraeger) {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 77;
+    const QString voll = argumente[0] + QStringLiteral("/voll"), lesen = argumente[0] + QStringLiteral("/lesen");
+    QDir().mkpath(voll);
+    QDir().mkpath(lesen);
+    if (::mount("tmpfs", QFile::encodeName(voll).constData(), "tmpfs", 0, "size=256k") != 0) return 77;
+    if (::mount("tmpfs", QFile::encodeName(lesen).constData(), "tmpfs", 0, "size=4m") != 0) return 77;
+    datenbankserver_vorgeben(Datenbankserver{});
+    QStringList aus;
+    const Tabellendefinition t{QStringLiteral("T"), {zaehlerfeld(QStringLiteral("nr")), feld(QStringLiteral("m"), Feldtyp::Memo)}, {}};
+    try {
+        Datenbank db = Datenbank::anlegen(voll + QStringLiteral("/VOLL.MDB"), {t});
+        Recordset r = db.recordset(QStringLiteral("T"));
+        for (int i = 0; i < 1000; ++i) {
+            r.neu();
+            r.setzen(QStringLiteral("m"), QString(4000, QLatin1Char('a' + i % 26)));
+            r.speichern();
+        }
+        aus << QStringLiteral("kein-fehler");
+    } catch (const Datenbankfehler& f) {
+        aus << QString::number(f.nummer);
+        if (!f.text.contains(QStringLiteral("Speicherplatz"))) aus << QStringLiteral("text:") + f.text;
+    }
+    const QString pfad = lesen + QStringLiteral("/LESEN.MDB");
+    {
+        Datenbank db = Datenbank::anlegen(pfad, {t});
+        Recordset r = db.recordset(QStringLiteral("T"));
+        r.neu();
+        r.setzen(QStringLiteral("m"), QStringLiteral("gelesen"));
+        r.speichern();
+    }
+    if (::mount(nullptr, QFile::encodeName(lesen).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) return 77;
+    try {
+        Datenbank db = Datenbank::oeffnen_oder_anlegen({pfad, {t}, false, {}});
+        aus << (db.nur_lesen() ? QStringLiteral("nur-lesen") : QStringLiteral("schreibbar"));
+        Recordset r = db.recordset(QStringLiteral("T"));
+        aus << r.text(QStringLiteral("m"));
+        try {
+            r.neu();
+            r.setzen(QStringLiteral("m"), QStringLiteral("x"));
+            r.speichern();
+            aus << QStringLiteral("gespeichert");
+        } catch (const Datenbankfehler& f) {
+            aus << QString::number(f.nummer);
+        }
+    } catch (const Datenbankfehler& f) {
+        aus << QStringLiteral("oeffnen:%1").arg(f.nummer) << f.text;
+    }
+    printf("%s\n", qPrintable(aus.join(QLatin1Char(' '))));
+    return 0;
+}
+
+namespace {
+
+TEST_P(Datenbankdateien, VollerUndSchreibgeschuetzterDatentraeger) {
+    if (auf_server()) GTEST_SKIP() << "betrifft nur Datenbankdateien";
+    QProcess p;
+    p.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("datenbank_datentraeger"), datenordner()});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    if (p.exitCode() == 77) GTEST_SKIP() << "kein eigener Datenträger: Dateisysteme einhängen darf nur root";
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
+              QStringLiteral("3026 nur-lesen gelesen 3027"));
 }
 
 DATENBANK_MASCHINEN(Datenbankdateien);
