@@ -7,5 +7,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     programm_einrichten(QStringLiteral("SRVTS NT -Alpha-"), QStringLiteral("5.06-04.038"));
-    return kundendienstprogramm_ausfuehren(app, app.arguments().mid(1));
+    const QStringList argumente = app.arguments();
+    kundendienstprogramm_starten(argumente.size() > 1 ? argumente.at(1) : QString());
+    return app.exec();
 }

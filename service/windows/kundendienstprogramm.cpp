@@ -1,6 +1,7 @@
 #include "service/windows/kundendienstprogramm.h"
 
 #include "addresses/adressdateien_alt.h"
+#include "addresses/adressdatenbank.h"
 #include "addresses/windows/Form131.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/einstellungsgruppen.h"
@@ -11,7 +12,7 @@
 #include "foundation/mandantenliste.h"
 #include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
-#include "foundation/windows/Form87.h"
+#include "foundation/windows/begleitrahmen.h"
 #include "foundation/windows/begleitmodul.h"
 #include "foundation/windows/kleindialoge.h"
 #include "foundation/zugriffscodes.h"
@@ -58,22 +59,16 @@ void kundendienstfenster_schliessen() {
 void kundendienstfenster_einrichten() {
     Kundendienstfenster.objektfenster_zeigen = [](bool modal) { objektfenster_zeigen(modal); };
     Kundendienstfenster.fenster_schliessen = [] { kundendienstfenster_schliessen(); };
+    // A change of client: the old client's windows, address data and database go first, so
+    // nothing is stored into the wrong client's database.
+    Begleitrahmen.fenster_entladen = [] {
+        adressdaten_entladen();
+        kundendienstdatenbank_schliessen();
+    };
 }
 
 Hostmodul kundendienst_hostmodul() {
     Hostmodul h = begleitmodul_hostmodul(Begleitprogramm::Kundendienst);
-    h.hauptfenster_aktualisieren = [] {
-        if (MDIForm1* f = kundendiensthauptfenster()) f->aktualisieren();
-    };
-    // The client window of the bookkeeping program stands in for the companion programs' own.
-    h.mandant_auswaehlen = [](int16_t) {
-        NeuanlageAngefordert = 0;
-        {
-            Form87 f(kundendiensthauptfenster());
-            f.exec();
-        }
-        if (NeuanlageAngefordert == -1) mandantenordner_anlegen();
-    };
     h.programm_dateien_laden = [](int16_t meldung) {
         adressdatei_alt_lesen(Adressen_Pfad, Dateinamen.Adressen, meldung);
     };
@@ -92,53 +87,20 @@ Hostmodul kundendienst_hostmodul() {
         meldung_zeigen(QStringLiteral("Leider in diesem Modul nicht verfügbar !"), MB_INFORMATION,
                        QStringLiteral("Sorry"));
     };
+    h.datenfenster_entladen = [] { kundendienstdatenbank_schliessen(); };
     return h;
 }
 
-void kundendienst_mandant_wechseln() {
-    // The windows and the database of the old client go before the client changes.
-    kundendienstdatenbank_schliessen();
-    hostmodul().mandant_auswaehlen(0);
-    warten_beginnen();
-    einstellungen_laden(0);
-    warten_beenden();
-    hostmodul().hauptfenster_aktualisieren();
-}
-
-int kundendienstprogramm_ausfuehren(QApplication& app, const QStringList& argumente) {
+void kundendienstprogramm_starten(const QString& kontextzeile) {
     Hostmodul hooks = kundendienst_hostmodul();
     adressbuch_einrichten(hooks);
     hostmodul_einrichten(hooks);
     kundendienstfenster_einrichten();
-
-    programmpfad_ermitteln();
-    dateinamen_vorbelegen();
-    oberflaeche_lesen();
-    const QString kontextzeile = argumente.join(QLatin1Char(' ')).trimmed();
-    if (!kontextzeile.isEmpty()) {
-        QString zeile = kontextzeile;
-        mandantenkontext_setzen(zeile, 0);
-    }
-    // Dialogs are always centred in this program.
+    Begleitrahmen.vorbelegen = [] { Dateinamen.Kundendienst = QStringLiteral("KUNDENDI"); };
+    Begleitrahmen.hauptfenster_anlegen = []() -> Begleithauptfenster* { return new MDIForm1; };
+    Begleitrahmen.neuer_mandant_frage = QStringLiteral("Wollen Sie wirklich einen neuen Mandanten beginnen ?");
+    Begleitrahmen.neuer_mandant_titel = QStringLiteral("Neuer Mandant");
+    begleitprogramm_starten(kontextzeile);
+    // Dialogs are always centred in this program, whatever the interface settings say.
     BS_Mitte = -1;
-    dateinamen_vorbelegen();
-    einstellungen_laden(0);
-    monatsnamen_vorbelegen();
-    jahresliste_fuellen();
-    dateifilter_vorbelegen();
-    zugriffsrechte_vorbelegen();
-    mandantenliste_lesen();
-
-    auto* fenster = new MDIForm1;
-    fenster->setAttribute(Qt::WA_DeleteOnClose);
-    fenster->show();
-    bool gesetzt = false;
-    if (!kontextzeile.isEmpty()) {
-        QString zeile = kontextzeile;
-        gesetzt = mandantenkontext_setzen(zeile, -1);
-    }
-    if (!gesetzt) hostmodul().mandant_auswaehlen(0);
-    einstellungen_laden(0);
-    hostmodul().hauptfenster_aktualisieren();
-    return app.exec();
 }

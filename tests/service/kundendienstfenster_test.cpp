@@ -4,6 +4,7 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
+#include "foundation/windows/begleitrahmen.h"
 #include "foundation/einstellungsspeicher.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -166,7 +167,7 @@ TEST_P(KundendienstfensterTest, MandantenwechselSchliesstDieDatenbankUndFensterD
     Hostmodul h = kundendienst_hostmodul();
     h.mandant_auswaehlen = [&](int16_t) { Mandantenkontext.Mandantenordner = neu; };
     hostmodul_einrichten(h);
-    kundendienst_mandant_wechseln();
+    neuer_mandant_beginnen(0);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(arbeit.isNull());
     EXPECT_FALSE(Kundendienstdatenbank.offen());
@@ -219,7 +220,7 @@ TEST_P(KundendienstfensterTest, StrasseDurchDieFensterDesProgramms) {
     EXPECT_FALSE(haupt->knopf(QStringLiteral("Drucken"))->isEnabled());
 
     // Plant types.
-    haupt->eintrag(QStringLiteral("stamm_anlagen"))->trigger();
+    haupt->menuepunkt(QStringLiteral("stamm_anlagen"))->trigger();
     auto* typen = qobject_cast<Form132*>(QApplication::activeModalWidget());
     if (!typen)
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -246,7 +247,7 @@ TEST_P(KundendienstfensterTest, StrasseDurchDieFensterDesProgramms) {
         klicken(*f, "befehl2");
         klicken(*f, "Befehl1");
     });
-    haupt->eintrag(QStringLiteral("d_neu"))->trigger();
+    haupt->menuepunkt(QStringLiteral("d_neu"))->trigger();
     EXPECT_TRUE(gesehen);
     ASSERT_EQ(zeilen(QStringLiteral("KD")), 1);
     {
@@ -257,7 +258,7 @@ TEST_P(KundendienstfensterTest, StrasseDurchDieFensterDesProgramms) {
     }
 
     // Its first piece of work.
-    haupt->eintrag(QStringLiteral("eingabe_wartungstermine"))->trigger();
+    haupt->menuepunkt(QStringLiteral("eingabe_wartungstermine"))->trigger();
     Form133* arbeit = wartungsfenster_zeigen();
     eintrag_klicken(arbeit->List1, 0);
     arbeit->Text1_4->setPlainText(QStringLiteral("Brenner gereinigt"));
@@ -270,7 +271,7 @@ TEST_P(KundendienstfensterTest, StrasseDurchDieFensterDesProgramms) {
     klicken(*arbeit, "Befehl1");
 
     // The report lists it; closing asks, keeps running on No, ends on Yes.
-    haupt->eintrag(QStringLiteral("eingabe_wartungsberichte"))->trigger();
+    haupt->menuepunkt(QStringLiteral("eingabe_wartungsberichte"))->trigger();
     bool beendet = false;
     MDIForm1::Programmende = [&] { beendet = true; };
     meldungen_.leeren();

@@ -6,6 +6,7 @@
 #include "foundation/startschritte.h"
 #include "platform/laufzeit.h"
 #include "service/kundendienstdaten.h"
+#include "foundation/windows/begleitrahmen.h"
 #include "service/windows/kundendienstprogramm.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ void KundendienstTest::TearDown() {
     kundendienstdatenbank_schliessen();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Kundendienstfenster = {};
+    Begleitrahmen = {};
     Adressdatenbank.schliessen();
     DatenbankTest::TearDown();
 }
