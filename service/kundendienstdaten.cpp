@@ -1,0 +1,312 @@
+#include "service/kundendienstdaten.h"
+
+#include "foundation/einstellungswerte.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/startschritte.h"
+#include "platform/codepage.h"
+#include "platform/dateien.h"
+#include "platform/meldung.h"
+
+#include "platform/laufzeit.h"
+
+#include <QDir>
+#include <cmath>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The two indexes every table of the database has: neither primary nor unique.
+std::vector<Indexdefinition> zwei_indexe(const QString& nummer, const QString& kurztext) {
+    return {{QStringLiteral("nummer"), {nummer}, false}, {QStringLiteral("INDEX 1"), {kurztext}, false}};
+}
+
+Felddefinition text(const char* name, int groesse) { return textfeld(QString::fromUtf8(name), groesse); }
+Felddefinition zahl(const char* name, Feldtyp typ) { return feld(QString::fromUtf8(name), typ); }
+
+// The width the engine gives a text field created without a size.
+constexpr int TEXT_OHNE_GROESSE = 50;
+
+const QString ZEILENUMBRUCH = QStringLiteral("\r\n");
+
+void problem_melden(const QString& satz, int nummer, const QString& fehlertext) {
+    meldung_zeigen(satz + ZEILENUMBRUCH + QStringLiteral("Fehlernr : ") + QString::number(nummer) + QLatin1Char(' ') +
+                       fehlertext,
+                   MB_KRITISCH, QStringLiteral("Problem"));
+}
+
+}  // namespace
+
+Tabellendefinition kd_tabelle() {
+    Tabellendefinition t{QStringLiteral("KD"), {}, {}};
+    t.felder = {zaehlerfeld(QStringLiteral("nr")), text("nummer", 40), text("kurztext", 40),
+                text("Objekt_Adresse", 40), text("Rechnungs_Adresse", 40)};
+    for (int i = 1; i <= 5; ++i) t.felder.push_back(textfeld(QStringLiteral("Bereich%1").arg(i), 40));
+    for (int i = 1; i <= 5; ++i) t.felder.push_back(feld(QStringLiteral("KD%1_Option").arg(i), Feldtyp::Integer));
+    for (int i = 1; i <= 5; ++i) t.felder.push_back(textfeld(QStringLiteral("Betrag%1").arg(i), 15));
+    t.felder.push_back(zahl("Bemerkung", Feldtyp::Memo));
+    t.felder.push_back(zahl("datum", Feldtyp::Double));
+    t.felder.push_back(zahl("Wartungs_Intervall", Feldtyp::Integer));
+    t.indexe = zwei_indexe(QStringLiteral("nummer"), QStringLiteral("kurztext"));
+    return t;
+}
+
+Tabellendefinition wartung_anlagen_tabelle() {
+    Tabellendefinition t{QStringLiteral("WARTUNG_ANLAGEN"), {}, {}};
+    t.felder = {zaehlerfeld(QStringLiteral("nr")),
+                text("nummer", 40),
+                text("kurztext", 40),
+                text("material", 15),
+                text("lager", 15),
+                text("fremd", 15),
+                text("maschinen", 15),
+                text("lohn", 15),
+                zahl("anzahl", Feldtyp::Double),
+                zahl("Datum", Feldtyp::Double),
+                text("arbeiten", 120),
+                text("Techniker", 40),
+                zahl("Index0", Feldtyp::Integer),
+                zahl("nächster_Termin", Feldtyp::Double),
+                text("Objekt_Adresse", TEXT_OHNE_GROESSE),
+                zahl("Wartungs_Zeit", Feldtyp::Double),
+                text("Rechnungs_Adresse", 40),
+                text("Materialtext", 40)};
+    for (int i = 1; i <= 4; ++i) t.felder.push_back(textfeld(QStringLiteral("ersatz%1").arg(i), 40));
+    t.felder.push_back(zahl("Index1", Feldtyp::Integer));
+    t.felder.push_back(zahl("Index2", Feldtyp::Integer));
+    t.indexe = zwei_indexe(QStringLiteral("nummer"), QStringLiteral("kurztext"));
+    return t;
+}
+
+Tabellendefinition wartung_ausgef_tabelle() {
+    Tabellendefinition t{QStringLiteral("WARTUNG_AUSGEF"), {}, {}};
+    t.felder = {zaehlerfeld(QStringLiteral("nr")),
+                text("nummer", 10),
+                text("kurztext", 40),
+                text("material", 15),
+                text("lager", 15),
+                text("fremd", 15),
+                text("maschinen", 15),
+                text("lohn", 15),
+                zahl("anzahl", Feldtyp::Double),
+                zahl("datum", Feldtyp::Double),
+                text("arbeiten", 40),
+                text("Techniker", 40),
+                text("Objekt_Adresse", TEXT_OHNE_GROESSE),
+                zahl("Wartungs_Zeit", Feldtyp::Double),
+                text("Rechnungs_Adresse", 40)};
+    for (int i = 1; i <= 4; ++i) t.felder.push_back(textfeld(QStringLiteral("ersatz%1").arg(i), 40));
+    t.felder.push_back(zahl("Index1", Feldtyp::Integer));
+    t.felder.push_back(zahl("Index2", Feldtyp::Integer));
+    t.indexe = zwei_indexe(QStringLiteral("nummer"), QStringLiteral("kurztext"));
+    return t;
+}
+
+Tabellendefinition stoerungs_meldung_tabelle() {
+    Tabellendefinition t{QStringLiteral("STÖRUNGS_MELDUNG"), {}, {}};
+    t.felder = {zaehlerfeld(QStringLiteral("nr")),
+                text("Nummer", 10),
+                text("Kurztext", 40),
+                text("Anrede", 15),
+                text("Name", 40),
+                text("Vorname", 40),
+                text("Straße", 40),
+                text("PLZ", 8),
+                text("Ort", 40),
+                text("Anrufer", 25),
+                text("Telefon", 15),
+                text("Telefax", 15),
+                zahl("Melde_Datum", Feldtyp::Double),
+                zahl("Melde_Uhrzeit", Feldtyp::Double),
+                text("Meldetext", 120),
+                text("Techniker", 15),
+                text("Info_Text1", 5),
+                text("Info_Text2", 5),
+                zahl("Beseitungs_Datum", Feldtyp::Double),
+                text("Objekt_Adresse", 40),
+                text("Rechnungs_Adresse", 40),
+                zahl("Wartungs_Kunde", Feldtyp::Integer),
+                text("ersatz1", 40),
+                text("ersatz2", 40),
+                zahl("Index1", Feldtyp::Integer),
+                zahl("Index2", Feldtyp::Integer)};
+    t.indexe = zwei_indexe(QStringLiteral("Nummer"), QStringLiteral("Kurztext"));
+    return t;
+}
+
+std::vector<Tabellendefinition> kundendienst_tabellen() {
+    return {kd_tabelle(), wartung_anlagen_tabelle(), wartung_ausgef_tabelle(), stoerungs_meldung_tabelle()};
+}
+
+QString kundendienstdatei_pfad() {
+    if (Kundendienst_Pfad.isEmpty()) Kundendienst_Pfad = QDir::currentPath();
+    if (!Kundendienst_Pfad.endsWith(QLatin1Char('/')) && !Kundendienst_Pfad.endsWith(QLatin1Char('\\')))
+        Kundendienst_Pfad += QLatin1Char('/');
+    QString basis = Dateinamen.Kundendienst;
+    if (basis.isEmpty()) basis = QStringLiteral("KundenDi");
+    const QString pfad = pfad_nativ(Kundendienst_Pfad + basis + QStringLiteral(".MDB"));
+    const QString gefunden = datei_finden(pfad);
+    return gefunden.isEmpty() ? pfad : gefunden;
+}
+
+bool kundendienstdatenbank_bereitstellen() {
+    const QString pfad = kundendienstdatei_pfad();
+    if (Kundendienstdatenbank_offen == -1 && Kundendienstdatenbank.offen() && Kundendienstdatenbank_Datei == pfad)
+        return true;
+    Kundendienstdatenbank.schliessen();
+    Kundendienstdatenbank_offen = 0;
+    Kundendienstdatenbank_Datei = pfad;
+    bool vorhanden = false;
+    try {
+        vorhanden = Datenbank::vorhanden(pfad);
+        if (vorhanden) Kundendienstdatenbank = Datenbank::oeffnen(pfad);
+    } catch (const Laufzeitfehler& f) {
+        problem_melden(QStringLiteral("Datenbank konnte nicht geöffnet werden!"), f.nummer, f.text);
+        return false;
+    }
+    if (!vorhanden) {
+        meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"), MB_INFORMATION,
+                       QStringLiteral("Information"));
+        try {
+            Kundendienstdatenbank = Datenbank::anlegen(pfad, kundendienst_tabellen());
+        } catch (const Laufzeitfehler& f) {
+            problem_melden(QStringLiteral("Datenbank konnte nicht angelegt werden!"), f.nummer, f.text);
+            return false;
+        }
+    }
+    Kundendienstdatenbank_offen = -1;
+    return true;
+}
+
+bool kundendienstdatenbank_oeffnen(int16_t modus) {
+    if (!kundendienstdatenbank_bereitstellen()) return false;
+    if ((modus == 1 || modus == 0) && Kundendienstfenster.objektfenster_zeigen)
+        Kundendienstfenster.objektfenster_zeigen(modus == 1);
+    return true;
+}
+
+void kundendienstdatenbank_schliessen() {
+    if (Kundendienstfenster.fenster_schliessen) Kundendienstfenster.fenster_schliessen();
+    Kundendienstdatenbank.schliessen();
+    Kundendienstdatenbank_Datei.clear();
+    Kundendienstdatenbank_offen = 0;
+}
+
+double datum_seriell(const QDate& datum) { return static_cast<double>(tagnummer(datum)); }
+
+double uhrzeit_seriell(const QTime& zeit) { return zeit.msecsSinceStartOfDay() / 86400000.0; }
+
+double zeitpunkt_seriell(const QDateTime& zeitpunkt) {
+    return datum_seriell(zeitpunkt.date()) + uhrzeit_seriell(QTime(zeitpunkt.time().hour(), zeitpunkt.time().minute(),
+                                                                   zeitpunkt.time().second()));
+}
+
+QDate datum_aus_seriell(double wert) { return datum_aus_tagzahl(wert); }
+
+QTime uhrzeit_aus_seriell(double wert) {
+    if (!std::isfinite(wert)) return {};
+    const double anteil = wert - std::floor(wert);
+    const int sekunden = static_cast<int>(std::lround(anteil * 86400.0)) % 86400;
+    return QTime(0, 0).addSecs(sekunden);
+}
+
+// --- objects and their work ----------------------------------------------------------------
+
+int64_t objektarbeiten_zaehlen(const QString& nummer, int64_t objekt_nr) {
+    Abfrage andere{QStringLiteral("KD"),
+                   {{QStringLiteral("nummer"), Vergleich::Gleich, nummer},
+                    {QStringLiteral("nr"), Vergleich::Ungleich, QVariant::fromValue<qlonglong>(objekt_nr)}},
+                   {}};
+    if (Kundendienstdatenbank.anzahl(andere) > 0) return 0;
+    return Kundendienstdatenbank.anzahl(
+        Abfrage{QStringLiteral("WARTUNG_ANLAGEN"), {{QStringLiteral("nummer"), Vergleich::Gleich, nummer}}, {}});
+}
+
+void objekt_loeschen(int64_t objekt_nr) {
+    Kundendienstdatenbank.transaktion([&] {
+        Recordset objekt = Kundendienstdatenbank.recordset(Abfrage{
+            QStringLiteral("KD"), {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(objekt_nr)}}, {}});
+        if (objekt.eof()) return;
+        const QString nummer = objekt.text(QStringLiteral("nummer"));
+        if (objektarbeiten_zaehlen(nummer, objekt_nr) > 0) {
+            Recordset arbeiten = Kundendienstdatenbank.recordset(
+                Abfrage{QStringLiteral("WARTUNG_ANLAGEN"), {{QStringLiteral("nummer"), Vergleich::Gleich, nummer}}, {}});
+            for (arbeiten.erster(); !arbeiten.eof(); arbeiten.naechster()) arbeiten.loeschen();
+        }
+        objekt.loeschen();
+    });
+}
+
+// --- plant types ---------------------------------------------------------------------------
+
+QString anlagentypen_datei() {
+    return pfad_nativ(Mandantenkontext.Mandantenordner + QStringLiteral("ANLAGTYP.KDA"));
+}
+
+namespace {
+
+// The first field of a line as the old Input statement reads it: up to a comma or the
+// line end, enclosing blanks dropped; a field in quotes runs to the closing quote.
+QString erstes_feld(const QString& zeile) {
+    const QString t = zeile.trimmed();
+    if (t.startsWith(QLatin1Char('"'))) {
+        const qsizetype ende = t.indexOf(QLatin1Char('"'), 1);
+        return ende < 0 ? t.mid(1) : t.mid(1, ende - 1);
+    }
+    const qsizetype komma = t.indexOf(QLatin1Char(','));
+    return (komma < 0 ? t : t.left(komma)).trimmed();
+}
+
+}  // namespace
+
+void anlagentypen_lesen() {
+    const QString pfad = datei_finden(anlagentypen_datei());
+    QFile datei(pfad);
+    if (pfad.isEmpty() || !QFileInfo(pfad).isFile() || !datei.open(QIODevice::ReadOnly)) return;
+    // Lines end in CR LF; a lone LF is taken as well.
+    QList<QByteArray> roh = datei.readAll().split('\n');
+    QStringList zeilen;
+    for (QByteArray& z : roh) {
+        if (z.endsWith('\r')) z.chop(1);
+        zeilen << ansi_nach_text(z);
+    }
+    if (!roh.isEmpty() && roh.last().isEmpty()) zeilen.removeLast();
+    if (zeilen.isEmpty() || erstes_feld(zeilen[0]) < ANLAGENTYPEN_KENNUNG || zeilen.size() < 2) return;
+    bool zahl_ok = false;
+    const int letzter = erstes_feld(zeilen[1]).toInt(&zahl_ok);
+    if (!zahl_ok || letzter < 0) return;
+    const int bis = std::min(letzter, 4);
+    for (int i = 0; i <= bis; ++i) {
+        const int zeile = 2 + 2 * i;
+        if (zeile < zeilen.size()) Anlagentypen[i].name = zeilen[zeile];
+        if (zeile + 1 < zeilen.size()) Anlagentypen[i].option = zeilen[zeile + 1];
+    }
+    if (letzter > 4)
+        meldung_zeigen(QStringLiteral("Die Datei %1 nennt %2 Anlagen-Typen; gelesen werden die ersten fünf.")
+                           .arg(QDir::toNativeSeparators(pfad))
+                           .arg(letzter + 1),
+                       MB_INFORMATION, QStringLiteral("Anlagen-Typen"));
+}
+
+QByteArray anlagentypen_inhalt() {
+    QByteArray inhalt;
+    auto zeile = [&](const QString& t) { inhalt += text_nach_ansi(t) + "\r\n"; };
+    zeile(ANLAGENTYPEN_KENNUNG);
+    zeile(QStringLiteral(" 4 "));
+    for (const AnlagentypSatz& s : Anlagentypen) {
+        zeile(s.name);
+        zeile(s.option);
+    }
+    return inhalt;
+}
+
+bool anlagentypen_schreiben() {
+    const QString vorhanden = datei_finden(anlagentypen_datei());
+    const QString pfad = vorhanden.isEmpty() ? anlagentypen_datei() : vorhanden;
+    QString fehler;
+    if (datei_atomar_schreiben(pfad, anlagentypen_inhalt(), &fehler)) return true;
+    meldung_zeigen(QStringLiteral("Die Anlagen-Typen konnten nicht gespeichert werden:") + ZEILENUMBRUCH + fehler +
+                       ZEILENUMBRUCH + QStringLiteral("Die bisherige Datei bleibt unverändert."),
+                   MB_KRITISCH, QStringLiteral("Problem"));
+    return false;
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The customer-service database KundenDi.MDB of a client with its tables KD (service
+// objects), WARTUNG_ANLAGEN (maintenance work), WARTUNG_AUSGEF (maintenance carried out)
+// and STÖRUNGS_MELDUNG (fault reports), the one handle all windows of the program use,
+// and the plant types of ANLAGTYP.KDA.
+#include "platform/datenbank.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The four tables as a new database gets them, each with the indexes "nummer" and "INDEX 1".
+Tabellendefinition kd_tabelle();
+Tabellendefinition wartung_anlagen_tabelle();
+Tabellendefinition wartung_ausgef_tabelle();
+Tabellendefinition stoerungs_meldung_tabelle();
+std::vector<Tabellendefinition> kundendienst_tabellen();
+
+// The open database, its file, and the open flag (-1 once opened, 0 otherwise).
+inline Datenbank Kundendienstdatenbank;
+inline QString Kundendienstdatenbank_Datei;
+inline int16_t Kundendienstdatenbank_offen = 0;
+
+// The file of the current client: Kundendienst_Pfad (the current folder when empty; the
+// setting keeps its separator at the end from then on) and the customer-service base
+// name of the data file names ("KundenDi" when empty), with ".MDB"; an existing file is
+// found without regard to the case of its name.
+QString kundendienstdatei_pfad();
+
+// The one place that opens the database: an existing file is opened, a missing one is
+// announced and created with its four empty tables. False, after the message, when it
+// could not be opened or created; the flag then stays 0 and the next call tries again.
+bool kundendienstdatenbank_bereitstellen();
+
+// What the menus and windows call: bereitstellen, then modus 1 shows the object window
+// Form93 modally, 0 modeless, any other value nothing. False when the database is not
+// available; then no window is shown.
+bool kundendienstdatenbank_oeffnen(int16_t modus);
+
+// A client change: the windows that hold rows of the database are closed, the database is
+// closed and the open flag cleared, so the next opening reads the new client's folder.
+void kundendienstdatenbank_schliessen();
+
+// Ports of the program's windows: the object window (modal or not) and the closing of
+// every window that holds rows of the database.
+struct Kundendienstfensterports {
+    std::function<void(bool modal)> objektfenster_zeigen;
+    std::function<void()> fenster_schliessen;
+};
+inline Kundendienstfensterports Kundendienstfenster;
+
+// Dates and times as the tables hold them: days since 30.12.1899, the time of day as the
+// fraction of a day.
+double zeitpunkt_seriell(const QDateTime& zeitpunkt);
+double datum_seriell(const QDate& datum);
+double uhrzeit_seriell(const QTime& zeit);
+QDate datum_aus_seriell(double wert);
+QTime uhrzeit_aus_seriell(double wert);
+
+// --- objects and their work ----------------------------------------------------------------
+
+// The pieces of work that belong to the object number and go with the object: none while
+// another object carries the same number (they are that object's work as well).
+int64_t objektarbeiten_zaehlen(const QString& nummer, int64_t objekt_nr);
+// Deletes the object row and its pieces of work (as counted above) in one transaction:
+// all of it or nothing.
+void objekt_loeschen(int64_t objekt_nr);
+
+// --- plant types ---------------------------------------------------------------------------
+
+struct AnlagentypSatz {
+    QString name;
+    QString option;
+};
+// Plant types 1 to 5 (index 0 to 4); empty until the file is read.
+inline std::array<AnlagentypSatz, 5> Anlagentypen;
+
+inline const QString ANLAGENTYPEN_KENNUNG = QStringLiteral("KD-Anlagen-Typen-01");
+
+// ANLAGTYP.KDA in the client folder.
+QString anlagentypen_datei();
+// Fills the table from the file when it is there and of a known version; otherwise the
+// table keeps its contents. A last index above 4 reads the five entries and says that the
+// rest was left out.
+void anlagentypen_lesen();
+// The file's content for the table: tag, " 4 ", then name and option text of each entry,
+// every line in code page 1252 and ended by CR LF.
+QByteArray anlagentypen_inhalt();
+// Writes the whole table through a temporary file and a rename, so a failed write keeps
+// the old file; false after a message.
+bool anlagentypen_schreiben();

@@ -1,0 +1,21 @@
+#pragma once
+// The plant-type window "Anlagen-Typen": names and option captions of plant types 1 to 4
+// (the fifth is kept as it is).
+#include <QDialog>
+#include <QList>
+
+class QLineEdit;
+
+class Form132 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form132(QWidget* eltern = nullptr);
+    QList<QLineEdit*> Text1;
+    QList<QLineEdit*> Text2;
+
+private:
+    void ok();
+};
+
+// Shows the plant-type window modeless; a hidden one is shown as it was left.
+Form132* anlagentypenfenster_zeigen();

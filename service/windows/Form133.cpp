@@ -1,0 +1,380 @@
+#include "service/windows/Form133.h"
+
+#include "foundation/feldtext.h"
+#include "foundation/formate.h"
+#include "foundation/meldungen.h"
+#include "foundation/windows/dialogbausteine.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+#include "service/kundendienstdaten.h"
+#include "service/windows/kundendienstbausteine.h"
+
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+
+QLabel* etikett(QWidget* eltern, const QString& name) {
+    auto* l = new QLabel(eltern);
+    l->setObjectName(name);
+    return l;
+}
+
+// A time typed as "hh:mm" or "hh:mm:ss"; invalid otherwise.
+QTime uhrzeit_lesen(const QString& text) {
+    const QString t = text.trimmed();
+    for (const char* form : {"H:mm", "H:mm:ss", "H:m", "H"}) {
+        const QTime z = QTime::fromString(t, QString::fromLatin1(form));
+        if (z.isValid()) return z;
+    }
+    return {};
+}
+
+// A cost or quantity as the boxes show it: amount with two decimals in the file form.
+QString kosten_zeigen(const QString& gespeichert, bool null_zeigen) {
+    return betrag_formatieren(zahl_lesen(gespeichert), 1, null_zeigen ? -1 : 0, 0, 2).trimmed();
+}
+
+const char* const KOSTENFELDER[] = {"material", "lager", "fremd", "maschinen", "lohn"};
+
+}  // namespace
+
+Form133::Form133(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("Form133"));
+    setWindowTitle(QStringLiteral("Wartungsarbeiten"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* aufbau = new QVBoxLayout(this);
+    const Werkzeugleiste leiste = werkzeugleiste_anlegen(this, aufbau, "Befehl2", "Befehl3");
+
+    auto* raster = new QGridLayout;
+    aufbau->addLayout(raster);
+    raster->addWidget(new QLabel(QStringLiteral("Wartungs-Nummer  Wartungs-Kurzzeichen"), this), 0, 0);
+    List1 = kundendienstliste(this, QStringLiteral("List1"));
+    raster->addWidget(List1, 1, 0, 4, 1);
+    for (int i = 0; i <= 11; ++i) {
+        auto* f = new QLineEdit(this);
+        f->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+        Text1 << f;
+    }
+    // The description spans several lines; Text1(4) stays as the name of its box.
+    Text1_4 = new QPlainTextEdit(this);
+    Text1_4->setObjectName(QStringLiteral("Text1(4)"));
+    Text1[4]->setObjectName(QStringLiteral("Text1_4_zeile"));
+    Text1[4]->hide();
+    raster->addWidget(Text1[0], 0, 1);
+    raster->addWidget(Text1[1], 0, 2);
+    Label4 = etikett(this, QStringLiteral("Label4"));
+    Label3 = etikett(this, QStringLiteral("Label3"));
+    Label2 = etikett(this, QStringLiteral("Label2"));
+    Label1 = etikett(this, QStringLiteral("Label1"));
+    raster->addWidget(Label4, 1, 1, 1, 2);
+    raster->addWidget(Label3, 2, 1, 1, 2);
+    raster->addWidget(Label2, 3, 1);
+    raster->addWidget(Label1, 3, 2);
+    auto* filter = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        auto* o = new QRadioButton(i == 0 ? QStringLiteral("alle auflisten") : QStringLiteral("nach Projekt"), this);
+        o->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+        Option1 << o;
+        filter->addWidget(o);
+    }
+    Option1[1]->setChecked(true);
+    raster->addLayout(filter, 4, 1, 1, 2);
+    raster->addWidget(new QLabel(QStringLiteral("Wartungs-Nummer  Wartungs-Kurzzeichen  Menge  Artikel-Bezeichnung"),
+                                 this),
+                      5, 0, 1, 3);
+    List2 = kundendienstliste(this, QStringLiteral("List2"));
+    raster->addWidget(List2, 6, 0, 1, 3);
+    auto* eingabe = new QGridLayout;
+    aufbau->addLayout(eingabe);
+    const QList<QPair<QString, QWidget*>> felder = {
+        {QStringLiteral("Datum"), Text1[2]},           {QStringLiteral("Uhrzeit"), Text1[3]},
+        {QStringLiteral("Wartungs- arbeiten"), Text1_4}, {QStringLiteral("Artikel: Menge"), Text1[5]},
+        {QStringLiteral("Artikel-Kurztext"), Text1[6]},  {QStringLiteral("Materialkosten"), Text1[7]},
+        {QStringLiteral("Lagerkosten"), Text1[8]},       {QStringLiteral("Fremdleistungen"), Text1[9]},
+        {QStringLiteral("Maschinenkost."), Text1[10]},   {QStringLiteral("Lohnkosten"), Text1[11]}};
+    for (int i = 0; i < felder.size(); ++i) {
+        eingabe->addWidget(new QLabel(felder[i].first, this), i / 2, (i % 2) * 2);
+        eingabe->addWidget(felder[i].second, i / 2, (i % 2) * 2 + 1);
+    }
+    // Quantities and costs take a typed comma as the decimal point.
+    for (int i : {5, 7, 8, 9, 10, 11}) komma_als_punkt(Text1[i]);
+
+    for (int i = 0; i < Text1.size(); ++i)
+        connect(Text1[i], &QLineEdit::textChanged, this, [this, i] {
+            geaendert_ = -1;
+            if (i <= 1) liste_ = -1;
+        });
+    connect(Text1_4, &QPlainTextEdit::textChanged, this, [this] { geaendert_ = -1; });
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) {
+        if (!objekte_ || !e) return;
+        objekte_->finde_erste({{QStringLiteral("nr"), Vergleich::Gleich, e->data(Qt::UserRole)}});
+        letzter_objektindex_ = List1->row(e);
+        wartung_objekt_anzeigen();
+    });
+    connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) {
+        if (!arbeiten_ || !e) return;
+        arbeiten_->finde_erste({{QStringLiteral("nr"), Vergleich::Gleich, e->data(Qt::UserRole)}});
+        letzter_arbeitsindex_ = List2->row(e);
+        wartung_anzeigen();
+    });
+    for (int i = 0; i < 2; ++i)
+        connect(Option1[i], &QRadioButton::clicked, this, [this, i] {
+            filter_ = static_cast<int16_t>(i);
+            wartungsliste_fuellen();
+        });
+    connect(leiste.ok, &QPushButton::clicked, this, &QDialog::close);
+    connect(leiste.hinzufuegen, &QPushButton::clicked, this, [this] { hinzufuegen(true, -1); });
+    connect(leiste.aendern, &QPushButton::clicked, this, [this] { hinzufuegen(false, 0); });
+    connect(leiste.neu, &QPushButton::clicked, this, [this] {
+        felder_leeren();
+        geaendert_ = 0;
+    });
+    connect(leiste.loeschen, &QPushButton::clicked, this, &Form133::loeschen);
+    struct Hilfe {
+        QPushButton* knopf;
+        const char* status;
+        const char* hilfe;
+    };
+    for (const Hilfe& h : {Hilfe{leiste.ok, "Das Modul wird verlassen ...", "OK"},
+                           Hilfe{leiste.hinzufuegen, "Eine Wartungsarbeit wird hinzugefügt ...", "Hinzufügen"},
+                           Hilfe{leiste.aendern, "Die ausgewählte Arbeit wird geändert ...", "Ändern"},
+                           Hilfe{leiste.loeschen, "Die ausgewählte Arbeit wird gelöscht ...", "Löschen"},
+                           Hilfe{leiste.neu, "Felder für Neueingabe freimachen ...", "Neu"}}) {
+        h.knopf->setStatusTip(QString::fromUtf8(h.status));
+        connect(h.knopf, &QPushButton::pressed, this, [h] {
+            statuszeile_setzen(QString::fromUtf8(h.status), QString::fromUtf8(h.hilfe));
+        });
+    }
+
+    // Load: the objects by number, then the work of the object shown (none until one is picked).
+    if (Kundendienstdatenbank_offen == 0) kundendienstdatenbank_oeffnen(2);
+    if (!Kundendienstdatenbank.offen()) return;
+    try {
+        objekte_ = Kundendienstdatenbank.recordset(Abfrage{QStringLiteral("KD"), {}, {{QStringLiteral("nummer")}}});
+        if (!objekte_->eof()) wartung_objektliste_fuellen();
+        filter_ = 1;
+        arbeiten_ = Kundendienstdatenbank.recordset(
+            Abfrage{QStringLiteral("WARTUNG_ANLAGEN"), {}, {{QStringLiteral("nummer")}}});
+    } catch (const Laufzeitfehler&) {
+        return;
+    }
+    if (arbeiten_->eof()) {
+        neu_ = -1;
+        return;
+    }
+    wartungsliste_fuellen();
+    geaendert_ = 0;
+}
+
+QString Form133::feldtext(int i) const { return i == 4 ? Text1_4->toPlainText() : Text1[i]->text(); }
+
+void Form133::feld_setzen(int i, const QString& text) {
+    if (i == 4)
+        Text1_4->setPlainText(text);
+    else
+        Text1[i]->setText(text);
+}
+
+void Form133::wartung_objektliste_fuellen() {
+    warten_beginnen();
+    List1->clear();
+    for (objekte_->erster(); !objekte_->eof(); objekte_->naechster()) {
+        auto* e = new QListWidgetItem(objekte_->text(QStringLiteral("nummer")).left(20).leftJustified(20) +
+                                      QLatin1Char(' ') + objekte_->text(QStringLiteral("kurztext")));
+        e->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(objekte_->schluessel()));
+        List1->addItem(e);
+    }
+    warten_beenden();
+}
+
+void Form133::wartung_objekt_anzeigen() {
+    if (!objekte_ || objekte_->bof() || objekte_->eof()) return;
+    Text1[0]->setText(feldtext_holen(objekte_->wert(QStringLiteral("nummer"))));
+    Text1[1]->setText(feldtext_holen(objekte_->wert(QStringLiteral("kurztext"))));
+    objektschluessel_ = feldtext_holen(objekte_->wert(QStringLiteral("Objekt_Adresse")));
+    rechnungsschluessel_ = feldtext_holen(objekte_->wert(QStringLiteral("Rechnungs_Adresse")));
+    rechnungsadresse_anzeigen();
+    wartungsliste_fuellen();
+}
+
+void Form133::rechnungsadresse_anzeigen() {
+    warten_beginnen();
+    if (adressschluessel_gesetzt(rechnungsschluessel_)) {
+        Kundendienstadresse a;
+        if (kundendienstadresse_lesen(rechnungsschluessel_, a)) {
+            Label4->setText(a.nachname + QLatin1Char(' ') + a.vorname);
+            Label3->setText(a.strasse);
+            Label2->setText(a.plz);
+            Label1->setText(a.ort);
+        }
+    } else {
+        for (QLabel* l : {Label4, Label3, Label2, Label1}) l->clear();
+    }
+    warten_beenden();
+}
+
+void Form133::wartungsliste_fuellen() {
+    if (!Kundendienstdatenbank.offen()) return;
+    warten_beginnen();
+    const QString nummer = Text1[0]->text();
+    Abfrage abfrage{QStringLiteral("WARTUNG_ANLAGEN"), {}, {{QStringLiteral("nummer")}}};
+    // The work of the object shown: its number compared as the database compares text.
+    if (filter_ == 1) abfrage.bedingungen.push_back({QStringLiteral("nummer"), Vergleich::Gleich, nummer});
+    List2->clear();
+    try {
+        arbeiten_ = Kundendienstdatenbank.recordset(abfrage);
+        for (arbeiten_->erster(); !arbeiten_->eof(); arbeiten_->naechster()) {
+            const QString menge = betrag_formatieren(arbeiten_->zahl(QStringLiteral("anzahl")), 0, -1, 0, 2);
+            auto* e = new QListWidgetItem(arbeiten_->text(QStringLiteral("nummer")).left(16).leftJustified(16) +
+                                          QLatin1Char(' ') +
+                                          arbeiten_->text(QStringLiteral("kurztext")).left(27).leftJustified(27) +
+                                          QLatin1Char(' ') + menge.rightJustified(15) + QLatin1Char(' ') +
+                                          arbeiten_->text(QStringLiteral("Materialtext")));
+            e->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(arbeiten_->schluessel()));
+            List2->addItem(e);
+        }
+    } catch (const Laufzeitfehler&) {
+    }
+    warten_beenden();
+}
+
+void Form133::wartung_anzeigen() {
+    if (!arbeiten_ || arbeiten_->bof() || arbeiten_->eof()) return;
+    Text1[0]->setText(rechts_trimmen(arbeiten_->text(QStringLiteral("nummer"))));
+    Text1[1]->setText(rechts_trimmen(arbeiten_->text(QStringLiteral("kurztext"))));
+    for (int i = 0; i < 5; ++i)
+        Text1[7 + i]->setText(kosten_zeigen(arbeiten_->text(QString::fromLatin1(KOSTENFELDER[i])), false));
+    Text1[5]->setText(betrag_formatieren(arbeiten_->zahl(QStringLiteral("anzahl")), 1, -1, 0, 2).trimmed());
+    const QDate datum = datum_aus_seriell(arbeiten_->zahl(QStringLiteral("Datum")));
+    Text1[2]->setText(datum.isValid() ? datum.toString(QStringLiteral("dd.MM.yy")) : QString());
+    const QTime zeit = uhrzeit_aus_seriell(arbeiten_->zahl(QStringLiteral("Wartungs_Zeit")));
+    Text1[3]->setText(zeit.isValid() ? zeit.toString(QStringLiteral("hh:mm")) : QString());
+    feld_setzen(4, rechts_trimmen(arbeiten_->text(QStringLiteral("arbeiten"))));
+    Text1[6]->setText(rechts_trimmen(arbeiten_->text(QStringLiteral("Materialtext"))));
+}
+
+void Form133::wartung_speichern(int16_t modus) {
+    if (neu_ == 0 && geaendert_ == 0) return;
+    if (Text1[0]->text().isEmpty()) {
+        meldung_zeigen(QStringLiteral("Bitte Kurztext eingeben!"), MB_KRITISCH, QStringLiteral("Problem"));
+        Text1[0]->setFocus();
+        return;
+    }
+    if (!arbeiten_) return;
+    // Blank date and time are the present ones; what is typed must name a date and a time
+    // before anything of the row is begun.
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    if (Text1[2]->text().trimmed().isEmpty()) Text1[2]->setText(jetzt.date().toString(QStringLiteral("dd.MM.yy")));
+    if (Text1[3]->text().trimmed().isEmpty()) Text1[3]->setText(jetzt.time().toString(QStringLiteral("hh:mm")));
+    const QDate datum = datum_lesen(Text1[2]->text());
+    if (!datum.isValid()) {
+        meldung_zeigen(QStringLiteral("Das Datum \"%1\" ist kein gültiges Datum (TT.MM.JJ).").arg(Text1[2]->text()),
+                       MB_KRITISCH, QStringLiteral("Problem"));
+        Text1[2]->setFocus();
+        return;
+    }
+    const QTime zeit = uhrzeit_lesen(Text1[3]->text());
+    if (!zeit.isValid()) {
+        meldung_zeigen(QStringLiteral("Die Uhrzeit \"%1\" ist keine gültige Uhrzeit (hh:mm).").arg(Text1[3]->text()),
+                       MB_KRITISCH, QStringLiteral("Problem"));
+        Text1[3]->setFocus();
+        return;
+    }
+    try {
+        if (modus == -1)
+            arbeiten_->neu();
+        else
+            arbeiten_->bearbeiten();
+        arbeiten_->setzen(QStringLiteral("nummer"), text_fest(Text1[0]->text(), 40));
+        arbeiten_->setzen(QStringLiteral("kurztext"), text_fest(Text1[1]->text(), 40));
+        for (int i = 0; i < 5; ++i)
+            arbeiten_->setzen(QString::fromLatin1(KOSTENFELDER[i]), text_fest(Text1[7 + i]->text(), 15));
+        arbeiten_->setzen(QStringLiteral("anzahl"), zahl_lesen(Text1[5]->text()));
+        arbeiten_->setzen(QStringLiteral("Datum"), datum_seriell(datum));
+        arbeiten_->setzen(QStringLiteral("Wartungs_Zeit"), uhrzeit_seriell(zeit));
+        arbeiten_->setzen(QStringLiteral("arbeiten"), text_fest(feldtext(4), 120));
+        arbeiten_->setzen(QStringLiteral("Materialtext"), text_fest(Text1[6]->text(), 40));
+        arbeiten_->setzen(QStringLiteral("Objekt_Adresse"), text_fest(objektschluessel_, 40));
+        arbeiten_->setzen(QStringLiteral("Rechnungs_Adresse"), text_fest(rechnungsschluessel_, 40));
+        arbeiten_->speichern();
+    } catch (const Laufzeitfehler& f) {
+        if (arbeiten_->im_bearbeiten()) arbeiten_->abbrechen();
+        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
+        return;
+    }
+    if (neu_ != 0) arbeiten_->letzter();
+    wartung_anzeigen();
+    if (liste_ == -1) {
+        // The list is read anew; the stored row stays the one shown.
+        const int64_t nr = arbeiten_->eof() || arbeiten_->bof() ? -1 : arbeiten_->schluessel();
+        wartungsliste_fuellen();
+        if (nr >= 0) arbeiten_->gehe_zu(nr);
+    }
+    geaendert_ = 0;
+    neu_ = 0;
+}
+
+void Form133::felder_leeren() {
+    for (int i = 0; i <= 11; ++i) feld_setzen(i, QString());
+    Text1[0]->setFocus();
+}
+
+void Form133::hinzufuegen(bool neu_liste, int16_t modus) {
+    if (neu_liste) liste_ = -1;
+    if (geaendert_ != 0) wartung_speichern(modus);
+    // A store refused for its date, time or number keeps what was typed.
+    if (geaendert_ != 0) return;
+    neu_ = -1;
+    felder_leeren();
+    geaendert_ = 0;
+    if (List2->count() > 20 && letzter_arbeitsindex_ < List2->count()) {
+        List2->setCurrentRow(letzter_arbeitsindex_);
+        emit List2->itemClicked(List2->item(letzter_arbeitsindex_));
+    }
+}
+
+void Form133::loeschen() {
+    liste_ = -1;
+    if (neu_ != 0) {
+        wartung_anzeigen();
+        neu_ = 0;
+        geaendert_ = 0;
+        return;
+    }
+    if (!arbeiten_ || arbeiten_->bof() || arbeiten_->eof()) return;
+    if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN + MB_FRAGE, QStringLiteral("FRAGE")) !=
+        ANTWORT_JA)
+        return;
+    try {
+        arbeiten_->loeschen();
+        arbeiten_->naechster();
+        if (arbeiten_->eof()) arbeiten_->vorheriger();
+    } catch (const Laufzeitfehler& f) {
+        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
+        return;
+    }
+    if (arbeiten_->anzahl() == 0) {
+        meldung_zeigen(QStringLiteral("Keine weiteren Datensätze vorhanden"), MB_KRITISCH, QStringLiteral("Hinweis"));
+        // The window stays, empty and ready for the next piece of work.
+        felder_leeren();
+        List2->clear();
+        neu_ = -1;
+        geaendert_ = 0;
+        return;
+    }
+    if (objekte_ && !objekte_->bof() && !objekte_->eof())
+        wartung_objekt_anzeigen();
+    else
+        wartungsliste_fuellen();
+    geaendert_ = 0;
+}

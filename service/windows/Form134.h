@@ -1,0 +1,59 @@
+#pragma once
+// The report windows: "Wartungsberichte" lists the service objects and shows the invoice
+// address of the one picked; "Störungsmeldungen" lists the fault reports. Neither changes
+// the database.
+#include "platform/datenbank.h"
+
+#include <QDialog>
+#include <QList>
+
+#include <cstdint>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+
+class Form134 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form134(QWidget* eltern = nullptr);
+    QListWidget* List1 = nullptr;
+    QListWidget* List2 = nullptr;
+    QList<QLineEdit*> Text1;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+
+private:
+    void bericht_objektliste_fuellen();
+    void bericht_objekt_anzeigen();
+    void bericht_adresse_anzeigen();
+    std::optional<Recordset> objekte_;
+    QString objektschluessel_;
+    QString rechnungsschluessel_;
+    int16_t geaendert_ = 0;
+    int letzter_index_ = 0;
+};
+
+class Form135 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form135(QWidget* eltern = nullptr);
+    QListWidget* List1 = nullptr;
+    QList<QLineEdit*> Text1;
+
+private:
+    void stoerungsliste_fuellen();
+    void stoerung_anzeigen(const QVariant& nr);
+    std::optional<Recordset> objekte_;
+    int16_t geaendert_ = 0;
+    int letzter_index_ = 0;
+};
+
+// Show the report windows modeless; a hidden one is shown as it was left.
+Form134* wartungsberichte_zeigen();
+Form135* stoerungsmeldungen_zeigen();

@@ -1,0 +1,79 @@
+#pragma once
+// The service-object window "Kundendienst-Verwaltung": the objects of the table KD with
+// their number, short text, object and invoice address and the descriptions and option
+// flags of the first four plant types.
+#include "platform/datenbank.h"
+
+#include <QDialog>
+#include <QList>
+
+#include <optional>
+
+#include <cstdint>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+class Form93 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form93(QWidget* eltern = nullptr);
+
+    QListWidget* List1 = nullptr;
+    QListWidget* List2 = nullptr;
+    QListWidget* List3 = nullptr;
+    QList<QLineEdit*> Text1;  // 0 number, 1 short text, 2..5 Bereich1..4
+    QLineEdit* Text22 = nullptr;
+    QLineEdit* Text23 = nullptr;
+    QLineEdit* Text24 = nullptr;
+    QLineEdit* Text25 = nullptr;
+    QLineEdit* Text26 = nullptr;
+    QLineEdit* Text27 = nullptr;
+    QLineEdit* Text28 = nullptr;
+    QLineEdit* Text29 = nullptr;
+    QLineEdit* Text30 = nullptr;
+    QLineEdit* Text31 = nullptr;
+    QLineEdit* Text32 = nullptr;
+    QLineEdit* Text33 = nullptr;
+    QLineEdit* Text34 = nullptr;
+    QLineEdit* Text35 = nullptr;
+    QList<QLabel*> Label11;
+    QList<QCheckBox*> SSCheck1;
+    QList<QRadioButton*> Option1;
+    QTabWidget* SSTab1 = nullptr;
+    QTabWidget* SSTab2 = nullptr;
+
+    int16_t geaendert() const { return geaendert_; }
+    int16_t neu() const { return neu_; }
+
+private:
+    bool aktuell() const { return objekte_ && !objekte_->bof() && !objekte_->eof(); }
+    void objektliste_fuellen();
+    void objekt_anzeigen();
+    void objekt_speichern(int16_t modus);
+    void objektadressen_anzeigen();
+    void liste_geklickt(QListWidgetItem* eintrag);
+    void hinzufuegen(bool neu_liste, int16_t modus);
+    void felder_leeren();
+    void loeschen();
+    void adresse_waehlen(bool rechnung);
+
+    std::optional<Recordset> objekte_;
+    QString objektschluessel_;
+    QString rechnungsschluessel_;
+    int16_t geaendert_ = 0;
+    int16_t neu_ = 0;
+    int16_t liste_ = 0;
+    int letzter_index_ = 0;
+};
+
+// The open object window of the program, or nullptr.
+Form93* objektfenster();
+// Shows the object window, loading it first when it is not loaded.
+void objektfenster_zeigen(bool modal);

@@ -1,0 +1,35 @@
+#pragma once
+// The frame window of the customer-service program: menu, toolbar, help line and status
+// bar; it opens the program's windows. Closing it asks first and ends the program.
+#include "foundation/windows/begleitrahmen.h"
+
+#include <QHash>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+
+class MDIForm1 : public Begleithauptfenster {
+    Q_OBJECT
+public:
+    explicit MDIForm1(QWidget* eltern = nullptr);
+
+    // A menu item by its object name ("d_neu", "stamm_anlagen").
+    QAction* menuepunkt(const QString& name) const { return menuepunkte_.value(name); }
+    // Run when the user confirmed the end, in place of ending the process (tests).
+    inline static std::function<void()> Programmende;
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    QAction* benannt(QMenu* menue, const QString& name, const QString& text, std::function<void()> aktion = {});
+    QHash<QString, QAction*> menuepunkte_;
+    bool vergroessert_ = false;
+    QRect normallage_;
+};
+
+// The main window of the running program, or nullptr.
+MDIForm1* kundendiensthauptfenster();

@@ -1,0 +1,186 @@
+#include "kundendiensttest.h"
+
+#include "foundation/einstellungswerte.h"
+#include "foundation/mandantenkontext.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+#include "service/kundendienstdaten.h"
+
+#include <QDir>
+#include <QFile>
+
+class KundendienstdatenTest : public KundendienstTest {};
+DATENBANK_MASCHINEN(KundendienstdatenTest);
+
+TEST_P(KundendienstdatenTest, FehlendeDatenbankWirdMitVierLeerenTabellenAngelegtUndDannStillGeoeffnet) {
+    // Without a separator at its end the folder gives the same file.
+    Kundendienst_Pfad = datenordner().chopped(1);
+    ASSERT_TRUE(kundendienstdatenbank_oeffnen(2));
+    EXPECT_EQ(Kundendienstdatenbank_Datei, QDir::toNativeSeparators(datenordner() + QStringLiteral("KUNDENDI.MDB")));
+    EXPECT_EQ(Kundendienst_Pfad, datenordner());
+    EXPECT_EQ(Kundendienstdatenbank_offen, -1);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"));
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Information"));
+
+    for (const Tabellendefinition& soll : kundendienst_tabellen()) {
+        EXPECT_EQ(Kundendienstdatenbank.tabelle(soll.name), soll);
+        EXPECT_EQ(zeilen(soll.name), 0) << soll.name.toStdString();
+    }
+    // The layouts field by field as the old file has them.
+    EXPECT_EQ(kd_tabelle().felder.size(), 23u);
+    EXPECT_EQ(wartung_anlagen_tabelle().felder.size(), 24u);
+    EXPECT_EQ(wartung_ausgef_tabelle().felder.size(), 21u);
+    EXPECT_EQ(stoerungs_meldung_tabelle().felder.size(), 26u);
+    EXPECT_EQ(*wartung_anlagen_tabelle().feld(QStringLiteral("arbeiten")), textfeld(QStringLiteral("arbeiten"), 120));
+    EXPECT_EQ(*stoerungs_meldung_tabelle().feld(QStringLiteral("PLZ")), textfeld(QStringLiteral("PLZ"), 8));
+
+    // Running numbers start at 1; numbers and short texts may repeat.
+    EXPECT_EQ(objekt_anlegen(QStringLiteral("A1"), QStringLiteral("Heizung")), 1);
+    EXPECT_EQ(objekt_anlegen(QStringLiteral("A1"), QStringLiteral("Heizung")), 2);
+
+    // Opened again (another client's run of the program): no message, the rows are there.
+    kundendienstdatenbank_schliessen();
+    meldungen_.leeren();
+    ASSERT_TRUE(kundendienstdatenbank_oeffnen(2));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(zeilen(QStringLiteral("KD")), 2);
+}
+
+TEST_P(KundendienstdatenTest, EinFehlerBeimAnlegenLaesstKeineHalbeDatenbankUndMeldetSich) {
+    datenbankbeobachter_setzen([](const Datenbankvorgang& v) {
+        if (v.art == QLatin1String("anlegen")) throw Datenbankfehler(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("voll"));
+    });
+    EXPECT_FALSE(kundendienstdatenbank_oeffnen(2));
+    EXPECT_EQ(Kundendienstdatenbank_offen, 0);
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(meldungen_.meldungen()[1].text,
+              QStringLiteral("Datenbank konnte nicht angelegt werden!\r\nFehlernr : 3051 voll"));
+    EXPECT_EQ(meldungen_.meldungen()[1].titel, QStringLiteral("Problem"));
+    datenbankbeobachter_setzen({});
+    // The next call tries again and succeeds.
+    EXPECT_TRUE(kundendienstdatenbank_oeffnen(2));
+    EXPECT_TRUE(Kundendienstdatenbank.tabelle_vorhanden(QStringLiteral("STÖRUNGS_MELDUNG")));
+}
+
+TEST_P(KundendienstdatenTest, ObjektGehtMitSeinenArbeitenInEinerTransaktion) {
+    const int64_t heizung = objekt_anlegen(QStringLiteral("H-1"), QStringLiteral("Heizung"), 3);
+    const int64_t klima = objekt_anlegen(QStringLiteral("K-1"), QStringLiteral("Klima"), 2);
+    EXPECT_EQ(objektarbeiten_zaehlen(QStringLiteral("H-1"), heizung), 3);
+
+    // A failing step leaves object and work as they were.
+    int loeschungen = 0;
+    datenbankbeobachter_setzen([&](const Datenbankvorgang& v) {
+        if (v.art == QLatin1String("loeschen") && ++loeschungen == 4)
+            throw Datenbankfehler(DB_GESPERRT, QStringLiteral("gesperrt"));
+    });
+    EXPECT_THROW(objekt_loeschen(heizung), Datenbankfehler);
+    datenbankbeobachter_setzen({});
+    EXPECT_EQ(zeilen(QStringLiteral("KD")), 2);
+    EXPECT_EQ(zeilen(QStringLiteral("WARTUNG_ANLAGEN")), 5);
+
+    objekt_loeschen(heizung);
+    EXPECT_EQ(zeilen(QStringLiteral("KD")), 1);
+    EXPECT_EQ(zeilen(QStringLiteral("WARTUNG_ANLAGEN")), 2);
+
+    // While a second object carries the same number, the work stays: it is that object's too.
+    const int64_t zweites = objekt_anlegen(QStringLiteral("K-1"), QStringLiteral("Klima Halle 2"));
+    EXPECT_EQ(objektarbeiten_zaehlen(QStringLiteral("K-1"), klima), 0);
+    objekt_loeschen(klima);
+    EXPECT_EQ(zeilen(QStringLiteral("WARTUNG_ANLAGEN")), 2);
+    EXPECT_EQ(objektarbeiten_zaehlen(QStringLiteral("k-1  "), zweites), 2);
+}
+
+// --- plant types ---------------------------------------------------------------------------
+
+// A text file in the client folder: no database engine takes part.
+class AnlagentypenTest : public OrdnerTest {
+protected:
+    void SetUp() override {
+        OrdnerTest::SetUp();
+        Mandantenkontext.Mandantenordner = datenordner();
+        Anlagentypen = {};
+    }
+    QString datenordner() const { return programmordner(); }
+};
+
+namespace {
+QByteArray datei_inhalt(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+bool schreiben(const QString& pfad, const QByteArray& inhalt) {
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
+}
+}  // namespace
+
+TEST_F(AnlagentypenTest, DateiWirdByteFuerByteGeschriebenUndGleichGelesen) {
+    Anlagentypen = {{{QStringLiteral("Heizung"), QStringLiteral("Öl")},
+                     {QStringLiteral(" Lüftung, \"Halle\" "), QStringLiteral("mit Filter, 2 St.")},
+                     {QStringLiteral("Klima"), QString()},
+                     {QString(), QStringLiteral("€-Zähler")},
+                     {QStringLiteral("fünfte"), QStringLiteral("bleibt")}}};
+    ASSERT_TRUE(anlagentypen_schreiben());
+    const QByteArray erwartet = QByteArray("KD-Anlagen-Typen-01\r\n 4 \r\nHeizung\r\n\xD6l\r\n"
+                                           " L\xFC" "ftung, \"Halle\" \r\nmit Filter, 2 St.\r\nKlima\r\n\r\n"
+                                           "\r\n\x80-Z\xE4hler\r\nf\xFCnfte\r\nbleibt\r\n");
+    EXPECT_EQ(datei_inhalt(datenordner() + QStringLiteral("ANLAGTYP.KDA")), erwartet);
+
+    const auto geschrieben = Anlagentypen;
+    Anlagentypen = {};
+    anlagentypen_lesen();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Anlagentypen[i].name, geschrieben[i].name) << i;
+        EXPECT_EQ(Anlagentypen[i].option, geschrieben[i].option) << i;
+    }
+}
+
+TEST_F(AnlagentypenTest, KennungUndLetzterIndexEntscheidenWasGelesenWird) {
+    const QString pfad = datenordner() + QStringLiteral("anlagtyp.kda");  // the name in any case
+    const QByteArray zeilen = "a\r\nA\r\nb\r\nB\r\nc\r\nC\r\nd\r\nD\r\ne\r\nE\r\nf\r\nF\r\n";
+    struct Fall {
+        QByteArray kopf;
+        QString erwartet;  // the names after reading, entries kept as "-"
+        int meldungen;
+    };
+    const Fall faelle[] = {
+        {"KD-Anlagen-Typen-02\r\n 4 \r\n", QStringLiteral("abcde"), 0},  // a later version reads alike
+        {"KD-Anlagen-Typen-00\r\n 4 \r\n", QStringLiteral("-----"), 0},  // an older one is ignored
+        {"\"KD-Anlagen-Typen-01\",x\r\n 2 \r\n", QStringLiteral("abc--"), 0},
+        {"KD-Anlagen-Typen-01\r\n 5 \r\n", QStringLiteral("abcde"), 1},  // a sixth entry has no place
+        {"KD-Anlagen-Typen-01\r\n-1 \r\n", QStringLiteral("-----"), 0},
+    };
+    for (const Fall& f : faelle) {
+        for (AnlagentypSatz& s : Anlagentypen) s = {QStringLiteral("-"), QStringLiteral("-")};
+        meldungen_.leeren();
+        ASSERT_TRUE(schreiben(pfad, f.kopf + zeilen));
+        anlagentypen_lesen();
+        QString namen;
+        for (const AnlagentypSatz& s : Anlagentypen) namen += s.name;
+        EXPECT_EQ(namen, f.erwartet) << f.kopf.toStdString();
+        EXPECT_EQ(meldungen_.meldungen().size(), f.meldungen) << f.kopf.toStdString();
+        if (f.erwartet[0] == QLatin1Char('a')) EXPECT_EQ(Anlagentypen[0].option, QStringLiteral("A"));
+    }
+    // No file: the table keeps what it has.
+    QFile::remove(pfad);
+    Anlagentypen[0].name = QStringLiteral("bleibt");
+    anlagentypen_lesen();
+    EXPECT_EQ(Anlagentypen[0].name, QStringLiteral("bleibt"));
+}
+
+TEST_F(AnlagentypenTest, EinMisslungenesSchreibenBehaeltDieAlteDatei) {
+    Anlagentypen[0].name = QStringLiteral("alt");
+    ASSERT_TRUE(anlagentypen_schreiben());
+    const QString pfad = datenordner() + QStringLiteral("ANLAGTYP.KDA");
+    const QByteArray vorher = datei_inhalt(pfad);
+    Anlagentypen[0].name = QStringLiteral("neu");
+    Schreibpruefpunkt = [](const QString&) { return false; };
+    EXPECT_FALSE(anlagentypen_schreiben());
+    Schreibpruefpunkt = nullptr;
+    EXPECT_EQ(datei_inhalt(pfad), vorher);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Die Anlagen-Typen konnten nicht gespeichert")));
+    EXPECT_TRUE(QDir(datenordner()).entryList(QDir::Files | QDir::Hidden).contains(QStringLiteral("ANLAGTYP.KDA")));
+    EXPECT_EQ(QDir(datenordner()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}

@@ -1,0 +1,294 @@
+#include "kundendiensttest.h"
+#include "steuerelemente.h"
+
+#include "foundation/einstellungswerte.h"
+#include "foundation/hostmodul.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/windows/begleitrahmen.h"
+#include "foundation/einstellungsspeicher.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+#include "service/kundendienstdaten.h"
+#include "service/windows/Form132.h"
+#include "service/windows/Form133.h"
+#include "service/windows/Form134.h"
+#include "service/windows/Form93.h"
+#include "service/windows/MDIForm1.h"
+#include "service/windows/kundendienstprogramm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QTimer>
+
+class KundendienstfensterTest : public KundendienstTest {
+protected:
+    static QLineEdit* text1(QWidget& f, int i) { return kind<QLineEdit>(f, QStringLiteral("Text1(%1)").arg(i).toLatin1()); }
+    static void klicken(QWidget& f, const char* knopf) { kind<QPushButton>(f, knopf)->click(); }
+    static void eintrag_klicken(QListWidget* liste, int zeile) {
+        ASSERT_LT(zeile, liste->count());
+        liste->setCurrentRow(zeile);
+        emit liste->itemClicked(liste->item(zeile));
+    }
+    QStringList texte() const {
+        QStringList t;
+        for (const GezeigteMeldung& m : meldungen_.meldungen()) t << m.text;
+        return t;
+    }
+};
+DATENBANK_MASCHINEN(KundendienstfensterTest);
+
+TEST_P(KundendienstfensterTest, LoeschenDesLetztenObjektsLaesstDasFensterLeerZurNeueingabeOffen) {
+    Form93 f;
+    EXPECT_EQ(f.neu(), -1);  // an empty table: ready for the first object
+    EXPECT_EQ(f.List1->count(), 0);
+    text1(f, 0)->setText(QStringLiteral("A-1"));
+    text1(f, 1)->setText(QStringLiteral("Heizung Keller"));
+    klicken(f, "befehl2");
+    ASSERT_EQ(f.List1->count(), 1);
+    EXPECT_EQ(f.List1->item(0)->text(), QStringLiteral("A-1         Heizung Keller"));
+    EXPECT_TRUE(text1(f, 0)->text().isEmpty());
+
+    eintrag_klicken(f.List1, 0);
+    EXPECT_EQ(text1(f, 1)->text(), QStringLiteral("Heizung Keller"));
+    // Right after "Hinzufüg." the first "Löschen" only leaves the new entry.
+    meldungen_.leeren();
+    klicken(f, "befehl4");
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(zeilen(QStringLiteral("KD")), 1);
+    EXPECT_EQ(text1(f, 0)->text(), QStringLiteral("A-1"));
+    meldungen_.antworten({ANTWORT_JA});
+    bool beendet = false;
+    MDIForm1::Programmende = [&] { beendet = true; };
+    klicken(f, "befehl4");
+    MDIForm1::Programmende = nullptr;
+    EXPECT_EQ(texte(), QStringList({QStringLiteral("Datensatz Löschen ?"),
+                                    QStringLiteral("Keine weiteren Datensätze vorhanden")}));
+    EXPECT_FALSE(beendet);
+    EXPECT_EQ(zeilen(QStringLiteral("KD")), 0);
+    EXPECT_EQ(f.List1->count(), 0);
+    EXPECT_EQ(f.neu(), -1);
+
+    // The window goes on: the next object is added as the first one was.
+    text1(f, 0)->setText(QStringLiteral("B-2"));
+    klicken(f, "befehl2");
+    EXPECT_EQ(zeilen(QStringLiteral("KD")), 1);
+    EXPECT_EQ(f.List1->count(), 1);
+}
+
+TEST_P(KundendienstfensterTest, LoeschenEinesObjektsNenntDieZahlSeinerArbeitenUndLoeschtSieMit) {
+    objekt_anlegen(QStringLiteral("A-1"), QStringLiteral("Aufzug"), 3);
+    objekt_anlegen(QStringLiteral("B-2"), QStringLiteral("Brenner"), 1);
+    Form93 f;
+    ASSERT_EQ(f.List1->count(), 2);
+    EXPECT_EQ(text1(f, 0)->text(), QStringLiteral("A-1"));  // the first by short text
+
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_NEIN});
+    klicken(f, "befehl4");
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Datensatz Löschen ?\r\nMit dem Objekt werden seine 3 Wartungsarbeiten gelöscht."));
+    EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_JANEIN + MB_FRAGE);
+    EXPECT_EQ(zeilen(QStringLiteral("WARTUNG_ANLAGEN")), 4);
+
+    meldungen_.antworten({ANTWORT_JA});
+    klicken(f, "befehl4");
+    EXPECT_EQ(zeilen(QStringLiteral("KD")), 1);
+    EXPECT_EQ(zeilen(QStringLiteral("WARTUNG_ANLAGEN")), 1);
+    EXPECT_EQ(text1(f, 0)->text(), QStringLiteral("B-2"));
+    EXPECT_EQ(f.List1->count(), 1);
+}
+
+TEST_P(KundendienstfensterTest, DatumUndUhrzeitWerdenGeprueftBevorEineZeileBeginnt) {
+    objekt_anlegen(QStringLiteral("A-1"), QStringLiteral("Aufzug"));
+    Form133 f;
+    eintrag_klicken(f.List1, 0);
+    EXPECT_EQ(text1(f, 0)->text(), QStringLiteral("A-1"));
+    struct Fall {
+        const char* datum;
+        const char* zeit;
+        int fokusfeld;  // the box that must be corrected
+    };
+    for (const Fall& fall : {Fall{"31.02.26", "10:00", 2}, Fall{"heute", "10:00", 2}, Fall{"01.03.26", "25:00", 3},
+                             Fall{"01.03.26", "zehn", 3}}) {
+        meldungen_.leeren();
+        klicken(f, "befehl5");
+        text1(f, 0)->setText(QStringLiteral("A-1"));
+        text1(f, 2)->setText(QString::fromLatin1(fall.datum));
+        text1(f, 3)->setText(QString::fromLatin1(fall.zeit));
+        klicken(f, "Befehl2");
+        ASSERT_EQ(meldungen_.meldungen().size(), 1) << fall.datum << " " << fall.zeit;
+        EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Problem"));
+        EXPECT_EQ(zeilen(QStringLiteral("WARTUNG_ANLAGEN")), 0);
+        // What was typed stays for the correction.
+        EXPECT_EQ(text1(f, 2)->text(), QString::fromLatin1(fall.datum));
+    }
+    // Corrected, the same piece of work is stored; blank date and time are the present ones.
+    meldungen_.leeren();
+    text1(f, 2)->clear();
+    text1(f, 3)->clear();
+    for (QChar c : QStringLiteral("12,50")) {
+        QKeyEvent taste(QEvent::KeyPress, c == QLatin1Char(',') ? Qt::Key_Comma : Qt::Key_0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(text1(f, 7), &taste);
+    }
+    EXPECT_EQ(text1(f, 7)->text(), QStringLiteral("12.50"));
+    const QDate heute = QDate::currentDate();
+    klicken(f, "Befehl2");
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    ASSERT_EQ(zeilen(QStringLiteral("WARTUNG_ANLAGEN")), 1);
+    Recordset w = Kundendienstdatenbank.recordset(QStringLiteral("WARTUNG_ANLAGEN"));
+    EXPECT_EQ(w.text(QStringLiteral("material")), QStringLiteral("12.50          "));
+    EXPECT_EQ(datum_aus_seriell(w.zahl(QStringLiteral("Datum"))), heute);
+    EXPECT_EQ(w.text(QStringLiteral("nummer")).trimmed(), QStringLiteral("A-1"));
+    ASSERT_EQ(f.List2->count(), 1);
+    eintrag_klicken(f.List2, 0);
+    EXPECT_EQ(text1(f, 7)->text(), QStringLiteral("12.50"));
+    EXPECT_EQ(text1(f, 2)->text(), heute.toString(QStringLiteral("dd.MM.yy")));
+}
+
+TEST_P(KundendienstfensterTest, MandantenwechselSchliesstDieDatenbankUndFensterDesAltenMandanten) {
+    objekt_anlegen(QStringLiteral("A-1"), QStringLiteral("Aufzug"));
+    const QString alt = Kundendienstdatenbank_Datei;
+    QPointer<Form133> arbeit = wartungsfenster_zeigen();
+    ASSERT_EQ(arbeit->List1->count(), 1);
+
+    const QString neu = datenordner() + QStringLiteral("NEU/");
+    ASSERT_TRUE(QDir().mkpath(neu));
+    Hostmodul h = kundendienst_hostmodul();
+    h.mandant_auswaehlen = [&](int16_t) { Mandantenkontext.Mandantenordner = neu; };
+    hostmodul_einrichten(h);
+    neuer_mandant_beginnen(0);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(arbeit.isNull());
+    EXPECT_FALSE(Kundendienstdatenbank.offen());
+    EXPECT_EQ(Kundendienstdatenbank_offen, 0);
+
+    // The next window opens the new client's database, not the old one.
+    Kundendienst_Pfad = neu;
+    meldungen_.leeren();
+    QPointer<Form133> wieder = wartungsfenster_zeigen();
+    EXPECT_NE(Kundendienstdatenbank_Datei, alt);
+    EXPECT_EQ(wieder->List1->count(), 0);
+    hostmodul_einrichten(Hostmodul{});
+}
+
+TEST_P(KundendienstfensterTest, StoerungsmeldungZeigtIhreEigeneNummerUndBerichteAendernNichts) {
+    objekt_anlegen(QStringLiteral("A-1"), QStringLiteral("Aufzug"));
+    {
+        Recordset s = Kundendienstdatenbank.recordset(QStringLiteral("STÖRUNGS_MELDUNG"));
+        s.neu();
+        s.setzen(QStringLiteral("Nummer"), QStringLiteral("S-7"));
+        s.setzen(QStringLiteral("Kurztext"), QStringLiteral("Ausfall"));
+        s.speichern();
+    }
+    Form135 f;
+    EXPECT_EQ(text1(f, 0)->text(), QStringLiteral("A-1"));  // the first object by short text
+    ASSERT_EQ(f.List1->count(), 1);
+    eintrag_klicken(f.List1, 0);
+    EXPECT_EQ(text1(f, 0)->text(), QStringLiteral("S-7"));
+    EXPECT_EQ(text1(f, 1)->text(), QStringLiteral("Ausfall"));
+    klicken(f, "befehl5");
+    EXPECT_TRUE(text1(f, 0)->text().isEmpty());
+    EXPECT_EQ(f.List1->count(), 1);
+
+    Form134 b;
+    ASSERT_EQ(b.List1->count(), 1);
+    EXPECT_TRUE(text1(b, 0)->text().isEmpty());  // nothing shown until an object is picked
+    eintrag_klicken(b.List1, 0);
+    EXPECT_EQ(text1(b, 1)->text(), QStringLiteral("Aufzug"));
+    EXPECT_EQ(zeilen(QStringLiteral("KD")), 1);
+}
+
+// A new user's first hour with the program: from an empty folder through the main window's
+// menus to a plant type, an object and its first piece of work, and out again.
+TEST_P(KundendienstfensterTest, StrasseDurchDieFensterDesProgramms) {
+    hostmodul_einrichten(kundendienst_hostmodul());
+    auto* haupt = new MDIForm1;
+    QPointer<MDIForm1> hauptfenster = haupt;
+    haupt->show();
+    EXPECT_EQ(haupt->windowTitle(), QStringLiteral("SRVTS NT -Alpha-"));
+    EXPECT_FALSE(haupt->knopf(QStringLiteral("Drucken"))->isEnabled());
+
+    // Plant types.
+    haupt->menuepunkt(QStringLiteral("stamm_anlagen"))->trigger();
+    auto* typen = qobject_cast<Form132*>(QApplication::activeModalWidget());
+    if (!typen)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<Form132*>(w)) typen = t;
+    ASSERT_NE(typen, nullptr);
+    typen->Text1[0]->setText(QStringLiteral("Heizung"));
+    typen->Text2[0]->setText(QStringLiteral("mit Wartungsvertrag"));
+    kind<QPushButton>(*typen, "SSCommand1")->click();
+    EXPECT_FALSE(typen->isVisible());
+    EXPECT_TRUE(QFile::exists(datenordner() + QStringLiteral("ANLAGTYP.KDA")));
+
+    // The object window, modal, from the menu: the database is created on the way.
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        Form93* f = objektfenster();
+        ASSERT_NE(f, nullptr);
+        gesehen = true;
+        EXPECT_EQ(f->Label11[0]->text(), QStringLiteral("Heizung"));
+        EXPECT_EQ(f->SSCheck1[0]->text(), QStringLiteral("mit Wartungsvertrag"));
+        text1(*f, 0)->setText(QStringLiteral("4711"));
+        text1(*f, 1)->setText(QStringLiteral("Kessel Müller"));
+        text1(*f, 2)->setText(QStringLiteral("Gas-Brennwert"));
+        f->SSCheck1[0]->setChecked(true);
+        klicken(*f, "befehl2");
+        klicken(*f, "Befehl1");
+    });
+    haupt->menuepunkt(QStringLiteral("d_neu"))->trigger();
+    EXPECT_TRUE(gesehen);
+    ASSERT_EQ(zeilen(QStringLiteral("KD")), 1);
+    {
+        Recordset kd = Kundendienstdatenbank.recordset(QStringLiteral("KD"));
+        EXPECT_EQ(kd.text(QStringLiteral("Bereich1")).trimmed(), QStringLiteral("Gas-Brennwert"));
+        EXPECT_EQ(kd.zahl(QStringLiteral("KD1_Option")), -1);
+        EXPECT_GT(kd.zahl(QStringLiteral("datum")), datum_seriell(QDate(2026, 1, 1)));
+    }
+
+    // Its first piece of work.
+    haupt->menuepunkt(QStringLiteral("eingabe_wartungstermine"))->trigger();
+    Form133* arbeit = wartungsfenster_zeigen();
+    eintrag_klicken(arbeit->List1, 0);
+    arbeit->Text1_4->setPlainText(QStringLiteral("Brenner gereinigt"));
+    text1(*arbeit, 2)->setText(QStringLiteral("14.12.26"));
+    text1(*arbeit, 3)->setText(QStringLiteral("08:30"));
+    text1(*arbeit, 5)->setText(QStringLiteral("2"));
+    klicken(*arbeit, "Befehl2");
+    ASSERT_EQ(arbeit->List2->count(), 1);
+    EXPECT_TRUE(arbeit->List2->item(0)->text().startsWith(QStringLiteral("4711             Kessel Müller")));
+    klicken(*arbeit, "Befehl1");
+
+    // The report lists it; closing asks, keeps running on No, ends on Yes.
+    haupt->menuepunkt(QStringLiteral("eingabe_wartungsberichte"))->trigger();
+    bool beendet = false;
+    MDIForm1::Programmende = [&] { beendet = true; };
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_NEIN});
+    haupt->close();
+    EXPECT_TRUE(haupt->isVisible());
+    EXPECT_FALSE(beendet);
+    meldungen_.antworten({ANTWORT_JA});
+    haupt->close();
+    MDIForm1::Programmende = nullptr;
+    EXPECT_TRUE(beendet);
+    EXPECT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie wirklich den Servitas3 beenden ?"));
+    EXPECT_FALSE(Kundendienstdatenbank.offen());
+    EXPECT_FALSE(ini_lesen(QStringLiteral("Fenster"), QStringLiteral("KD_Hauptmenue_Width"), QString(),
+                           QStringLiteral("ZELVO_K.INI"))
+                     .isEmpty());
+    delete hauptfenster.data();
+    hostmodul_einrichten(Hostmodul{});
+}
