@@ -61,6 +61,8 @@ QComboBox* form2_kontenfeld(QWidget* eltern, const QString& name) {
     k->setObjectName(name);
     k->setEditable(true);
     k->setInsertPolicy(QComboBox::NoInsert);
+    // A typed number stays as typed: no list entry is completed into the field.
+    k->setCompleter(nullptr);
     return k;
 }
 
