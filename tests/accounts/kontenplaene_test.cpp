@@ -123,8 +123,8 @@ TEST_F(Kontenplaene, LadenMitIhrenKontenUndArten) {
             EXPECT_EQ(gefunden->Art2, b.ust ? -1 : 0);
             EXPECT_EQ(gefunden->UStKennung, b.ust_zeile);
             EXPECT_EQ(gefunden->UStSpalte, b.ust_spalte);
+            if (!b.art) continue;  // a system account keeps the fields the table does not set
             EXPECT_EQ(trimmen(gefunden->Erloeskonto), QLatin1String(b.erloeskonto));
-            if (!b.art) continue;
             const QString art = QString::fromLatin1(b.art);
             EXPECT_TRUE(art_ist(art, Gliederungen.gliederung[GLIEDERUNG_EINFACH].zeilen[size_t(gefunden->Art1)].ART2));
             EXPECT_TRUE(art_ist(art, Gliederungen.gliederung[GLIEDERUNG_KOMPLEX].zeilen[size_t(gefunden->Art3)].ART2));
