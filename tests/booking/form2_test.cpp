@@ -469,12 +469,13 @@ TEST_F(Buchungsfenster, OeffnetGenauDortWoEsGeschlossenWurde) {
     for (const QPoint ort : {QPoint(100, 200), QPoint(37, 411)}) {
         oeffnen();
         fenster_->move(ort);
+        const QPoint flaeche = fenster_->geometry().topLeft();  // the window's own area, inside its frame
         taste(Qt::Key_Escape);
         oeffnen();
-        EXPECT_EQ(fenster_->geometry().topLeft(), ort);
+        EXPECT_EQ(fenster_->geometry().topLeft(), flaeche);
         taste(Qt::Key_Escape);
         oeffnen();
-        EXPECT_EQ(fenster_->geometry().topLeft(), ort);  // and again: no step from opening to opening
+        EXPECT_EQ(fenster_->geometry().topLeft(), flaeche);  // and again: no step from opening to opening
         taste(Qt::Key_Escape);
     }
 }
