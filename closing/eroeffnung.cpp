@@ -1,6 +1,7 @@
 #include "closing/eroeffnung.h"
 
 #include "accounts/kontenplan_export.h"
+#include "accounts/kontenplan_tabelle.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "books/buechersicherung.h"
@@ -16,16 +17,19 @@
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
+#include "foundation/steuerarten.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "platform/satzdatei.h"
 
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -366,15 +370,37 @@ bool kontenplan_uebernehmen(QString datei, QString& fehler) {
     }
     if (!kontenplan_laden(datei)) return false;
     warten_beginnen();
+    // The year's chart, tax keys and account files as they were, to go back to.
+    const auto alte_konten = std::make_unique<Kontenplantabelle>(Kontentabelle);
+    const auto alte_steuerarten = Steuerarten;
+    QStringList neue_dateien;
+    const auto zurueck = [&] {
+        Kontentabelle = *alte_konten;
+        Steuerarten = alte_steuerarten;
+        for (const QString& d : neue_dateien) QFile::remove(d);
+        warten_beenden();
+        return false;
+    };
     Kontentabelle = Exportkontentabelle;
     const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     for (int slot = 0; slot < SLOTS; ++slot)
         for (int klasse = 0; klasse < KLASSEN; ++klasse) {
             const KontoSatz& k = kontozelle(klasse, slot);
             if (!k.ist_konto() || !kontotext_als_dateiname_ok(k.Nummer)) continue;
-            if (QFileInfo::exists(kontenblatt_pfad(aktuelles_jahr(), k.Nummer))) continue;
-            kontenblatt_anlegen(k.Nummer, heute);  // a failure is reported; the next account follows
+            const QString pfad = kontenblatt_pfad(aktuelles_jahr(), k.Nummer);
+            if (QFileInfo::exists(pfad)) continue;
+            if (!kontenblatt_anlegen(k.Nummer, heute)) return zurueck();  // reported
+            neue_dateien << pfad;
         }
+    // A ready chart brings its VAT accounts for the tax keys.
+    const bool steuern = kontenplan_steuerarten_setzen(Kontenplantext, Kontentabelle);
+    // The chart is the year's chart at once, stored as closing the opening balance stores it.
+    if (!jahresspeicherung_ausfuehren()) return zurueck();
+    if (steuern && !steuerarten_speichern()) {
+        zurueck();
+        jahresspeicherung_ausfuehren();  // the former chart back on disk (a failure is reported)
+        return false;
+    }
     warten_beenden();
     return true;
 }

@@ -89,8 +89,11 @@ bool kontenplan_ladbar();
 inline const QString KONTENPLAN_SCHON_GELADEN =
     QStringLiteral("Es wurde bereits ein Kontenplan geladen. Ein weiterer Kontenplan kann nicht mehr geladen werden.");
 // Loads the chart file (.KPL) in place of the whole chart in memory (every cell, the system
-// accounts' records included; the system-account positions stay) and gives every used
-// account its account file; an account file that exists already is kept as it is. Refused
+// accounts' records included; the system-account positions stay), gives every used account
+// its account file (one that exists already is kept as it is) and stores the chart as the
+// year's chart at once; a ready chart also sets and stores the tax keys 1 to 4. Refused
 // (false, fehler) when the journal holds a booking; false without a reason when the file
-// holds no chart (a missing file or a foreign tag) or could not be read (reported).
+// holds no chart (a missing file or a foreign tag) or could not be read, or an account file
+// or the year could not be written (reported): then the chart, the tax keys and the
+// account files are as they were.
 bool kontenplan_uebernehmen(QString datei, QString& fehler);

@@ -36,7 +36,7 @@ const char* bilanz_ergebniswort(int16_t modus, double links, double rechts) {
 
 void bilanz_kopf_drucken(int16_t ziel, int16_t modus, int seite) {
     DruckLayoutSatz& l = DruckLayout;
-    listenseite_einrichten(ziel, l.FO_BI_KOPF, 9);
+    listenseite_einrichten(ziel, l.FO_BI_KOPF, 9, l.FO_BI_KONTO_OBEN);
     listenschrift_setzen(ziel, l.FO_BI_TAB);
     const QString titel = (modus == 0 ? QStringLiteral("Jahresabschluß ") : QStringLiteral("Zwischenbilanz ")) +
                           Buchungsjahr + QStringLiteral(": ") + bilanzseite_titel(seite) + QStringLiteral(", Stand: ") +

@@ -33,7 +33,7 @@ int journal_tagesschluessel(const QString& antwort) {
 
 void journal_kopf_drucken(int16_t ziel) {
     DruckLayoutSatz& l = DruckLayout;
-    listenseite_einrichten(ziel, l.FO_JO_KOPF, 4);
+    listenseite_einrichten(ziel, l.FO_JO_KOPF, 4, l.FO_JO_BELEG_OBEN);
     listenschrift_setzen(ziel, l.FO_JO_TAB);
     listentitel_drucken(ziel, l.FO_JO_BELEG_OBEN, QStringLiteral("Journal"), listentitel(QStringLiteral("JOURNAL ")));
     querlinie_ziehen(ziel, true);

@@ -18,7 +18,7 @@ int kontenplan_kopfklasse = 0;
 
 void kontenplan_kopf_drucken(int16_t ziel, const QString& titel) {
     DruckLayoutSatz& l = DruckLayout;
-    listenseite_einrichten(ziel, l.FO_KP_KOPF, 5);
+    listenseite_einrichten(ziel, l.FO_KP_KOPF, 5, l.FO_KP_NR_OBEN);
     listenschrift_setzen(ziel, l.FO_KP_KOPF2);
     listentitel_drucken(ziel, l.FO_KP_NR_OBEN, QStringLiteral("Kontenplan"), titel);
     druck_leerzeile_ausgeben(ziel);

@@ -113,7 +113,7 @@ int datumszahl(const QString& teil) { return static_cast<int>(zahl_lesen(teil));
 void kontoauszug_kopf_drucken(int16_t ziel, const QString& konto, int16_t modus) {
     DruckLayoutSatz& l = DruckLayout;
     try {
-        listenseite_einrichten(ziel, l.FO_KA_KOPF, 2);
+        listenseite_einrichten(ziel, l.FO_KA_KOPF, 2, l.FO_KA_BELEG_OBEN);
         listenschrift_setzen(ziel, l.FO_KA_KOPF1);
         if (modus == KONTOAUSZUG_MONATSBLATT) {
             listentitel_drucken(ziel, l.FO_KA_BELEG_OBEN, QStringLiteral("M"),

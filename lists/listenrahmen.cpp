@@ -19,8 +19,15 @@ void listenlauf_beenden(int16_t ziel) {
     druck_status_zuruecksetzen();
 }
 
-void listenseite_einrichten(int16_t ziel, int16_t briefkopf, int16_t listenart) {
+void listenseite_einrichten(int16_t ziel, int16_t briefkopf, int16_t listenart, double kopf_oben_cm) {
+    // The heads take the band from a line above their place to two lines below it; a page
+    // number set into that band is printed one centimetre above the heads, on the title line.
+    DruckLayoutSatz& l = DruckLayout;
+    const double seitenzahl_oben = l.FO_SEITENZAHL_OBEN;
+    if (kopf_oben_cm > 0 && seitenzahl_oben > kopf_oben_cm - 0.5 && seitenzahl_oben < kopf_oben_cm + 1.0)
+        l.FO_SEITENZAHL_OBEN = kopf_oben_cm - 1.0;
     druck_seitenzahl_ausgeben(ziel, -1);
+    l.FO_SEITENZAHL_OBEN = seitenzahl_oben;
     druck_seite_einrichten(0, briefkopf, ziel, listenart, DruckLayout.Rand_links, DruckLayout.Rand_oben, 0);
 }
 

@@ -17,7 +17,9 @@ void listenlauf_beginnen(int16_t ziel);
 void listenlauf_beenden(int16_t ziel);
 
 // Page number and page set-up of a list's page head with its letterhead flag and kind.
-void listenseite_einrichten(int16_t ziel, int16_t briefkopf, int16_t listenart);
+// kopf_oben_cm: where the list's column heads stand (their FO_..._OBEN); a page number whose
+// place falls among them goes up onto the title line, clear of the heads.
+void listenseite_einrichten(int16_t ziel, int16_t briefkopf, int16_t listenart, double kopf_oben_cm = -1);
 
 // Sets a layout font on the target; fett other than 0 or -1 keeps the font's own flag.
 inline constexpr int16_t EIGENES_FETT = 1;

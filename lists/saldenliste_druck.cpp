@@ -38,7 +38,7 @@ void saldo_drucken(int16_t ziel, double y_cm, double soll, double haben, double 
 
 void saldenliste_kopf_drucken(int16_t ziel) {
     DruckLayoutSatz& l = DruckLayout;
-    listenseite_einrichten(ziel, l.FO_SA_KOPF, 1);
+    listenseite_einrichten(ziel, l.FO_SA_KOPF, 1, l.FO_SA_KONTO_OBEN);
     listenschrift_setzen(ziel, l.FO_SA_KOPF2);
     listentitel_drucken(ziel, l.FO_SA_KONTO_OBEN, QStringLiteral("Saldenliste"),
                         listentitel(QStringLiteral("Saldenliste")));

@@ -20,6 +20,21 @@ void datentraegerfehler(const QString& text) {
 
 // The run from its diskette prompt to its printouts; returns where step 12 takes over.
 void lauf(QObject* aufrufer, const QDate& heute) {
+    // Without the own bank of the transfers there is nothing to write: said before any
+    // diskette is asked for, with where the bank is set.
+    if (eigene_bank_suchen(DtaAuswahl.Auftraggeberbank) < 0) {
+        const QString was = Bankliste.Letzter < 1
+                                ? QStringLiteral("Es ist noch keine eigene Bank angegeben.")
+                                : QStringLiteral("Die gewählte Auftraggeberbank \"") + rechts_trimmen(DtaAuswahl.Auftraggeberbank) +
+                                      QStringLiteral("\" ist keine Ihrer eigenen Banken.");
+        meldung_zeigen(was + QLatin1Char('\r') +
+                           QStringLiteral("Ihre Bankverbindungen tragen Sie unter Eingabe > Firmen-Stammdaten "
+                                          "(Fenster \"Stammdaten\", eigene Banken) ein.") +
+                           QLatin1Char('\r') + QStringLiteral("Es wurde keine Datei geschrieben !"),
+                       MB_AUSRUF, DTA_TITEL);
+        DtaSummen.Bankindex = static_cast<int16_t>(Bankliste.Letzter + 1);
+        return;
+    }
     if (meldung_zeigen(QStringLiteral("Bitte Diskette in Laufwerk ") + DtaAuswahl.Laufwerk +
                            QStringLiteral(" einlegen und bestätigen !"),
                        MB_OKABBRECHEN + MB_AUSRUF, QStringLiteral("Datenträgeraustausch")) != ANTWORT_OK)
@@ -64,7 +79,9 @@ void lauf(QObject* aufrufer, const QDate& heute) {
     summen.Bankindex = DtaSummen.Bankindex;
     DtaSummen = summen;
 
-    meldung_zeigen(QStringLiteral("Die Überweisungen wurden übertragen ...") + QLatin1Char('\r') + QStringLiteral("Summe:") +
+    meldung_zeigen(QStringLiteral("Die Überweisungen wurden übertragen ...") + QLatin1Char('\r') +
+                       QStringLiteral("Datei: ") + Dtausdatei(DtaAuswahl.Laufwerk).zielpfad() + QLatin1Char('\r') +
+                       QStringLiteral("Summe:") +
                        betrag_formatieren(static_cast<const double&>(DtaSummen.Summe), 0, -1, -1, 2) + QLatin1Char('\r') +
                        QStringLiteral("Anzahl:") + zahl_text(DtaSummen.Anzahl),
                    MB_INFORMATION, QStringLiteral("DTA"));

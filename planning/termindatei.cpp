@@ -81,7 +81,7 @@ void termindatei_lesen(const QString& ordner, const QString& name, int16_t meldu
 QStringList termindatei_zeilen() {
     const Terminlistensatz& liste = Terminliste;
     const int anzahl = std::clamp<int>(liste.Anzahl, 0, TERMINE_MAX);
-    QStringList z{KENNUNG_TER, zahl_text(anzahl)};
+    QStringList z{KENNUNG_TER, zahlposten(anzahl)};  // the count line with its blank after the number
     for (int i = 0; i <= anzahl; ++i) {
         const TerminSatz& t = liste.Termin[size_t(i)];
         z << zahl_text(t.Datum) << zahl_text(t.Uhrzeit) << text_fest(t.Textzeile1, 40) << text_fest(t.Textzeile2, 40);

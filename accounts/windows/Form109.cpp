@@ -60,8 +60,9 @@ Form109::Form109(QWidget* eltern) : QDialog(eltern) {
 
 QString Form109::zeilentext(int klasse, int slot) {
     const KontoSatz& k = Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
-    return text_fest(k.Nummer, 5) + QLatin1Char(' ') + text_fest(k.Kurzzeichen, 5) + QLatin1Char(' ') +
-           text_fest(k.Namen1, 40);
+    QString zeile = text_fest(k.Nummer, 5) + QLatin1Char(' ') + text_fest(k.Kurzzeichen, 5) + QLatin1Char(' ') +
+                    text_fest(k.Namen1, 40);
+    return zeile.replace(QChar(0), QLatin1Char(' '));  // a slot never written shows blanks, not boxes
 }
 
 void Form109::liste_fuellen(int klasse) {

@@ -224,7 +224,15 @@ Form24::Form24(QWidget* eltern) : QDialog(eltern) {
     Combo3->setCurrentIndex(pos_erloes);
 
     ustliste_fuellen(Combo1, true);
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int i) { ust_zeile_gewaehlt(i); });
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int i) {
+        ust_zeile_gewaehlt(i);
+        // A line with one column: the account goes into that column.
+        for (int s = 0; s < 2; ++s)
+            if (!spalte_[size_t(s)]->isEnabled() && spalte_[size_t(1 - s)]->isEnabled()) {
+                spalte_[size_t(1 - s)]->setChecked(true);
+                Kontentabelle[static_cast<size_t>(klasse_)][static_cast<size_t>(slot_)].UStSpalte = int16_t(1 - s);
+            }
+    });
     Combo1->setCurrentIndex(k.UStKennung >= 0 && k.UStKennung < Combo1->count() ? k.UStKennung : 0);
     ust_zeile_gewaehlt(Combo1->currentIndex());
     if (k.UStSpalte == 0 || k.UStSpalte == 1) spalte_[k.UStSpalte]->setChecked(true);

@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -123,13 +124,20 @@ Form22::Form22(QWidget* eltern) : QDialog(eltern) {
     bezeichnung2_->hide();
     aufbau->addWidget(bezeichnung2_);
 
+    // The totals stand under the four amount columns of the grid, each as wide as its column.
     auto* summen = new QHBoxLayout;
+    summen->setSpacing(0);
+    summen->addSpacing(gitter_->frameWidth() + (gitter_->verticalHeader()->isHidden() ? 0 : gitter_->verticalHeader()->width()) +
+                       gitter_->columnWidth(0) + gitter_->columnWidth(1));
+    int spalte = 2;
     for (const char* name : {"Bezeichnung1", "Bezeichnung8", "Bezeichnung9", "Bezeichnung10"}) {
         auto* l = new QLabel(this);
         l->setObjectName(QLatin1String(name));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setFixedWidth(gitter_->columnWidth(spalte++));
         summen->addWidget(l);
     }
+    summen->addStretch(1);
     aufbau->addLayout(summen);
 
     popup_ = new QWidget(this);
@@ -160,7 +168,7 @@ Form22::Form22(QWidget* eltern) : QDialog(eltern) {
     const int links = static_cast<int>(ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_Left"),
                                                     static_cast<int16_t>(Bildschirmmitte - pixel_twips(width()) / 2),
                                                     QStringLiteral("ZELVO_K.INI")));
-    move(twips_pixel(links), twips_pixel(oben));
+    move(fensterlage_ohne_statuszeile(this, QPoint(twips_pixel(links), twips_pixel(oben))));
     if (ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_WindowState"), 0,
                            QStringLiteral("ZELVO_K.INI")) == 2)
         setWindowState(windowState() | Qt::WindowMaximized);

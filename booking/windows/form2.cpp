@@ -40,6 +40,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -61,6 +63,8 @@ QComboBox* form2_kontenfeld(QWidget* eltern, const QString& name) {
     k->setObjectName(name);
     k->setEditable(true);
     k->setInsertPolicy(QComboBox::NoInsert);
+    // A typed number stays as typed: no list entry is completed into the field.
+    k->setCompleter(nullptr);
     return k;
 }
 
@@ -136,6 +140,12 @@ void Form2::aufbauen() {
     Command3D1->setText(QStringLiteral("USt"));
     Command3D3->setText(QStringLiteral("Art"));
     befehl10->hide();
+    // Why there is no "Buchen": a closed year or an account the chart does not hold.
+    buchen_hinweis = new QLabel(this);
+    buchen_hinweis->setObjectName(QStringLiteral("buchen_hinweis"));
+    buchen_hinweis->setStyleSheet(QStringLiteral("color: #a00000; font-weight: bold"));
+    buchen_hinweis->hide();
+    leiste->addWidget(buchen_hinweis, 1);
 
     // The three tabs and their picture boxes.
     auto* reiter = new QHBoxLayout;
@@ -427,7 +437,13 @@ void Form2::aufbauen() {
     sprung_anlegen(Text13, [this] { return Text14; }, [this] { return Text_3[3]; });
     sprung_anlegen(Text14, [this]() -> QWidget* { return befehl10->isHidden() ? static_cast<QWidget*>(Text4) : befehl10; },
                    [this] { return Text13; });
-    sprung_anlegen(befehl5, [this] { return Text1; }, [] { return nullptr; }, true);
+    // Enter on "Buchen" books, then the next booking starts at its document number.
+    sprung_anlegen(befehl5,
+                   [this] {
+                       befehl5->click();
+                       return Text1;
+                   },
+                   [] { return nullptr; }, true);
 
     // Help texts on entering a field.
     const QString beleg = QStringLiteral("Bitte die Beleg-Nummer eingeben (bis 9 Zeichen) ...");
@@ -491,7 +507,8 @@ void Form2::oeffnen() {
         const int links_vorgabe = twips_aus_pixel(mitte - sizeHint().width() / 2);
         const int links = int(ini_zahl_lesen(QStringLiteral("Fenster"), QStringLiteral("Buchen_Left"),
                                              zahl_text(links_vorgabe), form2_ini));
-        move(pixel_aus_twips(links), pixel_aus_twips(top));
+        gewuenschte_lage_ = fensterlage_ohne_statuszeile(this, QPoint(pixel_aus_twips(links), pixel_aus_twips(top)));
+        move(gewuenschte_lage_);
     });
     schritt([this] { setWindowTitle(QStringLiteral("Buchen ") + aktuelles_jahr().left(4)); });
     schritt([this] { letzte_buchungen_zeigen(0, this); });
@@ -520,7 +537,10 @@ void Form2::oeffnen() {
             k->setEditText({});
         }
     });
-    schritt([this] { befehl5->setVisible(!jahr_geschlossen()); });
+    schritt([this] {
+        befehl5->setVisible(!jahr_geschlossen());
+        buchen_hinweis_zeigen();
+    });
     schritt([this] {
         const QSignalBlocker sperre(List5);
         List5->clear();
@@ -540,9 +560,25 @@ void Form2::schliessen_vorbereiten() {
         meldung_zeigen(QStringLiteral("Der Offene Posten ist gespeichert, die Buchung dazu wurde aber nicht "
                                       "ausgeführt !"),
                        MB_AUSRUF, QStringLiteral("Buchen"));
-    ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Buchen_Top"), zahl_text(twips_aus_pixel(y())), form2_ini);
-    ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Buchen_Left"), zahl_text(twips_aus_pixel(x())), form2_ini);
+    // The place of the window's own area: it is where the window opens again, whatever
+    // frame the desktop draws around it.
+    ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Buchen_Top"), zahl_text(twips_aus_pixel(geometry().y())), form2_ini);
+    ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Buchen_Left"), zahl_text(twips_aus_pixel(geometry().x())), form2_ini);
     splittlisten_gefuellt_ = false;
+}
+
+void Form2::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    // The window's own area where it was stored, whatever frame the desktop puts around it.
+    lage_angleichen();
+    QTimer::singleShot(0, this, [this] { lage_angleichen(); });
+}
+
+void Form2::lage_angleichen() {
+    if (lage_angeglichen_ >= 2) return;
+    ++lage_angeglichen_;
+    const QPoint abstand = gewuenschte_lage_ - geometry().topLeft();
+    if (!abstand.isNull()) move(pos() + abstand);
 }
 
 void Form2::closeEvent(QCloseEvent* ereignis) {
@@ -671,6 +707,7 @@ void Form2::feld_verlassen(QWidget* feld) {
         QString t = static_cast<QComboBox*>(feld)->currentText();
         if (!konto_pruefen(t))
             statuszeile_setzen(QStringLiteral("Dieses Konto gibt es nicht !"), soll ? QStringLiteral("Fehler") : QString());
+        buchen_hinweis_zeigen();
         return;
     }
     for (size_t i = 0; i < 4; ++i)
@@ -775,6 +812,22 @@ void Form2::konto_reaktion(bool soll) {
     betrag_reaktion();
 }
 
+void Form2::buchen_hinweis_zeigen() {
+    QString hinweis;
+    if (jahr_geschlossen()) {
+        hinweis = QStringLiteral("Dieses Jahr ist abgeschlossen: es kann nicht mehr gebucht werden !");
+    } else if (!splittmodus_) {
+        for (const auto& [feld, seite] : {std::pair{Kombo3, "Soll"}, std::pair{Kombo4, "Haben"}}) {
+            QString t = rechts_trimmen(feld->currentText());
+            if (trimmen(t).isEmpty() || konto_pruefen(t)) continue;
+            hinweis = QStringLiteral("Das %1-Konto \"%2\" gibt es nicht !").arg(QLatin1String(seite), trimmen(feld->currentText()));
+            break;
+        }
+    }
+    buchen_hinweis->setText(hinweis);
+    buchen_hinweis->setVisible(!hinweis.isEmpty());
+}
+
 void Form2::betrag_reaktion() {
     const double a = buchungsbetrag_wert(Text5->text());
     const double soll = zahl_lesen(Bezeichnung15->text());
@@ -820,6 +873,7 @@ void Form2::buchung_vorschau_zeigen() {
         vorschauzeile_setzen(0, {}, {}, {}, {}, {}, {}, {});
     else
         vorschauzeile_setzen(0, beleg, datum, soll, haben, betragtext, betragtext, text1);
+    buchen_hinweis_zeigen();
     if (!steuerautomatik_) return;
     QString s = soll;
     if (!konto_pruefen(s)) {

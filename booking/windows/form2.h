@@ -6,6 +6,7 @@
 #include "booking/offene_posten_erfassen.h"
 
 #include <QDialog>
+#include <QPoint>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -34,6 +35,8 @@ public:
 
     // The operations of the window (also reached through its buttons and keys).
     void buchung_vorschau_zeigen();
+    // Says in the window why "Buchen" is missing (a closed year, an unknown account).
+    void buchen_hinweis_zeigen();
     void splittbuchung_vorschau_zeigen();
     void buchungsfelder_leeren(int modus);
     void buchungsmodus_wechseln();
@@ -55,12 +58,18 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
     void reject() override;
 
 private:
     void aufbauen();
     void oeffnen();
     void schliessen_vorbereiten();
+    // Moves the window so that its own area stands at gewuenschte_lage_ (twice at most:
+    // when shown, and once the desktop has put its frame around it).
+    void lage_angleichen();
+    QPoint gewuenschte_lage_;
+    int lage_angeglichen_ = 0;
     void sprung_anlegen(QWidget* feld, std::function<QWidget*()> weiter, std::function<QWidget*()> zurueck,
                         bool nur_enter = false);
     void feld_betreten(QWidget* feld);
@@ -107,6 +116,7 @@ private:
     std::array<QComboBox*, 4> Combo_S{}, Combo_H{};
     std::array<QLineEdit*, 4> Betrag_S{}, Betrag_H{}, Text_3{};
     QLabel* Bezeichnung25 = nullptr;
+    QLabel* buchen_hinweis = nullptr;
     QWidget* SSPanel1 = nullptr;
     QLabel* Bezeichnung21 = nullptr;
     QLineEdit *Text9 = nullptr, *Text10 = nullptr, *Text11 = nullptr, *Text15 = nullptr;

@@ -41,6 +41,8 @@ QComboBox* form28_kontofeld(QWidget* eltern, const QString& name) {
     k->setObjectName(name);
     k->setEditable(true);
     k->setInsertPolicy(QComboBox::NoInsert);
+    // A typed number stays as typed: no list entry is completed into the field.
+    k->setCompleter(nullptr);
     return k;
 }
 }  // namespace

@@ -18,7 +18,10 @@ void Gitter::setText(const QString& text) {
         zelle = new QTableWidgetItem;
         setItem(zeile_, spalte_, zelle);
     }
-    zelle->setText(text);
+    // A field never written holds NUL characters: they show as blanks, not as boxes.
+    QString anzeige = text;
+    anzeige.replace(QChar(0), QLatin1Char(' '));
+    zelle->setText(anzeige);
 }
 
 void kontenliste_fuellen(QWidget* hauptfenster) {

@@ -485,6 +485,15 @@ void MDIForm1::statusleiste_anlegen() {
     Panels[7]->setMinimumWidth(pixel_aus_twips(3528));
     for (int i = 0; i < 7; ++i) StatusBar1->addWidget(Panels[i]);
     StatusBar1->addWidget(Panels[7], 1);
+    // Date and time run with the clock.
+    auto* uhr = new QTimer(this);
+    uhr->setObjectName(QStringLiteral("Uhr"));
+    uhr->setInterval(1000);
+    connect(uhr, &QTimer::timeout, this, [this] {
+        Panels[4]->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+        Panels[5]->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
+    });
+    uhr->start();
 }
 
 void MDIForm1::hilfezeile_anlegen() {

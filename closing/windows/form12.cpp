@@ -105,6 +105,8 @@ Form12::Form12(QWidget* eltern) : QDialog(eltern) {
     for (QComboBox* c : {combo1_, combo2_}) {
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
+        // A typed number stays as typed: no list entry is completed into the field.
+        c->setCompleter(nullptr);
     }
     label9_ = new QLabel(QStringLiteral("?"), this);
     label9_->setObjectName(QStringLiteral("Label9"));
@@ -272,6 +274,7 @@ void Form12::eroeffnungsbilanz_zwischenspeichern() {
     }
     if (!jahresspeicherung_ausfuehren()) return;  // reported by the store; the window stays
     JahrOffen = 0;
+    ohne_frage_schliessen_ = true;
     close();
     // No year is open any more: opening it again brings the opening balance back.
     Jahresstatus = 0;
@@ -292,6 +295,7 @@ void Form12::eroeffnungsbilanz_abschliessen() {
         meldung_zeigen(fehler, MB_KRITISCH, QStringLiteral("Fehler"));
         return;
     }
+    ohne_frage_schliessen_ = true;
     close();
     meldung_zeigen(QStringLiteral("Die Eröffnungsbilanz ist abgeschlossen !"), MB_INFORMATION,
                    QStringLiteral("Mitteilung !"));
@@ -413,6 +417,20 @@ bool Form12::eventFilter(QObject* ziel, QEvent* e) {
         }
     }
     return QDialog::eventFilter(ziel, e);
+}
+
+void Form12::closeEvent(QCloseEvent* e) {
+    // A line typed in full but not booked is not left behind without a word.
+    const bool offen = !trimmen(text3_->text()).isEmpty() && !trimmen(combo1_->currentText()).isEmpty() &&
+                       !trimmen(combo2_->currentText()).isEmpty();
+    if (offen && !ohne_frage_schliessen_ &&
+        meldung_zeigen(QStringLiteral("Die eingegebene Buchung wurde noch nicht gebucht. Wollen Sie das Fenster "
+                                      "trotzdem schließen ?"),
+                       MB_JANEIN + MB_FRAGE, QStringLiteral("Eröffnungsbilanz buchen")) != ANTWORT_JA) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
 }
 
 void Form12::keyPressEvent(QKeyEvent* e) {

@@ -2,7 +2,8 @@
 // "Eröffnungsbilanz buchen": the opening balance of a year typed line by line (accounts
 // against EBK), stored unfinished with "Save>Ende" or closed for good with "Abschluß".
 // Both commands act only while the year is in the opening-balance state. A chart of
-// accounts can be loaded once, before the first booking.
+// accounts can be loaded once, before the first booking, and is the year's chart at once.
+// Closing the window with a line typed in full but not booked asks first.
 #include <QDialog>
 
 #include <functional>
@@ -36,6 +37,7 @@ public:
     void kontenplan_laden();                     // Befehl8 "Konten&plan laden"
 
 protected:
+    void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* ziel, QEvent* e) override;
 
@@ -50,4 +52,5 @@ private:
     QPushButton *befehl3_, *befehl7_, *befehl1_, *befehl8_, *befehl2_, *befehl5_ = nullptr, *befehl6_ = nullptr;
     QLabel* label13_;
     QTableWidget* gitter_;
+    bool ohne_frage_schliessen_ = false;  // stored or closed: nothing is left to ask about
 };

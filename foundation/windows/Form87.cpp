@@ -237,7 +237,15 @@ void Form87::jahr_klicken(int i) {
 
 void Form87::mandant_uebernehmen() {
     Mandanteneintrag& e = Mandantenliste[static_cast<size_t>(eintrag_)];
-    const QString neu = Text3->text().trimmed().left(8);
+    const QString getippt = Text3->text().trimmed();
+    const QString neu = getippt.left(8);
+    if (getippt.size() > 8) {
+        // The key holds 8 characters: the user is told what it becomes.
+        Text3->setText(neu);
+        meldung_zeigen(QStringLiteral("Ein Mandant hat höchstens 8 Zeichen: aus '") + getippt +
+                           QStringLiteral("' wird '") + neu + QStringLiteral("'. Sie können ihn hier noch ändern."),
+                       MB_AUSRUF, QStringLiteral("Mandant !"));
+    }
     if (neu != e.Mandant) {
         // The key becomes a folder name: one plain name, nothing that leads elsewhere.
         if (!neu.isEmpty() && (!ordnername_zulaessig(neu) || neu.contains(QLatin1String("..")))) {

@@ -21,12 +21,31 @@ public:
         return true;
     }
 };
+// Enter on a button that has the focus presses it, as Space does.
+class Eingabeknopffilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() != QEvent::KeyPress) return false;
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        if (taste != Qt::Key_Return && taste != Qt::Key_Enter) return false;
+        auto* knopf = qobject_cast<QPushButton*>(ziel);
+        if (!knopf || !knopf->isEnabled() || !knopf->isVisible()) return false;
+        knopf->click();
+        return true;
+    }
+};
 }  // namespace
+
+void eingabetaste_drueckt_knopf(QPushButton* knopf) {
+    if (knopf) knopf->installEventFilter(new Eingabeknopffilter(knopf));
+}
 
 QPushButton* dialogknopf(QWidget* eltern, const QString& name, const QString& bild, const QString& text) {
     auto* knopf = new QPushButton(text, eltern);
     knopf->setObjectName(name);
     knopf->setAutoDefault(false);
+    eingabetaste_drueckt_knopf(knopf);
     knopf_einkleiden(knopf, bild, text);
     return knopf;
 }

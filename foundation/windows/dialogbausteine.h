@@ -13,7 +13,11 @@ class QListWidget;
 class QPushButton;
 class QWidget;
 
-// A button with the object name, the caption and, by the settings, its picture.
+// Enter on the button, while it has the focus, presses it.
+void eingabetaste_drueckt_knopf(QPushButton* knopf);
+
+// A button with the object name, the caption and, by the settings, its picture; Enter on it
+// presses it.
 QPushButton* dialogknopf(QWidget* eltern, const QString& name, const QString& bild, const QString& text);
 // The button bar Menue_Leiste as the next row of the window's column; returns the bar's
 // row of buttons (and the bar itself through leiste).

@@ -20,7 +20,10 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QStatusBar>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +32,33 @@ QWidget* hauptfenster_suchen() {
         if (w->objectName() == QLatin1String("MDIForm1")) return w;
     return nullptr;
 }
+
+namespace {
+
+// Where a window placed at lage keeps the main window's status line in sight, as the old
+// frame kept its windows above it: moved up to end above the status line, or, when it is
+// taller than the room there, beside the main window where the screen has the room.
+QPoint statuszeile_freihalten(const QWidget* fenster, QPoint lage) {
+    const QWidget* haupt = hauptfenster_suchen();
+    if (!haupt || !haupt->isVisible() || haupt == fenster) return lage;
+    const auto* leiste = haupt->findChild<QStatusBar*>();
+    if (!leiste || !leiste->isVisible()) return lage;
+    const QRect rahmen = haupt->frameGeometry();
+    const int leiste_oben = leiste->mapToGlobal(QPoint(0, 0)).y();
+    const int rand = fenster->frameGeometry().height() - fenster->height();  // title bar, 0 before it is shown
+    const int hoehe = std::max(fenster->height(), fenster->sizeHint().height()) + std::max(rand, 0);
+    const int breite = std::max(fenster->width(), fenster->sizeHint().width());
+    const bool ueber_haupt = lage.x() < rahmen.right() && lage.x() + breite > rahmen.left();
+    if (!ueber_haupt || lage.y() + hoehe <= leiste_oben) return lage;
+    const int oben = haupt->mapToGlobal(QPoint(0, 0)).y();
+    if (leiste_oben - hoehe >= oben) return QPoint(lage.x(), leiste_oben - hoehe);
+    const QScreen* schirm = haupt->screen();
+    const QRect flaeche = schirm ? schirm->availableGeometry() : QRect();
+    if (flaeche.right() - rahmen.right() >= breite) return QPoint(rahmen.right() + 1, std::max(lage.y(), flaeche.top()));
+    return QPoint(lage.x(), std::max(oben, flaeche.top()));
+}
+
+}  // namespace
 
 class Statushilfe : public QObject {
 public:
@@ -126,6 +156,10 @@ Dateiauswahlergebnis dateidialog_zeigen(QObject* fenster, const QString& filtert
 
 }  // namespace
 
+QPoint fensterlage_ohne_statuszeile(const QWidget* fenster, QPoint lage) {
+    return fenster ? statuszeile_freihalten(fenster, lage) : lage;
+}
+
 void fenster_positionieren(QWidget* fenster, int modus, int halten) {
     if (!fenster) return;
     Fensterlage lage;
@@ -135,7 +169,7 @@ void fenster_positionieren(QWidget* fenster, int modus, int halten) {
     const QWidget* haupt = hauptfenster_suchen();
     const int hauptbreite = haupt ? twips_aus_pixel(haupt->frameGeometry().width()) : 0;
     fensterlage_berechnen(lage, modus, halten, hauptbreite);
-    fenster->move(pixel_aus_twips(lage.Left), pixel_aus_twips(lage.Top));
+    fenster->move(statuszeile_freihalten(fenster, QPoint(pixel_aus_twips(lage.Left), pixel_aus_twips(lage.Top))));
 }
 
 void fenster_obenhalten(QWidget* fenster) {

@@ -4,12 +4,19 @@
 // the Enter filter of text boxes.
 #include <QString>
 
+#include <QPoint>
+
 class QAbstractButton;
 class QWidget;
 
 // Places the dialog (mode 1 on the screen, 0 within the main window MDIForm1) as
-// fensterlage_berechnen says, in twips at 15 twips a pixel.
+// fensterlage_berechnen says, in twips at 15 twips a pixel; the main window's status line
+// stays in sight (see fensterlage_ohne_statuszeile).
 void fenster_positionieren(QWidget* fenster, int modus, int halten);
+// The place for the window's top left corner (client area, in pixels) near the one asked
+// for from which it leaves the main window's status line in sight: moved up to end above
+// it, or beside the main window when it is too tall for the room above the status line.
+QPoint fensterlage_ohne_statuszeile(const QWidget* fenster, QPoint lage);
 // Keeps the window above all others without moving or sizing it.
 void fenster_obenhalten(QWidget* fenster);
 // Half the width of the primary screen in twips (for Bildschirmmitte).

@@ -157,7 +157,8 @@ void Form4a::listenknopf(const char* label, const QString& text, const char* nam
     auto* l = new QLabel(text, this);
     l->setObjectName(QLatin1String(label));
     l->setGeometry(px(links), px(oben), px(2400), px(255));
-    QPushButton* k = knopf(name, QStringLiteral("Drucken"), links + 2520, oben, 975, 255);
+    // The buttons stand in two columns of their own, at 2640 and 6720.
+    QPushButton* k = knopf(name, QStringLiteral("Drucken"), links < 4320 ? 2640 : 6720, oben, 975, 255);
     if (!aktion) return;  // "Budget-Planung" and "Steuersätze" have no list
     connect(k, &QPushButton::clicked, this, [this, recht, aktion] {
         if (recht_pruefen(recht)) (this->*aktion)();

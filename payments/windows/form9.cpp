@@ -71,6 +71,7 @@ Form9::Form9(QWidget* eltern) : QDialog(eltern) {
         Kombo1[n]->setObjectName(form9_name("Kombo1", i));
         Kombo1[n]->setEditable(true);
         Kombo1[n]->setInsertPolicy(QComboBox::NoInsert);
+        Kombo1[n]->setCompleter(nullptr);  // a typed number stays as typed
         Kombo1[n]->addItems(konten);
         Kombo1[n]->setCurrentIndex(-1);
         Kombo1[n]->lineEdit()->installEventFilter(this);
@@ -111,6 +112,17 @@ Form9::Form9(QWidget* eltern) : QDialog(eltern) {
         Text2[n]->setText(vorlage[n].Text);
         MwSt_Kennung[n]->setChecked(vorlage[n].MwSt != 0);
     }
+    // Keys whose account the chart does not hold are named at once.
+    QStringList fehlende;
+    for (int i = 0; i < STEUERSATZ_ZEILEN; ++i) {
+        const QString konto = trimmen(vorlage[size_t(i)].Konto);
+        QString nummer;
+        if (!konto.isEmpty() && !steuerkonto_finden(konto, nummer))
+            fehlende << QStringLiteral("%1 (%2)").arg(i + 1).arg(konto);
+    }
+    if (!fehlende.isEmpty())
+        Bezeichnung4->setText(QStringLiteral("Das Konto fehlt im Kontenplan bei Steuerschlüssel ") +
+                              fehlende.join(QStringLiteral(", ")) + QStringLiteral(" !"));
     fenster_positionieren(this, 0, 0);
     warten_beenden();
 }
@@ -120,6 +132,10 @@ void Form9::zeile_nachsehen(int zeile) {
     if (steuerkonto_finden(Kombo1[static_cast<size_t>(zeile)]->currentText(), nummer))
         Panel1[static_cast<size_t>(zeile)]->setText(
             rechts_trimmen(Kontentabelle[static_cast<size_t>(Kontoposition.Klasse)][static_cast<size_t>(Kontoposition.Slot)].Namen1));
+    else
+        Panel1[static_cast<size_t>(zeile)]->setText(trimmen(Kombo1[static_cast<size_t>(zeile)]->currentText()).isEmpty()
+                                                        ? QString()
+                                                        : QStringLiteral("?"));
 }
 
 bool Form9::konto_zeigen(int zeile) {

@@ -200,10 +200,19 @@ TEST_F(Buchungsfenster, UnbekanntesSollKontoVerbirgtDenBuchenKnopf) {
     einzelbuchung_eingeben("4711", "1000", "115", 1);
     EXPECT_FALSE(feld("befehl5")->isVisible());
     EXPECT_EQ(feld<QLabel>("Bezeichnung10")->text(), QStringLiteral("?"));
+    // The window says why it does not book.
+    EXPECT_TRUE(feld("buchen_hinweis")->isVisible());
+    EXPECT_EQ(feld<QLabel>("buchen_hinweis")->text(), QStringLiteral("Das Soll-Konto \"4711\" gibt es nicht !"));
     taste(Qt::Key_F2);  // F2 books only through a visible button
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     nichts_gebucht();
     text("Kombo3", "WE");
+    text("Kombo4", "4712");
+    fenster_->buchung_vorschau_zeigen();
+    EXPECT_EQ(feld<QLabel>("buchen_hinweis")->text(), QStringLiteral("Das Haben-Konto \"4712\" gibt es nicht !"));
+    text("Kombo4", "1000");
+    fenster_->buchung_vorschau_zeigen();
+    EXPECT_FALSE(feld("buchen_hinweis")->isVisible());
     EXPECT_TRUE(feld("befehl5")->isVisible());
     EXPECT_EQ(trimmen(feld<QLabel>("Bezeichnung10")->text()), QStringLiteral("Konto 4000"));
 }
@@ -439,8 +448,36 @@ TEST_F(Buchungsfenster, F3LeertDieEinzelfelderUndEscSchliesst) {
     taste(Qt::Key_Escape);
     EXPECT_FALSE(fenster_->isVisible());
     EXPECT_EQ(trimmen(ini_lesen(QStringLiteral("Fenster"), QStringLiteral("Buchen_Top"), {}, QStringLiteral("ZELVO_K.INI"))),
-              QString::number(fenster_->y() * 15));
+              QString::number(fenster_->geometry().y() * 15));
     nichts_gebucht();
+}
+
+TEST_F(Buchungsfenster, EnterAufDemBuchenKnopfBucht) {
+    oeffnen();
+    einzelbuchung_eingeben("4210", "1200", "50", 0);
+    fenster_->buchung_vorschau_zeigen();
+    ASSERT_TRUE(feld("befehl5")->isVisible());
+    feld("befehl5")->setFocus();
+    taste(Qt::Key_Return, feld("befehl5"));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    buecher_pruefen({{"RE-17", "15.03", "4210", "1200", 50, "Ware", "Zeile 2"}});
+    EXPECT_TRUE(feld<QLineEdit>("Text5")->text().isEmpty());
+    EXPECT_EQ(fenster_->focusWidget(), feld("Text1"));
+}
+
+TEST_F(Buchungsfenster, OeffnetGenauDortWoEsGeschlossenWurde) {
+    for (const QPoint ort : {QPoint(100, 200), QPoint(37, 411)}) {
+        oeffnen();
+        fenster_->move(ort);
+        const QPoint flaeche = fenster_->geometry().topLeft();  // the window's own area, inside its frame
+        taste(Qt::Key_Escape);
+        oeffnen();
+        EXPECT_EQ(fenster_->geometry().topLeft(), flaeche);
+        taste(Qt::Key_Escape);
+        oeffnen();
+        EXPECT_EQ(fenster_->geometry().topLeft(), flaeche);  // and again: no step from opening to opening
+        taste(Qt::Key_Escape);
+    }
 }
 
 TEST_F(Buchungsfenster, KontostaendeUndKassenwarnung) {
@@ -475,6 +512,9 @@ TEST_F(Buchungsfenster, ImGeschlossenenJahrKeinBuchenKnopf) {
     oeffnen();
     einzelbuchung_eingeben("4000", "1000", "115", 1);
     EXPECT_FALSE(feld("befehl5")->isVisible());
+    EXPECT_TRUE(feld("buchen_hinweis")->isVisible());
+    EXPECT_EQ(feld<QLabel>("buchen_hinweis")->text(),
+              QStringLiteral("Dieses Jahr ist abgeschlossen: es kann nicht mehr gebucht werden !"));
     taste(Qt::Key_F2);
     feld<QPushButton>("Command9")->click();
     EXPECT_FALSE(feld("befehl10")->isVisible());

@@ -429,3 +429,27 @@ TEST_F(Saldenliste, KlassenbereichGeschlossenDrucktNichts) {
     EXPECT_EQ(druckklasse_bis, 0);
     EXPECT_EQ(ModalerDialog, 0);
 }
+
+TEST_F(Saldenliste, SummenStehenUnterIhrenSpaltenUndLeereZeilenOhneNul) {
+    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 50));
+    Form22 f;
+    f.show();
+    auto* g = f.findChild<Gitter*>(QStringLiteral("Gitter(0)"));
+    ASSERT_NE(g, nullptr);
+    // The totals of debit, credit and the two balances end where their columns end.
+    int spalte = 2;
+    for (const char* name : {"Bezeichnung1", "Bezeichnung8", "Bezeichnung9", "Bezeichnung10"}) {
+        SCOPED_TRACE(name);
+        auto* l = f.findChild<QLabel*>(QLatin1String(name));
+        ASSERT_NE(l, nullptr);
+        const int rechts = g->viewport()->mapTo(&f, QPoint(g->columnViewportPosition(spalte) + g->columnWidth(spalte), 0)).x();
+        EXPECT_NEAR(l->mapTo(&f, QPoint(l->width(), 0)).x(), rechts, 2);
+        EXPECT_EQ(l->width(), g->columnWidth(spalte));
+        ++spalte;
+    }
+    // A cell given a field never written shows blanks where the field holds NUL characters.
+    g->setProperty("Row", 5);
+    g->setProperty("Col", 1);
+    g->setProperty("Text", QString(5, QChar(0)));
+    EXPECT_EQ(g->item(5, 1)->text(), QStringLiteral("     "));
+}

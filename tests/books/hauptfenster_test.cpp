@@ -10,10 +10,15 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/zugriffscodes.h"
+#include "foundation/windows/fensterdienste.h"
 #include "platform/meldung.h"
 #include "platform/programmstart.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QFile>
 #include <QLabel>
 #include <QStatusBar>
@@ -246,4 +251,35 @@ TEST_F(Hauptfenster, RechnerUndRegisterAusDemBwlMenue) {
     for (const QString& p : punkte) f.eintrag(p)->trigger();
     EXPECT_EQ(gezeigt_, (QStringList{QStringLiteral("Form91"), QStringLiteral("Form90"), QStringLiteral("Form113"),
                                      QStringLiteral("Form114"), QStringLiteral("Form88"), QStringLiteral("Form89")}));
+}
+
+TEST_F(Hauptfenster, UhrLaeuftUndFensterLassenDieStatuszeileFrei) {
+    MDIForm1 f;
+    f.setGeometry(0, 0, 400, 500);
+    f.show();
+    // The time in the status bar follows the clock.
+    auto* zeit = f.findChild<QLabel*>(QStringLiteral("Panel(6)"));
+    ASSERT_NE(zeit, nullptr);
+    zeit->setText(QStringLiteral("--:--"));
+    QElapsedTimer uhr;
+    uhr.start();
+    while (zeit->text() == QStringLiteral("--:--") && uhr.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(zeit->text()).hasMatch()) << zeit->text().toStdString();
+
+    // A window placed where it would cover the status line ends above it, or stands beside
+    // the main window when it is taller than the room above the status line.
+    const int leiste_oben = f.statusBar()->mapToGlobal(QPoint(0, 0)).y();
+    QDialog hoch;
+    hoch.resize(300, 450);
+    fenster_positionieren(&hoch, 1, -1);
+    EXPECT_LE(hoch.y() + hoch.height(), leiste_oben);
+    QDialog zu_hoch;
+    zu_hoch.resize(200, 560);
+    fenster_positionieren(&zu_hoch, 1, -1);
+    EXPECT_GT(zu_hoch.x(), f.frameGeometry().right());
+    // A small one stays where it is placed.
+    QDialog klein;
+    klein.resize(100, 100);
+    fenster_positionieren(&klein, 1, -1);
+    EXPECT_EQ(klein.y(), 1040 / 15);
 }

@@ -5,6 +5,7 @@
 
 #include "accounts/kontenplan_export.h"
 #include "books/eroeffnungsbilanz.h"
+#include "books/jahresspeicherung.h"
 #include "books/jahr_oeffnen.h"
 #include "closing/eroeffnung.h"
 #include "closing/jahresabschluss.h"
@@ -52,6 +53,17 @@ protected:
     JournalSatz letzte() const {
         const QByteArray j = inhalt(QStringLiteral("FJOURNAL.KON"));
         return JournalSatz::aus_satz(Satz(j.right(JOURNALSATZ_LAENGE)));
+    }
+    // The year's chart with the account 1800 "Postbank" as a chart file PLAN.KPL; the year
+    // itself without it. Empty when the file could not be written.
+    QString plan_mit_postbank() {
+        konto(1, 80, "1800", "PB", "Postbank", UMLAUF);
+        Exportkontentabelle = Kontentabelle;
+        Kontentabelle[1][80] = KontoSatz();
+        const QString plan = programmordner() + QStringLiteral("PLAN.KPL");
+        const bool geschrieben = kontenplan_schreiben(plan);
+        Exportkontentabelle = {};
+        return geschrieben ? plan : QString();
     }
     static void zeile(Form12& f, const char* datum, const char* soll, const char* haben, const char* betrag) {
         kind<QLineEdit>(f, "Text5")->setText(QString::fromLatin1(datum));
@@ -255,12 +267,8 @@ TEST_F(Eroeffnungsfenster, KontofelderStatuszeileUndEingaben) {
 
 // The chart is loaded once, before the first booking, and keeps every account file there is.
 TEST_F(Eroeffnungsfenster, KontenplanNurEinmalUndVorDenBuchungen) {
-    konto(1, 80, "1800", "PB", "Postbank", UMLAUF);
-    Exportkontentabelle = Kontentabelle;
-    Kontentabelle[1][80] = KontoSatz();
-    const QString plan = programmordner() + QStringLiteral("PLAN.KPL");
-    ASSERT_TRUE(kontenplan_schreiben(plan));
-    Exportkontentabelle = {};
+    const QString plan = plan_mit_postbank();
+    ASSERT_FALSE(plan.isEmpty());
     int dialoge = 0;
     dateiauswahlanzeige_setzen([&](QObject*, const QString&, int index, int, const QString&) {
         ++dialoge;
@@ -307,6 +315,69 @@ TEST_F(Eroeffnungsfenster, KontenplanNurEinmalUndVorDenBuchungen) {
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Kontenplan laden"));
     EXPECT_FALSE(Kontentabelle[1][80].ist_konto());
     dateiauswahlanzeige_setzen({});
+}
+
+TEST_F(Eroeffnungsfenster, GeladenerKontenplanIstSofortDerDesJahresOderGarNicht) {
+    const QString plan = plan_mit_postbank();
+    ASSERT_FALSE(plan.isEmpty());
+    dateiauswahlanzeige_setzen([&](QObject*, const QString&, int, int, const QString&) {
+        return Dateiauswahlergebnis{0, plan, {}};
+    });
+    const QByteArray kontenplan = inhalt(QStringLiteral("fkonten.rel"));
+    {
+        // The year cannot be stored: the chart, the account files and the stored year stay
+        // as they were.
+        Jahresspeicherung = [] { return false; };
+        Form12 f;
+        f.show();
+        kind<QPushButton>(f, "Befehl8")->click();
+        Jahresspeicherung = nullptr;
+        EXPECT_FALSE(Kontentabelle[1][80].ist_konto());
+        EXPECT_FALSE(QFileInfo::exists(pfad(QStringLiteral("F1800.KON"))));
+        EXPECT_EQ(inhalt(QStringLiteral("fkonten.rel")), kontenplan);
+        EXPECT_TRUE(kind<QPushButton>(f, "Befehl8")->isVisible());  // it may be tried again
+    }
+    // Loaded, the chart is stored with the year at once: a year read anew holds it.
+    Form12 f;
+    f.show();
+    kind<QPushButton>(f, "Befehl8")->click();
+    ASSERT_TRUE(Kontentabelle[1][80].ist_konto());
+    EXPECT_FALSE(kontenplan.contains("1800 PB   Postbank"));
+    EXPECT_TRUE(inhalt(QStringLiteral("fkonten.rel")).contains("1800 PB   Postbank"));
+    EXPECT_EQ(kopfzustand(), QStringLiteral(" 2"));  // the year keeps its state
+    dateiauswahlanzeige_setzen({});
+
+    // A line typed in full but not booked: closing the window asks; "Nein" keeps it open.
+    zeile(f, "01.01", "1800", "8000", "100");
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_NEIN});
+    f.close();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_JANEIN + MB_FRAGE);
+    EXPECT_TRUE(f.isVisible());
+    meldungen_.antworten({ANTWORT_JA});
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(Eroeffnungsfenster, KontonummernLassenSichTippen) {
+    // Typed key by key, every account field keeps the number as typed: no list entry is
+    // completed into it.
+    Form12 f;
+    f.show();
+    for (const char* name : {"Combo1", "Combo2"}) {
+        SCOPED_TRACE(name);
+        auto* feld = kind<QComboBox>(f, name);
+        feld->setFocus();
+        feld->setEditText(QString());
+        for (const QChar c : QStringLiteral("1200")) {
+            QKeyEvent druck(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+            QKeyEvent los(QEvent::KeyRelease, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(feld->lineEdit(), &druck);
+            QApplication::sendEvent(feld->lineEdit(), &los);
+        }
+        EXPECT_EQ(feld->currentText(), QStringLiteral("1200"));
+    }
 }
 
 TEST_F(Eroeffnungsfenster, CheckboxHaeltDasKonto) {

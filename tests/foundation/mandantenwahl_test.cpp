@@ -172,7 +172,6 @@ TEST_F(Mandantenwahl, LadenEinesUngueltigenPfadsAendertNichts) {
 }
 
 TEST_F(Mandantenwahl, SchluesselEingabeGekuerztGeprueftUndGespeichert) {
-    meldungen_.antworten({ANTWORT_JA});
     Form87 f;
     f.show();
     f.knopf_klicken(1);
@@ -182,6 +181,12 @@ TEST_F(Mandantenwahl, SchluesselEingabeGekuerztGeprueftUndGespeichert) {
     emit f.Text3->editingFinished();
     EXPECT_EQ(Mandantenliste[1].Mandant, QStringLiteral("NEUERNAM"));
     EXPECT_EQ(f.knopf1[1]->text(), QStringLiteral("NEUERNAM"));
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("NEUERNAM"));
+    // The cut is said, with what the key becomes.
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Ein Mandant hat höchstens 8 Zeichen: aus 'NEUERNAME12' wird 'NEUERNAM'. Sie können ihn hier "
+                             "noch ändern."));
     // A key that would lead out of the base path is refused and the old one stays.
     for (const QString& boese : {QStringLiteral(".."), QStringLiteral("A/B"), QStringLiteral("A\\B"), QStringLiteral("A:B")}) {
         f.Text3->setText(boese);
@@ -190,10 +195,11 @@ TEST_F(Mandantenwahl, SchluesselEingabeGekuerztGeprueftUndGespeichert) {
         EXPECT_EQ(f.Text3->text(), QStringLiteral("NEUERNAM"));
     }
     const qsizetype abgewiesen = meldungen_.meldungen().size();
-    EXPECT_EQ(abgewiesen, 4);
+    EXPECT_EQ(abgewiesen, 1 + 4);
     f.Text4->setText(QStringLiteral(" Bemerkung "));
     emit f.Text4->editingFinished();
     EXPECT_EQ(Mandantenliste[1].Bemerkung, QStringLiteral("Bemerkung"));
+    meldungen_.antworten({ANTWORT_JA});
     f.abbrechen();
     ASSERT_EQ(meldungen_.meldungen().size(), abgewiesen + 1);
     EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Wollen Sie die Mandanten abspeichern ?"));

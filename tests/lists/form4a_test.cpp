@@ -353,3 +353,23 @@ TEST_F(Druckmenue, MonatsaufstellungUndGesamtuebersichtDesOffenenJahres) {
 }
 
 }  // namespace
+
+TEST_F(Druckmenue, DruckenKnoepfeStehenInIhrenZweiSpalten) {
+    // The left column's buttons at left 2640, the right column's at 6720 twips (15 a pixel),
+    // each on the row of its label.
+    const struct {
+        const char *label, *knopf;
+        int links;
+    } spalten[] = {{"Label2", "Command3D3", 2640},   {"Label8", "Command3D25", 2640}, {"Label12", "Command3D28", 6720},
+                   {"Label13", "Command3D31", 6720}, {"Label15", "command2", 6720},   {"Label22", "Command3D49", 6720}};
+    for (const auto& s : spalten) {
+        SCOPED_TRACE(s.knopf);
+        auto* k = f_->findChild<QPushButton*>(QLatin1String(s.knopf));
+        auto* l = f_->findChild<QLabel*>(QLatin1String(s.label));
+        ASSERT_NE(k, nullptr);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(k->geometry().x(), s.links / 15);
+        EXPECT_EQ(k->geometry().y(), l->geometry().y());
+        EXPECT_EQ(k->text(), QStringLiteral("Drucken"));
+    }
+}

@@ -260,7 +260,9 @@ TEST_F(Dtaus, LaufSchreibtDateiDruckeUndTraegtEin) {
     EXPECT_EQ(datenbank_namen(), QStringList({"Alpha", "Zeta"}));
     EXPECT_EQ(titel(), QStringList({"Datenträgeraustausch", "DTA", "Bericht drucken", "Kontrolliste", "Buchen",
                                     "Überweisungen"}));
-    EXPECT_EQ(kaesten()[1].text, QStringLiteral("Die Überweisungen wurden übertragen ...\rSumme:30,00\rAnzahl: 2"));
+    // The message names the file written.
+    EXPECT_EQ(kaesten()[1].text, QStringLiteral("Die Überweisungen wurden übertragen ...\rDatei: ") + dtaus_pfad() +
+                                     QStringLiteral("\rSumme:30,00\rAnzahl: 2"));
     // Slip, its copy and the control list went to the printer; the list is kept.
     const QStringList gedruckt = texte(drucker_.operationen);
     EXPECT_EQ(gedruckt.count(QStringLiteral("Datenträger-Begleitzettel")), 2);
@@ -294,14 +296,26 @@ TEST_F(Dtaus, OhneBankOderAbgebrochenWirdNichtsGeschrieben) {
     EXPECT_FALSE(QFile::exists(dtaus_pfad()));
     EXPECT_EQ(DtaSummen.Anzahl, 0);
     EXPECT_EQ(DtaAuswahl.Auftraggeberbank, text_fest(QStringLiteral("Stadtsparkasse"), 27));
-    // OK without a bank: nothing written, no message after the prompt, no bank of a run.
+    // Without a bank of one's own: said before any diskette is asked for, with where the bank
+    // is set; nothing written, no bank of a run.
     antwort(QStringLiteral("Datenträgeraustausch"), ANTWORT_OK);
     dialog_.Auftraggeberbank.clear();
     dta_datei_schreiben_am(nullptr, HEUTE);
     EXPECT_FALSE(QFile::exists(dtaus_pfad()));
-    EXPECT_EQ(titel(), QStringList({"Datenträgeraustausch", "Datenträgeraustausch"}));
+    ASSERT_EQ(titel(), QStringList({"Datenträgeraustausch", "Überweisungen-DTA"}));
+    EXPECT_TRUE(kaesten()[1].text.startsWith(QStringLiteral("Die gewählte Auftraggeberbank")));
+    EXPECT_TRUE(kaesten()[1].text.contains(QStringLiteral("Eingabe > Firmen-Stammdaten")));
+    EXPECT_TRUE(kaesten()[1].text.endsWith(QStringLiteral("Es wurde keine Datei geschrieben !")));
     EXPECT_EQ(DtaSummen.Bankindex, 3);
     EXPECT_FALSE(dta_bank_gueltig());
+    // No bank entered at all.
+    Bankliste.Letzter = 0;
+    dialog_ = optionen(QStringLiteral("Stadtsparkasse"));
+    dta_datei_schreiben_am(nullptr, HEUTE);
+    EXPECT_FALSE(QFile::exists(dtaus_pfad()));
+    ASSERT_EQ(titel().size(), 3);
+    EXPECT_EQ(titel().last(), QStringLiteral("Überweisungen-DTA"));
+    EXPECT_TRUE(kaesten().last().text.startsWith(QStringLiteral("Es ist noch keine eigene Bank angegeben.")));
 }
 
 TEST_F(Dtaus, BankOhneUeberweisungenGibtKopfUndSchluss) {

@@ -1,7 +1,10 @@
-// The first hour of a new user, over the bookkeeping program's own windows: the start
-// assistant, a new client with a year of the current calendar year, the ready SKR 03 chart
-// taken into it, the tax keys set in the tax rates window, one booking of 119.00 with 19 %
-// VAT, the trial balance, the VAT return and the trial balance printed into a PDF file.
+// The first hour of a new user, over the bookkeeping program's own windows, once with each
+// ready chart: the start assistant, a new client with a year of the current calendar year,
+// the chart loaded in the opening-balance window the program leads into, the year opened
+// again with the whole chart and its tax keys, four bookings with 19 % and 7 % VAT, the
+// trial balance printed into a PDF file and read back, the VAT return without any account
+// tied by hand, the year closed with equity on the liabilities side and the next year
+// opened from its closing balances.
 #include "testhilfe.h"
 #include "../printing/pdfwoerter.h"
 
@@ -12,13 +15,18 @@
 #include "booking/windows/Form36k.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
+#include "books/eroeffnungsbilanz.h"
 #include "books/jahr_anlegen.h"
+#include "books/jahr_oeffnen.h"
 #include "books/windows/form80a.h"
 #include "books/windows/gitter.h"
 #include "books/windows/hauptfenster_aktualisieren.h"
 #include "books/windows/mdiform1.h"
 #include "closing/windows/form115.h"
 #include "closing/windows/form12.h"
+#include "closing/windows/form16.h"
+#include "closing/windows/form69.h"
+#include "booking/buchungslogik.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
@@ -44,15 +52,18 @@
 #include <QLabel>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -98,15 +109,34 @@ QStringList saldenzeile(QWidget* saldenliste, const QString& konto) {
     return {};
 }
 
-KontopositionSatz stelle(const char* konto) {
-    QString k = QString::fromLatin1(konto);
-    EXPECT_TRUE(konto_pruefen(k)) << konto;
+KontopositionSatz stelle(const QString& konto) {
+    QString k = konto;
+    EXPECT_TRUE(konto_pruefen(k)) << konto.toStdString();
     return Kontoposition;
 }
 
+int konten_im_plan() {
+    int n = 0;
+    for (const auto& klasse : Kontentabelle)
+        for (const KontoSatz& k : klasse) n += k.ist_konto() ? 1 : 0;
+    return n;
+}
+
+// The accounts of the road in one ready chart.
+struct Kontenrahmen {
+    const char* datei;
+    const char *bank, *erl19, *erl7, *ust19, *ust7, *vst19, *vst7, *ware19, *ware7;
+};
+void PrintTo(const Kontenrahmen& r, std::ostream* aus) { *aus << r.datei; }
+
+const Kontenrahmen RAHMEN[] = {
+    {"SKR03.KPL", "1200", "8400", "8300", "1776", "1771", "1576", "1571", "3400", "3300"},
+    {"SKR04.KPL", "1800", "4400", "4300", "3806", "3801", "1406", "1401", "5400", "5300"},
+};
+
 }  // namespace
 
-class ErsteStunde : public OrdnerTest {
+class ErsteStunde : public OrdnerTest, public ::testing::WithParamInterface<Kontenrahmen> {
 protected:
     void SetUp() override {
         OrdnerTest::SetUp();
@@ -122,10 +152,12 @@ protected:
             if (!fensterliste_zeigen(name, hauptfenster())) funktion_fehlt_anzeigen();
         };
         Form115::als_systemkontenwahl_einrichten();
+        Form69::einrichten();
         pdf_ = programmordner() + QStringLiteral("Saldenliste.pdf");
         Standarddialog::pdf_datei_ersatz = [this](const QString&) { return pdf_; };
         // The ready chart lies beside the programs.
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_PROGRAMMAUSGABE "/SKR03.KPL"), programmordner() + QStringLiteral("SKR03.KPL")));
+        plan_ = programmordner() + QLatin1String(GetParam().datei);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_PROGRAMMAUSGABE "/") + QLatin1String(GetParam().datei), plan_));
     }
     void TearDown() override {
         QList<QPointer<QWidget>> offen;
@@ -134,37 +166,59 @@ protected:
             if (w && !w->parentWidget()) delete w.data();
         Standarddialog::pdf_datei_ersatz = nullptr;
         Systemkontenwahl = nullptr;
+        Eroeffnungsbilanzvorbereitung = nullptr;
         Fensteranzeige = nullptr;
         hostmodul_einrichten(Hostmodul{});
         Mandantenwahl_geladen = nullptr;
         for (int n = 1; n <= 6; ++n) buecherdatei_schliessen(n);
         JahrOffen = 0;
         Buchungsjahr.clear();
+        NeuesJahrModus = 0;
+        NeuesJahr.clear();
         steuerarten_vorbelegen();
         ust_betraege_leeren();
         Mandantenkontext = {};
         OrdnerTest::TearDown();
     }
-    // The client window: client entry 0, the key MUSTER, the current year; then its button.
-    static void mandantenwahl(bool anlegen, bool* erledigt) {
+    // The client window: client entry 0, the key MUSTER, the given year; then its button.
+    static void mandantenwahl(bool anlegen, int jahr, bool* erledigt) {
         modal_beantworten<Form87>(
-            [anlegen](Form87& f) {
+            [anlegen, jahr](Form87& f) {
                 f.knopf_klicken(0);
                 if (anlegen) {
                     f.Text3->setText(QStringLiteral("MUSTER"));
                     emit f.Text3->textEdited(f.Text3->text());
                     emit f.Text3->editingFinished();
                 }
-                f.jahr_klicken(QDate::currentDate().year() - ERSTES_JAHR);
+                f.jahr_klicken(jahr - ERSTES_JAHR);
                 (anlegen ? f.befehl5 : f.befehl1)->click();
             },
             erledigt);
     }
-    QString pdf_;
+    // One booking in the booking window: gross amount, tax key, F2.
+    void buchen(QWidget* fenster, const char* beleg, const char* soll, const char* haben, const char* betrag, int schluessel) {
+        SCOPED_TRACE(beleg);
+        fenster->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QLatin1String(beleg));
+        fenster->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("02.01"));
+        fenster->findChild<QComboBox*>(QStringLiteral("Kombo3"))->setEditText(QLatin1String(soll));
+        fenster->findChild<QComboBox*>(QStringLiteral("Kombo4"))->setEditText(QLatin1String(haben));
+        fenster->findChild<QLineEdit*>(QStringLiteral("Text5"))->setText(QLatin1String(betrag));
+        fenster->findChild<QLineEdit*>(QStringLiteral("Text6"))->setText(QStringLiteral("Erste Stunde"));
+        fenster->findChild<QListWidget*>(QStringLiteral("List5"))->setCurrentRow(schluessel);
+        meldungen_.leeren();
+        QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+        QApplication::sendEvent(fenster, &f2);
+        for (const GezeigteMeldung& m : meldungen_.meldungen()) ADD_FAILURE() << m.titel.toStdString() << ": " << m.text.toStdString();
+        EXPECT_EQ(fenster->findChild<QLineEdit*>(QStringLiteral("Text5"))->text(), QString());  // booked: the fields emptied
+    }
+    QString pdf_, plan_;
 };
 
-TEST_F(ErsteStunde, VomStartassistentenBisZurGedrucktenSaldenliste) {
-    const QString jahr = QString::number(QDate::currentDate().year());
+TEST_P(ErsteStunde, VomStartassistentenBisInsNaechsteJahr) {
+    const Kontenrahmen& r = GetParam();
+    const auto k = [](const char* t) { return QLatin1String(t); };
+    const int jahreszahl = QDate::currentDate().year();
+    const QString jahr = QString::number(jahreszahl);
     programm_start(QString());
     MDIForm1* h = hauptfenster();
     ASSERT_NE(h, nullptr);
@@ -173,9 +227,9 @@ TEST_F(ErsteStunde, VomStartassistentenBisZurGedrucktenSaldenliste) {
     ASSERT_NE(assistent, nullptr);
 
     // 1. "Anlegen eines neuen Buchungsjahres": the client window, a new client, this year;
-    //    the system accounts as offered.
+    //    the system accounts as offered. The program leads into the opening balance.
     bool gewaehlt = false, systemkonten = false;
-    mandantenwahl(true, &gewaehlt);
+    mandantenwahl(true, jahreszahl, &gewaehlt);
     modal_beantworten<Form115>([](Form115& f) { f.uebernehmen(); }, &systemkonten);
     assistent->Option1[0]->click();
     assistent->SSCommand1->click();
@@ -183,121 +237,100 @@ TEST_F(ErsteStunde, VomStartassistentenBisZurGedrucktenSaldenliste) {
     EXPECT_TRUE(systemkonten);
     const QString ordner = programmordner() + QStringLiteral("MUSTER/") + jahr + QLatin1Char('/');
     ASSERT_TRUE(QFile::exists(ordner + QStringLiteral("fkonten.dat")));
-    if (QWidget* eb = fenster_namens<QWidget>(QStringLiteral("Form12"))) eb->close();
 
-    // "Laden": the year opens in the main window.
-    gewaehlt = false;
-    mandantenwahl(false, &gewaehlt);
-    h->ausloesen(QStringLiteral("p_laden"));
-    ASSERT_TRUE(gewaehlt);
-    ASSERT_EQ(JahrOffen, 1);
-    ASSERT_EQ(Buchungsjahr, jahr);
-
-    // 2. The ready SKR 03 chart taken into the year in the opening-balance window
-    //    ("Kontenplan laden", the file chosen beside the programs): every cell of it over
-    //    the year's chart, an account file for every account.
+    // 2. There the ready chart is loaded ("Kontenplan laden", the file chosen beside the
+    //    programs) and the window closed: the chart is the year's at once.
     {
+        auto* eroeffnung = fenster_namens<QWidget>(QStringLiteral("Form12"));
+        ASSERT_NE(eroeffnung, nullptr);
         int dialoge = 0;
-        const QString plan = programmordner() + QStringLiteral("SKR03.KPL");
+        const QString plan = plan_;
         dateiauswahlanzeige_setzen([&dialoge, plan](QObject*, const QString&, int, int, const QString&) {
             ++dialoge;
             return Dateiauswahlergebnis{0, plan, {}};
         });
-        Form12 eroeffnung;
-        auto* laden = eroeffnung.findChild<QPushButton*>(QStringLiteral("Befehl8"));
+        auto* laden = eroeffnung->findChild<QPushButton*>(QStringLiteral("Befehl8"));
         ASSERT_NE(laden, nullptr);
+        meldungen_.leeren();
         laden->click();
         dateiauswahlanzeige_setzen({});
         EXPECT_EQ(dialoge, 1);
         EXPECT_TRUE(laden->isHidden());  // once only
-        for (const char* konto : {"1200", "8400", "1776", "1576"})
-            EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("F%1.KON").arg(QLatin1String(konto)))) << konto;
+        for (const GezeigteMeldung& m : meldungen_.meldungen()) ADD_FAILURE() << m.text.toStdString();
+        meldungen_.leeren();
+        eroeffnung->close();
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());  // nothing left unstored to ask about
     }
 
-    // 3. The tax keys set to the chart's VAT accounts in the tax rates window.
+    // "Laden": the year opens in the main window with the whole chart, an account file for
+    //    every account, and the chart's VAT accounts on the tax keys.
+    Kontentabelle = {};
+    steuerarten_vorbelegen();
+    gewaehlt = false;
+    mandantenwahl(false, jahreszahl, &gewaehlt);
+    h->ausloesen(QStringLiteral("p_laden"));
+    ASSERT_TRUE(gewaehlt);
+    ASSERT_EQ(JahrOffen, 1);
+    ASSERT_EQ(Buchungsjahr, jahr);
+    EXPECT_EQ(konten_im_plan(), 112);
+    for (const char* konto : {r.bank, r.erl19, r.erl7, r.ust19, r.ust7, r.vst19, r.vst7, r.ware19, r.ware7}) {
+        QString t = k(konto);
+        EXPECT_TRUE(konto_pruefen(t)) << konto;
+        EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("F%1.KON").arg(k(konto)))) << konto;
+    }
+    const struct {
+        const char* konto;
+        double satz;
+        int16_t mwst;
+    } schluessel[] = {{r.vst19, 19, 0}, {r.ust19, 19, -1}, {r.vst7, 7, 0}, {r.ust7, 7, -1}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(trimmen(Steuerarten[size_t(i + 1)].Konto), k(schluessel[i].konto));
+        EXPECT_EQ(Steuerarten[size_t(i + 1)].Satz, schluessel[i].satz);
+        EXPECT_EQ(Steuerarten[size_t(i + 1)].MwSt, schluessel[i].mwst);
+    }
+    // The tax rates window shows them with their accounts' names and misses none.
     h->ausloesen(QStringLiteral("e_steuer"));
     auto* steuer = fenster_namens<Form9>(QStringLiteral("Form9"));
     ASSERT_NE(steuer, nullptr);
-    const char* schluessel[][3] = {{"1576", " 19.00", "Vorsteuer 19 %"}, {"1776", " 19.00", "Umsatzsteuer 19 %"},
-                                   {"1571", " 7.00", "Vorsteuer 7 %"},   {"1771", " 7.00", "Umsatzsteuer 7 %"}};
     for (int i = 0; i < 4; ++i) {
-        steuer->Kombo1[size_t(i)]->setEditText(QString::fromLatin1(schluessel[i][0]));
-        steuer->Text1[size_t(i)]->setText(QString::fromLatin1(schluessel[i][1]));
-        steuer->Text2[size_t(i)]->setText(QString::fromUtf8(schluessel[i][2]));
-        steuer->MwSt_Kennung[size_t(i)]->setChecked(i % 2 == 1);
-        EXPECT_FALSE(steuer->Panel1[size_t(i)]->text().isEmpty()) << i;
+        EXPECT_EQ(steuer->Kombo1[size_t(i)]->currentText(), k(schluessel[i].konto));
+        EXPECT_NE(steuer->Panel1[size_t(i)]->text(), QStringLiteral("?"));
+        EXPECT_FALSE(steuer->Panel1[size_t(i)]->text().isEmpty());
     }
-    steuer->befehl1->click();
-    EXPECT_EQ(Steuerarten[2].Konto, QStringLiteral("1776 "));
-    EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("STEUERN.ART")));
+    EXPECT_TRUE(steuer->Bezeichnung4->text().isEmpty()) << steuer->Bezeichnung4->text().toStdString();
+    steuer->close();
 
-    // The revenue account and its output tax tied to line 44 ("other rates") of the VAT
-    // return, in the account-info window.
-    for (const auto& [konto, spalte] : {std::pair{"8400", 0}, std::pair{"1776", 1}}) {
-        const KontopositionSatz p = stelle(konto);
-        Kontoauswahl.Klasse = p.Klasse;
-        Kontoauswahl.Slot = p.Slot;
-        Form24 info;
-        info.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(44);
-        info.findChild<QRadioButton*>(QStringLiteral("Option_spalte(%1)").arg(spalte))->click();
-        ASSERT_TRUE(info.ok());
-    }
-
-    // 4. One booking of 119.00 gross, bank against revenue, tax key 2.
+    // 3. Four bookings: revenue at 19 % and 7 %, goods bought at 19 % and 7 %.
     h->ausloesen(QStringLiteral("e_buchen"));
-    QWidget* buchen = fenster_namens<QWidget>(QStringLiteral("Form2"));
-    ASSERT_NE(buchen, nullptr);
-    buchen->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("RE-1"));
-    buchen->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("02.01"));
-    buchen->findChild<QComboBox*>(QStringLiteral("Kombo3"))->setEditText(QStringLiteral("1200"));
-    buchen->findChild<QComboBox*>(QStringLiteral("Kombo4"))->setEditText(QStringLiteral("8400"));
-    buchen->findChild<QLineEdit*>(QStringLiteral("Text5"))->setText(QStringLiteral("119,00"));
-    buchen->findChild<QLineEdit*>(QStringLiteral("Text6"))->setText(QStringLiteral("Erste Rechnung"));
-    buchen->findChild<QListWidget*>(QStringLiteral("List5"))->setCurrentRow(2);
-    meldungen_.leeren();
-    {
-        QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
-        QApplication::sendEvent(buchen, &f2);
-    }
-    for (const GezeigteMeldung& m : meldungen_.meldungen()) ADD_FAILURE() << m.titel.toStdString() << ": " << m.text.toStdString();
-    EXPECT_EQ(buchen->findChild<QLineEdit*>(QStringLiteral("Text5"))->text(), QString());  // booked: the fields emptied
+    QWidget* fenster = fenster_namens<QWidget>(QStringLiteral("Form2"));
+    ASSERT_NE(fenster, nullptr);
+    buchen(fenster, "RE-1", r.bank, r.erl19, "119,00", 2);
+    buchen(fenster, "RE-2", r.bank, r.erl7, "107,00", 4);
+    buchen(fenster, "ER-1", r.ware19, r.bank, "59,50", 1);
+    buchen(fenster, "ER-2", r.ware7, r.bank, "21,40", 3);
+    fenster->close();
 
-    // 5. The trial balance: 119.00 on the bank, 100.00 net revenue, 19.00 output tax.
+    // 4. The trial balance: account, short code, debit and credit totals, debit and credit balance.
     h->ausloesen(QStringLiteral("d_salden"));
     QWidget* salden = fenster_namens<QWidget>(QStringLiteral("Form22"));
     ASSERT_NE(salden, nullptr);
-    salden->findChild<QPushButton*>(QStringLiteral("Befehl7(1)"))->click();
-    const QStringList bank = saldenzeile(salden, QStringLiteral("1200"));
-    const QStringList ust = saldenzeile(salden, QStringLiteral("1776"));
-    salden->findChild<QPushButton*>(QStringLiteral("Befehl7(8)"))->click();
-    const QStringList erloes = saldenzeile(salden, QStringLiteral("8400"));
-    // Account, short code, debit and credit totals, debit and credit balance.
-    EXPECT_EQ(bank, (QStringList{"1200", "BANK", "119,00", "", "119,00", ""}));
-    EXPECT_EQ(ust, (QStringList{"1776", "UST19", "", "19,00", "", "19,00"}));
-    EXPECT_EQ(erloes, (QStringList{"8400", "ERL19", "19,00", "119,00", "", "100,00"}));
-
-    // 6. The VAT return shows the 19.00.
-    h->ausloesen(QStringLiteral("eing_umsatzsteuer"));
-    auto* erklaerung = fenster_namens<Form97>(QStringLiteral("Form97"));
-    ASSERT_NE(erklaerung, nullptr);
-    meldungen_.leeren();
-    meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
-    erklaerung->befehl6->click();
-    auto zelle = [erklaerung](int g, int r, int c) {
-        const QTableWidgetItem* i = erklaerung->gitter[size_t(g)]->item(r, c);
-        return i ? i->text() : QString();
+    const auto saldo = [salden](const QString& konto) {
+        salden->findChild<QPushButton*>(QStringLiteral("Befehl7(%1)").arg(konto.left(1)))->click();  // its class
+        return saldenzeile(salden, konto);
     };
-    EXPECT_EQ(zelle(1, 44 - 32 + 1, 2), QStringLiteral("100,00"));
-    EXPECT_EQ(zelle(1, 44 - 32 + 1, 3), QStringLiteral("19,00"));
-    EXPECT_EQ(zelle(4, 113 - 92 + 1, 2), QStringLiteral("19,00"));
-    erklaerung->close();
+    EXPECT_EQ(saldo(k(r.bank)), (QStringList{k(r.bank), "BANK", "226,00", "80,90", "145,10", ""}));
+    EXPECT_EQ(saldo(k(r.ust19)), (QStringList{k(r.ust19), "UST19", "", "19,00", "", "19,00"}));
+    EXPECT_EQ(saldo(k(r.ust7)), (QStringList{k(r.ust7), "UST7", "", "7,00", "", "7,00"}));
+    EXPECT_EQ(saldo(k(r.vst19)), (QStringList{k(r.vst19), "VST19", "9,50", "", "9,50", ""}));
+    EXPECT_EQ(saldo(k(r.erl19)), (QStringList{k(r.erl19), "ERL19", "19,00", "119,00", "", "100,00"}));
 
-    // 7. The trial balance printed into a PDF file chosen in the printer choice.
+    //    Printed into a PDF file chosen in the printer choice, and read back.
     bool bereich = false, drucker = false;
     modal_beantworten<Form36k>(
         [](Form36k& f) {
-            f.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(1);
-            f.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentIndex(8);
+            f.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(0);
+            f.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentIndex(9);
             f.befehl1_klick();
         },
         &bereich);
@@ -312,8 +345,6 @@ TEST_F(ErsteStunde, VomStartassistentenBisZurGedrucktenSaldenliste) {
     EXPECT_TRUE(bereich);
     EXPECT_TRUE(drucker);
     ASSERT_TRUE(QFile::exists(pdf_));
-    // Each account's line of the PDF: short code, the year's totals, the period's amount and
-    // the balance.
     const QList<Wort> woerter = woerter_lesen(pdf_);
     auto pdfzeile = [&woerter](const QString& konto) {
         QStringList zeile;
@@ -323,7 +354,128 @@ TEST_F(ErsteStunde, VomStartassistentenBisZurGedrucktenSaldenliste) {
                     if (w.seite == k.seite && qAbs(w.y - k.y) < 2 && w.x > k.x) zeile << w.text;
         return zeile;
     };
-    EXPECT_EQ(pdfzeile(QStringLiteral("1200")), (QStringList{"BANK", "119,00", "119,00", "119,00"}));
-    EXPECT_EQ(pdfzeile(QStringLiteral("1776")), (QStringList{"UST19", "19,00", "19,00", "19,00"}));
-    EXPECT_EQ(pdfzeile(QStringLiteral("8400")), (QStringList{"ERL19", "19,00", "119,00", "100,00", "100,00"}));
+    EXPECT_EQ(pdfzeile(k(r.bank)), (QStringList{"BANK", "226,00", "80,90", "145,10", "145,10"}));
+    // The page number stands clear of the column heads and of every other word.
+    const Wort* seitenzahl = wort_suchen(woerter, 1, QStringLiteral("Seite:"));
+    ASSERT_NE(seitenzahl, nullptr);
+    for (const Wort& w : woerter)
+        if (w.seite == 1 && &w != seitenzahl && qAbs(w.y - seitenzahl->y) < 9 && w.x < seitenzahl->x2 + 30 &&
+            w.x2 > seitenzahl->x && w.text != QStringLiteral("1"))
+            ADD_FAILURE() << "Seite: at " << seitenzahl->x << "," << seitenzahl->y << " meets " << w.text.toStdString()
+                          << " at " << w.x << "," << w.y;
+    EXPECT_EQ(pdfzeile(k(r.erl19)), (QStringList{"ERL19", "19,00", "119,00", "100,00", "100,00"}));
+    salden->close();
+
+    // 5. The VAT return from the chart's own ties: revenue and tax per rate, the input tax
+    //    of both rates on its one-column line, 26.00 - 10.90 to pay.
+    h->ausloesen(QStringLiteral("eing_umsatzsteuer"));
+    auto* erklaerung = fenster_namens<Form97>(QStringLiteral("Form97"));
+    ASSERT_NE(erklaerung, nullptr);
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
+    erklaerung->befehl6->click();
+    auto zelle = [erklaerung](int g, int erste, int zeile, int c) {
+        const QTableWidgetItem* i = erklaerung->gitter[size_t(g)]->item(zeile - erste + 1, c);
+        return i ? i->text() : QString();
+    };
+    EXPECT_EQ(zelle(1, 32, 44, 2), QStringLiteral("100,00"));
+    EXPECT_EQ(zelle(1, 32, 44, 3), QStringLiteral("19,00"));
+    EXPECT_EQ(zelle(1, 32, 37, 2), QStringLiteral("100,00"));
+    EXPECT_EQ(zelle(1, 32, 37, 3), QStringLiteral("7,00"));
+    EXPECT_EQ(zelle(1, 32, 60, 3), QStringLiteral("26,00"));
+    EXPECT_EQ(zelle(2, 62, 62, 2), QStringLiteral("10,90"));
+    EXPECT_EQ(zelle(4, 92, 113, 2), QStringLiteral("15,10"));
+    erklaerung->close();
+
+    // 6. The year closed: the profit of 130.00 in equity, which stands on the PASSIV side;
+    //    assets and liabilities with equity alike.
+    h->ausloesen(QStringLiteral("b_endg_sbk"));
+    auto* abschluss = fenster_namens<Form16>(QStringLiteral("Form16"));
+    ASSERT_NE(abschluss, nullptr);
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_OK, ANTWORT_OK, ANTWORT_OK, ANTWORT_OK});
+    abschluss->findChild<QPushButton*>(QStringLiteral("Befehl5"))->click();
+    ASSERT_EQ(Jahresstatus, -1);
+    const auto seite = [abschluss](int s) {
+        abschluss->seite_waehlen(s);
+        QMap<QString, QString> zeilen;
+        auto* g = abschluss->findChild<QTableWidget*>(QStringLiteral("Gitter(%1)").arg(s));
+        for (int z = 1; g && z < g->rowCount(); ++z)
+            if (g->item(z, 0))
+                zeilen[g->item(z, 0)->text().trimmed().left(5).trimmed()] =
+                    (g->item(z, 1) ? g->item(z, 1)->text() : QString()) + QLatin1Char('|') +
+                    (g->item(z, 2) ? g->item(z, 2)->text() : QString());
+        const double summe = std::max(zahl_lesen(abschluss->findChild<QLabel*>(QStringLiteral("Bezeichnung2"))->text().replace(QLatin1Char(','), QLatin1Char('.'))),
+                                      zahl_lesen(abschluss->findChild<QLabel*>(QStringLiteral("Bezeichnung3"))->text().replace(QLatin1Char(','), QLatin1Char('.'))));
+        return std::pair{zeilen, summe};
+    };
+    const auto [aktiv, aktivsumme] = seite(0);
+    const auto [passiv, passivsumme] = seite(1);
+    EXPECT_TRUE(aktiv.contains(k(r.bank)));
+    EXPECT_TRUE(aktiv.contains(k(r.vst19)));
+    EXPECT_FALSE(aktiv.contains(QStringLiteral("3000")));
+    EXPECT_FALSE(aktiv.contains(QStringLiteral("8000")));
+    ASSERT_TRUE(passiv.contains(QStringLiteral("3000")));
+    EXPECT_TRUE(passiv.value(QStringLiteral("3000")).contains(QStringLiteral("130,00"))) << passiv.value(QStringLiteral("3000")).toStdString();
+    EXPECT_TRUE(passiv.contains(k(r.ust19)));
+    EXPECT_DOUBLE_EQ(aktivsumme, 156.0);
+    EXPECT_DOUBLE_EQ(passivsumme, 156.0);
+    abschluss->close();
+
+    // 7. The next year from the closing balances: the program begun anew, "EBK aus
+    //    Schlußbilanz erstellen" in the start assistant, the closed year chosen in the client
+    //    window, its balances booked as the new year's opening balances.
+    meldungen_.leeren();
+    meldungen_.antworten_verwerfen();
+    meldungen_.antworten({ANTWORT_JA});
+    h->ausloesen(QStringLiteral("p_neu"));
+    ASSERT_EQ(JahrOffen, 0);
+    assistent = fenster_namens<form80a>(QStringLiteral("form80a"));
+    ASSERT_NE(assistent, nullptr);
+    assistent->Option1[3]->click();
+    assistent->SSCommand1->click();
+    auto* uebernahme = fenster_namens<Form69>(QStringLiteral("Form69"));
+    ASSERT_NE(uebernahme, nullptr);
+    gewaehlt = false;
+    mandantenwahl(false, jahreszahl, &gewaehlt);
+    meldungen_.leeren();
+    uebernahme->findChild<QPushButton*>(QStringLiteral("befehl2"))->click();
+    ASSERT_TRUE(gewaehlt);
+    meldungen_.antworten_verwerfen();
+    meldungen_.antworten({ANTWORT_OK, ANTWORT_OK, ANTWORT_OK});
+    // A user who may set the access codes is asked for the code afterwards; the prompt
+    // closes through its button.
+    QTimer zugangscode;
+    QObject::connect(&zugangscode, &QTimer::timeout, [] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w->objectName() == QLatin1String("Form15"))
+            if (auto* b = w->findChild<QPushButton*>(QStringLiteral("befehl1"))) b->click();
+    });
+    zugangscode.start(10);
+    uebernahme->findChild<QPushButton*>(QStringLiteral("befehl3"))->click();
+    zugangscode.stop();
+    const QString naechstes = programmordner() + QStringLiteral("MUSTER/%1/").arg(jahreszahl + 1);
+    ASSERT_TRUE(QFile::exists(naechstes + QStringLiteral("fkonten.dat")));
+    EXPECT_EQ(Buchungsjahr, QString::number(jahreszahl + 1));
+    EXPECT_EQ(konten_im_plan(), 112);
+    const struct {
+        const char* konto;
+        double stand;
+    } eroeffnet[] = {{r.bank, 145.10}, {r.vst19, 9.50}, {r.ust19, -19.0}, {"3000", -130.0}};
+    for (const auto& e : eroeffnet) {
+        SCOPED_TRACE(e.konto);
+        const KontopositionSatz p = stelle(k(e.konto));
+        double stand = 0;
+        ASSERT_TRUE(kontostand_lesen(p.Klasse, p.Slot, stand));
+        EXPECT_NEAR(stand, e.stand, 0.005);
+    }
+    // The revenue account starts the year at nothing.
+    double erloes = 0;
+    const KontopositionSatz p = stelle(k(r.erl19));
+    if (kontostand_lesen(p.Klasse, p.Slot, erloes)) EXPECT_EQ(erloes, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kontenrahmen, ErsteStunde, ::testing::ValuesIn(RAHMEN),
+                         [](const ::testing::TestParamInfo<Kontenrahmen>& i) {
+                             return QString::fromLatin1(i.param.datei).left(5).toStdString();
+                         });

@@ -228,3 +228,19 @@ TEST_F(Steuerfenster, KurzkontenplanNebenDemFensterModalWennDiesesModalIst) {
     EXPECT_EQ(ModalerDialog, 0);
     EXPECT_EQ(inhalt(QStringLiteral("STEUERN.ART")), gespeichert_);  // nothing handed back, nothing stored
 }
+
+TEST_F(Steuerfenster, NenntDieSchluesselDerenKontoDemKontenplanFehlt) {
+    // The keys of a program start name 2600 and 4800, which this chart lacks.
+    {
+        Form9 f;
+        EXPECT_TRUE(kind<QLabel>(&f, QStringLiteral("Bezeichnung4"))->text().isEmpty());
+    }
+    Steuerarten[3] = schluessel("2600", 7, "Vorsteuer 7 %", 0);
+    Steuerarten[4] = schluessel("4800", 7, "Mehrwertsteuer 7 %", -1);
+    Form9 f;
+    EXPECT_EQ(kind<QLabel>(&f, QStringLiteral("Bezeichnung4"))->text(),
+              QStringLiteral("Das Konto fehlt im Kontenplan bei Steuerschlüssel 3 (2600), 4 (4800) !"));
+    EXPECT_EQ(kind<QLabel>(&f, QStringLiteral("Panel1(2)"))->text(), QStringLiteral("?"));
+    EXPECT_EQ(kind<QLabel>(&f, QStringLiteral("Panel1(4)"))->text(), QString());  // an empty row
+    EXPECT_FALSE(kind<QLabel>(&f, QStringLiteral("Panel1(0)"))->text().isEmpty());
+}

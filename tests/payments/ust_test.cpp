@@ -124,6 +124,20 @@ TEST_F(UstBerechnung, MehrVorsteuerErgibtEinenErstattungsbetrag) {
               {97, {0, 95}}, {101, {0, -76}}, {105, {0, -76}}, {110, {0, -76}}, {113, {0, -76}}});
 }
 
+TEST_F(UstBerechnung, EineEinspaltigeZeileNimmtDenBetragInIhreSpalte) {
+    // The input tax tied with the column preselected in the account window (column 1) to
+    // line 62, which has column 2 only: the amount counts there, 64.00 - 9.50 to pay.
+    konto(1, 0, "1200");
+    konto(1, 1, "1776", 44, 1);
+    konto(1, 3, "1576", 62, 0);
+    jahr_anlegen();
+    ASSERT_TRUE(buchen(QStringLiteral("B1"), QStringLiteral("01.02"), QStringLiteral("1200"), QStringLiteral("1776"), 64));
+    ASSERT_TRUE(buchen(QStringLiteral("B2"), QStringLiteral("02.02"), QStringLiteral("1576"), QStringLiteral("1200"), 9.5));
+    ASSERT_TRUE(ust_erklaerung_berechnen());
+    erwarten({{44, {0, 64}}, {60, {0, 64}}, {62, {0, 9.5}}, {68, {0, 9.5}}, {92, {0, 64}}, {96, {0, 64}},
+              {97, {0, 9.5}}, {101, {0, 54.5}}, {105, {0, 54.5}}, {110, {0, 54.5}}, {113, {0, 54.5}}});
+}
+
 TEST_F(UstBerechnung, OhneSaldendateiNurDieMeldungUndKeinTeilergebnis) {
     konto(1, 1, "1776", 32, 1);
     jahr_anlegen();

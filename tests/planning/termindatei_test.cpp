@@ -36,7 +36,7 @@ class Termindatei : public TerminTest {};
 
 TEST_F(Termindatei, LeereListeEinLeererSatz) {
     ASSERT_TRUE(termindatei_schreiben(programmordner() + QStringLiteral("TERMINE")));
-    EXPECT_EQ(datei_lesen(terminpfad()), zeilen({"TERMINE-1", " 0"}) + leerer_satz());
+    EXPECT_EQ(datei_lesen(terminpfad()), zeilen({"TERMINE-1", " 0 "}) + leerer_satz());  // the count line with its blank
     eintragen("01.01.2000", "12:00", QStringLiteral("x"));
     termindatei_lesen(programmordner(), QStringLiteral("TERMINE"), 0);
     EXPECT_EQ(Terminliste.Anzahl, 0);
@@ -53,7 +53,7 @@ TEST_F(Termindatei, DreiTermineByteFuerByteUndZurueck) {
                      0, 2);
     ASSERT_TRUE(termindatei_schreiben(programmordner() + QStringLiteral("TERMINE")));
     const QByteArray erwartet =
-        zeilen({"TERMINE-1", " 3"}) + leerer_satz() +
+        zeilen({"TERMINE-1", " 3 "}) + leerer_satz() +
         zehn_uhr_am_15_maerz("Zahnarzt M\xFCller", "Praxis 3\x80 Zuzahlung", {"-1", " 0", " 1", " 0"}, " 0") +
         zehn_uhr_am_15_maerz("Steuerberater", "", {" 0", " 0", " 0", " 0"}, " 2") +
         zeilen({" 36526", " .5", text40("Datensicherung"), text40(""), " 0", " 0", " 0", "-1", " 36526.49305",
@@ -98,7 +98,7 @@ TEST_F(Termindatei, AelteresFormatOhneKennungUndArt) {
     // Stored again it is of the current version, kind 0 written.
     ASSERT_TRUE(termindatei_schreiben(programmordner() + QStringLiteral("TERMINE")));
     EXPECT_EQ(datei_lesen(terminpfad()),
-              zeilen({"TERMINE-1", " 1"}) + leerer_satz() +
+              zeilen({"TERMINE-1", " 1 "}) + leerer_satz() +
                   zehn_uhr_am_15_maerz(QByteArray(40, 'a'), "Zweite", {"-1", " 0", " 0", " 0"}, " 0"));
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
@@ -116,7 +116,7 @@ TEST_F(Termindatei, BeschaedigteDateien) {
         {"count beyond the table", zeilen({"TERMINE-1", " 100"}) + leerer_satz(), 0, true, 0},
         {"negative count", zeilen({"TERMINE-1", "-1"}), 0, true, 0},
         {"older file, count beyond", zeilen({" 120"}), 0, true, 0},
-        {"ends within its records", zeilen({"TERMINE-1", " 3"}) + leerer_satz() + satz + " 3\r\n" + satz, 1, true, 3},
+        {"ends within its records", zeilen({"TERMINE-1", " 3 "}) + leerer_satz() + satz + " 3\r\n" + satz, 1, true, 3},
         {"unknown kind", zeilen({"TERMINE-1", " 1"}) + leerer_satz() + satz + " 9\r\n", 1, false, 0},
         {"kind beyond 16 bits", zeilen({"TERMINE-1", " 1"}) + leerer_satz() + satz + " 99999\r\n", 1, true, 0},
     };

@@ -23,6 +23,8 @@ public:
     void antworten(std::initializer_list<int> antworten);
     const QList<GezeigteMeldung>& meldungen() const { return meldungen_; }
     void leeren() { meldungen_.clear(); }
+    // Drops the answers still queued: the next boxes get their default button.
+    void antworten_verwerfen() { antworten_.clear(); }
 
 private:
     QList<GezeigteMeldung> meldungen_;
