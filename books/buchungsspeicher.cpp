@@ -362,7 +362,7 @@ void abschnitt_oeffnen(Speicher& s) {
         bool unser = false;
         if (markenart(s.marke, kopf) == Markenart::protokoll && !s.lauf) {
             // This process's entries whose flush is still under way stay.
-            const Protokollstand& stand = w.zugriff().stand();
+            const Protokollstand stand = w.zugriff().stand();  // a copy, taken under the mutex
             unser = stand.aktiv && !stand.gestoert && zahl64(kopf + 8) == int64_t(stand.zyklus);
         }
         const QString bericht = unser ? QString() : marke_reparieren(s);
