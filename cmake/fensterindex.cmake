@@ -12,7 +12,7 @@ get_filename_component(QUELLE "${QUELLE}" ABSOLUTE)
 set(_ziel "${QUELLE}/docs/fenster.md")
 
 # The main menu: every submenu's path, then the entries that open a window by its name.
-file(READ "${QUELLE}/books/windows/mdiform1.cpp" _menu)
+file(READ "${QUELLE}/books/windows/MDIForm1.cpp" _menu)
 set(_pfad_nullptr "")
 string(REGEX MATCHALL "QMenu\\* [A-Za-z0-9_]+ = menue\\([A-Za-z0-9_]+,[ \n]+QStringLiteral\\(\"[^\"]*\"\\),[ \n]+QStringLiteral\\(\"[^\"]*\"\\)"
        _menues "${_menu}")
