@@ -19,10 +19,6 @@ function(zelvo_testprogramm name folder)
   # Each test source is compiled on its own (their file-scope helpers share names): the
   # headers they all parse are precompiled once per program.
   target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/vorkompiliert.h)
-  # The moc output of a test program is small: loading the precompiled headers would cost
-  # it more than they save.
-  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
-                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
