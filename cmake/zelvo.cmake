@@ -16,9 +16,6 @@ function(zelvo_testprogramm name folder)
   add_executable(${name} ${_quellen})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE testhilfe ${ARGN})
-  # Each test source is compiled on its own (their file-scope helpers share names): the
-  # headers they all parse are precompiled once per program.
-  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/vorkompiliert.h)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
