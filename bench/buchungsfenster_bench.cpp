@@ -4,7 +4,7 @@
 // A press waits for one flush of the disk (its log entry); the disk's own flush time is
 // measured in the same run for comparison.
 #include "benchjahr.h"
-#include "booking/windows/form2.h"
+#include "booking/windows/Form2.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "foundation/einstellungswerte.h"

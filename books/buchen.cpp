@@ -81,18 +81,27 @@ bool jahresordner_vorhanden() {
     return true;
 }
 
-// The trial-balance window follows the balances of single bookings, outside the opening
-// balance; a bulk run refreshes it once at its end.
+// The open trial-balance window shows the balances as they are now, outside the opening
+// balance and when the setting asks for it.
+void saldenliste_zeigen() {
+    if (Jahresstatus == 2 || (BS_Saldenliste != 1 && BS_Saldenliste != -1) || Saldenliste_Fenster == nullptr) return;
+    int16_t klasse_gezeigt = Saldenklasse;
+    saldenliste_fuellen(klasse_gezeigt, Saldenliste_Fenster);
+}
+
+// The trial-balance window follows the balances of single bookings; a bulk run or a press
+// shows them once at its end (through the posting store's port).
 void saldenliste_nachfuehren() {
-    // A bulk run or a press shows the balances once at its end.
-    if (Jahresstatus == 2 || buchungslauf_aktiv() || buchungsabschnitt_offen()) return;
-    if ((BS_Saldenliste == 1 || BS_Saldenliste == -1) && Saldenliste_Fenster != nullptr) {
-        int16_t klasse_gezeigt = Saldenklasse;
-        saldenliste_fuellen(klasse_gezeigt, Saldenliste_Fenster);
-    }
+    if (buchungslauf_aktiv() || buchungsabschnitt_offen()) return;
+    saldenliste_zeigen();
 }
 
 }  // namespace
+
+Buchungsspeicherports& buchungsspeicherports() {
+    static Buchungsspeicherports ports{saldenliste_zeigen};
+    return ports;
+}
 
 // --- account lookup ------------------------------------------------------------------
 
@@ -306,9 +315,11 @@ bool buchung_verbuchen(const QString& code, int16_t zeigen, QObject* form, int16
     int32_t soll_nr = 0, haben_nr = 0;
     try {
         buchung_speichern(b, soll_nr, haben_nr);
+    } catch (const Kontenblattfehler& f) {
+        buchungsfehler_zeigen(QStringLiteral("Buchensave: Fehler !"), Laufzeitfehler(f.nummer, f.text));
+        return false;
     } catch (const Buchungsfehler& f) {
-        buchungsfehler_zeigen(f.kontenblatt ? QStringLiteral("Buchensave: Fehler !") : QStringLiteral("Buchen: Fehler !"),
-                              Laufzeitfehler(f.nummer, f.text));
+        buchungsfehler_zeigen(QStringLiteral("Buchen: Fehler !"), Laufzeitfehler(f.nummer, f.text));
         return false;
     }
     j.SollSatznummer = soll_nr;

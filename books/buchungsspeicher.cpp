@@ -1,6 +1,8 @@
 #include "books/buchungsspeicher.h"
 
-#include "books/salden.h"
+#include "books/buchungsprotokoll.h"
+#include "books/hintergrundsicherung.h"
+#include "books/laufmarke.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "platform/codepage.h"
@@ -15,40 +17,15 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <limits>
 #include <map>
-#include <set>
-#include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
 namespace {
-
-// The marker FBUCHEN.LAU: empty while no posting is under way. Else a header (the tag,
-// the journal's record count before the posting) and one entry per account file written
-// since (its name and its record count before).
-constexpr int MARKE_KOPF = 32;
-constexpr int MARKE_EINTRAG = 24;
-constexpr int MARKE_NAME = 16;
-const char MARKE_KENNUNG[8] = {'Z', 'E', 'L', 'V', 'O', 'L', 'A', 'U'};
-
-// The same file is the log of the presses of the booking window. Each entry: a header (the
-// tag, the number of the log's cycle, the entry's number in it, the length of what follows
-// and a check sum over header and content) and the writes of the press (file name, byte
-// position, bytes). The entries of a cycle follow each other from the start of the file;
-// the cycle ends when the header at the start is emptied. The file is kept at a fixed
-// length written once, so that flushing an entry moves data only.
-const char PROTOKOLL_KENNUNG[8] = {'Z', 'E', 'L', 'V', 'O', 'P', 'R', 'O'};
-constexpr int PROTOKOLL_KOPF = 40;
-constexpr int64_t PROTOKOLL_GROESSE = 1024 * 1024;
 
 // How many account files a bulk run keeps open at most: half of what the process may
 // open, at most 4096 (a chart has at most 3310 accounts).
@@ -59,177 +36,6 @@ size_t offene_kontenblaetter() {
         return std::clamp<size_t>(size_t(r.rlim_cur) / 2, 16, 4096);
     }();
     return n;
-}
-
-void zahl64_setzen(char* z, int64_t wert) {
-    const auto u = static_cast<uint64_t>(wert);
-    for (int i = 0; i < 8; ++i) z[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
-}
-int64_t zahl64(const char* z) {
-    uint64_t u = 0;
-    for (int i = 7; i >= 0; --i) u = (u << 8) | static_cast<unsigned char>(z[i]);
-    return static_cast<int64_t>(u);
-}
-
-uint64_t pruefsumme(const char* z, size_t n, uint64_t h = 14695981039346656037ull) {
-    for (size_t i = 0; i < n; ++i) {
-        h ^= static_cast<unsigned char>(z[i]);
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
-// Where the log of this process stands; guarded by the flusher's mutex.
-struct Protokollstand {
-    bool aktiv = false;      // entries of this process are in the log, from its start on
-    bool gestoert = false;   // a flush in the background failed: the log is worked in first
-    uint64_t zyklus = 0;
-    uint64_t nummer = 0;     // of the last entry
-    int64_t ende = 0;        // where the next entry goes
-};
-
-// Flushes in the background what presses wrote after their log entries reached the disk.
-// One thread per process, its jobs in order; the jobs of presses in quick succession are
-// flushed together when they pause (or the log is half full), so that the flushes of the
-// files do not crowd the flushes of the log. Then the log is emptied, unless a later press
-// wrote an entry meanwhile: entries stay in it only while their files wait for the flush.
-class Sicherer {
-public:
-    struct Auftrag {
-        std::vector<Satzdatei> dateien;
-        Satzdatei marke;
-        QString ordner;  // flushed too when a press made a file in it
-        uint64_t zyklus = 0, nummer = 0;
-    };
-    std::mutex m;
-    Protokollstand stand;
-
-    void auftrag(Auftrag a) {
-        std::lock_guard<std::mutex> l(m);
-        if (!faden.joinable()) faden = std::thread([this] { arbeiten(); });
-        // A file that an earlier job still waiting holds is flushed with that one: the
-        // jobs of a long run of presses hold one handle per file.
-        std::vector<Satzdatei> neu;
-        for (Satzdatei& d : a.dateien) {
-            std::pair<uint64_t, uint64_t> kennung;
-            try {
-                kennung = d.kennung();
-            } catch (const Laufzeitfehler&) {
-                neu.push_back(std::move(d));  // flushed on its own
-                continue;
-            }
-            if (wartend.insert(kennung).second) neu.push_back(std::move(d));
-        }
-        a.dateien = std::move(neu);
-        // Only the newest job's handle of the log is used to empty it.
-        if (!schlange.empty()) schlange.back().marke.schliessen();
-        schlange.push_back(std::move(a));
-        cv.notify_all();
-    }
-    // Until every job is done, the log emptied when it held only those jobs' entries.
-    void warten() {
-        std::unique_lock<std::mutex> l(m);
-        warten(l);
-    }
-    void anhalten(bool ja) {
-        std::lock_guard<std::mutex> l(m);
-        angehalten = ja;
-        cv.notify_all();
-    }
-    // The same with the mutex held by the caller.
-    void warten(std::unique_lock<std::mutex>& l) {
-        ++eilig;
-        cv.notify_all();
-        cv.wait(l, [&] { return schlange.empty() && !beschaeftigt; });
-        --eilig;
-    }
-
-private:
-    static constexpr auto SAMMELZEIT = std::chrono::milliseconds(30);
-    static constexpr size_t SAMMELDATEIEN = 64;
-    std::condition_variable cv;
-    std::deque<Auftrag> schlange;
-    std::set<std::pair<uint64_t, uint64_t>> wartend;  // the files the waiting jobs hold
-    bool beschaeftigt = false;
-    int eilig = 0;
-    bool angehalten = false;  // for tests
-    std::thread faden;
-
-    void arbeiten() {
-        std::unique_lock<std::mutex> l(m);
-        for (;;) {
-            cv.wait(l, [&] { return !schlange.empty() && (!angehalten || eilig > 0); });
-            // Presses in quick succession: their files are flushed once they pause (or the
-            // log is half full, or the jobs hold many files).
-            for (size_t n = 0; n != schlange.size() && eilig == 0 && stand.ende <= PROTOKOLL_GROESSE / 2 &&
-                               wartend.size() < SAMMELDATEIEN;) {
-                n = schlange.size();
-                cv.wait_for(l, SAMMELZEIT, [&] { return eilig > 0 || schlange.size() != n; });
-            }
-            std::vector<Auftrag> auftraege;
-            for (; !schlange.empty(); schlange.pop_front()) auftraege.push_back(std::move(schlange.front()));
-            wartend.clear();
-            beschaeftigt = true;
-            l.unlock();
-            bool ok = true;
-            try {
-                // Each file once, one after the other: threads of its own would cost the
-                // presses more than they save here.
-                QSet<QString> gesichert, ordner;
-                for (Auftrag& a : auftraege) {
-                    for (Satzdatei& d : a.dateien)
-                        if (!gesichert.contains(d.pfad())) {
-                            d.sync();
-                            gesichert.insert(d.pfad());
-                        }
-                    if (!a.ordner.isEmpty()) ordner.insert(a.ordner);
-                }
-                for (const QString& o : std::as_const(ordner)) Satzdatei::ordner_sync(o);
-            } catch (const Laufzeitfehler&) {
-                // The entries stay in the log; the next press or opener works them in and
-                // reports what fails then.
-                ok = false;
-            }
-            Auftrag& a = auftraege.back();
-            l.lock();
-            if (!ok) {
-                stand.gestoert = true;
-            } else if (stand.aktiv && !stand.gestoert && stand.zyklus == a.zyklus && stand.nummer == a.nummer) {
-                // No later entry: the log is emptied, unless another program took it over.
-                try {
-                    a.marke.sperren_warten();
-                    char kopf[PROTOKOLL_KOPF];
-                    if (a.marke.lesen_bytes(0, kopf, PROTOKOLL_KOPF) == PROTOKOLL_KOPF &&
-                        std::memcmp(kopf, PROTOKOLL_KENNUNG, 8) == 0 && zahl64(kopf + 8) == int64_t(a.zyklus)) {
-                        std::memset(kopf, 0, PROTOKOLL_KOPF);
-                        a.marke.schreiben_bytes(0, kopf, PROTOKOLL_KOPF);
-                        a.marke.sync();
-                    }
-                    a.marke.entsperren();
-                    stand.aktiv = false;
-                    stand.ende = 0;
-                } catch (const Laufzeitfehler&) {
-                    // As above: worked in later.
-                    a.marke.entsperren();
-                    stand.gestoert = true;
-                }
-            }
-            auftraege.clear();
-            beschaeftigt = false;
-            cv.notify_all();
-        }
-    }
-};
-
-// One per process; a child made by fork gets its own (the parent's thread is not in it).
-Sicherer& sicherer() {
-    static Sicherer* s = nullptr;
-    static pid_t pid = 0;
-    if (s == nullptr || pid != ::getpid()) {
-        s = new Sicherer;  // lives as long as the process
-        pid = ::getpid();
-    }
-    return *s;
 }
 
 struct Kontenblatt {
@@ -255,6 +61,7 @@ struct Speicher {
     int64_t journal_anzahl = 0;
     bool journal_geschrieben = false;
     Satzdatei marke;
+    QByteArray marke_kopf;  // of the bulk run under way
     int64_t marke_laenge = 0;
     QHash<QString, int64_t> registriert;  // account file name -> record count before
     std::unordered_map<QString, Kontenblatt> kontenblaetter;  // nodes stay where they are
@@ -264,7 +71,7 @@ struct Speicher {
     // and into the files, which are flushed in the background.
     struct Vorgemerkt {
         Satzdatei* datei;
-        QByteArray name;  // the file's name in the year folder, for the log
+        QString name;  // the file's name in the year folder, for the log
         int64_t position;
         QByteArray bytes;
         bool kontenblatt;  // an account file
@@ -274,7 +81,6 @@ struct Speicher {
     std::vector<int> salden_gesperrt;                 // their record locks, held to the end of the press
     int64_t journal_vorher = 0;
     bool angelegt = false;  // the press made an account file
-    bool fehler_kontenblatt = false;
     bool druck_salden = false;  // the press changed balances  // written account files closed before the end of the run
     // Balances: single postings lock and write records of file 5; a bulk run keeps the
     // whole file in memory under its whole-file lock.
@@ -301,6 +107,24 @@ void ordner_pruefen(Speicher& s) {
     s.salden_pfad = datei_finden(ordner + QStringLiteral("FSALDEN.DAT"));
     s.marke_pfad = datei_finden(ordner + QStringLiteral("FBUCHEN.LAU"));
     s.ordner_geprueft = true;
+}
+
+// A lock, read or write of an account file that failed (the booking window names it
+// apart from the other failures of a posting).
+struct Kontenblattzugriffsfehler : Laufzeitfehler {
+    explicit Kontenblattzugriffsfehler(const Laufzeitfehler& f) : Laufzeitfehler(f) {}
+};
+
+// Runs the access to an account file; its failure becomes a Kontenblattzugriffsfehler.
+template <class F>
+decltype(auto) am_kontenblatt(F&& zugriff) {
+    try {
+        return zugriff();
+    } catch (const Kontenblattzugriffsfehler&) {
+        throw;
+    } catch (const Laufzeitfehler& f) {
+        throw Kontenblattzugriffsfehler(f);
+    }
 }
 
 // --- account files ----------------------------------------------------------------------
@@ -369,39 +193,37 @@ void marke_oeffnen(Speicher& s) {
 // the marker before the file is written).
 bool marke_eintragen(Speicher& s, const QString& name, int64_t anzahl) {
     if (s.registriert.contains(name)) return false;
-    char e[MARKE_EINTRAG];
-    std::memset(e, ' ', MARKE_NAME);
-    const QByteArray n = text_nach_ansi(name.left(MARKE_NAME));
-    std::memcpy(e, n.constData(), size_t(n.size()));
-    zahl64_setzen(e + MARKE_NAME, anzahl);
-    s.marke.schreiben_bytes(s.marke_laenge, e, MARKE_EINTRAG);
-    s.marke_laenge += MARKE_EINTRAG;
+    const QByteArray e = laufmarke_eintrag(s.marke_kopf, name, anzahl);
+    s.marke.schreiben_bytes(s.marke_laenge, e.constData(), size_t(e.size()));
+    s.marke_laenge += e.size();
     s.registriert.insert(name, anzahl);
     return true;
 }
 
-// A bulk run names every account file of the chart at once, with one flush of the marker.
-void kontenplan_eintragen(Speicher& s) {
+// A bulk run names every account file of the chart at once, with its header and one flush:
+// the journal's record count and anchor, and every account file's record count.
+void laufmarke_schreiben(Speicher& s) {
+    s.marke_kopf = laufmarke_kopf(s.journal_anzahl, journalsatz_summe(s.journal, s.journal_anzahl));
     QByteArray eintraege;
     for (int slot = 0; slot < SLOTS; ++slot)
         for (int klasse = 0; klasse < KLASSEN; ++klasse) {
             const KontoSatz& k = Kontentabelle[size_t(klasse)][size_t(slot)];
             if (!k.ist_konto() || !kontotext_als_dateiname_ok(k.Nummer)) continue;
             const QString name = kontenblatt_name(k.Nummer);
-            if (s.registriert.contains(name)) continue;
+            if (s.registriert.contains(name) || !kontenblatt_name_ok(name)) continue;
             struct stat st {};
             const QByteArray pfad = kontenblatt_pfad_gespeichert(s, name, k.Nummer).toLocal8Bit();
             const int64_t anzahl = ::stat(pfad.constData(), &st) == 0 ? int64_t(st.st_size) / KONTENBLATTSATZ_LAENGE : 0;
-            char e[MARKE_EINTRAG];
-            std::memset(e, ' ', MARKE_NAME);
-            const QByteArray n = text_nach_ansi(name.left(MARKE_NAME));
-            std::memcpy(e, n.constData(), size_t(n.size()));
-            zahl64_setzen(e + MARKE_NAME, anzahl);
-            eintraege.append(e, MARKE_EINTRAG);
+            eintraege += laufmarke_eintrag(s.marke_kopf, name, anzahl);
             s.registriert.insert(name, anzahl);
         }
-    s.marke.schreiben_bytes(s.marke_laenge, eintraege.constData(), size_t(eintraege.size()));
-    s.marke_laenge += eintraege.size();
+    // The header, then the entries: a kill between the two leaves a marker of no account
+    // file, written before anything else of the run.
+    s.marke.kuerzen(0);
+    s.marke.schreiben_bytes(0, s.marke_kopf.constData(), size_t(s.marke_kopf.size()));
+    s.marke.schreiben_bytes(s.marke_kopf.size(), eintraege.constData(), size_t(eintraege.size()));
+    s.marke_laenge = s.marke_kopf.size() + eintraege.size();
+    s.marke.sync();
 }
 
 void marke_leeren(Speicher& s) {
@@ -409,128 +231,6 @@ void marke_leeren(Speicher& s) {
     s.marke.kuerzen(0);
     s.marke_laenge = 0;
     s.registriert.clear();
-}
-
-// --- the repair of an interrupted posting --------------------------------------------------
-
-struct Markeninhalt {
-    int64_t journal_anzahl = 0;
-    QHash<QString, int64_t> kontenblaetter;
-    QStringList reihenfolge;
-};
-
-bool marke_lesen(Satzdatei& marke, Markeninhalt& m) {
-    const int64_t laenge = marke.laenge_bytes();
-    if (laenge < MARKE_KOPF) return false;
-    QByteArray b;
-    marke.lesen_mehrere(1, laenge, b);
-    if (std::memcmp(b.constData(), MARKE_KENNUNG, 8) != 0) return false;
-    m.journal_anzahl = zahl64(b.constData() + 8);
-    for (int64_t p = MARKE_KOPF; p + MARKE_EINTRAG <= b.size(); p += MARKE_EINTRAG) {
-        const QString name = rechts_trimmen(ansi_nach_text(b.constData() + p, MARKE_NAME));
-        if (!m.kontenblaetter.contains(name)) m.reihenfolge << name;
-        m.kontenblaetter.insert(name, zahl64(b.constData() + p + MARKE_NAME));
-    }
-    return m.journal_anzahl >= 0;
-}
-
-// The account-file record of a journal record's side as posting writes it: the fields
-// the journal holds must be those of the record.
-bool kontenblattsatz_passt(const char* j, const char* k, bool soll) {
-    if (std::memcmp(k + 13, j + 16, 9 + 5) != 0) return false;       // Beleg, Datum
-    if (std::memcmp(k + 27, j + (soll ? 35 : 30), 5) != 0) return false;  // Gegenkonto
-    if (std::memcmp(k + (soll ? 32 : 40), j + 40, 8) != 0) return false;  // the amount
-    if (std::memcmp(k + 48, j + 48, 120 + 2) != 0) return false;     // texts, Splittkennung
-    return std::memcmp(k + 182, j + 194, 40 + 64) == 0;             // split accounts and amounts
-}
-
-QString buchung_beschreiben(const char* j) {
-    return rechts_trimmen(ansi_nach_text(j + 16, 9)) + QStringLiteral(" vom ") + ansi_nach_text(j + 25, 5) +
-           QStringLiteral(" (") + rechts_trimmen(ansi_nach_text(j + 30, 5)) + QLatin1Char('/') +
-           rechts_trimmen(ansi_nach_text(j + 35, 5)) + QLatin1Char(')');
-}
-
-// Repairs after a marker left behind; the journal is locked by this program and the span
-// holds no account file. Returns what was repaired, for the message.
-QString unterbrechung_reparieren(Speicher& s) {
-    Markeninhalt m;
-    if (!marke_lesen(s.marke, m)) {
-        // A marker torn while it was written: nothing was written after it.
-        marke_leeren(s);
-        return {};
-    }
-    QStringList bericht;
-    // Every file the marker names, locked: their record counts.
-    QHash<QString, int64_t> erwartet = m.kontenblaetter;
-    const int64_t journal_saetze = s.journal.anzahl();
-    const bool journal_rest = s.journal.laenge_bytes() % JOURNALSATZ_LAENGE != 0;
-    int64_t behalten = 0;
-    QStringList zurueckgenommen;
-    if (journal_saetze > m.journal_anzahl) {
-        QByteArray saetze;
-        s.journal.lesen_mehrere(m.journal_anzahl + 1, journal_saetze - m.journal_anzahl, saetze);
-        const int64_t n = saetze.size() / JOURNALSATZ_LAENGE;
-        bool vollstaendig = true;
-        for (int64_t i = 0; i < n; ++i) {
-            const char* j = saetze.constData() + i * JOURNALSATZ_LAENGE;
-            if (vollstaendig) {
-                const QString sk = kontenblatt_name(ansi_nach_text(j + 30, 5));
-                const QString hk = kontenblatt_name(ansi_nach_text(j + 35, 5));
-                const double snr = satzzahl(j), hnr = satzzahl(j + 8);
-                vollstaendig = erwartet.contains(sk) && erwartet.contains(hk);
-                if (vollstaendig) {
-                    const int64_t s_soll = erwartet[sk] + 1;
-                    const int64_t s_haben = (sk == hk ? s_soll : erwartet[hk]) + 1;
-                    vollstaendig = snr == double(s_soll) && hnr == double(s_haben);
-                    for (int seite = 0; vollstaendig && seite < 2; ++seite) {
-                        const QString& name = seite == 0 ? sk : hk;
-                        Satzdatei& d = kontenblatt(s, name, ansi_nach_text(j + (seite == 0 ? 30 : 35), 5)).datei;
-                        Satz k(KONTENBLATTSATZ_LAENGE);
-                        vollstaendig = d.lesen(seite == 0 ? s_soll : s_haben, k) &&
-                                       kontenblattsatz_passt(j, k.daten().constData(), seite == 0);
-                    }
-                    if (vollstaendig) {
-                        erwartet[sk] = s_soll;
-                        erwartet[hk] = s_haben;
-                        ++behalten;
-                    }
-                }
-            }
-            if (!vollstaendig) zurueckgenommen << buchung_beschreiben(j);
-        }
-    }
-    if (journal_saetze > m.journal_anzahl + behalten || journal_rest) {
-        s.journal.kuerzen(m.journal_anzahl + behalten);
-        s.journal.sync();
-    }
-    if (!zurueckgenommen.isEmpty()) {
-        bericht << QStringLiteral("Nicht vollständig geschrieben und zurückgenommen: ") +
-                       QString::number(zurueckgenommen.size()) + QStringLiteral(" Buchung(en): ") +
-                       zurueckgenommen.mid(0, 5).join(QStringLiteral(", ")) +
-                       (zurueckgenommen.size() > 5 ? QStringLiteral(", ...") : QString());
-    }
-    // The account files end with the last kept booking.
-    QStringList gekuerzt;
-    for (const QString& name : std::as_const(m.reihenfolge)) {
-        const int64_t soll = erwartet.value(name);
-        Kontenblatt& k = kontenblatt(s, name, name.mid(1, name.size() - 5));
-        if (k.datei.laenge_bytes() != soll * KONTENBLATTSATZ_LAENGE && k.datei.laenge_bytes() > soll * KONTENBLATTSATZ_LAENGE) {
-            k.datei.kuerzen(soll);
-            k.datei.sync();
-            gekuerzt << name;
-        }
-    }
-    if (!gekuerzt.isEmpty())
-        bericht << QStringLiteral("Gekürzt auf die Buchungen des Journals: ") + gekuerzt.join(QStringLiteral(", "));
-    for (auto& [name, k] : s.kontenblaetter) kontenblatt_freigeben(k);
-    s.kontenblaetter.clear();
-    // The balances may lack the interrupted bookings: summed again from the account files.
-    if (QFileInfo::exists(s.salden_pfad)) {
-        if (!salden_aufbauen()) throw Laufzeitfehler(70);
-        bericht << QStringLiteral("Die Salden (FSALDEN.DAT) wurden aus den Kontodateien neu aufgebaut.");
-    }
-    marke_leeren(s);
-    return bericht.join(QLatin1Char('\r'));
 }
 
 void reparatur_melden(const QString& bericht) {
@@ -541,194 +241,21 @@ void reparatur_melden(const QString& bericht) {
                    MB_INFORMATION, QStringLiteral("Buchen"));
 }
 
-// --- the log of the presses ----------------------------------------------------------------
-
-// What the header at the start of the marker file says.
-enum class Markenart { leer, lauf, protokoll };
-
-Markenart markenart(const Satzdatei& marke, char* kopf = nullptr) {
-    char k[PROTOKOLL_KOPF] = {};
-    const size_t n = marke.lesen_bytes(0, k, PROTOKOLL_KOPF);
-    if (kopf) std::memcpy(kopf, k, PROTOKOLL_KOPF);
-    if (n >= 8 && std::memcmp(k, MARKE_KENNUNG, 8) == 0) return Markenart::lauf;
-    if (n == PROTOKOLL_KOPF && std::memcmp(k, PROTOKOLL_KENNUNG, 8) == 0) return Markenart::protokoll;
-    return Markenart::leer;
-}
-
-void protokollkopf_leeren(Satzdatei& marke, int64_t position) {
-    const char null[PROTOKOLL_KOPF] = {};
-    marke.schreiben_bytes(position, null, PROTOKOLL_KOPF);
-    marke.sync();
-}
-
-// One write of a press as the log holds it.
-struct Protokollschreiben {
-    QString name;
-    int64_t position = 0;
-    QByteArray bytes;
-};
-
-// Each entry begins with the journal's record count before its press and the check sum of
-// the journal's last record then: the books the log belongs to. A log left over from books
-// that were replaced since (a year made anew, a backup put back) is not worked in.
-constexpr int PROTOKOLL_ANKER = 16;
-
-struct Protokollinhalt {
-    int64_t journal_anzahl = 0;   // of the cycle's first entry
-    uint64_t journal_summe = 0;
-    std::vector<std::vector<Protokollschreiben>> eintraege;
-};
-
-uint64_t journalsatz_summe(const Satzdatei& journal, int64_t nr) {
-    if (nr < 1) return 0;
-    char satz[JOURNALSATZ_LAENGE];
-    if (journal.lesen_bytes((nr - 1) * JOURNALSATZ_LAENGE, satz, JOURNALSATZ_LAENGE) != JOURNALSATZ_LAENGE) return 1;
-    return pruefsumme(satz, JOURNALSATZ_LAENGE);
-}
-
-// The entries of the log's cycle whose check sums hold, in order, each with its writes; a
-// torn entry (a press that was never acknowledged) and what follows it are left out.
-Protokollinhalt protokoll_lesen(const Satzdatei& marke) {
-    Protokollinhalt ergebnis;
-    auto& eintraege = ergebnis.eintraege;
-    QByteArray inhalt(qsizetype(marke.laenge_bytes()), '\0');
-    inhalt.resize(qsizetype(marke.lesen_bytes(0, inhalt.data(), size_t(inhalt.size()))));
-    const char* z = inhalt.constData();
-    const int64_t laenge = inhalt.size();
-    int64_t p = 0;
-    uint64_t zyklus = 0, nummer = 0;
-    while (p + PROTOKOLL_KOPF <= laenge && std::memcmp(z + p, PROTOKOLL_KENNUNG, 8) == 0) {
-        const auto e_zyklus = uint64_t(zahl64(z + p + 8));
-        const auto e_nummer = uint64_t(zahl64(z + p + 16));
-        const int64_t n = zahl64(z + p + 24);
-        if (p > 0 && (e_zyklus != zyklus || e_nummer != nummer + 1)) break;
-        if (n < 0 || n > laenge - p - PROTOKOLL_KOPF) break;
-        const uint64_t summe = pruefsumme(z + p + PROTOKOLL_KOPF, size_t(n), pruefsumme(z + p, 32));
-        if (uint64_t(zahl64(z + p + 32)) != summe) break;
-        if (n < PROTOKOLL_ANKER) break;
-        std::vector<Protokollschreiben> eintrag;
-        const char* e = z + p + PROTOKOLL_KOPF;
-        if (p == 0) {
-            ergebnis.journal_anzahl = zahl64(e);
-            ergebnis.journal_summe = uint64_t(zahl64(e + 8));
-        }
-        int64_t q = PROTOKOLL_ANKER;
-        bool ganz = true;
-        while (q < n) {
-            const int name_laenge = static_cast<unsigned char>(e[q]);
-            if (q + 1 + name_laenge + 12 > n) { ganz = false; break; }
-            Protokollschreiben w;
-            w.name = ansi_nach_text(e + q + 1, name_laenge);
-            w.position = zahl64(e + q + 1 + name_laenge);
-            int32_t bytes = 0;
-            std::memcpy(&bytes, e + q + 1 + name_laenge + 8, 4);
-            q += 1 + name_laenge + 12;
-            if (bytes < 0 || q + bytes > n || w.position < 0 || w.name.isEmpty() || w.name.contains(QLatin1Char('/'))) {
-                ganz = false;
-                break;
-            }
-            w.bytes = QByteArray(e + q, bytes);
-            q += bytes;
-            eintrag.push_back(std::move(w));
-        }
-        if (!ganz) break;
-        eintraege.push_back(std::move(eintrag));
-        zyklus = e_zyklus;
-        nummer = e_nummer;
-        p += PROTOKOLL_KOPF + n;
-    }
-    return ergebnis;
-}
-
-// True when the log belongs to the journal as it is: the journal holds the records it had
-// before the log's first press, and where that press's first record goes stands nothing
-// yet, a part of it, or the record itself (zero bytes count as nothing: a file lengthened
-// just before a power loss).
-bool protokoll_gehoert_zum_journal(const Protokollinhalt& p, const Satzdatei& journal, const QString& name) {
-    if (p.eintraege.empty()) return true;
-    if (journal.anzahl() < p.journal_anzahl || journalsatz_summe(journal, p.journal_anzahl) != p.journal_summe) return false;
-    for (const Protokollschreiben& w : p.eintraege.front()) {
-        if (w.name.compare(name, Qt::CaseInsensitive) != 0) continue;
-        QByteArray jetzt(w.bytes.size(), '\0');
-        jetzt.resize(qsizetype(journal.lesen_bytes(w.position, jetzt.data(), size_t(jetzt.size()))));
-        return std::all_of(jetzt.cbegin(), jetzt.cend(), [](char c) { return c == '\0'; }) || w.bytes.startsWith(jetzt);
-    }
-    return true;
-}
-
-// Works the log into the files: every write it holds that the files lack is made, the files
-// are flushed and the log emptied; after a change the balances are summed again. The journal
-// is locked by this program. Returns what was repaired (empty when the files already held
-// everything, as after a program that ended before its flush in the background).
-QString protokoll_nachholen(Speicher& s) {
-    s.marke.sperren_warten();
-    QStringList bericht;
-    try {
-        std::map<QString, Satzdatei> dateien;
-        QStringList vollendet;
-        bool geaendert = false;
-        Protokollinhalt protokoll = protokoll_lesen(s.marke);
-        const QString journal = QFileInfo(s.journal_pfad).fileName();
-        if (!protokoll_gehoert_zum_journal(protokoll, s.journal, journal))
-            protokoll.eintraege.clear();  // the books it belongs to are gone
-        for (const std::vector<Protokollschreiben>& eintrag : protokoll.eintraege) {
-            bool eintrag_geaendert = false;
-            for (const Protokollschreiben& w : eintrag) {
-                auto it = dateien.find(w.name);
-                if (it == dateien.end()) {
-                    it = dateien.emplace(w.name, Satzdatei()).first;
-                    it->second.oeffnen(datei_finden(s.ordner + w.name), 1, true);
-                }
-                QByteArray jetzt(w.bytes.size(), '\0');
-                jetzt.resize(qsizetype(it->second.lesen_bytes(w.position, jetzt.data(), size_t(jetzt.size()))));
-                if (jetzt == w.bytes) continue;
-                it->second.schreiben_bytes(w.position, w.bytes.constData(), size_t(w.bytes.size()));
-                eintrag_geaendert = true;
-            }
-            if (!eintrag_geaendert) continue;
-            // The bookings of a press that was completed here.
-            geaendert = true;
-            for (const Protokollschreiben& w : eintrag)
-                if (w.name.compare(journal, Qt::CaseInsensitive) == 0)
-                    for (qsizetype i = 0; i + JOURNALSATZ_LAENGE <= w.bytes.size(); i += JOURNALSATZ_LAENGE)
-                        vollendet << buchung_beschreiben(w.bytes.constData() + i);
-        }
-        std::vector<Satzdatei*> sichern;
-        for (auto& [name, d] : dateien) sichern.push_back(&d);
-        Satzdatei::sync_alle(sichern);
-        if (!dateien.empty()) Satzdatei::ordner_sync(s.ordner);
-        dateien.clear();
-        if (!vollendet.isEmpty())
-            bericht << QStringLiteral("Zu Ende geschrieben: ") + QString::number(vollendet.size()) +
-                           QStringLiteral(" Buchung(en): ") + vollendet.mid(0, 5).join(QStringLiteral(", ")) +
-                           (vollendet.size() > 5 ? QStringLiteral(", ...") : QString());
-        // A balance record may have changed since; the account files are the truth.
-        if (geaendert && QFileInfo::exists(s.salden_pfad)) {
-            buecherdatei_schliessen(5);
-            if (!salden_aufbauen()) throw Laufzeitfehler(70);
-            bericht << QStringLiteral("Die Salden (FSALDEN.DAT) wurden aus den Kontodateien neu aufgebaut.");
-        }
-        protokollkopf_leeren(s.marke, 0);
-    } catch (...) {
-        s.marke.entsperren();
-        throw;
-    }
-    s.marke.entsperren();
-    Sicherer& w = sicherer();
-    std::lock_guard<std::mutex> l(w.m);
-    w.stand = Protokollstand();
-    return bericht.join(QLatin1Char('\r'));
-}
-
-// Repairs what the marker file names: an interrupted bulk run or the log of presses.
+// Repairs what the marker file names: an interrupted bulk run or the log of presses. The
+// journal is locked by this program. Throws Markenfehler for a marker file that is not
+// acted on.
 QString marke_reparieren(Speicher& s) {
     switch (markenart(s.marke)) {
-        case Markenart::lauf: return unterbrechung_reparieren(s);
-        case Markenart::protokoll: return protokoll_nachholen(s);
+        case Markenart::lauf: return laufmarke_reparieren(s.marke, s.journal, s.ordner, s.salden_pfad);
+        case Markenart::protokoll: {
+            const QString bericht = protokoll_nachholen(s.marke, s.journal, s.ordner, s.salden_pfad);
+            sicherer().zugriff().stand() = Protokollstand();
+            return bericht;
+        }
         case Markenart::leer: break;
     }
     // What a bulk run began to write and never finished (shorter than its header).
-    if (s.marke.laenge_bytes() > 0 && s.marke.laenge_bytes() < MARKE_KOPF) marke_leeren(s);
+    if (s.marke.laenge_bytes() > 0 && s.marke.laenge_bytes() < LAUFMARKE_KOPF) marke_leeren(s);
     return {};
 }
 
@@ -736,24 +263,24 @@ QString marke_reparieren(Speicher& s) {
 // are this process's and it has room, else at the start of an empty log (waiting for the
 // flush in the background, or working in what another program left). Returns its position.
 int64_t protokoll_schreiben(Speicher& s, const QByteArray& inhalt) {
-    Sicherer& w = sicherer();
-    std::unique_lock<std::mutex> l(w.m);
+    Sicherer::Zugriff w = sicherer().zugriff();
+    Protokollstand& stand = w.stand();
     for (int versuch = 0;; ++versuch) {
         s.marke.sperren_warten();
         char kopf[PROTOKOLL_KOPF];
         const Markenart art = markenart(s.marke, kopf);
         const int64_t laenge = s.marke.laenge_bytes();
         const int64_t groesse = PROTOKOLL_KOPF + inhalt.size();
-        const bool unser = art == Markenart::protokoll && w.stand.aktiv && !w.stand.gestoert &&
-                           zahl64(kopf + 8) == int64_t(w.stand.zyklus);
+        const bool unser = art == Markenart::protokoll && stand.aktiv && !stand.gestoert &&
+                           zahl64(kopf + 8) == int64_t(stand.zyklus);
         int64_t position = -1;
-        if (unser && w.stand.ende + groesse <= std::max(laenge, PROTOKOLL_GROESSE)) {
-            position = w.stand.ende;
-            ++w.stand.nummer;
+        if (unser && stand.ende + groesse <= std::max(laenge, PROTOKOLL_GROESSE)) {
+            position = stand.ende;
+            ++stand.nummer;
         } else if (art == Markenart::leer) {
             position = 0;
-            w.stand.zyklus = QRandomGenerator::global()->generate64() | 1;
-            w.stand.nummer = 1;
+            stand.zyklus = QRandomGenerator::global()->generate64() | 1;
+            stand.nummer = 1;
         }
         if (position >= 0) {
             try {
@@ -763,30 +290,23 @@ int64_t protokoll_schreiben(Speicher& s, const QByteArray& inhalt) {
                     const QByteArray null(qsizetype(noetig - laenge), '\0');
                     s.marke.schreiben_bytes(laenge, null.constData(), size_t(null.size()));
                 }
-                QByteArray eintrag(PROTOKOLL_KOPF, '\0');
-                std::memcpy(eintrag.data(), PROTOKOLL_KENNUNG, 8);
-                zahl64_setzen(eintrag.data() + 8, int64_t(w.stand.zyklus));
-                zahl64_setzen(eintrag.data() + 16, int64_t(w.stand.nummer));
-                zahl64_setzen(eintrag.data() + 24, inhalt.size());
-                zahl64_setzen(eintrag.data() + 32,
-                              int64_t(pruefsumme(inhalt.constData(), size_t(inhalt.size()), pruefsumme(eintrag.constData(), 32))));
-                eintrag += inhalt;
+                const QByteArray eintrag = protokolleintrag_kodieren(stand.zyklus, stand.nummer, inhalt);
                 s.marke.schreiben_bytes(position, eintrag.constData(), size_t(eintrag.size()));
                 s.marke.sync();
             } catch (...) {
                 // Not acknowledged: an entry that may stand complete in the file is taken out.
-                --w.stand.nummer;
+                --stand.nummer;
                 try {
                     const char null[PROTOKOLL_KOPF] = {};
                     s.marke.schreiben_bytes(position, null, PROTOKOLL_KOPF);
                 } catch (const Laufzeitfehler&) {
-                    w.stand.gestoert = true;  // worked in (and reported) before the next press
+                    stand.gestoert = true;  // worked in (and reported) before the next press
                 }
                 s.marke.entsperren();
                 throw;
             }
-            w.stand.aktiv = true;
-            w.stand.ende = position + groesse;
+            stand.aktiv = true;
+            stand.ende = position + groesse;
             s.marke.entsperren();
             return position;
         }
@@ -794,16 +314,34 @@ int64_t protokoll_schreiben(Speicher& s, const QByteArray& inhalt) {
         if (versuch > 2) throw Laufzeitfehler(75);
         if (versuch > 0) {
             // This process's own entries that could not be flushed, or another program's.
-            l.unlock();
-            const QString bericht = marke_reparieren(s);
+            w.freigeben();
+            QString bericht;
+            try {
+                bericht = marke_reparieren(s);
+            } catch (...) {
+                w.wieder();
+                throw;
+            }
             reparatur_melden(bericht);
-            l.lock();
+            w.wieder();
         } else {
-            w.warten(l);
+            w.warten();
         }
     }
 }
 
+void fehler_melden(const Laufzeitfehler& f) {
+    fehler_setzen(f.nummer, f.text);
+    fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !") + QLatin1Char('\r') + aktueller_fehler().text,
+                    MB_KRITISCH, QStringLiteral("Buchen: Fehler !") + zahl_text(f.nummer));
+}
+
+// An unexpected error that ended a flush in the background is shown once, by the program's
+// own thread (the log it left is worked in as after a failed flush).
+void stoerung_melden() {
+    const QString text = sicherer().stoerung_abholen();
+    if (!text.isEmpty()) fehler_melden(Laufzeitfehler(51, text));
+}
 
 // --- the span ---------------------------------------------------------------------------
 
@@ -812,6 +350,7 @@ int64_t protokoll_schreiben(Speicher& s, const QByteArray& inhalt) {
 // flushes it before its first write.
 void abschnitt_oeffnen(Speicher& s) {
     if (s.offen) return;
+    stoerung_melden();
     Sicherer& w = sicherer();
     // A bulk run starts from flushed books and an empty log.
     if (s.lauf) w.warten();
@@ -823,22 +362,13 @@ void abschnitt_oeffnen(Speicher& s) {
         bool unser = false;
         if (markenart(s.marke, kopf) == Markenart::protokoll && !s.lauf) {
             // This process's entries whose flush is still under way stay.
-            std::lock_guard<std::mutex> l(w.m);
-            unser = w.stand.aktiv && !w.stand.gestoert && zahl64(kopf + 8) == int64_t(w.stand.zyklus);
+            const Protokollstand stand = w.zugriff().stand();  // a copy, taken under the mutex
+            unser = stand.aktiv && !stand.gestoert && zahl64(kopf + 8) == int64_t(stand.zyklus);
         }
         const QString bericht = unser ? QString() : marke_reparieren(s);
         s.journal_anzahl = s.journal.anzahl();
         s.journal_vorher = s.journal_anzahl;
-        if (s.lauf) {
-            s.marke.kuerzen(0);
-            char k[MARKE_KOPF] = {};
-            std::memcpy(k, MARKE_KENNUNG, 8);
-            zahl64_setzen(k + 8, s.journal_anzahl);
-            s.marke.schreiben_bytes(0, k, MARKE_KOPF);
-            s.marke_laenge = MARKE_KOPF;
-            kontenplan_eintragen(s);
-            s.marke.sync();
-        }
+        if (s.lauf) laufmarke_schreiben(s);
         s.offen = true;
         s.journal_geschrieben = false;
         s.angelegt = false;
@@ -889,22 +419,24 @@ void saldo_addieren(char* z, double betrag, int seite) {
 
 // Takes the entry at the position out of the log again (its press was taken back).
 void protokoll_zuruecknehmen(Speicher& s, int64_t position) {
-    Sicherer& w = sicherer();
-    std::lock_guard<std::mutex> l(w.m);
+    Sicherer::Zugriff w = sicherer().zugriff();
     s.marke.sperren_warten();
     try {
-        protokollkopf_leeren(s.marke, position);
+        const char null[PROTOKOLL_KOPF] = {};
+        s.marke.schreiben_bytes(position, null, PROTOKOLL_KOPF);
+        s.marke.sync();
     } catch (...) {
         s.marke.entsperren();
         throw;
     }
     s.marke.entsperren();
+    Protokollstand& stand = w.stand();
     if (position == 0) {
-        w.stand.aktiv = false;
-        w.stand.ende = 0;
+        stand.aktiv = false;
+        stand.ende = 0;
     } else {
-        w.stand.ende = position;
-        --w.stand.nummer;
+        stand.ende = position;
+        --stand.nummer;
     }
 }
 
@@ -915,34 +447,27 @@ void druck_abschliessen(Speicher& s) {
     if (s.vorgemerkt.empty()) return;
     Satzdatei* salden = s.salden_neu.empty() ? nullptr : &buecherdatei(5);
     for (const auto& [zelle, bytes] : s.salden_neu)
-        s.vorgemerkt.push_back({salden, QByteArrayLiteral("FSALDEN.DAT"), int64_t(zelle - 1) * SALDOSATZ_LAENGE, bytes, false});
-    QByteArray inhalt(PROTOKOLL_ANKER, '\0');
-    zahl64_setzen(inhalt.data(), s.journal_vorher);
-    zahl64_setzen(inhalt.data() + 8, int64_t(journalsatz_summe(s.journal, s.journal_vorher)));
-    for (const Speicher::Vorgemerkt& v : s.vorgemerkt) {
-        inhalt += char(v.name.size());
-        inhalt += v.name;
-        char zahlen[12];
-        zahl64_setzen(zahlen, v.position);
-        const auto n = int32_t(v.bytes.size());
-        std::memcpy(zahlen + 8, &n, 4);
-        inhalt.append(zahlen, 12);
-        inhalt += v.bytes;
-    }
-    const int64_t position = protokoll_schreiben(s, inhalt);
+        s.vorgemerkt.push_back({salden, QStringLiteral("FSALDEN.DAT"), int64_t(zelle - 1) * SALDOSATZ_LAENGE, bytes, false});
+    Protokolleintrag eintrag;
+    eintrag.journal_anzahl = s.journal_vorher;
+    eintrag.journal_summe = journalsatz_summe(s.journal, s.journal_vorher);
+    for (const Speicher::Vorgemerkt& v : s.vorgemerkt)
+        eintrag.schreiben.push_back({v.name, v.position, v.bytes});
+    const int64_t position = protokoll_schreiben(s, protokolleintrag_inhalt(eintrag));
     uint64_t zyklus = 0, nummer = 0;
     {
-        Sicherer& w = sicherer();
-        std::lock_guard<std::mutex> l(w.m);
-        zyklus = w.stand.zyklus;
-        nummer = w.stand.nummer;
+        Sicherer::Zugriff w = sicherer().zugriff();
+        zyklus = w.stand().zyklus;
+        nummer = w.stand().nummer;
     }
     try {
         for (const Speicher::Vorgemerkt& v : s.vorgemerkt) {
-            s.fehler_kontenblatt = v.kontenblatt;
-            v.datei->schreiben_bytes(v.position, v.bytes.constData(), size_t(v.bytes.size()));
+            const auto schreiben = [&v] { v.datei->schreiben_bytes(v.position, v.bytes.constData(), size_t(v.bytes.size())); };
+            if (v.kontenblatt)
+                am_kontenblatt(schreiben);
+            else
+                schreiben();
         }
-        s.fehler_kontenblatt = false;
     } catch (const Laufzeitfehler&) {
         try {
             if (s.journal.laenge_bytes() > s.journal_vorher * JOURNALSATZ_LAENGE) s.journal.kuerzen(s.journal_vorher);
@@ -954,9 +479,7 @@ void druck_abschliessen(Speicher& s) {
         } catch (const Laufzeitfehler&) {
             // The entry stays in the log: the next press or opener completes the press and
             // says so.
-            Sicherer& w = sicherer();
-            std::lock_guard<std::mutex> l(w.m);
-            w.stand.gestoert = true;
+            sicherer().zugriff().stand().gestoert = true;
         }
         throw;
     }
@@ -971,9 +494,7 @@ void druck_abschliessen(Speicher& s) {
     } catch (const Laufzeitfehler&) {
         // No handle for the background (the process is out of file handles): the press is
         // safe in the log, which the next press or opener works in.
-        Sicherer& w = sicherer();
-        std::lock_guard<std::mutex> l(w.m);
-        w.stand.gestoert = true;
+        sicherer().zugriff().stand().gestoert = true;
         return;
     }
     if (s.angelegt) a.ordner = s.ordner;
@@ -1044,11 +565,6 @@ void abschnitt_schliessen(Speicher& s, bool schreiben) {
     if (fehler) std::rethrow_exception(fehler);
 }
 
-void fehler_melden(const Laufzeitfehler& f) {
-    fehler_setzen(f.nummer, f.text);
-    fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !") + QLatin1Char('\r') + aktueller_fehler().text,
-                    MB_KRITISCH, QStringLiteral("Buchen: Fehler !") + zahl_text(f.nummer));
-}
 
 // What one booking of a bulk run wrote, to take it back after a failed write.
 struct Rueckweg {
@@ -1089,7 +605,7 @@ void marke_pruefen(Speicher& s) {
         marke_oeffnen(s);
         // An empty log, or nothing at all: nothing to do.
         if (markenart(s.marke) == Markenart::leer &&
-            (s.marke.laenge_bytes() == 0 || s.marke.laenge_bytes() >= MARKE_KOPF)) {
+            (s.marke.laenge_bytes() == 0 || s.marke.laenge_bytes() >= LAUFMARKE_KOPF)) {
             s.marke.schliessen();
             return;
         }
@@ -1105,12 +621,20 @@ void marke_pruefen(Speicher& s) {
             throw;
         }
         s.journal.entsperren();
+    } catch (const Markenfehler& f) {
+        // The year opens as it is; the marker stays until the user has seen to it.
+        meldung_zeigen(f.text, MB_AUSRUF, QStringLiteral("Buchen"));
     } catch (const Laufzeitfehler& f) {
         if (f.nummer != 70) fehler_melden(f);
     }
     s.journal.schliessen();
     s.marke.schliessen();
     reparatur_melden(bericht);
+}
+
+// What shows the balances follows them once, at the end of a press or a run.
+void salden_geaendert_melden() {
+    if (const auto& port = buchungsspeicherports().salden_geaendert) port();
 }
 
 }  // namespace
@@ -1131,17 +655,14 @@ bool buchungslauf_spaeter_sichern(const QString& pfad) {
 void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
     Speicher& s = speicher();
     const bool eigener_abschnitt = s.tiefe == 0 && !s.lauf;
-    s.fehler_kontenblatt = false;
     Rueckweg rueckweg;
     try {
         ordner_pruefen(s);
         abschnitt_oeffnen(s);
         // Everything is locked and counted before the first write.
-        s.fehler_kontenblatt = true;
         const QString sn = kontenblatt_name(b.soll_konto), hn = kontenblatt_name(b.haben_konto);
-        Kontenblatt* soll = &kontenblatt(s, sn, b.soll_konto);
-        Kontenblatt* haben = &kontenblatt(s, hn, b.haben_konto);
-        s.fehler_kontenblatt = false;
+        Kontenblatt* soll = am_kontenblatt([&] { return &kontenblatt(s, sn, b.soll_konto); });
+        Kontenblatt* haben = am_kontenblatt([&] { return &kontenblatt(s, hn, b.haben_konto); });
         const int64_t s_nr = soll->anzahl + 1;
         const int64_t h_nr = (soll == haben ? s_nr : haben->anzahl) + 1;
         if (h_nr > std::numeric_limits<int32_t>::max() || s_nr > std::numeric_limits<int32_t>::max())
@@ -1172,12 +693,12 @@ void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
                 }
             }
             // Everything is settled: the writes are kept for the end of the press.
-            s.vorgemerkt.push_back({&s.journal, QByteArrayLiteral("FJOURNAL.KON"), s.journal_anzahl * JOURNALSATZ_LAENGE,
+            s.vorgemerkt.push_back({&s.journal, QStringLiteral("FJOURNAL.KON"), s.journal_anzahl * JOURNALSATZ_LAENGE,
                                     b.journal.daten(), false});
             ++s.journal_anzahl;
-            s.vorgemerkt.push_back({&soll->datei, text_nach_ansi(sn), (s_nr - 1) * KONTENBLATTSATZ_LAENGE, b.soll.daten(), true});
+            s.vorgemerkt.push_back({&soll->datei, sn, (s_nr - 1) * KONTENBLATTSATZ_LAENGE, b.soll.daten(), true});
             soll->anzahl = s_nr;
-            s.vorgemerkt.push_back({&haben->datei, text_nach_ansi(hn), (h_nr - 1) * KONTENBLATTSATZ_LAENGE, b.haben.daten(), true});
+            s.vorgemerkt.push_back({&haben->datei, hn, (h_nr - 1) * KONTENBLATTSATZ_LAENGE, b.haben.daten(), true});
             haben->anzahl = h_nr;
             if (salden)
                 for (const auto& [zelle, seite] : seiten)
@@ -1195,16 +716,14 @@ void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
             s.journal.schreiben(s.journal_anzahl + 1, b.journal);
             ++s.journal_anzahl;
 
-            s.fehler_kontenblatt = true;
             rueckweg.blaetter.push_back({sn, soll->anzahl});
             soll->geschrieben = true;
-            soll->datei.schreiben(s_nr, b.soll);
+            am_kontenblatt([&] { soll->datei.schreiben(s_nr, b.soll); });
             soll->anzahl = s_nr;
             if (haben != soll) rueckweg.blaetter.push_back({hn, haben->anzahl});
             haben->geschrieben = true;
-            haben->datei.schreiben(h_nr, b.haben);
+            am_kontenblatt([&] { haben->datei.schreiben(h_nr, b.haben); });
             haben->anzahl = h_nr;
-            s.fehler_kontenblatt = false;
 
             // The balances, in memory; a zero amount changes none.
             if (!zellen.empty() && !s.salden_ohne_datei)
@@ -1221,7 +740,7 @@ void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
         haben_nr = int32_t(h_nr);
         if (eigener_abschnitt) abschnitt_schliessen(s, true);
     } catch (const Laufzeitfehler& f) {
-        const bool kontenblatt_fehler = s.fehler_kontenblatt;
+        const bool kontenblatt_fehler = dynamic_cast<const Kontenblattzugriffsfehler*>(&f) != nullptr;
         bool zurueck = true;
         if (s.lauf) {
             try {
@@ -1238,7 +757,8 @@ void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
                 // Reported below with the first error; the marker stays for the repair.
             }
         }
-        throw Buchungsfehler{f.nummer, f.text, kontenblatt_fehler};
+        if (kontenblatt_fehler) throw Kontenblattfehler(f.nummer, f.text);
+        throw Buchungsfehler(f.nummer, f.text);
     }
 }
 
@@ -1255,12 +775,7 @@ bool buchungsabschnitt_beenden() {
         fehler_melden(f);
         return false;
     }
-    // The trial-balance window shows the balances of the press once, at its end.
-    if (s.druck_salden && Jahresstatus != 2 && (BS_Saldenliste == 1 || BS_Saldenliste == -1) &&
-        Saldenliste_Fenster != nullptr) {
-        int16_t klasse = Saldenklasse;
-        saldenliste_fuellen(klasse, Saldenliste_Fenster);
-    }
+    if (s.druck_salden) salden_geaendert_melden();
     s.druck_salden = false;
     return true;
 }
@@ -1288,11 +803,7 @@ bool buchungslauf_beenden() {
         ok = false;
     }
     s.lauf = false;
-    // The trial-balance window shows the balances of the run once, at its end.
-    if (salden && Jahresstatus != 2 && (BS_Saldenliste == 1 || BS_Saldenliste == -1) && Saldenliste_Fenster != nullptr) {
-        int16_t klasse = Saldenklasse;
-        saldenliste_fuellen(klasse, Saldenliste_Fenster);
-    }
+    if (salden) salden_geaendert_melden();
     return ok;
 }
 
@@ -1320,8 +831,7 @@ void buchungsmarke_verwerfen() {
         fehler_melden(f);
     }
     s.marke.schliessen();
-    std::lock_guard<std::mutex> l(w.m);
-    w.stand = Protokollstand();
+    w.zugriff().stand() = Protokollstand();
 }
 
 void buchungsspeicher_schliessen() {
@@ -1336,11 +846,8 @@ void buchungsspeicher_schliessen() {
     // The presses' flushes end; what could not be flushed in the background is worked in.
     Sicherer& w = sicherer();
     w.warten();
-    bool gestoert = false;
-    {
-        std::lock_guard<std::mutex> l(w.m);
-        gestoert = w.stand.gestoert;
-    }
+    stoerung_melden();
+    const bool gestoert = w.zugriff().stand().gestoert;
     if (gestoert && s.ordner_geprueft && !s.journal.offen()) marke_pruefen(s);
     s.ordner_geprueft = false;
     s.kontenblatt_pfade.clear();

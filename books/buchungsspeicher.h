@@ -13,21 +13,28 @@
 // the emptying of the log, follow on a background thread, so a press waits for one flush.
 // A failed write takes the press back.
 //
-// A bulk run writes the marker FBUCHEN.LAU instead: the journal's record count and, before
-// an account file is first written, that file's record count, flushed before any file it
-// names is written; at its end the files are flushed and the marker is emptied.
+// A bulk run writes the marker FBUCHEN.LAU instead (books/laufmarke.h): the journal's
+// record count with its anchor and, before an account file is first written, that file's
+// record count, each with a check sum, flushed before any file it names is written; at its
+// end the files are flushed and the marker is emptied. The log and its replay are in
+// books/buchungsprotokoll.h, the flush in the background in books/hintergrundsicherung.h.
 //
 // What a killed program (or a power loss) left is repaired by the next one that takes the
 // journal lock (the year load, a posting): a log is worked into the files (what they lack
 // is written, and when anything was missing the balances are summed again); after a bulk
 // run the bookings after the marked journal count stay that have both account-file
 // records, the rest is cut off the journal and the account files, and the balance file is
-// rebuilt. In the normal case the files are byte for byte what posting always wrote.
+// rebuilt. A marker file that is damaged, stale or names other files is not acted on: the
+// year opens as it is, the message names the file and says what to do, and posting is
+// refused until it is seen to. In the normal case the files are byte for byte what
+// posting always wrote.
 #include "books/buecherdateien.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 // One booking ready to be written: the journal record (its record numbers at 0 and 8 are
 // set when it is written), the two account-file records, and the FSALDEN.DAT records of
@@ -41,13 +48,27 @@ struct Buchungssaetze {
     double betrag = 0;
 };
 
-// A write of a booking that failed; what it wrote is taken back. kontenblatt: the failure
-// concerned an account file.
+// A write of a booking that failed; what it wrote is taken back. The number and text are
+// those of the failed lock, read or write.
 struct Buchungsfehler {
     int nummer = 0;
     QString text;
-    bool kontenblatt = false;
+    Buchungsfehler(int n, QString t) : nummer(n), text(std::move(t)) {}
+    virtual ~Buchungsfehler() = default;
 };
+// The failure concerned an account file (locked by another program, unreadable, a write
+// refused).
+struct Kontenblattfehler : Buchungsfehler {
+    using Buchungsfehler::Buchungsfehler;
+};
+
+// What posting tells the rest of the books: salden_geaendert is called once at the end of a
+// press or a bulk run that changed balances (the books' posting installs the refresh of the
+// open trial-balance window).
+struct Buchungsspeicherports {
+    std::function<void()> salden_geaendert;
+};
+Buchungsspeicherports& buchungsspeicherports();
 
 // Writes the booking and returns its two account-file record numbers. Throws
 // Buchungsfehler. Outside a span the booking is its own press. In a press the writes are

@@ -11,7 +11,7 @@
 #include "accounts/windows/Form7.h"
 #include "accounts/windows/Form75.h"
 #include "books/kontodienste.h"
-#include "books/windows/form26.h"
+#include "books/windows/Form26.h"
 #include "books/windows/gitter.h"
 #include "platform/laufzeit.h"
 #include "foundation/globale.h"

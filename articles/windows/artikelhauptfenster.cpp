@@ -9,7 +9,7 @@
 #include "foundation/windows/Form32.h"
 #include "foundation/windows/Form43.h"
 #include "foundation/windows/kleindialoge.h"
-#include "printing/windows/form106.h"
+#include "printing/windows/Form106.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "accounts/windows/kontenfenster.h"
 #include "books/buchen.h"
 #include "books/kontodienste.h"
-#include "books/windows/form26.h"
+#include "books/windows/Form26.h"
 #include "books/windows/gitter.h"
 #include "booking/windows/betrachterhilfe.h"
 #include "foundation/einstellungsspeicher.h"

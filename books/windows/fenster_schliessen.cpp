@@ -1,7 +1,7 @@
 #include "books/windows/fenster_schliessen.h"
 
 #include "books/windows/hauptfenster_aktualisieren.h"
-#include "books/windows/mdiform1.h"
+#include "books/windows/MDIForm1.h"
 
 #include <QApplication>
 #include <QMdiArea>

@@ -2,7 +2,7 @@
 
 #include "books/buecherdateien.h"
 #include "books/windows/hauptfenster_aktualisieren.h"
-#include "books/windows/mdiform1.h"
+#include "books/windows/MDIForm1.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"

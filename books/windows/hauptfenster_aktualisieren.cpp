@@ -1,7 +1,7 @@
 #include "books/windows/hauptfenster_aktualisieren.h"
 
 #include "books/buecherdateien.h"
-#include "books/windows/mdiform1.h"
+#include "books/windows/MDIForm1.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"

@@ -34,8 +34,8 @@
 #include "platform/klang.h"
 #include "platform/meldung.h"
 #include "printing/briefkopf.h"
-#include "printing/windows/form106.h"
-#include "printing/windows/form37.h"
+#include "printing/windows/Form106.h"
+#include "printing/windows/Form37.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "closing/windows/form98b.h"
 
 #include "closing/eroeffnung.h"
-#include "closing/windows/form115.h"
-#include "closing/windows/form12.h"
+#include "closing/windows/Form115.h"
+#include "closing/windows/Form12.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"

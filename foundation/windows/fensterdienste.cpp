@@ -5,9 +5,9 @@
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
-#include "foundation/windows/form14.h"
-#include "foundation/windows/form63.h"
-#include "foundation/windows/form70.h"
+#include "foundation/windows/Form14.h"
+#include "foundation/windows/Form63.h"
+#include "foundation/windows/Form70.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 

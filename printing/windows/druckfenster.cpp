@@ -3,9 +3,9 @@
 #include "foundation/meldungen.h"
 #include "printing/druckmodul.h"
 #include "printing/windows/druckfensterhilfe.h"
-#include "printing/windows/form37.h"
-#include "printing/windows/form79.h"
-#include "printing/windows/form94.h"
+#include "printing/windows/Form37.h"
+#include "printing/windows/Form79.h"
+#include "printing/windows/Form94.h"
 
 #include <QApplication>
 #include <QMdiArea>

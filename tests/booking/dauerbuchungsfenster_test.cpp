@@ -2,7 +2,7 @@
 #include "../books/jahrtest.h"
 
 #include "booking/buchungsvorlagen.h"
-#include "booking/windows/form67.h"
+#include "booking/windows/Form67.h"
 #include "books/nebendateien.h"
 #include "books/termine.h"
 #include "foundation/einstellungsspeicher.h"

@@ -1,7 +1,7 @@
 // The booking window driven by its controls' names: single bookings with their VAT line,
 // split bookings, the open item of a debtor booking, the keys and the previews; after
 // each booking the bytes of the books.
-#include "booking/windows/form2.h"
+#include "booking/windows/Form2.h"
 
 #include "accounts/nachbardienste.h"
 #include "books/dauerbuchungen.h"

@@ -3,7 +3,7 @@
 
 #include "booking/buchungslogik.h"
 #include "booking/journal_neubuchung.h"
-#include "booking/windows/form72.h"
+#include "booking/windows/Form72.h"
 #include "books/buchung_aendern.h"
 #include "books/jahr_anlegen.h"
 #include "books/rechnungsimport.h"

@@ -2,7 +2,7 @@
 #include "../books/jahrtest.h"
 
 #include "booking/buchungsvorlagen.h"
-#include "booking/windows/form28.h"
+#include "booking/windows/Form28.h"
 #include "books/nebendateien.h"
 #include "books/rechnungsimport.h"
 #include "foundation/einstellungswerte.h"

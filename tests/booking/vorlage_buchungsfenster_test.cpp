@@ -1,7 +1,7 @@
 // A template made in the template editor Form28, picked in the booking window Form2.
 #include "booking/buchungsvorlagen.h"
-#include "booking/windows/form2.h"
-#include "booking/windows/form28.h"
+#include "booking/windows/Form2.h"
+#include "booking/windows/Form28.h"
 #include "books/nebendateien.h"
 #include "books/rechnungsimport.h"
 #include "buchungstest.h"

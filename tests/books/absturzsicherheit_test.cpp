@@ -2,11 +2,15 @@
 // a kill leaves a marker that the next opener repairs, and a bulk run holds the books.
 #include "jahrtest.h"
 
+#include "books/buchungsprotokoll.h"
+#include "books/laufmarke.h"
 #include "books/salden.h"
 #include "foundation/mandantenkontext.h"
 #include "platform/laufzeit.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -148,6 +152,52 @@ protected:
         for (const char* n : {"FJOURNAL.KON", "F1000.KON", "F1200.KON", "F1400.KON", "F8400.KON", "FSALDEN.DAT"})
             alle += QByteArray(n) + ':' + inhalt(QLatin1String(n)) + '\n';
         return alle;
+    }
+
+    // Every file under the program folder (the client's, the year's and beside them) with
+    // its bytes.
+    QMap<QString, QByteArray> alle_dateien() const {
+        QMap<QString, QByteArray> dateien;
+        QDirIterator it(programmordner(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString p = it.next();
+            dateien.insert(p, datei_lesen(p));
+        }
+        return dateien;
+    }
+
+    void lau_schreiben(const QByteArray& bytes) {
+        QFile f(pfad(QStringLiteral("FBUCHEN.LAU")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+
+    // The check sum of the journal's record nr as the anchors hold it.
+    uint64_t journalanker(int nr) const {
+        return pruefsumme(inhalt(QStringLiteral("FJOURNAL.KON")).constData() + (nr - 1) * JOURNALSATZ_LAENGE,
+                          JOURNALSATZ_LAENGE);
+    }
+
+    // The marker file is refused as it stands: one message that names it and says what to
+    // do, nothing changed anywhere, and a posting refused with the same words.
+    void abgelehnt_pruefen(const QByteArray& lau, const QString& grund) {
+        const QMap<QString, QByteArray> vorher = alle_dateien();
+        meldungen_.leeren();
+        buchungen_pruefen();
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        const QString text = meldungen_.meldungen()[0].text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Die Datei ") + pfad(QStringLiteral("FBUCHEN.LAU")))) << text.toStdString();
+        EXPECT_TRUE(text.contains(grund)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("an den Büchern wurde nichts geändert"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("löschen Sie danach die Datei FBUCHEN.LAU"))) << text.toStdString();
+        EXPECT_EQ(alle_dateien(), vorher);
+        EXPECT_EQ(inhalt(QStringLiteral("FBUCHEN.LAU")), lau);
+
+        meldungen_.leeren();
+        EXPECT_FALSE(buchen(QStringLiteral("Z"), QStringLiteral("05.02"), QStringLiteral("1000"), QStringLiteral("8400"), 1));
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(grund)) << meldungen_.meldungen()[0].text.toStdString();
+        EXPECT_EQ(alle_dateien(), vorher);
     }
 
     QProcess* kind(const QStringList& argumente) {
@@ -456,4 +506,78 @@ TEST_F(Absturzsicherheit, EinAltesProtokollGehoertNichtZuNeuenBuechern) {
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     EXPECT_EQ(buecher(), neu);
     buecher_pruefen({QStringLiteral("N")});
+}
+
+// A bulk-run marker is acted on only when it is whole, belongs to the journal as it is,
+// names account files only and counts no more records than their files hold. A marker of
+// the tag and a count of 1 used to cut every booking off the journal.
+TEST_F(Absturzsicherheit, EineUnpassendeLaufmarkeKuerztNichts) {
+    for (int n = 0; n < 6; ++n) ASSERT_TRUE(kind_buchen(QStringLiteral("M%1").arg(n), n));
+    buchungsspeicher_schliessen();
+    const QByteArray vorher = buecher();
+    const QByteArray kopf = laufmarke_kopf(2, journalanker(2));
+    const auto eintraege = [](const QByteArray& k, int64_t anzahl_1000) {
+        return laufmarke_eintrag(k, QStringLiteral("F1000.KON"), anzahl_1000) +
+               laufmarke_eintrag(k, QStringLiteral("F8400.KON"), 1);
+    };
+    QByteArray alt(32, '\0');
+    std::memcpy(alt.data(), "ZELVOLAU", 8);
+    alt[8] = 1;
+    QByteArray beschaedigt = kopf + eintraege(kopf, 1);
+    beschaedigt[LAUFMARKE_KOPF + 17] = 0x02;  // a count changed after its check sum
+    const QByteArray veraltet = laufmarke_kopf(2, journalanker(3));
+    const QByteArray zu_lang = laufmarke_kopf(int64_t(1) << 62, 0);
+    const QByteArray zu_viele = kopf + eintraege(kopf, int64_t(1) << 61);
+    const QByteArray fremd = kopf + laufmarke_eintrag(kopf, QStringLiteral("F"), 0) +
+                             laufmarke_eintrag(kopf, QStringLiteral("FKONTEN.REL"), 0);
+    const struct {
+        const char* fall;
+        QByteArray lau;
+        QString grund;
+    } faelle[] = {
+        {"older layout", alt, QStringLiteral("älteren Programmversion")},
+        {"damaged", beschaedigt, QStringLiteral("ist beschädigt")},
+        {"stale anchor", veraltet + eintraege(veraltet, 1), QStringLiteral("(veraltet)")},
+        {"journal count beyond the journal", zu_lang + eintraege(zu_lang, 1), QStringLiteral("(veraltet)")},
+        {"account count beyond its file", zu_viele, QStringLiteral("(veraltet)")},
+        {"other files", fremd, QStringLiteral("\"F\", \"FKONTEN.REL\"")},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        lau_schreiben(f.lau);
+        abgelehnt_pruefen(f.lau, f.grund);
+        EXPECT_EQ(buecher(), vorher);
+        if (HasFatalFailure()) return;
+    }
+    // Once the user has removed it, the books post as before.
+    ASSERT_TRUE(QFile::remove(pfad(QStringLiteral("FBUCHEN.LAU"))));
+    ASSERT_TRUE(buchen(QStringLiteral("Z"), QStringLiteral("05.02"), QStringLiteral("1000"), QStringLiteral("8400"), 1));
+    QSet<QString> alle{QStringLiteral("Z")};
+    for (int n = 0; n < 6; ++n) alle.insert(QStringLiteral("M%1").arg(n));
+    buecher_pruefen(alle);
+}
+
+// The press log's replay writes only into the books files of its year folder: a log that
+// names any other file (beside or above the folder, the chart, an absolute path) is refused
+// whole, though its check sums and its anchor hold.
+TEST_F(Absturzsicherheit, EinProtokollMitFremdenNamenSchreibtNichts) {
+    ASSERT_TRUE(buchen(QStringLiteral("A"), QStringLiteral("01.02"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    buchungsspeicher_schliessen();
+    const QByteArray vorher = buecher();
+    const QByteArray journal = inhalt(QStringLiteral("FJOURNAL.KON"));
+    const QString aussen = QDir(programmordner()).absoluteFilePath(QStringLiteral("AUSSEN.DAT"));
+    for (const QString& name : {QStringLiteral("..\\X"), QStringLiteral("fkonten.rel"), aussen}) {
+        SCOPED_TRACE(name.toStdString());
+        Protokolleintrag e;
+        e.journal_anzahl = 1;
+        e.journal_summe = journalanker(1);
+        e.schreiben.push_back({QStringLiteral("FJOURNAL.KON"), JOURNALSATZ_LAENGE, journal.left(JOURNALSATZ_LAENGE)});
+        e.schreiben.push_back({name, 0, QByteArray("UEBERSCHRIEBEN")});
+        const QByteArray lau = protokolleintrag_kodieren(77, 1, protokolleintrag_inhalt(e)) + QByteArray(4096, '\0');
+        lau_schreiben(lau);
+        abgelehnt_pruefen(lau, QStringLiteral("nicht zu den Büchern dieses Jahres gehören: \"") + name + QLatin1Char('"'));
+        EXPECT_EQ(buecher(), vorher);
+        EXPECT_FALSE(QFile::exists(aussen));
+        if (HasFatalFailure()) return;
+    }
 }

@@ -3,7 +3,7 @@
 #include "jahrtest.h"
 
 #include "books/datensicherung.h"
-#include "books/windows/form46a.h"
+#include "books/windows/Form46a.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"

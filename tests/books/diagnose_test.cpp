@@ -2,7 +2,7 @@
 #include "jahrtest.h"
 
 #include "books/jahresspeicherung.h"
-#include "books/windows/form21.h"
+#include "books/windows/Form21.h"
 #include "books/windows/form76b.h"
 #include "books/windows/gitter.h"
 #include "foundation/fehlersuche.h"

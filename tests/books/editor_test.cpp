@@ -2,7 +2,7 @@
 #include "testhilfe.h"
 
 #include "books/kontodienste.h"
-#include "books/windows/form27.h"
+#include "books/windows/Form27.h"
 #include "foundation/globale.h"
 #include "foundation/startschritte.h"
 #include "foundation/zugriffscodes.h"

@@ -3,7 +3,7 @@
 
 #include "books/buecherdateien.h"
 #include "books/windows/hauptfenster_aktualisieren.h"
-#include "books/windows/mdiform1.h"
+#include "books/windows/MDIForm1.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"

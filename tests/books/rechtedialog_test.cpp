@@ -2,9 +2,9 @@
 #include "jahrtest.h"
 
 #include "books/monatswahl.h"
-#include "books/windows/form26.h"
-#include "books/windows/form33.h"
-#include "books/windows/form65.h"
+#include "books/windows/Form26.h"
+#include "books/windows/Form33.h"
+#include "books/windows/Form65.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
 #include "foundation/zugriffscodes.h"

@@ -4,8 +4,8 @@
 #include "steuerelemente.h"
 
 #include "books/jahr_anlegen.h"
-#include "closing/windows/form115.h"
-#include "closing/windows/form16.h"
+#include "closing/windows/Form115.h"
+#include "closing/windows/Form16.h"
 #include "platform/meldung.h"
 
 #include <QComboBox>

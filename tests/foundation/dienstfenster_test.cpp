@@ -1,8 +1,8 @@
 #include "foundation/fenstergeometrie.h"
 #include "foundation/windows/fensterdienste.h"
-#include "foundation/windows/form14.h"
-#include "foundation/windows/form63.h"
-#include "foundation/windows/form70.h"
+#include "foundation/windows/Form14.h"
+#include "foundation/windows/Form63.h"
+#include "foundation/windows/Form70.h"
 
 #include "diensthilfe.h"
 #include "foundation/dateidienste.h"

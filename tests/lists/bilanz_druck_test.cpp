@@ -9,7 +9,7 @@
 #include "closing/zwischenbilanz.h"
 #include "foundation/zugriffscodes.h"
 #include "lists/bilanz_druck.h"
-#include "lists/windows/form4a.h"
+#include "lists/windows/Form4a.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -11,7 +11,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/zugriffscodes.h"
 #include "closing/monatsabschluss.h"
-#include "lists/windows/form4a.h"
+#include "lists/windows/Form4a.h"
 #include "platform/meldung.h"
 
 #include <QApplication>

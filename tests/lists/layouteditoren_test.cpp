@@ -11,9 +11,9 @@
 #include "lists/listenrahmen.h"
 #include "lists/saldenliste_druck.h"
 #include "lists/vorbuchungsliste_druck.h"
-#include "lists/windows/form81.h"
+#include "lists/windows/Form81.h"
 #include "printing/windows/druckfensterhilfe.h"
-#include "printing/windows/form81a.h"
+#include "printing/windows/Form81a.h"
 
 #include <QCheckBox>
 #include <QComboBox>

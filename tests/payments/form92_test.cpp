@@ -2,12 +2,12 @@
 // transfer items.
 #include "zahlungstest.h"
 
-#include "books/windows/mdiform1.h"
+#include "books/windows/MDIForm1.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/zugriffscodes.h"
 #include "payments/ueberweisungsdruck.h"
-#include "payments/windows/form92.h"
+#include "payments/windows/Form92.h"
 
 #include <QCheckBox>
 #include <QComboBox>

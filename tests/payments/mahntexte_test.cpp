@@ -6,7 +6,7 @@
 #include "foundation/mahntexte.h"
 #include "foundation/mandantenkontext.h"
 #include "payments/mahntexte.h"
-#include "payments/windows/form81c.h"
+#include "payments/windows/Form81c.h"
 #include "platform/laufzeit.h"
 
 #include <QFile>

@@ -11,8 +11,8 @@
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "lists/listenrahmen.h"
-#include "payments/windows/form59.h"
-#include "payments/windows/form60.h"
+#include "payments/windows/Form59.h"
+#include "payments/windows/Form60.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 

@@ -8,7 +8,7 @@
 #include "foundation/hostmodul.h"
 #include "foundation/zugriffscodes.h"
 #include "foundation/steuerarten.h"
-#include "payments/windows/form9.h"
+#include "payments/windows/Form9.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"

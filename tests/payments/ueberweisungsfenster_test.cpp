@@ -9,9 +9,9 @@
 #include "foundation/einstellungswerte.h"
 #include "platform/dateien.h"
 #include "foundation/mandantenkontext.h"
-#include "payments/windows/form111.h"
-#include "payments/windows/form81b.h"
-#include "payments/windows/form86.h"
+#include "payments/windows/Form111.h"
+#include "payments/windows/Form81b.h"
+#include "payments/windows/Form86.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/meldungen.h"
 #include "foundation/stammdaten.h"
-#include "payments/windows/form97.h"
+#include "payments/windows/Form97.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
 #include "programs/ZELVO_NT/fensterliste.h"

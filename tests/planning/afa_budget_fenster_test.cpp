@@ -11,9 +11,9 @@
 #include "foundation/globale.h"
 #include "foundation/startschritte.h"
 #include "planning/budget.h"
-#include "planning/windows/form29.h"
-#include "planning/windows/form30.h"
-#include "planning/windows/form68.h"
+#include "planning/windows/Form29.h"
+#include "planning/windows/Form30.h"
+#include "planning/windows/Form68.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 

@@ -3,8 +3,8 @@
 #include "fenstertest.h"
 #include "zinsjahr.h"
 
-#include "planning/windows/form83.h"
-#include "planning/windows/form91.h"
+#include "planning/windows/Form83.h"
+#include "planning/windows/Form91.h"
 #include "platform/laufzeit.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "fenstertest.h"
 #include "registertest.h"
 
-#include "planning/windows/form88.h"
-#include "planning/windows/form89.h"
+#include "planning/windows/Form88.h"
+#include "planning/windows/Form89.h"
 #include "planning/windows/vertragsfenster.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"

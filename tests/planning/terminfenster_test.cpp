@@ -2,8 +2,8 @@
 #include "termintest.h"
 
 #include "planning/termindatei.h"
-#include "planning/windows/form112.h"
-#include "planning/windows/form5.h"
+#include "planning/windows/Form112.h"
+#include "planning/windows/Form5.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 

@@ -7,10 +7,10 @@
 #include "platform/laufzeit.h"
 #include "printing/windows/druckfenster.h"
 #include "printing/windows/druckfensterhilfe.h"
-#include "printing/windows/form106.h"
-#include "printing/windows/form37.h"
-#include "printing/windows/form79.h"
-#include "printing/windows/form94.h"
+#include "printing/windows/Form106.h"
+#include "printing/windows/Form37.h"
+#include "printing/windows/Form79.h"
+#include "printing/windows/Form94.h"
 
 #include <QAction>
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "foundation/mandantenkontext.h"
 #include "platform/dateien.h"
 #include "printing/windows/druckfensterhilfe.h"
-#include "printing/windows/form81a.h"
+#include "printing/windows/Form81a.h"
 
 #include <QCheckBox>
 #include <QFile>

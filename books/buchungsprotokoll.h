@@ -1,0 +1,101 @@
+#pragma once
+// The log of the presses of the booking window in FBUCHEN.LAU: its layout, its pure
+// encoding and decoding, and its replay into the books after a kill or a power loss.
+//
+// Each entry: a header of PROTOKOLL_KOPF bytes
+//     0  the tag "ZELVOPRO"
+//     8  the number of the log's cycle (64 bits, little-endian)
+//    16  the entry's number in the cycle, from 1
+//    24  the length of the content that follows the header
+//    32  the check sum over the first 32 header bytes and the content
+// and the content: the anchor (the journal's record count before the press and the check
+// sum of the journal's last record then, 8 bytes each), then per write of the press the
+// length of the file's name (1 byte), the name (1252), the byte position (8), the number
+// of bytes (4) and the bytes. The entries of a cycle follow each other from the start of
+// the file; the cycle ends when the header at the start is emptied. The file is kept at a
+// fixed length written once, so that flushing an entry moves data only.
+//
+// The replay writes only into the books files of the year folder, named exactly as the
+// books name them: FJOURNAL.KON, FSALDEN.DAT and the account files. A log that names any
+// other file is refused whole and nothing is written.
+#include "platform/laufzeit.h"
+#include "platform/satzdatei.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+inline constexpr char PROTOKOLL_KENNUNG[8] = {'Z', 'E', 'L', 'V', 'O', 'P', 'R', 'O'};
+inline constexpr int PROTOKOLL_KOPF = 40;
+inline constexpr int PROTOKOLL_ANKER = 16;
+inline constexpr int64_t PROTOKOLL_GROESSE = 1024 * 1024;
+
+// 64-bit little-endian numbers and the check sum (FNV-1a) of the marker file.
+void zahl64_setzen(char* z, int64_t wert);
+int64_t zahl64(const char* z);
+uint64_t pruefsumme(const char* z, size_t n, uint64_t h = 14695981039346656037ull);
+// The check sum of the journal's record nr (0 for nr 0, 1 when it cannot be read): the
+// anchor that ties the log and the bulk-run marker to the books they belong to.
+uint64_t journalsatz_summe(const Satzdatei& journal, int64_t nr);
+
+// True for the names of the books files a posting writes: FJOURNAL.KON, FSALDEN.DAT and an
+// account file ("F", an account of at most 7 characters without separator, ":" or "..",
+// ".KON"), spelt as the books spell them.
+bool buecherdatei_name_ok(const QString& name);
+bool kontenblatt_name_ok(const QString& name);
+
+// One write of a press.
+struct Protokollschreiben {
+    QString name;
+    int64_t position = 0;
+    QByteArray bytes;
+};
+
+// One entry: the anchor and the writes of its press.
+struct Protokolleintrag {
+    int64_t journal_anzahl = 0;
+    uint64_t journal_summe = 0;
+    std::vector<Protokollschreiben> schreiben;
+};
+
+// The content of an entry (what follows its header).
+QByteArray protokolleintrag_inhalt(const Protokolleintrag& e);
+// The whole entry, header and content.
+QByteArray protokolleintrag_kodieren(uint64_t zyklus, uint64_t nummer, const QByteArray& inhalt);
+
+// The entries of the log's cycle whose check sums hold, in order; a torn entry (a press
+// that was never acknowledged) and what follows it are left out. fremd: the names of
+// whole entries that are no books files (the log is then not worked in).
+struct Protokollinhalt {
+    std::vector<Protokolleintrag> eintraege;
+    QStringList fremd;
+};
+Protokollinhalt protokoll_dekodieren(const QByteArray& datei);
+
+// What the header at the start of the marker file says.
+enum class Markenart { leer, lauf, protokoll };
+// kopf, when given, receives the first PROTOKOLL_KOPF bytes.
+Markenart markenart(const Satzdatei& marke, char* kopf = nullptr);
+
+// Works the log into the files of the year folder: every write it holds that the files
+// lack is made, the files are flushed and the log emptied; after a change the balances are
+// summed again. The journal is locked by the caller. Returns what was repaired (empty when
+// the files already held everything). Throws Markenfehler when the log names a file that
+// is no books file (nothing written, the log kept).
+QString protokoll_nachholen(Satzdatei& marke, const Satzdatei& journal, const QString& ordner,
+                            const QString& salden_pfad);
+
+// A marker file that is not acted on: damaged, stale, or naming files that are not the
+// books'. Its text names the file and says what to do.
+struct Markenfehler : Laufzeitfehler {
+    explicit Markenfehler(const QString& text);
+};
+
+// "Beleg vom dd.mm (Soll/Haben)" of a journal record, for the repair's message.
+QString journalbuchung_beschreiben(const char* journalsatz);
+
+// The text of a refused marker file: what is wrong with it (a sentence) and what to do.
+QString markenfehler_text(const QString& pfad, const QString& grund);

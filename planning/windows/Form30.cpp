@@ -1,0 +1,375 @@
+#include "planning/windows/Form30.h"
+
+#include "books/buchen.h"
+#include "books/buecherdateien.h"
+#include "books/kontodienste.h"
+#include "books/nebendateien.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/formate.h"
+#include "foundation/meldungen.h"
+#include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/fensterdienste.h"
+#include "foundation/zugriffscodes.h"
+#include "lists/afaliste_druck.h"
+#include "planning/abschreibung.h"
+#include "planning/windows/planungsknoepfe.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+#include "printing/druckmodul.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QFont>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString AFA_NAME_TEXTE[9] = {
+    QStringLiteral("Objekt"),        QStringLiteral("Tag der Anschaffung"),    QStringLiteral("Anschaffungs- wert"),
+    QStringLiteral("Laufzeit"),      QStringLiteral("Abschreibungs- satz in %"), QStringLiteral("Abschreibungs- satz DM"),
+    QStringLiteral("Beleg"),         QStringLiteral("Datum"),                  QStringLiteral("Betrag")};
+
+QString afa_feldbetrag(double wert, int null_zeigen) { return betrag_formatieren(wert, 1, null_zeigen, 0, 2); }
+
+}  // namespace
+
+Form30::Form30(QWidget* eltern) : QWidget(eltern) {
+    setObjectName(QStringLiteral("Form30"));
+    setWindowTitle(QStringLiteral("Afa-Liste"));
+    auto* spalte = new QVBoxLayout(this);
+    QWidget* leiste = nullptr;
+    QHBoxLayout* knoepfe = menueleiste_anlegen(this, spalte, &leiste);
+    planungsknoepfe_anlegen(
+        this, leiste, knoepfe,
+        {{"befehl1", "i_ok", "OK", "Hier verlassen Sie die AFA-Liste ...", "", {}},
+         {"befehl2", "i_hinzuf", "Hinzufüg.", "Es werden neue Objekte in die Liste aufgenommen ...", "Hinzufügen",
+          [this] { hinzufuegen(); }},
+         {"befehl4", "i_aender", "Ändern", "Es werden bestehende Objekte geändert ...", "Ändern", [this] { aendern(); }},
+         {"befehl3", "i_loesch", "Löschen", "Bestehende Objekte werden aus der Liste herausgelöscht ...", "Löschen",
+          [this] { loeschen(); }},
+         {"befehl6", "i_neu", "Neu", "Die Textfelder werden gelöscht ...", "Löschen", [this] { afafelder_leeren(); }},
+         {"befehl7", "i_drucke", "Drucken", "Die AFA-Liste kann auf dem Drucker ausgegeben werden ...", "Drucken",
+          [this] { drucken(); }},
+         {"befehl5", "i_kont_p", "Kontenpl.", "Der aktuelle Kontenplan wird angezeigt ...", "Kontenplan",
+          [this] { kontenplan(); }},
+         {"Befehl8", "i_buchen", "Buchen", "Hier buchen Sie eine Abschreibung ...", "Buchen", [this] { afa_buchen(); }}});
+    befehl3 = leiste->findChild<QPushButton*>(QStringLiteral("befehl3"));
+    befehl4 = leiste->findChild<QPushButton*>(QStringLiteral("befehl4"));
+    Befehl8 = leiste->findChild<QPushButton*>(QStringLiteral("Befehl8"));
+
+    auto* raster = new QGridLayout;
+    spalte->addLayout(raster, 1);
+    auto* schluessel = new QLabel(QStringLiteral("Schlüssel"), this);
+    schluessel->setObjectName(QStringLiteral("SSPanel2"));
+    raster->addWidget(schluessel, 0, 0);
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    statushilfe_anbinden(List1, QStringLiteral("Wählen Sie ein Objekt aus ..."), QString());
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { afa_tabelle_berechnen(List1->row(i)); });
+    raster->addWidget(List1, 1, 0, 12, 1);
+    auto* eingaben = new QLabel(QStringLiteral("AFA-Eingaben"), this);
+    eingaben->setObjectName(QStringLiteral("SSPanel3"));
+    raster->addWidget(eingaben, 0, 1, 1, 3);
+
+    const QString status[9] = {QStringLiteral("Name des Onjektes ..."),
+                               QStringLiteral("Bitte Anschaffungsdatum (TT.MM.JJ) eingeben ..."),
+                               QStringLiteral("Bitte Anschaffungswert (123.45) eingeben ..."),
+                               QStringLiteral("Bitte die Laufzeit in Jahren angeben ..."),
+                               QStringLiteral("Bitte Abschreibungssatz eingeben (wird normal vorgegeben) ..."),
+                               QStringLiteral("Bitte DM-Betrag angeben (wird normal vorgegeben)..."),
+                               QString(), QString(), QString()};
+    for (int i = 0; i < 9; ++i) {
+        auto* t = new QLineEdit(this);
+        t->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+        eingabetaste_anbinden(t);
+        if (i == 1 || i == 2 || i == 4 || i == 5 || i == 8) komma_als_punkt(t);
+        if (!status[i].isEmpty()) statushilfe_anbinden(t, status[i], QString());
+        texte_[i] = t;
+    }
+    feld(1)->setMaxLength(40);
+    auto kombo = [this](const char* name) {
+        auto* k = new QComboBox(this);
+        k->setObjectName(QString::fromLatin1(name));
+        k->setEditable(true);
+        k->setInsertPolicy(QComboBox::NoInsert);
+        return k;
+    };
+    Kombo2 = kombo("Kombo2");
+    Kombo3 = kombo("Kombo3");
+    Bezeichnung11 = new QLabel(this);
+    Bezeichnung11->setObjectName(QStringLiteral("Bezeichnung11"));
+    Bezeichnung12 = new QLabel(this);
+    Bezeichnung12->setObjectName(QStringLiteral("Bezeichnung12"));
+    int z = 1;
+    for (int i : {0, 1, 2, 3, 4, 5}) {
+        raster->addWidget(new QLabel(AFA_NAME_TEXTE[i], this), z, 1);
+        raster->addWidget(feld(i + 1), z++, 2, 1, 2);
+    }
+    raster->addWidget(new QLabel(QStringLiteral("Anlagen-Konto"), this), z, 1);
+    raster->addWidget(Kombo2, z, 2);
+    raster->addWidget(Bezeichnung11, z++, 3);
+    raster->addWidget(new QLabel(QStringLiteral("Abschreibungs-Konto"), this), z, 1);
+    raster->addWidget(Kombo3, z, 2);
+    raster->addWidget(Bezeichnung12, z++, 3);
+    optionen_[0] = new QRadioButton(QStringLiteral("linear"), this);
+    optionen_[1] = new QRadioButton(QStringLiteral("degressiv"), this);
+    for (int i = 0; i < 2; ++i) {
+        optionen_[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+        statushilfe_anbinden(optionen_[i], QStringLiteral("Bitte Abschreibungsart wählen (Berechnungsverfahren)..."), QString());
+        raster->addWidget(optionen_[i], z, 1 + i);
+    }
+    optionen_[0]->setChecked(true);
+    kontroll1 = new QCheckBox(QStringLiteral("Halbjahresreg."), this);
+    kontroll1->setObjectName(QStringLiteral("kontroll1"));
+    statushilfe_anbinden(kontroll1,
+                         QStringLiteral("Wählen Sie hier eine evtl. Halbjahresregelung (Kauf nach dem 31.6.) ..."), QString());
+    raster->addWidget(kontroll1, z++, 3);
+    auto* tabelle = new QLabel(QStringLiteral("AFA-Tabelle"), this);
+    tabelle->setObjectName(QStringLiteral("Bezeichnung8"));
+    raster->addWidget(tabelle, z++, 1);
+    auto* kopf = new QLabel(QStringLiteral("Jahr              AB                        Afa                      EB"), this);
+    kopf->setObjectName(QStringLiteral("Bezeichnung9"));
+    raster->addWidget(kopf, z++, 1, 1, 3);
+    Kombo1 = new QComboBox(this);
+    Kombo1->setObjectName(QStringLiteral("Kombo1"));
+    QFont fest(QStringLiteral("Liberation Mono"));
+    fest.setStyleHint(QFont::Monospace);
+    Kombo1->setFont(fest);
+    statushilfe_anbinden(Kombo1, QStringLiteral("Hier können Sie die Abschreibungstabelle auflisten ..."), QString());
+    raster->addWidget(Kombo1, z++, 1, 1, 3);
+    auto* buchen = new QLabel(QStringLiteral("Buchen der Abschreibung"), this);
+    buchen->setObjectName(QStringLiteral("Label6"));
+    raster->addWidget(buchen, z++, 1, 1, 3);
+    for (int i : {6, 7, 8}) {
+        raster->addWidget(new QLabel(AFA_NAME_TEXTE[i], this), z, 1);
+        raster->addWidget(feld(i + 1), z++, 2, 1, 2);
+    }
+
+    connect(Kombo1, qOverload<int>(&QComboBox::activated), this, [this](int) {
+        const int slot = ausgewaehlt_ + 1;
+        if (!gewaehlt()) return;
+        const AfaSatz& s = Afaliste[size_t(slot)];
+        feld(9)->setText(afa_degressiv(s.Methode) ? QString() : afa_feldbetrag(s.SatzDM, 0));
+    });
+    connect(feld(4), &QLineEdit::textEdited, this, &Form30::laufzeit_geaendert);
+    connect(feld(4), &QLineEdit::editingFinished, this, &Form30::laufzeit_verlassen);
+    connect(feld(3), &QLineEdit::textEdited, this, &Form30::wert_geaendert);
+    // Enter (and Down where the field has it) moves on, Up moves back.
+    auto* hinzufuegen_knopf = findChild<QPushButton*>(QStringLiteral("befehl2"));
+    const auto schritt = [](QWidget* weiter, QWidget* zurueck) { return Feldschritt{weiter, weiter, zurueck, false}; };
+    feldschritt_anbinden(feld(1), Feldschritt{feld(2), nullptr, nullptr, false});
+    feldschritt_anbinden(feld(2), schritt(feld(4), Kombo2));
+    feldschritt_anbinden(feld(4), schritt(feld(3), feld(2)));
+    feldschritt_anbinden(feld(3), schritt(feld(5), feld(4)));
+    feldschritt_anbinden(feld(5), schritt(feld(6), feld(3)));
+    feldschritt_anbinden(feld(6), schritt(feld(7), feld(5)));
+    feldschritt_anbinden(feld(7), schritt(feld(8), feld(6)));
+    feldschritt_anbinden(feld(8), schritt(Kombo3, feld(7)));
+    feldschritt_anbinden(Kombo3, Feldschritt{Kombo2, nullptr, nullptr, false});
+    feldschritt_anbinden(Kombo2, Feldschritt{feld(9), nullptr, nullptr, false});
+    feldschritt_anbinden(feld(9), schritt(hinzufuegen_knopf, Kombo2));
+    connect(feld(2), &QLineEdit::editingFinished, this, [this] {
+        statuszeile_setzen(QString(), QString());
+        if (feld(2)->text().isEmpty()) return;
+        QString text = feld(2)->text();
+        feld(2)->setText(datum_pruefen(text, 0));
+    });
+    connect(Kombo2, &QComboBox::currentTextChanged, this, [this] { konto_zeigen(Kombo2, Bezeichnung11); });
+    connect(Kombo3, &QComboBox::currentTextChanged, this, [this] { konto_zeigen(Kombo3, Bezeichnung12); });
+
+    // Opening.
+    for (int klasse = 0; klasse < KLASSEN; ++klasse)
+        for (int slot = 0; slot < SLOTS; ++slot)
+            if (Kontentabelle[size_t(klasse)][size_t(slot)].ist_konto()) {
+                const QString text = kontotext_bilden(slot, klasse);
+                Kombo2->addItem(text);
+                Kombo3->addItem(text);
+            }
+    Kombo2->setCurrentIndex(-1);
+    Kombo3->setCurrentIndex(-1);
+    afaliste_anzeigen();
+    befehl4->hide();
+    befehl3->hide();
+    feld(8)->setText(QDate::currentDate().toString(QStringLiteral("dd.MM")));
+    feld(7)->setText(QStringLiteral("AFA/SBK"));
+    if (Jahresstatus == -1) Befehl8->hide();
+    statuszeile_leeren_anbinden(this);
+    fenster_positionieren(this, 1, 0);
+}
+
+bool Form30::gewaehlt() const { return ausgewaehlt_ >= 0 && ausgewaehlt_ + 1 <= Afa_Letzter; }
+
+void Form30::afaliste_anzeigen() {
+    List1->clear();
+    for (int i = 1; i <= std::clamp<int>(Afa_Letzter, 0, AFA_MAX); ++i) List1->addItem(Afaliste[size_t(i)].Objekt);
+}
+
+void Form30::afafelder_leeren() {
+    for (QLineEdit* t : texte_) t->clear();
+    Kombo2->setEditText(QString());
+    Kombo3->setEditText(QString());
+    Kombo1->clear();
+    feld(1)->setFocus();
+}
+
+void Form30::afa_tabelle_berechnen(int zeile) {
+    if (zeile < 0 || zeile + 1 > Afa_Letzter) return;
+    ausgewaehlt_ = zeile;
+    const AfaSatz& s = Afaliste[size_t(zeile + 1)];
+    feld(1)->setText(rechts_trimmen(s.Objekt));
+    feld(2)->setText(datum_aus_tagnummer(int64_t(s.Anschaffungstag)).toString(QStringLiteral("dd.MM.yyyy")));
+    Kombo2->setEditText(rechts_trimmen(s.Anlagenkonto));
+    Kombo3->setEditText(rechts_trimmen(s.Abschreibungskonto));
+    feld(3)->setText(afa_feldbetrag(s.Anschaffungswert, -1));
+    feld(4)->setText(zahl_text(s.Laufzeit));
+    feld(5)->setText(afa_feldbetrag(s.SatzProzent, 0));
+    feld(6)->setText(afa_feldbetrag(s.SatzDM, -1));
+    optionen_[afa_degressiv(s.Methode) ? 1 : 0]->setChecked(true);
+    kontroll1->setChecked(s.Halbjahresregel != 0);
+    if (afa_degressiv(s.Methode)) feld(9)->clear();
+    befehl4->show();
+    befehl3->show();
+    Kombo1->clear();
+    for (const AfaJahr& j : ::afa_tabelle_berechnen(s)) Kombo1->addItem(afa_tabellenzeile(j));
+    if (Kombo1->count() > 0) Kombo1->setCurrentIndex(0);
+}
+
+void Form30::afa_eintrag_hinzufuegen() {
+    if (Afa_Letzter >= AFA_MAX) {
+        meldung_zeigen(QStringLiteral("Das Maximum ist erreicht !"), MB_KRITISCH, QStringLiteral("AFA-Eingabe"));
+    } else {
+        AfaEingabe e{feld(1)->text(), feld(2)->text(), Kombo2->currentText(), Kombo3->currentText(),
+                     feld(3)->text(), feld(4)->text(), feld(5)->text(), feld(6)->text(),
+                     int16_t(optionen_[1]->isChecked() ? 1 : 0), kontroll1->isChecked()};
+        AfaSatz s;
+        if (afa_eingabe_vollstaendig(e) && afa_eingabe_lesen(e, s) && afa_eintrag_einfuegen(s)) afafelder_leeren();
+    }
+    afaliste_anzeigen();
+}
+
+void Form30::nach_aenderung() {
+    // The rows have moved: nothing is chosen until the user chooses again.
+    ausgewaehlt_ = -1;
+    befehl4->hide();
+    befehl3->hide();
+    gespeichert_ = false;
+    afa_automatisch_speichern();
+}
+
+void Form30::hinzufuegen() {
+    afa_eintrag_hinzufuegen();
+    nach_aenderung();
+}
+
+void Form30::aendern() {
+    if (!gewaehlt()) return;
+    // The fields are checked before the chosen asset is replaced, so a refused entry
+    // never loses it.
+    AfaEingabe e{feld(1)->text(), feld(2)->text(), Kombo2->currentText(), Kombo3->currentText(),
+                 feld(3)->text(), feld(4)->text(), feld(5)->text(), feld(6)->text(),
+                 int16_t(optionen_[1]->isChecked() ? 1 : 0), kontroll1->isChecked()};
+    AfaSatz s;
+    if (!afa_eingabe_vollstaendig(e) || !afa_eingabe_lesen(e, s)) return;
+    afa_eintrag_loeschen(ausgewaehlt_ + 1);
+    afa_eintrag_einfuegen(s);
+    afafelder_leeren();
+    afaliste_anzeigen();
+    nach_aenderung();
+}
+
+void Form30::loeschen() {
+    if (!gewaehlt()) return;
+    afa_eintrag_loeschen(ausgewaehlt_ + 1);
+    afaliste_anzeigen();
+    afafelder_leeren();
+    nach_aenderung();
+}
+
+void Form30::drucken() {
+    const int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck der AFA-Liste ..."));
+    afaliste_drucken(ziel);
+}
+
+void Form30::kontenplan() {
+    if (Fensteranzeige) Fensteranzeige(QStringLiteral("Form109"));
+}
+
+void Form30::afa_buchen() {
+    ::afa_buchen({Kombo3->currentText(), Kombo2->currentText(), feld(9)->text(), feld(7)->text(), feld(8)->text(),
+                  feld(1)->text()},
+                 this);
+}
+
+void Form30::afa_automatisch_speichern() {
+    if (Auto_Save != -1) return;
+    // A failed write has been reported; the list counts as not stored.
+    if (afa_speichern(afa_pfad())) gespeichert_ = true;
+}
+
+void Form30::laufzeit_geaendert() {
+    if (zahl_lesen(feld(4)->text()) == 0) feld(4)->setText(QStringLiteral("1"));
+    feld(5)->setText(zahl_text(100 / zahl_lesen(feld(4)->text())));
+}
+
+void Form30::laufzeit_verlassen() {
+    statuszeile_setzen(QString(), QString());
+    const double jahre = zahl_lesen(feld(4)->text());
+    if (jahre == 0) return;
+    feld(5)->setText(afa_feldbetrag(100 / jahre, 0));
+    feld(6)->setText(afa_feldbetrag(zahl_lesen(feld(3)->text()) / jahre, 0));
+}
+
+void Form30::wert_geaendert() {
+    const double jahre = zahl_lesen(feld(4)->text());
+    if (jahre != 0) feld(6)->setText(zahl_text(zahl_lesen(feld(3)->text()) / jahre));
+}
+
+void Form30::konto_zeigen(QComboBox* kombo, QLabel* name) {
+    QString konto = text_fest(kombo->currentText(), 5);
+    if (trimmen(konto).isEmpty()) {
+        name->clear();
+        return;
+    }
+    name->setText(konto_pruefen(konto)
+                      ? rechts_trimmen(Kontentabelle[size_t(Kontoposition.Klasse)][size_t(Kontoposition.Slot)].Namen1)
+                      : QStringLiteral("?"));
+}
+
+void Form30::keyPressEvent(QKeyEvent* ereignis) {
+    switch (ereignis->key()) {
+    case Qt::Key_Escape: close(); return;
+    case Qt::Key_F2: hinzufuegen(); return;
+    case Qt::Key_F3: aendern(); return;
+    case Qt::Key_F4: loeschen(); return;
+    case Qt::Key_F5: afafelder_leeren(); return;
+    case Qt::Key_F6: drucken(); return;
+    case Qt::Key_F7: kontenplan(); return;
+    default: QWidget::keyPressEvent(ereignis);
+    }
+}
+
+void Form30::closeEvent(QCloseEvent* ereignis) {
+    if (!gespeichert_ && meldung_zeigen(QStringLiteral("Wollen Sie die AFA abspeichern ?"), MB_JANEIN + MB_FRAGE,
+                                        QStringLiteral("AFA-Liste")) == ANTWORT_JA) {
+        warten_beginnen();
+        const bool ok = afa_speichern(afa_pfad());
+        warten_beenden();
+        if (!ok) {
+            ereignis->ignore();
+            return;
+        }
+        gespeichert_ = true;
+    }
+    ereignis->accept();
+}

@@ -1,0 +1,390 @@
+#include "planning/windows/Form5.h"
+
+#include "books/windows/gitter.h"
+#include "booking/windows/betrachterhilfe.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/formate.h"
+#include "foundation/meldungen.h"
+#include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/fensterdienste.h"
+#include "planning/termindatei.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+#include "printing/druckmodul.h"
+#include "lists/terminliste_druck.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+QPointer<Form5> Form5::offen_;
+
+namespace {
+const char* const form5_arten[5] = {"normaler Termin", "Datensicherung", "OP Debitoren", "OP Kreditoren",
+                                    "Dauerbuchung"};
+const char* const form5_warnungen[5] = {"", "10 Minuten", "1 Tag", "3 Tage", "1 Woche"};
+const char* const form5_feldhilfe[5] = {"", "Geben Sie den Termin ein (TT.MM.JJ) ...",
+                                        "Geben Sie hier die Uhrzeit ein (HH:MM) ...",
+                                        "1. Textzeile für den Termin ...", "2. Textzeile für den Termin ..."};
+const QString form5_warnhilfe =
+    QStringLiteral("Bestimmen Sie die Vorwarnzeit, wann der Termin angemeldet wird ...");
+}  // namespace
+
+Form5::Form5(QWidget* eltern) : QWidget(eltern, Qt::Window) {
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("Termine"));
+    offen_ = this;
+    datei_ = termindatei_pfad();
+    auto* aufbau = new QVBoxLayout(this);
+    QWidget* leiste = nullptr;
+    auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
+    befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    befehl3 = dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_hinzuf"), QStringLiteral("Hinzufüg."));
+    befehl4 = dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
+    befehl2 = dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_loesch"), QStringLiteral("Löschen"));
+    befehl5 = dialogknopf(leiste, QStringLiteral("befehl5"), QStringLiteral("i_neu"), QStringLiteral("Neu"));
+    befehl6 = dialogknopf(leiste, QStringLiteral("befehl6"), QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
+    for (QPushButton* k : {befehl1, befehl3, befehl4, befehl2, befehl5, befehl6}) leistenaufbau->addWidget(k);
+    leistenaufbau->addStretch(1);
+    connect(befehl1, &QPushButton::clicked, this, &QWidget::close);
+    connect(befehl3, &QPushButton::clicked, this, [this] { hinzufuegen(); });
+    connect(befehl4, &QPushButton::clicked, this, [this] { aendern(); });
+    connect(befehl2, &QPushButton::clicked, this, [this] { loeschen(); });
+    connect(befehl5, &QPushButton::clicked, this, [this] { neu(); });
+    connect(befehl6, &QPushButton::clicked, this, [this] { drucken(); });
+    statushilfe_anbinden(befehl1, QStringLiteral("Hier verlassen Sie die Terminverwaltung ..."), QString());
+    statushilfe_anbinden(befehl3, QStringLiteral("Es werden neue Termine in die Liste eingefügt ..."),
+                         QStringLiteral("Hinzufügen"));
+    statushilfe_anbinden(befehl4, QStringLiteral("Bestehende Termine werden geändert ..."), QStringLiteral("Ändern"));
+    statushilfe_anbinden(befehl2, QStringLiteral("Bestehende Termine werden gelöscht ..."), QStringLiteral("Löschen"));
+    statushilfe_anbinden(befehl5, QStringLiteral("Die Textfelder werden gelöscht ..."), QStringLiteral("Löschen"));
+    statushilfe_anbinden(befehl6, QStringLiteral("Die Termin-Liste wird auf dem Drucker ausgegeben ..."),
+                         QStringLiteral("Drucken"));
+    statuszeile_leeren_anbinden(this);
+
+    // The grid: header row "Datum", "Tag", "Zeit", "Termin" and an empty fifth.
+    wochentage_vorbelegen();
+    gitter0_ = betrachtergitter_anlegen(this, QStringLiteral("gitter(0)"),
+                                        {QStringLiteral("Datum"), QStringLiteral("Tag"), QStringLiteral("Zeit"),
+                                         QStringLiteral("Termin"), QString()},
+                                        {900, 855, 660, 3100, 3100}, {});
+    gitter0_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gitter0_->setSelectionMode(QAbstractItemView::SingleSelection);
+    gitter0_->setShowGrid(Gitter_Termine != 0);
+    connect(gitter0_, &QTableWidget::cellClicked, this, [this](int zeile, int) { zeile_waehlen(zeile); });
+    statuszeile_leeren_anbinden(gitter0_);
+    aufbau->addWidget(gitter0_, 1);
+
+    auto* felder = new QGridLayout;
+    const char* const beschriftung[5] = {"", "Datum", "Uhrzeit", "Termin", ""};
+    const int laenge[5] = {0, 10, 5, 40, 40};
+    for (int i = 1; i <= 4; ++i) {
+        QLineEdit* t = new QLineEdit(this);
+        t->setObjectName(QStringLiteral("Text%1").arg(i));
+        t->setMaxLength(laenge[i]);
+        t->installEventFilter(this);  // the window sees the keys first
+        text_[size_t(i)] = t;
+        if (i < 4) {
+            auto* l = new QLabel(QString::fromUtf8(beschriftung[i]), this);
+            l->setObjectName(QStringLiteral("Bezeichnung%1").arg(i + 1));
+            felder->addWidget(l, i - 1, 0);
+        }
+        felder->addWidget(t, i - 1, 1);
+    }
+    komma_als_punkt(text_[1]);
+    Bezeichnung6 = new QLabel(this);
+    Bezeichnung6->setObjectName(QStringLiteral("Bezeichnung6"));
+    felder->addWidget(Bezeichnung6, 4, 1);
+
+    auto* warnungen = new QVBoxLayout;
+    auto* bezeichnung5 = new QLabel(QStringLiteral("Vorwarnzeit:"), this);
+    bezeichnung5->setObjectName(QStringLiteral("Bezeichnung5"));
+    warnungen->addWidget(bezeichnung5);
+    for (int i = 1; i <= 4; ++i) {
+        auto* k = new QCheckBox(QString::fromUtf8(form5_warnungen[i]), this);
+        k->setObjectName(QStringLiteral("kontroll%1").arg(i));
+        k->installEventFilter(this);
+        kontroll_[size_t(i)] = k;
+        warnungen->addWidget(k);
+    }
+    auto* rahmen = new QGroupBox(QStringLiteral("Termin-Art"), this);
+    rahmen->setObjectName(QStringLiteral("SSFrame1"));
+    auto* rahmenaufbau = new QVBoxLayout(rahmen);
+    for (int i = 0; i <= 4; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(form5_arten[i]), rahmen);
+        o->setObjectName(QStringLiteral("SSOption1(%1)").arg(i));
+        o->installEventFilter(this);
+        connect(o, &QRadioButton::toggled, this, [this, i](bool an) {
+            if (an) art_ = i;
+        });
+        option_[size_t(i)] = o;
+        rahmenaufbau->addWidget(o);
+    }
+    auto* unten = new QHBoxLayout;
+    unten->addLayout(felder, 2);
+    unten->addLayout(warnungen, 1);
+    unten->addWidget(rahmen, 1);
+    aufbau->addLayout(unten);
+
+    // Opening: the place, the stored mark, the plain kind, the grid; no row chosen yet.
+    adjustSize();
+    fensterlage_anwenden(this, QStringLiteral("Termine"));
+    gespeichert_ = true;
+    option_[0]->setChecked(true);
+    art_ = 0;
+    terminliste_anzeigen();
+    befehl4->hide();
+    befehl2->hide();
+}
+
+Form5::~Form5() {
+    if (offen_ == this) offen_ = nullptr;
+}
+
+Form5* Form5::offen() { return offen_; }
+
+void Form5::terminliste_anzeigen() {
+    const Terminlistensatz& liste = Terminliste;
+    gitter0_->setRowCount(liste.Anzahl + 1);
+    for (int i = 1; i <= liste.Anzahl; ++i) {
+        const TerminSatz& t = liste.Termin[size_t(i)];
+        const QString zeile[5] = {termin_datum_text(t), wochentag_name(t.Datum), termin_zeit_text(t), t.Textzeile1,
+                                  t.Textzeile2};
+        betrachtergitter_zeile_setzen(gitter0_, i, zeile, 5);
+    }
+}
+
+void Form5::terminfelder_leeren() {
+    for (int i = 1; i <= 4; ++i) text_[size_t(i)]->clear();
+    text_[1]->setFocus();
+}
+
+void Form5::auswahl_merken(int zeile) {
+    ausgewaehlt_ = zeile;
+    ausgewaehlt_termin_ = zeile >= 1 && zeile <= Terminliste.Anzahl ? Terminliste.Termin[size_t(zeile)] : TerminSatz{};
+}
+
+void Form5::zeile_waehlen(int zeile) {
+    if (zeile < 1 || zeile > Terminliste.Anzahl) return;
+    auswahl_merken(zeile);
+    const TerminSatz& t = Terminliste.Termin[size_t(zeile)];
+    text_[1]->setText(termin_datum_text(t));
+    text_[2]->setText(termin_zeit_text(t));
+    text_[3]->setText(rechts_trimmen(t.Textzeile1));
+    text_[4]->setText(rechts_trimmen(t.Textzeile2));
+    for (int i = 1; i <= 4; ++i) kontroll_[size_t(i)]->setChecked(vorwarnung_an(t.Vorwarnung[size_t(i - 1)]));
+    if (t.Art >= 0 && t.Art <= 4) option_[size_t(t.Art)]->setChecked(true);
+    befehl4->show();
+    befehl2->show();
+}
+
+int Form5::gewaehlter_slot() {
+    if (ausgewaehlt_ < 1) return 0;
+    // The list may have changed since the row was chosen (a reminder entered by the
+    // booking window): the chosen appointment is found again by what it holds.
+    if (ausgewaehlt_ <= Terminliste.Anzahl && Terminliste.Termin[size_t(ausgewaehlt_)] == ausgewaehlt_termin_)
+        return ausgewaehlt_;
+    const int slot = termin_finden(ausgewaehlt_termin_);
+    if (slot == 0) {
+        ausgewaehlt_ = 0;
+        terminliste_anzeigen();
+    }
+    return slot;
+}
+
+void Form5::termin_hinzufuegen() {
+    int16_t warnung[4];
+    for (int i = 0; i < 4; ++i) warnung[i] = kontroll_[size_t(i + 1)]->isChecked() ? -1 : 0;
+    termin_eintragen(text_[1]->text(), text_[2]->text(), text_[3]->text(), text_[4]->text(), warnung[0], warnung[1],
+                     warnung[2], warnung[3], int16_t(art_));
+    terminfelder_leeren();
+    terminliste_anzeigen();
+}
+
+void Form5::termine_automatisch_speichern() {
+    // The stored mark only when the file was written.
+    if (Auto_Save == -1 && termine_speichern(datei_)) gespeichert_ = true;
+}
+
+void Form5::geaendert() {
+    gespeichert_ = false;
+    text_[1]->setFocus();
+    termine_automatisch_speichern();
+}
+
+void Form5::hinzufuegen() {
+    termin_hinzufuegen();
+    geaendert();
+}
+
+bool Form5::felder_gueltig() {
+    if (!datum_lesen(text_[1]->text()).isValid()) {
+        Bezeichnung6->setText(QStringLiteral("Datum existiert nicht !"));
+        return false;
+    }
+    if (!uhrzeit_lesen(text_[2]->text()).isValid()) {
+        Bezeichnung6->setText(QStringLiteral("Uhrzeit existiert nicht !"));
+        return false;
+    }
+    return true;
+}
+
+void Form5::aendern() {
+    const int slot = gewaehlter_slot();
+    if (slot == 0) return;
+    // The fields are checked before the chosen appointment is taken out, so a change
+    // that cannot be entered loses nothing.
+    if (!felder_gueltig()) return;
+    termin_loeschen(slot);
+    termin_hinzufuegen();
+    auswahl_merken(ausgewaehlt_);
+    geaendert();
+}
+
+void Form5::loeschen() {
+    const int slot = gewaehlter_slot();
+    if (slot == 0) return;
+    termin_loeschen(slot);
+    terminliste_anzeigen();
+    // The row stays chosen and now shows the next appointment; past the last, none.
+    auswahl_merken(slot <= Terminliste.Anzahl ? slot : 0);
+    geaendert();
+}
+
+void Form5::neu() { terminfelder_leeren(); }
+
+void Form5::drucken() {
+    const int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck der Termine ..."));
+    terminliste_drucken(ziel);
+}
+
+bool Form5::taste_verarbeiten(int taste) {
+    switch (taste) {
+    case Qt::Key_Escape: close(); return true;
+    case Qt::Key_F2: hinzufuegen(); return true;
+    case Qt::Key_F3: aendern(); return true;
+    case Qt::Key_F4: loeschen(); return true;
+    case Qt::Key_F5: neu(); return true;
+    case Qt::Key_F6: drucken(); return true;
+    default: return false;
+    }
+}
+
+void Form5::datum_verlassen() {
+    statuszeile_setzen(QString(), QString());
+    QString t = text_[1]->text();
+    text_[1]->setText(datum_pruefen(t, 0));
+    Bezeichnung6->setText(text_[1]->text().size() == 10 ? QString() : QStringLiteral("Datum existiert nicht !"));
+}
+
+void Form5::uhrzeit_verlassen() {
+    statuszeile_setzen(QString(), QString());
+    Bezeichnung6->setText(text_[2]->text().size() == 5 ? QString() : QStringLiteral("Uhrzeit existiert nicht !"));
+}
+
+void Form5::uhrzeit_taste_los(int taste) {
+    QLineEdit* feld = text_[2];
+    if (taste == Qt::Key_Period || taste == Qt::Key_Comma || taste == Qt::Key_Minus) {
+        // 9.30 becomes 9:30.
+        QString t = feld->text();
+        const qsizetype stelle = t.indexOf(QRegularExpression(QStringLiteral("[.,-]")));
+        if (stelle >= 0) {
+            t[stelle] = QLatin1Char(':');
+            feld->setText(t);
+        }
+        feld->setCursorPosition(int(feld->text().size()));
+    }
+    QLineEdit* ziel = nullptr;
+    if (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Down) ziel = text_[3];
+    if (taste == Qt::Key_Up) ziel = text_[1];
+    if (!ziel) return;
+    // The time field is left only with a whole time "hh:mm".
+    if (feld->text().size() == 5) ziel->setFocus();
+    else feld->setFocus();
+}
+
+bool Form5::eventFilter(QObject* ziel, QEvent* ereignis) {
+    int feld = 0;
+    for (int i = 1; i <= 4; ++i)
+        if (ziel == text_[size_t(i)]) feld = i;
+    int kontroll = 0;
+    for (int i = 1; i <= 4; ++i)
+        if (ziel == kontroll_[size_t(i)]) kontroll = i;
+    switch (ereignis->type()) {
+    case QEvent::KeyPress: {
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        if (taste_verarbeiten(taste)) return true;
+        if (feld == 0 || feld == 2) break;
+        const bool weiter = taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Down;
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            int16_t code = 13;
+            eingabetaste_filtern(code);
+        }
+        if (feld == 4 && (taste == Qt::Key_Return || taste == Qt::Key_Enter)) {
+            befehl3->setFocus();
+            return true;
+        }
+        if (weiter) {
+            text_[size_t(feld == 1 ? 2 : feld == 3 ? 4 : 1)]->setFocus();
+            return true;
+        }
+        if (taste == Qt::Key_Up) {
+            text_[size_t(feld == 1 ? 4 : feld == 3 ? 2 : 3)]->setFocus();
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyRelease:
+        if (feld == 2) uhrzeit_taste_los(static_cast<QKeyEvent*>(ereignis)->key());
+        break;
+    case QEvent::FocusIn:
+        if (feld > 0) statuszeile_setzen(QString::fromUtf8(form5_feldhilfe[feld]), QString());
+        if (kontroll > 0) statuszeile_setzen(form5_warnhilfe, QString());
+        break;
+    case QEvent::FocusOut: {
+        // Only a move within the window leaves a field; another window coming up does not.
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(ereignis)->reason();
+        if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) break;
+        if (feld == 1) datum_verlassen();
+        else if (feld == 2) uhrzeit_verlassen();
+        else if (feld > 0 || kontroll > 0) statuszeile_setzen(QString(), QString());
+        break;
+    }
+    default: break;
+    }
+    return QWidget::eventFilter(ziel, ereignis);
+}
+
+bool Form5::event(QEvent* ereignis) {
+    // Back in the window: the list may have grown meanwhile (reminders of the booking window).
+    if (ereignis->type() == QEvent::WindowActivate) terminliste_anzeigen();
+    return QWidget::event(ereignis);
+}
+
+void Form5::keyPressEvent(QKeyEvent* ereignis) {
+    if (!taste_verarbeiten(ereignis->key())) QWidget::keyPressEvent(ereignis);
+}
+
+void Form5::closeEvent(QCloseEvent* ereignis) {
+    if (!gespeichert_ &&
+        meldung_zeigen(QStringLiteral("Wollen Sie die Termine abspeichern ?"), MB_JANEIN + MB_FRAGE,
+                       QStringLiteral("Termine")) == ANTWORT_JA) {
+        warten_beginnen();
+        if (termine_speichern(datei_)) gespeichert_ = true;
+        warten_beenden();
+    }
+    // Answered No: the list in memory keeps the changes for the next writer.
+    fensterlage_sichern(this, QStringLiteral("Termine"));
+    if (offen_ == this) offen_ = nullptr;
+    ereignis->accept();
+}

@@ -1,0 +1,190 @@
+#include "printing/windows/Form94.h"
+
+#include "foundation/einstellungsgruppen.h"
+#include "foundation/hostmodul.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/windows/fensterdienste.h"
+#include "printing/druckausgabe.h"
+#include "printing/druckerausgabe.h"
+#include "printing/druckmodul.h"
+#include "printing/windows/druckfensterhilfe.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+QString indexname(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+QRadioButton* option_anlegen(const QString& name, QWidget* eltern) {
+    auto* o = new QRadioButton(eltern);
+    o->setObjectName(name);
+    return o;
+}
+}  // namespace
+
+Form94::Form94(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("Form94"));
+    setWindowTitle(QStringLiteral("Druckerauswahl"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QFont schrift(Schriftmetrik::familie(QStringLiteral("MS Sans Serif")));
+    schrift.setPointSizeF(8.25);
+    schrift.setBold(true);
+    setFont(schrift);
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(farben);
+    setAutoFillBackground(true);
+
+    auto* aufbau = new QVBoxLayout(this);
+    QList<QPushButton*> knoepfe;
+    QWidget* leiste = knopfleiste_anlegen(this, {QStringLiteral("Befehl1"), QStringLiteral("Command3D2")}, knoepfe);
+    QPushButton* befehl1 = knoepfe[0];
+    QPushButton* command3d2 = knoepfe[1];
+    aufbau->addWidget(leiste);
+
+    auto* ziele = new QButtonGroup(this);
+    auto* bildschirmzeile = new QHBoxLayout;
+    auto* option1_0 = option_anlegen(indexname("Option1", 0), this);
+    auto* frame3d1 = new QGroupBox(QStringLiteral("Bildschirm"), this);
+    frame3d1->setObjectName(QStringLiteral("Frame3D1"));
+    auto* label1 = new QLabel(QStringLiteral("Die Darstellung erfolgt auf dem Bildschirm"), frame3d1);
+    label1->setObjectName(QStringLiteral("Label1"));
+    (new QVBoxLayout(frame3d1))->addWidget(label1);
+    bildschirmzeile->addWidget(option1_0, 0, Qt::AlignTop);
+    bildschirmzeile->addWidget(frame3d1, 1);
+    aufbau->addLayout(bildschirmzeile);
+
+    auto* druckerzeile = new QHBoxLayout;
+    auto* option1_1 = option_anlegen(indexname("Option1", 1), this);
+    auto* frame3d2 = new QGroupBox(QStringLiteral("Drucker"), this);
+    frame3d2->setObjectName(QStringLiteral("Frame3D2"));
+    auto* druckeraufbau = new QVBoxLayout(frame3d2);
+    auto* drucker = new QButtonGroup(this);
+    const QList<Druckerangabe> installiert = drucker_auflisten();
+    for (int i = 0; i < DRUCKERPLAETZE; ++i) {
+        auto* o = option_anlegen(indexname("Option2", i), frame3d2);
+        o->setVisible(false);
+        drucker->addButton(o, i);
+        druckeraufbau->addWidget(o);
+    }
+    pdf_option_ = option_anlegen(QStringLiteral("pdf_datei"), frame3d2);
+    drucker->addButton(pdf_option_, DRUCKERPLAETZE);
+    druckeraufbau->addWidget(pdf_option_);
+    label2_ = new QLabel(frame3d2);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    druckeraufbau->addWidget(label2_);
+    druckerzeile->addWidget(option1_1, 0, Qt::AlignTop);
+    druckerzeile->addWidget(frame3d2, 1);
+    aufbau->addLayout(druckerzeile);
+    ziele->addButton(option1_0, 0);
+    ziele->addButton(option1_1, 1);
+
+    auto* frame3d3 = new QGroupBox(QStringLiteral("Ausrichtung"), this);
+    frame3d3->setObjectName(QStringLiteral("Frame3D3"));
+    frame3d3->setVisible(false);
+    frame3d3_ = frame3d3;
+    auto* ausrichtungsaufbau = new QGridLayout(frame3d3);
+    auto* ausrichtung = new QButtonGroup(this);
+    const char* bilder[] = {"Image3", "Image4"};
+    const QString bildtexte[] = {QStringLiteral("Hochformat"), QStringLiteral("Querformat")};
+    for (int i = 0; i < 2; ++i) {
+        auto* o = option_anlegen(indexname("Option3", i), frame3d3);
+        auto* bild = new QLabel(bildtexte[i], frame3d3);
+        bild->setObjectName(QLatin1String(bilder[i]));
+        ausrichtung->addButton(o, i);
+        ausrichtungsaufbau->addWidget(o, i, 0);
+        ausrichtungsaufbau->addWidget(bild, i, 1);
+        statushilfe_anbinden(bild, QStringLiteral("Darstellungsweise der Druckausgabe ..."), bildtexte[i]);
+    }
+    aufbau->addWidget(frame3d3);
+    cmdialog1_ = new Standarddialog(QStringLiteral("CMDialog1"), this);
+
+    // Loading: place, close the host's other windows, dress, read the print settings.
+    fenster_positionieren(this, 1, -1);
+    hostmodul().andere_fenster_schliessen(94);
+    knopf_einkleiden(befehl1, QStringLiteral("i_drucke"), QStringLiteral("OK"));
+    knopf_einkleiden(command3d2, QStringLiteral("i_druckw"), QStringLiteral("Drucken"));
+    druckeinstellungen_lesen(Abschnittsvorsatz());
+    druckername_zeigen();
+    ausrichtung->button(aktueller_drucker().Ausrichtung == 2 ? 1 : 0)->setChecked(true);
+    const DruckerwahlSatz& wahl = aktueller_drucker();
+    for (int i = 0; i < installiert.size() && i < DRUCKERPLAETZE; ++i) {
+        QAbstractButton* o = drucker->button(i);
+        o->setText(installiert[i].Name + QStringLiteral(": ") + installiert[i].Ort);
+        o->setVisible(true);
+        if (wahl.Pdf == 0 && installiert[i].Name == label2_->text()) o->setChecked(true);
+    }
+    pdf_option_->setText(PDF_DRUCKERNAME + QStringLiteral(": ") + wahl.Pdfdatei);
+    pdf_option_->setChecked(wahl.Pdf != 0);
+    Druckzustand.Druckwahl = 0;
+    option1_0->setChecked(true);
+
+    connect(ziele, &QButtonGroup::idClicked, this, [](int id) { Druckzustand.Druckwahl = static_cast<int16_t>(id); });
+    connect(drucker, &QButtonGroup::idClicked, this, [this, installiert](int id) {
+        if (id == DRUCKERPLAETZE) {
+            pdf_klick();
+            return;
+        }
+        aktueller_drucker().Druckername = installiert.value(id).Name;
+        aktueller_drucker().Pdf = 0;
+        druckername_zeigen();
+    });
+    connect(ausrichtung, &QButtonGroup::idClicked, this,
+            [](int id) { aktueller_drucker().Ausrichtung = static_cast<int16_t>(id + 1); });
+    connect(befehl1, &QPushButton::clicked, this, [this] { befehl1_klick(); });
+    connect(command3d2, &QPushButton::clicked, this, [this] { command3d2_klick(); });
+    statushilfe_anbinden(befehl1, QStringLiteral("Es wird ausgedruckt ..."), QStringLiteral("Drucken"));
+    statushilfe_anbinden(command3d2, QStringLiteral("Druckereinstellungen werden vorgenommen ..."),
+                         QStringLiteral("Druckereinstellungen"));
+    statuszeile_leeren_anbinden(leiste);
+}
+
+void Form94::druckername_zeigen() { label2_->setText(druckername_anzeigen()); }
+
+void Form94::befehl1_klick() { accept(); }
+
+void Form94::command3d2_klick() {
+    frame3d3_->setVisible(true);
+    if (cmdialog1_->drucker_einrichten()) druckername_zeigen();
+}
+
+void Form94::pdf_klick() {
+    DruckerwahlSatz& wahl = aktueller_drucker();
+    const QString datei = cmdialog1_->pdf_datei_waehlen(wahl.Pdfdatei);
+    if (!datei.isEmpty()) {
+        wahl.Pdf = -1;
+        wahl.Pdfdatei = datei;
+        pdf_option_->setText(PDF_DRUCKERNAME + QStringLiteral(": ") + datei);
+    }
+    if (wahl.Pdf == 0 && pdf_option_->group()) {
+        // Cancelled: the printer chosen before stays the choice.
+        QButtonGroup* gruppe = pdf_option_->group();
+        gruppe->setExclusive(false);
+        pdf_option_->setChecked(false);
+        for (QAbstractButton* o : gruppe->buttons())
+            if (o != pdf_option_ && !o->isHidden() && o->text().startsWith(druckername_anzeigen() + QStringLiteral(": ")))
+                o->setChecked(true);
+        gruppe->setExclusive(true);
+    }
+    druckername_zeigen();
+}
+
+void Form94::keyPressEvent(QKeyEvent* ereignis) {
+    switch (ereignis->key()) {
+    case Qt::Key_Escape:
+        befehl1_klick();
+        return;
+    case Qt::Key_F2:
+        command3d2_klick();
+        return;
+    default:
+        QDialog::keyPressEvent(ereignis);
+    }
+}
