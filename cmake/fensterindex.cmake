@@ -52,6 +52,7 @@ foreach(_p IN LISTS _fensterpunkte _punkte)
 endforeach()
 
 # The windows, folder by folder.
+set(_begleitordner articles article_sets projects calculation catalog_import letters service address_program launcher)
 file(GLOB _koepfe RELATIVE "${QUELLE}" "${QUELLE}/*/windows/*.h" "${QUELLE}/programs/*/*.h")
 list(SORT _koepfe)
 set(_zeilen "")
@@ -86,7 +87,14 @@ foreach(_kopf IN LISTS _koepfe)
     if(_datei)
       set(_dateien "${_dateien}, `${_datei}`")
     endif()
-    set(_menue "${_menue_${_klasse}}")
+    # The main menu is the bookkeeping program's: a companion program's window of the same
+    # name is not opened by it.
+    string(REGEX REPLACE "/.*" "" _teil "${_kopf}")
+    if(_teil IN_LIST _begleitordner)
+      set(_menue "")
+    else()
+      set(_menue "${_menue_${_klasse}}")
+    endif()
     string(APPEND _zeilen "| `${_klasse}` | ${_titel} | ${_dateien} | ${_menue} |\n")
   endforeach()
 endforeach()
