@@ -315,7 +315,7 @@ bool buchung_verbuchen(const QString& code, int16_t zeigen, QObject* form, int16
     int32_t soll_nr = 0, haben_nr = 0;
     try {
         buchung_speichern(b, soll_nr, haben_nr);
-    } catch (const Kontenblattfehler& f) {
+    } catch (const Kontenblattschreibfehler& f) {
         buchungsfehler_zeigen(QStringLiteral("Buchensave: Fehler !"), Laufzeitfehler(f.nummer, f.text));
         return false;
     } catch (const Buchungsfehler& f) {

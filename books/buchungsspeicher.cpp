@@ -757,7 +757,7 @@ void buchung_speichern(Buchungssaetze& b, int32_t& soll_nr, int32_t& haben_nr) {
                 // Reported below with the first error; the marker stays for the repair.
             }
         }
-        if (kontenblatt_fehler) throw Kontenblattfehler(f.nummer, f.text);
+        if (kontenblatt_fehler) throw Kontenblattschreibfehler(f.nummer, f.text);
         throw Buchungsfehler(f.nummer, f.text);
     }
 }

@@ -58,7 +58,7 @@ struct Buchungsfehler {
 };
 // The failure concerned an account file (locked by another program, unreadable, a write
 // refused).
-struct Kontenblattfehler : Buchungsfehler {
+struct Kontenblattschreibfehler : Buchungsfehler {
     using Buchungsfehler::Buchungsfehler;
 };
 
