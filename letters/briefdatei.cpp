@@ -344,8 +344,14 @@ bool brief_speichern_unter(QObject* fenster) {
 }
 
 bool brief_oeffnen(QObject* fenster) {
+    // A changed letter is offered for storing before another one replaces it.
+    if (!brief_speicherfrage(fenster, true)) return false;
     const QString gewaehlt = dateiauswahl_zeigen(fenster, 15, 1, Mandantenkontext.Mandantenordner + Briefdokument.Briefdatei);
-    if (gewaehlt.isEmpty()) return false;
+    if (gewaehlt.isEmpty()) {
+        // The letter stays, but no longer under its name: its next store asks for one.
+        Briefdokument.Briefdatei.clear();
+        return false;
+    }
     QString pfad = briefpfad(gewaehlt);
     if (pfad.isEmpty()) return false;
     // Read into a copy first: a file that is no letter or a damaged one leaves the letter
