@@ -108,12 +108,12 @@ void datentraegerfehler_melden(int nummer, const QString& text) {
                     QStringLiteral("Fehler !") + zahl_text(nummer));
 }
 
-QString datum_kurz(double tag) {
+}  // namespace
+
+QString briefdatum_text(double tag) {
     const QDate d = datum_aus_tagzahl(tag);
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yy")) : QString();
 }
-
-}  // namespace
 
 QString briefname_ohne_endung(const QString& name) {
     const qsizetype trenner = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
@@ -216,7 +216,7 @@ std::optional<Briefdateifehler> briefdatei_auswerten(const QByteArray& inhalt, B
 
 QString briefschluessel(const BriefdokumentSatz& b, const QString& datei) {
     return (QStringLiteral("DO_") + trimmen(b.Kopf.Name) + QLatin1Char('_') + trimmen(datei.right(8)) +
-            QLatin1Char('_') + datum_kurz(b.Kopf.Datum))
+            QLatin1Char('_') + briefdatum_text(b.Kopf.Datum))
         .left(40);
 }
 

@@ -64,6 +64,9 @@ struct Briefdateifehler {
 // (another tag or a file version before "2"); an error when the content is damaged.
 std::optional<Briefdateifehler> briefdatei_auswerten(const QByteArray& inhalt, BriefdokumentSatz& ziel, bool& erkannt);
 
+// A day number as the letter shows and prints it: "dd.mm.yy" (empty for no valid date).
+QString briefdatum_text(double tag);
+
 // The info-database key: "DO_" + Name + "_" + the last 8 characters of the file + "_" + date, 40 at most.
 QString briefschluessel(const BriefdokumentSatz& brief, const QString& datei);
 

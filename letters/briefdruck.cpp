@@ -55,11 +55,6 @@ QStringList umbrechen(int16_t ziel, const QString& text, const SchriftSatz& s, d
     return brieftext_umbrechen(text, s.Name, s.Groesse, s.Fett, s.Kursiv, breite);
 }
 
-QString druckdatum(double tag) {
-    const QDate d = datum_aus_tagzahl(tag);
-    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yy")) : QString();
-}
-
 }  // namespace
 
 QStringList brieftext_umbrechen(const QString& text, const QString& schrift, double groesse, int16_t fett,
@@ -136,7 +131,7 @@ void brief_kopf_drucken(int16_t ziel, int16_t art) {
     seite_einrichten(ziel, art, DruckLayout.RE_AB_DRUCKEN == -1 ? -1 : 0);
     const struct Dokumentkopf& k = Briefdokument.Kopf;
     ::Dokumentkopf.Fax = k.Fax_drucken;
-    druck_anschriftkopf_ausgeben(ziel, k.Anrede, k.Name, k.Name2, k.Strasse, k.PLZ, k.Ort, k.Fax, druckdatum(k.Datum),
+    druck_anschriftkopf_ausgeben(ziel, k.Anrede, k.Name, k.Name2, k.Strasse, k.PLZ, k.Ort, k.Fax, briefdatum_text(k.Datum),
                                  k.Kundennummer, k.Dokumentnummer, k.Projektnummer, k.Projektname);
     druck_position_setzen(ziel, druck_x_lesen(ziel), DruckLayout.RE_MENGE_OBEN * TWIPS_JE_CM);
     betreff_ausgeben(ziel, art);

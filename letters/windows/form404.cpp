@@ -126,8 +126,7 @@ form404::form404(QWidget* eltern) : QDialog(eltern) {
     schluessel_ = trimmen(k.Adressschluessel);
     Label13->setText(schluessel_);
     if (Briefdokument.Kopf.Datum == 0) Briefdokument.Kopf.Datum = static_cast<double>(tagnummer(QDate::currentDate()));
-    const QDate d = datum_aus_tagzahl(Briefdokument.Kopf.Datum);
-    Text6->setText(d.isValid() ? d.toString(QStringLiteral("dd.MM.yy")) : QString());
+    Text6->setText(briefdatum_text(Briefdokument.Kopf.Datum));
 }
 
 void form404::uebernehmen() {

@@ -197,8 +197,7 @@ void Form473::kopf_anzeigen() {
     Label4->setText(k.Projektname);
     // A letter without a date is shown (and stored) with today's.
     if (k.Datum == 0) k.Datum = static_cast<double>(tagnummer(QDate::currentDate()));
-    const QDate d = datum_aus_tagzahl(k.Datum);
-    Label26->setText(d.isValid() ? d.toString(QStringLiteral("dd.MM.yy")) : QString());
+    Label26->setText(briefdatum_text(k.Datum));
 }
 
 namespace {
