@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QDate>
 #include <QEvent>
 #include <QFrame>
@@ -31,6 +32,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -262,6 +265,21 @@ void Form473::layouteditor_oeffnen() {
     auto* d = new Form478(this);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->show();
+}
+
+void Form473::resizeEvent(QResizeEvent* ereignis) {
+    QWidget::resizeEvent(ereignis);
+    if (isMinimized()) return;
+    // Twips at 15 a pixel: the frame follows the window; the boxes follow the frame up to
+    // 10300 twips and stand 10000 twips wide beyond it.
+    const int rahmen = width() * 15 - 360;
+    int boxen = -1;
+    if (rahmen < 10300) boxen = std::max(rahmen - 240, 600);
+    if (rahmen > 10300) boxen = 10000;
+    if (boxen < 0) return;
+    const int pixel = qRound(boxen / 15.0);
+    word_betreff->setFixedWidth(pixel);
+    word_text->setFixedWidth(pixel);
 }
 
 void Form473::closeEvent(QCloseEvent* ereignis) {

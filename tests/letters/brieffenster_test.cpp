@@ -239,6 +239,40 @@ TEST_F(BrieffensterTest, DerFormularGeneratorSpeichertWasErBearbeitet) {
     f->Command3D2->click();
 }
 
+TEST_F(BrieffensterTest, DieTextfelderFolgenDerBreiteBisZehntausendTwips) {
+    Form473 blatt;
+    blatt.show();
+    blatt.resize(600, 500);  // 9000 twips: frame 8640, boxes 8400
+    EXPECT_EQ(blatt.word_text->width(), 560);
+    EXPECT_EQ(blatt.word_betreff->width(), 560);
+    blatt.resize(900, 500);  // wider than 10300 twips: boxes 10000
+    EXPECT_EQ(blatt.word_text->width(), 667);
+    EXPECT_EQ(blatt.word_betreff->width(), 667);
+}
+
+// A command line naming a client opens it without the client choice.
+TEST_F(BrieffensterTest, DieKontextzeileWaehltDenMandanten) {
+    Mandantenkontext = {};
+    bool gewaehlt = false;
+    briefprogramm::mandant_waehlen = [&gewaehlt] { gewaehlt = true; };
+    ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("Mandant-FIRMA-WORD"), QStringLiteral("WO_BET_OBEN"), QStringLiteral(" 4.5"),
+                                 programmordner() + QStringLiteral("ZELVO0.INI")));
+    haupt_ = briefprogramm::starten(programmordner() + QStringLiteral(",FIRMA,2026"));
+    blatt_ = haupt_->arbeitsblatt();
+    EXPECT_FALSE(gewaehlt);
+    EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("FIRMA"));
+    EXPECT_DOUBLE_EQ(Brieflayout.WO_BET_OBEN, 4.5);
+    // Without one the client choice opens first, and the worksheet shows an empty letter.
+    meldungen_.antworten({ANTWORT_JA});
+    haupt_->close();
+    delete haupt_;
+    Briefdokument = BriefdokumentSatz{};
+    haupt_ = briefprogramm::starten(QString());
+    EXPECT_TRUE(gewaehlt);
+    EXPECT_TRUE(haupt_->arbeitsblatt()->word_text->toPlainText().isEmpty());
+    EXPECT_EQ(Briefdokument.Dokument_gespeichert, -1);
+}
+
 // One letter from an empty folder: the program starts, a client is chosen, the address
 // comes from the address book, subject and body are typed, the letter is stored,
 // registered, printed and opened again, and quitting asks nothing more to store.
