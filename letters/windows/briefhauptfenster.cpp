@@ -1,5 +1,6 @@
 #include "letters/windows/brieffenster.h"
 #include "letters/windows/briefprogramm.h"
+#include "letters/windows/briefstartmenue.h"
 
 #include "addresses/adressdatenbank.h"
 #include "addresses/windows/Form131.h"
@@ -119,7 +120,11 @@ Briefhauptfenster::Briefhauptfenster(QWidget* eltern) : QMainWindow(eltern) {
     });
     punkt(QStringLiteral("Verbano Standard neu"), [] { briefprogramm::neuer_mandant_beginnen(-1); });
     punkt(QStringLiteral("Verbano Deluxe neu"), [] { funktion_fehlt_anzeigen(); });
-    punkt(QStringLiteral("Starthilfe ..."), {});
+    punkt(QStringLiteral("Starthilfe ..."), [this] {
+        auto* m = new Briefstartmenue(arbeitsblatt());
+        m->setAttribute(Qt::WA_DeleteOnClose);
+        m->show();
+    });
     punkt(QStringLiteral("Ende"), [this] { close(); });
 
     fenstergeometrie_anwenden(this, QStringLiteral("Kalk_Hauptmenue"));

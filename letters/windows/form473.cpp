@@ -11,6 +11,7 @@
 #include "letters/briefdatei.h"
 #include "letters/briefdruck.h"
 #include "letters/brieflayout.h"
+#include "letters/windows/briefstartmenue.h"
 #include "platform/hilfe.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -178,7 +179,11 @@ void Form473::menues_anlegen() {
 
     QMenu* hilfe = menues->addMenu(QStringLiteral(" &?"));
     punkt(hilfe, QStringLiteral("&Hilfe"), [] { hilfe_zeigen(1110); });
-    punkt(hilfe, QStringLiteral("Starthilfe ..."), {});
+    punkt(hilfe, QStringLiteral("Starthilfe ..."), [this] {
+        auto* m = new Briefstartmenue(this);
+        m->setAttribute(Qt::WA_DeleteOnClose);
+        m->show();
+    });
     punkt(hilfe, QStringLiteral("&Info"), [this] { Form19a(this).exec(); });
 }
 

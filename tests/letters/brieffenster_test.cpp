@@ -15,9 +15,11 @@
 #include "letters/brieflayout.h"
 #include "letters/windows/brieffenster.h"
 #include "letters/windows/briefprogramm.h"
+#include "letters/windows/briefstartmenue.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "platform/programmstart.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,11 +27,13 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -248,6 +252,34 @@ TEST_F(BrieffensterTest, DieTextfelderFolgenDerBreiteBisZehntausendTwips) {
     blatt.resize(900, 500);  // wider than 10300 twips: boxes 10000
     EXPECT_EQ(blatt.word_text->width(), 667);
     EXPECT_EQ(blatt.word_betreff->width(), 667);
+}
+
+TEST_F(BrieffensterTest, DasStartmenueZeigtDenKnopfDerWahl) {
+    hauptfenster();
+    haupt_->eintrag(QStringLiteral("Starthilfe ..."))->trigger();
+    auto* m = qobject_cast<Briefstartmenue*>(offenes_fenster(QStringLiteral("form80a")));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->windowTitle(), QStringLiteral("Zelvora  Office NT"));
+    EXPECT_FALSE(m->befehl1[0]->isHidden());
+    EXPECT_FALSE(m->befehl1[5]->isHidden());
+    EXPECT_TRUE(m->befehl1[3]->isHidden());
+    m->Option1[3]->click();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(m->befehl1[size_t(i)]->isHidden(), i != 3) << i;
+    QStringList gestartet;
+    Programmstarter starter;
+    starter.starten = [&gestartet](const QString& p, const QStringList& a) {
+        gestartet << QFileInfo(p).fileName() << a;
+        return false;
+    };
+    programmstarter_setzen(starter);
+    m->befehl1[3]->click();
+    programmstarter_setzen({});
+    ASSERT_EQ(gestartet.size(), 2);
+    EXPECT_EQ(gestartet[0], QStringLiteral("PPTVIEW.EXE"));
+    EXPECT_TRUE(gestartet[1].endsWith(QStringLiteral("zelvo.ppt")));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Es ist ein Fehler aufgetreten :\r")));
+    EXPECT_FALSE(m->isVisible());
 }
 
 // A command line naming a client opens it without the client choice.
