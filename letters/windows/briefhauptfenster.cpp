@@ -200,6 +200,9 @@ Hostmodul hostmodul_bilden() {
         meldung_zeigen(QStringLiteral("Leider in diesem Modul nicht verfügbar !"), MB_OK + MB_INFORMATION,
                        QStringLiteral("Sorry"));
     };
+    // The calculation settings the letter program shares (Kalk_Info among them) are stored
+    // with all settings.
+    h.programm_einstellungen_schreiben = kalkeinstellungen_speichern;
     h.programm_dateien_laden = [](int16_t meldung) {
         bankliste_lesen(Banken_Pfad, Dateinamen.Banken, meldung);
         briefkopf_positionen_lesen(briefkopf_ordner(), KOORD_BASISNAME, meldung);
