@@ -30,6 +30,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -167,7 +168,13 @@ void Form473::menues_anlegen() {
     punkt(drucken, QStringLiteral("Druckereinrichtung"), [this] { nichtmodal_zeigen<Form37>(this, QStringLiteral("Form37")); });
     QMenu* stamm = projekt->addMenu(QStringLiteral("Stammdaten"));
     punkt(stamm, QStringLiteral("eigene Adresse"), [this] { nichtmodal_zeigen<Form41>(this, QStringLiteral("Form41")); });
-    punkt(projekt, QStringLiteral("&Quit"), [this] { close(); });
+    punkt(projekt, QStringLiteral("&Quit"), [this] {
+        // Inside the main window the frame of the worksheet closes with it.
+        if (auto* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            rahmen->close();
+        else
+            close();
+    });
 
     QMenu* eingaben = menues->addMenu(QStringLiteral("&Eingaben"));
     punkt(eingaben, QStringLiteral("&Adresse"), [this] { kopfdialog_oeffnen(); });

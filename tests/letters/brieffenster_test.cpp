@@ -139,6 +139,13 @@ TEST_F(BrieffensterTest, TippenMarktDenBriefUndBeendenFragtNach) {
     EXPECT_EQ(Briefdokument.Dokument_gespeichert, 0);
     EXPECT_EQ(blatt_->word_text->toPlainText(), QStringLiteral("Guten Tag"));
 
+    // The worksheet's "Quit" asks as well; Cancel keeps it.
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_ABBRECHEN});
+    blatt_->eintrag(QStringLiteral("Quit"))->trigger();
+    EXPECT_EQ(fragen(), QStringList({QStringLiteral("Wollen Sie dieses Dokument abspeichern ?")}));
+    EXPECT_TRUE(blatt_->isVisible());
+
     // Yes and a name: stored, and the window closes.
     dateiantworten_ << mandantenordner() + QStringLiteral("GRUSS");
     meldungen_.leeren();
