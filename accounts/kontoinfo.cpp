@@ -21,10 +21,11 @@ bool kontostand_lesen(int klasse, int slot, double& soll, double& haben) {
         Satzdatei& d = buecherdatei(5);
         if (!d.offen() && !saldendatei_oeffnen()) return false;
         const int nr = zellensatz(klasse, slot);
-        d.satz_sperren_warten(nr, nr);
         Satz s(SALDOSATZ_LAENGE);
-        d.lesen(nr, s);
-        d.satz_entsperren(nr, nr);
+        {
+            const Sperrwache sperre = Sperrwache::saetze_sperren_warten(d, nr, nr);
+            d.lesen(nr, s);
+        }
         const SaldoSatz saldo = SaldoSatz::aus_satz(s);
         soll = saldo.SummeSoll;
         haben = saldo.SummeHaben;

@@ -5,6 +5,7 @@
 // pg_virtualenv.
 #include "addresses/adressdatenbank.h"
 #include "addresses/infodatenbank.h"
+#include "benchmaschine.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/startschritte.h"
 #include "platform/meldung.h"
@@ -21,22 +22,6 @@ const QStringList NACHNAMEN = {QStringLiteral("Müller"), QStringLiteral("Schmid
                                QStringLiteral("Fischer"), QStringLiteral("Weber"),  QStringLiteral("Meyer"),
                                QStringLiteral("Wagner"),  QStringLiteral("Becker"), QStringLiteral("Hoffmann"),
                                QStringLiteral("Schäfer"), QStringLiteral("Koch"),   QStringLiteral("Bauer")};
-
-bool server_vorhanden() { return !qEnvironmentVariable("PGHOST").isEmpty() && !qEnvironmentVariable("PGPORT").isEmpty(); }
-
-// Arg 0: SQLite; 1: the server.
-void maschine_waehlen(int64_t art) {
-    if (art == 0) {
-        datenbankserver_vorgeben(Datenbankserver{});
-        return;
-    }
-    Datenbankserver s;
-    s.server = qEnvironmentVariable("PGHOST");
-    s.port = qEnvironmentVariable("PGPORT").toInt();
-    s.datenbank = qEnvironmentVariable("PGDATABASE", QStringLiteral("postgres"));
-    s.benutzer = qEnvironmentVariable("PGUSER", QStringLiteral("postgres"));
-    datenbankserver_vorgeben(s);
-}
 
 struct Adressbestand {
     QTemporaryDir ordner;
@@ -90,7 +75,6 @@ void adressen_oeffnen_und_301_lesen(benchmark::State& state) {
 }
 
 
-
 void suche_mit_fuehrendem_platzhalter(benchmark::State& state) {
     const QString pfad = bestand(state.range(0)).pfad;
     maschine_waehlen(state.range(0));
@@ -105,7 +89,6 @@ void suche_mit_fuehrendem_platzhalter(benchmark::State& state) {
     }
     state.counters["Treffer"] = static_cast<double>(treffer);
 }
-
 
 void tausend_dokumente_registrieren(benchmark::State& state) {
     maschine_waehlen(state.range(0));
@@ -130,7 +113,6 @@ void tausend_dokumente_registrieren(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-
 
 }  // namespace
 

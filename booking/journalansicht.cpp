@@ -14,27 +14,12 @@ void journalansicht_oeffnen(Satzdatei& datei, const QString& jahresordner) {
 
 }  // namespace
 
-Ansichtssperre::Ansichtssperre(Satzdatei& datei) : datei_(datei) { datei_.sperren_warten(); }
-
-Ansichtssperre::~Ansichtssperre() {
-    try {
-        datei_.entsperren();
-    } catch (const Laufzeitfehler&) {
-    }
-}
-
 Satz ansichtssatz_bearbeiten(Satzdatei& datei, int64_t nr, const std::function<bool(Satz&)>& aendern) {
     if (nr < 1 || nr > datei.anzahl()) throw Laufzeitfehler(63);
-    datei.satz_sperren_warten(nr, nr);
+    const Sperrwache sperre = Sperrwache::saetze_sperren_warten(datei, nr, nr);
     Satz s(datei.satzlaenge());
-    try {
-        datei.lesen(nr, s);
-        if (aendern && aendern(s)) datei.schreiben(nr, s);
-    } catch (...) {
-        datei.satz_entsperren(nr, nr);
-        throw;
-    }
-    datei.satz_entsperren(nr, nr);
+    datei.lesen(nr, s);
+    if (aendern && aendern(s)) datei.schreiben(nr, s);
     return s;
 }
 

@@ -17,13 +17,10 @@
 // holder) when made, given up when the scope ends, also after an error.
 class Ansichtssperre {
 public:
-    explicit Ansichtssperre(Satzdatei& datei);
-    ~Ansichtssperre();
-    Ansichtssperre(const Ansichtssperre&) = delete;
-    Ansichtssperre& operator=(const Ansichtssperre&) = delete;
+    explicit Ansichtssperre(Satzdatei& datei) : wache_(Sperrwache::sperren_warten(datei)) {}
 
 private:
-    Satzdatei& datei_;
+    Sperrwache wache_;
 };
 // Reads record nr under a lock of that record; with aendern, a change the function makes
 // (returning true) is written back under the same lock. A record past the end is error 63.

@@ -1,6 +1,7 @@
 #include "booking/kassenbuch.h"
 
 #include "booking/journalansicht.h"
+#include "books/kontenblattleser.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/einstellungswerte.h"
 #include "platform/laufzeit.h"
@@ -22,23 +23,20 @@ Kassentag kassentag_lesen(const QString& nummer, int tag, int monat) {
     datei.oeffnen(kontenblatt_pfad(aktuelles_jahr(), nummer), KONTENBLATTSATZ_LAENGE, false);
     {
         Ansichtssperre sperre(datei);
-        const int64_t anzahl = datei.anzahl();
-        Satz s(KONTENBLATTSATZ_LAENGE);
-        for (int64_t r = 1; r <= anzahl; ++r) {
-            datei.lesen(r, s);
-            const double soll = cent_runden(s.zahl(32)), haben = cent_runden(s.zahl(40));
-            const QString datum = s.text(22, 5);
+        kontenblatt_saetze_durchlaufen(datei, [&](const Kontenblattzeile& z) {
+            const double soll = cent_runden(z.soll()), haben = cent_runden(z.haben());
+            const QString datum = z.datum();
             const int t = static_cast<int>(zahl_lesen(datum.mid(0, 2)));
             const int m = static_cast<int>(zahl_lesen(datum.mid(3, 2)));
             if (t == tag && m == monat) {
                 k.TagSoll += soll;
                 k.TagHaben += haben;
-                k.Zeilen.push_back({KontenblattSatz::aus_satz(s), soll, haben, 0});
+                k.Zeilen.push_back({z.satz(), soll, haben, 0});
             } else if (t + 31 * m < schluessel) {
                 // Dated before the day (a date without numbers counts as before any day).
                 k.Anfangsbestand += soll - haben;
             }
-        }
+        });
     }
     k.Anfangsbestand = cent_runden(k.Anfangsbestand);
     double zwischen_soll = 0, zwischen_haben = 0;

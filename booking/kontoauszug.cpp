@@ -1,5 +1,6 @@
 #include "booking/kontoauszug.h"
 
+#include "books/kontenblattleser.h"
 #include "foundation/formate.h"
 #include "foundation/mandantenkontext.h"
 #include "platform/dateien.h"
@@ -42,28 +43,18 @@ void kontoauszug_lesen(const QString& jahr, const QString& name, bool zeilen, Ko
     daten.Versatz = auszug_versatz(daten.Satzanzahl);
     if (zeilen) daten.Zeilen.reserve(static_cast<size_t>(daten.Satzanzahl - daten.Versatz));
     double laufsaldo = 0;
-    // The file is read in blocks: only the amounts of the records before the grid are taken.
-    constexpr int64_t BLOCK = 4096;
-    QByteArray block;
-    for (int64_t erster = 1; erster <= daten.Satzanzahl; erster += BLOCK) {
-        const int64_t gelesen = datei.lesen_mehrere(erster, std::min(BLOCK, daten.Satzanzahl - erster + 1), block);
-        // The block read as one record: the fields of record i stand i record lengths further on.
-        const Satz blocksatz(block);
-        for (int64_t i = 0; i < gelesen; ++i) {
-            const int64_t r = erster + i;
-            const int anfang = static_cast<int>(i * KONTENBLATTSATZ_LAENGE);
-            const double soll = blocksatz.zahl(anfang + 32), haben = blocksatz.zahl(anfang + 40);
-            laufsaldo = laufsaldo + soll - haben;
-            daten.SummeSoll += soll;
-            daten.SummeHaben += haben;
-            if (!zeilen || r <= daten.Versatz) continue;
-            // The running balance is rounded at every shown row, and later rows add to it.
-            laufsaldo = cent_runden(laufsaldo);
-            daten.Zeilen.push_back(
-                {KontenblattSatz::aus_satz(Satz(block.mid(anfang, KONTENBLATTSATZ_LAENGE))), laufsaldo});
-        }
-        if (gelesen < std::min(BLOCK, daten.Satzanzahl - erster + 1)) break;
-    }
+    // Only the amounts of the records before the grid are taken; a file that cannot be read
+    // to its end throws (no sums of part of it).
+    kontenblatt_saetze_durchlaufen(datei, [&](const Kontenblattzeile& z) {
+        const double soll = z.soll(), haben = z.haben();
+        laufsaldo = laufsaldo + soll - haben;
+        daten.SummeSoll += soll;
+        daten.SummeHaben += haben;
+        if (!zeilen || z.nummer <= daten.Versatz) return;
+        // The running balance is rounded at every shown row, and later rows add to it.
+        laufsaldo = cent_runden(laufsaldo);
+        daten.Zeilen.push_back({z.satz(), laufsaldo});
+    });
 }
 
 std::array<QString, 8> auszug_gitterzeile(const Auszugszeile& zeile, bool platz_vor_text) {
@@ -107,7 +98,7 @@ double auszug_auswahlsumme(const QString& jahr, const QString& name, int64_t von
     Satz s(KONTENBLATTSATZ_LAENGE);
     for (int64_t r = std::max<int64_t>(von, 1); r <= bis && r <= anzahl; ++r) {
         datei.lesen(r, s);
-        summe += s.zahl(32) - s.zahl(40);
+        summe += s.zahl(Kontenblattfeld::Sollbetrag) - s.zahl(Kontenblattfeld::Habenbetrag);
     }
     return summe;
 }

@@ -7,40 +7,39 @@
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 
+#include <QDir>
+
 #include <functional>
 
 namespace {
 
 // Every record of FSALDEN.DAT, slot 0 to 330 outer and class 0 to 9 inner, under one lock of
-// the whole file. A record that cannot be read shows the error box and is passed over.
-void summenlisten_saetze_lesen(const std::function<void(int klasse, int slot, const SaldoSatz&)>& nehmen) {
+// the whole file. False when the file cannot be opened, locked or read: said once in the
+// error box, naming the file; the caller shows no totals then (part of them would look whole).
+bool summenlisten_saetze_lesen(const std::function<void(int klasse, int slot, const SaldoSatz&)>& nehmen) {
     Satzdatei eigene;
-    Satzdatei* d = nullptr;
+    const QString pfad = datei_finden(jahresordner() + QStringLiteral("FSALDEN.DAT"));
     try {
-        d = &buecherdatei(5);
+        Satzdatei* d = &buecherdatei(5);
         if (!d->offen()) {
-            eigene.oeffnen_lesend(datei_finden(jahresordner() + QStringLiteral("FSALDEN.DAT")), SALDOSATZ_LAENGE);
+            eigene.oeffnen_lesend(pfad, SALDOSATZ_LAENGE);
             d = &eigene;
         }
-        d->sperren_warten();
-    } catch (const Laufzeitfehler& f) {
-        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
-        return;
-    }
-    Satz s(SALDOSATZ_LAENGE);
-    for (int slot = 0; slot < SLOTS; ++slot) {
-        for (int klasse = 0; klasse < KLASSEN; ++klasse) {
-            try {
-                d->lesen(zellensatz(klasse, slot), s);
+        const Sperrwache sperre = Sperrwache::sperren_warten(*d);
+        QByteArray alle;
+        // A short file has no totals for its last cells: it is damaged.
+        if (d->lesen_mehrere(1, KONTENZELLEN, alle) != KONTENZELLEN) throw Laufzeitfehler(62);
+        Satz s(SALDOSATZ_LAENGE);
+        for (int slot = 0; slot < SLOTS; ++slot) {
+            for (int klasse = 0; klasse < KLASSEN; ++klasse) {
+                s.daten() = alle.mid(qsizetype(zellensatz(klasse, slot) - 1) * SALDOSATZ_LAENGE, SALDOSATZ_LAENGE);
                 nehmen(klasse, slot, SaldoSatz::aus_satz(s));
-            } catch (const Laufzeitfehler& f) {
-                fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
             }
         }
-    }
-    try {
-        d->entsperren();
-    } catch (const Laufzeitfehler&) {
+        return true;
+    } catch (const Laufzeitfehler& f) {
+        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text + QLatin1Char('\r') + QDir::toNativeSeparators(pfad));
+        return false;
     }
 }
 
@@ -82,12 +81,13 @@ Summenliste summenliste_aufbauen() {
     const Gliederung& g = aktive_gliederung();
     const int letzte = g.letzte_zeile;
     std::vector<std::array<double, 2>> summen(static_cast<size_t>(std::max(letzte + 1, 0)));
-    summenlisten_saetze_lesen([&](int klasse, int slot, const SaldoSatz& z) {
+    liste.gelesen = summenlisten_saetze_lesen([&](int klasse, int slot, const SaldoSatz& z) {
         const int t = kontenart_index(Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)]);
         if (t < 0 || t > letzte) return;
         summen[static_cast<size_t>(t)][0] += z.SummeSoll;
         summen[static_cast<size_t>(t)][1] += z.SummeHaben;
     });
+    if (!liste.gelesen) return liste;
     liste.Summe.Text = QStringLiteral("Summe");
     for (int t = 0; t <= letzte; ++t) {
         const KontenartSatz* zeile = g.zeile(t);
@@ -112,10 +112,11 @@ Summenliste summenliste_aufbauen() {
 Klassensummen klassensummen_berechnen() {
     Klassensummen k;
     std::array<std::array<double, 2>, KLASSEN> summen{};
-    summenlisten_saetze_lesen([&](int klasse, int, const SaldoSatz& z) {
+    k.gelesen = summenlisten_saetze_lesen([&](int klasse, int, const SaldoSatz& z) {
         summen[static_cast<size_t>(klasse)][0] += z.SummeSoll;
         summen[static_cast<size_t>(klasse)][1] += z.SummeHaben;
     });
+    if (!k.gelesen) return k;
     k.Summe.Text = QStringLiteral("Summe");
     for (int c = 0; c < KLASSEN; ++c) {
         const auto& s = summen[static_cast<size_t>(c)];

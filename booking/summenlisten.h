@@ -38,17 +38,19 @@ struct Summenliste {
     Summenzeile Summe;                // "Summe" over all lines
     bool Grafik_moeglich = false;     // false for a structure of fewer than three lines
     QList<Grafikpunkt> Punkte;        // at least 2 while the graph is possible
+    bool gelesen = true;              // false: FSALDEN.DAT could not be read (said); no lines
 };
 
 // Reads the balance file of the open year and groups its totals by the type line of each
 // cell's account in the structure in force (Art3 for structure 1, Art1 for structure 0);
 // a line outside the structure adds nothing. A balance file that cannot be read shows
-// the standard error box; what was read until then stays.
+// the standard error box, naming the file, and gives a list without lines or totals.
 Summenliste summenliste_aufbauen();
 
 struct Klassensummen {
     std::array<Summenzeile, 10> Klassen;  // Text "-  0 -" to "-  9 -"
     Summenzeile Summe;                    // Text "Summe"
+    bool gelesen = true;                  // false: FSALDEN.DAT could not be read (said); no texts
 };
 // The Soll and Haben totals of all 331 records of each class and their balances.
 Klassensummen klassensummen_berechnen();

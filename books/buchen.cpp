@@ -355,24 +355,18 @@ bool saldo_buchen(double betrag, int klasse, int slot, int seite) {
     try {
         if (!d.offen()) d.oeffnen(pfad, SALDOSATZ_LAENGE);
         // Another program may hold the record for a moment: wait for it, report if it stays held.
-        d.satz_sperren_warten(r, r);
-        try {
-            Satz satz(SALDOSATZ_LAENGE);
-            d.lesen(r, satz);
-            Saldosatz = SaldoSatz::aus_satz(satz);
-            // Totals are kept to the cent, as the rebuild from the account files sums them.
-            if (seite == 1)
-                Saldosatz.SummeSoll = cent_runden(Saldosatz.SummeSoll + betrag);
-            else
-                Saldosatz.SummeHaben = cent_runden(Saldosatz.SummeHaben + betrag);
-            saldo_ausgleichen();
-            d.schreiben(r, Saldosatz.satz());
-            geschrieben(d);
-        } catch (...) {
-            d.satz_entsperren(r, r);
-            throw;
-        }
-        d.satz_entsperren(r, r);
+        const Sperrwache sperre = Sperrwache::saetze_sperren_warten(d, r, r);
+        Satz satz(SALDOSATZ_LAENGE);
+        d.lesen(r, satz);
+        Saldosatz = SaldoSatz::aus_satz(satz);
+        // Totals are kept to the cent, as the rebuild from the account files sums them.
+        if (seite == 1)
+            Saldosatz.SummeSoll = cent_runden(Saldosatz.SummeSoll + betrag);
+        else
+            Saldosatz.SummeHaben = cent_runden(Saldosatz.SummeHaben + betrag);
+        saldo_ausgleichen();
+        d.schreiben(r, Saldosatz.satz());
+        geschrieben(d);
     } catch (const Laufzeitfehler& f) {
         buchungsfehler_zeigen(QStringLiteral("Buchen: Fehler !"), f);
         return false;

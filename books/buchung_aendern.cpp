@@ -100,17 +100,14 @@ KontenblattSatz kontenblattsatz_pruefen(const JournalSatz& j, bool soll) {
 void kontenblattsatz_umschreiben(const JournalSatz& j, bool soll, const std::function<void(KontenblattSatz&)>& aendern) {
     kontenblatt_oeffnen_ohne_meldung(aktuelles_jahr(), soll ? j.Soll : j.Haben, 2, false);
     Satzdatei& d = buecherdatei(2);
-    d.sperren_warten();
-    try {
+    {
+        // An error is passed on to the caller, which reports it.
+        const Sperrwache sperre = Sperrwache::sperren_warten(d);
         KontenblattSatz k;
         const int64_t nr = kontenblattsatz_der_buchung(j, soll, k);
         aendern(k);
         d.schreiben(nr, k.satz());
-    } catch (const Laufzeitfehler&) {
-        d.entsperren();  // passed on to the caller, which reports it
-        throw;
     }
-    d.entsperren();
     buecherdatei_schliessen(2);
 }
 

@@ -463,8 +463,8 @@ bool kontendatei_schreiben(int nur_slot, int nur_klasse) {
         }
         kontendatei_oeffnen();
         Satzdatei& d = buecherdatei(3);
-        d.sperren_warten();
-        try {
+        {
+            const Sperrwache sperre = Sperrwache::sperren_warten(d);
             if (nur_slot >= 0) {
                 kontosatz_schreiben(nur_slot, nur_klasse);
             } else {
@@ -472,11 +472,7 @@ bool kontendatei_schreiben(int nur_slot, int nur_klasse) {
                     for (int klasse = 0; klasse < KLASSEN; ++klasse) kontosatz_schreiben(slot, klasse);
             }
             d.sync();
-        } catch (...) {
-            d.entsperren();
-            throw;
         }
-        d.entsperren();
         buecherdatei_schliessen(3);
     } catch (const Laufzeitfehler& f) {
         buecherdatei_schliessen(3);
@@ -585,18 +581,6 @@ bool saldendatei_oeffnen() {
 }
 
 // --- readers of whole account files ------------------------------------------------
-
-void saetze_blockweise_lesen(const Satzdatei& d, const std::function<void(const char* saetze, int64_t anzahl)>& leser) {
-    constexpr int64_t BLOCK = 512;
-    const int64_t anzahl = d.anzahl();
-    QByteArray block;
-    for (int64_t erster = 1; erster <= anzahl;) {
-        const int64_t n = d.lesen_mehrere(erster, std::min(BLOCK, anzahl - erster + 1), block);
-        if (n <= 0) break;
-        leser(block.constData(), n);
-        erster += n;
-    }
-}
 
 namespace {
 // A two-character part of a date as the locale-free conversion reads it; false when it

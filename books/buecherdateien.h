@@ -193,9 +193,7 @@ bool saldendatei_oeffnen();
 
 // --- readers of whole account files ------------------------------------------------
 
-// Reads the records of an open record file in blocks, from record 1 to its last whole
-// record, and hands each block (anzahl records one after another) to the reader.
-void saetze_blockweise_lesen(const Satzdatei& d, const std::function<void(const char* saetze, int64_t anzahl)>& leser);
+// (The walk through a whole account file is in books/kontenblattleser.h.)
 // A Double of a record at its bytes (8 bytes, little-endian).
 inline double satzzahl(const char* p) {
     uint64_t u = 0;

@@ -4,6 +4,7 @@
 #include "books/buecherdateien.h"
 #include "foundation/meldungen.h"
 #include "platform/codepage.h"
+#include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -20,6 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The ending of a copy's folder while it is being made.
+const QString BAUENDUNG = QStringLiteral(".NEU");
+
 fs::path sicherung_pfad(const QString& p) { return fs::path(QFile::encodeName(p).toStdString()); }
 
 // Writes everything of the file system that holds the folder to the disk (one call for
@@ -33,6 +37,14 @@ bool sicherung_auf_platte(const QString& ordner) {
 
 QStringList dateien_in(const QString& ordner) {
     return QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Removes a mark; true only when it is gone afterwards.
+bool marke_entfernen(const QString& pfad) {
+    std::error_code ec;
+    fs::remove(sicherung_pfad(pfad), ec);
+    std::error_code stand;
+    return fs::symlink_status(sicherung_pfad(pfad), stand).type() == fs::file_type::not_found;
 }
 
 void sicherung_entfernen(const QString& ordner) {
@@ -52,46 +64,53 @@ QString Buechersicherung::ordner() const { return jahresordner() + ordnername_ +
 bool Buechersicherung::anlegen(QString& fehler) {
     const QString jahr = jahresordner();
     const QString ziel = ordner();
+    // The copy is made under a name of its own and takes its name only when it is whole and
+    // marked: a copy that a kill stopped half-way is never taken for one (the next opening
+    // removes it).
+    const QString bau = jahr + ordnername_ + BAUENDUNG + QLatin1Char('/');
     const auto abbrechen = [&](const QString& text) {
         marke_.schliessen();
+        sicherung_entfernen(bau);
         sicherung_entfernen(ziel);
         fehler = text;
         return false;
     };
+    sicherung_entfernen(bau);
     sicherung_entfernen(ziel);
-    if (QFileInfo::exists(ziel) || !QDir().mkpath(ziel))
+    if (QFileInfo::exists(ziel) || QFileInfo::exists(bau) || !QDir().mkpath(bau))
         return abbrechen(QStringLiteral("Der Ordner %1 für die Sicherung kann nicht angelegt werden.").arg(ordnername_));
     std::error_code ec;
     for (const QString& name : dateien_in(jahr)) {
-        fs::copy_file(sicherung_pfad(jahr + name), sicherung_pfad(ziel + name), fs::copy_options::overwrite_existing, ec);
+        fs::copy_file(sicherung_pfad(jahr + name), sicherung_pfad(bau + name), fs::copy_options::overwrite_existing, ec);
         if (ec)
             return abbrechen(QStringLiteral("Die Datei %1 kann nicht gesichert werden: %2")
                                  .arg(name, QString::fromLocal8Bit(ec.message().c_str())));
     }
     // The copy is on the disk before the mark, and the mark before the first change.
-    if (!sicherung_auf_platte(ziel))
+    if (!sicherung_auf_platte(bau))
         return abbrechen(QStringLiteral("Die Sicherung der Bücher kann nicht gespeichert werden."));
     try {
         // The mark is locked before it gets its name, so no opener finds it unheld while
         // this program runs.
-        const QString neu = ziel + SICHERUNGSMARKE + QStringLiteral(".NEU");
+        const QString neu = bau + SICHERUNGSMARKE + QStringLiteral(".NEU");
         marke_.oeffnen(neu, 1, true);
         marke_.sperren();
         const QByteArray text = text_nach_ansi(vorgang_);
         marke_.schreiben_bytes(0, text.constData(), size_t(text.size()));
         marke_.sync();
-        if (!QFile::rename(neu, ziel + SICHERUNGSMARKE)) throw Laufzeitfehler(75);
+        if (!QFile::rename(neu, bau + SICHERUNGSMARKE)) throw Laufzeitfehler(75);
     } catch (const Laufzeitfehler& f) {
         return abbrechen(QStringLiteral("Die Sicherung der Bücher kann nicht gekennzeichnet werden: ") + fehlertext(f.nummer));
     }
-    if (!sicherung_auf_platte(ziel))
+    fs::rename(sicherung_pfad(bau), sicherung_pfad(ziel), ec);
+    if (ec || !sicherung_auf_platte(jahr))
         return abbrechen(QStringLiteral("Die Sicherung der Bücher kann nicht gespeichert werden."));
     return true;
 }
 
 bool Buechersicherung::abschliessen(bool kopie_behalten, QString& fehler) {
     const QString ziel = ordner();
-    if (!QFile::remove(ziel + SICHERUNGSMARKE)) {
+    if (!marke_entfernen(ziel + SICHERUNGSMARKE)) {
         fehler = QStringLiteral("Die Kennzeichnung der Sicherung %1 kann nicht entfernt werden.").arg(ordnername_);
         return false;
     }
@@ -135,19 +154,46 @@ bool Buechersicherung::zurueckschreiben(QString& fehler) {
         fehler = QStringLiteral("Die zurückgeschriebenen Bücher können nicht gespeichert werden.");
         return false;
     }
-    QFile::remove(quelle + SICHERUNGSMARKE);
+    // The mark goes only when the books are back, and its removal must reach the disk: a mark
+    // that survived would put this copy back over later work at the next opening.
+    if (!marke_entfernen(quelle + SICHERUNGSMARKE) || !sicherung_auf_platte(jahr)) {
+        fehler = QStringLiteral("Die Kennzeichnung %1 der Sicherung kann nicht entfernt werden.")
+                     .arg(QDir::toNativeSeparators(quelle + SICHERUNGSMARKE));
+        return false;
+    }
     marke_.schliessen();
+    // Without its mark the copy is never put back; one that stays is removed by the next
+    // copy of the same change.
     sicherung_entfernen(quelle);
-    sicherung_auf_platte(jahr);
     return true;
 }
 
 bool unterbrochene_aenderungen_zuruecksetzen() {
     const QString jahr = jahresordner();
     if (jahr.isEmpty()) return true;
+    // Temporary files of whole-file writes that a killed program left in the year folder
+    // (the month sheet and the other side files are written that way).
+    atomare_reste_entfernen(jahr);
     const QStringList ordner = QDir(jahr).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     for (const QString& name : ordner) {
         const QString marke = jahr + name + QLatin1Char('/') + SICHERUNGSMARKE;
+        if (name.endsWith(BAUENDUNG)) {
+            // A copy that never became whole: the books were not changed yet. Left alone
+            // only while the program making it holds its mark.
+            bool gehalten = false;
+            for (const QString& m : {marke, marke + QStringLiteral(".NEU")}) {
+                if (!QFileInfo::exists(m)) continue;
+                try {
+                    Satzdatei probe;
+                    probe.oeffnen(m, 1, false);
+                    probe.sperren();
+                } catch (const Laufzeitfehler& f) {
+                    gehalten = gehalten || f.nummer == 70;
+                }
+            }
+            if (!gehalten) sicherung_entfernen(jahr + name);
+            continue;
+        }
         if (!QFileInfo::exists(marke)) continue;
         QFile m(marke);
         const QString vorgang = m.open(QIODevice::ReadOnly) ? ansi_nach_text(m.readAll()) : QString();
@@ -160,7 +206,10 @@ bool unterbrochene_aenderungen_zuruecksetzen() {
             // Error 70: the change is under way in a running program, which finishes it.
             if (f.nummer == 70) continue;
             if (f.nummer == 53) continue;  // the mark went meanwhile: the change was completed
-            fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
+            meldung_zeigen(QStringLiteral("Der %2 wurde nicht zu Ende geführt, und seine Kennzeichnung %1 kann "
+                                          "nicht gelesen werden (%3).\rDas Jahr wird nicht geöffnet.")
+                               .arg(QDir::toNativeSeparators(marke), s.vorgang(), fehlertext(f.nummer)),
+                           MB_KRITISCH, s.vorgang());
             return false;
         }
         QString fehler;

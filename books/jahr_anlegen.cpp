@@ -6,6 +6,7 @@
 #include "books/buchung_aendern.h"
 #include "books/buecherdateien.h"
 #include "books/jahreskopf.h"
+#include "books/jahresuebernahme.h"
 #include "foundation/dateidienste.h"
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
@@ -81,7 +82,7 @@ bool kontenblatt_anlegen(const QString& konto, const QString& datum) {
     return true;
 }
 
-bool jahresordner_anlegen(const QString& /*laufwerk*/, QString& ordner, const QString& jahr) {
+bool jahresordner_anlegen(const QString& /*laufwerk*/, QString& ordner, const QString& jahr, const QString& bauordner) {
     if (!ordner.endsWith(QLatin1Char('/'))) ordner += QLatin1Char('/');
     const QString j = trimmen(jahr);
     if (!jahr_als_ordner_zulaessig(j)) return false;
@@ -92,12 +93,13 @@ bool jahresordner_anlegen(const QString& /*laufwerk*/, QString& ordner, const QS
                        QStringLiteral("Fehler !"));
         return false;
     }
-    if (!QDir(eltern).mkdir(j)) return false;
+    const QString ort = bauordner.isEmpty() ? eltern : bauordner;
+    if (!QDir(ort).mkdir(j)) return false;
     // The balance file of the year left behind is closed, so no rebuild or posting of the
     // new year writes into it.
     buecherdatei_schliessen(5);
     Buchungsjahr = j;
-    Mandantenkontext.Jahresordner = ordner + QLatin1Char('/');
+    Mandantenkontext.Jahresordner = (bauordner.isEmpty() ? ordner : ort + j) + QLatin1Char('/');
     return true;
 }
 
@@ -122,7 +124,9 @@ bool jahresdaten_schreiben() {
     r[1] = QStringLiteral("FIBU") + VERSIONSKENNUNG;
     r[2] = Buchungsjahr.isEmpty() ? aktuelles_jahr() : Buchungsjahr;
     r[3] = zugriffsmarke();
-    r[7] = QString(jahresordner()).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    // A year built for a takeover is named by the place it moves to.
+    const QString ziel = uebernahmejahr_zielordner();
+    r[7] = QString(ziel.isEmpty() ? jahresordner() : ziel).replace(QLatin1Char('/'), QLatin1Char('\\'));
     for (const int nr : {8, 9, 17, 20, 39, 40}) r[size_t(nr)] = QStringLiteral("0");
     r[10] = zahl_text(SLOTS - 1);
     r[11] = zahl_text(KLASSEN - 1);

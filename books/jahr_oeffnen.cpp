@@ -7,6 +7,7 @@
 #include "books/eroeffnungsbilanz.h"
 #include "books/jahr_anlegen.h"
 #include "books/jahreskopf.h"
+#include "books/jahresuebernahme.h"
 #include "books/jahresspeicherung.h"
 #include "books/rechnungsimport.h"
 #include "books/salden.h"
@@ -54,17 +55,11 @@ void jahr_ladefehler_zeigen(const Laufzeitfehler& f) {
 std::array<QString, 41> jahr_kopf_einlesen() {
     std::array<QString, 41> saetze;
     kopfdatei_oeffnen();
-    Satzdatei& d = buecherdatei(3);
-    d.sperren_warten();
-    try {
-        for (int nr = 1; nr <= 40; ++nr) saetze[size_t(nr)] = kopfsatz_lesen(nr);
-    } catch (...) {
-        d.entsperren();
-        buecherdatei_schliessen(3);
-        throw;
-    }
-    d.entsperren();
-    buecherdatei_schliessen(3);
+    struct Schliessen {
+        ~Schliessen() { buecherdatei_schliessen(3); }
+    } schliessen;
+    const Sperrwache sperre = Sperrwache::sperren_warten(buecherdatei(3));
+    for (int nr = 1; nr <= 40; ++nr) saetze[size_t(nr)] = kopfsatz_lesen(nr);
     return saetze;
 }
 
@@ -109,8 +104,11 @@ bool jahr_mit_zustand_speichern(int16_t status, const std::function<bool()>& spe
 
 bool naechstes_jahr_anlegen(const QString& mandantenordner) {
     warten_beginnen();
-    QString ordner = mandantenordner;
-    if (NeuesJahr.isEmpty() || !jahresordner_anlegen(mandantenordner.left(2), ordner, NeuesJahr)) {
+    const QString alter_ordner = Mandantenkontext.Jahresordner;
+    const int16_t alter_index = Mandantenkontext.Jahresindex;
+    // The year is built beside its place and moved there only once it is booked (all or
+    // nothing: see books/jahresuebernahme.h).
+    if (NeuesJahr.isEmpty() || !uebernahmejahr_beginnen(mandantenordner, NeuesJahr)) {
         JahrOffen = 0;
         Jahresstatus = 0;
         warten_beenden();
@@ -118,25 +116,36 @@ bool naechstes_jahr_anlegen(const QString& mandantenordner) {
     }
     Mandantenkontext.Jahresindex = int16_t(Jahresliste.indexOf(trimmen(NeuesJahr)));
     const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-    for (int slot = 0; slot <= Hoechster_Slot && slot < SLOTS; ++slot)
-        for (int klasse = 0; klasse <= Hoechste_Klasse && klasse < KLASSEN; ++klasse)
+    bool ok = true;
+    for (int slot = 0; ok && slot <= Hoechster_Slot && slot < SLOTS; ++slot)
+        for (int klasse = 0; ok && klasse <= Hoechste_Klasse && klasse < KLASSEN; ++klasse)
             if (Kontentabelle[size_t(klasse)][size_t(slot)].ist_konto())
-                kontenblatt_anlegen(Kontentabelle[size_t(klasse)][size_t(slot)].Nummer, heute);
-    try {
-        journal_kopf_schreiben(heute);
-    } catch (const Laufzeitfehler& f) {
-        buecherdatei_schliessen(1);
-        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
+                ok = kontenblatt_anlegen(Kontentabelle[size_t(klasse)][size_t(slot)].Nummer, heute);  // reported
+    if (ok) {
+        try {
+            journal_kopf_schreiben(heute);
+        } catch (const Laufzeitfehler& f) {
+            buecherdatei_schliessen(1);
+            fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
+            ok = false;
+        }
     }
-    if (Kontenartenspeicherung) Kontenartenspeicherung();
-    steuerarten_speichern();
+    if (ok && Kontenartenspeicherung) Kontenartenspeicherung();
+    if (ok) steuerarten_speichern();
     JahrOffen = 0;
     Jahresstatus = 2;
-    const bool ok = jahresdaten_schreiben();
     // A year without its header cannot be opened again: nothing is taken over into it.
-    if (ok) eroeffnungsbilanz_vorbereiten();
+    ok = ok && jahresdaten_schreiben();
+    if (!ok) {
+        uebernahmejahr_verwerfen(alter_ordner);
+        Mandantenkontext.Jahresindex = alter_index;
+        Jahresstatus = 0;
+        warten_beenden();
+        return false;
+    }
+    eroeffnungsbilanz_vorbereiten();
     warten_beenden();
-    return ok;
+    return true;
 }
 
 }  // namespace
@@ -187,6 +196,12 @@ bool jahresdaten_laden(QObject* form) {
     // A change of the books that a killed program left half-way is undone before anything
     // of the year is read.
     if (!unterbrochene_aenderungen_zuruecksetzen()) return false;
+    // So is a takeover into a next year of the client that was not finished.
+    {
+        QString o = jahresordner();
+        o.chop(1);
+        if (o.lastIndexOf(QLatin1Char('/')) >= 0) unfertige_uebernahmen_entfernen(o.left(o.lastIndexOf(QLatin1Char('/')) + 1));
+    }
     einstellungen_laden(-1);
     direktbearbeitung_code_lesen();
     if (!QFileInfo::exists(datei_finden(jahresordner() + QStringLiteral("fkonten.dat")))) {

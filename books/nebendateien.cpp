@@ -5,6 +5,7 @@
 #include "foundation/dateidienste.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/meldungen.h"
+#include "foundation/nebendateilader.h"
 #include "foundation/startschritte.h"
 #include "foundation/textdateien.h"
 #include "platform/dateien.h"
@@ -14,25 +15,20 @@
 
 namespace {
 
-// Reads the list file ordner/name+endung into a line reader; false when the folder or the
-// file is missing (the folder reported by the message flag) or the file cannot be read.
-bool nebendatei_oeffnen(const QString& ordner, const QString& name, const QString& endung, int16_t meldung,
-                        Zeilenleser& leser, QString& pfad) {
-    const QString datei = name + endung;
-    if (!datei_pruefen(ordner, datei, meldung)) return false;
-    pfad = datei_finden(ordner_abschliessen(ordner) + datei);
-    QStringList zeilen;
-    if (!textdatei_gesperrt_lesen(pfad, zeilen)) return false;
-    leser = Zeilenleser(zeilen);
-    return true;
-}
+// A list of a side file as its reader fills it: the records and the last index (or count).
+template <typename Satz, size_t N>
+struct Nebenliste {
+    std::array<Satz, N> saetze{};
+    int16_t letzter = 0;
+};
 
 // Writes the lines under the file lock through a temporary file; a failure is shown in
 // the standard error box with the writer's heading.
 bool nebendatei_schreiben(const QString& pfad, const QStringList& zeilen, const QString& ueberschrift) {
     QString fehler;
     const QString ziel = datei_existiert(pfad) ? datei_finden(pfad) : pfad;
-    if (textdatei_gesperrt_schreiben(ziel, zeilen, &fehler)) return true;
+    // A file that was refused on reading is kept aside before it is replaced.
+    if (nebendatei_ersetzen(ziel, zeilen, ueberschrift, fehler)) return true;
     constexpr int nummer = 75;
     QString text = QStringLiteral("Ein Fehler ist aufgetreten !") + QLatin1Char('\r') + fehlertext(nummer);
     if (!fehler.isEmpty()) text += QLatin1Char('\r') + fehler;
@@ -60,7 +56,7 @@ void vorbuchung_lesen(Zeilenleser& l, VorbuchungSatz& s, bool mit_name) {
     l.ganzzahl(s.Frei1);
     l.ganzzahl(s.Frei2);
     l.ganzzahl(s.Steuerzeile);
-    l.zahl(s.Betrag);
+    l.betrag(s.Betrag);
 }
 
 void dauerbuchung_schreiben(QStringList& z, const DauerbuchungSatz& s) {
@@ -71,15 +67,15 @@ void dauerbuchung_schreiben(QStringList& z, const DauerbuchungSatz& s) {
 
 void dauerbuchung_lesen(Zeilenleser& l, DauerbuchungSatz& s) {
     l.text(s.Name, 40);
-    l.zahl(s.Datum);
+    l.tagnummer(s.Datum);
     l.text(s.Beleg, 9);
     l.text(s.Soll, 5);
     l.text(s.Haben, 5);
-    l.zahl(s.Betrag);
+    l.betrag(s.Betrag);
     l.text(s.Text1, 40);
     l.text(s.Text2, 40);
     l.text(s.Text3, 40);
-    l.zahl(s.Faelligkeit);
+    l.tagnummer(s.Faelligkeit);
     l.ganzzahl(s.Intervallart);
 }
 
@@ -115,11 +111,11 @@ void posten_lesen(Zeilenleser& l, OffenerPostenSatz& s, const PostenVersion& v) 
     l.zeile(s.Name2);
     if (v.ab(v.debitor ? 5 : 4)) l.zeile(s.Titel);
     l.text(s.Beleg, 20);
-    l.zahl(s.Forderungsdatum);
-    l.zahl(s.Termin);
-    l.zahl(s.Gezahlt);
+    l.tagnummer(s.Forderungsdatum);
+    l.tagnummer(s.Termin);
+    l.betrag(s.Gezahlt);
     l.text(s.Bemerkungen, 80);
-    l.zahl(s.Forderung);
+    l.betrag(s.Forderung);
     if (v.ab(2)) {
         l.ganzzahl(s.Mahnstufe);
         l.ganzzahl(s.Frei1);
@@ -150,16 +146,21 @@ void postenliste_laden(std::array<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1>& lis
                        int16_t meldung) {
     liste.fill(OffenerPostenSatz{});
     letzter = 0;
-    Zeilenleser l;
-    QString pfad;
-    if (!nebendatei_oeffnen(ordner, name, endung, meldung, l, pfad)) return;
-    PostenVersion v{debitor, {}};
-    l.posten(v.kennung);
-    if (!kennung_ab(v.kennung, debitor ? QStringLiteral("DEPITOREN") : QStringLiteral("KREDITOREN"))) return;
-    int16_t n = 0;
-    if (!l.anzahl(n, OFFENE_POSTEN_MAX, pfad)) return;
-    letzter = n;
-    for (int i = 0; i <= n; ++i) posten_lesen(l, liste[i], v);
+    Nebenliste<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1> gelesen;
+    const auto ladung = nebendatei_laden(ordner, name + endung, meldung, gelesen, gelesen,
+                                         [debitor](Zeilenleser& l, auto& k, const QString& pfad) {
+                                             PostenVersion v{debitor, {}};
+                                             l.posten(v.kennung);
+                                             if (!kennung_ab(v.kennung, debitor ? QStringLiteral("DEPITOREN")
+                                                                                : QStringLiteral("KREDITOREN")))
+                                                 return false;
+                                             if (!l.anzahl(k.letzter, OFFENE_POSTEN_MAX, pfad)) return false;
+                                             for (int i = 0; i <= k.letzter; ++i) posten_lesen(l, k.saetze[i], v);
+                                             return true;
+                                         });
+    if (ladung != Nebendateiladung::gelesen) return;
+    liste = std::move(gelesen.saetze);
+    letzter = gelesen.letzter;
 }
 
 QStringList postenliste_zeilen(const std::array<OffenerPostenSatz, OFFENE_POSTEN_MAX + 1>& liste, int16_t letzter,
@@ -180,11 +181,11 @@ void afa_lesen(Zeilenleser& l, AfaSatz& s) {
     l.text(s.Objekt, 40);
     l.text(s.Anlagenkonto, 5);
     l.text(s.Abschreibungskonto, 5);
-    l.zahl(s.Anschaffungstag);
-    l.zahl(s.Anschaffungswert);
+    l.tagnummer(s.Anschaffungstag);
+    l.betrag(s.Anschaffungswert);
     l.ganzzahl(s.Laufzeit);
     l.zahl(s.SatzProzent);
-    l.zahl(s.SatzDM);
+    l.betrag(s.SatzDM);
     l.ganzzahl(s.Methode);
     l.ganzzahl(s.Halbjahresregel);
     l.ganzzahl(s.Frei);
@@ -203,18 +204,22 @@ void vorbuchungsliste_vorbelegen() {
 
 void vorbuchungen_laden(const QString& ordner, const QString& name, int16_t meldung) {
     vorbuchungsliste_vorbelegen();
-    Zeilenleser l;
-    QString pfad;
-    if (!nebendatei_oeffnen(ordner, name, QStringLiteral(".VOR"), meldung, l, pfad)) return;
-    QString kennung;
-    l.posten(kennung);
-    if (!kennung_ab(kennung, QStringLiteral("11"))) return;
-    int16_t n = 0;
-    if (!l.anzahl(n, VORBUCHUNGEN_MAX, pfad)) return;
-    Vorbuchungen_Letzter = n;
-    // Version 11 has no name lines: the names stay empty, entry 0 keeps its name.
-    const bool mit_name = kennung_ab(kennung, QStringLiteral("12"));
-    for (int i = 0; i <= n; ++i) vorbuchung_lesen(l, Vorbuchungsliste[i], mit_name);
+    Nebenliste<VorbuchungSatz, VORBUCHUNGEN_MAX + 1> gelesen{Vorbuchungsliste, 0};
+    const auto ladung = nebendatei_laden(ordner, name + QStringLiteral(".VOR"), meldung, gelesen, gelesen,
+                                         [](Zeilenleser& l, auto& k, const QString& pfad) {
+                                             QString kennung;
+                                             l.posten(kennung);
+                                             if (!kennung_ab(kennung, QStringLiteral("11"))) return false;
+                                             if (!l.anzahl(k.letzter, VORBUCHUNGEN_MAX, pfad)) return false;
+                                             // Version 11 has no name lines: the names stay empty,
+                                             // entry 0 keeps its name.
+                                             const bool mit_name = kennung_ab(kennung, QStringLiteral("12"));
+                                             for (int i = 0; i <= k.letzter; ++i) vorbuchung_lesen(l, k.saetze[i], mit_name);
+                                             return true;
+                                         });
+    if (ladung != Nebendateiladung::gelesen) return;
+    Vorbuchungsliste = std::move(gelesen.saetze);
+    Vorbuchungen_Letzter = gelesen.letzter;
 }
 
 bool vorbuchungen_speichern(const QString& pfad) {
@@ -226,17 +231,20 @@ bool vorbuchungen_speichern(const QString& pfad) {
 void dauerbuchungen_laden(const QString& ordner, const QString& name, int16_t meldung) {
     Dauerbuchungsliste.fill(DauerbuchungSatz{});
     Dauerbuchungen_Anzahl = 0;
-    Zeilenleser l;
-    QString pfad;
-    if (!nebendatei_oeffnen(ordner, name, QStringLiteral(".DBU"), meldung, l, pfad)) return;
-    QString kennung, kennung2;
-    l.posten(kennung);
-    l.posten(kennung2);
-    if (kennung != KENNUNG_DBU || kennung2 != KENNUNG_DBU2) return;
-    int16_t n = 0;
-    if (!l.anzahl(n, DAUERBUCHUNGEN_MAX, pfad)) return;
-    Dauerbuchungen_Anzahl = n;
-    for (int i = 1; i <= n; ++i) dauerbuchung_lesen(l, Dauerbuchungsliste[i]);
+    Nebenliste<DauerbuchungSatz, DAUERBUCHUNGEN_MAX + 1> gelesen;
+    const auto ladung = nebendatei_laden(ordner, name + QStringLiteral(".DBU"), meldung, gelesen, gelesen,
+                                         [](Zeilenleser& l, auto& k, const QString& pfad) {
+                                             QString kennung, kennung2;
+                                             l.posten(kennung);
+                                             l.posten(kennung2);
+                                             if (kennung != KENNUNG_DBU || kennung2 != KENNUNG_DBU2) return false;
+                                             if (!l.anzahl(k.letzter, DAUERBUCHUNGEN_MAX, pfad)) return false;
+                                             for (int i = 1; i <= k.letzter; ++i) dauerbuchung_lesen(l, k.saetze[i]);
+                                             return true;
+                                         });
+    if (ladung != Nebendateiladung::gelesen) return;
+    Dauerbuchungsliste = std::move(gelesen.saetze);
+    Dauerbuchungen_Anzahl = gelesen.letzter;
 }
 
 bool dauerbuchungen_speichern(const QString& pfad) {
@@ -268,16 +276,19 @@ bool kreditoren_speichern(const QString& pfad) {
 void afa_laden(const QString& ordner, const QString& name, int16_t meldung) {
     Afaliste.fill(AfaSatz{});
     Afa_Letzter = 0;
-    Zeilenleser l;
-    QString pfad;
-    if (!nebendatei_oeffnen(ordner, name, QStringLiteral(".AFA"), meldung, l, pfad)) return;
-    QString kennung;
-    l.posten(kennung);
-    if (!kennung_ab(kennung, QStringLiteral("11"))) return;
-    int16_t n = 0;
-    if (!l.anzahl(n, AFA_MAX, pfad)) return;
-    Afa_Letzter = n;
-    for (int i = 0; i <= n; ++i) afa_lesen(l, Afaliste[i]);
+    Nebenliste<AfaSatz, AFA_MAX + 1> gelesen;
+    const auto ladung = nebendatei_laden(ordner, name + QStringLiteral(".AFA"), meldung, gelesen, gelesen,
+                                         [](Zeilenleser& l, auto& k, const QString& pfad) {
+                                             QString kennung;
+                                             l.posten(kennung);
+                                             if (!kennung_ab(kennung, QStringLiteral("11"))) return false;
+                                             if (!l.anzahl(k.letzter, AFA_MAX, pfad)) return false;
+                                             for (int i = 0; i <= k.letzter; ++i) afa_lesen(l, k.saetze[i]);
+                                             return true;
+                                         });
+    if (ladung != Nebendateiladung::gelesen) return;
+    Afaliste = std::move(gelesen.saetze);
+    Afa_Letzter = gelesen.letzter;
 }
 
 bool afa_speichern(const QString& pfad) {
@@ -289,39 +300,50 @@ bool afa_speichern(const QString& pfad) {
 void budget_laden(const QString& ordner, const QString& name, int16_t flag) {
     Budgetliste.clear();
     Budget_Letzter = 0;
-    Zeilenleser l;
-    QString pfad;
-    if (!nebendatei_oeffnen(ordner, name, QStringLiteral(".BUD"), flag == 0 ? 1 : flag, l, pfad)) return;
+    struct Budgetdatei {
+        QList<BudgetSatz> liste;
+        int16_t letzter = 0;
+        QList<bool> auswahl;
+        QString kennung;
+    };
+    Budgetdatei gelesen{{}, 0, Budgetauswahl.Zeilen, {}};
     if (flag == -1) warten_beginnen();
-    QString kennung;
-    l.posten(kennung);
-    int16_t n = 0;
-    if (kennung.left(6) == QStringLiteral("BUDGET") && l.anzahl(n, BUDGET_MAX, pfad)) {
-        Budget_Letzter = n;
-        Budgetliste.resize(n + 1);
-        const bool mit_zeile = kennung == KENNUNG_BUD;
-        for (int i = 0; i <= n; ++i) {
-            BudgetSatz& s = Budgetliste[i];
-            l.text(s.Konto, 5);
-            l.text(s.Kurzzeichen, 5);
-            l.zahl(s.BetragSoll);
-            l.zahl(s.BetragIst);
-            if (mit_zeile) l.ganzzahl(s.Zeile);
-            l.text(s.Text1, 40);
-            l.text(s.Text2, 40);
-            l.text(s.Text3, 40);
-        }
-        int16_t zeilen = -1;
-        if (!l.ende() && l.ganzzahl(zeilen)) {
-            for (int j = 0; j < Budgetauswahl.Zeilen.size(); ++j) Budgetauswahl.Zeilen[j] = false;
-            for (int j = 0; j <= zeilen; ++j) {
-                QString wert;
-                if (!l.zeile(wert)) continue;
-                const bool gewaehlt = wert == QStringLiteral("Wahr") || wert == QStringLiteral("True");
-                if (j < Budgetauswahl.Zeilen.size() && j <= Budgetauswahl.LetzteZeile) Budgetauswahl.Zeilen[j] = gewaehlt;
+    const auto ladung = nebendatei_laden(
+        ordner, name + QStringLiteral(".BUD"), flag == 0 ? 1 : flag, gelesen, gelesen,
+        [](Zeilenleser& l, Budgetdatei& k, const QString& pfad) {
+            l.posten(k.kennung);
+            if (k.kennung.left(6) != QStringLiteral("BUDGET")) return false;
+            if (!l.anzahl(k.letzter, BUDGET_MAX, pfad)) return false;
+            k.liste.resize(k.letzter + 1);
+            const bool mit_zeile = k.kennung == KENNUNG_BUD;
+            for (BudgetSatz& s : k.liste) {
+                l.text(s.Konto, 5);
+                l.text(s.Kurzzeichen, 5);
+                l.betrag(s.BetragSoll);
+                l.betrag(s.BetragIst);
+                if (mit_zeile) l.ganzzahl(s.Zeile);
+                l.text(s.Text1, 40);
+                l.text(s.Text2, 40);
+                l.text(s.Text3, 40);
             }
-        }
-        if (kennung == QStringLiteral("BUDGET")) {
+            // The selection of the structure rows follows, in files that have it.
+            int16_t zeilen = -1;
+            if (!l.ende() && l.ganzzahl(zeilen)) {
+                for (int j = 0; j < k.auswahl.size(); ++j) k.auswahl[j] = false;
+                for (int j = 0; j <= zeilen && !l.ende(); ++j) {
+                    QString wert;
+                    l.zeile(wert);
+                    const bool gewaehlt = wert == QStringLiteral("Wahr") || wert == QStringLiteral("True");
+                    if (j < k.auswahl.size() && j <= Budgetauswahl.LetzteZeile) k.auswahl[j] = gewaehlt;
+                }
+            }
+            return true;
+        });
+    if (ladung == Nebendateiladung::gelesen) {
+        Budgetliste = std::move(gelesen.liste);
+        Budget_Letzter = gelesen.letzter;
+        Budgetauswahl.Zeilen = std::move(gelesen.auswahl);
+        if (gelesen.kennung == QStringLiteral("BUDGET")) {
             for (BudgetSatz& s : Budgetliste) {
                 QString konto = s.Konto;
                 const bool gefunden = konto_pruefen(konto);

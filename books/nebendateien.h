@@ -5,8 +5,10 @@
 // and writers, and the routines that clear entries.
 //
 // A reader first empties its table, so nothing of a client read before stays; a count
-// beyond the table is refused with a message and nothing is read. A writer replaces the
-// file whole through a temporary file and reports a failed write.
+// beyond the table, a missing line or a number that is none or does not fit its field
+// (inf, NaN, 1e400, a date beyond the year 9999) is refused with a message and nothing is
+// read. A writer replaces the file whole through a temporary file and reports a failed
+// write; a file refused on reading is kept aside (<file>.beschaedigt) before it is replaced.
 #include <QList>
 #include <QString>
 

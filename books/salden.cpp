@@ -3,6 +3,7 @@
 #include "books/buchungsspeicher.h"
 
 #include "books/buchen.h"
+#include "books/kontenblattleser.h"
 #include "books/kontodienste.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
@@ -10,6 +11,7 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QVariant>
 
@@ -59,50 +61,28 @@ struct Kontensumme {
     std::array<std::array<double, 2>, 13> monate{};
 };
 
-void kontenblatt_summieren(const Satzdatei& d, int von, int bis, Kontensumme& summe) {
+// Sums the account's file under a shared lock of the whole file (a posting of another
+// program waits for the pass). A missing file sums to zero.
+Kontenblattergebnis kontenblatt_summe(const QString& pfad, int von, int bis, Kontensumme& summe) {
     int schluessel = 0, monat = 0;
-    saetze_blockweise_lesen(d, [&](const char* saetze, int64_t anzahl) {
-        for (int64_t i = 0; i < anzahl; ++i) {
-            const char* s = saetze + i * KONTENBLATTSATZ_LAENGE;
-            int k = 0, m = 0;
-            bool monat_ok = false;
-            if (datumsschluessel_bytes(s + 22, k, m, monat_ok)) schluessel = k;
-            if (schluessel < von || schluessel > bis) continue;
-            const double sb = satzzahl(s + 32);
-            const double hb = satzzahl(s + 40);
-            summe.laufsaldo = cent_runden(summe.laufsaldo + sb - hb);
-            summe.soll = cent_runden(summe.soll + sb);
-            summe.haben = cent_runden(summe.haben + hb);
-            if (monat_ok) monat = m;
-            if (monat >= 0 && monat <= 12) {
-                auto& w = summe.monate[static_cast<size_t>(monat)];
-                w[0] = cent_runden(w[0] + sb);
-                w[1] = cent_runden(w[1] + hb);
-            }
-        }
-    });
-}
-
-// Sums the account's file under a shared lock of the whole file. A missing file sums to
-// zero (false, nothing thrown); a file that exists but cannot be opened, locked or read
-// throws.
-bool kontenblatt_summe(const QString& pfad, int von, int bis, Kontensumme& summe) {
-    Satzdatei d;
-    try {
-        d.oeffnen_lesend(pfad, KONTENBLATTSATZ_LAENGE);
-    } catch (const Laufzeitfehler& f) {
-        if (f.nummer == 53) return false;
-        throw;
-    }
-    d.lesesperre_warten();
-    try {
-        kontenblatt_summieren(d, von, bis, summe);
-    } catch (...) {
-        d.entsperren();
-        throw;
-    }
-    d.entsperren();
-    return true;
+    return kontenblatt_durchlaufen(pfad, Kontenblattsperre::lesend, Kontenblattfehlend::leer,
+                                   [&](const Kontenblattzeile& z) {
+                                       int k = 0, m = 0;
+                                       bool monat_ok = false;
+                                       if (z.datumsschluessel(k, m, monat_ok)) schluessel = k;
+                                       if (schluessel < von || schluessel > bis) return;
+                                       const double sb = z.soll();
+                                       const double hb = z.haben();
+                                       summe.laufsaldo = cent_runden(summe.laufsaldo + sb - hb);
+                                       summe.soll = cent_runden(summe.soll + sb);
+                                       summe.haben = cent_runden(summe.haben + hb);
+                                       if (monat_ok) monat = m;
+                                       if (monat >= 0 && monat <= 12) {
+                                           auto& w = summe.monate[static_cast<size_t>(monat)];
+                                           w[0] = cent_runden(w[0] + sb);
+                                           w[1] = cent_runden(w[1] + hb);
+                                       }
+                                   });
 }
 
 QString kontenblatt_pfad_der_zelle(int klasse, int slot) {
@@ -119,11 +99,12 @@ void saldosatz_setzen(char* ziel, double soll, double haben) {
 
 }  // namespace
 
-void kontosummen_berechnen(int16_t speichern, const QString& konto, int slot, int klasse, int von_tag,
+bool kontosummen_berechnen(int16_t speichern, const QString& konto, int slot, int klasse, int von_tag,
                            int von_monat, int bis_tag, int bis_monat) {
     Kontosummen = {0, 0};
+    Kontosummenfehler = Kontenblattergebnis();
     const bool zelle = trimmen(konto).isEmpty();
-    if (zelle && (klasse < 0 || klasse >= KLASSEN || slot < 0 || slot >= SLOTS)) return;
+    if (zelle && (klasse < 0 || klasse >= KLASSEN || slot < 0 || slot >= SLOTS)) return true;
     const QString name =
         zelle ? Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)].Nummer : konto;
     for (MonatssummenSatz& m : Monatssummen) m.Werte = {0, 0, 0, 0};
@@ -131,11 +112,10 @@ void kontosummen_berechnen(int16_t speichern, const QString& konto, int slot, in
     const int von = von_tag + von_monat * 31;
     const int bis = bis_tag + bis_monat * 31;
     Kontensumme summe;
-    try {
-        if (kontotext_als_dateiname_ok(name)) kontenblatt_summe(kontenblatt_pfad(aktuelles_jahr(), name), von, bis, summe);
-    } catch (const Laufzeitfehler&) {
-        // An account file that cannot be read gives totals of 0, as a missing one.
-        summe = Kontensumme();
+    if (kontotext_als_dateiname_ok(name)) {
+        Kontosummenfehler = kontenblatt_summe(kontenblatt_pfad(aktuelles_jahr(), name), von, bis, summe);
+        // A file that could not be read in full gives no totals; the caller reports it.
+        if (!Kontosummenfehler.ok) return false;
     }
     Laufsaldo = summe.laufsaldo;
     for (size_t m = 0; m < 13; ++m) {
@@ -148,6 +128,7 @@ void kontosummen_berechnen(int16_t speichern, const QString& konto, int slot, in
         saldosatz_setzen(satz.daten().data(), summe.soll, summe.haben);
         saldendatei().schreiben(zellensatz(klasse, slot), satz);
     }
+    return true;
 }
 
 bool saldendaten_berechnen(QByteArray& daten, QString& fehlerdatei, int& fehlernummer) {
@@ -158,12 +139,10 @@ bool saldendaten_berechnen(QByteArray& daten, QString& fehlerdatei, int& fehlern
             if (!k.ist_konto()) continue;
             Kontensumme summe;
             if (kontotext_als_dateiname_ok(k.Nummer)) {
-                const QString pfad = kontenblatt_pfad_der_zelle(klasse, slot);
-                try {
-                    kontenblatt_summe(pfad, 0, 31 + 13 * 31, summe);
-                } catch (const Laufzeitfehler& f) {
-                    fehlerdatei = pfad;
-                    fehlernummer = f.nummer;
+                const Kontenblattergebnis e = kontenblatt_summe(kontenblatt_pfad_der_zelle(klasse, slot), 0, 31 + 13 * 31, summe);
+                if (!e.ok) {
+                    fehlerdatei = e.datei;
+                    fehlernummer = e.fehlernummer;
                     return false;
                 }
             }
@@ -184,23 +163,17 @@ bool salden_aufbauen() {
         Satzdatei& d = saldendatei();
         // The whole file stays locked while it is rebuilt: a posting of another program
         // waits for its record instead of having its update overwritten.
-        d.sperren_warten();
-        try {
-            QByteArray daten;
-            // Every account file is read before the first byte is written: one that exists
-            // but cannot be read leaves the balance file as it was.
-            if (saldendaten_berechnen(daten, fehlerdatei, fehlernummer)) {
-                d.schreiben_mehrere(1, daten);
-                if (d.laenge_bytes() > SALDENDATEI_LAENGE) d.kuerzen(KONTENZELLEN);
-                d.sync();
-            } else {
-                ok = false;
-            }
-        } catch (...) {
-            d.entsperren();
-            throw;
+        const Sperrwache sperre = Sperrwache::sperren_warten(d);
+        QByteArray daten;
+        // Every account file is read before the first byte is written: one that exists
+        // but cannot be read leaves the balance file as it was.
+        if (saldendaten_berechnen(daten, fehlerdatei, fehlernummer)) {
+            d.schreiben_mehrere(1, daten);
+            if (d.laenge_bytes() > SALDENDATEI_LAENGE) d.kuerzen(KONTENZELLEN);
+            d.sync();
+        } else {
+            ok = false;
         }
-        d.entsperren();
     } catch (const Laufzeitfehler& f) {
         fehlernummer = f.nummer;
         ok = false;
@@ -216,6 +189,13 @@ bool salden_aufbauen() {
 }
 
 void salden_neu_aufbauen() { salden_aufbauen(); }
+
+void saldendatei_lesefehler_melden(const QString& pfad, int fehlernummer, const QString& folge, const QString& titel) {
+    meldung_zeigen(QStringLiteral("Die Saldendatei ") + QDir::toNativeSeparators(pfad) +
+                       QStringLiteral(" kann nicht gelesen werden (") + fehlertext(fehlernummer) + QStringLiteral(").\r") +
+                       folge,
+                   MB_KRITISCH, titel);
+}
 
 void saldendatei_pruefen() {
     try {
@@ -233,15 +213,9 @@ bool saldo_loeschen(int klasse, int slot) {
         if (!datei_existiert(jahresordner() + QStringLiteral("FSALDEN.DAT"))) return true;
         Satzdatei& d = saldendatei();
         const int r = zellensatz(klasse, slot);
-        d.satz_sperren_warten(r, r);
-        try {
-            d.schreiben(r, Satz(SALDOSATZ_LAENGE));
-            d.sync();
-        } catch (...) {
-            d.satz_entsperren(r, r);
-            throw;
-        }
-        d.satz_entsperren(r, r);
+        const Sperrwache sperre = Sperrwache::saetze_sperren_warten(d, r, r);
+        d.schreiben(r, Satz(SALDOSATZ_LAENGE));
+        d.sync();
         return true;
     } catch (const Laufzeitfehler& f) {
         fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);

@@ -1,5 +1,7 @@
 #pragma once
 // Account totals and the balance file FSALDEN.DAT.
+#include "books/kontenblattleser.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -11,6 +13,8 @@
 // saldenliste_fuellen), and its running balance Soll minus Haben.
 inline std::array<double, 2> Kontosummen{};
 inline double Laufsaldo = 0;
+// The outcome of the last read of kontosummen_berechnen.
+inline Kontenblattergebnis Kontosummenfehler;
 
 // One row per month (0 to 12): four numbers and the 10-character date of the month
 // closing; kontosummen_berechnen adds the month's Soll amounts into the third and its
@@ -27,7 +31,9 @@ bool datumsschluessel(const QString& datum, int& schluessel);
 // Sums an account file between two dates. With a non-empty account text that account's
 // file; else the file of cell (klasse, slot), whose balance record is written when
 // speichern is -1. Totals are kept to the cent.
-void kontosummen_berechnen(int16_t speichern, const QString& konto, int slot, int klasse, int von_tag,
+// False when the account file exists but could not be read in full: the totals are then 0
+// and Kontosummenfehler names the file, for the caller to report.
+bool kontosummen_berechnen(int16_t speichern, const QString& konto, int slot, int klasse, int von_tag,
                            int von_monat, int bis_tag, int bis_monat);
 // The bytes of a whole FSALDEN.DAT summed from the account files of the chart. False, with
 // the path and error number of the first account file that exists but cannot be read.
@@ -37,6 +43,9 @@ bool saldendaten_berechnen(QByteArray& daten, QString& fehlerdatei, int& fehlern
 // (held by another program, damaged) is named in a message and leaves the file as it was.
 bool salden_aufbauen();
 void salden_neu_aufbauen();
+// Says once that the balance file at pfad cannot be read (error number), followed by what
+// the caller does instead (folge), under the title.
+void saldendatei_lesefehler_melden(const QString& pfad, int fehlernummer, const QString& folge, const QString& titel);
 // Rebuilds the balance file when its length is not 105,920 bytes.
 void saldendatei_pruefen();
 // Clears the balance record of a cell (an account that is deleted leaves no totals behind).

@@ -27,15 +27,16 @@ QString zeilenfeld(const QString& t) {
 }
 }  // namespace
 
-double bab_kontowert_berechnen(int slot, int klasse, int monat) {
+double bab_kontowert_berechnen(int slot, int klasse, int monat, Kontenblattfehler* fehler) {
     double soll = 0, haben = 0;
     const QString normal = Buchungsart[0].Code;
-    kontobewegungen_lesen(kontozelle(klasse, slot).Nummer, [&](const Kontobewegung& b) {
+    const Kontenblattergebnis e = kontobewegungen_lesen(kontozelle(klasse, slot).Nummer, [&](const Kontobewegung& b) {
         if (monat != 0 && bewegung_monat(b) != monat) return;
         if (b.Buchungsartcode != normal) return;
         soll += b.Soll;
         haben += b.Haben;
     });
+    if (fehler != nullptr && !fehler->nehmen(e)) return 0;
     return soll - haben;
 }
 
@@ -46,16 +47,18 @@ void bab_summieren() {
         for (size_t s = 0; s < 8; ++s) t.Summen[s] += t.zeilen[size_t(i)].Werte[s];
 }
 
-void bab_berechnen(int monat) {
+bool bab_berechnen(int monat) {
     warten_beginnen();
-    BabTabelleSatz& t = BabTabelle;
+    // Computed apart and taken only when every account file was read.
+    BabTabelleSatz t = BabTabelle;
+    Kontenblattfehler fehler;
     for (int i = 1; i <= t.anzahl && i <= BABZEILEN; ++i) {
         BabSatz& z = t.zeilen[size_t(i)];
         QString nummer = z.Nummer;
         if (!konto_pruefen(nummer)) continue;
         const int klasse = Kontoposition.Klasse, slot = Kontoposition.Slot;
         if (ist_guv_konto(kontozelle(klasse, slot))) {
-            const double v = bab_kontowert_berechnen(slot, klasse, monat);
+            const double v = bab_kontowert_berechnen(slot, klasse, monat, &fehler);
             z.Werte[0] = v > 0 ? v : 0;
             z.Werte[1] = v > 0 ? 0 : 0.0 - v;
         }
@@ -65,8 +68,14 @@ void bab_berechnen(int monat) {
             else if (z.Modus[s] == 1) z.Werte[s + 2] = z.Betrag[s];
         }
     }
-    bab_summieren();
     warten_beenden();
+    if (!fehler.leer()) {
+        fehler.melden(QStringLiteral("BAB"), QStringLiteral("Der BAB wird nicht berechnet."));
+        return false;
+    }
+    BabTabelle = std::move(t);
+    bab_summieren();
+    return true;
 }
 
 void bab_zeilen_aufbauen() {

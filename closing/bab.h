@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+class Kontenblattfehler;
+
 // One row of the sheet, fields in the order of the file.
 struct BabSatz {
     QString Nummer;   // the account number (5) or a free number
@@ -37,13 +39,15 @@ inline BabTabelleSatz BabTabelle;
 inline const QString BAB_KENNUNG = QStringLiteral("BAB-1.0");
 
 // Soll total minus Haben total of the normal bookings of the account at (klasse, slot):
-// the whole year (monat 0) or one month (1..12). A file that cannot be read counts what
-// was read of it.
-double bab_kontowert_berechnen(int slot, int klasse, int monat);
+// the whole year (monat 0) or one month (1..12). A file that cannot be read gives 0 and is
+// taken into fehler (when given).
+double bab_kontowert_berechnen(int slot, int klasse, int monat, Kontenblattfehler* fehler = nullptr);
 
 // Computes the columns of every account row (monat 0 the year, 1..12 that month) and the
 // column sums. Rows whose number is no account keep their values and count in the sums.
-void bab_berechnen(int monat = 0);
+// False when an account file could not be read: said once, naming the files, and the table
+// stays as it was.
+bool bab_berechnen(int monat = 0);
 // Only the column sums of the rows as they stand.
 void bab_summieren();
 

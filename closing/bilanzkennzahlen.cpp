@@ -12,16 +12,18 @@
 
 #include <cmath>
 
-void bilanzkennzahlen_rechnen(int16_t periode) {
+bool bilanzkennzahlen_rechnen(int16_t periode) {
     if (Jahresstatus != 0) {
         meldung_zeigen(QStringLiteral("Jahresabschluß wurde bereits ausgeführt. Es werden darum die "
                                       "Vorjahresabschluß-Daten übernommen !"),
                        MB_OK | MB_INFORMATION, QStringLiteral("Bilanzkennzahlen"));
-        return;
+        return true;
     }
-    if (periode < 0 || periode > 12) return;
+    if (periode < 0 || periode > 12) return true;
     warten_beginnen();
-    KennzahlenwerteSatz& w = Kennzahlenwerte;
+    // Computed apart and taken only when every file was read: figures from an unread
+    // balance or account file would look like real ones.
+    KennzahlenwerteSatz w = Kennzahlenwerte;
     w.Summe_Aktiv = w.Summe_Passiv = w.Ertraege = w.Aufwendungen = 0;
     w.Verbindlichkeiten_kurz = w.Verbindlichkeiten_lang = w.Forderungen_kurz = w.Forderungen_lang = 0;
     w.Bank = w.Kasse = 0;
@@ -30,22 +32,21 @@ void bilanzkennzahlen_rechnen(int16_t periode) {
     // lock), the account files for a month.
     QByteArray salden;
     if (periode == 0 && datei_pruefen(jahresordner(), QStringLiteral("FSALDEN.DAT"), 0)) {
+        const QString pfad = datei_finden(jahresordner() + QStringLiteral("FSALDEN.DAT"));
         try {
             Satzdatei d;
-            d.oeffnen_lesend(datei_finden(jahresordner() + QStringLiteral("FSALDEN.DAT")), SALDOSATZ_LAENGE);
-            d.lesesperre_warten();
-            try {
-                d.lesen_mehrere(1, KONTENZELLEN, salden);
-            } catch (...) {
-                d.entsperren();
-                throw;
-            }
-            d.entsperren();
-        } catch (const Laufzeitfehler&) {
-            // A balance file that cannot be read contributes nothing.
-            salden.clear();
+            d.oeffnen_lesend(pfad, SALDOSATZ_LAENGE);
+            const Sperrwache sperre = Sperrwache::lesesperre_warten(d);
+            // A short file lacks the totals of its last cells: it is damaged.
+            if (d.lesen_mehrere(1, KONTENZELLEN, salden) != KONTENZELLEN) throw Laufzeitfehler(62);
+        } catch (const Laufzeitfehler& f) {
+            warten_beenden();
+            saldendatei_lesefehler_melden(pfad, f.nummer, QStringLiteral("Die Bilanzkennzahlen werden nicht berechnet."),
+                                          QStringLiteral("Bilanzkennzahlen"));
+            return false;
         }
     }
+    Kontenblattfehler fehler;
     for (int slot = 0; slot < SLOTS; ++slot)
         for (int klasse = 0; klasse < KLASSEN; ++klasse) {
             const KontoSatz& k = Kontentabelle[size_t(klasse)][size_t(slot)];
@@ -58,7 +59,8 @@ void bilanzkennzahlen_rechnen(int16_t periode) {
                     haben = s.SummeHaben;
                 }
             } else if (k.ist_konto()) {
-                kontosummen_berechnen(0, QString(), slot, klasse, 1, periode, 31, periode);
+                if (!kontosummen_berechnen(0, QString(), slot, klasse, 1, periode, 31, periode))
+                    fehler.nehmen(Kontosummenfehler);
                 soll = Kontosummen[0];
                 haben = Kontosummen[1];
             }
@@ -80,9 +82,15 @@ void bilanzkennzahlen_rechnen(int16_t periode) {
             else if (kennung == KENNUNG_BANK) w.Bank += b;
             else if (kennung == KENNUNG_KASSE) w.Kasse += b;
         }
+    warten_beenden();
+    if (!fehler.leer()) {
+        fehler.melden(QStringLiteral("Bilanzkennzahlen"), QStringLiteral("Die Bilanzkennzahlen werden nicht berechnet."));
+        return false;
+    }
     w.Gewinn_Verlust = std::fabs(w.Summe_Aktiv - w.Summe_Passiv);
     w.Neues_Eigenkapital = w.Altes_Eigenkapital + w.Summe_Aktiv - w.Summe_Passiv;
-    warten_beenden();
+    Kennzahlenwerte = w;
+    return true;
 }
 
 namespace {

@@ -10,7 +10,9 @@
 // files. A year that is not open (closed, or its opening balance still open) shows
 // "Jahresabschluß wurde bereits ausgeführt. ..." and keeps the stored figures. A zero old
 // equity or zero expenses stay 0: whoever divides by them tests for zero.
-void bilanzkennzahlen_rechnen(int16_t periode);
+// False when the balance file or an account file could not be read: said once, naming the
+// files, and the figures stay as they were.
+bool bilanzkennzahlen_rechnen(int16_t periode);
 
 struct KennzahlenwerteSatz;
 

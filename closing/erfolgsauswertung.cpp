@@ -28,40 +28,31 @@ bool ergebnisbuchung(const char* satz) { return std::memcmp(satz, "00000", 5) ==
 bool satzmonat(const char* satz, int& monat) {
     int schluessel = 0;
     bool monat_ok = false;
-    datumsschluessel_bytes(satz + 22, schluessel, monat, monat_ok);
+    datumsschluessel_bytes(satz + Kontenblattfeld::Datum, schluessel, monat, monat_ok);
     return monat_ok;
 }
 
-QStringList erfolgskonten_lesen(const std::vector<Erfolgskonto>& konten,
-                                const std::function<void(size_t konto, const char* satz)>& leser) {
-    QStringList fehlerhaft;
+Kontenblattfehler erfolgskonten_lesen(const std::vector<Erfolgskonto>& konten,
+                                      const std::function<void(size_t konto, const char* satz)>& leser) {
+    Kontenblattfehler fehler;
     QByteArray inhalt;
     for (size_t i = 0; i < konten.size(); ++i) {
-        const QString nummer = konten[i].satz().Nummer;
-        if (!kontotext_als_dateiname_ok(nummer)) continue;
-        const QString pfad = kontenblatt_pfad(aktuelles_jahr(), nummer);
-        int64_t anzahl = 0;
-        try {
-            Satzdatei d;
-            try {
-                d.oeffnen_lesend(pfad, KONTENBLATTSATZ_LAENGE);
-            } catch (const Laufzeitfehler& f) {
-                if (f.nummer == 53) continue;  // no file: no bookings
-                throw;
-            }
-            d.lesesperre_warten();
-            // The whole file in one read, so that a file that fails half-way adds nothing.
-            anzahl = d.lesen_mehrere(1, d.anzahl(), inhalt);
-            d.entsperren();
-        } catch (const Laufzeitfehler& f) {
-            fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text + QLatin1Char('\r') + pfad);
-            fehlerhaft << pfad;
-            continue;
-        }
-        for (int64_t r = 0; r < anzahl; ++r) leser(i, inhalt.constData() + r * KONTENBLATTSATZ_LAENGE);
+        // A file's records are handed over only once it was read whole: one that fails
+        // half-way adds nothing.
+        inhalt.clear();
+        const Kontenblattergebnis e =
+            konto_durchlaufen(konten[i].satz().Nummer, Kontenblattsperre::lesend, Kontenblattfehlend::leer,
+                              [&inhalt](const Kontenblattzeile& z) { inhalt.append(z.daten, KONTENBLATTSATZ_LAENGE); });
+        if (!fehler.nehmen(e)) continue;
+        for (qsizetype r = 0; r + KONTENBLATTSATZ_LAENGE <= inhalt.size(); r += KONTENBLATTSATZ_LAENGE)
+            leser(i, inhalt.constData() + r);
     }
-    return fehlerhaft;
+    return fehler;
 }
+
+namespace {
+const QString AUSWERTUNG = QStringLiteral("Auswertung");
+}  // namespace
 
 // --- the overview by month --------------------------------------------------------------
 
@@ -69,7 +60,7 @@ int erfolgsuebersicht_fuellen() {
     for (auto& monat : Erfolgsuebersicht) monat.fill(0);
     const std::vector<Erfolgskonto> konten = erfolgskonten();
     size_t gemeldet = konten.size();  // the account whose bad month was reported
-    erfolgskonten_lesen(konten, [&](size_t i, const char* satz) {
+    const Kontenblattfehler fehler = erfolgskonten_lesen(konten, [&](size_t i, const char* satz) {
         if (!ergebnisbuchung(satz)) return;
         int monat = 0;
         if (!satzmonat(satz, monat)) monat = 0;
@@ -81,8 +72,13 @@ int erfolgsuebersicht_fuellen() {
             return;
         }
         double& zelle = Erfolgsuebersicht[size_t(monat)][i + 1];
-        zelle = zelle + satzzahl(satz + 40) - satzzahl(satz + 32);
+        zelle = zelle + satzzahl(satz + Kontenblattfeld::Habenbetrag) - satzzahl(satz + Kontenblattfeld::Sollbetrag);
     });
+    if (!fehler.leer()) {
+        for (auto& monat : Erfolgsuebersicht) monat.fill(0);
+        fehler.melden(AUSWERTUNG, QStringLiteral("Die Übersicht wird nicht gezeigt."));
+        return -1;
+    }
     return static_cast<int>(konten.size());
 }
 
@@ -99,16 +95,20 @@ std::vector<Vergleichseintrag> vergleichsliste_berechnen(bool erloese) {
     const std::vector<Erfolgskonto> konten = erfolgskonten();
     std::vector<std::array<double, 2>> summen(konten.size(), {0, 0});
     constexpr int VON = 1 + 1 * 31, BIS = 31 + 12 * 31;
-    erfolgskonten_lesen(konten, [&](size_t i, const char* satz) {
+    const Kontenblattfehler fehler = erfolgskonten_lesen(konten, [&](size_t i, const char* satz) {
         if (!ergebnisbuchung(satz)) return;
         int schluessel = 0, monat = 0;
         bool monat_ok = false;
-        if (!datumsschluessel_bytes(satz + 22, schluessel, monat, monat_ok)) return;
+        if (!datumsschluessel_bytes(satz + Kontenblattfeld::Datum, schluessel, monat, monat_ok)) return;
         if (schluessel < VON || schluessel > BIS) return;
-        summen[i][0] = cent_runden(summen[i][0] + satzzahl(satz + 32));
-        summen[i][1] = cent_runden(summen[i][1] + satzzahl(satz + 40));
+        summen[i][0] = cent_runden(summen[i][0] + satzzahl(satz + Kontenblattfeld::Sollbetrag));
+        summen[i][1] = cent_runden(summen[i][1] + satzzahl(satz + Kontenblattfeld::Habenbetrag));
     });
     std::vector<Vergleichseintrag> liste;
+    if (!fehler.leer()) {
+        fehler.melden(AUSWERTUNG, QStringLiteral("Die Liste wird nicht gezeigt."));
+        return liste;
+    }
     for (size_t i = 0; i < konten.size(); ++i) {
         const double s = summen[i][0], h = summen[i][1];
         if (erloese ? !(s < h) : !(s > h)) continue;
@@ -123,17 +123,23 @@ std::vector<Vergleichseintrag> vergleichsliste_berechnen(bool erloese) {
 Tagesverlauf tagesverlauf_berechnen(double startwert) {
     Tagesverlauf t;
     t.startwert = startwert;
-    erfolgskonten_lesen(erfolgskonten(), [&t](size_t, const char* satz) {
+    const Kontenblattfehler fehler = erfolgskonten_lesen(erfolgskonten(), [&t](size_t, const char* satz) {
         if (!ergebnisbuchung(satz)) return;
         int schluessel = 0, monat = 0;
         bool monat_ok = false;
-        if (!datumsschluessel_bytes(satz + 22, schluessel, monat, monat_ok)) return;
+        if (!datumsschluessel_bytes(satz + Kontenblattfeld::Datum, schluessel, monat, monat_ok)) return;
         const int tag = schluessel - 31 * monat;
         if (tag < 1 || tag > 31 || monat < 1 || monat > 12) return;
         Tagesfeld& f = t.felder[size_t((monat - 1) * 31 + tag)];
-        f.Soll -= satzzahl(satz + 32);
-        f.Haben -= satzzahl(satz + 40);
+        f.Soll -= satzzahl(satz + Kontenblattfeld::Sollbetrag);
+        f.Haben -= satzzahl(satz + Kontenblattfeld::Habenbetrag);
     });
+    if (!fehler.leer()) {
+        fehler.melden(AUSWERTUNG, QStringLiteral("Der Verlauf wird nicht gezeigt."));
+        Tagesverlauf leer;
+        leer.startwert = startwert;
+        return leer;
+    }
     double v = startwert;
     for (Tagesfeld& f : t.felder) {
         v = v + f.Soll - f.Haben;

@@ -4,6 +4,7 @@
 // lock, and the figures of the overview by month, the revenue and expense comparison and
 // the day-by-day course of profit and equity.
 #include "books/buecherdateien.h"
+#include "books/kontenblattleser.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,8 +32,8 @@ bool ergebnisbuchung(const char* satz);
 // Reads the file of each account once, whole, under a shared lock, and hands every record
 // of it to the reader (konto: the index in konten). A missing file contributes nothing. A
 // file that exists but cannot be opened, locked or read contributes nothing either; it is
-// named in the error box and its path is returned.
-QStringList erfolgskonten_lesen(const std::vector<Erfolgskonto>& konten,
+// in the returned failures, for the caller to report once.
+Kontenblattfehler erfolgskonten_lesen(const std::vector<Erfolgskonto>& konten,
                                 const std::function<void(size_t konto, const char* satz)>& leser);
 
 // The month of a record's date (characters 4 and 5); false when they hold no number.
@@ -46,7 +47,9 @@ inline constexpr int ERFOLGSZEILEN = KONTENZELLEN + 1;
 // order, the net movement (Haben minus Soll) of its normal bookings in that month; month 0
 // takes the bookings whose date holds no month. Row 0 stays zero.
 inline std::array<std::array<double, ERFOLGSZEILEN>, 13> Erfolgsuebersicht{};
-// Zeroes and fills the table from the account files; returns the number of account rows.
+// Zeroes and fills the table from the account files; returns the number of account rows,
+// or -1 when an account file could not be read (said once, naming the files; the table
+// stays zero).
 // A record whose month lies outside 0..12 adds nothing; the first such record of a file is
 // reported in the standard error box.
 int erfolgsuebersicht_fuellen();
@@ -63,6 +66,7 @@ struct Vergleichseintrag {
 // The revenue accounts (erloese true: Haben total greater than Soll total; balance H - S)
 // or the expense accounts (Soll greater; balance S - H) with their normal bookings dated
 // 1 January to 31 December, each total rounded to the cent after every addition; chart order.
+// Empty when an account file could not be read (said once, naming the files).
 std::vector<Vergleichseintrag> vergleichsliste_berechnen(bool erloese);
 
 // --- the course of profit and equity by day ------------------------------------------

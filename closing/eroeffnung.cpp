@@ -8,6 +8,8 @@
 #include "books/jahr_oeffnen.h"
 #include "books/jahreskopf.h"
 #include "books/jahresspeicherung.h"
+#include "books/jahresuebernahme.h"
+#include "books/kontenblattleser.h"
 #include "books/startwerte.h"
 #include "closing/schlusssalden.h"
 #include "foundation/formate.h"
@@ -147,6 +149,24 @@ bool eroeffnungsbilanz_buchen(const QString& beleg, const QString& datum, QObjec
         return false;
     }
     warten_beginnen();
+    // All or nothing: a failure removes the year made for the takeover (it can be run
+    // again); a year made otherwise keeps its opening balance open.
+    const auto verworfen = [&](const QString& was) {
+        Uebernahmeseiten = {};
+        NeuesJahrModus = 0;
+        if (uebernahmejahr_aktiv()) {
+            uebernahmejahr_verwerfen(AlterJahresordner);
+            Jahresstatus = 0;
+            fehler = was + QStringLiteral("\rDas neue Jahr wurde nicht angelegt; die Übernahme kann wiederholt werden.");
+        } else {
+            Jahresstatus = 2;
+            JahrOffen = 0;
+            jahresspeicherung_ausfuehren();
+            fehler = was + QStringLiteral("\rBitte die Buchungen im Journal prüfen und fehlende in der Eröffnungsbilanz nachholen.");
+        }
+        warten_beenden();
+        return false;
+    };
     // One run for all rows: the books are held for it and flushed once at its end.
     buchungslauf_beginnen();
     for (int seite = 0; seite <= 1; ++seite)
@@ -162,50 +182,37 @@ bool eroeffnungsbilanz_buchen(const QString& beleg, const QString& datum, QObjec
             const bool ok = v > 0 ? eroeffnung_buchen(beleg, datum, konto, ebk, v, text1, form)
                                   : eroeffnung_buchen(beleg, datum, ebk, konto, -v, text1, form);
             if (!ok) {
-                // What is booked stays; the rest can be booked by hand in the opening balance.
                 buchungslauf_beenden();
-                NeuesJahrModus = 0;
-                Jahresstatus = 2;
-                JahrOffen = 0;
-                jahresspeicherung_ausfuehren();
-                warten_beenden();
-                fehler = QStringLiteral("Die Eröffnungsbilanz konnte nicht vollständig gebucht werden ! "
-                                        "Bitte die fehlenden Buchungen in der Eröffnungsbilanz nachholen.");
-                return false;
+                return verworfen(QStringLiteral("Die Eröffnungsbilanz konnte nicht vollständig gebucht werden !"));
             }
             if (gebucht) ++*gebucht;
             statuszeile_setzen(konto.nummer + QLatin1Char('/') + ebk.nummer + QStringLiteral(" : ") + zahl_text(v),
                                QString());
         }
-    if (!buchungslauf_beenden()) {
-        // The run's bookings did not all reach the disk (reported): the opening balance
-        // stays open for a look at the journal and the entry by hand.
-        NeuesJahrModus = 0;
-        Jahresstatus = 2;
-        JahrOffen = 0;
-        jahresspeicherung_ausfuehren();
-        Uebernahmeseiten = {};
-        warten_beenden();
-        fehler = QStringLiteral("Die Eröffnungsbilanz konnte nicht vollständig gespeichert werden ! "
-                                "Bitte die Buchungen im Journal prüfen und fehlende in der Eröffnungsbilanz nachholen.");
-        return false;
-    }
+    if (!buchungslauf_beenden())
+        return verworfen(QStringLiteral("Die Eröffnungsbilanz konnte nicht vollständig gespeichert werden !"));
     Jahresstatus = 0;
     JahrOffen = 1;
     NeuesJahrModus = 0;
-    const bool gespeichert = jahresspeicherung_ausfuehren();
+    if (!jahresspeicherung_ausfuehren()) return verworfen(QStringLiteral("Das Jahr konnte nicht gespeichert werden !"));
+    // Only the booked and stored year takes its place among the client's years.
+    QString grund;
+    if (uebernahmejahr_aktiv()) {
+        if (!uebernahmejahr_abschliessen(grund)) return verworfen(grund);
+        if (!saldendatei_oeffnen())
+            meldung_zeigen(QStringLiteral("Datei wird bereits benutzt ! Bitte beenden !"), MB_AUSRUF,
+                           QStringLiteral("Fehler !"));
+    }
     Uebernahmeseiten = {};
     warten_beenden();
-    if (!gespeichert) {
-        fehler = QStringLiteral("Das Jahr konnte nicht gespeichert werden !");
-        return false;
-    }
     return true;
 }
 
 void uebernahme_abbrechen() {
     NeuesJahrModus = 0;
     Uebernahmeseiten = {};
+    // The year made for the takeover goes with it: no half-made year stays behind.
+    if (uebernahmejahr_aktiv()) uebernahmejahr_verwerfen(AlterJahresordner);
 }
 
 bool eroeffnungsbilanz_abschluss_buchen(const QString& beleg, const QString& datum, QObject* form,
@@ -225,30 +232,18 @@ bool eroeffnungsbilanz_abschluss_buchen(const QString& beleg, const QString& dat
         fehler = QStringLiteral("Falsches Datum ! Bitte ein Datum des Jahres (TT.MM) angeben.");
         return false;
     }
-    // Every record after the header counts, whatever its booking kind.
-    try {
-        const QString pfad = kontenblatt_pfad(aktuelles_jahr(), ebk.nummer);
-        Satzdatei d;
-        d.oeffnen(pfad, KONTENBLATTSATZ_LAENGE, false);
-        d.sperren();
-        try {
-            bool kopf = true;
-            saetze_blockweise_lesen(d, [&](const char* saetze, int64_t anzahl) {
-                for (int64_t i = kopf ? 1 : 0; i < anzahl; ++i) {
-                    const char* satz = saetze + i * KONTENBLATTSATZ_LAENGE;
-                    ergebnis.soll = cent_runden(ergebnis.soll + satzzahl(satz + 32));
-                    ergebnis.haben = cent_runden(ergebnis.haben + satzzahl(satz + 40));
-                }
-                kopf = false;
-            });
-        } catch (...) {
-            d.entsperren();
-            throw;
-        }
-        d.entsperren();
-    } catch (const Laufzeitfehler& f) {
-        fehler = QStringLiteral("Die Datei ") + trimmen(ebk.nummer) + QStringLiteral(" kann nicht gelesen werden: ") +
-                 (f.text.isEmpty() ? fehlertext(f.nummer) : f.text);
+    // Every record after the header counts, whatever its booking kind; the file is held for
+    // the pass (a posting of another program: error 70).
+    const Kontenblattergebnis gelesen =
+        konto_durchlaufen(ebk.nummer, Kontenblattsperre::ausschliesslich, Kontenblattfehlend::fehler,
+                          [&ergebnis](const Kontenblattzeile& z) {
+                              ergebnis.soll = cent_runden(ergebnis.soll + z.soll());
+                              ergebnis.haben = cent_runden(ergebnis.haben + z.haben());
+                          },
+                          2);
+    if (!gelesen.ok) {
+        ergebnis = {};
+        fehler = gelesen.meldung() + QStringLiteral("\rDie Eröffnungsbilanz bleibt offen.");
         return false;
     }
     ergebnis.altes_eigenkapital = ergebnis.haben - ergebnis.soll;

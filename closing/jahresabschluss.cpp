@@ -135,7 +135,13 @@ Abschlussergebnis abschluss_durchfuehren(const Abschlussauftrag& auftrag, bool j
     if (Jahresstatus != 0)
         return melden(Abschlussausgang::Abgewiesen,
                       QStringLiteral("Dieses Jahr ist nicht zum Buchen geöffnet: der Jahresabschluß wird nicht durchgeführt."));
-    if (jahresende) bilanzkennzahlen_rechnen(0);
+    if (jahresende && !bilanzkennzahlen_rechnen(0)) {
+        // Said by the key figures, naming the file; the year is not closed without them.
+        warten_beenden();
+        e.ausgang = Abschlussausgang::Abgewiesen;
+        e.meldung = QStringLiteral("Die Bilanzkennzahlen können nicht berechnet werden: der Jahresabschluß wird nicht durchgeführt.");
+        return e;
+    }
     Abschlussplan plan;
     QString fehler;
     if (!jahresabschluss_planen(auftrag, plan, fehler)) {

@@ -8,42 +8,33 @@
 #include "platform/dateien.h"
 #include "platform/codepage.h"
 #include "platform/laufzeit.h"
+#include "platform/meldung.h"
 #include "platform/satzdatei.h"
 
 #include <QFileInfo>
 
 #include <cmath>
 
-bool kontobewegungen_lesen(const QString& nummer, const std::function<void(const Kontobewegung&)>& nehmen) {
-    if (!kontotext_als_dateiname_ok(trimmen(nummer)) || trimmen(nummer).isEmpty()) return false;
-    const QString pfad = kontenblatt_pfad(aktuelles_jahr(), trimmen(nummer));
-    if (!QFileInfo::exists(pfad)) return false;
-    try {
-        Satzdatei d;
-        d.oeffnen_lesend(pfad, KONTENBLATTSATZ_LAENGE);
-        d.lesesperre_warten();
-        bool ok = true;
-        try {
-            saetze_blockweise_lesen(d, [&](const char* saetze, int64_t anzahl) {
-                Kontobewegung b;
-                for (int64_t i = 0; i < anzahl; ++i) {
-                    const char* s = saetze + i * KONTENBLATTSATZ_LAENGE;
-                    b.Buchungsartcode = ansi_nach_text(s, 5);
-                    b.Datum = ansi_nach_text(s + 22, 5);
-                    b.Soll = satzzahl(s + 32);
-                    b.Haben = satzzahl(s + 40);
-                    nehmen(b);
-                }
-            });
-        } catch (const Laufzeitfehler&) {
-            ok = false;
-        }
-        d.entsperren();
-        return ok;
-    } catch (const Laufzeitfehler&) {
-        return false;  // the caller counts what it received
-    }
+Kontenblattergebnis kontobewegungen_lesen(const QString& nummer, const std::function<void(const Kontobewegung&)>& nehmen) {
+    Kontobewegung b;
+    return konto_durchlaufen(nummer, Kontenblattsperre::lesend, Kontenblattfehlend::leer,
+                             [&](const Kontenblattzeile& z) {
+                                 b.Buchungsartcode = z.buchungsartcode();
+                                 b.Datum = z.datum();
+                                 b.Soll = z.soll();
+                                 b.Haben = z.haben();
+                                 nehmen(b);
+                             });
 }
+
+namespace {
+// A statistic of an account file that could not be read in full is not drawn: said once,
+// naming the file.
+void statistikfehler_melden(const Kontenblattergebnis& e) {
+    meldung_zeigen(e.meldung() + QStringLiteral("\rDie Statistik wird nicht gezeigt."), MB_KRITISCH,
+                   QStringLiteral("Kontenstatistik"));
+}
+}  // namespace
 
 int bewegung_monat(const Kontobewegung& b) { return static_cast<int>(zahl_lesen(b.Datum.mid(3, 2))); }
 int bewegung_tag(const Kontobewegung& b) { return static_cast<int>(zahl_lesen(b.Datum.mid(0, 2))); }
@@ -57,12 +48,19 @@ Monatsstatistik monatsstatistik_rechnen(const QString& nummer) {
     Monatsstatistik m;
     warten_beginnen();
     const QString normal = Buchungsart[0].Code;
-    kontobewegungen_lesen(nummer, [&](const Kontobewegung& b) {
+    const Kontenblattergebnis e = kontobewegungen_lesen(nummer, [&](const Kontobewegung& b) {
         const int monat = bewegung_monat(b);
         if (monat < 1 || monat > 12 || b.Buchungsartcode != normal) return;
         m.Soll[size_t(monat)] += b.Soll;
         m.Haben[size_t(monat)] += b.Haben;
     });
+    if (!e.ok) {
+        warten_beenden();
+        statistikfehler_melden(e);
+        Monatsstatistik leer;
+        leer.gelesen = false;
+        return leer;
+    }
     for (int k = 1; k <= 12; ++k)
         m.Skala = std::max({m.Skala, std::fabs(m.Soll[size_t(k)]), std::fabs(m.Haben[size_t(k)])});
     warten_beenden();
@@ -72,12 +70,19 @@ Monatsstatistik monatsstatistik_rechnen(const QString& nummer) {
 Jahresstatistik jahresstatistik_rechnen(const QString& nummer) {
     Jahresstatistik j;
     warten_beginnen();
-    kontobewegungen_lesen(nummer, [&](const Kontobewegung& b) {
+    const Kontenblattergebnis e = kontobewegungen_lesen(nummer, [&](const Kontobewegung& b) {
         const int slot = tagesslot(bewegung_tag(b), bewegung_monat(b));
         if (slot == 0) return;
         j.Soll[size_t(slot)] += b.Soll;
         j.Haben[size_t(slot)] += b.Haben;
     });
+    if (!e.ok) {
+        warten_beenden();
+        statistikfehler_melden(e);
+        Jahresstatistik leer;
+        leer.gelesen = false;
+        return leer;
+    }
     double saldo = 0;
     for (int s = 0; s <= TAGESSLOTS; ++s) {
         saldo += j.Soll[size_t(s)] - j.Haben[size_t(s)];
@@ -93,10 +98,9 @@ bool saldosatz_lesen(int klasse, int slot, SaldoSatz& satz) {
     try {
         Satzdatei d;
         d.oeffnen_lesend(datei_finden(jahresordner() + QStringLiteral("FSALDEN.DAT")), SALDOSATZ_LAENGE);
-        d.lesesperre_warten();
+        const Sperrwache sperre = Sperrwache::lesesperre_warten(d);
         Satz s;
         const bool gelesen = d.lesen(zellensatz(klasse, slot), s);
-        d.entsperren();
         if (gelesen) satz = SaldoSatz::aus_satz(s);
         return gelesen;
     } catch (const Laufzeitfehler&) {

@@ -3,6 +3,7 @@
 // bookings, its day sums and running balance over the 372 day slots, and the reader of
 // an account file that both use (also the cost-allocation sheet).
 #include "books/buecherdateien.h"
+#include "books/kontenblattleser.h"
 
 #include <QString>
 
@@ -18,10 +19,10 @@ struct Kontobewegung {
 };
 
 // Hands every record of the open year's file of the account to nehmen, read under a shared
-// lock of the whole file (a posting of another program waits until the pass is done).
-// False when the file is missing or cannot be opened, locked or read; what was read
-// before a failure has been handed over.
-bool kontobewegungen_lesen(const QString& nummer, const std::function<void(const Kontobewegung&)>& nehmen);
+// lock of the whole file (a posting of another program waits until the pass is done). A
+// missing file hands nothing over. The outcome names a file that could not be opened, locked
+// or read; what was handed over then is not the whole file.
+Kontenblattergebnis kontobewegungen_lesen(const QString& nummer, const std::function<void(const Kontobewegung&)>& nehmen);
 
 // The month ("dd.mm": characters 4 and 5) and the day (characters 1 and 2) as the old
 // runtime read the number at the start of each part; 0 when there is none.
@@ -33,6 +34,7 @@ int bewegung_tag(const Kontobewegung& b);
 struct Monatsstatistik {
     std::array<double, 13> Soll{}, Haben{};
     double Skala = 0;
+    bool gelesen = true;  // false: the file could not be read (said); every sum 0
 };
 Monatsstatistik monatsstatistik_rechnen(const QString& nummer);
 
@@ -43,6 +45,7 @@ constexpr int TAGESSLOTS = 372;
 struct Jahresstatistik {
     std::array<double, TAGESSLOTS + 1> Soll{}, Haben{}, Saldo{};
     double Skala = 0;
+    bool gelesen = true;  // false: the file could not be read (said); every sum 0
 };
 Jahresstatistik jahresstatistik_rechnen(const QString& nummer);
 // The slot of a day of a month; 0 for a date outside 1..31 / 1..12.

@@ -26,12 +26,12 @@ struct Periodensummen {
     std::array<double, 13> soll{}, haben{};
 };
 
-std::vector<Periodensummen> periodensummen_lesen(const std::vector<Erfolgskonto>& konten, QStringList& fehlerhaft) {
+std::vector<Periodensummen> periodensummen_lesen(const std::vector<Erfolgskonto>& konten, Kontenblattfehler& fehler) {
     std::vector<Periodensummen> summen(konten.size());
-    fehlerhaft = erfolgskonten_lesen(konten, [&summen](size_t i, const char* satz) {
+    fehler = erfolgskonten_lesen(konten, [&summen](size_t i, const char* satz) {
         if (!ergebnisbuchung(satz)) return;
         Periodensummen& s = summen[i];
-        const double soll = satzzahl(satz + 32), haben = satzzahl(satz + 40);
+        const double soll = satzzahl(satz + Kontenblattfeld::Sollbetrag), haben = satzzahl(satz + Kontenblattfeld::Habenbetrag);
         // The year counts every normal booking whatever its date, a month those of its month.
         s.soll[0] += soll;
         s.haben[0] += haben;
@@ -217,10 +217,12 @@ bool monatsabschluesse_rechnen(const std::vector<Abschlussperiode>& perioden,
     }
 
     const std::vector<Erfolgskonto> konten = erfolgskonten();
-    QStringList fehlerhaft;
+    Kontenblattfehler fehlerhaft;
     const std::vector<Periodensummen> summen = periodensummen_lesen(konten, fehlerhaft);
-    if (!fehlerhaft.isEmpty()) {
-        // Figures without an account would replace sound ones: nothing is written.
+    if (!fehlerhaft.leer()) {
+        // Figures without an account would replace sound ones: nothing is written. The files
+        // are named first, then what follows for the closing.
+        fehlerhaft.melden(QStringLiteral("Monatsabschluß"), QString());
         fehler_anzeigen(QStringLiteral("Nicht alle Kontodateien konnten gelesen werden.") + QLatin1Char('\r') +
                             QStringLiteral("Der Monatsabschluß wird nicht durchgeführt."),
                         MB_KRITISCH, QStringLiteral("Monatsabschluß"));

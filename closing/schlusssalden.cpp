@@ -10,6 +10,7 @@
 #include "platform/meldung.h"
 
 #include <QDateTime>
+#include <memory>
 #include <QFileInfo>
 
 namespace {
@@ -94,49 +95,44 @@ bool schlusssalden_lesen() {
 
 // --- totals -----------------------------------------------------------------------------------
 
+Kontenblattergebnis jahressummen_durchlaufen(const QString& nummer, Kontenblattsperre sperre,
+                                             Kontenblattfehlend fehlend, Jahressummen& s) {
+    s = Jahressummen();
+    // A record without a readable date counts under the date before it.
+    int schluessel = 0;
+    constexpr int von = 1 + 1 * 31, bis = 31 + 12 * 31;
+    const Kontenblattergebnis e = konto_durchlaufen(nummer, sperre, fehlend, [&](const Kontenblattzeile& z) {
+        int k = 0, monat = 0;
+        bool monat_ok = false;
+        if (z.datumsschluessel(k, monat, monat_ok)) schluessel = k;
+        if (schluessel < von || schluessel > bis) return;
+        s.soll = cent_runden(s.soll + z.soll());
+        s.haben = cent_runden(s.haben + z.haben());
+    });
+    if (!e.ok) s = Jahressummen();
+    return e;
+}
+
 Jahressummen jahressummen_lesen(const QString& nummer, bool fehlend_erlaubt) {
     Jahressummen s;
-    const QString pfad = kontenblatt_pfad(aktuelles_jahr(), nummer);
-    if (!QFileInfo::exists(pfad)) {
-        if (fehlend_erlaubt) return s;
-        throw Laufzeitfehler(53);
-    }
-    Satzdatei d;
-    d.oeffnen(pfad, KONTENBLATTSATZ_LAENGE, false);
-    d.sperren();  // held by another program: error 70, nothing waits
-    try {
-        // A record without a readable date counts under the date before it.
-        int schluessel = 0;
-        const int von = 1 + 1 * 31, bis = 31 + 12 * 31;
-        saetze_blockweise_lesen(d, [&](const char* saetze, int64_t anzahl) {
-            for (int64_t i = 0; i < anzahl; ++i) {
-                const char* satz = saetze + i * KONTENBLATTSATZ_LAENGE;
-                int k = 0, monat = 0;
-                bool monat_ok = false;
-                if (datumsschluessel_bytes(satz + 22, k, monat, monat_ok)) schluessel = k;
-                if (schluessel < von || schluessel > bis) continue;
-                s.soll = cent_runden(s.soll + satzzahl(satz + 32));
-                s.haben = cent_runden(s.haben + satzzahl(satz + 40));
-            }
-        });
-    } catch (...) {
-        d.entsperren();
-        throw;
-    }
-    d.entsperren();
+    // Held by another program: error 70, nothing waits.
+    const Kontenblattergebnis e = jahressummen_durchlaufen(
+        nummer, Kontenblattsperre::ausschliesslich, fehlend_erlaubt ? Kontenblattfehlend::leer : Kontenblattfehlend::fehler, s);
+    if (!e.ok) throw Laufzeitfehler(e.fehlernummer);
     return s;
 }
 
-void schlusssalden_vorberechnen() {
+bool schlusssalden_vorberechnen() {
     warten_beginnen();
-    Schlusssalden = {};
-    auto setzen = [](int klasse, int slot) {
-        try {
-            const Jahressummen s = jahressummen_lesen(kontozelle(klasse, slot).Nummer);
-            saldo(Schlusssalden, klasse, slot) = s.soll - s.haben;
-        } catch (const Laufzeitfehler&) {
-            // An account file that cannot be read counts nothing in the interim balance.
-        }
+    // Computed apart and taken only when every account file was read: an interim balance
+    // with an unread account at 0 would balance wrongly without a sign.
+    auto salden = std::make_unique<SchlusssaldenTabelle>();
+    Kontenblattfehler fehler;
+    auto setzen = [&](int klasse, int slot) {
+        Jahressummen s;
+        if (fehler.nehmen(jahressummen_durchlaufen(kontozelle(klasse, slot).Nummer, Kontenblattsperre::lesend,
+                                                   Kontenblattfehlend::leer, s)))
+            saldo(*salden, klasse, slot) = s.soll - s.haben;
     };
     for (int durchgang = 0; durchgang < 3; ++durchgang)
         for (int klasse = 0; klasse < KLASSEN; ++klasse)
@@ -150,8 +146,14 @@ void schlusssalden_vorberechnen() {
                 const int art = abschlussart(k);
                 if ((durchgang == 1 && (art == 1 || art == -1)) || (durchgang == 2 && art == 0)) setzen(klasse, slot);
             }
-    abschlussstempel_setzen();
     warten_beenden();
+    if (!fehler.leer()) {
+        fehler.melden(QStringLiteral("Zwischenbilanz"), QStringLiteral("Die Zwischenbilanz wird nicht berechnet."));
+        return false;
+    }
+    Schlusssalden = *salden;
+    abschlussstempel_setzen();
+    return true;
 }
 
 // --- the balance-sheet rows -------------------------------------------------------------------

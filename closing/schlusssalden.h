@@ -3,6 +3,7 @@
 // closing-balance file ABSCHLUS.SBK of the year folder, and the rows of a balance sheet
 // built from them side by side (AKTIV, PASSIV, profit and loss).
 #include "books/buecherdateien.h"
+#include "books/kontenblattleser.h"
 
 #include <QString>
 
@@ -79,12 +80,16 @@ struct Jahressummen {
     double haben = 0;
 };
 Jahressummen jahressummen_lesen(const QString& nummer, bool fehlend_erlaubt = true);
+// The same without throwing, under the lock given: the outcome names a file that could not
+// be read (the totals are then 0).
+Kontenblattergebnis jahressummen_durchlaufen(const QString& nummer, Kontenblattsperre sperre,
+                                             Kontenblattfehlend fehlend, Jahressummen& summen);
 
 // Computes Schlusssalden from the account files without booking (the interim balance):
 // sub-accounts, then used profit-and-loss main accounts, then used balance-sheet main
-// accounts; every other cell 0. Sets Abschlussstempel. An account file that cannot be read
-// counts nothing.
-void schlusssalden_vorberechnen();
+// accounts; every other cell 0. Sets Abschlussstempel. False when an account file could not
+// be read: said once, naming the files, and Schlusssalden stays as it was.
+bool schlusssalden_vorberechnen();
 
 // Builds one side of Bilanztabelle from the structure in force, the chart and
 // Schlusssalden, then fills its subtotals.

@@ -128,10 +128,12 @@ void zwischenbilanz_berechnen() {
     t.Stempel = Abschlussstempel;
 }
 
-void zwischenbilanz_rechnen() {
+bool zwischenbilanz_rechnen() {
+    // The balances first: when an account file cannot be read the shown interim balance stays.
+    if (!schlusssalden_vorberechnen()) return false;
     zwischenbilanz_leeren();
-    schlusssalden_vorberechnen();
     zwischenbilanz_berechnen();
+    return true;
 }
 
 void zwischenbilanz_summieren(int seite, int anzahl) {

@@ -42,8 +42,9 @@ int zwischenbilanzzeilen_aufbauen(int seite);
 // side with its result row, the result moved into the equity account's balance, then the
 // AKTIV and PASSIV sides, and the subtotals.
 void zwischenbilanz_berechnen();
-// The whole interim balance: the balances from the account files, then the sides.
-void zwischenbilanz_rechnen();
+// The whole interim balance: the balances from the account files, then the sides. False
+// when an account file could not be read (said once): the tables stay as they were.
+bool zwischenbilanz_rechnen();
 void zwischenbilanz_summieren(int seite, int anzahl);
 // The sum of (left - right) of the rows after a title up to the next title of the same
 // or an outer level, as an absolute value.

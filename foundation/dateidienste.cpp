@@ -194,6 +194,12 @@ int datei_kopieren(QString& quelle, QString& ziel, QString& datei, QString& anze
         if (!QFileInfo::exists(zielpfad)) zielpfad = mit_trenner(datei_finden(ziel)) + pfad_nativ(datei);
         QSaveFile nach(zielpfad);
         bool gut = von.open(QIODevice::ReadOnly) && nach.open(QIODevice::WriteOnly);
+        // A file its owner alone may read (bank data, codes) is copied as such from the
+        // first byte on.
+        const QFileDevice::Permissions rechte = von.permissions();
+        if (gut && !(rechte & (QFileDevice::ReadGroup | QFileDevice::ReadOther)))
+            gut = nach.setPermissions(rechte & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                                QFileDevice::WriteUser));
         while (gut && !von.atEnd()) {
             const QByteArray stueck = von.read(1 << 20);
             gut = !stueck.isEmpty() && nach.write(stueck) == stueck.size();

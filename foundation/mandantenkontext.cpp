@@ -66,10 +66,13 @@ QString jahr_nach(int index) {
 namespace {
 
 bool jahr_zulaessig(const QString& jahr) {
+    // A program without a year list (the article, project and address programs) works
+    // on the client alone: its lines may name no year, or any year of four digits.
+    if (Jahresliste.isEmpty() && jahr.isEmpty()) return true;
     if (jahr.size() != 4) return false;
     for (const QChar c : jahr)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-    return Jahresliste.contains(jahr);
+    return Jahresliste.isEmpty() || Jahresliste.contains(jahr);
 }
 
 void dokumentartenordner_nachziehen() {
@@ -123,9 +126,11 @@ bool mandantenkontext_setzen(QString& kontextzeile, int16_t suchen) {
     }
     // An existing client or year folder is used as it is spelled on disk.
     k.Mandantenordner = ordner_mit_trenner(datei_finden(k.Basispfad + mandant));
-    k.Jahresordner = ordner_mit_trenner(datei_finden(k.Mandantenordner + jahr));
+    k.Jahresordner = jahr.isEmpty() ? k.Mandantenordner : ordner_mit_trenner(datei_finden(k.Mandantenordner + jahr));
     dokumentartenordner_nachziehen();
-    k.Jahresindex = static_cast<int16_t>(Jahresliste.indexOf(jahr));
+    // The last entry of the list that equals the year; unchanged when none does.
+    const qsizetype jahresindex = Jahresliste.lastIndexOf(jahr);
+    if (jahresindex >= 0) k.Jahresindex = static_cast<int16_t>(jahresindex);
     return true;
 }
 

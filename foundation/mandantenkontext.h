@@ -49,7 +49,8 @@ QString mandantendatei_pfad();
 // from outside (command line, client windows) and is checked before anything
 // changes: the base path must be an existing absolute folder (found without regard
 // to case; its case is kept), the client key one folder name (no blank, point,
-// comma or path character), the year four digits of Jahresliste. A refused line is
+// comma or path character), the year four digits of Jahresliste (while the list is
+// empty, as in the programs that keep no years: any four digits, or none). A refused line is
 // reported, changes nothing and gives false. On success the caller's text holds the
 // client key and year upper-cased. suchen = -1 also looks the client up in
 // Mandantenliste (lowest matching index; 22 when it is not listed) and sets

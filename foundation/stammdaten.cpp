@@ -138,5 +138,6 @@ bool bankliste_speichern(const QString& pfad) {
         zeilen << text_fest(b.Name, bankname_breite) << text_fest(b.BLZ, blz_breite) << text_fest(b.Konto, konto_breite)
                << zahl_text(b.Reserve) << text_fest(b.Sachkonto, sachkonto_breite);
     }
-    return textdatei_sichern(pfad + QStringLiteral(".BAN"), zeilen);
+    // Bank codes and accounts: for the owner alone.
+    return textdatei_sichern(pfad + QStringLiteral(".BAN"), zeilen, Dateirechte::nur_besitzer);
 }

@@ -7,6 +7,8 @@
 #include "platform/meldung.h"
 #include "platform/sperrdatei.h"
 
+#include <cmath>
+
 
 bool Zeilenleser::oeffnen(const QString& pfad, QString& kennung) {
     zeilen_.clear();
@@ -19,7 +21,10 @@ bool Zeilenleser::oeffnen(const QString& pfad, QString& kennung) {
 }
 
 bool Zeilenleser::zeile(QString& feld) {
-    if (ende()) return false;
+    if (ende()) {
+        zu_kurz_ = true;
+        return false;
+    }
     feld = zeilen_[naechste_++];
     return true;
 }
@@ -31,26 +36,55 @@ bool Zeilenleser::text(QString& feld, int breite) {
     return true;
 }
 
+void Zeilenleser::schaden_setzen(qsizetype zeile, const QString& was) {
+    if (schaden_.isEmpty()) schaden_ = QStringLiteral("Zeile ") + QString::number(zeile) + QStringLiteral(": ") + was;
+}
+
+bool Zeilenleser::zahlzeile(double& wert) {
+    QString z;
+    if (!zeile(z)) return false;
+    if (zahl_endlich_lesen(z, wert)) return true;
+    schaden_setzen(naechste_, QStringLiteral("\"") + z.trimmed() + QStringLiteral("\" ist keine gültige Zahl"));
+    return false;
+}
+
 bool Zeilenleser::ganzzahl(int16_t& feld) {
-    if (ende()) return false;
-    const qsizetype nummer = naechste_ + 1;
-    const double wert = zahl_lesen(zeilen_[naechste_++]);
+    double wert = 0;
+    if (!zahlzeile(wert)) return false;
     try {
         feld = ganzzahl16(wert);
         return true;
     } catch (const Laufzeitfehler&) {
-        if (schaden_.isEmpty())
-            schaden_ = QStringLiteral("Zeile ") + QString::number(nummer) + QStringLiteral(": Zahl") +
-                       zahl_text(wert) + QStringLiteral(" zu groß");
+        schaden_setzen(naechste_, QStringLiteral("Zahl") + zahl_text(wert) + QStringLiteral(" zu groß"));
         return false;
     }
 }
 
-bool Zeilenleser::zahl(double& feld) {
-    QString z;
-    if (!zeile(z)) return false;
-    feld = zahl_lesen(z);
+bool Zeilenleser::zahl(double& feld, double von, double bis) {
+    double wert = 0;
+    if (!zahlzeile(wert)) return false;
+    if (wert < von || wert > bis) {
+        schaden_setzen(naechste_, QStringLiteral("Zahl") + zahl_text(wert) + QStringLiteral(" außerhalb des Bereichs"));
+        return false;
+    }
+    feld = wert;
     return true;
+}
+
+bool Zeilenleser::tagnummer(double& feld) { return zahl(feld, -657434, 2958465); }
+
+bool Zeilenleser::betrag(double& feld) { return zahl(feld, -1e13, 1e13); }
+
+bool zahl_endlich_lesen(const QString& text, double& wert) {
+    // The forms a foreign writer gives an infinite or undefined number, which the old runtime
+    // would have read as 0 or as its leading digits.
+    QString t = text.trimmed();
+    if (t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-'))) t = t.mid(1).trimmed();
+    if (t.startsWith(QLatin1String("inf"), Qt::CaseInsensitive) || t.startsWith(QLatin1String("nan"), Qt::CaseInsensitive) ||
+        t.contains(QLatin1Char('#')))
+        return false;
+    wert = zahl_lesen(text);
+    return std::isfinite(wert);
 }
 
 bool Zeilenleser::posten(QString& feld) {
@@ -87,11 +121,11 @@ QString ordner_abschliessen(const QString& ordner) {
     return ordner + QLatin1Char('/');
 }
 
-bool textdatei_sichern(const QString& pfad, const QStringList& zeilen) {
+bool textdatei_sichern(const QString& pfad, const QStringList& zeilen, Dateirechte rechte) {
     QString fehler;
     // An existing file keeps the spelling it has on disk.
     const QString ziel = datei_existiert(pfad) ? datei_finden(pfad) : pfad;
-    if (textdatei_schreiben(ziel, zeilen, &fehler)) return true;
+    if (textdatei_schreiben(ziel, zeilen, &fehler, rechte)) return true;
     speicherfehler_zeigen(pfad, fehler);
     return false;
 }

@@ -54,26 +54,6 @@ int16_t rechtwert(const QString& zeile) {
     }
 }
 
-// Writes a file through a temporary file of mode 0600 and an atomic rename.
-bool geschuetzt_schreiben(const QString& pfad, const QByteArray& inhalt) {
-    QByteArray vorlage = (pfad + QStringLiteral(".XXXXXX")).toLocal8Bit();
-    const int fd = ::mkstemp(vorlage.data());
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
-    qsizetype geschrieben = 0;
-    while (ok && geschrieben < inhalt.size()) {
-        const ssize_t n = ::write(fd, inhalt.constData() + geschrieben, static_cast<size_t>(inhalt.size() - geschrieben));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else geschrieben += n;
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(vorlage.constData(), pfad.toLocal8Bit().constData()) == 0;
-    if (!ok) ::unlink(vorlage.constData());
-    return ok;
-}
-
 void benutzer_leeren(ZugriffscodeSatz& b) {
     b.Code.clear();
     b.Rechte.fill(0);
@@ -261,7 +241,7 @@ bool zugriffscodes_speichern() {
     QString ordner = Mandantenkontext.Jahresordner;
     if (!ordner.endsWith(QLatin1Char('/'))) ordner += QLatin1Char('/');
     const QString pfad = datei_finden(ordner + QStringLiteral("ZC.COD"));
-    if (geschuetzt_schreiben(pfad, inhalt)) return true;
+    if (datei_atomar_schreiben(pfad, inhalt, nullptr, Dateirechte::nur_besitzer)) return true;
     speicherfehler_zeigen(pfad);
     return false;
 }

@@ -4,8 +4,12 @@
 #include "foundation/druckeinstellungen.h"
 #include "lists/listenrahmen.h"
 #include "platform/eingabebox.h"
+#include "platform/dateien.h"
 #include "platform/laufzeit.h"
+#include "platform/meldung.h"
 #include "printing/druckmodul.h"
+
+#include <QDir>
 
 #include <cmath>
 
@@ -65,14 +69,26 @@ void journal_zeitraum_drucken(int16_t ziel, int von_schluessel, int bis_schluess
     listenlauf_beginnen(ziel);
     journal_kopf_drucken(ziel);
 
+    // The whole journal is read under its lock before the first line: a journal that cannot
+    // be opened, locked or read is said once and no line is printed (a list with lines
+    // missing would look whole).
     int64_t anzahl = 0;
-    Satzdatei& d = buecherdatei(1);
+    QByteArray inhalt;
+    const QString pfad = datei_finden(jahresordner() + QStringLiteral("FJOURNAL.KON"));
     try {
         journal_oeffnen(1);
+        Satzdatei& d = buecherdatei(1);
+        const Sperrwache sperre = Sperrwache::sperren_warten(d);
         anzahl = d.anzahl();
-        d.sperren_warten();
-    } catch (const Laufzeitfehler&) {
+        if (anzahl > 0 && d.lesen_mehrere(1, anzahl, inhalt) != anzahl) throw Laufzeitfehler(62);
+    } catch (const Laufzeitfehler& f) {
+        anzahl = 0;
+        meldung_zeigen(QStringLiteral("Das Journal ") + QDir::toNativeSeparators(pfad) +
+                           QStringLiteral(" kann nicht gelesen werden (") + fehlertext(f.nummer) +
+                           QStringLiteral(").\rEs wird keine Buchung gedruckt."),
+                       MB_KRITISCH, QStringLiteral("Journal"));
     }
+    buecherdatei_schliessen(1);
     Satz s(JOURNALSATZ_LAENGE);
     for (int64_t nr = 1; nr <= anzahl; ++nr) {
         if (seitenumbruch_faellig(ziel, l.FO_JO_UNTEN)) {
@@ -80,11 +96,7 @@ void journal_zeitraum_drucken(int16_t ziel, int von_schluessel, int bis_schluess
             druck_seite_neu(ziel, 0);
             journal_kopf_drucken(ziel);
         }
-        try {
-            d.lesen(nr, s);
-        } catch (const Laufzeitfehler&) {
-            continue;
-        }
+        s.daten() = inhalt.mid((nr - 1) * JOURNALSATZ_LAENGE, JOURNALSATZ_LAENGE);
         const JournalSatz j = JournalSatz::aus_altsatz(s);
         const int schluessel = journal_tagesschluessel(j.Datum);
         if (schluessel < von_schluessel || schluessel > bis_schluessel) continue;
@@ -96,11 +108,6 @@ void journal_zeitraum_drucken(int16_t ziel, int von_schluessel, int bis_schluess
                                    {l.FO_JO_TEXT, j.Text1}});
         folgezeilen_drucken(ziel, l.FO_JO_TEXT, {j.Text2, j.Text3});
     }
-    try {
-        if (d.offen()) d.entsperren();
-    } catch (const Laufzeitfehler&) {
-    }
-    buecherdatei_schliessen(1);
 
     journal_linien_drucken(ziel, druck_y_lesen(ziel));
     querlinie_ziehen(ziel, true);

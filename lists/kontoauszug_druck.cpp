@@ -2,10 +2,12 @@
 
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
+#include "books/kontenblattleser.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/meldungen.h"
 #include "lists/listenrahmen.h"
 #include "platform/laufzeit.h"
+#include "platform/meldung.h"
 #include "printing/druckmodul.h"
 
 #include <QDate>
@@ -27,29 +29,36 @@ void kontoauszug_datei_oeffnen(const QString& name) {
     kontenblatt_oeffnen_ohne_meldung(kontoauszug_jahr(), name, 2, false);
 }
 
-// The number of records of file 2 (0 when it is not open).
-int64_t kontoauszug_satzanzahl() {
+// Takes the lock of file 2 for the rest of the run and reads its records into inhalt. A
+// file that is not open (the head said why, or the account is unknown) has no records.
+// False, said once naming the file, when the file cannot be locked or read: nothing of it
+// is printed then (a statement with lines missing would sum wrongly).
+bool kontoauszug_einlesen(QByteArray& inhalt) {
+    inhalt.clear();
     Satzdatei& d = buecherdatei(2);
-    return d.offen() ? d.anzahl() : 0;
-}
-
-void kontoauszug_sperren() {
+    if (!d.offen()) return true;
+    Kontenblattergebnis e;
     try {
-        Satzdatei& d = buecherdatei(2);
-        if (d.offen()) d.sperren_warten();
-    } catch (const Laufzeitfehler&) {
-    }
-}
-
-bool kontoauszug_satz_lesen(int64_t nr, KontenblattSatz& satz) {
-    try {
-        Satz s(KONTENBLATTSATZ_LAENGE);
-        buecherdatei(2).lesen(nr, s);
-        satz = KontenblattSatz::aus_satz(s);
+        d.sperren_warten();
+        kontenblatt_saetze_durchlaufen(
+            d, [&inhalt](const Kontenblattzeile& z) { inhalt.append(z.daten, KONTENBLATTSATZ_LAENGE); });
         return true;
-    } catch (const Laufzeitfehler&) {
-        return false;
+    } catch (const Laufzeitfehler& f) {
+        e.ok = false;
+        e.datei = d.pfad();
+        e.fehlernummer = f.nummer;
     }
+    inhalt.clear();
+    warten_beenden();
+    meldung_zeigen(e.meldung() + QStringLiteral("\rEs wird keine Buchung gedruckt."), MB_KRITISCH,
+                   QStringLiteral("Kontoauszug"));
+    return false;
+}
+
+int64_t kontoauszug_satzanzahl(const QByteArray& inhalt) { return inhalt.size() / KONTENBLATTSATZ_LAENGE; }
+
+void kontoauszug_satz_lesen(const QByteArray& inhalt, int64_t nr, KontenblattSatz& satz) {
+    satz.lesen(Satz(inhalt.mid((nr - 1) * KONTENBLATTSATZ_LAENGE, KONTENBLATTSATZ_LAENGE)));
 }
 
 // One booking line and its follow-up lines.
@@ -165,10 +174,15 @@ void kontoauszug_drucken(int16_t ziel, const QString& konto, int16_t modus, int 
     kontoauszug_kopf_drucken(ziel, konto, modus);
 
     double soll = 0, haben = 0;
-    kontoauszug_sperren();
+    QByteArray inhalt;
+    if (!kontoauszug_einlesen(inhalt)) {
+        buecherdatei_schliessen(2);
+        listenlauf_beenden(ziel);
+        return;
+    }
     warten_beginnen();
     wartefenster_dateien_zeigen(QStringLiteral("?"), QString());
-    const int64_t anzahl = kontoauszug_satzanzahl();
+    const int64_t anzahl = kontoauszug_satzanzahl(inhalt);
     KontenblattSatz b;
     for (int64_t nr = 1; nr <= anzahl; ++nr) {
         if (seitenumbruch_faellig(ziel, l.FO_KA_UNTEN)) {
@@ -180,7 +194,7 @@ void kontoauszug_drucken(int16_t ziel, const QString& konto, int16_t modus, int 
             kontoauszug_kopf_drucken(ziel, konto, modus);
             warten_beginnen();
         }
-        if (!kontoauszug_satz_lesen(nr, b)) continue;
+        kontoauszug_satz_lesen(inhalt, nr, b);
         wartefenster_dateien_zeigen(zahl_text(static_cast<double>(nr)) + QLatin1Char('/') +
                                         zahl_text(Druckzustand.Seitenzaehler + 1) + QStringLiteral(". ") +
                                         trimmen(b.Beleg) + QLatin1Char('/') + trimmen(b.Datum),
@@ -226,12 +240,17 @@ void kassenbuch_drucken(int16_t ziel, int tag, int monat, const QString& konto) 
     if (tag < 1 || tag > 31) tag = heute.day();
     if (monat < 1 || monat > 12) monat = heute.month();
     const int tagesschluessel = tag + 31 * monat;
-    kontoauszug_sperren();
+    QByteArray inhalt;
+    if (!kontoauszug_einlesen(inhalt)) {
+        buecherdatei_schliessen(2);
+        listenlauf_beenden(ziel);
+        return;
+    }
 
     // The opening stock is the balance of every booking dated before the day, wherever it
     // stands in the file; a date without numbers counts as before any day.
     double anfangsbestand = 0, tag_soll = 0, tag_haben = 0;
-    const int64_t anzahl = kontoauszug_satzanzahl();
+    const int64_t anzahl = kontoauszug_satzanzahl(inhalt);
     KontenblattSatz b;
     for (int64_t nr = 1; nr <= anzahl; ++nr) {
         if (seitenumbruch_faellig(ziel, l.Rand_unten)) {
@@ -241,7 +260,7 @@ void kassenbuch_drucken(int16_t ziel, int tag, int monat, const QString& konto) 
             druck_seite_neu(ziel, 0);
             kontoauszug_kopf_drucken(ziel, konto, KONTOAUSZUG_KONTO);
         }
-        if (!kontoauszug_satz_lesen(nr, b)) continue;
+        kontoauszug_satz_lesen(inhalt, nr, b);
         const int t = datumszahl(b.Datum.mid(0, 2));
         const int m = datumszahl(b.Datum.mid(3, 2));
         if (t == tag && m == monat) {

@@ -159,7 +159,8 @@ void monatsaufstellung_des_jahres_drucken() {
 
 void gesamtuebersicht_des_jahres_drucken() {
     warten_beginnen();
-    erfolgsuebersicht_fuellen();
+    const int zeilen = erfolgsuebersicht_fuellen();
     warten_beenden();
+    if (zeilen < 0) return;  // an account file could not be read: said, nothing printed
     gesamtuebersicht_ausgeben();
 }

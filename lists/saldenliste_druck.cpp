@@ -8,6 +8,8 @@
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
 
+#include <vector>
+
 namespace {
 // The y (twips) where the column rules of the trial balance start.
 double saldenliste_tabellenkopf = 0;
@@ -71,33 +73,56 @@ void saldenliste_linien_drucken(int16_t ziel, double y) {
 
 void saldenliste_drucken(int16_t ziel, int von_klasse, int bis_klasse) {
     const DruckLayoutSatz& l = DruckLayout;
-    listenlauf_beginnen(ziel);
-    saldenliste_kopf_drucken(ziel);
-
+    // Every account's totals are read before the first line: a list with an account file
+    // that could not be read is not printed at all (its totals would show as 0).
+    struct Zeile {
+        int klasse, slot;
+        double soll, haben, soll_zeitraum, haben_zeitraum;
+    };
+    std::vector<Zeile> zeilen;
+    Kontenblattfehler fehler;
     for (int klasse = 0; klasse < KLASSEN; ++klasse) {
         if (klasse < von_klasse || klasse > bis_klasse) continue;
         for (int slot = 0; slot < SLOTS; ++slot) {
-            const KontoSatz& k = Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
-            if (!k.ist_konto()) continue;
-            if (seitenumbruch_faellig(ziel, l.FO_SA_UNTEN)) {
-                saldenliste_seite_schliessen(ziel);
-                druck_seite_neu(ziel, 0);
-                saldenliste_kopf_drucken(ziel);
+            if (!Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)].ist_konto()) continue;
+            Zeile z{klasse, slot, 0, 0, 0, 0};
+            if (!kontosummen_berechnen(0, QString(), slot, klasse, 1, 1, 31, 12)) {
+                fehler.nehmen(Kontosummenfehler);
+                continue;
             }
-            kontosummen_berechnen(0, QString(), slot, klasse, 1, 1, 31, 12);
-            const double soll = Kontosummen[0], haben = Kontosummen[1];
-            kontosummen_berechnen(0, QString(), slot, klasse, l.Von_Tag, l.Von_Monat, l.Bis_Tag, l.Bis_Monat);
-            const double soll_zeitraum = Kontosummen[0], haben_zeitraum = Kontosummen[1];
-
-            const double y = zeile_y_cm(ziel);
-            listenzeile_drucken(ziel, {{l.FO_SA_KONTO, k.Nummer},
-                                       {l.FO_SA_KURZZ, k.Kurzzeichen},
-                                       {l.FO_SA_SOLL, listenbetrag(soll), true},
-                                       {l.FO_SA_HABEN, listenbetrag(haben), true}});
-            saldo_drucken(ziel, y, soll, haben, l.FO_SA_SALDO1S, l.FO_SA_SALDO1H);
-            saldo_drucken(ziel, y, soll_zeitraum, haben_zeitraum, l.FO_SA_SALDO2S, l.FO_SA_SALDO2H);
-            folgezeilen_drucken(ziel, l.FO_SA_KURZZ, {k.Namen1, k.Namen2, k.Namen3});
+            z.soll = Kontosummen[0];
+            z.haben = Kontosummen[1];
+            if (!kontosummen_berechnen(0, QString(), slot, klasse, l.Von_Tag, l.Von_Monat, l.Bis_Tag, l.Bis_Monat)) {
+                fehler.nehmen(Kontosummenfehler);
+                continue;
+            }
+            z.soll_zeitraum = Kontosummen[0];
+            z.haben_zeitraum = Kontosummen[1];
+            zeilen.push_back(z);
         }
+    }
+    if (!fehler.leer()) {
+        fehler.melden(QStringLiteral("Saldenliste"), QStringLiteral("Die Saldenliste wird nicht gedruckt."));
+        return;
+    }
+
+    listenlauf_beginnen(ziel);
+    saldenliste_kopf_drucken(ziel);
+    for (const Zeile& z : zeilen) {
+        const KontoSatz& k = Kontentabelle[static_cast<size_t>(z.klasse)][static_cast<size_t>(z.slot)];
+        if (seitenumbruch_faellig(ziel, l.FO_SA_UNTEN)) {
+            saldenliste_seite_schliessen(ziel);
+            druck_seite_neu(ziel, 0);
+            saldenliste_kopf_drucken(ziel);
+        }
+        const double y = zeile_y_cm(ziel);
+        listenzeile_drucken(ziel, {{l.FO_SA_KONTO, k.Nummer},
+                                   {l.FO_SA_KURZZ, k.Kurzzeichen},
+                                   {l.FO_SA_SOLL, listenbetrag(z.soll), true},
+                                   {l.FO_SA_HABEN, listenbetrag(z.haben), true}});
+        saldo_drucken(ziel, y, z.soll, z.haben, l.FO_SA_SALDO1S, l.FO_SA_SALDO1H);
+        saldo_drucken(ziel, y, z.soll_zeitraum, z.haben_zeitraum, l.FO_SA_SALDO2S, l.FO_SA_SALDO2H);
+        folgezeilen_drucken(ziel, l.FO_SA_KURZZ, {k.Namen1, k.Namen2, k.Namen3});
     }
 
     randlinie_ziehen(ziel, false);

@@ -2,6 +2,7 @@
 
 #include "accounts/kontenarten.h"
 #include "books/buecherdateien.h"
+#include "books/salden.h"
 #include "foundation/druckeinstellungen.h"
 #include "lists/listenrahmen.h"
 #include "platform/dateien.h"
@@ -20,38 +21,41 @@ struct Gruppensumme {
     double haben = 0;
 };
 
-// The totals of the balance file added up by the structure line of each cell's account.
-std::vector<Gruppensumme> summen_bilden(const Gliederung& g) {
-    std::vector<Gruppensumme> summen(static_cast<size_t>(g.anzahl()));
+// The totals of the balance file added up by the structure line of each cell's account,
+// read under the file's lock. False, said once naming the file, when it cannot be opened,
+// locked or read: the list is not printed then (its totals would not be the books').
+bool summen_bilden(const Gliederung& g, std::vector<Gruppensumme>& summen) {
+    summen.assign(static_cast<size_t>(g.anzahl()), Gruppensumme());
     Satzdatei eigene;
+    const QString pfad = datei_finden(jahresordner() + QStringLiteral("FSALDEN.DAT"));
     try {
         Satzdatei* d = &buecherdatei(5);
         if (!d->offen()) {
-            eigene.oeffnen(datei_finden(jahresordner() + QStringLiteral("FSALDEN.DAT")), SALDOSATZ_LAENGE, false);
+            eigene.oeffnen(pfad, SALDOSATZ_LAENGE, false);
             d = &eigene;
         }
-        d->sperren_warten();
-        try {
-            Satz s(SALDOSATZ_LAENGE);
-            for (int slot = 0; slot < SLOTS; ++slot) {
-                for (int klasse = 0; klasse < KLASSEN; ++klasse) {
-                    d->lesen(zellensatz(klasse, slot), s);
-                    const KontoSatz& k = Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
-                    if (!k.ist_konto()) continue;
-                    const int zeile = kontenart_index(k);
-                    if (zeile < 0 || zeile > g.letzte_zeile) continue;
-                    const SaldoSatz z = SaldoSatz::aus_satz(s);
-                    Gruppensumme& summe = summen[static_cast<size_t>(zeile)];
-                    summe.soll = cent_runden(summe.soll + z.SummeSoll);
-                    summe.haben = cent_runden(summe.haben + z.SummeHaben);
-                }
+        const Sperrwache sperre = Sperrwache::sperren_warten(*d);
+        Satz s(SALDOSATZ_LAENGE);
+        for (int slot = 0; slot < SLOTS; ++slot) {
+            for (int klasse = 0; klasse < KLASSEN; ++klasse) {
+                const KontoSatz& k = Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
+                if (!k.ist_konto()) continue;
+                const int zeile = kontenart_index(k);
+                if (zeile < 0 || zeile > g.letzte_zeile) continue;
+                // A record past the end of a short file is no total: the file is damaged.
+                if (!d->lesen(zellensatz(klasse, slot), s)) throw Laufzeitfehler(62);
+                const SaldoSatz z = SaldoSatz::aus_satz(s);
+                Gruppensumme& summe = summen[static_cast<size_t>(zeile)];
+                summe.soll = cent_runden(summe.soll + z.SummeSoll);
+                summe.haben = cent_runden(summe.haben + z.SummeHaben);
             }
-        } catch (const Laufzeitfehler&) {
         }
-        d->entsperren();
-    } catch (const Laufzeitfehler&) {
+    } catch (const Laufzeitfehler& f) {
+        saldendatei_lesefehler_melden(pfad, f.nummer, QStringLiteral("Die Summenliste wird nicht gedruckt."),
+                                      QStringLiteral("Summenliste"));
+        return false;
     }
-    return summen;
+    return true;
 }
 
 double summenspalte_cm(int k) { return (DruckLayout.Rand_links * 567 + summenliste_spalten[static_cast<size_t>(k)]) / 567; }
@@ -74,7 +78,8 @@ void summenliste_kopf_drucken(int16_t ziel) {
 void summenliste_drucken(int16_t ziel) {
     DruckLayoutSatz& l = DruckLayout;
     const Gliederung& g = aktive_gliederung();
-    const std::vector<Gruppensumme> summen = summen_bilden(g);
+    std::vector<Gruppensumme> summen;
+    if (!summen_bilden(g, summen)) return;
 
     listenschrift_setzen(ziel, l.ZEICHEN_TAB);
     const Druckschrift tabelle = druck_schrift_lesen(ziel);

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -288,6 +289,8 @@ void Dtausdatei::oeffnen() {
         if (fd_ >= 0) break;
         if (errno != EEXIST) break;
     }
+    // Held while it is written and until it has its name: a cleaner leaves it alone.
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX);
     if (fd_ < 0) {
         const int err = errno;
         temp_.clear();
@@ -315,12 +318,8 @@ void Dtausdatei::schreiben(const QByteArray& daten) {
 
 void Dtausdatei::abschliessen() {
     if (fd_ < 0) throw Laufzeitfehler(52);
-    if (::fsync(fd_) != 0 || ::close(fd_) != 0) {
-        const int err = errno;
-        fd_ = -1;
-        throw Laufzeitfehler(fehlernummer_aus_errno(err));
-    }
-    fd_ = -1;
+    if (::fsync(fd_) != 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+    if (Schreibpruefpunkt && !Schreibpruefpunkt(zielpfad())) throw Laufzeitfehler(57);
     if (::rename(QFile::encodeName(temp_).constData(), QFile::encodeName(zielpfad()).constData()) != 0)
         throw Laufzeitfehler(fehlernummer_aus_errno(errno));
     temp_.clear();
@@ -329,6 +328,8 @@ void Dtausdatei::abschliessen() {
         ::fsync(ordner);  // the rename on disk; a folder that cannot be synced keeps it in the cache
         ::close(ordner);
     }
+    ::close(fd_);
+    fd_ = -1;
 }
 
 void Dtausdatei::verwerfen() {

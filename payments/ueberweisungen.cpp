@@ -6,6 +6,7 @@
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
+#include "foundation/nebendateilader.h"
 #include "foundation/modulordner.h"
 #include "foundation/startschritte.h"
 #include "foundation/einstellungsspeicher.h"
@@ -20,13 +21,21 @@
 #include <QDate>
 #include <QFile>
 
+#include <memory>
+
 namespace {
 
 constexpr int16_t KENNUNG = 19;
 
 // The text tag of the file as a number: "9" is older than "19" (a text comparison
 // would take it for newer).
-int kennung_zahl(const QString& kennung) { return static_cast<int>(zahl_lesen(kennung)); }
+// The number of a file tag; -1 for a tag that is no number of this program's files (a
+// tag beyond them, inf, NaN) rather than a conversion of it.
+int kennung_zahl(const QString& kennung) {
+    double wert = 0;
+    if (!zahl_endlich_lesen(kennung, wert) || wert < 0 || wert > 9999) return -1;
+    return static_cast<int>(wert);
+}
 
 // Character-code order of the 1252 bytes; a text that is the start of a longer one is smaller.
 bool groesser(const QString& gespeichert, const QString& neu) {
@@ -44,12 +53,13 @@ void satz_schreiben(QStringList& z, const UeberweisungSatz& s) {
 void satz_lesen(Zeilenleser& l, UeberweisungSatz& s, int kennung) {
     l.text(s.AUFTR_BANK, 27);
     l.text(s.AUFTR_BLZ, 8);
-    l.zahl(s.DATUM);
+    l.tagnummer(s.DATUM);
     l.text(s.EMPF_NAME, 27);
     l.text(s.EMPF_KONTO, 10);
     l.text(s.EMPF_BLZ, 8);
     l.text(s.EMPF_BANK, 27);
-    l.zahl(s.BETRAG);
+    // The bank file holds an amount in 11 digits of cents.
+    l.zahl(s.BETRAG, -999999999.99, 999999999.99);
     l.text(s.VERW1, 27);
     l.text(s.VERW2, 27);
     if (kennung >= 19) {
@@ -154,8 +164,13 @@ void ueberweisungen_loeschen() {
 }
 
 bool ueberweisungen_loeschen_und_speichern() {
+    // Emptied in memory only together with the file: a list that cannot be stored empty
+    // stays as it is on disk (reported), so the next run does not take it for done.
+    const auto vorher = std::make_unique<UeberweisungslisteSatz>(Ueberweisungsliste);
     ueberweisungen_loeschen();
-    return ueberweisungen_speichern();
+    if (ueberweisungen_speichern()) return true;
+    Ueberweisungsliste = *vorher;
+    return false;
 }
 
 QStringList ueberweisungsdatei_zeilen() {
@@ -170,7 +185,10 @@ bool ueberweisungsdatei_schreiben(const QString& pfad) {
     const QString datei = pfad + QStringLiteral(".UEB");
     const QString ziel = datei_existiert(datei) ? datei_finden(datei) : pfad_nativ(datei);
     QString fehler;
-    if (textdatei_gesperrt_schreiben(ziel, ueberweisungsdatei_zeilen(), &fehler)) {
+    // A file that was refused on reading is kept aside before it is replaced; the list holds
+    // bank data and is its owner's alone.
+    if (nebendatei_ersetzen(ziel, ueberweisungsdatei_zeilen(), QStringLiteral("Überweisungen"), fehler,
+                            Dateirechte::nur_besitzer)) {
         nur_fuer_besitzer(ziel);
         return true;
     }
@@ -184,29 +202,31 @@ bool ueberweisungsdatei_schreiben(const QString& pfad) {
 }
 
 void ueberweisungsdatei_lesen(const QString& ordner, const QString& name, int16_t meldung) {
-    const QString datei = name + QStringLiteral(".UEB");
-    if (!datei_pruefen(ordner, datei, meldung)) return;
-    const QString pfad = datei_finden(ordner_abschliessen(pfad_nativ(ordner)) + datei);
-    QStringList zeilen;
-    if (!textdatei_gesperrt_lesen(pfad, zeilen)) return;
-    Zeilenleser l(zeilen);
-    QString tag;
-    l.posten(tag);
-    const int kennung = kennung_zahl(tag);
-    if (kennung < 14) return;
-    int16_t anzahl = 0;
-    if (!l.anzahl(anzahl, UEBERWEISUNGEN_MAX, pfad)) return;
     // Read into a copy: fields an older file lacks keep what their slot held.
     UeberweisungslisteSatz neu = Ueberweisungsliste;
-    for (int i = 0; i <= anzahl; ++i) satz_lesen(l, neu.Eintrag[size_t(i)], kennung);
-    if (!l.schaden().isEmpty()) {
-        datei_beschaedigt_melden(pfad, l.schaden());
-        return;
-    }
-    // Slots beyond the count read hold nothing.
-    for (int i = anzahl + 1; i <= Ueberweisungsliste.Anzahl; ++i) neu.Eintrag[size_t(i)] = UeberweisungSatz::leer();
-    neu.Anzahl = anzahl;
-    Ueberweisungsliste = neu;
+    const auto ladung =
+        nebendatei_laden(ordner, name + QStringLiteral(".UEB"), meldung, neu, neu,
+                         [](Zeilenleser& l, UeberweisungslisteSatz& k, const QString& pfad) {
+                             QString tag;
+                             l.posten(tag);
+                             const int kennung = kennung_zahl(tag);
+                             if (kennung < 0) {
+                                 // A tag beyond every tag of these files is damage, not an older file.
+                                 datei_beschaedigt_melden(pfad, QStringLiteral("Zeile 1: die Kennung \"") + tag +
+                                                                    QStringLiteral("\" ist keine Kennung dieser Dateien"));
+                                 return false;
+                             }
+                             if (kennung < 14) return false;
+                             int16_t anzahl = 0;
+                             if (!l.anzahl(anzahl, UEBERWEISUNGEN_MAX, pfad)) return false;
+                             for (int i = 0; i <= anzahl; ++i) satz_lesen(l, k.Eintrag[size_t(i)], kennung);
+                             // Slots beyond the count read hold nothing.
+                             for (int i = anzahl + 1; i <= k.Anzahl && i <= UEBERWEISUNGEN_MAX; ++i)
+                                 k.Eintrag[size_t(i)] = UeberweisungSatz::leer();
+                             k.Anzahl = anzahl;
+                             return true;
+                         });
+    if (ladung == Nebendateiladung::gelesen) Ueberweisungsliste = std::move(neu);
 }
 
 QString ueberweisungsdatei_basis() {
@@ -221,7 +241,12 @@ void ueberweisungen_einmal_laden() {
         Ueberweisungen_neu_laden = 0;
     }
     if (Ueberweisungsliste.Geladen) return;
-    if (!trimmen(Ueberweisungen_Pfad).isEmpty()) ueberweisungsdatei_lesen(Ueberweisungen_Pfad, Dateinamen.Ueberweisungen, 0);
+    if (!trimmen(Ueberweisungen_Pfad).isEmpty()) {
+        // What a killed store of the list left (it holds payments) goes before the list is read.
+        atomare_reste_entfernen(ordner_abschliessen(pfad_nativ(Ueberweisungen_Pfad)),
+                                Dateinamen.Ueberweisungen + QStringLiteral(".UEB"));
+        ueberweisungsdatei_lesen(Ueberweisungen_Pfad, Dateinamen.Ueberweisungen, 0);
+    }
     Ueberweisungsliste.Geladen = true;
 }
 

@@ -5,10 +5,14 @@
 #include "foundation/modulordner.h"
 #include "payments/dta.h"
 #include "payments/ueberweisungen.h"
+#include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <array>
 
@@ -94,6 +98,8 @@ bool ueberweisungsdatenbank_bereitstellen() {
         Ueberweisungsdatenbank.schliessen();
         if (Datenbank::vorhanden(pfad)) {
             Ueberweisungsdatenbank = Datenbank::oeffnen(pfad);
+            // A DTA run that a kill stopped: its file and rows are made to agree.
+            dta_laeufe_pruefen();
             return true;
         }
     } catch (const Datenbankfehler& f) {
@@ -133,34 +139,139 @@ void ueberweisungszeile_setzen(Recordset& r, const UeberweisungsdatenbankSatz& z
     r.setzen(QStringLiteral("DTA"), z.DTA);
 }
 
+namespace {
+
+// The mark of the rows of a run whose file is not yet known to be in place: the tag and
+// the check sum of the file's bytes in reserve1, the file's folder in bemerkung.
+const QString LAUFKENNUNG = QStringLiteral("DTAUS-LAUF ");
+const QString LAUFFELD = QStringLiteral("reserve1");
+const QString ORDNERFELD = QStringLiteral("bemerkung");
+
+QString laufmarke(const QByteArray& daten) {
+    return LAUFKENNUNG + QString::fromLatin1(QCryptographicHash::hash(daten, QCryptographicHash::Sha256).toHex().left(28));
+}
+
+Abfrage markierte_zeilen(const QString& marke = QString()) {
+    if (marke.isEmpty())
+        return Abfrage{UEBERWEISUNGSTABELLE, {{LAUFFELD, Vergleich::Wie, LAUFKENNUNG + QLatin1Char('*')}}, {}};
+    return Abfrage{UEBERWEISUNGSTABELLE, {{LAUFFELD, Vergleich::Gleich, marke}}, {}};
+}
+
+// Clears the mark of the run's rows (the file is in place) or removes them (it is not),
+// in one transaction.
+void laufzeilen_erledigen(const QString& marke, bool behalten) {
+    Ueberweisungsdatenbank.transaktion([&] {
+        Recordset r = Ueberweisungsdatenbank.recordset(markierte_zeilen(marke));
+        for (r.erster(); !r.eof(); r.naechster()) {
+            if (behalten) {
+                r.bearbeiten();
+                r.setzen(LAUFFELD, QVariant());
+                r.setzen(ORDNERFELD, QVariant());
+                r.speichern();
+            } else {
+                r.loeschen();
+            }
+        }
+    });
+}
+
+bool datei_ist_lauf(const QString& pfad, const QString& marke) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) && laufmarke(f.readAll()) == marke;
+}
+
+}  // namespace
+
+void dta_laeufe_pruefen() {
+    if (!Ueberweisungsdatenbank.offen()) return;
+    struct Lauf {
+        QString marke, ordner;
+        double datum = 0;
+    };
+    QVector<Lauf> laeufe;
+    Ueberweisungsdatenbank.spalten_lesen(markierte_zeilen(), {LAUFFELD, ORDNERFELD, QStringLiteral("DATUM")},
+                                         [&](int64_t, const QVariantList& w) {
+                                             const Lauf l{w.value(0).toString(), w.value(1).toString(), w.value(2).toDouble()};
+                                             for (const Lauf& da : laeufe)
+                                                 if (da.marke == l.marke && da.ordner == l.ordner) return;
+                                             laeufe.append(l);
+                                         });
+    for (const Lauf& l : laeufe) {
+        const QString ordner = ordner_abschliessen(l.ordner);
+        // A run under way holds its temporary file until the file has its name.
+        atomare_reste_entfernen(ordner, QStringLiteral("DTAUS0"));
+        bool laeuft = false;
+        for (const QString& e : QDir(ordner).entryList(QDir::Files | QDir::Hidden))
+            laeuft = laeuft || ist_atomarer_rest(e, QStringLiteral("DTAUS0"));
+        if (laeuft) continue;
+        const bool da = datei_ist_lauf(ordner + QStringLiteral("DTAUS0"), l.marke);
+        try {
+            laufzeilen_erledigen(l.marke, da);
+        } catch (const Datenbankfehler& f) {
+            datenbankfehler_zeigen(QStringLiteral("Ein unterbrochener DTA-Lauf kann nicht bereinigt werden!"),
+                                   QStringLiteral("Überweisungen-DTA"), f);
+            continue;
+        }
+        const QString tag = datum_aus_tagnummer(int64_t(l.datum)).toString(QStringLiteral("dd.MM.yyyy"));
+        meldung_zeigen(da ? QStringLiteral("Der DTA-Lauf vom %1 wurde nicht zu Ende geführt.\r"
+                                           "Die Datei DTAUS0 in %2 ist vollständig; ihre Überweisungen sind in der "
+                                           "Datenbank eingetragen und stehen noch in der Liste der Überweisungen.")
+                                .arg(tag, ordner)
+                          : QStringLiteral("Der DTA-Lauf vom %1 wurde nicht zu Ende geführt.\r"
+                                           "Die Datei DTAUS0 wurde nicht geschrieben; ihre Überweisungen wurden aus der "
+                                           "Datenbank genommen und stehen noch in der Liste der Überweisungen.")
+                                .arg(tag),
+                       MB_AUSRUF, QStringLiteral("Überweisungen-DTA"));
+    }
+}
+
 void dtaus_mit_datenbank_schreiben(const QString& ordner, const QByteArray& daten,
                                    const QVector<UeberweisungsdatenbankSatz>& zeilen, const QDate& heute) {
     if (!ueberweisungsdatenbank_bereitstellen())
         throw Datenbankfehler(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die Überweisungs-Datenbank ist nicht geöffnet."));
+    // What an earlier run left half-way is settled before this one starts.
+    dta_laeufe_pruefen();
+    // The file first goes to its temporary file (held by this run), then the rows with the
+    // mark of the run, then the file takes its name, then the mark goes. A kill leaves either
+    // marked rows whose file is not in place (taken back by the next opening) or marked rows
+    // whose file is (kept): file and rows agree.
     Dtausdatei datei(ordner);
-    bool im_ziel = false;
+    const QString lauf_ordner = ordner_abschliessen(pfad_nativ(QFileInfo(datei.zielpfad()).absolutePath()));
+    // A temporary file a killed run left before it stored its rows holds the payments too.
+    atomare_reste_entfernen(lauf_ordner, QStringLiteral("DTAUS0"));
+    datei.oeffnen();
+    datei.schreiben(daten);
+    const QString marke = laufmarke(daten);
+    Ueberweisungsdatenbank.transaktion([&] {
+        // A recordset of no row: the new rows only are added through it.
+        Recordset r = Ueberweisungsdatenbank.recordset(
+            Abfrage{UEBERWEISUNGSTABELLE, {{QStringLiteral("nr"), Vergleich::IstNull, {}}}, {}});
+        for (UeberweisungsdatenbankSatz z : zeilen) {
+            for (const Textspalte& s : textspalten())
+                z.*s.wert = rechts_trimmen(z.*s.wert).left(s.breite);
+            z.DATUM = double(tagnummer(heute));
+            r.neu();
+            ueberweisungszeile_setzen(r, z);
+            r.setzen(LAUFFELD, marke);
+            r.setzen(ORDNERFELD, lauf_ordner);
+            r.speichern();
+        }
+    });
     try {
-        Ueberweisungsdatenbank.transaktion([&] {
-            // A recordset of no row: the new rows only are added through it.
-            Recordset r = Ueberweisungsdatenbank.recordset(
-                Abfrage{UEBERWEISUNGSTABELLE, {{QStringLiteral("nr"), Vergleich::IstNull, {}}}, {}});
-            for (UeberweisungsdatenbankSatz z : zeilen) {
-                for (const Textspalte& s : textspalten())
-                    z.*s.wert = rechts_trimmen(z.*s.wert).left(s.breite);
-                z.DATUM = double(tagnummer(heute));
-                r.neu();
-                ueberweisungszeile_setzen(r, z);
-                r.speichern();
-            }
-            datei.oeffnen();
-            datei.schreiben(daten);
-            datei.abschliessen();
-            im_ziel = true;
-        });
+        datei.abschliessen();
     } catch (...) {
-        // The rows were not stored: the file that went into place goes again.
-        if (im_ziel) QFile::remove(datei.zielpfad());
+        // The file is not in place: its rows go again (or, failing that, with the next opening).
+        datei.verwerfen();
+        try {
+            laufzeilen_erledigen(marke, false);
+        } catch (const Datenbankfehler&) {
+        }
         throw;
+    }
+    try {
+        laufzeilen_erledigen(marke, true);
+    } catch (const Datenbankfehler&) {
+        // File and rows are in place; the next opening clears the mark.
     }
     if (Ueberweisungsdatenbank_erweitert) Ueberweisungsdatenbank_erweitert();
 }

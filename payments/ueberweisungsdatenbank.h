@@ -60,11 +60,17 @@ UeberweisungsdatenbankSatz ueberweisungszeile_lesen(const Recordset& r);
 // A text longer than its column throws 3163 (nothing of the row is stored then).
 void ueberweisungszeile_setzen(Recordset& r, const UeberweisungsdatenbankSatz& z);
 
+// A DTA run that a kill stopped, found by the marks of its rows (at each opening of the
+// database and before each run): with its file in place the marks go, without it the rows
+// go; said once per run. A run still holding its temporary file is left alone.
+void dta_laeufe_pruefen();
+
 // The rows of one DTAUS file, each dated heute (texts cut to their columns), and the
-// file itself in one step: the rows are added in one transaction in which the file is
-// written and renamed into place; a file that cannot be finished leaves no row, and rows
-// that cannot be stored leave no file. Throws the failure (Laufzeitfehler or
-// Datenbankfehler).
+// file itself, together or neither, also across a kill: the file is written to its
+// temporary file, the rows are stored with the mark of the run (reserve1, the file's
+// folder in bemerkung), the file is renamed into place, then the mark goes. A file that
+// cannot be finished leaves no row, and rows that cannot be stored leave no file. Throws
+// the failure (Laufzeitfehler or Datenbankfehler).
 void dtaus_mit_datenbank_schreiben(const QString& ordner, const QByteArray& daten,
                                    const QVector<UeberweisungsdatenbankSatz>& zeilen, const QDate& heute);
 

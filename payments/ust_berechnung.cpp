@@ -46,14 +46,10 @@ void konten_addieren(Satzdatei& datei) {
             const int zeile = k.UStKennung;
             if (zeile < ERSTE_ZEILE || zeile > LETZTE_ZEILE) continue;
             const int nr = zellensatz(klasse, slot);
-            datei.satz_sperren_warten(nr, nr);
-            try {
+            {
+                const Sperrwache sperre = Sperrwache::saetze_sperren_warten(datei, nr, nr);
                 datei.lesen(nr, s);
-            } catch (...) {
-                datei.satz_entsperren(nr, nr);
-                throw;
             }
-            datei.satz_entsperren(nr, nr);
             const SaldoSatz saldo = SaldoSatz::aus_satz(s);
             const double betrag = std::fabs(saldo.SummeSoll - saldo.SummeHaben);
             if (k.UStSpalte != 0) b2(zeile) += betrag;

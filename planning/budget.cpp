@@ -114,8 +114,11 @@ bool budget_vergleichen(int monat, int jahr) {
         return false;
     }
     warten_beginnen();
+    // The actual amounts are taken only when every account file was read.
+    std::vector<std::pair<int, double>> ist;
+    Kontenblattfehler fehler;
     for (int i = 1; i <= Budget_Letzter && i < Budgetliste.size(); ++i) {
-        BudgetSatz& s = Budgetliste[i];
+        const BudgetSatz& s = Budgetliste[i];
         if (trimmen(s.Konto).isEmpty()) {
             statuszeile_setzen(QStringLiteral("finde kein Konto ..."), QString());
             continue;
@@ -126,10 +129,18 @@ bool budget_vergleichen(int monat, int jahr) {
         const int klasse = Kontoposition.Klasse, slot = Kontoposition.Slot;
         const int zeile = budget_zeile(Kontentabelle[size_t(klasse)][size_t(slot)]);
         if (zeile < 0 || zeile >= Budgetauswahl.Zeilen.size() || !Budgetauswahl.Zeilen[zeile]) continue;
-        kontosummen_berechnen(0, QString(), slot, klasse, 1, monat, 31, monat);
-        s.BetragIst = cent_runden(Kontosummen[1] - Kontosummen[0]);
+        if (!kontosummen_berechnen(0, QString(), slot, klasse, 1, monat, 31, monat)) {
+            fehler.nehmen(Kontosummenfehler);
+            continue;
+        }
+        ist.emplace_back(i, cent_runden(Kontosummen[1] - Kontosummen[0]));
     }
     warten_beenden();
+    if (!fehler.leer()) {
+        fehler.melden(QStringLiteral("Budget !"), QStringLiteral("Der Vergleich wird nicht durchgeführt."));
+        return false;
+    }
+    for (const auto& [i, betrag] : ist) Budgetliste[i].BetragIst = betrag;
     return true;
 }
 

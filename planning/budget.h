@@ -59,7 +59,8 @@ bool budgeteintrag_aendern(const Budgeteingabe& e);
 
 // The actual values of the month for every entry whose account's structure line is
 // selected: Haben total minus Soll total of the bookings of that month. False, with the
-// message, when the year is not the open year: nothing is computed then.
+// message, when the year is not the open year: nothing is computed then. False also when an
+// account file could not be read (said once, naming the files): no actual value changes.
 bool budget_vergleichen(int monat, int jahr);
 // Every target set to its actual value.
 void budget_gleichsetzen();

@@ -4,6 +4,7 @@
 #include "foundation/formate.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
+#include "foundation/nebendateilader.h"
 #include "foundation/textdateien.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
@@ -15,29 +16,9 @@
 
 #include <cmath>
 
-namespace {
-// The register files of this program run that were refused on reading: their bytes are
-// kept aside before a store replaces them, so that nothing the file held is lost.
-QSet<QString>& unlesbare_registerdateien() {
-    static QSet<QString> dateien;
-    return dateien;
-}
-QString registerdatei_schluessel(const QString& pfad) { return QFileInfo(pfad).absoluteFilePath(); }
+void registerdatei_unlesbar(const QString& pfad, const QString& grund) { nebendatei_unlesbar(pfad, grund); }
 
-// A free name beside the damaged file: <file>.beschaedigt, then .beschaedigt1, ...
-QString aufbewahrungsname(const QString& ziel) {
-    QString name = ziel + QStringLiteral(".beschaedigt");
-    for (int i = 1; QFileInfo::exists(name); ++i) name = ziel + QStringLiteral(".beschaedigt") + QString::number(i);
-    return name;
-}
-}  // namespace
-
-void registerdatei_unlesbar(const QString& pfad, const QString& grund) {
-    unlesbare_registerdateien().insert(registerdatei_schluessel(pfad));
-    if (!grund.isEmpty()) datei_beschaedigt_melden(pfad, grund);
-}
-
-void registerdatei_gelesen(const QString& pfad) { unlesbare_registerdateien().remove(registerdatei_schluessel(pfad)); }
+void registerdatei_gelesen(const QString& pfad) { nebendatei_gelesen(pfad); }
 
 double zahlperiode_faktor(int periode) {
     static constexpr std::array<double, ZAHLPERIODEN> faktoren = {1, 12, 52, 365, 2, 4};
@@ -50,13 +31,7 @@ QString register_herkunft(const QString& ordner, const QString& name) {
 }
 
 bool registerdatei_lesen(const QString& ordner, const QString& datei, QStringList& zeilen, QString& pfad) {
-    zeilen.clear();
-    if (!datei_pruefen(ordner, datei, 0)) return false;
-    pfad = datei_finden(ordner_abschliessen(pfad_nativ(ordner)) + datei);
-    QString fehler;
-    if (textdatei_gesperrt_lesen(pfad, zeilen, &fehler)) return true;
-    registerdatei_unlesbar(pfad, fehler);
-    return false;
+    return nebendatei_lesen(ordner, datei, 0, zeilen, pfad);
 }
 
 bool registerumfang_pruefen(const QStringList& zeilen, int kopfzeilen, int zeilen_je_satz, int hoechstens,
@@ -92,37 +67,10 @@ Zeilenleser registersaetze(const QStringList& zeilen) {
     return l;
 }
 
-namespace {
-// Stores the lines; a file refused on reading is first copied aside, and the copy is
-// named once the store succeeded. False with the reason when nothing was stored.
-bool registerdatei_ersetzen(const QString& ziel, const QStringList& zeilen, const QString& titel, QString& fehler) {
-    const QString schluessel = registerdatei_schluessel(ziel);
-    QString aufbewahrt;
-    if (unlesbare_registerdateien().contains(schluessel) && QFileInfo::exists(ziel)) {
-        aufbewahrt = aufbewahrungsname(ziel);
-        if (!QFile::copy(ziel, aufbewahrt)) {
-            fehler = QStringLiteral("Die nicht gelesene Datei konnte nicht als ") + aufbewahrt +
-                     QStringLiteral(" aufbewahrt werden.");
-            return false;
-        }
-    }
-    if (!textdatei_gesperrt_schreiben(ziel, zeilen, &fehler)) {
-        if (!aufbewahrt.isEmpty()) QFile::remove(aufbewahrt);
-        return false;
-    }
-    unlesbare_registerdateien().remove(schluessel);
-    if (!aufbewahrt.isEmpty())
-        meldung_zeigen(QStringLiteral("Die Datei ") + ziel + QStringLiteral(", die nicht gelesen werden konnte, ist als ") +
-                           aufbewahrt + QStringLiteral(" aufbewahrt."),
-                       MB_INFORMATION, titel);
-    return true;
-}
-}  // namespace
-
 bool registerdatei_schreiben(const QString& pfad, const QStringList& zeilen, const QString& titel) {
     QString fehler;
     const QString ziel = datei_existiert(pfad) ? datei_finden(pfad) : pfad_nativ(pfad);
-    if (registerdatei_ersetzen(ziel, zeilen, titel, fehler)) return true;
+    if (nebendatei_ersetzen(ziel, zeilen, titel, fehler)) return true;
     constexpr int nummer = 75;
     QString text = QStringLiteral("Ein Fehler ist aufgetreten !") + QLatin1Char('\r') + fehlertext(nummer) +
                    QLatin1Char('\r') + QStringLiteral("Die Datei ") + ziel + QStringLiteral(" wurde nicht gespeichert.");

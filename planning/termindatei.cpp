@@ -25,9 +25,12 @@ bool terminsatz_lesen(Zeilenleser& l, TerminSatz& t, bool mit_art) {
         l.ganzzahl(feld);
         return true;
     };
-    bool ganz = l.zahl(t.Datum) && l.zahl(t.Uhrzeit) && l.text(t.Textzeile1, 40) && l.text(t.Textzeile2, 40);
+    // A number that is none (inf, NaN, 1e400), a date or moment beyond the years 100 to 9999
+    // or a time beyond the day ends the reading there, before any conversion; the reader
+    // notes the damage.
+    bool ganz = l.tagnummer(t.Datum) && l.zahl(t.Uhrzeit, 0, 1) && l.text(t.Textzeile1, 40) && l.text(t.Textzeile2, 40);
     for (int16_t& flag : t.Vorwarnung) ganz = ganz && ganzzahl(flag);
-    for (double& zeit : t.Vorwarnzeit) ganz = ganz && l.zahl(zeit);
+    for (double& zeit : t.Vorwarnzeit) ganz = ganz && l.tagnummer(zeit);
     if (!mit_art) return ganz;
     ganz = ganz && ganzzahl(t.Art);
     // A kind this program does not know is taken as a plain appointment.
@@ -67,12 +70,12 @@ void termindatei_lesen(const QString& ordner, const QString& name, int16_t meldu
         gelesen = i;
     }
     Terminliste.Anzahl = int16_t(std::max(gelesen, 0));
-    if (gelesen < anzahl)
+    if (!l.schaden().isEmpty())
+        datei_beschaedigt_melden(pfad, l.schaden());
+    else if (gelesen < anzahl)
         datei_beschaedigt_melden(pfad, QStringLiteral("Die Datei endet nach ") + QString::number(Terminliste.Anzahl) +
                                            QStringLiteral(" von ") + QString::number(anzahl) +
                                            QStringLiteral(" Terminen."));
-    else if (!l.schaden().isEmpty())
-        datei_beschaedigt_melden(pfad, l.schaden());
 }
 
 QStringList termindatei_zeilen() {

@@ -2,6 +2,7 @@
 
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
+#include "books/kontenblattleser.h"
 #include "foundation/formate.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
@@ -29,31 +30,15 @@ void zinszahl_addieren(Zinsergebnis& e, Zinszeile& zeile, int64_t tage, double s
     e.Zinszahlen_Haben += double(zeile.Haben);
 }
 
-void buchungen_lesen(const QString& konto, std::vector<Zinsbuchung>& buchungen) {
-    const QString pfad = kontenblatt_pfad(aktuelles_jahr(), konto);
-    // An account without a file has no bookings; the calculator makes no file.
-    if (!datei_existiert(pfad)) return;
-    Satzdatei datei;
-    datei.oeffnen_lesend(pfad, KONTENBLATTSATZ_LAENGE);
-    datei.lesesperre_warten();
-    struct Entsperren {
-        Satzdatei& d;
-        ~Entsperren() { d.entsperren(); }
-    } entsperren{datei};
-    const int64_t anzahl = datei.anzahl();
-    buchungen.reserve(size_t(anzahl));
-    constexpr int64_t BLOCK = 4096;
-    QByteArray block;
-    for (int64_t erster = 1; erster <= anzahl; erster += BLOCK) {
-        const int64_t gewollt = std::min(BLOCK, anzahl - erster + 1);
-        const int64_t gelesen = datei.lesen_mehrere(erster, gewollt, block);
-        const Satz saetze(block);
-        for (int64_t i = 0; i < gelesen; ++i) {
-            const int anfang = int(i * KONTENBLATTSATZ_LAENGE);
-            buchungen.push_back({saetze.text(anfang + 22, 5), saetze.zahl(anfang + 32), saetze.zahl(anfang + 40)});
-        }
-        if (gelesen < gewollt) throw Laufzeitfehler(62);
-    }
+// The bookings of the account's file, read under a shared lock. An account without a file
+// has no bookings; the calculator makes no file.
+Kontenblattergebnis buchungen_lesen(const QString& konto, std::vector<Zinsbuchung>& buchungen) {
+    const Kontenblattergebnis e =
+        konto_durchlaufen(konto, Kontenblattsperre::lesend, Kontenblattfehlend::leer, [&buchungen](const Kontenblattzeile& z) {
+            buchungen.push_back({z.datum(), z.soll(), z.haben()});
+        });
+    if (!e.ok) buchungen.clear();
+    return e;
 }
 
 }  // namespace
@@ -133,12 +118,9 @@ Zinsausgang zinszahlen_berechnen(const Zinseingabe& eingabe, Zinsergebnis& ergeb
     if (zinsdatum_pruefen(eingabe.Von) < 0 || zinsdatum_pruefen(eingabe.Bis) < 0)
         return zinszahlen_aus_buchungen({}, eingabe, ergebnis, meldung);
     std::vector<Zinsbuchung> buchungen;
-    try {
-        buchungen_lesen(konto, buchungen);
-    } catch (const Laufzeitfehler& f) {
-        meldung = QStringLiteral("Das Konto ") + rechts_trimmen(konto) + QStringLiteral(" kann nicht gelesen werden: ") +
-                  (f.text.isEmpty() ? fehlertext(f.nummer) : f.text) + QStringLiteral(" (Nr.") + zahl_text(f.nummer) +
-                  QStringLiteral(")");
+    const Kontenblattergebnis gelesen = buchungen_lesen(konto, buchungen);
+    if (!gelesen.ok) {
+        meldung = gelesen.meldung() + QStringLiteral(" (Nr.") + zahl_text(gelesen.fehlernummer) + QStringLiteral(")");
         return Zinsausgang::lesefehler;
     }
     return zinszahlen_aus_buchungen(buchungen, eingabe, ergebnis, meldung);

@@ -7,8 +7,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -101,26 +110,93 @@ bool datei_existiert(const QString& pfad) {
     return fi.exists() && fi.isFile();
 }
 
-bool datei_atomar_schreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler) {
-    QSaveFile datei(pfad_nativ(pfad));
-    if (!datei.open(QIODevice::WriteOnly)) {
-        if (fehler) *fehler = datei.errorString();
-        return false;
+namespace {
+
+QString errno_text(int err) { return QString::fromLocal8Bit(::strerror(err)); }
+
+// Locks the whole file for this open file: a cleaner that gets the lock knows that no
+// write holds the file.
+bool datei_halten(int fd, bool warten) { return ::flock(fd, LOCK_EX | (warten ? 0 : LOCK_NB)) == 0; }
+
+}  // namespace
+
+bool ist_atomarer_rest(const QString& dateiname, const QString& name) {
+    static const QRegularExpression muster(QStringLiteral("^\\.(.+)\\.[0-9a-f]{1,16}\\.tmp$"));
+    const auto m = muster.match(dateiname);
+    return m.hasMatch() && (name.isEmpty() || m.captured(1) == name);
+}
+
+int atomare_reste_entfernen(const QString& ordner, const QString& name) {
+    int entfernt = 0;
+    const QString o = ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/');
+    const QStringList eintraege = QDir(o).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& e : eintraege) {
+        if (!ist_atomarer_rest(e, name)) continue;
+        const QByteArray pfad = QFile::encodeName(o + e);
+        const int fd = ::open(pfad.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) continue;
+        // A write under way holds its file; a killed one left it unheld.
+        if (datei_halten(fd, false) && ::unlink(pfad.constData()) == 0) ++entfernt;
+        ::close(fd);
     }
-    if (datei.write(inhalt) != inhalt.size()) {
-        if (fehler) *fehler = datei.errorString();
-        datei.cancelWriting();
+    return entfernt;
+}
+
+bool datei_atomar_schreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler, Dateirechte rechte) {
+    QString ziel = pfad_nativ(pfad);
+    const QFileInfo info(ziel);
+    // A link is written through to its target, as before.
+    if (info.isSymLink() && !info.symLinkTarget().isEmpty()) ziel = info.symLinkTarget();
+    const QFileInfo zielinfo(ziel);
+    const QString ordner = zielinfo.absolutePath() + QLatin1Char('/');
+    const QString name = zielinfo.fileName();
+    const auto scheitern = [fehler](const QString& text) {
+        if (fehler) *fehler = text;
         return false;
+    };
+    if (name.isEmpty()) return scheitern(fehlertext(52));
+    atomare_reste_entfernen(ordner, name);
+
+    struct stat alt {};
+    const bool vorhanden = ::stat(QFile::encodeName(ziel).constData(), &alt) == 0;
+    const bool besitzer = rechte == Dateirechte::nur_besitzer;
+    // Owner only from the first byte; a file that replaces another gets its rights before
+    // its content; a new one of the usual kind is created as the umask gives.
+    const mode_t modus = besitzer || vorhanden ? 0600 : 0666;
+    QByteArray temp;
+    int fd = -1;
+    for (int versuch = 0; versuch < 20 && fd < 0; ++versuch) {
+        temp = QFile::encodeName(ordner + QLatin1Char('.') + name + QLatin1Char('.') +
+                                 QString::number(QRandomGenerator::global()->generate64(), 16) + QStringLiteral(".tmp"));
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modus);
+        if (fd < 0 && errno != EEXIST) break;
     }
-    if (Schreibpruefpunkt && !Schreibpruefpunkt(pfad_nativ(pfad))) {
-        if (fehler) *fehler = fehlertext(57);
-        datei.cancelWriting();
-        return false;
+    if (fd < 0) return scheitern(errno_text(errno));
+    const auto abbrechen = [&](const QString& text) {
+        ::unlink(temp.constData());
+        ::close(fd);
+        return scheitern(text);
+    };
+    datei_halten(fd, true);
+    if (!besitzer && vorhanden && ::fchmod(fd, alt.st_mode & 07777) != 0) return abbrechen(errno_text(errno));
+    qsizetype geschrieben = 0;
+    while (geschrieben < inhalt.size()) {
+        const ssize_t n = ::write(fd, inhalt.constData() + geschrieben, size_t(inhalt.size() - geschrieben));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return abbrechen(errno_text(errno));
+        if (n == 0) return abbrechen(fehlertext(61));
+        geschrieben += n;
     }
-    if (!datei.commit()) {
-        if (fehler) *fehler = datei.errorString();
-        return false;
+    if (::fsync(fd) != 0) return abbrechen(errno_text(errno));
+    if (Schreibpruefpunkt && !Schreibpruefpunkt(pfad_nativ(pfad))) return abbrechen(fehlertext(57));
+    if (::rename(temp.constData(), QFile::encodeName(ziel).constData()) != 0) return abbrechen(errno_text(errno));
+    // The new name on the disk; a folder that cannot be synced keeps it in the cache.
+    const int o = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (o >= 0) {
+        ::fsync(o);
+        ::close(o);
     }
+    ::close(fd);
     return true;
 }
 
@@ -163,6 +239,6 @@ bool textdatei_lesen(const QString& pfad, QStringList& zeilen) {
     return true;
 }
 
-bool textdatei_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler) {
-    return datei_atomar_schreiben(pfad, textzeilen_verbinden(zeilen), fehler);
+bool textdatei_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler, Dateirechte rechte) {
+    return datei_atomar_schreiben(pfad, textzeilen_verbinden(zeilen), fehler, rechte);
 }

@@ -30,9 +30,22 @@ bool datei_existiert(const QString& pfad);
 // the file name, replaced by endung (".SBK"); appended when the name has none.
 QString dateiendung_ersetzen(const QString& pfad, const QString& endung);
 
+// Who may read a file written whole: as the file it replaces allowed (a new file as the
+// umask gives), or its owner alone from the first byte on (bank data, access codes).
+enum class Dateirechte { wie_bisher, nur_besitzer };
+
 // Writes a whole file through a temporary file and an atomic rename. False when
-// anything failed; the old file is then unchanged.
-bool datei_atomar_schreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr);
+// anything failed; the old file is then unchanged. The temporary file ".<name>.<hex>.tmp"
+// lies beside the file, is locked while it is written and has the file's rights from its
+// first byte; what a killed write left of the same file is removed first.
+bool datei_atomar_schreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr,
+                            Dateirechte rechte = Dateirechte::wie_bisher);
+// The temporary files of whole-file writes in the folder (of the file named, or of every
+// file for an empty name) that no running write holds: they are what a killed program
+// left, and are removed. Returns how many went.
+int atomare_reste_entfernen(const QString& ordner, const QString& name = QString());
+// True when the name is that of a temporary file of a whole-file write of the file named.
+bool ist_atomarer_rest(const QString& dateiname, const QString& name = QString());
 // A look at the writes of the books for tests that stop a program in the middle of a store:
 // called with the file's path before each write takes effect (for a whole-file write: its
 // content is in the temporary file, the rename is next). False makes that write fail.
@@ -41,7 +54,8 @@ inline std::function<bool(const QString& pfad)> Schreibpruefpunkt;
 // Text files of the suite: code page 1252, lines ended by CR LF.
 // Reading accepts CR LF and LF; a missing file gives false.
 bool textdatei_lesen(const QString& pfad, QStringList& zeilen);
-bool textdatei_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler = nullptr);
+bool textdatei_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler = nullptr,
+                         Dateirechte rechte = Dateirechte::wie_bisher);
 // The lines of such a file's content, and the content of lines.
 QStringList textzeilen_zerlegen(const QByteArray& inhalt);
 QByteArray textzeilen_verbinden(const QStringList& zeilen);

@@ -153,6 +153,12 @@ void Satzdatei::oeffnen_lesend(const QString& pfad, int satzlaenge) {
     const QByteArray name = pfad.toLocal8Bit();
     int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+    // A folder opens read-only but is no record file (opened for writing it fails the same way).
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        throw Laufzeitfehler(fehlernummer_aus_errno(EISDIR));
+    }
     fd_ = fd;
     satzlaenge_ = satzlaenge;
     pfad_ = pfad;
@@ -299,16 +305,9 @@ int64_t Satzdatei::laenge_bytes() const {
 }
 
 int64_t Satzdatei::anhaengen(const Satz& satz) {
-    sperren_warten();
-    int64_t nr = 0;
-    try {
-        nr = anzahl() + 1;
-        schreiben(nr, satz);
-    } catch (...) {
-        entsperren();
-        throw;
-    }
-    entsperren();
+    const Sperrwache sperre = Sperrwache::sperren_warten(*this);
+    const int64_t nr = anzahl() + 1;
+    schreiben(nr, satz);
     return nr;
 }
 
@@ -424,4 +423,57 @@ void Satzdatei::satz_sperren_warten(int64_t erster, int64_t letzter, int warteze
     if (erster < 1 || letzter < erster) throw Laufzeitfehler(63);
     mit_warten([&] { return sperre(F_WRLCK, (erster - 1) * satzlaenge_, (letzter - erster + 1) * satzlaenge_, false); },
                wartezeit_ms);
+}
+
+// --- Sperrwache ---------------------------------------------------------------------------
+
+Sperrwache Sperrwache::sperren(Satzdatei& datei) {
+    datei.sperren();
+    return Sperrwache(datei, 0, 0);
+}
+
+Sperrwache Sperrwache::sperren_warten(Satzdatei& datei, int wartezeit_ms) {
+    datei.sperren_warten(wartezeit_ms);
+    return Sperrwache(datei, 0, 0);
+}
+
+Sperrwache Sperrwache::lesesperre_warten(Satzdatei& datei, int wartezeit_ms) {
+    datei.lesesperre_warten(wartezeit_ms);
+    return Sperrwache(datei, 0, 0);
+}
+
+Sperrwache Sperrwache::saetze_sperren(Satzdatei& datei, int64_t erster, int64_t letzter) {
+    datei.satz_sperren(erster, letzter);
+    return Sperrwache(datei, erster, letzter);
+}
+
+Sperrwache Sperrwache::saetze_sperren_warten(Satzdatei& datei, int64_t erster, int64_t letzter, int wartezeit_ms) {
+    datei.satz_sperren_warten(erster, letzter, wartezeit_ms);
+    return Sperrwache(datei, erster, letzter);
+}
+
+Sperrwache Sperrwache::uebernehmen(Satzdatei& datei) { return Sperrwache(datei, 0, 0); }
+
+Sperrwache::Sperrwache(Sperrwache&& andere) noexcept
+    : datei_(std::exchange(andere.datei_, nullptr)), erster_(andere.erster_), letzter_(andere.letzter_) {}
+
+Sperrwache& Sperrwache::operator=(Sperrwache&& andere) noexcept {
+    if (this != &andere) {
+        freigeben();
+        datei_ = std::exchange(andere.datei_, nullptr);
+        erster_ = andere.erster_;
+        letzter_ = andere.letzter_;
+    }
+    return *this;
+}
+
+void Sperrwache::freigeben() noexcept {
+    Satzdatei* d = std::exchange(datei_, nullptr);
+    if (d == nullptr || !d->offen()) return;
+    try {
+        if (erster_ == 0) d->entsperren();
+        else d->satz_entsperren(erster_, letzter_);
+    } catch (...) {
+        // An unlock fails only on a closed handle, and closing a handle drops its locks.
+    }
 }

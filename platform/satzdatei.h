@@ -118,6 +118,42 @@ private:
     QString pfad_;
 };
 
+// A lock of a record file held for one scope: taken by one of the makers below (which throw
+// as the file's own lock calls do) and released by the destructor, also when an error leaves
+// the scope. The file must outlive the guard; a file closed meanwhile has no lock to release.
+class Sperrwache {
+public:
+    // The whole file, non-blocking (error 70 when another opener holds a lock).
+    static Sperrwache sperren(Satzdatei& datei);
+    // The whole file, waiting up to wartezeit_ms.
+    static Sperrwache sperren_warten(Satzdatei& datei, int wartezeit_ms = 2000);
+    // A shared lock of the whole file for a reader, waiting up to wartezeit_ms.
+    static Sperrwache lesesperre_warten(Satzdatei& datei, int wartezeit_ms = 2000);
+    // Records erster..letzter (1-based), non-blocking or waiting.
+    static Sperrwache saetze_sperren(Satzdatei& datei, int64_t erster, int64_t letzter);
+    static Sperrwache saetze_sperren_warten(Satzdatei& datei, int64_t erster, int64_t letzter,
+                                            int wartezeit_ms = 2000);
+    // Takes over a lock of the whole file the caller has already taken.
+    static Sperrwache uebernehmen(Satzdatei& datei);
+
+    Sperrwache() = default;
+    ~Sperrwache() { freigeben(); }
+    Sperrwache(const Sperrwache&) = delete;
+    Sperrwache& operator=(const Sperrwache&) = delete;
+    Sperrwache(Sperrwache&& andere) noexcept;
+    Sperrwache& operator=(Sperrwache&& andere) noexcept;
+
+    // Releases the lock now (nothing when it is released already).
+    void freigeben() noexcept;
+    bool haelt() const { return datei_ != nullptr; }
+
+private:
+    Sperrwache(Satzdatei& datei, int64_t erster, int64_t letzter) : datei_(&datei), erster_(erster), letzter_(letzter) {}
+    Satzdatei* datei_ = nullptr;
+    int64_t erster_ = 0;  // 0: the whole file
+    int64_t letzter_ = 0;
+};
+
 // For tests: the write after the next schreibvorgaenge_davor writes of any record file of
 // this process fails with the error number; a negative number ends the process with
 // SIGKILL in the middle of that write instead. A negative count switches the hook off.

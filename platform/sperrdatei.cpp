@@ -5,6 +5,11 @@
 #include "platform/satzdatei.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 // Opens the file (created when anlegen) and takes the lock of the whole file; false and
@@ -39,11 +44,22 @@ bool datei_gesperrt_lesen(const QString& pfad, QByteArray& inhalt, QString* fehl
     return ok;
 }
 
-bool datei_gesperrt_ersetzen(const QString& pfad, const QByteArray& inhalt, QString* fehler, int wartezeit_ms) {
+bool datei_gesperrt_ersetzen(const QString& pfad, const QByteArray& inhalt, QString* fehler, int wartezeit_ms,
+                             Dateirechte rechte) {
     const QString ziel = datei_finden(pfad);
+    if (!QFileInfo::exists(ziel)) {
+        // A file made for the first time: no empty file stands in for it while it is
+        // written (a kill would leave that behind for a reader); its folder is held instead.
+        const int ordner = ::open(QFile::encodeName(QFileInfo(ziel).absolutePath()).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (ordner >= 0) ::flock(ordner, LOCK_EX);
+        const bool ok = datei_atomar_schreiben(ziel, inhalt, fehler, rechte);
+        if (ordner >= 0) ::close(ordner);
+        return ok;
+    }
     Satzdatei sperre;
     if (!sperre_nehmen(sperre, ziel, true, fehler, wartezeit_ms)) return false;
-    const bool ok = datei_atomar_schreiben(ziel, inhalt, fehler);
+    const bool ok = datei_atomar_schreiben(ziel, inhalt, fehler, rechte);
     sperre.entsperren();
     return ok;
 }
@@ -73,6 +89,6 @@ bool textzeile_gesperrt_anhaengen(const QString& pfad, const QString& zeile, QSt
 }
 
 bool textdatei_gesperrt_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler,
-                                  int wartezeit_ms) {
-    return datei_gesperrt_ersetzen(pfad, textzeilen_verbinden(zeilen), fehler, wartezeit_ms);
+                                  int wartezeit_ms, Dateirechte rechte) {
+    return datei_gesperrt_ersetzen(pfad, textzeilen_verbinden(zeilen), fehler, wartezeit_ms, rechte);
 }

@@ -75,6 +75,11 @@ void Form47::summenliste_aufbauen() {
     warten_beginnen();
     fenster_positionieren(this, 0, -1);
     liste_ = ::summenliste_aufbauen();
+    if (!liste_.gelesen) {
+        // The balance file could not be read (said): no totals and no graph.
+        warten_beenden();
+        return;
+    }
     for (int s = 0; s < 5; ++s) gitterzelle_schreiben(gitter0_, 0, s, QString::fromUtf8(SUMMENLISTE_KOPF[s]));
     for (size_t t = 0; t < liste_.Zeilen.size(); ++t) {
         const Summenzeile& z = liste_.Zeilen[t];

@@ -78,9 +78,12 @@ Form48::Form48(QWidget* eltern) : QDialog(eltern) {
         const auto texte = z.texte(false);
         for (int s = 0; s < 4; ++s) gitterzelle_schreiben(gitter0_, c + 1, s + 1, texte[static_cast<size_t>(s)]);
     }
-    gitterzelle_schreiben(gitter1_, 0, 0, summen_.Summe.Text);
-    const auto summe = summen_.Summe.texte(true);
-    for (int s = 0; s < 4; ++s) gitterzelle_schreiben(gitter1_, 0, s + 1, summe[static_cast<size_t>(s)]);
+    // Without the balance file (said) the totals line stays empty, not 0.
+    if (summen_.gelesen) {
+        gitterzelle_schreiben(gitter1_, 0, 0, summen_.Summe.Text);
+        const auto summe = summen_.Summe.texte(true);
+        for (int s = 0; s < 4; ++s) gitterzelle_schreiben(gitter1_, 0, s + 1, summe[static_cast<size_t>(s)]);
+    }
     aufbau->addWidget(gitter0_, 1);
     aufbau->addWidget(gitter1_);
     resize(twips_pixel(8400), twips_pixel(4600));

@@ -149,7 +149,8 @@ void Form49::setzen(const QString& name, double wert, bool betrag, bool null_zei
 }
 
 void Form49::kennzahlen_allgemein_zeigen(int16_t periode) {
-    bilanzkennzahlen_rechnen(periode);
+    // Figures that could not be computed (said, naming the file) are not shown.
+    if (!bilanzkennzahlen_rechnen(periode)) return;
     KennzahlenwerteSatz& w = Kennzahlenwerte;
     const Kennzahlenauswertung a = kennzahlen_auswerten(w);
     setzen(QStringLiteral("bezeichnung8"), w.Summe_Aktiv, true, true);

@@ -148,7 +148,7 @@ void Form57::zwischenbilanz_anzeigen() {
 }
 
 void Form57::abschluss() {
-    zwischenbilanz_rechnen();
+    if (!zwischenbilanz_rechnen()) return;
     zwischenbilanz_anzeigen();
 }
 

@@ -61,7 +61,8 @@ void Form66::uebersicht_fuellen() {
     if (Monatsnamen.value(1).isEmpty()) monatsnamen_vorbelegen();
     warten_beginnen();
     const std::vector<Erfolgskonto> konten = erfolgskonten();
-    n_ = erfolgsuebersicht_fuellen();
+    // An account file that could not be read (said) leaves the grid without rows.
+    n_ = std::max(0, erfolgsuebersicht_fuellen());
     gitter_->setRowCount(n_ + 2);
     const auto zelle = [this](int r, int s, const QString& text) {
         auto* z = new QTableWidgetItem(text);

@@ -141,8 +141,7 @@ void Form69::vorjahr_waehlen() {
     hostmodul().mandant_auswaehlen(0);
     if (NeuanlageAngefordert == -1) {
         // A new year is of no use here: the takeover needs the closed year to read from.
-        NeuesJahrModus = 0;
-        Uebernahmeseiten = {};
+        uebernahme_abbrechen();
         meldung_zeigen(QStringLiteral("Also, ein neues Jahr kann ich hier nicht gebrauchen ! Bitte ein bestehendes Jahr laden !"),
                        MB_AUSRUF, QStringLiteral("EBK"));
         return;
@@ -150,7 +149,7 @@ void Form69::vorjahr_waehlen() {
     // A selection left without a year (or with a year that gave nothing to take over)
     // ends the takeover.
     if (Uebernahmeseiten[0].zeilen.empty() && Uebernahmeseiten[1].zeilen.empty()) {
-        NeuesJahrModus = 0;
+        uebernahme_abbrechen();
         return;
     }
     befehl2_->setEnabled(false);
@@ -160,6 +159,9 @@ void Form69::eroeffnungsbilanz_uebernehmen() {
     QString fehler;
     if (!eroeffnungsbilanz_buchen(text1_->text(), text2_->text(), this, fehler)) {
         meldung_zeigen(fehler, MB_AUSRUF, QStringLiteral("EBK"));
+        // A takeover that failed left no year: it can be started again from the reading.
+        zeilen_zeigen();
+        befehl2_->setEnabled(true);
         return;
     }
     gebucht_ = true;

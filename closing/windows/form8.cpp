@@ -148,9 +148,10 @@ void Form8::kontoangaben_zeigen() {
     const int klasse = Kontoposition.Klasse, slot = Kontoposition.Slot;
     feld("bezeichnung7")->setText(rechts_trimmen(kontozelle(klasse, slot).Namen1));
     SaldoSatz s;
-    saldosatz_lesen(klasse, slot, s);
-    feld("bezeichnung10")->setText(betrag_anzeige(s.SummeSoll, true));
-    feld("bezeichnung11")->setText(betrag_anzeige(s.SummeHaben, true));
+    // Totals that could not be read from FSALDEN.DAT are left empty, not shown as 0.
+    const bool gelesen = saldosatz_lesen(klasse, slot, s);
+    feld("bezeichnung10")->setText(gelesen ? betrag_anzeige(s.SummeSoll, true) : QString());
+    feld("bezeichnung11")->setText(gelesen ? betrag_anzeige(s.SummeHaben, true) : QString());
 }
 
 void Form8::skala_zeigen(double m) {

@@ -1,5 +1,8 @@
 #include "foundation/windows/begleitmodul.h"
 
+#include "foundation/windows/Form87a.h"
+#include "foundation/windows/begleitrahmen.h"
+
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/globale.h"
@@ -39,6 +42,12 @@ void briefart_vorbelegen() {
 
 Hostmodul begleitmodul_hostmodul(Begleitprogramm programm) {
     Hostmodul h;
+    // All six choose their client in the companion programs' client window, and their main
+    // window shows it.
+    h.mandant_auswaehlen = [](int16_t) { begleitmandant_auswaehlen(); };
+    h.hauptfenster_aktualisieren = [] {
+        if (Begleithauptfenster* f = begleithauptfenster()) f->aktualisieren();
+    };
     if (programm != Begleitprogramm::Adressen) h.gitter_zelle_setzen = gitter_zelle_schreiben;
     if (programm == Begleitprogramm::Kalkulation || programm == Begleitprogramm::Briefe ||
         programm == Begleitprogramm::Kundendienst) {

@@ -15,8 +15,9 @@ void gitter_zelle_schreiben(int16_t index, QObject* fenster, int zeile, int spal
 
 enum class Begleitprogramm { Artikel, Projekte, Kalkulation, Briefe, Kundendienst, Adressen };
 
-// The companion program's hooks: the grid-cell writer, the account hooks that are not
-// available outside the bookkeeping program, the letter program's document kind, the
-// calculation program's settings in the store of all settings; every other hook does
-// nothing. The calculation program's document kinds are its own (calculation/documents).
+// The companion program's hooks: the client window Form87a and the main window's client
+// panel, the grid-cell writer, the account hooks that are not available outside the
+// bookkeeping program, the letter program's document kind, the calculation program's
+// settings in the store of all settings; every other hook does nothing. The calculation
+// program's document kinds are its own (calculation/documents).
 Hostmodul begleitmodul_hostmodul(Begleitprogramm programm);

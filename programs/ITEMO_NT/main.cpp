@@ -1,14 +1,12 @@
-#include "addresses/windows/Form131.h"
-#include "foundation/windows/begleitmodul.h"
 #include "foundation/windows/programmrahmen.h"
+#include "programs/ITEMO_NT/artikelhost.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     programm_einrichten(QStringLiteral("ITMO NT"), QStringLiteral("5.06-09.104"));
-    Hostmodul hooks = begleitmodul_hostmodul(Begleitprogramm::Artikel);
-    adressbuch_einrichten(hooks);
-    hostmodul_einrichten(hooks);
-    return leeres_hauptfenster_ausfuehren(app, QStringLiteral("ITMO NT"));
+    const QStringList argumente = app.arguments();
+    artikelprogramm_starten(argumente.size() > 1 ? argumente.at(1) : QString());
+    return app.exec();
 }

@@ -249,3 +249,26 @@ TEST_F(Summenlisten, ZweitausendBuchungenKlassensummenGleichDenKontendateien) {
     EXPECT_NEAR(summen.Summe.SummeSoll, summen.Summe.SummeHaben, 1e-6);
     EXPECT_DOUBLE_EQ(summen.Summe.SaldoSoll, summen.Summe.SaldoHaben);
 }
+
+TEST_F(Summenlisten, OhneLesbareSaldendateiKeineSummen) {
+    buchen_klein();
+    Satzdatei andere;
+    andere.oeffnen(jahresordner() + QStringLiteral("FSALDEN.DAT"), SALDOSATZ_LAENGE);
+    andere.sperren();
+    meldungen_.leeren();
+    const Summenliste l = summenliste_aufbauen();
+    EXPECT_FALSE(l.gelesen);
+    EXPECT_TRUE(l.Zeilen.empty());
+    EXPECT_EQ(l.Summe.SummeSoll, 0);
+    const Klassensummen k = klassensummen_berechnen();
+    EXPECT_FALSE(k.gelesen);
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);  // one for each list
+    for (const auto& m : meldungen_.meldungen()) EXPECT_TRUE(m.text.contains(QStringLiteral("FSALDEN.DAT")));
+    // The windows show no totals, not zeros.
+    Form47 f47;
+    EXPECT_EQ(zeile_von(f47, "Gitter(1)", 0).value(1), QString());
+    Form48 f48;
+    EXPECT_EQ(zeile_von(f48, "Gitter(1)", 0).value(1), QString());
+    andere.entsperren();
+    EXPECT_TRUE(summenliste_aufbauen().gelesen);
+}

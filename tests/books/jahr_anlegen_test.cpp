@@ -3,6 +3,7 @@
 #include "jahrtest.h"
 
 #include "books/jahr_anlegen.h"
+#include "books/jahresuebernahme.h"
 #include "books/jahr_oeffnen.h"
 #include "books/jahreskopf.h"
 #include "books/jahresspeicherung.h"
@@ -351,14 +352,21 @@ TEST_F(JahrAnlegen, NaechstesJahrUebernimmtKontenplanUndKopfwerte) {
     const bool ok = jahr_oeffnen(mandantenordner);
     NeuesJahrModus = 0;
     ASSERT_TRUE(ok);
-    EXPECT_EQ(Mandantenkontext.Jahresordner, mandantenordner + QStringLiteral("2024/"));
+    // Built beside its place until the opening balance is taken over.
+    EXPECT_EQ(Mandantenkontext.Jahresordner, mandantenordner + QStringLiteral("2024.NEU/2024/"));
     EXPECT_EQ(Jahresstatus, 2);
     EXPECT_EQ(kopfsatz(2), QStringLiteral("2024"));
     EXPECT_EQ(kopfsatz(4), QStringLiteral(" 77"));
     EXPECT_EQ(kopfsatz(13), QStringLiteral(" 2"));
     EXPECT_EQ(inhalt(QStringLiteral("F1200.KON")).size(), KONTENBLATTSATZ_LAENGE);
     EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), JOURNALSATZ_LAENGE);
-    // The year exists now: making it again stops.
+    // Once the year is in its place, making it again stops.
+    QString fehler;
+    ASSERT_TRUE(uebernahmejahr_abschliessen(fehler)) << fehler.toStdString();
+    EXPECT_EQ(Mandantenkontext.Jahresordner, mandantenordner + QStringLiteral("2024/"));
+    EXPECT_EQ(kopfsatz(13), QStringLiteral(" 2"));
+    EXPECT_FALSE(QFileInfo::exists(mandantenordner + QStringLiteral("2024.NEU")));
+    EXPECT_FALSE(QFileInfo::exists(mandantenordner + QStringLiteral("2024.UEB")));
     buecherzustand_zuruecksetzen();
     Mandantenkontext.Jahresindex = 2023 - 1990;
     Mandantenkontext.Jahresordner = mandantenordner + QStringLiteral("2023/");

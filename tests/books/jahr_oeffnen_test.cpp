@@ -8,6 +8,7 @@
 #include "books/eroeffnungsbilanz.h"
 #include "books/jahr_anlegen.h"
 #include "books/jahr_oeffnen.h"
+#include "books/jahresuebernahme.h"
 #include "books/jahreskopf.h"
 #include "books/jahresspeicherung.h"
 #include "books/salden.h"
@@ -580,13 +581,20 @@ protected:
         h.hauptfenster_aktualisieren = [this] { ++aufgefrischt_; };
         hostmodul_einrichten(h);
     }
+    void TearDown() override {
+        uebernahmejahr_verwerfen(QString());
+        JahrOeffnen::TearDown();
+    }
     bool oeffnen() {
         NeuesJahrModus = -1;
         const bool ok = jahr_oeffnen(Mandantenkontext.Mandantenordner);
         NeuesJahrModus = 0;
         return ok;
     }
-    QString neu(const QString& name) const { return Mandantenkontext.Mandantenordner + QStringLiteral("2024/") + name; }
+    // The new year is built beside its place until its opening balance is taken over.
+    QString neu(const QString& name) const {
+        return Mandantenkontext.Mandantenordner + QStringLiteral("2024.NEU/2024/") + name;
+    }
     QStringList gezeigt_;
     int aufgefrischt_ = 0;
 };
@@ -603,7 +611,8 @@ TEST_F(NaechstesJahr, WirdAusDemGeladenenJahrGemacht) {
     ASSERT_TRUE(oeffnen());
     EXPECT_EQ(AlterJahresordner, alt);
     EXPECT_EQ(NeuesJahr, QStringLiteral("2024"));
-    EXPECT_EQ(jahresordner(), Mandantenkontext.Mandantenordner + QStringLiteral("2024/"));
+    EXPECT_EQ(jahresordner(), neu(QString()));
+    EXPECT_FALSE(QFileInfo::exists(Mandantenkontext.Mandantenordner + QStringLiteral("2024")));
     EXPECT_EQ(ordner_beim_speichern, jahresordner());
     EXPECT_EQ(vorbereitet, 1);
     EXPECT_EQ(aufgefrischt_, 0);  // the takeover refreshes, not the load
@@ -615,7 +624,7 @@ TEST_F(NaechstesJahr, WirdAusDemGeladenenJahrGemacht) {
     EXPECT_EQ(datei_lesen(neu(QStringLiteral("F1200.KON"))).size(), KONTENBLATTSATZ_LAENGE);
     // The new header holds the loaded year's values, the new year and the state 2.
     std::array<QString, 41> r = kopf(QStringLiteral("5.06-50.696"));
-    QString pfad = jahresordner();
+    QString pfad = Mandantenkontext.Mandantenordner + QStringLiteral("2024/");  // where it moves to
     pfad.replace(QLatin1Char('/'), QLatin1Char('\\'));
     r[7] = pfad.size() > 38 ? QString() : pfad;
     r[13] = QStringLiteral(" 2");
@@ -634,7 +643,7 @@ TEST_F(NaechstesJahr, AuchNachDemLetztenJahrDerListe) {
     EXPECT_EQ(NeuesJahr, danach);
     EXPECT_EQ(Jahresliste.last(), danach);
     EXPECT_EQ(Mandantenkontext.Jahresindex, Jahresliste.size() - 1);
-    EXPECT_EQ(jahresordner(), Mandantenkontext.Mandantenordner + danach + QLatin1Char('/'));
+    EXPECT_EQ(jahresordner(), Mandantenkontext.Mandantenordner + danach + QStringLiteral(".NEU/") + danach + QLatin1Char('/'));
     EXPECT_TRUE(QFileInfo::exists(jahresordner() + QStringLiteral("fkonten.dat")));
     EXPECT_EQ(Jahresstatus, 2);
 }
@@ -687,6 +696,9 @@ TEST_F(NaechstesJahr, OhneKopfDesNeuenJahresKeineUebernahme) {
     EXPECT_EQ(vorbereitet, 0);
     EXPECT_TRUE(gezeigt_.isEmpty());
     EXPECT_FALSE(meldungen_.meldungen().isEmpty());  // the failed store was reported
+    // Nothing of the year that could not be made stays behind.
+    EXPECT_EQ(QDir(Mandantenkontext.Mandantenordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("2023")});
 }
 
 TEST_F(NaechstesJahr, OhneAbschlussmodulWirdGespeichertUndDieUebernahmeVerlangt) {

@@ -5,8 +5,11 @@
 #include "platform/laufzeit.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
+
+#include <functional>
 
 namespace {
 
@@ -454,4 +457,97 @@ TEST_F(Nebendateien, KontosatzLeeren) {
     EXPECT_EQ(k.Frei, 0);
     EXPECT_EQ(k.Art2, 0);
     EXPECT_EQ(k.Art1, 4);
+}
+
+// Every number line of every side file (and its count) with inf, NaN or a number beyond any
+// field: the file is reported as damaged once and nothing of it is taken; a store afterwards
+// keeps the damaged file aside.
+TEST_F(Nebendateien, BeschaedigteZahlenWerdenVorJederUmwandlungAbgelehnt) {
+    struct Art {
+        const char* endung;
+        int kennzeilen;  // tag lines before the count
+        std::function<bool(const QString&)> speichern;
+        std::function<void(const QString&, const QString&)> laden;
+        std::function<bool()> leer;
+    };
+    // Texts hold letters only, so every line that reads as a number is a number field.
+    const auto fuellen = [] {
+        vorbuchungsliste_vorbelegen();
+        Vorbuchungen_Letzter = 1;
+        Vorbuchungsliste[1] = {QStringLiteral("Miete"), QStringLiteral("xx.yy"), QStringLiteral("S"), QStringLiteral("H"),
+                               12.5, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), 1, 2, 3, 4};
+        Dauerbuchungen_Anzahl = 1;
+        Dauerbuchungsliste[1] = {QStringLiteral("Miete"), 45300, QStringLiteral("B"), QStringLiteral("S"),
+                                 QStringLiteral("H"), 99.5, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                 45330, 4};
+        OffenerPostenSatz p;
+        p.Anrede = p.Adressschluessel = p.PLZ = p.Name1 = p.Name2 = p.Titel = p.Strasse = p.Ort = QStringLiteral("X");
+        p.Telefon = p.Telefax = p.Kundennummer = p.Bemerkung = p.KontoSoll = p.KontoHaben = QStringLiteral("Y");
+        p.AusgleichSoll = p.AusgleichHaben = p.Beleg = p.Bemerkungen = QStringLiteral("Z");
+        p.Forderungsdatum = 45300;
+        p.Termin = 45330;
+        p.Forderung = 100;
+        p.Gezahlt = 50;
+        p.Mahnstufe = 1;
+        Debitoren_Letzter = Kreditoren_Letzter = 1;
+        Debitorenliste[1] = Kreditorenliste[1] = p;
+        Afa_Letzter = 1;
+        Afaliste[1] = {QStringLiteral("PKW"), QStringLiteral("A"), QStringLiteral("B"), 45300, 30000, 6, 16.67, 5000, 0, -1, 0};
+        Budget_Letzter = 0;
+        Budgetliste = {BudgetSatz{QStringLiteral("K"), QStringLiteral("M"), 800, 750.5, QStringLiteral("T"), {}, {}, 3}};
+        Budgetauswahl.LetzteZeile = 1;
+        Budgetauswahl.Zeilen = {true, false};
+    };
+    const Art arten[] = {
+        {".VOR", 1, vorbuchungen_speichern, [](const QString& o, const QString& n) { vorbuchungen_laden(o, n, 0); },
+         [] { return Vorbuchungen_Letzter == 0 && trimmen(Vorbuchungsliste[1].Name).isEmpty(); }},
+        {".DBU", 2, dauerbuchungen_speichern, [](const QString& o, const QString& n) { dauerbuchungen_laden(o, n, 0); },
+         [] { return Dauerbuchungen_Anzahl == 0 && Dauerbuchungsliste[1].Betrag == 0; }},
+        {".OPD", 1, debitoren_speichern, [](const QString& o, const QString& n) { debitoren_laden(o, n, 0); },
+         [] { return Debitoren_Letzter == 0 && Debitorenliste[1].Forderung == 0; }},
+        {".OPK", 1, kreditoren_speichern, [](const QString& o, const QString& n) { kreditoren_laden(o, n, 0); },
+         [] { return Kreditoren_Letzter == 0 && Kreditorenliste[1].Forderung == 0; }},
+        {".AFA", 1, afa_speichern, [](const QString& o, const QString& n) { afa_laden(o, n, 0); },
+         [] { return Afa_Letzter == 0 && Afaliste[1].Anschaffungswert == 0; }},
+        {".BUD", 1, budget_speichern, [](const QString& o, const QString& n) { budget_laden(o, n, 0); },
+         [] { return Budgetliste.isEmpty() && Budget_Letzter == 0; }},
+    };
+    static const QRegularExpression zahlzeile(QStringLiteral("^\\s*-?[0-9.]+(E[-+]?[0-9]+)?\\s*$"));
+    for (const Art& a : arten) {
+        SCOPED_TRACE(a.endung);
+        fuellen();
+        const QString basis = ordner() + QStringLiteral("LISTE");
+        const QString datei = basis + QString::fromLatin1(a.endung);
+        ASSERT_TRUE(a.speichern(basis));
+        const QList<QByteArray> gut = datei_lesen(datei).split('\n');
+        int geprueft = 0;
+        for (qsizetype z = a.kennzeilen; z < gut.size(); ++z) {
+            if (!zahlzeile.match(QString::fromLatin1(gut[z].trimmed())).hasMatch()) continue;
+            for (const char* schlecht : {"inf", "NaN", "1e400", "-1.#INF"}) {
+                QList<QByteArray> zeilen = gut;
+                zeilen[z] = QByteArray(schlecht) + "\r";
+                QFile f(datei);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(zeilen.join('\n'));
+                f.close();
+                fuellen();
+                meldungen_.leeren();
+                a.laden(ordner(), QStringLiteral("LISTE"));
+                ASSERT_EQ(meldungen_.meldungen().size(), 1) << "Zeile " << z + 1 << ": " << schlecht;
+                EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("beschädigt")));
+                EXPECT_TRUE(a.leer()) << "Zeile " << z + 1 << ": " << schlecht;
+                ++geprueft;
+            }
+        }
+        EXPECT_GE(geprueft, 4 * 4) << "number lines found";
+        // Stored over, the damaged file is kept aside first.
+        fuellen();
+        meldungen_.leeren();
+        ASSERT_TRUE(a.speichern(basis));
+        EXPECT_TRUE(QFile::exists(datei + QStringLiteral(".beschaedigt")));
+        ASSERT_TRUE(QFile::remove(datei + QStringLiteral(".beschaedigt")));
+        // The sound file reads whole.
+        a.laden(ordner(), QStringLiteral("LISTE"));
+        EXPECT_FALSE(a.leer());
+    }
 }

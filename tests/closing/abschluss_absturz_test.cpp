@@ -9,6 +9,8 @@
 #include "books/buechersicherung.h"
 #include "books/jahr_oeffnen.h"
 #include "closing/jahresabschluss.h"
+#include "closing/monatsabschluss.h"
+#include "platform/dateien.h"
 #include "platform/meldung.h"
 #include "platform/satzdatei.h"
 
@@ -162,6 +164,40 @@ TEST_F(AbschlussAbsturz, EinLaufenderAbschlussWirdNichtZurueckgesetzt) {
     ASSERT_TRUE(unterbrochene_aenderungen_zuruecksetzen());
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     EXPECT_TRUE(inhalt(QStringLiteral("FJOURNAL.KON")).size() == stand.at(QStringLiteral("FJOURNAL.KON")).size());
+}
+
+// What a kill left before any change of the books goes at the next opening, silently: a
+// closing copy stopped before its mark (the books were not touched yet) and the temporary
+// file of a month sheet whose write was stopped before its rename.
+TEST_F(AbschlussAbsturz, ResteOhneAenderungGehenBeimOeffnen) {
+    const auto vorher = buecher();
+    bool abgeschlossen = false;
+    ASSERT_TRUE(abschluss_im_kind(0, abgeschlossen));  // at the write of the copy's mark
+    EXPECT_TRUE(QFileInfo::exists(pfad(ABSCHLUSS_SICHERUNG + QStringLiteral(".NEU"))));
+    EXPECT_FALSE(QFileInfo::exists(pfad(ABSCHLUSS_SICHERUNG)));
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        dateien_des_elternprozesses_schliessen();
+        Schreibpruefpunkt = [](const QString&) -> bool { ::raise(SIGKILL); return false; };
+        monatstabelle_schreiben();
+        ::_exit(3);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const auto rest = [this] {
+        const QStringList alle = QDir(jahresordner()).entryList(QDir::Files | QDir::Hidden);
+        return std::count_if(alle.begin(), alle.end(), [](const QString& e) { return ist_atomarer_rest(e); });
+    };
+    EXPECT_EQ(rest(), 1);
+    meldungen_.leeren();
+    ASSERT_TRUE(unterbrochene_aenderungen_zuruecksetzen());
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(rest(), 0);
+    EXPECT_FALSE(QFileInfo::exists(pfad(ABSCHLUSS_SICHERUNG + QStringLiteral(".NEU"))));
+    EXPECT_TRUE(buecher() == vorher);
+    // The closing then runs through.
+    ASSERT_EQ(jahresabschluss_ausfuehren(abschlussauftrag()).ausgang, Abschlussausgang::Abgeschlossen);
 }
 
 }  // namespace

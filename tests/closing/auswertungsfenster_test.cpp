@@ -48,6 +48,8 @@ class Auswertungsfenster : public AbschlussJahr {
 protected:
     void SetUp() override {
         AbschlussJahr::SetUp();
+        // The window starts in the normal mode, whatever settings an earlier test loaded.
+        Zwi_Bi_erweitert = 0;
         jahr_buchen();
         meldungen_.leeren();
         Fensteranzeige = [this](const QString& name) { gezeigt_ << name; };

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStorageInfo>
 
 class DateidiensteTest : public DienstTest {};
@@ -155,6 +156,14 @@ TEST_F(DateidiensteTest, DateiKopieren) {
     EXPECT_EQ(datei_kopieren(quelle, ziel2, neu, anzeige, 50, 0), 0);
     EXPECT_EQ(Kopierfortschritt, 35);
     EXPECT_EQ(datei_lesen(programmordner() + QStringLiteral("ziel2/FJOURNAL.KON")), inhalt);
+
+    // A file its owner alone may read (a bank list) stays so in its copy.
+    QString bank = QStringLiteral("EIGENE.BAN");
+    datei_anlegen(QStringLiteral("quelle/EIGENE.BAN"), "5\r\n");
+    ASSERT_TRUE(QFile::setPermissions(quelle + bank, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(datei_kopieren(quelle, ziel2, bank, anzeige, 1, 0), 0);
+    EXPECT_EQ(QFileInfo(ziel2 + bank).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    EXPECT_EQ(datei_lesen(ziel2 + bank), QByteArray("5\r\n"));
 
     // A missing source: message, result 2, the hourglass stays for the caller.
     QString fehlt = QStringLiteral("FEHLT.DAT");

@@ -3,11 +3,22 @@
 #include "zahlungstest.h"
 
 #include "payments/dta.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/stammdaten.h"
+#include "foundation/zugriffscodes.h"
 #include "payments/dta_lauf.h"
+#include "platform/dateien.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <csignal>
+#include <memory>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -318,6 +329,25 @@ TEST_F(Dtaus, LoeschenNachDemLaufSpeichertDieLeereListe) {
     EXPECT_EQ(Ueberweisungsliste.Anzahl, 0);
 }
 
+// The list the user confirmed to empty is emptied in memory only together with its file:
+// a store that fails leaves both as they were (reported), so the next run does not take
+// the transfers for done.
+TEST_F(Dtaus, EinNichtGespeichertesLeerenLaesstDieListe) {
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
+    ASSERT_TRUE(ueberweisungen_speichern());
+    const QByteArray gespeichert = datei_lesen(ueberweisungsdatei_basis() + QStringLiteral(".UEB"));
+    Schreibpruefpunkt = [](const QString&) { return false; };
+    EXPECT_FALSE(ueberweisungen_loeschen_und_speichern());
+    Schreibpruefpunkt = nullptr;
+    EXPECT_EQ(Ueberweisungsliste.Anzahl, 1);
+    EXPECT_EQ(rechts_trimmen(Ueberweisungsliste.Eintrag[1].EMPF_NAME), QStringLiteral("Anton"));
+    EXPECT_EQ(datei_lesen(ueberweisungsdatei_basis() + QStringLiteral(".UEB")), gespeichert);
+    ASSERT_FALSE(kaesten().isEmpty());
+    EXPECT_TRUE(kaesten().last().text.contains(QStringLiteral("wurde nicht gespeichert"))) << kaesten().last().text.toStdString();
+    EXPECT_TRUE(ueberweisungen_loeschen_und_speichern());
+    EXPECT_EQ(Ueberweisungsliste.Anzahl, 0);
+}
+
 TEST_F(Dtaus, FehlerDerDatenbankEndetDenLaufOhneDatei) {
     ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
     ASSERT_TRUE(ueberweisung(QStringLiteral("Berta"), 20));
@@ -360,4 +390,144 @@ TEST_F(Dtaus, DatenbankzeilenDerGeschriebenenUeberweisungen) {
     EXPECT_EQ(zeilen[0].BUCHEN, -1);
     EXPECT_EQ(zeilen[0].DTA, -1);
     EXPECT_DOUBLE_EQ(zeilen[0].BETRAG, 12.5);
+}
+
+// --- a run killed at any step ------------------------------------------------------------
+
+namespace {
+
+// The run in a child of this process, killed at the change of the transfer database or the
+// whole-file write after `schritte` others (the rows, the file's rename, the clearing of
+// the run's mark, the store of the emptied list). True when it was killed.
+bool lauf_im_kind(int schritte) {
+    Ueberweisungsdatenbank.schliessen();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        auto rest = std::make_shared<int>(schritte);
+        const auto schritt = [rest] {
+            if ((*rest)-- == 0) ::raise(SIGKILL);
+        };
+        datenbankbeobachter_setzen([schritt](const Datenbankvorgang&) { schritt(); });
+        Schreibpruefpunkt = [schritt](const QString&) {
+            schritt();
+            return true;
+        };
+        dta_datei_schreiben_am(nullptr, HEUTE);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+}  // namespace
+
+// After a kill at any step the next opening of the transfer database makes file and rows
+// agree: the new DTAUS0 with a row for each of its transfers, or the previous file and no
+// row; no temporary file and no marked row stays. The pending list on disk is whole: all
+// three transfers, or none once the emptying the user confirmed was stored.
+TEST_F(Dtaus, NachEinemKillStimmenDateiUndZeilenUeberein) {
+    for (const char* name : {"Anton", "Berta", "Cäsar"}) ASSERT_TRUE(ueberweisung(QString::fromUtf8(name), 10));
+    ASSERT_TRUE(ueberweisungen_speichern());
+    const QStringList namen{QStringLiteral("Anton"), QStringLiteral("Berta"), QStringLiteral("Cäsar")};
+    antwort(QStringLiteral("Buchen"), ANTWORT_NEIN);
+    antwort(QStringLiteral("Überweisungen"), ANTWORT_JA);
+    const QString ordner = programmordner() + QStringLiteral("diskette/");
+    const QString liste = ueberweisungsdatei_basis() + QStringLiteral(".UEB");
+    const QByteArray volle_liste = datei_lesen(liste);
+    int getoetet = 0, mit_datei = 0;
+    // Three rows, the rename, three marks cleared, the list: eight steps, and one past them.
+    for (int schritte = 0; schritte <= 8; ++schritte) {
+        SCOPED_TRACE(schritte);
+        QFile alt(dtaus_pfad());
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("vorige Datei");
+        alt.close();
+        if (lauf_im_kind(schritte)) ++getoetet;
+        const qsizetype vorher = kaesten().size();
+        ASSERT_TRUE(ueberweisungsdatenbank_bereitstellen());
+        const QByteArray d = datei_lesen(dtaus_pfad());
+        const bool neu = d != QByteArray("vorige Datei");
+        if (neu) {
+            ++mit_datei;
+            ASSERT_EQ(d.size(), 128 + 3 * 256 + 128);
+            EXPECT_EQ(DtaESatz::aus_satz(d.right(128)).Anzahl, 3);
+            EXPECT_EQ(datenbank_namen(), namen);
+        } else {
+            EXPECT_TRUE(datenbank_namen().isEmpty());
+        }
+        EXPECT_EQ(Ueberweisungsdatenbank.anzahl(Abfrage{UEBERWEISUNGSTABELLE, {{QStringLiteral("reserve1"), Vergleich::NichtNull, {}}}, {}}), 0);
+        // A run cut off between its stored rows and its end is said once.
+        const int gesagt = int(std::count_if(kaesten().begin() + vorher, kaesten().end(), [](const GezeigteMeldung& m) {
+            return m.text.startsWith(QStringLiteral("Der DTA-Lauf vom 13.12.2026 wurde nicht zu Ende geführt."));
+        }));
+        EXPECT_EQ(gesagt, schritte >= 3 && schritte <= 6 ? 1 : 0);
+        // Killed before its rows were stored, the run left its temporary file (its owner's
+        // alone), which the next run removes; every other is removed at the opening.
+        const QStringList dateien = QDir(ordner).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(dateien.size(), schritte < 3 ? 2 : 1);
+        for (const QString& n : dateien) {
+            if (neu || n != QStringLiteral("DTAUS0")) {
+                EXPECT_EQ(QFileInfo(ordner + n).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0) << n.toStdString();
+            }
+        }
+        const QByteArray l = datei_lesen(liste);
+        EXPECT_TRUE(l == volle_liste || (schritte > 7 && l.size() < volle_liste.size()));
+        // The next round starts from the pending list and an empty database.
+        Ueberweisungsdatenbank.transaktion([] {
+            Recordset r = Ueberweisungsdatenbank.recordset(UEBERWEISUNGSTABELLE);
+            for (r.erster(); !r.eof(); r.naechster()) r.loeschen();
+        });
+        QFile f(liste);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(volle_liste);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("DTAUS0")});
+    EXPECT_EQ(getoetet, 8);
+    EXPECT_EQ(mit_datei, 5);  // killed past the rename, and the run that went through
+}
+
+// Under the usual umask 022 every file with bank data or codes is its owner's alone from
+// its first byte: the own-bank list, the pending transfers, the access codes, the DTAUS
+// file, and the temporary file each of them is written through (seen at the moment its
+// content is complete and its rename is next).
+TEST_F(Dtaus, BankdatenGehoerenVomErstenByteAnNurDemBesitzer) {
+    const mode_t umask_vorher = ::umask(022);
+    const QString bankliste = Mandantenkontext.Mandantenordner + QStringLiteral("EIGENE");
+    const QString ueberweisungen = ueberweisungsdatei_basis() + QStringLiteral(".UEB");
+    const QString codes = jahresordner() + QStringLiteral("ZC.COD");
+    for (const QString& p : {bankliste + QStringLiteral(".BAN"), ueberweisungen, codes, dtaus_pfad()}) QFile::remove(p);
+    std::map<QString, mode_t> modi;  // every file of the four, and each temporary file at its write point
+    Schreibpruefpunkt = [&modi](const QString& pfad) {
+        const QFileInfo ziel(pfad);
+        for (const QString& e : QDir(ziel.absolutePath()).entryList(QDir::Files | QDir::Hidden)) {
+            if (!ist_atomarer_rest(e, ziel.fileName())) continue;
+            struct stat st {};
+            if (::stat(QFile::encodeName(ziel.absolutePath() + QLatin1Char('/') + e).constData(), &st) == 0)
+                modi[QStringLiteral("temporär ") + ziel.fileName()] = st.st_mode & 0777;
+        }
+        return true;
+    };
+    EXPECT_TRUE(bankliste_speichern(bankliste));
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
+    EXPECT_TRUE(ueberweisungen_speichern());
+    EXPECT_TRUE(zugriffscodes_speichern());
+    antwort(QStringLiteral("Buchen"), ANTWORT_NEIN);
+    antwort(QStringLiteral("Überweisungen"), ANTWORT_NEIN);
+    dta_datei_schreiben_am(nullptr, HEUTE);
+    Schreibpruefpunkt = nullptr;
+    ::umask(umask_vorher);
+    for (const QString& p : {bankliste + QStringLiteral(".BAN"), ueberweisungen, codes, dtaus_pfad()}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(p).constData(), &st), 0) << p.toStdString();
+        modi[QFileInfo(p).fileName()] = st.st_mode & 0777;
+    }
+    const QString ban = QStringLiteral("EIGENE.BAN"), ueb = QFileInfo(ueberweisungen).fileName();
+    for (const QString& name : {ban, ueb, QStringLiteral("ZC.COD"), QStringLiteral("DTAUS0")}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(modi.count(name));
+        ASSERT_TRUE(modi.count(QStringLiteral("temporär ") + name));
+    }
+    for (const auto& [name, modus] : modi) EXPECT_EQ(modus, mode_t(0600)) << name.toStdString();
 }

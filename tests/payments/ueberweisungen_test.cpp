@@ -153,6 +153,30 @@ TEST_F(Ueberweisungen, BeschaedigteDateiAendertNichts) {
     EXPECT_EQ(kaesten().size(), 2);
 }
 
+TEST_F(Ueberweisungen, BeschaedigteZahlenWerdenVorJederUmwandlungAbgelehnt) {
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Bleibt"), 1));
+    datei_schreiben(QStringLiteral("19"), 19, {QStringLiteral("Neu")});
+    QStringList gut = ansi_nach_text(datei_lesen(dateipfad())).split(QStringLiteral("\r\n"));
+    // The tag, the count, and the number lines of the second record: date, amount, the two
+    // reserves and the posting flag.
+    const int satz = 2 + 20;
+    QList<int> zeilen{0, 1};
+    for (const int feld : {2, 7, 14, 15, 19}) zeilen << satz + feld;
+    for (const int z : zeilen) {
+        for (const char* schlecht : {"inf", "NaN", "1e400", "99999999999", "1e30"}) {
+            // A tag or count of 1e30 is beyond its field as well; an amount of 1e30 beyond every amount.
+            QStringList f = gut;
+            f[z] = QString::fromLatin1(schlecht);
+            datei_anlegen(QStringLiteral("FIRMA/UEBERWEI.UEB"), text_nach_ansi(f.join(QStringLiteral("\r\n"))));
+            const qsizetype vorher = kaesten().size();
+            ueberweisungsdatei_lesen(Mandantenkontext.Mandantenordner, QStringLiteral("UEBERWEI"), 0);
+            EXPECT_EQ(namen(), QStringList({"Bleibt"})) << "Zeile " << z + 1 << ": " << schlecht;
+            ASSERT_EQ(kaesten().size(), vorher + 1) << "Zeile " << z + 1 << ": " << schlecht;
+            EXPECT_TRUE(kaesten().last().text.contains(QStringLiteral("beschädigt")));
+        }
+    }
+}
+
 TEST_F(Ueberweisungen, EinmalLadenBisNeuGeladenWerdenSoll) {
     datei_schreiben(QStringLiteral("19"), 19, {QStringLiteral("Erste")});
     Ueberweisungsliste.Geladen = false;

@@ -11,6 +11,7 @@
 #include "platform/codepage.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "platform/satzdatei.h"
 
 #include <QDir>
 #include <QFile>
@@ -188,6 +189,27 @@ TEST_F(Budgetplan, VergleichDesMonatsNurGewaehlteZeilen) {
     EXPECT_EQ(budget_summen().Soll, 0);
     EXPECT_EQ(budget_summen().Ist, 0);
     EXPECT_EQ(Budgetliste[3].Konto, QStringLiteral("8400 "));
+}
+
+TEST_F(Budgetplan, VergleichMitGehaltenerKontodateiAendertKeinenIstwert) {
+    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("31.03"), QStringLiteral("1800"), QStringLiteral("8400"), 500));
+    Budgetauswahl.Zeilen[3] = true;
+    Budgetauswahl.Zeilen[5] = true;
+    Budgetliste[1].BetragIst = 11;
+    Budgetliste[3].BetragIst = 22;
+    Satzdatei andere;
+    andere.oeffnen(kontenblatt_pfad(QStringLiteral("2024"), QStringLiteral("8400")), KONTENBLATTSATZ_LAENGE);
+    andere.sperren();
+    meldungen_.leeren();
+    EXPECT_FALSE(budget_vergleichen(3, 2024));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("F8400.KON")));
+    // Neither the unreadable account nor the readable one got a value of the month.
+    EXPECT_DOUBLE_EQ(Budgetliste[1].BetragIst, 11);
+    EXPECT_DOUBLE_EQ(Budgetliste[3].BetragIst, 22);
+    andere.entsperren();
+    ASSERT_TRUE(budget_vergleichen(3, 2024));
+    EXPECT_DOUBLE_EQ(Budgetliste[3].BetragIst, 500);
 }
 
 TEST_F(Budgetplan, UebersichtZweierJahreLaesstDenPlanStehen) {

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cmath>
+
 namespace {
 
 // Lines joined with CR LF, as the file holds them.
@@ -132,6 +134,32 @@ TEST_F(Termindatei, BeschaedigteDateien) {
         EXPECT_FALSE(texte().contains(QStringLiteral("vom Mandanten davor")));
         ASSERT_EQ(meldungen_.meldungen().size(), f.beschaedigt ? 1 : 0);
         if (f.beschaedigt) { EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("beschädigt"))); }
+    }
+}
+
+TEST_F(Termindatei, BeschaedigteZahlenWerdenVorJederUmwandlungAbgelehnt) {
+    // Every number line of the one appointment (date, time, four flags, four warning moments,
+    // kind) and the count, with inf, NaN and numbers beyond their field.
+    const QList<QByteArray> satz = zehn_uhr_am_15_maerz("T", "", {" 0", " 0", " 0", " 0"}, " 1").split('\n');
+    for (int z = -1; z < 13; ++z) {
+        if (z == 2 || z == 3) continue;  // the two texts
+        for (const char* schlecht : {"inf", "NaN", "1e400", "-1.#IND", "99999999999"}) {
+            QList<QByteArray> s = satz;
+            QByteArray anzahl = " 1";
+            if (z < 0) anzahl = schlecht;
+            else s[z] = QByteArray(schlecht) + "\r";
+            meldungen_.leeren();
+            datei_anlegen(QStringLiteral("TERMINE.TER"), zeilen({"TERMINE-1", anzahl}) + leerer_satz() + s.join('\n'));
+            termindatei_lesen(programmordner(), QStringLiteral("TERMINE"), 0);
+            ASSERT_EQ(meldungen_.meldungen().size(), 1) << "Zeile " << z << ": " << schlecht;
+            EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("beschädigt")));
+            // No appointment holds a date or time that is none.
+            for (int i = 0; i <= Terminliste.Anzahl; ++i) {
+                EXPECT_TRUE(std::isfinite(Terminliste.Termin[size_t(i)].Datum));
+                EXPECT_LE(std::fabs(Terminliste.Termin[size_t(i)].Datum), 2958465);
+                EXPECT_TRUE(std::isfinite(Terminliste.Termin[size_t(i)].Uhrzeit));
+            }
+        }
     }
 }
 

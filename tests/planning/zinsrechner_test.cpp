@@ -4,6 +4,7 @@
 
 #include "foundation/globale.h"
 #include "planning/zinsrechner.h"
+#include "platform/satzdatei.h"
 
 #include <QFile>
 
@@ -182,6 +183,20 @@ TEST_F(Zinsrechner, UnbekanntesKontoUndKontoOhneDatei) {
     ASSERT_EQ(rechnen(ein, e), Zinsausgang::berechnet);
     EXPECT_EQ(texte(e), (Zeilen{{"31.01", "0.00", " 30", "0.00", "0.00"}}));
     EXPECT_FALSE(QFile::exists(kontenblatt_pfad(QStringLiteral("2024"), QStringLiteral("2000"))));
+}
+
+TEST_F(Zinsrechner, GehalteneKontodateiGibtKeineZinszahlen) {
+    ASSERT_TRUE(bank(QStringLiteral("01.01"), 10000));
+    Satzdatei andere;
+    andere.oeffnen(kontenblatt_pfad(QStringLiteral("2024"), QStringLiteral("1200")), KONTENBLATTSATZ_LAENGE);
+    andere.sperren();
+    Zinsergebnis e;
+    QString meldung;
+    EXPECT_EQ(zinszahlen_berechnen(eingabe(QStringLiteral("01.01"), QStringLiteral("30.06")), e, meldung),
+              Zinsausgang::lesefehler);
+    EXPECT_TRUE(meldung.contains(QStringLiteral("F1200.KON"))) << meldung.toStdString();
+    EXPECT_TRUE(e.Zeilen.empty());
+    EXPECT_EQ(e.Zinszahlen_Soll, 0);
 }
 
 }  // namespace

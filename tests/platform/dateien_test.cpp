@@ -5,6 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class DateienTest : public OrdnerTest {};
 
@@ -32,6 +38,72 @@ TEST_F(DateienTest, AtomaresSchreibenUndTextdateien) {
     EXPECT_FALSE(datei_atomar_schreiben(programmordner() + QStringLiteral("fehlt/x.txt"), "x", &fehler));
     EXPECT_FALSE(fehler.isEmpty());
     EXPECT_EQ(datei_lesen(pfad), QByteArray("VORBUCHUNGEN2\r\n 1\r\nB\xFCro\r\n"));
+}
+
+// The rights of a file written whole: a replaced file keeps its own, a new one gets what
+// the umask gives, an owner-only one is 0600 whatever stood before, and the temporary file
+// has them already when its content is complete.
+TEST_F(DateienTest, AtomaresSchreibenGibtDieRechteVomErstenByteAn) {
+    const mode_t umask_vorher = ::umask(022);
+    const auto modus = [](const QString& p) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(p).constData(), &st) == 0 ? mode_t(st.st_mode & 0777) : mode_t(-1);
+    };
+    const QString neu = programmordner() + QStringLiteral("NEU.TXT");
+    const QString alt = programmordner() + QStringLiteral("ALT.TXT");
+    const QString bank = programmordner() + QStringLiteral("BANK.BAN");
+    datei_anlegen(QStringLiteral("ALT.TXT"), "alt");
+    ::chmod(QFile::encodeName(alt).constData(), 0640);
+    datei_anlegen(QStringLiteral("BANK.BAN"), "alt");
+    mode_t temp_modus = 0;
+    Schreibpruefpunkt = [&](const QString& pfad) {
+        for (const QString& e : QDir(programmordner()).entryList(QDir::Files | QDir::Hidden))
+            if (ist_atomarer_rest(e, QFileInfo(pfad).fileName())) temp_modus = modus(programmordner() + e);
+        return true;
+    };
+    const struct {
+        const QString& pfad;
+        Dateirechte rechte;
+        mode_t erwartet;
+    } faelle[] = {{neu, Dateirechte::wie_bisher, 0644}, {alt, Dateirechte::wie_bisher, 0640},
+                  {bank, Dateirechte::nur_besitzer, 0600}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.pfad.toStdString());
+        temp_modus = 0;
+        ASSERT_TRUE(datei_atomar_schreiben(f.pfad, "neu", nullptr, f.rechte));
+        EXPECT_EQ(datei_lesen(f.pfad), QByteArray("neu"));
+        EXPECT_EQ(modus(f.pfad), f.erwartet);
+        // Owner only from the first byte; the others get their rights before the rename.
+        EXPECT_EQ(temp_modus, f.rechte == Dateirechte::nur_besitzer || f.pfad == alt ? f.erwartet : mode_t(0644));
+    }
+    Schreibpruefpunkt = nullptr;
+    ::umask(umask_vorher);
+}
+
+// The temporary files a killed write left are removed by the next write of the same file
+// (or a sweep of the folder); one that a write under way holds, and other files, stay.
+TEST_F(DateienTest, ResteAbgebrochenerSchreibvorgaengeGehen) {
+    const QString ordner = programmordner();
+    datei_anlegen(QStringLiteral(".A.TXT.1a2b.tmp"), "Rest");
+    datei_anlegen(QStringLiteral(".B.TXT.3c4d.tmp"), "Rest");
+    datei_anlegen(QStringLiteral(".B.TXT.5e6f.tmp"), "laufend");
+    datei_anlegen(QStringLiteral("B.TXT.tmp"), "fremd");
+    datei_anlegen(QStringLiteral(".B.TXT.xyz.tmp"), "fremd");
+    const int gehalten = ::open(QFile::encodeName(ordner + QStringLiteral(".B.TXT.5e6f.tmp")).constData(), O_RDONLY);
+    ASSERT_GE(gehalten, 0);
+    ASSERT_EQ(::flock(gehalten, LOCK_EX), 0);
+    ASSERT_TRUE(datei_atomar_schreiben(ordner + QStringLiteral("A.TXT"), "neu"));
+    EXPECT_FALSE(QFileInfo::exists(ordner + QStringLiteral(".A.TXT.1a2b.tmp")));
+    EXPECT_TRUE(QFileInfo::exists(ordner + QStringLiteral(".B.TXT.3c4d.tmp")));
+    EXPECT_EQ(atomare_reste_entfernen(ordner), 1);
+    EXPECT_FALSE(QFileInfo::exists(ordner + QStringLiteral(".B.TXT.3c4d.tmp")));
+    EXPECT_TRUE(QFileInfo::exists(ordner + QStringLiteral(".B.TXT.5e6f.tmp")));
+    EXPECT_TRUE(QFileInfo::exists(ordner + QStringLiteral("B.TXT.tmp")));
+    EXPECT_TRUE(QFileInfo::exists(ordner + QStringLiteral(".B.TXT.xyz.tmp")));
+    ::close(gehalten);
+    EXPECT_EQ(atomare_reste_entfernen(ordner, QStringLiteral("B.TXT")), 1);
+    EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral(".B.TXT.xyz.tmp"), QStringLiteral("A.TXT"), QStringLiteral("B.TXT.tmp")}));
 }
 
 TEST_F(DateienTest, OrdnerUndPfade) {

@@ -1,0 +1,127 @@
+#include "articles/windows/artikelhauptfenster.h"
+
+#include "addresses/adressdatenbank.h"
+#include "articles/artikelbefehle.h"
+#include "articles/artikeldatenbank.h"
+#include "foundation/einstellungen_gesamt.h"
+#include "foundation/globale.h"
+#include "foundation/meldungen.h"
+#include "foundation/windows/Form32.h"
+#include "foundation/windows/Form43.h"
+#include "foundation/windows/kleindialoge.h"
+#include "printing/windows/form106.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QToolBar>
+
+namespace {
+
+// The database is opened (created when missing); the window itself comes later.
+void datenbank_und_ausstehend() {
+    if (artikeldatenbank_oeffnen(0, 0)) funktion_fehlt_anzeigen();
+}
+
+template <class Fenster>
+void frei_zeigen(QWidget* eltern) {
+    auto* f = new Fenster(eltern);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->setWindowFlag(Qt::Window);
+    f->show();
+}
+
+template <class Fenster>
+void modal_zeigen(QWidget* eltern) {
+    const int16_t vorher = ModalerDialog;
+    ModalerDialog = -1;
+    {
+        Fenster f(eltern);
+        f.exec();
+    }
+    ModalerDialog = vorher;
+}
+
+}  // namespace
+
+QStringList artikelmenue_ausstehend() {
+    return {QStringLiteral("Artikelliste"),           QStringLiteral("Druckereinrichtung"),
+            QStringLiteral("Datensätze neu berechnen"), QStringLiteral("Rabatte berechnen"),
+            QStringLiteral("Artikelverwaltung"),      QStringLiteral("Jumboverwaltung"),
+            QStringLiteral("Zeitenverwaltung"),       QStringLiteral("Lieferantenliste"),
+            QStringLiteral("Artikel-Rabattsätze"),    QStringLiteral("Texteverwaltung"),
+            QStringLiteral("Kosten-Arten"),           QStringLiteral("Artikel-Gesamt-Übersicht"),
+            QStringLiteral("Datanorm"),               QStringLiteral("ELDANorm"),
+            QStringLiteral("ZVEHNorm")};
+}
+
+Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
+    : Begleithauptfenster(QStringLiteral("Itemora"), QStringLiteral("Wollen Sie wirklich den Itemora beenden ?"), eltern) {
+    Label1->setText(QStringLiteral("Itemora für Windows NT"));
+    const auto fehlt = [] { funktion_fehlt_anzeigen(); };
+
+    QMenu* datei = menue(nullptr, QStringLiteral("&Datei"));
+    punkt(datei, QStringLiteral("Neu / Neuer Mandant"), [] {
+        neuer_mandant_beginnen(-1);
+        einstellungen_laden(0);
+    });
+    QMenu* drucken = menue(datei, QStringLiteral("Drucken ..."));
+    punkt(drucken, QStringLiteral("Artikelliste"), datenbank_und_ausstehend);
+    punkt(drucken, QStringLiteral("Briefkopf"), [this] { frei_zeigen<Form106>(this); });
+    punkt(drucken, QStringLiteral("Druckereinrichtung"), fehlt);
+    punkt(datei, QStringLiteral("Directory"), [this] { frei_zeigen<Form20>(this); });
+    datei->addSeparator();
+    punkt(datei, QStringLiteral("Quit"), [this] { close(); });
+
+    QMenu* bearbeiten = menue(nullptr, QStringLiteral("&Bearbeiten"));
+    punkt(bearbeiten, QStringLiteral("Datensätze neu berechnen"), fehlt);
+    bearbeiten->addSeparator();
+    punkt(bearbeiten, QStringLiteral("Artikel-Datensätze löschen"), artikel_loeschen);
+    punkt(bearbeiten, QStringLiteral("Rabatt-Datensätze löschen"), rabatte_loeschen);
+    bearbeiten->addSeparator();
+    punkt(bearbeiten, QStringLiteral("&Rabatte berechnen"), fehlt);
+
+    QMenu* datenbank = menue(nullptr, QStringLiteral("Daten&bank"));
+    QMenu* artikel = menue(datenbank, QStringLiteral("Artikel ..."));
+    punkt(artikel, QStringLiteral("Artikelverwaltung"), [] { artikeldatenbank_oeffnen(0, -1); });
+    punkt(artikel, QStringLiteral("Jumboverwaltung"), fehlt);
+    punkt(artikel, QStringLiteral("Zeitenverwaltung"), fehlt);
+    punkt(artikel, QStringLiteral("Lieferantenliste"), datenbank_und_ausstehend);
+    punkt(artikel, QStringLiteral("Artikel-Rabattsätze"), datenbank_und_ausstehend);
+    punkt(datenbank, QStringLiteral("Adressenverwaltung"), [] { adressbuch_anzeigen(0, -1); });
+    punkt(datenbank, QStringLiteral("Texteverwaltung"), fehlt);
+    punkt(datenbank, QStringLiteral("Kosten-Arten"), fehlt);
+    datenbank->addSeparator();
+    punkt(datenbank, QStringLiteral("Artikel-Gesamt-Übersicht"), datenbank_und_ausstehend);
+
+    QMenu* schnitt = menue(nullptr, QStringLiteral("&Schnittstellen"));
+    punkt(schnitt, QStringLiteral("Datanorm"), datenbank_und_ausstehend);
+    punkt(schnitt, QStringLiteral("ELDANorm"), datenbank_und_ausstehend);
+    punkt(schnitt, QStringLiteral("ZVEHNorm"), fehlt);
+    schnitt->addSeparator();
+    punkt(schnitt, QStringLiteral("Artikeldateien exportieren"), {})->setEnabled(false);
+    punkt(schnitt, QStringLiteral("Artikeldateien importieren"), {})->setEnabled(false);
+
+    QMenu* optionen = menue(nullptr, QStringLiteral("&Optionen"));
+    punkt(optionen, QStringLiteral("Datei-Pfade"), [this] { modal_zeigen<Form32>(this); });
+    punkt(optionen, QStringLiteral("Einstellungen"), [this] { modal_zeigen<Form43>(this); });
+
+    QMenu* hilfe = menue(nullptr, QStringLiteral("&?"));
+    punkt(hilfe, QStringLiteral("Info"), [this] { frei_zeigen<Form19a>(this); });
+
+    for (const char* k : {"Neu", "Öffnen", "Save"}) werkzeugknopf(QString::fromUtf8(k), {})->setEnabled(false);
+    werkzeugknopf(QStringLiteral("Drucken"), [this] { ausloesen(QStringLiteral("Artikelliste")); });
+    Toolbar1->addSeparator();
+    werkzeugknopf(QStringLiteral("Liste"), [this] { ausloesen(QStringLiteral("Artikel-Gesamt-Übersicht")); });
+    Toolbar1->addSeparator();
+    werkzeugknopf(QStringLiteral("Kontaxa"), [this] { ausloesen(QStringLiteral("Adressenverwaltung")); });
+    Toolbar1->addSeparator();
+    werkzeugknopf(QStringLiteral("Itemora"), [this] { ausloesen(QStringLiteral("Artikelverwaltung")); });
+    Toolbar1->addSeparator();
+    werkzeugknopf(QStringLiteral("Hilfe"), [this] { ausloesen(QStringLiteral("Info")); });
+
+    Combo1->clear();
+    Combo1->addItem(QStringLiteral("Start-Assistent"));
+    Combo1->setCurrentIndex(0);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The article program's main window "Itemora": the companion programs' frame with the
+// article program's menus and toolbar.
+#include "foundation/windows/begleitrahmen.h"
+
+class Artikelhauptfenster : public Begleithauptfenster {
+    Q_OBJECT
+public:
+    explicit Artikelhauptfenster(QWidget* eltern = nullptr);
+};
+
+// The windows of the article program's menus that come with later parts of the program;
+// each shows the notice that the function is not available yet. Listed for the tests.
+QStringList artikelmenue_ausstehend();

@@ -1,0 +1,68 @@
+#include "foundation/nebendateilader.h"
+
+#include "foundation/dateidienste.h"
+#include "platform/dateien.h"
+#include "platform/meldung.h"
+#include "platform/sperrdatei.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+// The side files of this program run that were refused on reading: their bytes are kept
+// aside before a store replaces them, so that nothing the file held is lost.
+QSet<QString>& unlesbare_dateien() {
+    static QSet<QString> dateien;
+    return dateien;
+}
+QString schluessel(const QString& pfad) { return QFileInfo(pfad).absoluteFilePath(); }
+
+// A free name beside the damaged file: <file>.beschaedigt, then .beschaedigt1, ...
+QString aufbewahrungsname(const QString& ziel) {
+    QString name = ziel + QStringLiteral(".beschaedigt");
+    for (int i = 1; QFileInfo::exists(name); ++i) name = ziel + QStringLiteral(".beschaedigt") + QString::number(i);
+    return name;
+}
+}  // namespace
+
+void nebendatei_unlesbar(const QString& pfad, const QString& grund) {
+    unlesbare_dateien().insert(schluessel(pfad));
+    if (!grund.isEmpty()) datei_beschaedigt_melden(pfad, grund);
+}
+
+void nebendatei_gelesen(const QString& pfad) { unlesbare_dateien().remove(schluessel(pfad)); }
+
+bool nebendatei_lesen(const QString& ordner, const QString& datei, int16_t meldung, QStringList& zeilen, QString& pfad) {
+    zeilen.clear();
+    if (!datei_pruefen(ordner, datei, meldung)) return false;
+    pfad = datei_finden(ordner_abschliessen(pfad_nativ(ordner)) + datei);
+    QString fehler;
+    if (textdatei_gesperrt_lesen(pfad, zeilen, &fehler)) return true;
+    nebendatei_unlesbar(pfad, fehler);
+    return false;
+}
+
+bool nebendatei_ersetzen(const QString& ziel, const QStringList& zeilen, const QString& titel, QString& fehler,
+                         Dateirechte rechte) {
+    const QString s = schluessel(ziel);
+    QString aufbewahrt;
+    if (unlesbare_dateien().contains(s) && QFileInfo::exists(ziel)) {
+        aufbewahrt = aufbewahrungsname(ziel);
+        if (!QFile::copy(ziel, aufbewahrt)) {
+            fehler = QStringLiteral("Die nicht gelesene Datei konnte nicht als ") + aufbewahrt +
+                     QStringLiteral(" aufbewahrt werden.");
+            return false;
+        }
+    }
+    if (!textdatei_gesperrt_schreiben(ziel, zeilen, &fehler, 2000, rechte)) {
+        if (!aufbewahrt.isEmpty()) QFile::remove(aufbewahrt);
+        return false;
+    }
+    unlesbare_dateien().remove(s);
+    if (!aufbewahrt.isEmpty())
+        meldung_zeigen(QStringLiteral("Die Datei ") + ziel + QStringLiteral(", die nicht gelesen werden konnte, ist als ") +
+                           aufbewahrt + QStringLiteral(" aufbewahrt."),
+                       MB_INFORMATION, titel);
+    return true;
+}

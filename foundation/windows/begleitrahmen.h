@@ -1,0 +1,96 @@
+#pragma once
+// The shell of a companion program (article, project, calculation, letter, customer-service
+// and address program): its main window frame with the toolbar, the help strip and the
+// eight-panel status bar; the start-up order; and the change of client.
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QStatusBar;
+class QToolBar;
+
+// The main window MDIForm1 of a companion program: a dark grey MDI area, the toolbar
+// Toolbar1, the help strip Picture1 (with Combo1, Label3 and Label1) and the status bar
+// StatusBar1 with its eight panels: the keyboard states, date, time, the client and the
+// status text. Closing it asks the program's question first.
+class Begleithauptfenster : public QMainWindow {
+    Q_OBJECT
+public:
+    // titel: the caption; endefrage: the question closing asks (title "Ende ?").
+    Begleithauptfenster(const QString& titel, const QString& endefrage, QWidget* eltern = nullptr);
+    ~Begleithauptfenster() override;
+
+    QMdiArea* bereich = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    QWidget* Picture1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* Panels[8] = {};
+
+    // A menu item by its caption (without "&"); nullptr when there is none.
+    QAction* eintrag(const QString& text) const;
+    // A toolbar button by its key.
+    QAction* knopf(const QString& schluessel) const;
+    // Runs a menu item as a click on it does.
+    void ausloesen(const QString& text);
+    // The text of a status-bar panel, 1 to 8.
+    QString panel(int nummer) const;
+    // Panel 7 shows the client key; the help strip is shown while Kleine_Hilfe is -1.
+    void aktualisieren();
+    // Run when the user confirmed the end, before the window closes.
+    std::function<void()> beim_beenden;
+
+protected:
+    QMenu* menue(QMenu* eltern, const QString& text);
+    QAction* punkt(QMenu* menue, const QString& text, std::function<void()> aktion);
+    // A toolbar button: key = description = tooltip. Without an action it does nothing.
+    QAction* werkzeugknopf(const QString& schluessel, std::function<void()> aktion);
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    QString endefrage_;
+    bool endet_ = false;
+    QHash<QString, QAction*> eintraege_;
+    QHash<QString, QAction*> knoepfe_;
+};
+
+// The main window of the running companion program, or nullptr.
+Begleithauptfenster* begleithauptfenster();
+
+// What a companion program gives its start and its change of client.
+struct Begleitprogrammrahmen {
+    // The program's own defaults before any client is loaded (cost-kind names, year list).
+    std::function<void()> vorbelegen;
+    // Builds the main window (shown by the start).
+    std::function<Begleithauptfenster*()> hauptfenster_anlegen;
+    // Unloads the windows that hold the current client's data and closes its databases.
+    std::function<void()> fenster_entladen;
+    // The question of "Neu / Neuer Mandant" and its title.
+    QString neuer_mandant_frage;
+    QString neuer_mandant_titel;
+};
+inline Begleitprogrammrahmen Begleitrahmen;
+
+// The start, in this order: program folder, runtime-file flag, splash window; the file
+// types, the program's defaults, the data file names, the interface flags, the client
+// list; the main window; the client of the command line (kontextzeile: base path, client,
+// year) with its settings, or, without one or when it is refused, the client window; the
+// main window brought up to date, the start sound, the splash window gone.
+void begleitprogramm_starten(const QString& kontextzeile);
+
+// With frage -1 asks the program's question first (anything but Yes ends it); then
+// mandantenwechsel.
+void neuer_mandant_beginnen(int16_t frage);
+// The change of client: the old client's windows and databases go, the client window
+// chooses, and the settings of the (new or kept) client load in the busy state.
+void mandantenwechsel();

@@ -1,0 +1,64 @@
+#include "programs/ITEMO_NT/artikelhost.h"
+
+#include "addresses/adressdatenbank.h"
+#include "addresses/windows/Form131.h"
+#include "articles/artikelbefehle.h"
+#include "articles/artikeldatenbank.h"
+#include "articles/windows/artikelhauptfenster.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/meldungen.h"
+#include "foundation/startschritte.h"
+#include "foundation/windows/begleitmodul.h"
+#include "foundation/windows/begleitrahmen.h"
+#include "platform/meldung.h"
+#include "printing/briefkopf.h"
+
+#include <QApplication>
+
+void artikelfenster_entladen() {
+    // The windows of the client, then its databases: the next use opens the new client's.
+    adressdaten_entladen();
+    if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
+    if (Artikelfenster.rabattfenster_entladen) Artikelfenster.rabattfenster_entladen();
+    artikeldatenbank_schliessen();
+}
+
+Hostmodul artikel_hostmodul() {
+    Hostmodul h = begleitmodul_hostmodul(Begleitprogramm::Artikel);
+    h.konto_auswaehlen = [](int16_t) {
+        meldung_zeigen(QStringLiteral("Hier nicht verfügbar !"), MB_OK, QString());
+        return QString();
+    };
+    h.programm_einstellungen_lesen = kostenarten_lesen;
+    h.programm_dateien_laden = [](int16_t meldung) {
+        // The defaults first: a client without its own positions gets no other client's.
+        briefkopf_positionen_vorgeben();
+        briefkopf_positionen_lesen(Koord_Pfad, Dateinamen.Koord, meldung);
+    };
+    h.datenfenster_entladen = [] {
+        if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
+        artikeldatenbank_schliessen();
+    };
+    return h;
+}
+
+void artikelprogramm_starten(const QString& kontextzeile) {
+    Hostmodul hooks = artikel_hostmodul();
+    adressbuch_einrichten(hooks);
+    hostmodul_einrichten(hooks);
+    Begleitrahmen.vorbelegen = [] {
+        Dateinamen.Waren = QStringLiteral("ARTIKEL");
+        Dateinamen.Koord = QStringLiteral("KOORD");
+        kostenarten_vorbelegen();
+        mengeneinheiten_vorbelegen();
+    };
+    Begleitrahmen.hauptfenster_anlegen = [] {
+        auto* f = new Artikelhauptfenster;
+        f->beim_beenden = [] { adressdaten_entladen(); };
+        return f;
+    };
+    Begleitrahmen.fenster_entladen = artikelfenster_entladen;
+    Begleitrahmen.neuer_mandant_frage = QStringLiteral("Wollen Sie wirklich einen neuen Itemora beginnen ?");
+    Begleitrahmen.neuer_mandant_titel = QStringLiteral("Rechnung");
+    begleitprogramm_starten(kontextzeile);
+}

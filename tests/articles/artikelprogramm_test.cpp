@@ -1,0 +1,320 @@
+// The article program over its real windows: the start with and without a context line,
+// the companion programs' client window, the main window with its menus, and the change
+// of client.
+#include "addresses/adressdatenbank.h"
+#include "articles/artikelbefehle.h"
+#include "articles/artikeldatenbank.h"
+#include "articles/windows/artikelhauptfenster.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/globale.h"
+#include "foundation/hostmodul.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/mandantenliste.h"
+#include "foundation/meldungen.h"
+#include "foundation/windows/Form87a.h"
+#include "foundation/windows/begleitrahmen.h"
+#include "platform/eingabebox.h"
+#include "platform/inidatei.h"
+#include "platform/meldung.h"
+#include "programs/ITEMO_NT/artikelhost.h"
+#include "steuerelemente.h"
+#include "testhilfe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Acts on the client window once it is shown modally; gives up after some 2,000 looks.
+// The fixture stops a helper that is still waiting when its test ends.
+QList<QPointer<QTimer>> wartende_helfer;
+void form87a_beantworten(std::function<void(Form87a&)> aktion, int* gezeigt) {
+    auto* warten = new QTimer;
+    wartende_helfer << warten;
+    auto runden = std::make_shared<int>(0);
+    QObject::connect(warten, &QTimer::timeout, warten, [warten, runden, aktion, gezeigt] {
+        if (auto* f = dynamic_cast<Form87a*>(QApplication::activeModalWidget()); f && f->isVisible()) {
+            warten->stop();
+            warten->deleteLater();
+            ++*gezeigt;
+            aktion(*f);
+        } else if (++*runden > 2000) {
+            warten->stop();
+            warten->deleteLater();
+        }
+    });
+    warten->start(5);
+}
+
+class Artikelprogramm : public OrdnerTest {
+protected:
+    void SetUp() override {
+        OrdnerTest::SetUp();
+        Programmname = QStringLiteral("ITMO NT");
+        Programmversion = QStringLiteral("5.06-09.104");
+        Jahresliste.clear();
+        Mandantenkontext = {};
+        Mandantenliste = {};
+        Artikeldatenbank_Datei.clear();
+        Artikeldatenbank_erweitert = false;
+        datenbankserver_vorgeben(Datenbankserver{});
+        Dienstfenster d;
+        d.funktion_fehlt_zeigen = [this] { ++nicht_verfuegbar_; };
+        dienstfenster_setzen(d);
+        eingabeanzeige_setzen([this](const QString& text, const QString&, const QString&) {
+            eingabefragen_ << text;
+            return eingabe_;
+        });
+    }
+    void TearDown() override {
+        for (const QPointer<QTimer>& t : wartende_helfer) delete t.data();
+        wartende_helfer.clear();
+        if (Begleithauptfenster* h = begleithauptfenster()) {
+            h->beim_beenden = {};
+            meldungen_.antworten({ANTWORT_JA});
+            h->close();
+            delete h;
+        }
+        QApplication::processEvents();
+        artikeldatenbank_schliessen();
+        adressdaten_entladen();
+        Begleitrahmen = {};
+        hostmodul_einrichten(Hostmodul{});
+        dienstfenster_setzen({});
+        eingabeanzeige_setzen({});
+        datenbankserver_vorgeben(std::nullopt);
+        Mandantenkontext = {};
+        Jahresliste.clear();
+        OrdnerTest::TearDown();
+    }
+    Begleithauptfenster& haupt() {
+        Begleithauptfenster* h = begleithauptfenster();
+        EXPECT_NE(h, nullptr);
+        return *h;
+    }
+    bool meldung_gezeigt(const QString& text) const {
+        for (const GezeigteMeldung& m : meldungen_.meldungen())
+            if (m.text.contains(text)) return true;
+        return false;
+    }
+    // The client list: entry i with key and base path.
+    void mandant_eintragen(int i, const QString& mandant, const QString& pfad) {
+        const QString datei = programmordner() + QStringLiteral("ZELVO.INI");
+        profil_schreiben(datei, QStringLiteral("Mandanten"), QStringLiteral("Mand %1").arg(i), mandant);
+        profil_schreiben(datei, QStringLiteral("Mandanten"), QStringLiteral("Pfad %1").arg(i), pfad);
+    }
+
+    int nicht_verfuegbar_ = 0;
+    QString eingabe_;
+    QStringList eingabefragen_;
+};
+
+TEST_F(Artikelprogramm, DerWegEinesNeuenBenutzersVonEinemLeerenOrdner) {
+    // Started without a context line from an empty folder: the client window comes at
+    // once, offering to create the first client, whose folder does not exist yet.
+    int gezeigt = 0;
+    form87a_beantworten(
+        [](Form87a& f) {
+            EXPECT_EQ(f.windowTitle(), QStringLiteral("Mandantenauswahl ITMO NT"));
+            EXPECT_EQ(f.knopf1[0]->text(), QStringLiteral("FIRMA"));
+            EXPECT_TRUE(f.knopf1[0]->font().bold());
+            EXPECT_FALSE(f.knopf1[1]->font().bold());
+            EXPECT_TRUE(f.befehl7->isVisible());
+            EXPECT_FALSE(f.befehl1->isVisible());
+            EXPECT_FALSE(f.befehl5->isVisible());  // no slide viewer configured
+            f.befehl7->click();
+        },
+        &gezeigt);
+    artikelprogramm_starten(QString());
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_FALSE(meldung_gezeigt(QStringLiteral("Wollen Sie wirklich einen neuen Itemora beginnen ?")));
+    // The client's folder was created below the program folder, and the client is open.
+    EXPECT_TRUE(QFileInfo(programmordner() + QStringLiteral("FIRMA")).isDir());
+    EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("FIRMA"));
+    EXPECT_EQ(Mandantenkontext.Mandantendatei, QStringLiteral("ZELVO0.INI"));
+    EXPECT_EQ(Mandantenkontext.Mandantenordner, programmordner() + QStringLiteral("FIRMA/"));
+
+    Begleithauptfenster& h = haupt();
+    EXPECT_TRUE(h.isVisible());
+    EXPECT_EQ(h.objectName(), QStringLiteral("MDIForm1"));
+    EXPECT_EQ(h.windowTitle(), QStringLiteral("Itemora"));
+    EXPECT_EQ(h.panel(7), QStringLiteral("FIRMA"));
+    EXPECT_EQ(h.panel(1), QStringLiteral("FEST"));
+    EXPECT_EQ(h.Picture1->isVisibleTo(&h), Kleine_Hilfe == -1);
+    for (const char* k : {"Neu", "Öffnen", "Save"}) EXPECT_FALSE(h.knopf(QString::fromUtf8(k))->isEnabled()) << k;
+    EXPECT_FALSE(h.eintrag(QStringLiteral("Artikeldateien exportieren"))->isEnabled());
+
+    // The first use of the article database creates it in the client's data folder.
+    meldungen_.leeren();
+    h.ausloesen(QStringLiteral("Artikel-Gesamt-Übersicht"));
+    EXPECT_TRUE(meldung_gezeigt(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !")));
+    EXPECT_EQ(nicht_verfuegbar_, 1);
+    ASSERT_TRUE(Artikeldatenbank.offen());
+    EXPECT_EQ(QFileInfo(Artikeldatenbank.pfad()).fileName(), QStringLiteral("ARTIKEL.MDB"));
+    EXPECT_EQ(Artikeldatenbank.tabelle(QStringLiteral("Artikel")).felder.size(), 72u);
+
+    // Every item whose window comes later says so; the database stays as it is.
+    nicht_verfuegbar_ = 0;
+    meldungen_.leeren();
+    for (const QString& punkt : artikelmenue_ausstehend()) {
+        ASSERT_NE(h.eintrag(punkt), nullptr) << punkt.toStdString();
+        h.ausloesen(punkt);
+    }
+    EXPECT_EQ(nicht_verfuegbar_, artikelmenue_ausstehend().size());
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+
+    // The delete command asks for the prefix; an empty answer deletes nothing and asks nothing.
+    eingabe_.clear();
+    h.ausloesen(QStringLiteral("Artikel-Datensätze löschen"));
+    EXPECT_EQ(eingabefragen_, QStringList{QStringLiteral("Bitte die Schlüssel-Kennung für das Artikel-Löschen eingeben ...")});
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+
+    // The address book opens over the client's address database.
+    h.ausloesen(QStringLiteral("Adressenverwaltung"));
+    EXPECT_TRUE(Adressdatenbank.offen());
+    bool adressbuch = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) adressbuch |= w->objectName() == QLatin1String("Form330") && w->isVisible();
+    EXPECT_TRUE(adressbuch);
+
+    // Closing asks; No keeps the program running, Yes ends it.
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_NEIN});
+    h.ausloesen(QStringLiteral("Quit"));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen().front().text, QStringLiteral("Wollen Sie wirklich den Itemora beenden ?"));
+    EXPECT_EQ(meldungen_.meldungen().front().titel, QStringLiteral("Ende ?"));
+    EXPECT_TRUE(h.isVisible());
+    meldungen_.antworten({ANTWORT_JA});
+    h.ausloesen(QStringLiteral("Quit"));
+    EXPECT_FALSE(h.isVisible());
+    EXPECT_FALSE(Adressdatenbank.offen());
+}
+
+TEST_F(Artikelprogramm, MitKontextzeileOeffnetSichKeinMandantenfenster) {
+    QDir().mkpath(programmordner() + QStringLiteral("Meier"));
+    profil_schreiben(programmordner() + QStringLiteral("ZELVO22.INI"), QStringLiteral("Mandant-MEIER-Rechnungen"),
+                     QStringLiteral("KOSTEN_ARTEN5"), QStringLiteral("Montage"));
+    int gezeigt = 0;
+    form87a_beantworten([](Form87a& f) { f.befehl2->click(); }, &gezeigt);
+    artikelprogramm_starten(programmordner().chopped(1) + QStringLiteral(",meier,2026"));
+    EXPECT_EQ(gezeigt, 0);
+    EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("MEIER"));
+    // The folder as it is spelled on disk; a client not in the list has the settings file 22.
+    EXPECT_EQ(Mandantenkontext.Mandantenordner, programmordner() + QStringLiteral("Meier/"));
+    EXPECT_EQ(Mandantenkontext.Mandantendatei, QStringLiteral("ZELVO22.INI"));
+    EXPECT_EQ(haupt().panel(7), QStringLiteral("MEIER"));
+    EXPECT_EQ(Kostenarten[4], QStringLiteral("Montage"));
+}
+
+TEST_F(Artikelprogramm, EineAbgewieseneKontextzeileFuehrtZumMandantenfenster) {
+    const QStringList zeilen = {QStringLiteral("/gibt/es/nicht,MEIER,"), programmordner() + QStringLiteral(",../x,"),
+                                programmordner() + QStringLiteral(",MEIER,19x7")};
+    for (const QString& zeile : zeilen) {
+        SCOPED_TRACE(zeile.toStdString());
+        meldungen_.leeren();
+        int gezeigt = 0;
+        form87a_beantworten([](Form87a& f) { f.befehl2->click(); }, &gezeigt);
+        artikelprogramm_starten(zeile);
+        EXPECT_EQ(gezeigt, 1);
+        ASSERT_FALSE(meldungen_.meldungen().isEmpty());
+        EXPECT_EQ(meldungen_.meldungen().front().titel, QStringLiteral("Mandant !"));
+        // Cancelled: no client, and nothing created anywhere.
+        EXPECT_TRUE(Mandantenkontext.Mandant.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(programmordner() + QStringLiteral("x")));
+        delete begleithauptfenster();
+    }
+}
+
+TEST_F(Artikelprogramm, EinMandantenwechselSchliesstDieDatenDesAltenUndAbbrechenBehaeltIhn) {
+    const QString basis = programmordner() + QStringLiteral("daten/");
+    QDir().mkpath(basis + QStringLiteral("FIRMA"));
+    QDir().mkpath(basis + QStringLiteral("MEIER"));
+    mandant_eintragen(0, QStringLiteral("FIRMA"), basis);
+    mandant_eintragen(1, QStringLiteral("MEIER"), basis);
+    profil_schreiben(programmordner() + QStringLiteral("ZELVO0.INI"), QStringLiteral("Mandant-FIRMA-Rechnungen"),
+                     QStringLiteral("KOSTEN_ARTEN1"), QStringLiteral("Holz"));
+    artikelprogramm_starten(basis + QStringLiteral(",FIRMA,"));
+    ASSERT_EQ(Mandantenkontext.Mandantendatei, QStringLiteral("ZELVO0.INI"));
+    ASSERT_EQ(Kostenarten[0], QStringLiteral("Holz"));
+    const MandantenkontextSatz vorher = Mandantenkontext;
+    Begleithauptfenster& h = haupt();
+
+    // "Neu / Neuer Mandant" answered No: no client window, the client stays.
+    int gezeigt = 0;
+    meldungen_.antworten({ANTWORT_NEIN});
+    h.ausloesen(QStringLiteral("Neu / Neuer Mandant"));
+    EXPECT_TRUE(meldung_gezeigt(QStringLiteral("Wollen Sie wirklich einen neuen Itemora beginnen ?")));
+    EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("FIRMA"));
+
+    // Answered Yes and the client window cancelled (the second client highlighted): the
+    // context and the settings stay those of the first client.
+    ASSERT_TRUE(artikeldatenbank_oeffnen(0, 0));
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA});
+    form87a_beantworten(
+        [](Form87a& f) {
+            EXPECT_TRUE(f.knopf1[0]->font().bold());
+            EXPECT_TRUE(f.befehl1->isVisible());
+            f.knopf1[1]->click();
+            f.befehl2->click();
+        },
+        &gezeigt);
+    h.ausloesen(QStringLiteral("Neu / Neuer Mandant"));
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(Mandantenkontext.Mandant, vorher.Mandant);
+    EXPECT_EQ(Mandantenkontext.Mandantenordner, vorher.Mandantenordner);
+    EXPECT_EQ(Mandantenkontext.Mandantendatei, vorher.Mandantendatei);
+    EXPECT_EQ(Kostenarten[0], QStringLiteral("Holz"));
+    EXPECT_EQ(h.panel(7), QStringLiteral("FIRMA"));
+    // The change of client began, so the old client's databases were closed.
+    EXPECT_FALSE(Artikeldatenbank.offen());
+
+    // The second client opened: its context, its settings file, its (default) settings.
+    meldungen_.antworten({ANTWORT_JA});
+    form87a_beantworten(
+        [](Form87a& f) {
+            f.knopf1[1]->click();
+            EXPECT_EQ(f.Text3->text(), QStringLiteral("MEIER"));
+            EXPECT_TRUE(f.befehl1->isVisible());
+            f.befehl1->click();
+        },
+        &gezeigt);
+    h.ausloesen(QStringLiteral("Neu / Neuer Mandant"));
+    EXPECT_EQ(gezeigt, 2);
+    EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("MEIER"));
+    EXPECT_EQ(Mandantenkontext.Mandantendatei, QStringLiteral("ZELVO1.INI"));
+    EXPECT_EQ(Kostenarten[0], QStringLiteral("Material-Kosten"));
+    EXPECT_EQ(h.panel(7), QStringLiteral("MEIER"));
+}
+
+TEST_F(Artikelprogramm, DerMandantIstEinEinzigerOrdnernameVonHoechstensAchtZeichen) {
+    mandantenliste_lesen();
+    Form87a f;
+    f.show();
+    EXPECT_EQ(f.Text3->maxLength(), 8);
+    // A key that would lead out of its base folder is refused and the entry keeps its key.
+    f.Text3->setText(QStringLiteral("../x"));
+    emit f.Text3->editingFinished();
+    EXPECT_TRUE(meldung_gezeigt(QStringLiteral("ist als Ordnername nicht zulässig")));
+    EXPECT_EQ(Mandantenliste[0].Mandant, QStringLiteral("FIRMA"));
+    // An empty key is neither opened nor created.
+    meldungen_.leeren();
+    Mandantenliste[0].Mandant.clear();
+    f.knopf_klicken(0);
+    f.anlegen();
+    EXPECT_TRUE(meldung_gezeigt(QStringLiteral("ist als Ordnername nicht zulässig")));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(NeuanlageAngefordert, 0);
+}
+
+}  // namespace
