@@ -189,9 +189,7 @@ Hostmodul hostmodul_bilden() {
     h.hauptfenster_aktualisieren = [] {
         if (Hauptfenster) Hauptfenster->aktualisieren();
     };
-    h.mandant_auswaehlen = [](int16_t) {
-        if (mandant_waehlen) mandant_waehlen();
-    };
+    if (mandant_waehlen) h.mandant_auswaehlen = [](int16_t) { mandant_waehlen(); };
     h.konto_auswaehlen = [](int16_t) {
         meldung_zeigen(QStringLiteral("Ich kann in diesem Programm, keine Konten hinterlegen"), MB_OK, Programmname);
         return QStringLiteral("?");

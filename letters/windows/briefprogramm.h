@@ -11,8 +11,8 @@ class Briefhauptfenster;
 
 namespace briefprogramm {
 
-// The client choice of the program (the client window); set by the program, empty keeps
-// the current client.
+// Another client choice than the companion programs' client window Form87a (tests); read
+// when the hook set is built.
 inline std::function<void()> mandant_waehlen;
 
 // The hook set: the companion programs' hooks with the letter program's own.

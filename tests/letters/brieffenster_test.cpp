@@ -56,8 +56,9 @@ class BrieffensterTest : public DruckTestAuf<BriefTest> {
 protected:
     void SetUp() override {
         DruckTestAuf<BriefTest>::SetUp();
+        // The client choice is the test's: by default it keeps the client.
+        briefprogramm::mandant_waehlen = [] {};
         hostmodul_einrichten(briefprogramm::hostmodul_bilden());
-        briefprogramm::mandant_waehlen = nullptr;
         dateifilter_vorbelegen();
         dateiauswahlanzeige_setzen([this](QObject*, const QString&, int index, int aktion, const QString&) {
             dateidialoge_ << QStringLiteral("%1/%2").arg(index).arg(aktion);
@@ -294,6 +295,7 @@ TEST_F(BrieffensterTest, DieKontextzeileWaehltDenMandanten) {
     Mandantenkontext = {};
     bool gewaehlt = false;
     briefprogramm::mandant_waehlen = [&gewaehlt] { gewaehlt = true; };
+    hostmodul_einrichten(briefprogramm::hostmodul_bilden());
     ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("Mandant-FIRMA-WORD"), QStringLiteral("WO_BET_OBEN"), QStringLiteral(" 4.5"),
                                  programmordner() + QStringLiteral("ZELVO0.INI")));
     haupt_ = briefprogramm::starten(programmordner() + QStringLiteral(",FIRMA,2026"));
@@ -324,6 +326,7 @@ TEST_F(BrieffensterTest, EinBriefVonAnfangBisEnde) {
         QString zeile = basis + QStringLiteral(",FIRMA,2026");
         ASSERT_TRUE(mandantenkontext_setzen(zeile, -1));
     };
+    hostmodul_einrichten(briefprogramm::hostmodul_bilden());
     haupt_ = briefprogramm::starten(QString());
     ASSERT_NE(haupt_, nullptr);
     blatt_ = haupt_->arbeitsblatt();
