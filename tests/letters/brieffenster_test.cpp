@@ -81,8 +81,6 @@ protected:
             if (w->inherits("QDialog")) delete w;
         dateiauswahlanzeige_setzen({});
         briefprogramm::mandant_waehlen = nullptr;
-        Inforecordset.reset();
-        Infodatenbank = Datenbank();
         Adressdatenbank = Datenbank();
         hostmodul_einrichten(Hostmodul{});
         DruckTestAuf<BriefTest>::TearDown();

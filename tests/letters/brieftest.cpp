@@ -1,5 +1,6 @@
 #include "brieftest.h"
 
+#include "addresses/infodatenbank.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
@@ -25,6 +26,10 @@ void BriefTest::SetUp() {
 }
 
 void BriefTest::TearDown() {
+    // The info database closes with the test, before the program's end takes the SQL
+    // driver away.
+    Inforecordset.reset();
+    Infodatenbank = Datenbank();
     Mandantenkontext = {};
     Briefanzeige_aktuell = Briefanzeige{};
     Briefdokument = BriefdokumentSatz{};
