@@ -1,14 +1,17 @@
-#include "addresses/windows/Form131.h"
-#include "foundation/windows/begleitmodul.h"
+#include "foundation/hostmodul.h"
 #include "foundation/windows/programmrahmen.h"
+#include "letters/windows/briefprogramm.h"
 
 #include <QApplication>
+#include <QStringList>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     programm_einrichten(QStringLiteral("SCRV NT"), QStringLiteral("5.06-05.043"));
-    Hostmodul hooks = begleitmodul_hostmodul(Begleitprogramm::Briefe);
-    adressbuch_einrichten(hooks);
+    Hostmodul hooks = briefprogramm::hostmodul_bilden();
     hostmodul_einrichten(hooks);
-    return leeres_hauptfenster_ausfuehren(app, QStringLiteral("SCRV NT"));
+    // The command line is one Kontextzeile: base path, client and year, separated by commas.
+    const QString kontextzeile = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+    briefprogramm::starten(kontextzeile);
+    return app.exec();
 }

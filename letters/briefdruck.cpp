@@ -1,0 +1,158 @@
+#include "letters/briefdruck.h"
+
+#include "foundation/dokumentarten.h"
+#include "foundation/druckeinstellungen.h"
+#include "foundation/einstellungsgruppen.h"
+#include "foundation/hostmodul.h"
+#include "foundation/meldungen.h"
+#include "letters/briefdatei.h"
+#include "letters/brieflayout.h"
+#include "platform/laufzeit.h"
+#include "printing/briefkopf.h"
+#include "printing/dokumentkopf.h"
+#include "printing/druckmodul.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double TWIPS_JE_CM = 567;
+
+void schrift_setzen(int16_t ziel, const SchriftSatz& s) {
+    QString name = s.Name;
+    double groesse = s.Groesse;
+    druck_schrift_setzen(ziel, s.Fett != 0 ? -1 : 0, s.Kursiv != 0 ? -1 : 0, name, groesse, 0);
+}
+
+// The page set-up of the letter's pages: list kind 13, top margin Rand_oben, the left
+// margin Rand_links unless the kind prints without one.
+void seite_einrichten(int16_t ziel, int16_t art, int16_t briefkopf) {
+    const bool ohne_rand = art >= 0 && art <= DOKUMENTARTEN_LETZTE && Dokumentarten[size_t(art)].Druckoption[3] == -1;
+    double rand_links = ohne_rand ? 0 : DruckLayout.Rand_links;
+    druck_seite_einrichten(0, briefkopf, ziel, 13, rand_links, DruckLayout.Rand_oben, ohne_rand ? -1 : 0);
+    if (Briefrahmen_drucken == -1 && ziel == ZIEL_DRUCKER)
+        druck_linie_ziehen(ziel, 0, 0, Druckzustand.Seitenbreite, Druckzustand.Seitenhoehe, 1);
+}
+
+// Prints lines from the current y at x (cm), beginning a following page before a line
+// that would start below the bottom margin.
+void zeilen_drucken(int16_t ziel, int16_t art, const QStringList& zeilen, double x_cm, const SchriftSatz& schrift) {
+    for (const QString& zeile : zeilen) {
+        const double grenze = druck_hoehe_lesen(ziel) - TWIPS_JE_CM * DruckLayout.RE_RAND_UNTEN;
+        if (druck_y_lesen(ziel) > grenze) {
+            druck_seite_neu(ziel, 0);
+            folgeseite_einrichten(ziel, art);
+            schrift_setzen(ziel, schrift);
+        }
+        druck_text_ausgeben(ziel, x_cm, druck_y_lesen(ziel) / TWIPS_JE_CM, zeile);
+    }
+}
+
+QStringList umbrechen(int16_t ziel, const QString& text, const SchriftSatz& s, double links_cm) {
+    const double breite = druck_breite_lesen(ziel) - TWIPS_JE_CM * DruckLayout.RE_RAND_RECHTS - TWIPS_JE_CM * links_cm;
+    return brieftext_umbrechen(text, s.Name, s.Groesse, s.Fett, s.Kursiv, breite);
+}
+
+}  // namespace
+
+QStringList brieftext_umbrechen(const QString& text, const QString& schrift, double groesse, int16_t fett,
+                                int16_t kursiv, double breite) {
+    Druckschrift f;
+    f.Name = schrift;
+    f.Groesse = groesse;
+    f.Fett = fett != 0;
+    f.Kursiv = kursiv != 0;
+    const Schriftmetrik& m = schriftmetrik();
+    breite = std::max(breite, 567.0);  // margins that leave no room still give a line of a centimetre
+    QString normal = text;
+    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normal.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList zeilen;
+    for (const QString& absatz : normal.split(QLatin1Char('\n'))) {
+        QString rest = absatz;
+        while (m.textbreite(f, rest) > breite && rest.size() > 1) {
+            // The longest head of the rest that fits; then back to its last blank.
+            qsizetype passt = 1;
+            qsizetype unten = 1, oben = rest.size() - 1;
+            while (unten <= oben) {
+                const qsizetype mitte = (unten + oben) / 2;
+                if (m.textbreite(f, rest.left(mitte)) <= breite) {
+                    passt = mitte;
+                    unten = mitte + 1;
+                } else {
+                    oben = mitte - 1;
+                }
+            }
+            qsizetype schnitt = passt;
+            const qsizetype blank = rest.lastIndexOf(QLatin1Char(' '), passt);
+            if (blank > 0) schnitt = blank;
+            QString kopf = rest.left(schnitt);
+            while (kopf.endsWith(QLatin1Char(' '))) kopf.chop(1);
+            zeilen.append(kopf);
+            rest = rest.mid(schnitt);
+            while (rest.startsWith(QLatin1Char(' '))) rest.remove(0, 1);
+        }
+        zeilen.append(rest);
+    }
+    return zeilen;
+}
+
+void briefdruck_starten(QObject*) {
+    const int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck des Dokumentes ..."));
+    Druckzustand.Druckziel_gemerkt = ziel;
+    rechnungsspalten_lesen();
+    brief_drucken(ziel == ZIEL_DRUCKER ? ZIEL_DRUCKER : ZIEL_BILDSCHIRM, Briefdokument.Dokumentart_Index);
+    hostmodul().hauptfenster_aktualisieren();
+}
+
+void brief_drucken(int16_t ziel, int16_t art) {
+    druck_ansicht_zuruecksetzen();
+    druck_seite_leeren(Druckzustand.Seitenbild, ziel);
+    schrift_setzen(ziel, DruckLayout.ZEICHEN_FIRMA);
+    brief_kopf_drucken(ziel, art);
+    schrift_setzen(ziel, Brieflayout.WO_TEXT);
+    warten_beginnen();
+    const QStringList zeilen = umbrechen(ziel, Briefdokument.Brieftext, Brieflayout.WO_TEXT, Brieflayout.WO_TEX_LINKS);
+    druck_position_setzen(ziel, druck_x_lesen(ziel), Brieflayout.WO_TEX_OBEN * TWIPS_JE_CM);
+    zeilen_drucken(ziel, art, zeilen, Brieflayout.WO_TEX_LINKS, Brieflayout.WO_TEXT);
+    warten_beenden();
+    druck_position_setzen(ziel, druck_x_lesen(ziel), druck_y_lesen(ziel) + 10);
+    druck_leerzeile_ausgeben(ziel);
+    druck_beenden(ziel);
+    druck_status_zuruecksetzen();
+}
+
+void brief_kopf_drucken(int16_t ziel, int16_t art) {
+    schrift_setzen(ziel, DruckLayout.ZEICHEN_FIRMA);
+    seite_einrichten(ziel, art, 0);
+    druck_seitenzahl_ausgeben(ziel, 0);
+    seite_einrichten(ziel, art, DruckLayout.RE_AB_DRUCKEN == -1 ? -1 : 0);
+    const struct Dokumentkopf& k = Briefdokument.Kopf;
+    ::Dokumentkopf.Fax = k.Fax_drucken;
+    druck_anschriftkopf_ausgeben(ziel, k.Anrede, k.Name, k.Name2, k.Strasse, k.PLZ, k.Ort, k.Fax, briefdatum_text(k.Datum),
+                                 k.Kundennummer, k.Dokumentnummer, k.Projektnummer, k.Projektname);
+    druck_position_setzen(ziel, druck_x_lesen(ziel), DruckLayout.RE_MENGE_OBEN * TWIPS_JE_CM);
+    betreff_ausgeben(ziel, art);
+}
+
+void betreff_ausgeben(int16_t ziel, int16_t) {
+    schrift_setzen(ziel, Brieflayout.WO_TEXT);
+    betreff_drucken(ziel);
+}
+
+void betreff_drucken(int16_t ziel) {
+    schrift_setzen(ziel, Brieflayout.WO_BETR);
+    warten_beginnen();
+    const QStringList zeilen = umbrechen(ziel, Briefdokument.Betreff, Brieflayout.WO_BETR, Brieflayout.WO_BET_LINKS);
+    druck_position_setzen(ziel, druck_x_lesen(ziel), Brieflayout.WO_BET_OBEN * TWIPS_JE_CM);
+    zeilen_drucken(ziel, Briefdokument.Dokumentart_Index, zeilen, Brieflayout.WO_BET_LINKS, Brieflayout.WO_BETR);
+    warten_beenden();
+}
+
+void folgeseite_einrichten(int16_t ziel, int16_t art) {
+    seite_einrichten(ziel, art, 0);
+    druck_seitenzahl_ausgeben(ziel, 0);
+    druck_position_setzen(ziel, druck_x_lesen(ziel), DruckLayout.RE_ME2_OBEN * TWIPS_JE_CM);
+}

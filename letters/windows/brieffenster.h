@@ -1,0 +1,150 @@
+#pragma once
+// The windows of the letter program: the main window MDIForm1, the worksheet Form473 in
+// which the letter is written, the letter-head dialog form404 and the layout editor Form478.
+#include <QDialog>
+#include <QMainWindow>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMdiArea;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class QToolBar;
+class QFrame;
+
+// The worksheet "Arbeitsblatt".
+class Form473 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form473(QWidget* eltern = nullptr);
+    ~Form473() override;
+
+    QMenuBar* menues = nullptr;
+    QFrame* Shape1 = nullptr;
+    std::array<QLabel*, 5> name1{};
+    QLabel *Label5 = nullptr, *Label3 = nullptr, *Label2 = nullptr, *Label1 = nullptr, *Label4 = nullptr;
+    QLabel *Label7 = nullptr, *Label26 = nullptr;
+    QFrame* SSFrame1 = nullptr;
+    QPlainTextEdit* word_betreff = nullptr;
+    QPlainTextEdit* word_text = nullptr;
+
+    // A menu item by its caption without "&"; nullptr when there is none.
+    QAction* eintrag(const QString& text) const;
+
+    // dokumentkopf_anzeigen and brief_anzeigen on this window.
+    void kopf_anzeigen();
+    void texte_anzeigen();
+    // The texts of the boxes as the file stores them (lines broken by CR LF).
+    QString betreff_box() const;
+    QString text_box() const;
+    // The letter layout's fonts on the two boxes.
+    void schriften_anwenden();
+
+    // The commands of the menu.
+    void neuer_brief();
+    void kopfdialog_oeffnen();
+    void layouteditor_oeffnen();
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    QAction* punkt(QMenu* menue, const QString& text, std::function<void()> aktion);
+    void menues_anlegen();
+    void texte_uebernehmen();
+    bool anzeigen_ = false;
+};
+
+// The letter-head dialog "Adresseneingabe".
+class form404 : public QDialog {
+    Q_OBJECT
+public:
+    explicit form404(QWidget* eltern = nullptr);
+
+    QLineEdit *Text7 = nullptr, *Text1 = nullptr, *Text15 = nullptr, *Text2 = nullptr, *Text16 = nullptr,
+              *Text3 = nullptr, *Text4 = nullptr, *Text6 = nullptr, *Text5 = nullptr, *Text10 = nullptr,
+              *Text8 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *befehl1 = nullptr, *befehl2 = nullptr;
+    QLabel* Label13 = nullptr;
+    QCheckBox* Check3D1 = nullptr;
+    QPlainTextEdit* Text9 = nullptr;
+
+    void uebernehmen();      // "OK"
+    void adresse_holen();    // "Ablage"
+    void heute_eintragen();  // "D"
+    void projekt_holen();    // "P"
+
+private:
+    QString schluessel_;
+};
+
+// The project pick of the letter-head dialog's "P": number and name of the chosen project,
+// nothing when none was chosen. Installed by the program; empty offers none.
+inline std::function<std::optional<std::pair<QString, QString>>()> Briefprojekt_waehlen;
+
+// The layout editor "Formular-Generator für Briefe".
+class Form478 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form478(QWidget* eltern = nullptr);
+
+    QListWidget* Outline1 = nullptr;
+    std::array<QWidget*, 2> Pic_Kenn{};
+    QPushButton *Command3D1 = nullptr, *Command3D2 = nullptr, *Command3D3 = nullptr, *Command3D4 = nullptr;
+    // The fourteen value boxes in the order OK takes them.
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr,
+              *Text6 = nullptr, *Text9 = nullptr, *Text20 = nullptr, *Text21 = nullptr, *Text18 = nullptr,
+              *Text24 = nullptr, *Text26 = nullptr, *Text11 = nullptr, *Text8 = nullptr, *Text19 = nullptr;
+    QPushButton *Command2 = nullptr, *Command4 = nullptr, *Command5 = nullptr;
+    QWidget* Picture7 = nullptr;
+    QLabel *Label24 = nullptr, *Label25 = nullptr, *Label26 = nullptr;
+    QCheckBox *Check2 = nullptr, *Check4 = nullptr, *SSCheck1 = nullptr;
+
+    void speichern();  // "OK"
+
+private:
+    void schrift_waehlen(int welche);
+};
+
+// The font dialog of the layout editor's "S" buttons: true when a font was chosen into
+// the given one. Tests replace it; by default the common font dialog.
+inline std::function<bool(QFont& schrift, QWidget* eltern)> Briefschrift_waehlen;
+
+// The main window "SCRV NT" with the worksheet inside.
+class Briefhauptfenster : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Briefhauptfenster(QWidget* eltern = nullptr);
+    ~Briefhauptfenster() override;
+
+    QMdiArea* bereich = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    QWidget* Picture1 = nullptr;
+    QLabel *Label3 = nullptr, *Label1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    std::array<QLabel*, 8> Panels{};
+
+    QAction* eintrag(const QString& text) const;  // menu "Datei" item or toolbar button by its text
+    // The worksheet (created when missing) and shown inside the window.
+    Form473* arbeitsblatt();
+    void aktualisieren();  // hauptfenster_aktualisieren
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    Form473* blatt_ = nullptr;
+};
+Briefhauptfenster* briefhauptfenster();

@@ -1,0 +1,23 @@
+#pragma once
+// The letter program's start menu "Zelvora  Office NT" (window form80a): six choices in
+// the frame "Scrivano", each with its own button beside "Abbrechen".
+#include <QDialog>
+
+#include <array>
+
+class QFrame;
+class QPushButton;
+class QRadioButton;
+
+class Briefstartmenue : public QDialog {
+    Q_OBJECT
+public:
+    explicit Briefstartmenue(QWidget* eltern = nullptr);
+
+    QFrame* Frame1 = nullptr;
+    std::array<QRadioButton*, 6> Option1{};
+    std::array<QPushButton*, 6> befehl1{};
+
+    void waehlen(int index);  // a choice shows its button
+    void ausfuehren(int index);
+};

@@ -1,0 +1,220 @@
+// The letter layout settings and the printout: defaults and stored values, a read and
+// write that keeps every key, the first page with head, subject and wrapped body, page
+// breaks with the head of following pages, the letterhead switch, and the PDF.
+#include "brieftest.h"
+
+#include "../printing/druckhilfe.h"
+#include "../printing/pdfwoerter.h"
+
+#include "foundation/einstellungsspeicher.h"
+#include "foundation/mandantenkontext.h"
+#include "letters/briefdruck.h"
+#include "letters/brieflayout.h"
+
+#include <QFile>
+
+namespace {
+
+QString mandantendatei() { return mandantendatei_pfad(); }
+
+class BrieflayoutTest : public BriefTest {};
+
+class BriefdruckTest : public DruckTestAuf<BriefTest> {
+protected:
+    void SetUp() override {
+        DruckTestAuf<BriefTest>::SetUp();
+        DruckLayout.Rand_links = 2;
+        DruckLayout.Rand_oben = 1;
+        DruckLayout.RE_RAND_UNTEN = 2;
+        DruckLayout.RE_RAND_RECHTS = 2;
+        DruckLayout.RE_MENGE_OBEN = 10;
+        DruckLayout.RE_ME2_OBEN = 3;
+        DruckLayout.RE_AB_DRUCKEN = 0;
+        DruckLayout.ZEICHEN_FIRMA = {QStringLiteral("Arial"), 8, 0, 0};
+        Brieflayout = BrieflayoutSatz{};
+        Brieflayout.WO_BETR = {QStringLiteral("Arial"), 12, -1, 0};
+        Brieflayout.WO_TEX_LINKS = 2;
+        Brieflayout.WO_BET_LINKS = 2;
+        Briefdokument = musterbrief();
+    }
+    // The texts printed in a font, with their operations.
+    static QVector<Druckoperation> in_schrift(const QVector<Druckoperation>& ops, const QString& name, bool fett) {
+        QVector<Druckoperation> r;
+        for (const Druckoperation& op : ops)
+            if (op.art == Druckoperationsart::Text && op.schrift.Name == name && op.schrift.Fett == fett) r.append(op);
+        return r;
+    }
+    QVector<Druckoperation> rumpf(const QVector<Druckoperation>& ops) const {
+        return in_schrift(ops, QStringLiteral("Courier New"), false);
+    }
+};
+
+}  // namespace
+
+TEST_F(BrieflayoutTest, OhneGespeichertesLayoutStehtDerBetreffUeberDemText) {
+    brieflayout_lesen();
+    EXPECT_DOUBLE_EQ(Brieflayout.WO_BET_OBEN, 2);
+    EXPECT_DOUBLE_EQ(Brieflayout.WO_BET_LINKS, 0);
+    EXPECT_DOUBLE_EQ(Brieflayout.WO_TEX_OBEN, 3);
+    EXPECT_DOUBLE_EQ(Brieflayout.WO_TEX_LINKS, 0);
+    EXPECT_EQ(Brieflayout.WO_TEXT, (SchriftSatz{QStringLiteral("Courier New"), 11, 0, 0}));
+    EXPECT_EQ(Brieflayout.WO_BETR, (SchriftSatz{QStringLiteral("Courier New"), 11, 0, 0}));
+    EXPECT_EQ(DruckLayout.Kopfzeile, QStringLiteral("SCRV NT"));
+    EXPECT_EQ(DruckLayout.ZEICHEN_FIRMA, (SchriftSatz{QStringLiteral("Arial"), 8, 0, 0}));
+    EXPECT_DOUBLE_EQ(DruckLayout.Rand_links, 2);
+    EXPECT_DOUBLE_EQ(DruckLayout.Fusszeile_oben, 20);
+    EXPECT_EQ(DruckLayout.Kopfzeile_drucken, 1);
+    EXPECT_EQ(MWST_BRUTTO, -1);
+}
+
+TEST_F(BrieflayoutTest, GespeicherteWerteGeltenWieGespeichert) {
+    const QString w = QStringLiteral("Mandant-FIRMA-WORD");
+    ASSERT_TRUE(ini_schreiben_ok(w, QStringLiteral("WO_TEX_OBEN"), QStringLiteral(" 1"), mandantendatei()));
+    ASSERT_TRUE(ini_schreiben_ok(w, QStringLiteral("WO_BETR_BOLD"), QStringLiteral("1"), mandantendatei()));
+    ASSERT_TRUE(ini_schreiben_ok(w, QStringLiteral("WO_TEXT_ITALIC"), QStringLiteral("-1"), mandantendatei()));
+    ASSERT_TRUE(ini_schreiben_ok(w, QStringLiteral("WO_TEXT_FONT"), QStringLiteral("Arial"), mandantendatei()));
+    // Another client's section is not read.
+    ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("WORD"), QStringLiteral("WO_BET_OBEN"), QStringLiteral(" 9"),
+                                 mandantendatei()));
+    brieflayout_lesen();
+    EXPECT_DOUBLE_EQ(Brieflayout.WO_TEX_OBEN, 1);
+    EXPECT_DOUBLE_EQ(Brieflayout.WO_BET_OBEN, 2);
+    EXPECT_EQ(Brieflayout.WO_BETR.Fett, 1);
+    EXPECT_EQ(Brieflayout.WO_TEXT.Kursiv, -1);
+    EXPECT_EQ(Brieflayout.WO_TEXT.Name, QStringLiteral("Arial"));
+
+    // Reading and writing without a change keeps every value; missing keys get their
+    // defaults, numbers with the blank before them.
+    ASSERT_TRUE(brieflayout_schreiben());
+    const QByteArray datei = datei_lesen(mandantendatei());
+    for (const char* zeile : {"WO_TEX_OBEN= 1\r\n", "WO_BET_OBEN= 2\r\n", "WO_BETR_BOLD= 1\r\n", "WO_TEXT_ITALIC=-1\r\n",
+                              "WO_BETR_FONT=Courier New\r\n", "WO_TEXT_FONT=Arial\r\n", "Rand_links= 2\r\n",
+                              "Kopfzeile=SCRV NT\r\n", "MWST_BRUTTO=-1\r\n", "WO_TEXT_SIZE= 11\r\n"})
+        EXPECT_TRUE(datei.contains(zeile)) << zeile;
+    const BrieflayoutSatz vorher = Brieflayout;
+    Brieflayout = BrieflayoutSatz{};
+    brieflayout_lesen();
+    EXPECT_EQ(Brieflayout.WO_TEXT, vorher.WO_TEXT);
+    EXPECT_EQ(Brieflayout.WO_BETR, vorher.WO_BETR);
+    EXPECT_DOUBLE_EQ(Brieflayout.WO_TEX_OBEN, 1);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+TEST(Briefumbruch, ZeilenBrechenAnWortgrenzenUndLangeWoerterAmRand) {
+    const QString mono = QStringLiteral("Courier New");
+    const double zeichen = schriftmetrik().textbreite({mono, 11}, QStringLiteral("x"));
+    const double breite = zeichen * 20.5;  // twenty characters fit
+    EXPECT_EQ(brieftext_umbrechen(QStringLiteral("eins zwei drei vier fuenf sechs"), mono, 11, 0, 0, breite),
+              QStringList({"eins zwei drei vier", "fuenf sechs"}));
+    EXPECT_EQ(brieftext_umbrechen(QStringLiteral("a\r\n\r\nb"), mono, 11, 0, 0, breite), QStringList({"a", "", "b"}));
+    EXPECT_EQ(brieftext_umbrechen(QString(45, QLatin1Char('w')), mono, 11, 0, 0, breite),
+              QStringList({QString(20, QLatin1Char('w')), QString(20, QLatin1Char('w')), QString(5, QLatin1Char('w'))}));
+    EXPECT_EQ(brieftext_umbrechen(QString(), mono, 11, 0, 0, breite), QStringList({QString()}));
+}
+
+TEST_F(BriefdruckTest, ErsteSeiteMitKopfBetreffUndUmbrochenemText) {
+    QString absatz;
+    for (int i = 0; i < 60; ++i) absatz += QStringLiteral("Wort%1 ").arg(i);
+    Briefdokument.Brieftext = QStringLiteral("Sehr geehrter Herr Müller,\r\n\r\n") + absatz.trimmed();
+    brief_drucken(ZIEL_DRUCKER, 0);
+    const auto s = seiten();
+    ASSERT_EQ(s.size(), 1);
+    // The address head.
+    EXPECT_NE(text_suchen(s[0], QStringLiteral("Jürgen Müller")), nullptr);
+    EXPECT_NE(text_suchen(s[0], QStringLiteral("Hauptstraße 5")), nullptr);
+    // The subject at its top, in its font.
+    const Druckoperation* betreff = text_suchen(s[0], Briefdokument.Betreff);
+    ASSERT_NE(betreff, nullptr);
+    EXPECT_EQ(betreff->schrift, schrift(QStringLiteral("Arial"), 12, true));
+    EXPECT_DOUBLE_EQ(betreff->y1, 2 * 567);
+    EXPECT_DOUBLE_EQ(betreff->x1, 2 * 567);
+    // The body below the subject, every line within the right margin, no word lost.
+    const auto text = rumpf(s[0]);
+    ASSERT_GT(text.size(), 4);
+    EXPECT_DOUBLE_EQ(text[0].y1, 3 * 567);
+    EXPECT_EQ(text[0].text, QStringLiteral("Sehr geehrter Herr Müller,"));
+    // The empty line between them keeps its place: twice the step of the lines that follow.
+    EXPECT_NEAR(text[1].y1 - text[0].y1, 2 * (text[2].y1 - text[1].y1), 1);
+    const double rand = drucker_.seitenbreite() - 2 * 567;
+    QStringList woerter;
+    for (int i = 1; i < text.size(); ++i) {
+        EXPECT_DOUBLE_EQ(text[i].x1, 2 * 567);
+        EXPECT_LE(text[i].x1 + schriftmetrik().textbreite(text[i].schrift, text[i].text), rand) << text[i].text.toStdString();
+        woerter += text[i].text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+    EXPECT_EQ(woerter.join(QLatin1Char(' ')), absatz.trimmed());
+}
+
+TEST_F(BriefdruckTest, FolgeseitenBeginnenAmRandUndTragenNurIhrenKopf) {
+    QStringList zeilen;
+    for (int i = 1; i <= 250; ++i) zeilen << QStringLiteral("Zeile %1").arg(i);
+    Briefdokument.Brieftext = zeilen.join(QStringLiteral("\r\n"));
+    brief_drucken(ZIEL_DRUCKER, 0);
+    const auto s = seiten();
+    ASSERT_GE(s.size(), 4);
+    QStringList gedruckt;
+    const double grenze = drucker_.seitenhoehe() - 2 * 567;
+    for (int p = 0; p < s.size(); ++p) {
+        const auto text = rumpf(s[p]);
+        ASSERT_FALSE(text.isEmpty()) << "page " << p;
+        for (const Druckoperation& op : text) {
+            EXPECT_LE(op.y1, grenze + 1);
+            gedruckt << op.text;
+        }
+        if (p > 0) {
+            EXPECT_DOUBLE_EQ(text[0].y1, 3 * 567) << "page " << p;
+            EXPECT_EQ(text_suchen(s[p], QStringLiteral("Jürgen Müller")), nullptr);
+            EXPECT_EQ(text_suchen(s[p], Briefdokument.Betreff), nullptr);
+        }
+    }
+    // Every line, the 200th and beyond included, once and in order.
+    EXPECT_EQ(gedruckt, zeilen);
+}
+
+TEST_F(BriefdruckTest, EinTextUnterDemUnterenRandBeginntAufEinerNeuenSeite) {
+    Brieflayout.WO_TEX_OBEN = 40;
+    Briefdokument.Brieftext = QStringLiteral("Nur eine Zeile");
+    brief_drucken(ZIEL_DRUCKER, 0);
+    const auto s = seiten();
+    ASSERT_EQ(s.size(), 2);
+    EXPECT_EQ(rumpf(s[0]).size(), 0);
+    ASSERT_EQ(rumpf(s[1]).size(), 1);
+    EXPECT_DOUBLE_EQ(rumpf(s[1])[0].y1, 3 * 567);
+}
+
+TEST_F(BriefdruckTest, DerBriefkopfFolgtDemSchalter) {
+    Firmenstammdaten.Name1 = QStringLiteral("Tischlerei Holzwurm");
+    Druckschalter.Name1 = -1;
+    DruckLayout.RE_AB_DRUCKEN = -1;
+    brief_drucken(ZIEL_DRUCKER, 0);
+    EXPECT_NE(text_suchen(seiten()[0], QStringLiteral("Tischlerei Holzwurm")), nullptr);
+    drucker_.operationen.clear();
+    DruckLayout.RE_AB_DRUCKEN = 0;
+    brief_drucken(ZIEL_DRUCKER, 0);
+    EXPECT_EQ(text_suchen(seiten()[0], QStringLiteral("Tischlerei Holzwurm")), nullptr);
+    EXPECT_NE(text_suchen(seiten()[0], QStringLiteral("Jürgen Müller")), nullptr);
+}
+
+TEST_F(BriefdruckTest, AlsPdfMitAllenSeiten) {
+    QStringList zeilen;
+    for (int i = 1; i <= 120; ++i) zeilen << QStringLiteral("Briefzeile%1 mit Text").arg(i);
+    Briefdokument.Brieftext = zeilen.join(QStringLiteral("\r\n"));
+    druckerausgabe_setzen({});
+    const QString pdf = programmordner() + QStringLiteral("brief.pdf");
+    aktueller_drucker().Pdf = -1;
+    aktueller_drucker().Pdfdatei = pdf;
+    brief_drucken(ZIEL_DRUCKER, 0);
+    ASSERT_TRUE(meldungen_.meldungen().isEmpty());
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QList<Wort> w = woerter_lesen(pdf);
+    int seiten = 0;
+    bool erste = false, letzte = false;
+    for (const Wort& x : w) {
+        seiten = std::max(seiten, x.seite);
+        if (x.text == QStringLiteral("Briefzeile1")) erste = x.seite == 1;
+        if (x.text == QStringLiteral("Briefzeile120")) letzte = x.seite > 1;
+    }
+    EXPECT_GE(seiten, 2);
+    EXPECT_TRUE(erste);
+    EXPECT_TRUE(letzte);
+}

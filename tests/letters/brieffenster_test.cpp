@@ -1,0 +1,412 @@
+// The letter program's windows driven by object name: typing marks the letter, quitting
+// asks and a store that did not happen keeps the program open, a new letter asks and
+// forgets the former file, the letter-head dialog, the layout editor storing what it
+// edits, and the road of one letter through the real windows from an empty folder.
+#include "brieftest.h"
+
+#include "../printing/druckhilfe.h"
+
+#include "addresses/adressdatenbank.h"
+#include "addresses/infodatenbank.h"
+#include "foundation/einstellungsspeicher.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/startschritte.h"
+#include "letters/brieflayout.h"
+#include "letters/windows/brieffenster.h"
+#include "letters/windows/briefprogramm.h"
+#include "letters/windows/briefstartmenue.h"
+#include "platform/dateien.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+#include "platform/programmstart.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace {
+
+template <class T>
+T* kind(QWidget* f, const QString& name) {
+    T* k = f->findChild<T*>(name);
+    EXPECT_NE(k, nullptr) << name.toStdString();
+    return k;
+}
+
+QWidget* offenes_fenster(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) return w;
+    return nullptr;
+}
+
+class BrieffensterTest : public DruckTestAuf<BriefTest> {
+protected:
+    void SetUp() override {
+        DruckTestAuf<BriefTest>::SetUp();
+        // The client choice is the test's: by default it keeps the client.
+        briefprogramm::mandant_waehlen = [] {};
+        hostmodul_einrichten(briefprogramm::hostmodul_bilden());
+        dateifilter_vorbelegen();
+        dateiauswahlanzeige_setzen([this](QObject*, const QString&, int index, int aktion, const QString&) {
+            dateidialoge_ << QStringLiteral("%1/%2").arg(index).arg(aktion);
+            Dateiauswahlergebnis e;
+            if (dateiantworten_.isEmpty()) {
+                e.fehler = 32755;
+            } else {
+                e.datei = dateiantworten_.takeFirst();
+            }
+            return e;
+        });
+    }
+    void TearDown() override {
+        if (haupt_) {
+            meldungen_.antworten({ANTWORT_JA, ANTWORT_NEIN});
+            haupt_->close();
+            delete haupt_;
+        }
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QDialog")) delete w;
+        dateiauswahlanzeige_setzen({});
+        briefprogramm::mandant_waehlen = nullptr;
+        Adressdatenbank = Datenbank();
+        hostmodul_einrichten(Hostmodul{});
+        DruckTestAuf<BriefTest>::TearDown();
+    }
+    Briefhauptfenster* hauptfenster() {
+        haupt_ = new Briefhauptfenster;
+        haupt_->show();
+        blatt_ = haupt_->arbeitsblatt();
+        return haupt_;
+    }
+    // Keys sent to a box one by one, as the keyboard sends them.
+    static void tasten(QWidget* box, const QString& text) {
+        for (QChar c : text) {
+            const int taste = c == QLatin1Char('\n') ? int(Qt::Key_Return) : int(Qt::Key_unknown);
+            const QString t = c == QLatin1Char('\n') ? QStringLiteral("\r") : QString(c);
+            QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier, t);
+            QApplication::sendEvent(box, &druck);
+            QKeyEvent los(QEvent::KeyRelease, taste, Qt::NoModifier, t);
+            QApplication::sendEvent(box, &los);
+        }
+    }
+    void tippen(QPlainTextEdit* box, const QString& text) { tasten(box, text); }
+    QStringList fragen() const {
+        QStringList f;
+        for (const GezeigteMeldung& m : meldungen_.meldungen()) f << m.text;
+        return f;
+    }
+
+    QPointer<Briefhauptfenster> haupt_;
+    Form473* blatt_ = nullptr;
+    QStringList dateiantworten_;
+    QStringList dateidialoge_;
+};
+
+}  // namespace
+
+TEST_F(BrieffensterTest, TippenMarktDenBriefUndBeendenFragtNach) {
+    hauptfenster();
+    EXPECT_EQ(Briefdokument.Dokument_gespeichert, -1);
+    tippen(blatt_->word_text, QStringLiteral("Guten Tag"));
+    EXPECT_EQ(Briefdokument.Brieftext, QStringLiteral("Guten Tag"));
+    EXPECT_EQ(Briefdokument.Dokument_gespeichert, 0);
+
+    // "No" at the first question keeps everything open.
+    meldungen_.antworten({ANTWORT_NEIN});
+    EXPECT_FALSE(haupt_->close());
+    EXPECT_TRUE(haupt_->isVisible());
+    // Yes, then Yes to storing, but the file dialog is cancelled: nothing stored, the
+    // program stays open with the letter.
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_JA});
+    EXPECT_FALSE(haupt_->close());
+    EXPECT_EQ(fragen(), QStringList({QStringLiteral("Wollen Sie wirklich den Scrivano beenden ?"),
+                                     QStringLiteral("Wollen Sie dieses Dokument abspeichern ?")}));
+    EXPECT_EQ(Briefdokument.Dokument_gespeichert, 0);
+    EXPECT_EQ(blatt_->word_text->toPlainText(), QStringLiteral("Guten Tag"));
+
+    // The worksheet's "Quit" asks as well; Cancel keeps it.
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_ABBRECHEN});
+    blatt_->eintrag(QStringLiteral("Quit"))->trigger();
+    EXPECT_EQ(fragen(), QStringList({QStringLiteral("Wollen Sie dieses Dokument abspeichern ?")}));
+    EXPECT_TRUE(blatt_->isVisible());
+
+    // Yes and a name: stored, and the window closes.
+    dateiantworten_ << mandantenordner() + QStringLiteral("GRUSS");
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_JA});
+    EXPECT_TRUE(haupt_->close());
+    EXPECT_EQ(dateidialoge_.last(), QStringLiteral("15/2"));
+    EXPECT_TRUE(QFile::exists(mandantenordner() + QStringLiteral("GRUSS.RIF")));
+}
+
+TEST_F(BrieffensterTest, EinNeuerBriefFragtUndVergisstDieAlteDatei) {
+    hauptfenster();
+    tippen(blatt_->word_betreff, QStringLiteral("Erster Brief"));
+    dateiantworten_ << mandantenordner() + QStringLiteral("ERSTER");
+    blatt_->eintrag(QStringLiteral("speichern"))->trigger();
+    ASSERT_TRUE(QFile::exists(mandantenordner() + QStringLiteral("ERSTER.RIF")));
+    EXPECT_EQ(haupt_->windowTitle(), QStringLiteral("Scrivano: ") + mandantenordner() + QStringLiteral("ERSTER"));
+    EXPECT_EQ(Briefdokument.Dokument_gespeichert, -1);
+    const QByteArray erster = datei_lesen(mandantenordner() + QStringLiteral("ERSTER.RIF"));
+
+    tippen(blatt_->word_text, QStringLiteral("noch nicht gespeichert"));
+    // "neu": asked, then the changed letter is offered; Cancel keeps it.
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_ABBRECHEN});
+    blatt_->eintrag(QStringLiteral("neu"))->trigger();
+    EXPECT_EQ(blatt_->word_text->toPlainText(), QStringLiteral("noch nicht gespeichert"));
+    // No to storing: the new letter begins empty, without the former file's name.
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_NEIN});
+    blatt_->eintrag(QStringLiteral("neu"))->trigger();
+    EXPECT_EQ(fragen(), QStringList({QStringLiteral("Wollen Sie wirklich ein neues Dokument beginnen ?"),
+                                     QStringLiteral("Wollen Sie dieses Dokument abspeichern ?")}));
+    EXPECT_TRUE(blatt_->word_text->toPlainText().isEmpty());
+    EXPECT_TRUE(Briefdokument.Briefdatei.isEmpty());
+    EXPECT_EQ(Briefdokument.Dokument_gespeichert, 0);
+    EXPECT_EQ(blatt_->Label26->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
+    // The first store of the new letter asks for a name: the former file stays as it was.
+    tippen(blatt_->word_text, QStringLiteral("zweiter"));
+    blatt_->eintrag(QStringLiteral("speichern"))->trigger();
+    EXPECT_EQ(datei_lesen(mandantenordner() + QStringLiteral("ERSTER.RIF")), erster);
+    EXPECT_EQ(Briefdokument.Dokument_gespeichert, 0);
+}
+
+TEST_F(BrieffensterTest, DerBriefkopfdialogUebernimmtDenKopf) {
+    hauptfenster();
+    Briefdokument.Kopf.Name = QStringLiteral("  Meier  ");
+    Briefdokument.Kopf.Datum = 0;
+    blatt_->eintrag(QStringLiteral("Adresse"))->trigger();
+    auto* d = qobject_cast<form404*>(offenes_fenster(QStringLiteral("form404")));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Text1->text(), QStringLiteral("Meier"));
+    EXPECT_EQ(d->Text6->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
+    d->Text3->setText(QStringLiteral("Bonn"));
+    d->Text16->setText(QStringLiteral("53111"));
+    d->Text9->setPlainText(QStringLiteral("Betreff\nzweite Zeile"));
+    d->Check3D1->setChecked(true);
+    d->befehl1->click();
+    EXPECT_EQ(Briefdokument.Kopf.Name, QStringLiteral("Meier"));
+    EXPECT_EQ(Briefdokument.Kopf.Fax_drucken, -1);
+    EXPECT_EQ(Briefdokument.Betreff, QStringLiteral("Betreff\r\nzweite Zeile"));
+    EXPECT_EQ(blatt_->word_betreff->toPlainText(), QStringLiteral("Betreff\nzweite Zeile"));
+    EXPECT_EQ(blatt_->name1[4]->text(), QStringLiteral("53111 Bonn"));
+    EXPECT_EQ(blatt_->name1[1]->text(), QStringLiteral("Meier"));
+    EXPECT_DOUBLE_EQ(Briefdokument.Kopf.Datum, static_cast<double>(tagnummer(QDate::currentDate())));
+    EXPECT_EQ(Briefdokument.Dokument_gespeichert, 0);
+}
+
+TEST_F(BrieffensterTest, DerFormularGeneratorSpeichertWasErBearbeitet) {
+    hauptfenster();
+    blatt_->layouteditor_oeffnen();
+    auto* f = qobject_cast<Form478*>(offenes_fenster(QStringLiteral("Form478")));
+    ASSERT_NE(f, nullptr);
+    f->Text4->clear();
+    tasten(f->Text4, QStringLiteral("2,5"));
+    EXPECT_EQ(f->Text4->text(), QStringLiteral("2.5"));
+    f->Text11->setText(QStringLiteral("4"));
+    f->Text9->setText(QString());
+    f->Text20->setText(QStringLiteral("7.25"));
+    f->Check2->setChecked(true);
+    f->Check4->setChecked(true);
+    f->Command3D1->click();
+    const QString datei = mandantendatei_pfad();
+    EXPECT_DOUBLE_EQ(zahl_lesen(ini_lesen(QStringLiteral("Mandant-FIRMA-WORD"), QStringLiteral("WO_TEX_OBEN"), {}, datei)), 4);
+    // The positions of the document layout are stored too, and read back as confirmed.
+    DruckLayout.RE_RAND_UNTEN = 0;
+    DruckLayout.RE_KU_OBEN = 0;
+    DruckLayout.RE_AB_DRUCKEN = 0;
+    rechnungsspalten_lesen();
+    rechnungskopf_lesen();
+    EXPECT_DOUBLE_EQ(DruckLayout.RE_RAND_UNTEN, 2.5);
+    EXPECT_DOUBLE_EQ(DruckLayout.RE_KU_OBEN, 7.25);
+    EXPECT_DOUBLE_EQ(DruckLayout.RE_DA_OBEN, 0);
+    EXPECT_EQ(DruckLayout.RE_AB_DRUCKEN, -1);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    // Opened again in this run: the boxes as last confirmed, zero as an empty box.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    blatt_->layouteditor_oeffnen();
+    f = qobject_cast<Form478*>(offenes_fenster(QStringLiteral("Form478")));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Check2->isChecked());
+    EXPECT_TRUE(f->Check4->isChecked());
+    EXPECT_EQ(f->Text4->text(), QStringLiteral("2.50"));
+    EXPECT_EQ(f->Text9->text(), QString());
+    f->Command3D2->click();
+}
+
+TEST_F(BrieffensterTest, DieTextfelderFolgenDerBreiteBisZehntausendTwips) {
+    Form473 blatt;
+    blatt.show();
+    blatt.resize(600, 500);  // 9000 twips: frame 8640, boxes 8400
+    EXPECT_EQ(blatt.word_text->width(), 560);
+    EXPECT_EQ(blatt.word_betreff->width(), 560);
+    blatt.resize(900, 500);  // wider than 10300 twips: boxes 10000
+    EXPECT_EQ(blatt.word_text->width(), 667);
+    EXPECT_EQ(blatt.word_betreff->width(), 667);
+}
+
+TEST_F(BrieffensterTest, DasStartmenueZeigtDenKnopfDerWahl) {
+    hauptfenster();
+    haupt_->eintrag(QStringLiteral("Starthilfe ..."))->trigger();
+    auto* m = qobject_cast<Briefstartmenue*>(offenes_fenster(QStringLiteral("form80a")));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->windowTitle(), QStringLiteral("Zelvora  Office NT"));
+    EXPECT_FALSE(m->befehl1[0]->isHidden());
+    EXPECT_FALSE(m->befehl1[5]->isHidden());
+    EXPECT_TRUE(m->befehl1[3]->isHidden());
+    m->Option1[3]->click();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(m->befehl1[size_t(i)]->isHidden(), i != 3) << i;
+    QStringList gestartet;
+    Programmstarter starter;
+    starter.starten = [&gestartet](const QString& p, const QStringList& a) {
+        gestartet << QFileInfo(p).fileName() << a;
+        return false;
+    };
+    programmstarter_setzen(starter);
+    m->befehl1[3]->click();
+    programmstarter_setzen({});
+    ASSERT_EQ(gestartet.size(), 2);
+    EXPECT_EQ(gestartet[0], QStringLiteral("PPTVIEW.EXE"));
+    EXPECT_TRUE(gestartet[1].endsWith(QStringLiteral("zelvo.ppt")));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Es ist ein Fehler aufgetreten :\r")));
+    EXPECT_FALSE(m->isVisible());
+}
+
+// A command line naming a client opens it without the client choice.
+TEST_F(BrieffensterTest, DieKontextzeileWaehltDenMandanten) {
+    Mandantenkontext = {};
+    bool gewaehlt = false;
+    briefprogramm::mandant_waehlen = [&gewaehlt] { gewaehlt = true; };
+    hostmodul_einrichten(briefprogramm::hostmodul_bilden());
+    ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("Mandant-FIRMA-WORD"), QStringLiteral("WO_BET_OBEN"), QStringLiteral(" 4.5"),
+                                 programmordner() + QStringLiteral("ZELVO0.INI")));
+    haupt_ = briefprogramm::starten(programmordner() + QStringLiteral(",FIRMA,2026"));
+    blatt_ = haupt_->arbeitsblatt();
+    EXPECT_FALSE(gewaehlt);
+    EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("FIRMA"));
+    EXPECT_DOUBLE_EQ(Brieflayout.WO_BET_OBEN, 4.5);
+    // Without one the client choice opens first, and the worksheet shows an empty letter.
+    meldungen_.antworten({ANTWORT_JA});
+    haupt_->close();
+    delete haupt_;
+    Briefdokument = BriefdokumentSatz{};
+    haupt_ = briefprogramm::starten(QString());
+    EXPECT_TRUE(gewaehlt);
+    EXPECT_TRUE(haupt_->arbeitsblatt()->word_text->toPlainText().isEmpty());
+    EXPECT_EQ(Briefdokument.Dokument_gespeichert, -1);
+}
+
+// One letter from an empty folder: the program starts, a client is chosen, the address
+// comes from the address book, subject and body are typed, the letter is stored,
+// registered, printed and opened again, and quitting asks nothing more to store.
+TEST_F(BrieffensterTest, EinBriefVonAnfangBisEnde) {
+    Mandantenkontext = {};
+    Kalk_Info = -1;
+    const QString basis = programmordner();
+    briefprogramm::mandant_waehlen = [basis] {
+        QDir().mkpath(basis + QStringLiteral("FIRMA"));
+        QString zeile = basis + QStringLiteral(",FIRMA,2026");
+        ASSERT_TRUE(mandantenkontext_setzen(zeile, -1));
+    };
+    hostmodul_einrichten(briefprogramm::hostmodul_bilden());
+    haupt_ = briefprogramm::starten(QString());
+    ASSERT_NE(haupt_, nullptr);
+    blatt_ = haupt_->arbeitsblatt();
+    EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("FIRMA"));
+    Kalk_Info = -1;
+    EXPECT_EQ(haupt_->windowTitle(), QStringLiteral("SCRV NT"));
+    Adressen_Pfad = mandantenordner();
+    ASSERT_TRUE(adressdatenbank_bereitstellen());
+    {
+        Recordset r = Adressdatenbank.recordset(QStringLiteral("NEXARO"));
+        r.neu();
+        r.setzen(QStringLiteral("schluessel"), QStringLiteral("MEIER"));
+        r.setzen(QStringLiteral("anrede"), QStringLiteral("Herrn"));
+        r.setzen(QStringLiteral("nachname"), QStringLiteral("Meier"));
+        r.setzen(QStringLiteral("vorname"), QStringLiteral("Hans"));
+        r.setzen(QStringLiteral("straße"), QStringLiteral("Hauptstraße 5"));
+        r.setzen(QStringLiteral("plz1"), QStringLiteral("50667"));
+        r.setzen(QStringLiteral("ort1"), QStringLiteral("Köln"));
+        r.speichern();
+    }
+    meldungen_.leeren();
+
+    // The address from the address book.
+    blatt_->eintrag(QStringLiteral("Adresse"))->trigger();
+    auto* kopf = qobject_cast<form404*>(offenes_fenster(QStringLiteral("form404")));
+    ASSERT_NE(kopf, nullptr);
+    QTimer::singleShot(0, [] {
+        QWidget* buch = offenes_fenster(QStringLiteral("Form330"));
+        ASSERT_NE(buch, nullptr);
+        buch->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    });
+    kopf->befehl2->click();
+    EXPECT_EQ(kopf->Text1->text(), QStringLiteral("Meier Hans"));
+    EXPECT_EQ(kopf->Text3->text(), QStringLiteral("Köln"));
+    EXPECT_EQ(kopf->Label13->text(), QStringLiteral("MEIER"));
+    kopf->befehl1->click();
+    EXPECT_EQ(Briefdokument.Kopf.Adressschluessel, QStringLiteral("MEIER"));
+    EXPECT_EQ(blatt_->name1[3]->text(), QStringLiteral("Hauptstraße 5"));
+
+    tippen(blatt_->word_betreff, QStringLiteral("Ihre Anfrage"));
+    QString text;
+    for (int i = 0; i < 40; ++i) text += QStringLiteral("Ein Satz des Briefes, der lang genug ist. ");
+    tippen(blatt_->word_text, QStringLiteral("Sehr geehrter Herr Meier,\n") + text);
+    EXPECT_EQ(Briefdokument.Dokument_gespeichert, 0);
+
+    dateiantworten_ << mandantenordner() + QStringLiteral("ANFRAGE.RIF");
+    blatt_->eintrag(QStringLiteral("speichern"))->trigger();
+    ASSERT_TRUE(QFile::exists(mandantenordner() + QStringLiteral("ANFRAGE.RIF")));
+    EXPECT_EQ(Briefdokument.Dokument_gespeichert, -1);
+    Recordset info = Infodatenbank.recordset(QStringLiteral("Info_DB"));
+    ASSERT_FALSE(info.eof());
+    EXPECT_EQ(info.text(QStringLiteral("reserve1")), QStringLiteral("MEIER"));
+    EXPECT_EQ(info.text(QStringLiteral("Text1")), QStringLiteral("Ihre Anfrage"));
+
+    // Printed: the wrapped body below the subject.
+    Druckbeobachter b = druckbeobachter();
+    b.druckerauswahl_zeigen = [](const QString&) { Druckzustand.Druckwahl = 1; };
+    druckbeobachter_setzen(b);
+    blatt_->eintrag(QStringLiteral("drucken"))->trigger();
+    EXPECT_NE(text_suchen(seiten()[0], QStringLiteral("Ihre Anfrage")), nullptr);
+    EXPECT_NE(text_suchen(seiten()[0], QStringLiteral("Sehr geehrter Herr Meier,")), nullptr);
+    EXPECT_NE(text_suchen(seiten()[0], QStringLiteral("Meier Hans")), nullptr);
+    EXPECT_GT(texte(seiten()[0]).filter(QStringLiteral("Ein Satz")).size(), 3);
+
+    // Opened again into a new letter: everything comes back.
+    const QString erwartet = blatt_->word_text->toPlainText();
+    meldungen_.antworten({ANTWORT_JA});
+    blatt_->eintrag(QStringLiteral("neu"))->trigger();
+    EXPECT_TRUE(blatt_->word_text->toPlainText().isEmpty());
+    dateiantworten_ << mandantenordner() + QStringLiteral("ANFRAGE.RIF");
+    meldungen_.antworten({ANTWORT_NEIN});
+    haupt_->eintrag(QStringLiteral("Öffnen"))->trigger();
+    EXPECT_EQ(blatt_->word_text->toPlainText(), erwartet);
+    EXPECT_EQ(blatt_->word_betreff->toPlainText(), QStringLiteral("Ihre Anfrage"));
+    EXPECT_EQ(blatt_->name1[1]->text(), QStringLiteral("Meier Hans"));
+    EXPECT_EQ(Briefdokument.Dokument_gespeichert, -1);
+
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA});
+    EXPECT_TRUE(haupt_->close());
+    EXPECT_EQ(fragen(), QStringList({QStringLiteral("Wollen Sie wirklich den Scrivano beenden ?")}));
+    EXPECT_NE(ini_lesen(QStringLiteral("Fenster"), QStringLiteral("Kalk_Hauptmenue_WindowState"), QStringLiteral("x"),
+                        ini_pfad(QStringLiteral("ZELVO_K.INI"))),
+              QStringLiteral("x"));
+}
