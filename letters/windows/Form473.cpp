@@ -16,8 +16,8 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "printing/druckausgabe.h"
-#include "printing/windows/form106.h"
-#include "printing/windows/form37.h"
+#include "printing/windows/Form106.h"
+#include "printing/windows/Form37.h"
 
 #include <QAction>
 #include <QApplication>

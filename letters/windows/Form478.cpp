@@ -10,7 +10,7 @@
 #include "letters/brieflayout.h"
 #include "platform/laufzeit.h"
 #include "printing/druckausgabe.h"
-#include "printing/windows/form106.h"
+#include "printing/windows/Form106.h"
 
 #include <QCheckBox>
 #include <QFontDialog>
