@@ -9,10 +9,10 @@
 #include <QFile>
 
 namespace {
-const QString ABLAGE = QStringLiteral("ABLAGE.INI");
-const QString ABSCHNITT = QStringLiteral("Waren_Zwischenspeicher");
+const QString WARENABLAGE = QStringLiteral("ABLAGE.INI");
+const QString WARENABSCHNITT = QStringLiteral("Waren_Zwischenspeicher");
 
-QString t1(const Artikeleingaben& e, int i) { return e.value(QStringLiteral("Text1(%1)").arg(i)); }
+QString eingabe1(const Artikeleingaben& e, int i) { return e.value(QStringLiteral("Text1(%1)").arg(i)); }
 
 bool textdatei(const QString& name, const QString& inhalt, QString* fehler) {
     QString grund;
@@ -39,14 +39,14 @@ Warenuebergabe warenuebergabe_aus_eingaben(const Artikeleingaben& e) {
     // Values are given for this many units; without a usable unit they count for one.
     if (!(einheit > 0)) einheit = 1;
     Warenuebergabe u;
-    u.werte << t1(e, 0) << t1(e, 12);
+    u.werte << eingabe1(e, 0) << eingabe1(e, 12);
     for (int i = 0; i < 5; ++i)
-        u.werte << zahl_text(zahl_lesen(t1(e, 2 * i + 1)) / einheit) << zahl_text(zahl_lesen(t1(e, 2 * i + 2)));
-    u.werte << t1(e, 11) << e.value(QStringLiteral("Panel3D1")) << t1(e, 13) << t1(e, 34)
+        u.werte << zahl_text(zahl_lesen(eingabe1(e, 2 * i + 1)) / einheit) << zahl_text(zahl_lesen(eingabe1(e, 2 * i + 2)));
+    u.werte << eingabe1(e, 11) << e.value(QStringLiteral("Panel3D1")) << eingabe1(e, 13) << eingabe1(e, 34)
             << e.value(QStringLiteral("Combo7"));
     u.langtext = e.value(QStringLiteral("Text2"));
-    u.kurztext1 = t1(e, 13);
-    u.kurztext2 = t1(e, 34);
+    u.kurztext1 = eingabe1(e, 13);
+    u.kurztext2 = eingabe1(e, 34);
     return u;
 }
 
@@ -57,15 +57,15 @@ QString warenuebergabe_ordner() {
 }
 
 bool warenuebergabe_schreiben(const Warenuebergabe& u, QString* fehler) {
-    const QString datei = ini_pfad(ABLAGE);
+    const QString datei = ini_pfad(WARENABLAGE);
     // Emptied first, so that no key of an earlier hand-over of another kind stays behind.
-    if (QFile::exists(datei) && !profil_abschnitt_loeschen(datei, ABSCHNITT)) {
+    if (QFile::exists(datei) && !profil_abschnitt_loeschen(datei, WARENABSCHNITT)) {
         if (fehler) *fehler = QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht geschrieben werden.");
         return false;
     }
     QList<Profilwert> liste;
     const QStringList& schluessel = warenuebergabe_schluessel();
-    for (int i = 0; i < schluessel.size(); ++i) liste.append({ABSCHNITT, schluessel.at(i), u.werte.value(i)});
+    for (int i = 0; i < schluessel.size(); ++i) liste.append({WARENABSCHNITT, schluessel.at(i), u.werte.value(i)});
     if (!profil_schreiben_mehrere(datei, liste)) {
         if (fehler) *fehler = QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht geschrieben werden.");
         return false;
@@ -77,5 +77,5 @@ bool warenuebergabe_schreiben(const Warenuebergabe& u, QString* fehler) {
 
 QString warenuebergabe_lesen(const QString& schluessel) {
     const QString vorgabe = schluessel.compare(QStringLiteral("ME"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Stück") : QString();
-    return profil_lesen(ini_pfad(ABLAGE), QStringLiteral("WAREN_Zwischenspeicher"), schluessel, vorgabe);
+    return profil_lesen(ini_pfad(WARENABLAGE), QStringLiteral("WAREN_Zwischenspeicher"), schluessel, vorgabe);
 }

@@ -48,7 +48,7 @@ void modal_zeigen(QWidget* eltern) {
 QStringList artikelmenue_ausstehend() {
     return {QStringLiteral("Artikelliste"),           QStringLiteral("Druckereinrichtung"),
             QStringLiteral("Datensätze neu berechnen"), QStringLiteral("Rabatte berechnen"),
-            QStringLiteral("Artikelverwaltung"),      QStringLiteral("Jumboverwaltung"),
+            QStringLiteral("Jumboverwaltung"),
             QStringLiteral("Zeitenverwaltung"),       QStringLiteral("Lieferantenliste"),
             QStringLiteral("Artikel-Rabattsätze"),    QStringLiteral("Texteverwaltung"),
             QStringLiteral("Kosten-Arten"),           QStringLiteral("Artikel-Gesamt-Übersicht"),
