@@ -3,6 +3,7 @@
 #include "addresses/adressdatenbank.h"
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
+#include "articles/windows/Form111.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
@@ -51,7 +52,7 @@ QStringList artikelmenue_ausstehend() {
             QStringLiteral("Jumboverwaltung"),
             QStringLiteral("Zeitenverwaltung"),       QStringLiteral("Lieferantenliste"),
             QStringLiteral("Artikel-Rabattsätze"),    QStringLiteral("Texteverwaltung"),
-            QStringLiteral("Kosten-Arten"),           QStringLiteral("Artikel-Gesamt-Übersicht"),
+            QStringLiteral("Artikel-Gesamt-Übersicht"),
             QStringLiteral("Datanorm"),               QStringLiteral("ELDANorm"),
             QStringLiteral("ZVEHNorm")};
 }
@@ -91,7 +92,7 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     punkt(artikel, QStringLiteral("Artikel-Rabattsätze"), datenbank_und_ausstehend);
     punkt(datenbank, QStringLiteral("Adressenverwaltung"), [] { adressbuch_anzeigen(0, -1); });
     punkt(datenbank, QStringLiteral("Texteverwaltung"), fehlt);
-    punkt(datenbank, QStringLiteral("Kosten-Arten"), fehlt);
+    punkt(datenbank, QStringLiteral("Kosten-Arten"), [this] { frei_zeigen<Form111>(this); });
     datenbank->addSeparator();
     punkt(datenbank, QStringLiteral("Artikel-Gesamt-Übersicht"), datenbank_und_ausstehend);
 

@@ -310,3 +310,55 @@ TEST_P(Form130_Test, EinPickOhneUebergabeLiefertNichts) {
 DATENBANK_MASCHINEN(Form130_Test);
 
 }  // namespace
+
+// The cost-kind names dialog.
+#include "articles/artikelbefehle.h"
+#include "articles/windows/Form111.h"
+#include "foundation/mandantenkontext.h"
+
+namespace {
+
+class Form111_Test : public OrdnerTest {
+protected:
+    void SetUp() override {
+        OrdnerTest::SetUp();
+        Mandantenkontext.Mandant = QStringLiteral("FIRMA");
+        Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO0.INI");
+    }
+};
+
+TEST_F(Form111_Test, OkSpeichertDieNamenUndEntlaedtDasArtikelfenster) {
+    kostenarten_vorbelegen();
+    int entladen = 0;
+    Artikelfenster.artikelfenster_entladen = [&entladen] { ++entladen; };
+    {
+        Form111 f;
+        EXPECT_EQ(f.Kosten_Art[0]->text(), QStringLiteral("Material-Kosten"));
+        f.Kosten_Art[1]->setText(QString());
+        f.Kosten_Art[4]->setText(QStringLiteral(" Arbeit "));
+        f.command1->click();
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(entladen, 1);
+    EXPECT_EQ(Kostenarten[1], QString());
+    EXPECT_EQ(Kostenarten[4], QStringLiteral(" Arbeit "));
+    kostenarten_vorbelegen();
+    kostenarten_lesen();
+    EXPECT_EQ(Kostenarten[1], QString());
+    EXPECT_EQ(trimmen(Kostenarten[4]), QStringLiteral("Arbeit"));
+    Artikelfenster = {};
+}
+
+TEST_F(Form111_Test, AbbrechenAendertNichts) {
+    kostenarten_vorbelegen();
+    {
+        Form111 f;
+        f.Kosten_Art[0]->setText(QStringLiteral("Anders"));
+        f.command2->click();
+    }
+    EXPECT_EQ(Kostenarten[0], QStringLiteral("Material-Kosten"));
+    kostenarten_lesen();
+    EXPECT_EQ(Kostenarten[0], QStringLiteral("Material-Kosten"));
+}
+
+}  // namespace
