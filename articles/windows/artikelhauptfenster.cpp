@@ -4,6 +4,7 @@
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
 #include "articles/windows/Form111.h"
+#include "articles/windows/Form136.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QToolBar>
 
 namespace {
@@ -51,7 +53,7 @@ QStringList artikelmenue_ausstehend() {
             QStringLiteral("Datensätze neu berechnen"), QStringLiteral("Rabatte berechnen"),
             QStringLiteral("Jumboverwaltung"),
             QStringLiteral("Zeitenverwaltung"),       QStringLiteral("Lieferantenliste"),
-            QStringLiteral("Artikel-Rabattsätze"),    QStringLiteral("Texteverwaltung"),
+            QStringLiteral("Artikel-Rabattsätze"),
             QStringLiteral("Artikel-Gesamt-Übersicht"),
             QStringLiteral("Datanorm"),               QStringLiteral("ELDANorm"),
             QStringLiteral("ZVEHNorm")};
@@ -91,7 +93,16 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     punkt(artikel, QStringLiteral("Lieferantenliste"), datenbank_und_ausstehend);
     punkt(artikel, QStringLiteral("Artikel-Rabattsätze"), datenbank_und_ausstehend);
     punkt(datenbank, QStringLiteral("Adressenverwaltung"), [] { adressbuch_anzeigen(0, -1); });
-    punkt(datenbank, QStringLiteral("Texteverwaltung"), fehlt);
+    punkt(datenbank, QStringLiteral("Texteverwaltung"), [this] {
+        // One text window a program run: it keeps its text while hidden.
+        static QPointer<Form136> texte;
+        if (!texte) {
+            texte = new Form136(this);
+            texte->setWindowFlag(Qt::Window);
+        }
+        texte->show();
+        texte->raise();
+    });
     punkt(datenbank, QStringLiteral("Kosten-Arten"), [this] { frei_zeigen<Form111>(this); });
     datenbank->addSeparator();
     punkt(datenbank, QStringLiteral("Artikel-Gesamt-Übersicht"), datenbank_und_ausstehend);

@@ -362,3 +362,59 @@ TEST_F(Form111_Test, AbbrechenAendertNichts) {
 }
 
 }  // namespace
+
+// The article texts window.
+#include "articles/windows/Form136.h"
+#include "foundation/startschritte.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+
+class Form136_Test : public OrdnerTest {
+protected:
+    void SetUp() override {
+        OrdnerTest::SetUp();
+        dateifilter_vorbelegen();
+    }
+    void TearDown() override {
+        dateiauswahlanzeige_setzen({});
+        OrdnerTest::TearDown();
+    }
+    void waehlen(const QString& datei) {
+        dateiauswahlanzeige_setzen([datei](QObject*, const QString&, int, int, const QString&) {
+            return datei.isEmpty() ? Dateiauswahlergebnis{32755, {}, {}} : Dateiauswahlergebnis{0, datei, {}};
+        });
+    }
+};
+
+TEST_F(Form136_Test, LadenUndSpeichernHaengenEinZeilenendeAn) {
+    const QString datei = datei_anlegen(QStringLiteral("NOTIZ.TXT"), QByteArray("Zeile \xe4\r\nZwei"));
+    Form136 f;
+    waehlen(datei);
+    f.findChild<QPushButton*>(QStringLiteral("befehl2"))->click();
+    EXPECT_EQ(f.Text5->text(), datei);
+    EXPECT_EQ(f.Text6->toPlainText(), QStringLiteral("Zeile ä\nZwei"));
+    f.findChild<QPushButton*>(QStringLiteral("befehl3"))->click();
+    EXPECT_EQ(datei_lesen(datei), QByteArray("Zeile \xe4\r\nZwei\r\n"));
+    f.Text6->clear();
+    f.findChild<QPushButton*>(QStringLiteral("befehl3"))->click();
+    EXPECT_EQ(datei_lesen(datei), QByteArray("\r\n"));
+    // A cancelled choice changes nothing.
+    waehlen(QString());
+    f.Text6->setPlainText(QStringLiteral("ungespeichert"));
+    f.findChild<QPushButton*>(QStringLiteral("befehl3"))->click();
+    EXPECT_EQ(datei_lesen(datei), QByteArray("\r\n"));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+TEST_F(Form136_Test, EinFehlerBeimLadenZeigtDieFehlerbox) {
+    Form136 f;
+    EXPECT_FALSE(f.laden(programmordner() + QStringLiteral("FEHLT.TXT")));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Ein Fehler ist aufgetreten :")));
+    EXPECT_FALSE(f.speichern(programmordner() + QStringLiteral("kein/ordner/X.TXT")));
+    EXPECT_EQ(meldungen_.meldungen().size(), 2);
+}
+
+}  // namespace
