@@ -1,6 +1,7 @@
 #include "articles/artikelliste.h"
 
 #include "foundation/feldtext.h"
+#include "platform/laufzeit.h"
 
 #include <QStringList>
 
@@ -38,10 +39,20 @@ std::vector<Artikeleintrag> artikelliste_lesen(const Datenbank& db, int suchart,
     if (feld.isEmpty()) {
         lesen(db, {}, hoechstens, treffer);
     } else {
-        const QString muster = suchbegriff_muster(begriff);
-        lesen(db, {{feld, Vergleich::Wie, muster}}, hoechstens, treffer);
-        // The short text has two lines: an article is found by either.
-        if (suchart == 1) lesen(db, {{QStringLiteral("A_Bezeichnung2"), Vergleich::Wie, muster}}, hoechstens, treffer);
+        // One pass over the key and the searched fields: the term is looked for as it is,
+        // letters compared without regard to case, so that no character of it acts as a
+        // pattern. Both short-text lines are read in the same pass.
+        QStringList felder = {LISTENFELD, feld};
+        if (suchart == 1) felder << QStringLiteral("A_Bezeichnung2");
+        const QString gesucht = rechts_trimmen(begriff);
+        db.spalten_lesen(Abfrage{LISTENTABELLE, {}, {}}, felder, [&](int64_t nr, const QVariantList& werte) {
+            if (hoechstens >= 0 && static_cast<int64_t>(treffer.size()) >= hoechstens) return;
+            for (qsizetype i = 1; i < werte.size(); ++i)
+                if (werte.at(i).toString().contains(gesucht, Qt::CaseInsensitive)) {
+                    treffer.emplace(nr, feldtext_holen(werte.value(0)));
+                    return;
+                }
+        });
     }
     std::vector<Artikeleintrag> liste;
     liste.reserve(treffer.size());
