@@ -1,9 +1,11 @@
 // The article window over 100,000 articles on SQLite: opening it (its dynaset in key
 // order, the key list of 301 entries and the first article shown), a search anywhere in
-// both short-text lines, and one keystroke of the quick find. Goals: opening and the
-// search under 100 ms, a keystroke under 5 ms.
+// both short-text lines, and one keystroke of the quick find; the overview list opened
+// and scrolled to its last row. Goals: opening and the search under 100 ms, a keystroke
+// under 5 ms, the overview without a stall.
 #include "articles/artikeldatenbank.h"
 #include "articles/windows/Form130.h"
+#include "articles/windows/Form131a.h"
 #include "benchartikel.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -78,6 +81,20 @@ void schnellsuche_tastendruck(benchmark::State& state) {
     }
 }
 BENCHMARK(schnellsuche_tastendruck)->Unit(benchmark::kMicrosecond);
+
+// The overview list: opened, shown and scrolled to its last row.
+void uebersicht_oeffnen_und_ans_ende(benchmark::State& state) {
+    bestand();
+    for (auto _ : state) {
+        Form131a f;
+        f.resize(900, 600);
+        f.show();
+        QApplication::processEvents();
+        f.DBGrid1->scrollToBottom();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(uebersicht_oeffnen_und_ans_ende)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
 #include "articles/windows/Form111.h"
+#include "articles/windows/Form131a.h"
 #include "articles/windows/Form136.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/globale.h"
@@ -54,7 +55,7 @@ QStringList artikelmenue_ausstehend() {
             QStringLiteral("Jumboverwaltung"),
             QStringLiteral("Zeitenverwaltung"),       QStringLiteral("Lieferantenliste"),
             QStringLiteral("Artikel-Rabattsätze"),
-            QStringLiteral("Artikel-Gesamt-Übersicht"),
+
             QStringLiteral("Datanorm"),               QStringLiteral("ELDANorm"),
             QStringLiteral("ZVEHNorm")};
 }
@@ -105,7 +106,9 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     });
     punkt(datenbank, QStringLiteral("Kosten-Arten"), [this] { frei_zeigen<Form111>(this); });
     datenbank->addSeparator();
-    punkt(datenbank, QStringLiteral("Artikel-Gesamt-Übersicht"), datenbank_und_ausstehend);
+    punkt(datenbank, QStringLiteral("Artikel-Gesamt-Übersicht"), [this] {
+        if (artikeldatenbank_oeffnen(0, 0)) frei_zeigen<Form131a>(this);
+    });
 
     QMenu* schnitt = menue(nullptr, QStringLiteral("&Schnittstellen"));
     punkt(schnitt, QStringLiteral("Datanorm"), datenbank_und_ausstehend);

@@ -418,3 +418,36 @@ TEST_F(Form136_Test, EinFehlerBeimLadenZeigtDieFehlerbox) {
 }
 
 }  // namespace
+
+// The article overview list.
+#include "articles/artikeluebersicht.h"
+#include "articles/windows/Form131a.h"
+
+#include <QTableView>
+
+namespace {
+
+class Form131a_Test : public Form130_Test {};
+
+TEST_P(Form131a_Test, DieListeLiestNurDieGezeigtenZeilen) {
+    QList<QStringList> z;
+    for (int i = 0; i < 3000; ++i) z << QStringList{QStringLiteral("K%1").arg(2999 - i, 4, 10, QLatin1Char('0')), QStringLiteral("Zeile %1").arg(i)};
+    anlegen(z);
+    Form131a f;
+    f.resize(800, 400);
+    f.show();
+    QApplication::processEvents();
+    Artikeluebersicht* m = f.modell;
+    ASSERT_EQ(m->rowCount(), 3000);
+    EXPECT_EQ(m->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Material- Preis"));
+    f.DBGrid1->scrollToBottom();
+    QApplication::processEvents();
+    EXPECT_EQ(m->index(2999, 0).data().toString(), QStringLiteral("K2999"));
+    EXPECT_EQ(m->index(2999, 1).data().toString(), QStringLiteral("Zeile 0"));
+    EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("K0000"));
+    EXPECT_LT(m->gelesene_zeilen(), 200);
+}
+
+DATENBANK_MASCHINEN(Form131a_Test);
+
+}  // namespace
