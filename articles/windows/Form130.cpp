@@ -1,5 +1,6 @@
 #include "articles/windows/Form130.h"
 
+#include "addresses/adressuebergabe.h"
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
 #include "articles/artikeluebergabe.h"
@@ -301,6 +302,14 @@ void Form130::aufbauen() {
     g->addWidget(text1_[11], 1, 6);
     auto* command9 = new QPushButton(QStringLiteral("A"), seite[0]);
     merke(command9, QStringLiteral("Command9"));
+    // The supplier is the key of an address picked from the address book, taken only
+    // when an address was handed over.
+    connect(command9, &QPushButton::clicked, this, [this] {
+        if (const auto adresse = adresse_waehlen()) {
+            text1_[11]->setText(adresse->wert(QStringLiteral("Schluessel")));
+            geaendert = true;
+        }
+    });
     g->addWidget(command9, 1, 7);
     g->addWidget(new QLabel(QStringLiteral("Lieferanten-Nummer"), seite[0]), 2, 6);
     g->addWidget(text1_[12], 3, 6);

@@ -1,5 +1,7 @@
 // The article window driven by its controls: list and searches, browsing at both ends,
 // storing, deleting, quick find and the hand-over of a pick.
+#include "addresses/adressdatenbank.h"
+#include "addresses/adressuebergabe.h"
 #include "articles/artikeldatenbank.h"
 #include "articles/artikeluebergabe.h"
 #include "articles/windows/Form130.h"
@@ -305,6 +307,28 @@ TEST_P(Form130_Test, EinPickOhneUebergabeLiefertNichts) {
     EXPECT_TRUE(Uebergabemerker);
     Artikelfenster.artikelfenster_entladen();
     EXPECT_EQ(artikelfenster(), nullptr);
+}
+
+TEST_P(Form130_Test, DerLieferantKommtNurAusEinerUebergebenenAdresse) {
+    anlegen({{"A"}});
+    Adressen_Pfad = datenordner();
+    Dateinamen.Adressen = QStringLiteral("ADRESSEN");
+    bool uebergeben = false;
+    Adressbuchfenster = [&uebergeben](bool) {
+        QStringList werte(adressuebergabe_schluessel().size());
+        werte[0] = QStringLiteral("LIEF9");
+        if (uebergeben) adressuebergabe_schreiben(werte);
+        return uebergeben;
+    };
+    Form130 f;
+    f.text1(11)->setText(QStringLiteral("ALT"));
+    knopf(f, "Command9")->click();
+    EXPECT_EQ(feld(f, "Text1(11)"), QStringLiteral("ALT"));
+    uebergeben = true;
+    knopf(f, "Command9")->click();
+    EXPECT_EQ(feld(f, "Text1(11)"), QStringLiteral("LIEF9"));
+    EXPECT_TRUE(f.geaendert);
+    Adressbuchfenster = {};
 }
 
 DATENBANK_MASCHINEN(Form130_Test);
