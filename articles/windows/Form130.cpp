@@ -8,6 +8,7 @@
 #include "foundation/formate.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/kleindialoge.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -18,6 +19,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -49,6 +52,12 @@ Form130::Form130(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form130"));
     setWindowTitle(QStringLiteral("Artikelverwaltung"));
     aufbauen();
+    // The stored size and state; the window always opens in the middle of the screen.
+    fenstergeometrie_anwenden(this, QStringLiteral("Artikel"));
+    if (!isMaximized()) {
+        if (const QScreen* schirm = QGuiApplication::primaryScreen())
+            move(schirm->availableGeometry().center() - rect().center());
+    }
 
     // Loading: the units, the pages, the price units and the cost kinds, then the dynaset.
     warten_beginnen();
@@ -76,7 +85,7 @@ Form130::Form130(QWidget* eltern) : QDialog(eltern) {
     warten_beenden();
 }
 
-Form130::~Form130() = default;
+Form130::~Form130() { fenstergeometrie_sichern(this, QStringLiteral("Artikel")); }
 
 QWidget* Form130::steuerelement(const QString& name) const { return steuer_.value(name); }
 
@@ -131,6 +140,27 @@ void Form130::aufbauen() {
     }
     leiste_l->addStretch();
     haupt->addWidget(leiste);
+    struct Knopftext {
+        const char* name;
+        const char* bild;
+        const char* status;
+        const char* hilfe;
+    };
+    const Knopftext texte[] = {
+        {"Command3D1", "i_abbrec", "Die Artikelverwaltung wird beendet ...", "Sichern"},
+        {"neu", "i_hinzuf", "Ein neuer Datensatz wird hinzugefügt ...", "hinzufügen"},
+        {"Command3D3", "i_aender", "Ein Datensatz wird geändert ...", "Ändern"},
+        {"löschen", "i_loesch", "Ein Datensatz wird gelöscht ...", "löschen"},
+        {"Command3D4", "i_neu", "Ein neuer Datensatz kann eingegeben werden ...", "Neu"},
+        {"Command3D2", "", "Die Kalkulationswerte werden vor neugierigen Blicken geschützt ...", "Security"},
+        {"Command3", "i_clip", "Übergabe in die Zwischenablage ...", "Zwischenablage"},
+        {"Befehl8_130", "i_ablage", "Übergabe an Quotarix ...", "Übergabe"},
+        {"Befehl9_130", "i_suchen", "Im Artikelstamm suchen ...", "Suchen"}};
+    for (const Knopftext& t : texte) {
+        QPushButton* b = k[QString::fromUtf8(t.name)];
+        if (*t.bild) knopf_einkleiden(b, QString::fromUtf8(t.bild), b->text());
+        statushilfe_anbinden(b, QString::fromUtf8(t.status), QString::fromUtf8(t.hilfe));
+    }
     connect(k[QStringLiteral("Command3D1")], &QPushButton::clicked, this, &Form130::abbrechen);
     connect(k[QStringLiteral("neu")], &QPushButton::clicked, this, &Form130::hinzufuegen);
     connect(k[QStringLiteral("Command3D3")], &QPushButton::clicked, this, &Form130::aendern);
@@ -302,6 +332,8 @@ void Form130::aufbauen() {
     g->addWidget(text1_[11], 1, 6);
     auto* command9 = new QPushButton(QStringLiteral("A"), seite[0]);
     merke(command9, QStringLiteral("Command9"));
+    statushilfe_anbinden(command9, QStringLiteral("Adressenverwaltung aufrufen, um den Adressenschlüssel zu hinterlegen ..."),
+                         QStringLiteral("Adressenschlüssel"));
     // The supplier is the key of an address picked from the address book, taken only
     // when an address was handed over.
     connect(command9, &QPushButton::clicked, this, [this] {
