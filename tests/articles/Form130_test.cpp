@@ -329,6 +329,7 @@ TEST_P(Form130_Test, DerLieferantKommtNurAusEinerUebergebenenAdresse) {
     EXPECT_EQ(feld(f, "Text1(11)"), QStringLiteral("LIEF9"));
     EXPECT_TRUE(f.geaendert);
     Adressbuchfenster = {};
+    adressdaten_entladen();
 }
 
 DATENBANK_MASCHINEN(Form130_Test);
