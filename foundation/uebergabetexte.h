@@ -1,6 +1,6 @@
 #pragma once
 // The short and long texts the article program hands over in kurztext.txt and
-// langtext.txt of the program folder.
+// langtext.txt of the suite's per-user folder.
 #include <QStringList>
 
 #include <cstdint>

@@ -3,6 +3,9 @@
 #include "addresses/adressdatenbank.h"
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
+#include "articles/windows/Form111.h"
+#include "articles/windows/Form131a.h"
+#include "articles/windows/Form136.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
@@ -15,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QToolBar>
 
 namespace {
@@ -48,10 +52,10 @@ void modal_zeigen(QWidget* eltern) {
 QStringList artikelmenue_ausstehend() {
     return {QStringLiteral("Artikelliste"),           QStringLiteral("Druckereinrichtung"),
             QStringLiteral("Datensätze neu berechnen"), QStringLiteral("Rabatte berechnen"),
-            QStringLiteral("Artikelverwaltung"),      QStringLiteral("Jumboverwaltung"),
+            QStringLiteral("Jumboverwaltung"),
             QStringLiteral("Zeitenverwaltung"),       QStringLiteral("Lieferantenliste"),
-            QStringLiteral("Artikel-Rabattsätze"),    QStringLiteral("Texteverwaltung"),
-            QStringLiteral("Kosten-Arten"),           QStringLiteral("Artikel-Gesamt-Übersicht"),
+            QStringLiteral("Artikel-Rabattsätze"),
+
             QStringLiteral("Datanorm"),               QStringLiteral("ELDANorm"),
             QStringLiteral("ZVEHNorm")};
 }
@@ -90,10 +94,21 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     punkt(artikel, QStringLiteral("Lieferantenliste"), datenbank_und_ausstehend);
     punkt(artikel, QStringLiteral("Artikel-Rabattsätze"), datenbank_und_ausstehend);
     punkt(datenbank, QStringLiteral("Adressenverwaltung"), [] { adressbuch_anzeigen(0, -1); });
-    punkt(datenbank, QStringLiteral("Texteverwaltung"), fehlt);
-    punkt(datenbank, QStringLiteral("Kosten-Arten"), fehlt);
+    punkt(datenbank, QStringLiteral("Texteverwaltung"), [this] {
+        // One text window a program run: it keeps its text while hidden.
+        static QPointer<Form136> texte;
+        if (!texte) {
+            texte = new Form136(this);
+            texte->setWindowFlag(Qt::Window);
+        }
+        texte->show();
+        texte->raise();
+    });
+    punkt(datenbank, QStringLiteral("Kosten-Arten"), [this] { frei_zeigen<Form111>(this); });
     datenbank->addSeparator();
-    punkt(datenbank, QStringLiteral("Artikel-Gesamt-Übersicht"), datenbank_und_ausstehend);
+    punkt(datenbank, QStringLiteral("Artikel-Gesamt-Übersicht"), [this] {
+        if (artikeldatenbank_oeffnen(0, 0)) frei_zeigen<Form131a>(this);
+    });
 
     QMenu* schnitt = menue(nullptr, QStringLiteral("&Schnittstellen"));
     punkt(schnitt, QStringLiteral("Datanorm"), datenbank_und_ausstehend);

@@ -4,6 +4,7 @@
 #include "addresses/windows/Form131.h"
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
+#include "articles/windows/Form130.h"
 #include "articles/windows/artikelhauptfenster.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/meldungen.h"
@@ -44,6 +45,7 @@ Hostmodul artikel_hostmodul() {
 
 void artikelprogramm_starten(const QString& kontextzeile) {
     Hostmodul hooks = artikel_hostmodul();
+    artikelfenster_installieren();
     adressbuch_einrichten(hooks);
     hostmodul_einrichten(hooks);
     Begleitrahmen.vorbelegen = [] {

@@ -4,10 +4,18 @@
 
 #include <QFile>
 
-class UebergabetexteTest : public DienstTest {};
+// The hand-over texts lie in the suite's private per-user folder.
+class UebergabetexteTest : public DienstTest {
+protected:
+    void ablegen(const QString& name, const QByteArray& inhalt) const {
+        QFile f(windowsordner() + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+};
 
 TEST_F(UebergabetexteTest, KurztextMitCrAlleinUndAnsi) {
-    datei_anlegen(QStringLiteral("Kurztext.TXT"), "Schraube M6\rVerzinkt \xe4\xf6\xfc\r\n");
+    ablegen(QStringLiteral("Kurztext.TXT"), "Schraube M6\rVerzinkt \xe4\xf6\xfc\r\n");
     EXPECT_EQ(uebergabetext_lesen(-1), 2);
     EXPECT_EQ(Uebergabetexte[1], QStringLiteral("Schraube M6"));
     EXPECT_EQ(Uebergabetexte[2], QStringLiteral("Verzinkt äöü"));
@@ -16,7 +24,7 @@ TEST_F(UebergabetexteTest, KurztextMitCrAlleinUndAnsi) {
 TEST_F(UebergabetexteTest, LangtextUeber199ZeilenWirdBegrenzt) {
     QByteArray inhalt;
     for (int i = 1; i <= 250; ++i) inhalt += "Zeile " + QByteArray::number(i) + "\r\n";
-    datei_anlegen(QStringLiteral("langtext.txt"), inhalt);
+    ablegen(QStringLiteral("langtext.txt"), inhalt);
     EXPECT_EQ(uebergabetext_lesen(0), 199);
     ASSERT_EQ(Uebergabetexte.size(), 200);
     EXPECT_EQ(Uebergabetexte[1], QStringLiteral("Zeile 1"));
@@ -26,13 +34,13 @@ TEST_F(UebergabetexteTest, LangtextUeber199ZeilenWirdBegrenzt) {
 }
 
 TEST_F(UebergabetexteTest, FehlendeOderLeereDateiLeertDieTabelle) {
-    datei_anlegen(QStringLiteral("langtext.txt"), "alt 1\r\nalt 2\r\n");
+    ablegen(QStringLiteral("langtext.txt"), "alt 1\r\nalt 2\r\n");
     EXPECT_EQ(uebergabetext_lesen(0), 2);
-    QFile::remove(programmordner() + QStringLiteral("langtext.txt"));
+    QFile::remove(windowsordner() + QStringLiteral("langtext.txt"));
     EXPECT_EQ(uebergabetext_lesen(0), 0);
     EXPECT_EQ(Uebergabetexte[1], QString());
     EXPECT_EQ(Uebergabetexte[2], QString());
-    datei_anlegen(QStringLiteral("langtext.txt"), "");
+    ablegen(QStringLiteral("langtext.txt"), "");
     EXPECT_EQ(uebergabetext_lesen(0), 0);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }

@@ -1,0 +1,78 @@
+#pragma once
+// What the article window shows of an article and what it stores back: one table of
+// every input with the field behind it, the display texts of a row, the store of the
+// inputs into a row, and the price model of the five cost kinds.
+#include "platform/datenbank.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The inputs of the window by control name ("Text1(13)", "Combo8", "SSCheck1"): their
+// texts; the check box holds "1" when checked, else "0".
+using Artikeleingaben = QHash<QString, QString>;
+
+enum class Artikelanzeige {
+    Text,      // the field's text, blanks cut on both sides
+    Dez2,      // the field read as a number, point style, two decimals, empty for zero
+    Dez4,      // the same with four decimals
+    Datum,     // a day number as "dd.mm.yy"
+    Position,  // the price unit: the entry of the list at the stored position
+    Haken,     // checked when the number is not 0
+    Keine      // not filled from the row
+};
+
+enum class Artikelspeicherung {
+    Text,        // the input cut to the column's size, only when not empty
+    Memo,        // the input unchanged, only when not empty
+    Zahl,        // the input read as a number, only when not empty
+    ZahlImmer,   // the input read as a number, 0 when empty
+    StatusImmer, // the number at the start of the first character, always
+    Haken,       // -1 checked, 0 not, always
+    DatumHeute,  // today's day number, always
+    Position,    // the list position of the price unit, only when not empty
+    Keine        // not stored
+};
+
+struct Artikelfeld {
+    QString steuerelement;
+    QString feld;          // the field shown (empty: none)
+    Artikelanzeige anzeige;
+    Artikelspeicherung speicherung;
+    QStringList speicherfelder;  // the fields stored into (empty: the field shown)
+};
+
+// Every input of the window in the order the display fills them.
+const std::vector<Artikelfeld>& artikelfelder();
+
+// The entries of the price unit box, position 0 to 6.
+const QStringList& preiseinheiten();
+
+// The display texts of the row the recordset stands on, by control name. A stored price
+// unit outside the list shows an empty box.
+Artikeleingaben artikel_anzeigetexte(const Recordset& rs);
+
+// Why the inputs cannot be stored, empty when they can: the message, and in feld the
+// control the focus goes to.
+QString artikeleingaben_pruefen(const Artikeleingaben& eingaben, QString* feld = nullptr);
+
+// Writes the inputs into the buffer of the recordset (after neu() or bearbeiten()): each
+// text up to its column's size, an empty input leaves its field as it was. A value the
+// column refuses throws the layer's error.
+void artikeleingaben_setzen(Recordset& rs, const Artikeleingaben& eingaben);
+
+// The price model: VK of each cost kind = value x factor (inputs Text1(2i+1), Text1(2i+2)),
+// the sales price their unrounded sum, the gross price the sales price with the VAT rate.
+struct Artikelpreis {
+    double vk[5] = {};
+    double summe = 0;
+    double brutto = 0;
+};
+Artikelpreis artikelpreis_rechnen(const Artikeleingaben& eingaben, double mwst_satz);
+// The value the Material input gets from "Brutto" and "Rabatt%": brutto - brutto x rabatt / 100,
+// as the suite's number text.
+QString materialwert_aus_brutto(const QString& brutto, const QString& rabatt);
+// A number in the point style with the given decimals, empty for zero, blanks cut.
+QString artikelzahl_zeigen(double wert, int dezimalen);

@@ -1,0 +1,81 @@
+#include "articles/artikeluebergabe.h"
+
+#include "platform/codepage.h"
+#include "platform/dateien.h"
+#include "platform/inidatei.h"
+#include "platform/laufzeit.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+const QString WARENABLAGE = QStringLiteral("ABLAGE.INI");
+const QString WARENABSCHNITT = QStringLiteral("Waren_Zwischenspeicher");
+
+QString eingabe1(const Artikeleingaben& e, int i) { return e.value(QStringLiteral("Text1(%1)").arg(i)); }
+
+bool textdatei(const QString& name, const QString& inhalt, QString* fehler) {
+    QString grund;
+    const QString pfad = warenuebergabe_ordner() + name;
+    if (datei_atomar_schreiben(pfad, text_nach_ansi(inhalt), &grund, Dateirechte::nur_besitzer)) return true;
+    if (fehler) *fehler = QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht geschrieben werden. ") + grund;
+    return false;
+}
+}  // namespace
+
+const QStringList& warenuebergabe_schluessel() {
+    static const QStringList s = {
+        QStringLiteral("Schluessel"),   QStringLiteral("Lieferanten_Nr"), QStringLiteral("Material"),
+        QStringLiteral("Material_GK"),  QStringLiteral("Lager"),          QStringLiteral("Lager_GK"),
+        QStringLiteral("Fremd"),        QStringLiteral("Fremd_GK"),       QStringLiteral("Maschinen"),
+        QStringLiteral("Maschinen_GK"), QStringLiteral("Lohn"),           QStringLiteral("Lohn_GK"),
+        QStringLiteral("Lieferant"),    QStringLiteral("Datum"),          QStringLiteral("Bezeichnung1"),
+        QStringLiteral("Bezeichnung2"), QStringLiteral("ME")};
+    return s;
+}
+
+Warenuebergabe warenuebergabe_aus_eingaben(const Artikeleingaben& e) {
+    double einheit = zahl_lesen(e.value(QStringLiteral("Combo8")));
+    // Values are given for this many units; without a usable unit they count for one.
+    if (!(einheit > 0)) einheit = 1;
+    Warenuebergabe u;
+    u.werte << eingabe1(e, 0) << eingabe1(e, 12);
+    for (int i = 0; i < 5; ++i)
+        u.werte << zahl_text(zahl_lesen(eingabe1(e, 2 * i + 1)) / einheit) << zahl_text(zahl_lesen(eingabe1(e, 2 * i + 2)));
+    u.werte << eingabe1(e, 11) << e.value(QStringLiteral("Panel3D1")) << eingabe1(e, 13) << eingabe1(e, 34)
+            << e.value(QStringLiteral("Combo7"));
+    u.langtext = e.value(QStringLiteral("Text2"));
+    u.kurztext1 = eingabe1(e, 13);
+    u.kurztext2 = eingabe1(e, 34);
+    return u;
+}
+
+QString warenuebergabe_ordner() {
+    const QString ordner = windowsordner_ermitteln();
+    QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return ordner;
+}
+
+bool warenuebergabe_schreiben(const Warenuebergabe& u, QString* fehler) {
+    const QString datei = ini_pfad(WARENABLAGE);
+    // Emptied first, so that no key of an earlier hand-over of another kind stays behind.
+    if (QFile::exists(datei) && !profil_abschnitt_loeschen(datei, WARENABSCHNITT)) {
+        if (fehler) *fehler = QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht geschrieben werden.");
+        return false;
+    }
+    QList<Profilwert> liste;
+    const QStringList& schluessel = warenuebergabe_schluessel();
+    for (int i = 0; i < schluessel.size(); ++i) liste.append({WARENABSCHNITT, schluessel.at(i), u.werte.value(i)});
+    if (!profil_schreiben_mehrere(datei, liste)) {
+        if (fehler) *fehler = QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht geschrieben werden.");
+        return false;
+    }
+    const QString crlf = QStringLiteral("\r\n");
+    if (!textdatei(QStringLiteral("langtext.txt"), u.langtext + crlf, fehler)) return false;
+    return textdatei(QStringLiteral("Kurztext.txt"), u.kurztext1 + QLatin1Char('\r') + u.kurztext2 + crlf, fehler);
+}
+
+QString warenuebergabe_lesen(const QString& schluessel) {
+    const QString vorgabe = schluessel.compare(QStringLiteral("ME"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Stück") : QString();
+    return profil_lesen(ini_pfad(WARENABLAGE), QStringLiteral("WAREN_Zwischenspeicher"), schluessel, vorgabe);
+}

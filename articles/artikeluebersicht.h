@@ -1,0 +1,36 @@
+#pragma once
+// The rows of the article overview list: every article in key order, its fields read
+// only when its row is shown, so that a catalogue of 100,000 articles and more opens and
+// scrolls to its end without reading them all.
+#include "platform/datenbank.h"
+
+#include <QAbstractTableModel>
+#include <QCache>
+#include <QStringList>
+
+#include <vector>
+
+class Artikeluebersicht : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // Reads the keys of the articles in key order from the open database.
+    explicit Artikeluebersicht(const Datenbank& db, QObject* eltern = nullptr);
+
+    // The fields of the columns, and their captions.
+    static const QStringList& felder();
+    static const QStringList& ueberschriften();
+
+    int rowCount(const QModelIndex& eltern = {}) const override;
+    int columnCount(const QModelIndex& eltern = {}) const override;
+    QVariant data(const QModelIndex& index, int rolle = Qt::DisplayRole) const override;
+    QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle = Qt::DisplayRole) const override;
+
+    // How many rows were read from the database so far (for the tests of reading as shown).
+    int gelesene_zeilen() const { return gelesen_; }
+
+private:
+    const Datenbank& db_;
+    std::vector<int64_t> nummern_;
+    mutable QCache<int, QStringList> zeilen_;
+    mutable int gelesen_ = 0;
+};

@@ -1,0 +1,52 @@
+#include "articles/windows/Form111.h"
+
+#include "articles/artikelbefehle.h"
+#include "articles/artikeldatenbank.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Form111::Form111(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("Form111"));
+    setWindowTitle(QStringLiteral("Kostenarten bestimmen"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* haupt = new QVBoxLayout(this);
+    auto* leiste = new QWidget(this);
+    leiste->setObjectName(QStringLiteral("Menue_Leiste"));
+    auto* leiste_l = new QHBoxLayout(leiste);
+    command1 = new QPushButton(QStringLiteral("OK"), leiste);
+    command1->setObjectName(QStringLiteral("command1"));
+    command2 = new QPushButton(QStringLiteral("Abbrechen"), leiste);
+    command2->setObjectName(QStringLiteral("command2"));
+    leiste_l->addWidget(command1);
+    leiste_l->addWidget(command2);
+    leiste_l->addStretch();
+    haupt->addWidget(leiste);
+    auto* form = new QFormLayout;
+    haupt->addLayout(form);
+    const char* beschriftung[] = {"Materialkosten", "Lagerkosten", "Fremdleistungen", "Maschinenkosten", "Lohnkosten"};
+    for (int i = 0; i < 5; ++i) {
+        Kosten_Art[i] = new QLineEdit(Kostenarten[i], this);
+        Kosten_Art[i]->setObjectName(QStringLiteral("Kosten_Art(%1)").arg(i));
+        form->addRow(QString::fromUtf8(beschriftung[i]), Kosten_Art[i]);
+    }
+    connect(command1, &QPushButton::clicked, this, [this] {
+        if (uebernehmen()) accept();
+    });
+    connect(command2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool Form111::uebernehmen() {
+    const auto vorher = Kostenarten;
+    for (int i = 0; i < 5; ++i) Kostenarten[i] = Kosten_Art[i]->text();
+    if (!kostenarten_schreiben()) {
+        // Not stored: the names in use stay those of the settings file.
+        Kostenarten = vorher;
+        return false;
+    }
+    if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
+    return true;
+}

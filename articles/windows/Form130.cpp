@@ -1,0 +1,738 @@
+#include "articles/windows/Form130.h"
+
+#include "addresses/adressuebergabe.h"
+#include "articles/artikelbefehle.h"
+#include "articles/artikeldatenbank.h"
+#include "articles/artikeluebergabe.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/formate.h"
+#include "foundation/globale.h"
+#include "foundation/meldungen.h"
+#include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/kleindialoge.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<Form130> geladenes_fenster;
+
+const char* const SUCHKNOEPFE[] = {"in Schlüssel suchen",  "in Kurztext suchen",    "in Langtext suchen",
+                                    "in EAN-Code suchen",   "in GH-Code suchen",     "in Herst.-Nr.suchen",
+                                    "nach Hersteller suchen", "nach MatchCode suchen", "Komplettliste"};
+
+bool ist_zahlenfeld(int i) { return (i >= 1 && i <= 10) || (i >= 19 && i <= 28) || i == 60 || i == 61; }
+
+QString fehlertext_von(const Laufzeitfehler& f) { return f.text.isEmpty() ? fehlertext(f.nummer) : f.text; }
+
+}  // namespace
+
+Form130::Form130(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("Form130"));
+    setWindowTitle(QStringLiteral("Artikelverwaltung"));
+    aufbauen();
+    // The stored size and state; the window always opens in the middle of the screen.
+    fenstergeometrie_anwenden(this, QStringLiteral("Artikel"));
+    if (!isMaximized()) {
+        if (const QScreen* schirm = QGuiApplication::primaryScreen())
+            move(schirm->availableGeometry().center() - rect().center());
+    }
+
+    // Loading: the units, the pages, the price units and the cost kinds, then the dynaset.
+    warten_beginnen();
+    mengeneinheiten_vorbelegen();
+    artikelseite_zeigen(0);
+    Combo8->addItems(preiseinheiten());
+    Combo8->setCurrentIndex(0);
+    for (int code = 0; code <= 50; ++code)
+        if (!Mengeneinheiten[code].isEmpty()) Combo7->addItem(Mengeneinheiten[code]);
+    Combo7->setCurrentIndex(0);
+    for (int i = 0; i < 5; ++i) Kosten_Art[i]->setText(Kostenarten[i]);
+    try {
+        rs_ = std::make_unique<Recordset>(
+            Artikeldatenbank.recordset(Abfrage{QStringLiteral("Artikel"), {}, {{QStringLiteral("kurztext")}}}));
+    } catch (const Laufzeitfehler&) {
+        rs_.reset();
+    }
+    if (!rs_ || rs_->anzahl() == 0) {
+        eingabe_leer = true;
+    } else {
+        artikelliste_fuellen();
+        artikel_anzeigen();
+        geaendert = false;
+    }
+    warten_beenden();
+}
+
+Form130::~Form130() { fenstergeometrie_sichern(this, QStringLiteral("Artikel")); }
+
+QWidget* Form130::steuerelement(const QString& name) const { return steuer_.value(name); }
+
+void Form130::aufbauen() {
+    auto merke = [this](QWidget* w, const QString& name) {
+        w->setObjectName(name);
+        steuer_.insert(name, w);
+        return w;
+    };
+    for (int i = 0; i <= 65; ++i) {
+        auto* e = new QLineEdit(this);
+        merke(e, QStringLiteral("Text1(%1)").arg(i));
+        text1_.insert(i, e);
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::textEdited, this, [this, e, i](const QString& t) {
+            if (ist_zahlenfeld(i) && t.contains(QLatin1Char(','))) {
+                const int pos = e->cursorPosition();
+                e->setText(QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
+                e->setCursorPosition(pos);
+            }
+            geaendert = true;
+            if (i == 0) schluessel_geaendert = true;
+            if (i == 60 || i == 61) text1_[1]->setText(materialwert_aus_brutto(text1_[60]->text(), text1_[61]->text()));
+        });
+        connect(e, &QLineEdit::textChanged, this, [this] { preise_berechnen(); });
+    }
+    text1_[0]->setMaxLength(50);
+    text1_[13]->setMaxLength(40);
+    text1_[34]->setMaxLength(40);
+    for (int i : {14, 19, 20, 29}) text1_[i]->setReadOnly(true);
+    QFont fest(QStringLiteral("Monospace"));
+    fest.setStyleHint(QFont::TypeWriter);
+    text1_[13]->setFont(fest);
+    text1_[34]->setFont(fest);
+
+    auto* haupt = new QVBoxLayout(this);
+    auto* leiste = new QWidget(this);
+    merke(leiste, QStringLiteral("Menue_Leiste"));
+    auto* leiste_l = new QHBoxLayout(leiste);
+    leiste_l->setContentsMargins(0, 0, 0, 0);
+    const QList<QPair<const char*, const char*>> knoepfe = {
+        {"Command3D1", "Abbrechen"}, {"neu", "Hinzufüg."},     {"Command3D3", "Ändern"},
+        {"löschen", "Löschen"},     {"Command3D4", "Neu"},       {"Command3D2", "Security"},
+        {"Command3", "Zwisch-Abl."}, {"Befehl8_130", "Ablage"},  {"Befehl9_130", "Suchen"}};
+    QHash<QString, QPushButton*> k;
+    for (const auto& [name, text] : knoepfe) {
+        auto* b = new QPushButton(QString::fromUtf8(text), leiste);
+        b->setAutoDefault(false);
+        merke(b, QString::fromUtf8(name));
+        k.insert(QString::fromUtf8(name), b);
+        leiste_l->addWidget(b);
+    }
+    leiste_l->addStretch();
+    haupt->addWidget(leiste);
+    struct Knopftext {
+        const char* name;
+        const char* bild;
+        const char* status;
+        const char* hilfe;
+    };
+    const Knopftext texte[] = {
+        {"Command3D1", "i_abbrec", "Die Artikelverwaltung wird beendet ...", "Sichern"},
+        {"neu", "i_hinzuf", "Ein neuer Datensatz wird hinzugefügt ...", "hinzufügen"},
+        {"Command3D3", "i_aender", "Ein Datensatz wird geändert ...", "Ändern"},
+        {"löschen", "i_loesch", "Ein Datensatz wird gelöscht ...", "löschen"},
+        {"Command3D4", "i_neu", "Ein neuer Datensatz kann eingegeben werden ...", "Neu"},
+        {"Command3D2", "", "Die Kalkulationswerte werden vor neugierigen Blicken geschützt ...", "Security"},
+        {"Command3", "i_clip", "Übergabe in die Zwischenablage ...", "Zwischenablage"},
+        {"Befehl8_130", "i_ablage", "Übergabe an Quotarix ...", "Übergabe"},
+        {"Befehl9_130", "i_suchen", "Im Artikelstamm suchen ...", "Suchen"}};
+    for (const Knopftext& t : texte) {
+        QPushButton* b = k[QString::fromUtf8(t.name)];
+        if (*t.bild) knopf_einkleiden(b, QString::fromUtf8(t.bild), b->text());
+        statushilfe_anbinden(b, QString::fromUtf8(t.status), QString::fromUtf8(t.hilfe));
+    }
+    connect(k[QStringLiteral("Command3D1")], &QPushButton::clicked, this, &Form130::abbrechen);
+    connect(k[QStringLiteral("neu")], &QPushButton::clicked, this, &Form130::hinzufuegen);
+    connect(k[QStringLiteral("Command3D3")], &QPushButton::clicked, this, &Form130::aendern);
+    connect(k[QStringLiteral("löschen")], &QPushButton::clicked, this, &Form130::artikelsatz_loeschen);
+    connect(k[QStringLiteral("Command3D4")], &QPushButton::clicked, this, &Form130::neu_eingeben);
+    connect(k[QStringLiteral("Command3D2")], &QPushButton::clicked, this, [this] { Picture2->setVisible(!Picture2->isVisible()); });
+    connect(k[QStringLiteral("Command3")], &QPushButton::clicked, this, [this] {
+        QApplication::clipboard()->setText(text1_[0]->text() + QLatin1Char(' ') + Text2->toPlainText() + QStringLiteral("\r\n"));
+    });
+    connect(k[QStringLiteral("Befehl8_130")], &QPushButton::clicked, this, [this] { artikel_uebergeben(); });
+    connect(k[QStringLiteral("Befehl9_130")], &QPushButton::clicked, this, [this] {
+        SSPanel1->setVisible(!SSPanel1->isVisible());
+        if (SSPanel1->isVisible()) SSPanel1->raise();
+    });
+    const QList<QPair<int, const char*>> tasten = {{Qt::Key_F2, "neu"},        {Qt::Key_F3, "Command3D3"},
+                                                   {Qt::Key_F4, "löschen"},    {Qt::Key_F5, "Command3D4"},
+                                                   {Qt::Key_F6, "Command3D2"}, {Qt::Key_F7, "Command3"},
+                                                   {Qt::Key_F8, "Befehl8_130"}, {Qt::Key_F9, "Befehl9_130"}};
+    for (const auto& [taste, name] : tasten) {
+        QPushButton* b = k[QString::fromUtf8(name)];
+        auto* s = new QShortcut(QKeySequence(taste), this);
+        connect(s, &QShortcut::activated, b, [b] {
+            if (b->isVisible()) b->click();
+        });
+    }
+
+    auto* mitte = new QHBoxLayout;
+    haupt->addLayout(mitte, 1);
+    auto* links = new QVBoxLayout;
+    mitte->addLayout(links);
+    auto* kopf = new QPushButton(QStringLiteral("Schlüssel"), this);
+    kopf->setFlat(true);
+    merke(kopf, QStringLiteral("SSPanel3"));
+    links->addWidget(kopf);
+    List1 = new QListWidget(this);
+    merke(List1, QStringLiteral("List1"));
+    List1->setMinimumWidth(137);
+    links->addWidget(List1, 1);
+    Text3 = new QLineEdit(this);
+    merke(Text3, QStringLiteral("Text3"));
+    links->addWidget(Text3);
+    connect(kopf, &QPushButton::clicked, this, [this] { List1->setMinimumWidth(List1->minimumWidth() < 137 * 2060 / 2055 ? 213 : 137); });
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int zeile) {
+        if (zeile >= 0 && !schnellsuche_laeuft_) liste_gewaehlt();
+    });
+    connect(List1, &QListWidget::itemClicked, this, [this] { liste_gewaehlt(); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] {
+        if (Auswahlmodus) artikel_uebergeben();
+    });
+    connect(Text3, &QLineEdit::textChanged, this, &Form130::schnellsuche_geaendert);
+
+    auto* rechts = new QVBoxLayout;
+    mitte->addLayout(rechts, 1);
+    auto* titel = new QLabel(QStringLiteral("Artikel"), this);
+    merke(titel, QStringLiteral("SSPanel4"));
+    rechts->addWidget(titel);
+    auto* oben = new QGridLayout;
+    rechts->addLayout(oben);
+    oben->addWidget(new QLabel(QStringLiteral("Schlüssel"), this), 0, 0);
+    oben->addWidget(text1_[0], 0, 1);
+    const QList<QPair<const char*, int>> blaetter = {{"<<", -2}, {"<", -1}, {">", 1}, {">>", 2}};
+    int spalte = 2;
+    for (const auto& [text, richtung] : blaetter) {
+        auto* b = new QPushButton(QString::fromUtf8(text), this);
+        b->setAutoDefault(false);
+        const int r = richtung;
+        connect(b, &QPushButton::clicked, this, [this, r] { blaettern(r); });
+        oben->addWidget(b, 0, spalte++);
+    }
+    oben->addWidget(new QLabel(QStringLiteral("Artikel- Kurztext"), this), 1, 0);
+    oben->addWidget(text1_[13], 1, 1, 1, 5);
+    SSCheck1 = new QCheckBox(QStringLiteral("Liste"), this);
+    merke(SSCheck1, QStringLiteral("SSCheck1"));
+    oben->addWidget(SSCheck1, 2, 0);
+    oben->addWidget(text1_[34], 2, 1, 1, 5);
+    oben->addWidget(new QLabel(QStringLiteral("Langtext"), this), 3, 0);
+    Text2 = new QPlainTextEdit(this);
+    merke(Text2, QStringLiteral("Text2"));
+    Text2->setFont(fest);
+    connect(Text2, &QPlainTextEdit::textChanged, this, [this] {
+        if (Text2->toPlainText().size() > 2400) {
+            QString t = Text2->toPlainText().left(2400);
+            Text2->setPlainText(t);
+        }
+        geaendert = true;
+    });
+    oben->addWidget(Text2, 3, 1, 1, 5);
+
+    SSPanel1 = new QWidget(this);
+    merke(SSPanel1, QStringLiteral("SSPanel1"));
+    auto* such_l = new QVBoxLayout(SSPanel1);
+    for (int art = 0; art <= SUCHART_KOMPLETT; ++art) {
+        auto* b = new QPushButton(QString::fromUtf8(SUCHKNOEPFE[art]), SSPanel1);
+        b->setAutoDefault(false);
+        b->setObjectName(QStringLiteral("Suchknopf(%1)").arg(art));
+        such_l->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, art] {
+            suchart = art;
+            SSPanel1->hide();
+            if (art == SUCHART_KOMPLETT) {
+                warten_beginnen();
+                artikelliste_fuellen();
+                warten_beenden();
+                return;
+            }
+            if (Suchbegriffdialog) Suchbegriffdialog();
+            else suchbegriff_abfragen(Suchbegriff);
+            artikel_suchen(art);
+        });
+    }
+    SSPanel1->hide();
+    rechts->addWidget(SSPanel1);
+
+    auto* unten = new QHBoxLayout;
+    rechts->addLayout(unten, 1);
+    Outline1 = new QListWidget(this);
+    merke(Outline1, QStringLiteral("Outline1"));
+    Outline1->addItems({QStringLiteral("Material"), QStringLiteral("Kalk-Werte 2"), QStringLiteral("Lieferanten"),
+                        QStringLiteral("Berechnungen"), QStringLiteral("Weiteres")});
+    Outline1->setMaximumWidth(120);
+    unten->addWidget(Outline1);
+    connect(Outline1, &QListWidget::currentRowChanged, this, [this](int i) {
+        if (i >= 0) artikelseite_zeigen(i);
+    });
+    seiten = new QStackedWidget(this);
+    unten->addWidget(seiten, 1);
+    QWidget* seite[5];
+    for (int i = 0; i < 5; ++i) {
+        seite[i] = new QWidget(seiten);
+        merke(seite[i], QStringLiteral("Pic_Kenn(%1)").arg(i));
+        seiten->addWidget(seite[i]);
+    }
+    auto kasten = [&](const char* name, QWidget* eltern) {
+        auto* e = new QLineEdit(eltern);
+        merke(e, QString::fromUtf8(name));
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::textEdited, this, [this] { /* does not mark the article */ });
+        return e;
+    };
+
+    // Material: the cost table and the supplier, unit and group inputs.
+    auto* g = new QGridLayout(seite[0]);
+    const char* koepfe[] = {"Kostenart", "Brutto", "Rabatt%", "EK", "Zu-Fakt.", "VK"};
+    for (int s = 0; s < 6; ++s) g->addWidget(new QLabel(QString::fromUtf8(koepfe[s]), seite[0]), 0, s);
+    for (int i = 0; i < 5; ++i) {
+        Kosten_Art[i] = new QLabel(seite[0]);
+        merke(Kosten_Art[i], QStringLiteral("Kosten_Art(%1)").arg(i));
+        g->addWidget(Kosten_Art[i], i + 1, 0);
+        if (i == 0) {
+            g->addWidget(text1_[60], 1, 1);
+            g->addWidget(text1_[61], 1, 2);
+        }
+        if (i == 4) g->addWidget(new QLabel(QStringLiteral("Minuten:"), seite[0]), 5, 2);
+        g->addWidget(text1_[2 * i + 1], i + 1, 3);
+        g->addWidget(text1_[2 * i + 2], i + 1, 4);
+        zw_summe[i] = new QLabel(seite[0]);
+        merke(zw_summe[i], QStringLiteral("zw_summe(%1)").arg(i));
+        g->addWidget(zw_summe[i], i + 1, 5);
+    }
+    g->addWidget(new QLabel(QStringLiteral("Summe"), seite[0]), 6, 0);
+    Text4 = new QLineEdit(seite[0]);
+    Text4->setReadOnly(true);
+    merke(Text4, QStringLiteral("Text4"));
+    g->addWidget(Text4, 6, 5);
+    Label8 = new QLabel(seite[0]);
+    merke(Label8, QStringLiteral("Label8"));
+    g->addWidget(Label8, 7, 5);
+    g->addWidget(new QLabel(QStringLiteral("Lieferant"), seite[0]), 0, 6);
+    g->addWidget(text1_[11], 1, 6);
+    auto* command9 = new QPushButton(QStringLiteral("A"), seite[0]);
+    merke(command9, QStringLiteral("Command9"));
+    statushilfe_anbinden(command9, QStringLiteral("Adressenverwaltung aufrufen, um den Adressenschlüssel zu hinterlegen ..."),
+                         QStringLiteral("Adressenschlüssel"));
+    // The supplier is the key of an address picked from the address book, taken only
+    // when an address was handed over.
+    connect(command9, &QPushButton::clicked, this, [this] {
+        if (const auto adresse = adresse_waehlen()) {
+            text1_[11]->setText(adresse->wert(QStringLiteral("Schluessel")));
+            geaendert = true;
+        }
+    });
+    g->addWidget(command9, 1, 7);
+    g->addWidget(new QLabel(QStringLiteral("Lieferanten-Nummer"), seite[0]), 2, 6);
+    g->addWidget(text1_[12], 3, 6);
+    g->addWidget(new QLabel(QStringLiteral("Änderung"), seite[0]), 4, 6);
+    Panel3D1 = new QLabel(seite[0]);
+    merke(Panel3D1, QStringLiteral("Panel3D1"));
+    g->addWidget(Panel3D1, 5, 6);
+    g->addWidget(new QLabel(QStringLiteral("Warengr."), seite[0]), 6, 6);
+    Combo1 = new QComboBox(seite[0]);
+    merke(Combo1, QStringLiteral("Combo1"));
+    g->addWidget(Combo1, 7, 6);
+    g->addWidget(new QLabel(QStringLiteral("Preiseinheit"), seite[0]), 8, 0);
+    Combo8 = new QComboBox(seite[0]);
+    Combo8->setEditable(true);
+    merke(Combo8, QStringLiteral("Combo8"));
+    g->addWidget(Combo8, 8, 1);
+    g->addWidget(new QLabel(QStringLiteral("Mengeneinh."), seite[0]), 8, 2);
+    Combo7 = new QComboBox(seite[0]);
+    Combo7->setEditable(true);
+    merke(Combo7, QStringLiteral("Combo7"));
+    g->addWidget(Combo7, 8, 3);
+    g->addWidget(new QLabel(QStringLiteral("Rabatt-Gruppe"), seite[0]), 8, 4);
+    g->addWidget(kasten("Combo12", seite[0]), 8, 5);
+    auto* r_knopf = new QPushButton(QStringLiteral("R"), seite[0]);
+    merke(r_knopf, QStringLiteral("Command15"));
+    g->addWidget(r_knopf, 8, 6);
+    Picture2 = new QWidget(seite[0]);
+    merke(Picture2, QStringLiteral("Picture2"));
+    Picture2->setAutoFillBackground(true);
+    Picture2->setGeometry(160, 24, 217, 102);
+    Picture2->hide();
+
+    // Kalk-Werte 2: four supplier rows (the fifth is hidden).
+    auto* g1 = new QGridLayout(seite[1]);
+    const char* k1[] = {"Lieferant", "EK", "Faktor", "Lief.-Nummer"};
+    for (int s = 0; s < 4; ++s) g1->addWidget(new QLabel(QString::fromUtf8(k1[s]), seite[1]), 0, s + 1);
+    for (int r = 0; r < 4; ++r) {
+        g1->addWidget(new QLabel(QStringLiteral("Lieferant %1").arg(r + 1), seite[1]), r + 1, 0);
+        g1->addWidget(text1_[14 + r], r + 1, 1);
+        g1->addWidget(text1_[19 + 2 * r], r + 1, 2);
+        g1->addWidget(text1_[20 + 2 * r], r + 1, 3);
+        g1->addWidget(text1_[29 + r], r + 1, 4);
+    }
+    // Lieferanten, Berechnungen, Weiteres: label and input in rows.
+    auto formular = [&](QWidget* s, const QList<QPair<const char*, QWidget*>>& zeilen) {
+        auto* f = new QFormLayout(s);
+        for (const auto& [text, w] : zeilen) f->addRow(QString::fromUtf8(text), w);
+    };
+    formular(seite[2], {{"EAN-Code", text1_[35]}, {"GH-Code", text1_[36]}, {"Hersteller-Nr.", text1_[37]},
+                        {"Typbezeichnung des Herstellers", text1_[38]}, {"Herstellername", text1_[39]},
+                        {"Matchcode", text1_[40]}, {"Ursprungsland", kasten("Combo4", seite[2])},
+                        {"Ursprung", kasten("Combo5", seite[2])}, {"Ursprung BRD", kasten("Combo13", seite[2])},
+                        {"Zolltarif-Nr.", text1_[41]}, {"Katalogseite", text1_[42]}});
+    formular(seite[3], {{"Gewicht", text1_[43]}, {"Verpackungs- menge", text1_[44]},
+                        {"Verpackungs- art", kasten("Combo6", seite[3])}, {"bes.-Maßeinheit", text1_[45]},
+                        {"Schalter/Multiplikator", text1_[46]}, {"Zahlenwert Multiplikator", text1_[47]},
+                        {"ME 2 (Altern.)", kasten("Combo3", seite[3])}, {"Preiskennzeichen", kasten("Combo9", seite[3])},
+                        {"Währung", kasten("Combo10", seite[3])}, {"Preisgruppe", text1_[48]},
+                        {"Kennziffer Rabatt", text1_[50]}, {"Rabattsatz Multiplikator", text1_[51]},
+                        {"Kennziffer Rabatt", text1_[52]}, {"Kennung Rohstoffzuschlag", kasten("Combo11", seite[3])}});
+    auto* text7 = kasten("Text7", seite[4]);
+    auto* text8 = kasten("Text8", seite[4]);
+    text7->setReadOnly(true);
+    text8->setReadOnly(true);
+    formular(seite[4], {{"Status", kasten("Combo14", seite[4])}, {"Rabattsatz Multi", text1_[53]},
+                        {"Kennziffer Rabatt", text1_[54]}, {"Rabattsatz2-Multi", text1_[55]},
+                        {"erreichter Tiefstpreis", text7}, {"Lagerort", text8}});
+    // The inputs that play no part stay hidden.
+    for (int i : {18, 27, 28, 33, 49, 56, 57, 58, 59, 62, 63, 64, 65}) text1_[i]->hide();
+}
+
+int64_t Form130::listengrenze() const {
+    const double grenze = max_Darstellung_Artikel > 0 ? max_Darstellung_Artikel : 300;
+    return static_cast<int64_t>(grenze) + 1;
+}
+
+int64_t Form130::anzahl() const { return rs_ ? rs_->anzahl() : 0; }
+
+void Form130::liste_zeigen(std::vector<Artikeleintrag> liste) {
+    schnellsuche_laeuft_ = true;
+    liste_ = std::move(liste);
+    List1->clear();
+    for (const Artikeleintrag& e : liste_) {
+        auto* item = new QListWidgetItem(e.schluessel, List1);
+        item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(e.nr));
+    }
+    List1->setCurrentRow(-1);
+    schnellsuche_laeuft_ = false;
+}
+
+void Form130::artikelliste_fuellen() {
+    suchart = SUCHART_KOMPLETT;
+    warten_beginnen();
+    try {
+        liste_zeigen(artikelliste_lesen(Artikeldatenbank, SUCHART_KOMPLETT, QString(), listengrenze()));
+    } catch (const Laufzeitfehler&) {
+        liste_zeigen({});
+    }
+    warten_beenden();
+}
+
+void Form130::artikel_suchen(int art) {
+    warten_beginnen();
+    try {
+        liste_zeigen(artikelliste_lesen(Artikeldatenbank, art, Suchbegriff, listengrenze()));
+    } catch (const Laufzeitfehler&) {
+        liste_zeigen({});
+    }
+    warten_beenden();
+}
+
+void Form130::eingaben_leeren(int bis) {
+    for (int i = 0; i <= bis; ++i) text1_[i]->clear();
+    Text2->clear();
+}
+
+void Form130::eingaben_setzen(const Artikeleingaben& e) {
+    for (auto it = e.begin(); it != e.end(); ++it) {
+        QWidget* w = steuer_.value(it.key());
+        if (auto* l = qobject_cast<QLineEdit*>(w)) l->setText(it.value());
+        else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(it.value());
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(it.value());
+        else if (auto* h = qobject_cast<QCheckBox*>(w)) h->setChecked(it.value() == QLatin1String("1"));
+        else if (auto* b = qobject_cast<QLabel*>(w)) b->setText(it.value());
+    }
+}
+
+Artikeleingaben Form130::eingaben() const {
+    Artikeleingaben e;
+    for (auto it = text1_.begin(); it != text1_.end(); ++it) e.insert(QStringLiteral("Text1(%1)").arg(it.key()), it.value()->text());
+    for (const Artikelfeld& f : artikelfelder()) {
+        QWidget* w = steuer_.value(f.steuerelement);
+        if (auto* l = qobject_cast<QLineEdit*>(w)) e.insert(f.steuerelement, l->text());
+        else if (auto* c = qobject_cast<QComboBox*>(w)) e.insert(f.steuerelement, c->currentText());
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) e.insert(f.steuerelement, p->toPlainText());
+        else if (auto* h = qobject_cast<QCheckBox*>(w)) e.insert(f.steuerelement, h->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        else if (auto* b = qobject_cast<QLabel*>(w)) e.insert(f.steuerelement, b->text());
+    }
+    return e;
+}
+
+void Form130::preise_berechnen() {
+    Artikeleingaben e;
+    for (int i = 1; i <= 10; ++i) e.insert(QStringLiteral("Text1(%1)").arg(i), text1_[i]->text());
+    const Artikelpreis p = artikelpreis_rechnen(e, MWST_1);
+    for (int i = 0; i < 5; ++i) zw_summe[i]->setText(betrag_formatieren(p.vk[i], 0, 0, -1, 2));
+    Text4->setText(betrag_formatieren(p.summe, 1, -1, -1, 2));
+    Label8->setText(betrag_formatieren(p.brutto, 0, 0, -1, 2));
+}
+
+void Form130::artikel_anzeigen() {
+    for (int i = 0; i <= 25; ++i) text1_[i]->clear();
+    try {
+        if (!rs_) throw Datenbankfehler(DB_KEIN_AKTUELLER_SATZ, fehlertext(DB_KEIN_AKTUELLER_SATZ));
+        eingaben_setzen(artikel_anzeigetexte(*rs_));
+    } catch (const Laufzeitfehler& f) {
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + fehlertext_von(f), MB_KRITISCH,
+                        QStringLiteral("Artikel:DARSTELLEN ! ") + QString::number(f.nummer));
+    }
+    preise_berechnen();
+}
+
+void Form130::artikelseite_zeigen(int seite) {
+    seiten->setCurrentIndex(seite);
+    if (Outline1->currentRow() != seite) Outline1->setCurrentRow(seite);
+}
+
+bool Form130::artikel_speichern(bool als_neu) {
+    if (!eingabe_leer && !geaendert) return true;
+    const Artikeleingaben e = eingaben();
+    QString feld;
+    const QString problem = artikeleingaben_pruefen(e, &feld);
+    if (!problem.isEmpty()) {
+        meldung_zeigen(problem, MB_KRITISCH, QStringLiteral("Problem"));
+        if (QWidget* w = steuer_.value(feld)) w->setFocus();
+        return false;
+    }
+    try {
+        if (!rs_) throw Datenbankfehler(DB_KEIN_AKTUELLER_SATZ, fehlertext(DB_KEIN_AKTUELLER_SATZ));
+        if (als_neu) rs_->neu();
+        else rs_->bearbeiten();
+        artikeleingaben_setzen(*rs_, e);
+        rs_->speichern();
+    } catch (const Laufzeitfehler& f) {
+        if (rs_ && rs_->im_bearbeiten()) rs_->abbrechen();
+        fehler_anzeigen(QStringLiteral("Eingabe nicht korrekt. Ein Fehler ist aufgetreten :\r") + fehlertext_von(f),
+                        MB_KRITISCH, QStringLiteral("Artikel:Sichern-Fehler ! ") + QString::number(f.nummer));
+        return false;
+    }
+    // A new article becomes the shown one.
+    if (als_neu) rs_->gehe_zu(rs_->letzte_aenderung());
+    artikel_anzeigen();
+    if (schluessel_geaendert) {
+        if (suchart == SUCHART_KOMPLETT) artikelliste_fuellen();
+        else artikel_suchen(suchart);
+    }
+    geaendert = false;
+    eingabe_leer = false;
+    return true;
+}
+
+void Form130::hinzufuegen() {
+    schluessel_geaendert = true;
+    if (!artikel_speichern(true)) return;
+    geaendert = false;
+    eingabe_leer = true;
+    eingaben_leeren(33);
+    geaendert = false;
+    text1_[0]->setFocus();
+    if (List1->count() > 20 && listenposition < List1->count()) {
+        List1->setCurrentRow(listenposition);
+        liste_gewaehlt();
+    }
+}
+
+void Form130::aendern() {
+    if (!artikel_speichern(false)) return;
+    geaendert = false;
+    eingabe_leer = true;
+    eingaben_leeren(33);
+    geaendert = false;
+    text1_[0]->setFocus();
+    if (List1->count() > 20 && listenposition < List1->count()) {
+        List1->setCurrentRow(listenposition);
+        liste_gewaehlt();
+    }
+}
+
+void Form130::neu_eingeben() {
+    eingaben_leeren(33);
+    text1_[0]->setFocus();
+    geaendert = false;
+}
+
+void Form130::artikelsatz_loeschen() {
+    warten_beginnen();
+    schluessel_geaendert = true;
+    if (eingabe_leer) {
+        artikel_anzeigen();
+        eingabe_leer = false;
+        geaendert = false;
+        warten_beenden();
+        return;
+    }
+    if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA) {
+        warten_beenden();
+        return;
+    }
+    try {
+        rs_->loeschen();
+        rs_->naechster();
+        if (rs_->eof()) rs_->vorheriger();
+    } catch (const Laufzeitfehler& f) {
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + fehlertext_von(f), MB_KRITISCH,
+                        QStringLiteral("Artikel:Löschen ! ") + QString::number(f.nummer));
+        warten_beenden();
+        return;
+    }
+    if (rs_->anzahl() == 0) {
+        meldung_zeigen(QStringLiteral("Keine weiteren Datensätze vorhanden"), MB_KRITISCH, QStringLiteral("Hinweis"));
+        eingaben_leeren(12);
+        liste_zeigen({});
+    } else {
+        artikelliste_fuellen();
+        artikel_anzeigen();
+        geaendert = false;
+    }
+    warten_beenden();
+}
+
+void Form130::blaettern(int richtung) {
+    // A changed article is stored into the shown row only when the user says so.
+    if (geaendert && !eingabe_leer && rs_ && rs_->anzahl() > 0) {
+        const int antwort = meldung_zeigen(QStringLiteral("Die Änderungen des angezeigten Artikels speichern ?"),
+                                           MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE"));
+        if (antwort == ANTWORT_JA && !artikel_speichern(false)) return;
+    }
+    if (rs_) {
+        try {
+            switch (richtung) {
+            case -2: rs_->erster(); break;
+            case -1:
+                rs_->vorheriger();
+                if (rs_->bof()) rs_->erster();
+                break;
+            case 1:
+                rs_->naechster();
+                if (rs_->eof()) rs_->letzter();
+                break;
+            default:
+                rs_->letzter();
+                if (rs_->eof()) rs_->erster();
+                break;
+            }
+        } catch (const Laufzeitfehler&) {
+        }
+    }
+    artikel_anzeigen();
+    geaendert = false;
+}
+
+void Form130::liste_gewaehlt() {
+    warten_beginnen();
+    schluessel_geaendert = false;
+    QListWidgetItem* item = List1->currentItem();
+    if (item && rs_) rs_->gehe_zu(item->data(Qt::UserRole).toLongLong());
+    listenposition = List1->currentRow();
+    artikel_anzeigen();
+    geaendert = false;
+    warten_beenden();
+}
+
+void Form130::schnellsuche_geaendert(const QString& text) {
+    if (schnellsuche_laeuft_ || text.isEmpty()) return;
+    const int treffer = schnellsuche(liste_, text);
+    if (treffer >= 0) {
+        if (List1->currentRow() != treffer) List1->setCurrentRow(treffer);
+        return;
+    }
+    // Nothing found: the last character typed goes again.
+    schnellsuche_laeuft_ = true;
+    Text3->setText(text.left(text.size() - 1));
+    schnellsuche_laeuft_ = false;
+}
+
+bool Form130::artikel_uebergeben() {
+    QString fehler;
+    if (!warenuebergabe_schreiben(warenuebergabe_aus_eingaben(eingaben()), &fehler)) {
+        Uebergabemerker = false;
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\r") + fehler, MB_KRITISCH,
+                        QStringLiteral("Artikel:Übergabe-Fehler !"));
+        return false;
+    }
+    Uebergabemerker = true;
+    hide();
+    return true;
+}
+
+void Form130::abbrechen() {
+    // The edit is discarded: the next showing shows the article as stored.
+    geaendert = false;
+    Uebergabemerker = false;
+    if (rs_ && rs_->anzahl() > 0 && !rs_->eof() && !rs_->bof()) {
+        artikel_anzeigen();
+        geaendert = false;
+    }
+    hide();
+}
+
+void Form130::reject() { abbrechen(); }
+
+void Form130::closeEvent(QCloseEvent* ereignis) {
+    // The close box unloads the window without a hand-over; the next opening loads it anew.
+    Uebergabemerker = false;
+    ereignis->accept();
+    if (geladenes_fenster == this) geladenes_fenster = nullptr;
+    deleteLater();
+}
+
+bool Form130::eventFilter(QObject* ziel, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::KeyPress) {
+        auto* e = static_cast<QKeyEvent*>(ereignis);
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Down) {
+            focusNextChild();
+            return true;
+        }
+        if (e->key() == Qt::Key_Up) {
+            focusPreviousChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(ziel, ereignis);
+}
+
+Form130* artikelfenster() { return geladenes_fenster.data(); }
+
+void artikelfenster_installieren() {
+    Artikelfenster.artikelfenster_zeigen = [](bool auswahl) {
+        if (!geladenes_fenster) geladenes_fenster = new Form130;
+        Form130* f = geladenes_fenster.data();
+        if (auswahl) {
+            Uebergabemerker = false;
+            Auswahlmodus = true;
+            f->exec();
+            Auswahlmodus = false;
+            return Uebergabemerker;
+        }
+        Auswahlmodus = false;
+        f->show();
+        f->raise();
+        return false;
+    };
+    Artikelfenster.artikelfenster_entladen = [] { delete geladenes_fenster.data(); };
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The article window "Artikelverwaltung": the key list with its nine searches and quick
+// find, one article shown field by field on five pages, editing with the price model,
+// browsing, storing, deleting and the hand-over to the window that picked an article.
+#include "articles/artikelfelder.h"
+#include "articles/artikelliste.h"
+#include "platform/datenbank.h"
+
+#include <QDialog>
+#include <QHash>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+
+class Form130 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form130(QWidget* eltern = nullptr);
+    ~Form130() override;
+
+    // Inputs of the Text1 array by index, and every control by its name.
+    QLineEdit* text1(int index) const { return text1_.value(index); }
+    QWidget* steuerelement(const QString& name) const;
+
+    QListWidget* List1 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QPlainTextEdit* Text2 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Panel3D1 = nullptr;
+    QCheckBox* SSCheck1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QComboBox* Combo7 = nullptr;
+    QComboBox* Combo8 = nullptr;
+    QLabel* zw_summe[5] = {};
+    QLabel* Kosten_Art[5] = {};
+    QWidget* SSPanel1 = nullptr;
+    QListWidget* Outline1 = nullptr;
+    QStackedWidget* seiten = nullptr;
+    QWidget* Picture2 = nullptr;
+
+    // State of the window.
+    bool geaendert = false;
+    bool eingabe_leer = false;
+    bool schluessel_geaendert = false;
+    int listenposition = 0;
+    int suchart = SUCHART_KOMPLETT;
+
+    // The procedures the buttons and keys run.
+    void artikelliste_fuellen();
+    void artikel_suchen(int art);
+    void artikel_anzeigen();
+    void artikelseite_zeigen(int seite);
+    bool artikel_speichern(bool als_neu);
+    void artikelsatz_loeschen();
+    bool artikel_uebergeben();
+    void hinzufuegen();
+    void aendern();
+    void neu_eingeben();
+    void abbrechen();
+    void blaettern(int richtung);  // -2 first, -1 previous, 1 next, 2 last
+    void liste_gewaehlt();
+    // The inputs as they stand.
+    Artikeleingaben eingaben() const;
+    // The number of records of the window's dynaset.
+    int64_t anzahl() const;
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+private:
+    void aufbauen();
+    void eingaben_setzen(const Artikeleingaben& e);
+    void preise_berechnen();
+    void eingaben_leeren(int bis);
+    void schnellsuche_geaendert(const QString& text);
+    void liste_zeigen(std::vector<Artikeleintrag> liste);
+    int64_t listengrenze() const;
+
+    QHash<int, QLineEdit*> text1_;
+    QHash<QString, QWidget*> steuer_;
+    std::unique_ptr<Recordset> rs_;
+    std::vector<Artikeleintrag> liste_;
+    bool wird_angezeigt_ = false;
+    bool schnellsuche_laeuft_ = false;
+};
+
+// Installs the article window as the one artikeldatenbank_oeffnen shows: one window a
+// program run, loaded on first use.
+void artikelfenster_installieren();
+// The loaded window, nullptr when none is.
+Form130* artikelfenster();

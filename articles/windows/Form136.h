@@ -1,0 +1,24 @@
+#pragma once
+// "Artikel-Texte": a small editor for free texts in plain text files of the client folder.
+#include <QWidget>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class Form136 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form136(QWidget* eltern = nullptr);
+    QLineEdit* Text5 = nullptr;
+    QPlainTextEdit* Text6 = nullptr;
+    QPushButton* Command3D1 = nullptr;
+    QPushButton* befehl2 = nullptr;
+    QPushButton* befehl3 = nullptr;
+
+    // Reads the file whole (code page 1252) into the text; false after its error box.
+    bool laden(const QString& datei);
+    // Writes the text and a line break as the whole file, replacing it in one step;
+    // false after its error box (the file is then unchanged).
+    bool speichern(const QString& datei);
+};

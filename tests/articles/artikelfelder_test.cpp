@@ -1,0 +1,238 @@
+// What the article window shows of a row and stores back, the price model, and the
+// hand-over of an article to the window that picked it.
+#include "articles/artikeldatenbank.h"
+#include "articles/artikelfelder.h"
+#include "articles/artikeluebergabe.h"
+#include "datenbanktest.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/startschritte.h"
+#include "platform/codepage.h"
+#include "foundation/uebergabetexte.h"
+#include "platform/dateien.h"
+#include "platform/inidatei.h"
+#include "platform/laufzeit.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class Artikelfelder_Test : public DatenbankTest {
+protected:
+    void SetUp() override {
+        DatenbankTest::SetUp();
+        if (IsSkipped()) return;
+        Waren_Pfad = datenordner();
+        Dateinamen.Waren = QStringLiteral("ARTIKEL");
+        Artikeldatenbank_erweitert = false;
+        Artikeldatenbank_Datei.clear();
+        Artikelfenster = {};
+        ASSERT_TRUE(artikeldatenbank_bereitstellen());
+    }
+    void TearDown() override {
+        artikeldatenbank_schliessen();
+        Artikeldatenbank_Datei.clear();
+        DatenbankTest::TearDown();
+    }
+    // A row with a value in every field the window shows.
+    int64_t musterartikel() {
+        Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
+        r.neu();
+        const QList<QPair<const char*, QVariant>> werte = {
+            {"kurztext", "KAB-NYM 3x1.5  "}, {"material", "12.5"}, {"lager", "0.5"}, {"fremd", ""},
+            {"maschinen", "abc"}, {"lohn", "30"}, {"f_material", "1.25"}, {"f_lager", "1"}, {"f_lohn", "1"},
+            {"datum", static_cast<double>(tagnummer(QDate(2026, 3, 9)))}, {"lieferant", "LIEF01"},
+            {"ersatz1", "4711"}, {"ersatz2", " Mantelleitung "}, {"langtext", "Zeile 1\r\nZeile 2"}, {"Liste", -1},
+            {"Lieferant2_Name", "Zweiter"}, {"material2", "9"}, {"Rabatt2", "0.9"}, {"A_Status", 2},
+            {"A_EAN", "40012345678901234567"}, {"A_Hersteller_Artikel_Nummer", "H-1"},
+            {"A_Grosshaendler_Artikel_Nr", "GH-1"}, {"A_Bezeichnung2", "grau 100m"}, {"A_Herstellername", "Kabelwerk"},
+            {"B_Ursprungsland", "DE"}, {"B_Gewicht", 12}, {"B_ME", "Stück"}, {"B_Schalter_Multiplikator", 3},
+            {"B_Preiskennzeichen", 1}, {"B_Preiseinheit", 2}, {"B_Preis", "100"}, {"B_Rabattgruppe", "R12"},
+            {"B_Rabattsatz", "15"}, {"B_Kennziffer", 1}, {"B_Matchcode", "NYMGRAU"}};
+        for (const auto& [feld, wert] : werte) r.setzen(QString::fromUtf8(feld), wert);
+        r.speichern();
+        return r.letzte_aenderung();
+    }
+    Recordset artikel(int64_t nr) {
+        Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
+        EXPECT_TRUE(r.gehe_zu(nr));
+        return r;
+    }
+};
+
+TEST_P(Artikelfelder_Test, DieAnzeigeFolgtDerFeldtabelle) {
+    Recordset r = artikel(musterartikel());
+    const Artikeleingaben e = artikel_anzeigetexte(r);
+    const QList<QPair<const char*, const char*>> erwartet = {
+        {"Text1(0)", "KAB-NYM 3x1.5"}, {"Text1(1)", "12.50"},  {"Text1(3)", ".50"},   {"Text1(5)", ""},
+        {"Text1(7)", ""},              {"Text1(9)", "30.00"},  {"Text1(2)", "1.2500"}, {"Text1(4)", "1.0000"},
+        {"Text1(6)", ""},              {"Panel3D1", "09.03.26"}, {"Text1(11)", "LIEF01"}, {"Text1(12)", "4711"},
+        {"Text1(13)", "Mantelleitung"}, {"Text2", "Zeile 1\r\nZeile 2"}, {"SSCheck1", "1"}, {"Text1(14)", "LIEF01"},
+        {"Text1(19)", "12.50"},        {"Text1(20)", "1.2500"}, {"Text1(15)", "Zweiter"}, {"Text1(21)", "9.00"},
+        {"Text1(22)", ".9000"},        {"Combo14", "2"},       {"Text1(35)", "40012345678901234567"},
+        {"Text1(37)", "H-1"},          {"Text1(36)", "GH-1"},  {"Text1(34)", "grau 100m"}, {"Text1(39)", "Kabelwerk"},
+        {"Combo4", "DE"},              {"Text1(43)", "12"},    {"Combo7", "Stück"},   {"Text1(46)", "3.0000"},
+        {"Combo9", "1.0000"},          {"Combo8", "100"},      {"Text1(60)", "100"},  {"Combo12", "R12"},
+        {"Text1(61)", "15.0000"},      {"Text1(50)", "1"},     {"Text1(40)", "NYMGRAU"}};
+    for (const auto& [st, text] : erwartet) EXPECT_EQ(e.value(QString::fromUtf8(st)), QString::fromUtf8(text)) << st;
+    EXPECT_FALSE(e.contains(QStringLiteral("Combo1")));
+}
+
+TEST_P(Artikelfelder_Test, PreiseinheitAusserhalbDerListeZeigtEinLeeresFeld) {
+    for (int pos : {-1, 7, 32000}) {
+        Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
+        r.neu();
+        r.setzen(QStringLiteral("kurztext"), QStringLiteral("X"));
+        r.setzen(QStringLiteral("B_Preiseinheit"), pos);
+        r.speichern();
+        ASSERT_TRUE(r.gehe_zu(r.letzte_aenderung()));
+        const Artikeleingaben e = artikel_anzeigetexte(r);
+        EXPECT_EQ(e.value(QStringLiteral("Combo8")), QString()) << pos;
+        EXPECT_EQ(e.value(QStringLiteral("Text1(0)")), QStringLiteral("X"));
+    }
+}
+
+TEST_P(Artikelfelder_Test, SpeichernBehaeltJedesFeldInSeinerSpaltengroesse) {
+    const int64_t nr = musterartikel();
+    Recordset r = artikel(nr);
+    Artikeleingaben e = artikel_anzeigetexte(r);
+    e[QStringLiteral("Text1(0)")] = QString(60, QLatin1Char('K'));
+    e[QStringLiteral("Text1(13)")] = QStringLiteral("Neue Zeile");
+    e[QStringLiteral("Text1(40)")] = QStringLiteral("MATCHCODE-LAENGER-ALS-10");
+    e[QStringLiteral("Text1(3)")] = QString();  // an emptied input keeps the stored value
+    e[QStringLiteral("Combo8")] = QStringLiteral("1000");
+    r.bearbeiten();
+    artikeleingaben_setzen(r, e);
+    r.speichern();
+
+    Recordset neu = artikel(nr);
+    EXPECT_EQ(neu.text(QStringLiteral("kurztext")), QString(50, QLatin1Char('K')));
+    EXPECT_EQ(trimmen(neu.text(QStringLiteral("B_ME"))), QStringLiteral("Stück"));
+    EXPECT_EQ(trimmen(neu.text(QStringLiteral("A_EAN"))), QStringLiteral("40012345678901234567"));
+    EXPECT_EQ(trimmen(neu.text(QStringLiteral("B_Matchcode"))), QStringLiteral("MATCHCODE-LAENGER-ALS-10"));
+    EXPECT_EQ(trimmen(neu.text(QStringLiteral("ersatz2"))), QStringLiteral("Neue Zeile"));
+    EXPECT_EQ(trimmen(neu.text(QStringLiteral("A_Bezeichnung1"))), QStringLiteral("Neue Zeile"));
+    EXPECT_EQ(neu.text(QStringLiteral("lager")), QStringLiteral("0.5"));
+    EXPECT_EQ(trimmen(neu.text(QStringLiteral("Rabatt1"))), QStringLiteral("1.2500"));
+    EXPECT_EQ(neu.zahl(QStringLiteral("B_Preiseinheit")), 3);
+    EXPECT_EQ(neu.zahl(QStringLiteral("Liste")), -1);
+    EXPECT_EQ(neu.zahl(QStringLiteral("datum")), static_cast<double>(tagnummer(QDate::currentDate())));
+    EXPECT_EQ(neu.text(QStringLiteral("langtext")), QStringLiteral("Zeile 1\r\nZeile 2"));
+    // Shown again, every input reads as before apart from the changed ones.
+    Artikeleingaben wieder = artikel_anzeigetexte(neu);
+    EXPECT_EQ(wieder.value(QStringLiteral("Combo7")), QStringLiteral("Stück"));
+    EXPECT_EQ(wieder.value(QStringLiteral("Text1(3)")), QStringLiteral(".50"));
+    EXPECT_EQ(wieder.value(QStringLiteral("Combo8")), QStringLiteral("1000"));
+}
+
+TEST_P(Artikelfelder_Test, EinePreiseinheitAusserhalbDerListeWirdAbgelehnt) {
+    Artikeleingaben e;
+    QString feld;
+    EXPECT_EQ(artikeleingaben_pruefen(e, &feld), QStringLiteral("Bitte Kurztext eingeben!"));
+    EXPECT_EQ(feld, QStringLiteral("Text1(0)"));
+    e[QStringLiteral("Text1(0)")] = QStringLiteral("A");
+    e[QStringLiteral("Combo8")] = QStringLiteral("50");
+    EXPECT_FALSE(artikeleingaben_pruefen(e, &feld).isEmpty());
+    EXPECT_EQ(feld, QStringLiteral("Combo8"));
+    e[QStringLiteral("Combo8")] = QStringLiteral("10");
+    EXPECT_TRUE(artikeleingaben_pruefen(e).isEmpty());
+}
+
+DATENBANK_MASCHINEN(Artikelfelder_Test);
+
+TEST(Artikelpreis, WertMalFaktorSummeUndBrutto) {
+    Artikeleingaben e;
+    e[QStringLiteral("Text1(1)")] = QStringLiteral("10.00");
+    e[QStringLiteral("Text1(2)")] = QStringLiteral("1.2000");
+    e[QStringLiteral("Text1(9)")] = QStringLiteral("30");
+    e[QStringLiteral("Text1(10)")] = QStringLiteral("1.0000");
+    e[QStringLiteral("Text1(3)")] = QStringLiteral("kein Wert");
+    e[QStringLiteral("Text1(4)")] = QStringLiteral("2");
+    const Artikelpreis p = artikelpreis_rechnen(e, 15);
+    EXPECT_DOUBLE_EQ(p.vk[0], 12.0);
+    EXPECT_DOUBLE_EQ(p.vk[1], 0.0);
+    EXPECT_DOUBLE_EQ(p.vk[4], 30.0);
+    EXPECT_DOUBLE_EQ(p.summe, 42.0);
+    EXPECT_NEAR(p.brutto, 48.30, 1e-9);
+    EXPECT_EQ(materialwert_aus_brutto(QStringLiteral("100"), QStringLiteral("15")), QStringLiteral(" 85"));
+    EXPECT_EQ(materialwert_aus_brutto(QString(), QStringLiteral("15")), QStringLiteral(" 0"));
+}
+
+class Warenuebergabe_Test : public OrdnerTest {
+protected:
+    Artikeleingaben eingaben() const {
+        Artikeleingaben e;
+        e[QStringLiteral("Text1(0)")] = QStringLiteral("KAB-1");
+        e[QStringLiteral("Text1(12)")] = QStringLiteral("4711");
+        e[QStringLiteral("Text1(1)")] = QStringLiteral("250.00");
+        e[QStringLiteral("Text1(2)")] = QStringLiteral("1.2500");
+        e[QStringLiteral("Text1(9)")] = QStringLiteral("-30");
+        e[QStringLiteral("Text1(10)")] = QStringLiteral("1");
+        e[QStringLiteral("Text1(11)")] = QStringLiteral("LIEF01");
+        e[QStringLiteral("Panel3D1")] = QStringLiteral("09.03.26");
+        e[QStringLiteral("Text1(13)")] = QStringLiteral("Mantelleitung");
+        e[QStringLiteral("Text1(34)")] = QStringLiteral("grau Ü");
+        e[QStringLiteral("Combo7")] = QStringLiteral("Stück");
+        e[QStringLiteral("Combo8")] = QStringLiteral("100");
+        e[QStringLiteral("Text2")] = QStringLiteral("Lang\r\ntext");
+        return e;
+    }
+    QString ablage() const { return windowsordner() + QStringLiteral("ABLAGE.INI"); }
+};
+
+TEST_F(Warenuebergabe_Test, AbschnittUndTextdateienByteFuerByte) {
+    // An earlier hand-over of another kind left a key this one does not write.
+    ASSERT_TRUE(profil_schreiben(ablage(), QStringLiteral("Waren_Zwischenspeicher"), QStringLiteral("Text1"), QStringLiteral("alt")));
+    ASSERT_TRUE(profil_schreiben(ablage(), QStringLiteral("Anderes"), QStringLiteral("x"), QStringLiteral("1")));
+    QString fehler;
+    ASSERT_TRUE(warenuebergabe_schreiben(warenuebergabe_aus_eingaben(eingaben()), &fehler)) << fehler.toStdString();
+    const QString abschnitt = QStringLiteral(
+        "[Waren_Zwischenspeicher]\r\nSchluessel=KAB-1\r\nLieferanten_Nr=4711\r\nMaterial= 2.5\r\nMaterial_GK= 1.25\r\n"
+        "Lager= 0\r\nLager_GK= 0\r\nFremd= 0\r\nFremd_GK= 0\r\nMaschinen= 0\r\nMaschinen_GK= 0\r\nLohn=-.3\r\n"
+        "Lohn_GK= 1\r\nLieferant=LIEF01\r\nDatum=09.03.26\r\nBezeichnung1=Mantelleitung\r\nBezeichnung2=grau Ü\r\n"
+        "ME=Stück\r\n");
+    const QByteArray ini = datei_lesen(ablage());
+    EXPECT_TRUE(ini.contains(text_nach_ansi(abschnitt))) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("[Anderes]"));
+    EXPECT_FALSE(ini.contains("Text1=alt"));
+    EXPECT_EQ(datei_lesen(windowsordner() + QStringLiteral("langtext.txt")), QByteArray("Lang\r\ntext\r\n"));
+    EXPECT_EQ(datei_lesen(windowsordner() + QStringLiteral("Kurztext.txt")), QByteArray("Mantelleitung\rgrau \xDC\r\n"));
+    const auto rechte = QFile::permissions(windowsordner() + QStringLiteral("Kurztext.txt"));
+    EXPECT_TRUE(rechte & QFileDevice::ReadOwner);
+    EXPECT_FALSE(rechte & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("material")), QStringLiteral("2.5"));
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Text1")), QString());
+    // The reader of the texts finds both lines, the first first.
+    ASSERT_EQ(uebergabetext_lesen(1), 2);
+    EXPECT_EQ(Uebergabetexte.at(1), QStringLiteral("Mantelleitung"));
+    EXPECT_EQ(Uebergabetexte.at(2), QStringLiteral("grau Ü"));
+}
+
+TEST_F(Warenuebergabe_Test, PreiseinheitLeerOderNullZaehltAlsEins) {
+    for (const char* einheit : {"", "0", "abc", "1"}) {
+        Artikeleingaben e = eingaben();
+        e[QStringLiteral("Combo8")] = QString::fromUtf8(einheit);
+        const Warenuebergabe u = warenuebergabe_aus_eingaben(e);
+        EXPECT_EQ(u.werte.at(2), QStringLiteral(" 250")) << einheit;
+        EXPECT_EQ(u.werte.at(3), QStringLiteral(" 1.25")) << einheit;
+    }
+}
+
+TEST_F(Warenuebergabe_Test, LeererLangtextGibtNurZeilenende) {
+    Artikeleingaben e = eingaben();
+    e[QStringLiteral("Text2")] = QString();
+    ASSERT_TRUE(warenuebergabe_schreiben(warenuebergabe_aus_eingaben(e)));
+    EXPECT_EQ(datei_lesen(windowsordner() + QStringLiteral("langtext.txt")), QByteArray("\r\n"));
+}
+
+TEST_F(Warenuebergabe_Test, EinFehlgeschlagenesSchreibenWirdGemeldet) {
+    // The text file's place is taken by a folder: it cannot be replaced.
+    ASSERT_TRUE(QDir().mkpath(windowsordner() + QStringLiteral("Kurztext.txt/x")));
+    QString fehler;
+    EXPECT_FALSE(warenuebergabe_schreiben(warenuebergabe_aus_eingaben(eingaben()), &fehler));
+    EXPECT_TRUE(fehler.contains(QStringLiteral("Kurztext.txt"))) << fehler.toStdString();
+}
+
+}  // namespace
