@@ -4,6 +4,7 @@
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "service/kundendienstdaten.h"
@@ -150,11 +151,10 @@ Form133::Form133(QWidget* eltern) : QDialog(eltern) {
                            Hilfe{leiste.aendern, "Die ausgewählte Arbeit wird geändert ...", "Ändern"},
                            Hilfe{leiste.loeschen, "Die ausgewählte Arbeit wird gelöscht ...", "Löschen"},
                            Hilfe{leiste.neu, "Felder für Neueingabe freimachen ...", "Neu"}}) {
-        h.knopf->setStatusTip(QString::fromUtf8(h.status));
-        connect(h.knopf, &QPushButton::pressed, this, [h] {
-            statuszeile_setzen(QString::fromUtf8(h.status), QString::fromUtf8(h.hilfe));
-        });
+        statushilfe_anbinden(h.knopf, QString::fromUtf8(h.status), QString::fromUtf8(h.hilfe));
     }
+    // Moving the mouse off the buttons over the window gives the status line back.
+    statuszeile_leeren_anbinden(this);
 
     // Load: the objects by number, then the work of the object shown (none until one is picked).
     if (Kundendienstdatenbank_offen == 0) kundendienstdatenbank_oeffnen(2);

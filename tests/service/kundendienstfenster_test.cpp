@@ -2,8 +2,10 @@
 #include "steuerelemente.h"
 
 #include "foundation/einstellungswerte.h"
+#include "foundation/globale.h"
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
+#include "foundation/meldungen.h"
 #include "foundation/windows/begleitrahmen.h"
 #include "foundation/einstellungsspeicher.h"
 #include "platform/laufzeit.h"
@@ -24,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -291,4 +295,96 @@ TEST_P(KundendienstfensterTest, StrasseDurchDieFensterDesProgramms) {
                      .isEmpty());
     delete hauptfenster.data();
     hostmodul_einrichten(Hostmodul{});
+}
+
+// The work window's buttons explain themselves when the mouse passes over them; moving on
+// over the window itself gives the status line back.
+TEST_P(KundendienstfensterTest, KnoepfeDesArbeitsfenstersErklaerenSichBeimUeberfahren) {
+    QStringList status;
+    Hauptfensterzugang z;
+    z.statustext_setzen = [&](const QString& t) { status << t; };
+    z.hilfetext_setzen = [&](const QString& t) { status << QStringLiteral("Hilfe: ") + t; };
+    z.hilfezeile_zeigen = [&](bool sichtbar) { status << (sichtbar ? QStringLiteral("zeigen") : QStringLiteral("verbergen")); };
+    hauptfensterzugang_setzen(z);
+    Form133 f;
+    f.show();
+    const auto bewegen = [](QWidget* w) {
+        QMouseEvent bewegung(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &bewegung);
+    };
+    struct Fall {
+        const char* knopf;
+        const char* status;
+        const char* hilfe;
+    };
+    for (const Fall& fall : {Fall{"Befehl1", "Das Modul wird verlassen ...", "OK"},
+                             Fall{"Befehl2", "Eine Wartungsarbeit wird hinzugefügt ...", "Hinzufügen"},
+                             Fall{"Befehl3", "Die ausgewählte Arbeit wird geändert ...", "Ändern"},
+                             Fall{"befehl4", "Die ausgewählte Arbeit wird gelöscht ...", "Löschen"},
+                             Fall{"befehl5", "Felder für Neueingabe freimachen ...", "Neu"}}) {
+        status.clear();
+        bewegen(kind<QPushButton>(f, fall.knopf));
+        // Set once and not taken back by the window behind the button.
+        EXPECT_EQ(status, (QStringList{QString::fromUtf8(fall.status), QStringLiteral("Hilfe: ") + QString::fromUtf8(fall.hilfe),
+                                       QStringLiteral("zeigen")}))
+            << fall.knopf;
+        status.clear();
+        bewegen(&f);
+        EXPECT_EQ(status, (QStringList{Programmname + QLatin1Char(' ') + Programmversion, QStringLiteral("verbergen")}))
+            << fall.knopf;
+    }
+    // A press alone no longer writes the status line.
+    status.clear();
+    QMouseEvent druck(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(kind<QPushButton>(f, "befehl5"), &druck);
+    EXPECT_TRUE(status.isEmpty());
+    hauptfensterzugang_setzen({});
+}
+
+// The main window's options and print items are there, under their names and captions, and
+// do nothing when chosen: no window opens and no message appears.
+TEST_P(KundendienstfensterTest, OptionenUndDruckpunkteDesHauptfenstersSindDaUndTunNichts) {
+    auto* haupt = new MDIForm1;
+    QPointer<MDIForm1> hauptfenster = haupt;
+    haupt->show();
+    const auto offene_fenster = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() ? 1 : 0;
+        return n;
+    };
+    struct Fall {
+        const char* name;
+        const char* text;
+        const char* menue;
+    };
+    for (const Fall& fall : {Fall{"opt_pfade", "Pfade eingeben", "opt"}, Fall{"opt_einstell", "Einstellungen", "opt"},
+                             Fall{"opt_nummern", "Nummernkreisvorgabe", "opt"},
+                             Fall{"datei_drucken_drucken", "Drucken", "datei_drucken"},
+                             Fall{"datei_drucken_briefkopf", "Briefkopf", "datei_drucken"},
+                             Fall{"datei_drucken_formular", "Formular-Gestaltung", "datei_drucken"},
+                             Fall{"d_anlegen", "Anlegen", "d_datei"}, Fall{"datei_eigene", "eigene Adresse", "datei_stamm"},
+                             Fall{"Hilfe_Hilfe", "&Hilfe", "Hilfe"}, Fall{"Hilfe_starthilfe", "Starthilfe ...", "Hilfe"}}) {
+        QAction* punkt = haupt->menuepunkt(QString::fromLatin1(fall.name));
+        ASSERT_NE(punkt, nullptr) << fall.name;
+        EXPECT_EQ(punkt->text(), QString::fromUtf8(fall.text)) << fall.name;
+        EXPECT_TRUE(punkt->isEnabled()) << fall.name;
+        auto* menue = haupt->findChild<QMenu*>(QString::fromLatin1(fall.menue));
+        ASSERT_NE(menue, nullptr) << fall.menue;
+        EXPECT_TRUE(menue->actions().contains(punkt)) << fall.name;
+        meldungen_.leeren();
+        const int vorher = offene_fenster();
+        punkt->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(offene_fenster(), vorher) << fall.name;
+        EXPECT_TRUE(meldungen_.meldungen().empty()) << fall.name;
+        EXPECT_FALSE(Kundendienstdatenbank.offen()) << fall.name;
+    }
+    EXPECT_EQ(haupt->menuepunkt(QStringLiteral("datei_drucken_drucken"))->shortcut(), QKeySequence(Qt::Key_F6));
+    // The options menu holds its three items in this order, and nothing else.
+    QStringList optionen;
+    for (QAction* a : haupt->findChild<QMenu*>(QStringLiteral("opt"))->actions()) optionen << a->objectName();
+    EXPECT_EQ(optionen, (QStringList{QStringLiteral("opt_pfade"), QStringLiteral("opt_einstell"), QStringLiteral("opt_nummern")}));
+    delete hauptfenster.data();
 }
