@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -25,26 +26,6 @@
 #include <memory>
 
 namespace {
-
-QList<QPointer<QTimer>> wartende_helfer;
-// Acts on the client window once it is shown modally.
-void form87a_beantworten(std::function<void(Form87a&)> aktion, int* gezeigt) {
-    auto* warten = new QTimer;
-    wartende_helfer << warten;
-    auto runden = std::make_shared<int>(0);
-    QObject::connect(warten, &QTimer::timeout, warten, [warten, runden, aktion, gezeigt] {
-        if (auto* f = dynamic_cast<Form87a*>(QApplication::activeModalWidget()); f && f->isVisible()) {
-            warten->stop();
-            warten->deleteLater();
-            ++*gezeigt;
-            aktion(*f);
-        } else if (++*runden > 2000) {
-            warten->stop();
-            warten->deleteLater();
-        }
-    });
-    warten->start(5);
-}
 
 QWidget* adressbuch() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -62,8 +43,7 @@ protected:
         MDIForm1::Programmende = [this] { ++beendet_; };
     }
     void TearDown() override {
-        for (const QPointer<QTimer>& t : wartende_helfer) delete t.data();
-        wartende_helfer.clear();
+        form87a_helfer_beenden();
         if (Begleithauptfenster* h = begleithauptfenster()) {
             meldungen_.antworten({ANTWORT_JA});
             h->close();
@@ -106,6 +86,10 @@ TEST_F(Adressprogramm, OhneKommandozeileErstDieMandantenwahlDannDasAdressbuchAuf
     h.ausloesen(QStringLiteral("Nexaroverwaltung"));
     EXPECT_NE(adressbuch(), nullptr);
     EXPECT_TRUE(Adressdatenbank.offen());
+    h.ausloesen(QStringLiteral("Info-Datenbank"));
+    bool info = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) info |= w->objectName() == QLatin1String("Form131") && w->isVisible();
+    EXPECT_TRUE(info);
 
     // Quit: No keeps everything, Yes unloads the address book and ends the program.
     meldungen_.leeren();
@@ -179,6 +163,10 @@ TEST_F(Adressprogramm, NeuerMandantMitNeinUndDieLeerenWerkzeugknoepfe) {
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     EXPECT_EQ(sichtbare(), fenster);
     EXPECT_EQ(Mandantenkontext.Mandant, vorher.Mandant);
+    // Over the help line the status bar shows the version and its date.
+    QMouseEvent bewegung(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(h.Picture1, &bewegung);
+    EXPECT_EQ(h.panel(8), QStringLiteral("5.06-07.047 07.03.1997"));
     ASSERT_NE(h.knopf(QStringLiteral("Kontaxa")), nullptr);
     ASSERT_NE(h.knopf(QStringLiteral("Hilfe")), nullptr);
 }
