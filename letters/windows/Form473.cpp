@@ -2,6 +2,7 @@
 
 #include "addresses/infodatenbank.h"
 #include "foundation/einstellungswerte.h"
+#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/Form32.h"
 #include "foundation/windows/Form41.h"
