@@ -290,8 +290,11 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
         geaendert_ = true;
         nummern_speichern();
     });
+    // A program that chooses no account gives back nothing: the stored account stays.
     auto konto_holen = [this](int feld) {
-        Text1[feld]->setText(hostmodul().konto_auswaehlen(0));
+        const QString konto = hostmodul().konto_auswaehlen(0);
+        if (konto.isEmpty()) return;
+        Text1[feld]->setText(konto);
         geaendert_ = true;
     };
     connect(konto_ford, &QPushButton::clicked, this, [konto_holen] { konto_holen(18); });

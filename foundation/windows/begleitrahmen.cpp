@@ -236,6 +236,7 @@ void begleitprogramm_starten(const QString& kontextzeile) {
     QString zeile = kontextzeile.contains(QLatin1Char(',')) ? kontextzeile : QString();
     if (!zeile.isEmpty() && mandantenkontext_setzen(zeile, -1)) {
         schritt([] { einstellungen_laden(0); });
+        if (Begleitrahmen.nach_kontextstart) schritt(Begleitrahmen.nach_kontextstart);
     } else {
         schritt([] { neuer_mandant_beginnen(0); });
     }

@@ -75,6 +75,8 @@ struct Begleitprogrammrahmen {
     std::function<Begleithauptfenster*()> hauptfenster_anlegen;
     // Unloads the windows that hold the current client's data and closes its databases.
     std::function<void()> fenster_entladen;
+    // Run after the client of the command line is loaded (not after the client window).
+    std::function<void()> nach_kontextstart;
     // The question of "Neu / Neuer Mandant" and its title.
     QString neuer_mandant_frage;
     QString neuer_mandant_titel;

@@ -1,14 +1,13 @@
-#include "addresses/windows/Form131.h"
-#include "foundation/windows/begleitmodul.h"
+#include "address_program/windows/adressprogramm.h"
 #include "foundation/windows/programmrahmen.h"
 
 #include <QApplication>
 
+// The address program takes the client context line as its command line.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     programm_einrichten(QStringLiteral("Kontaxa NT"), QStringLiteral("5.06-07.047"));
-    Hostmodul hooks = begleitmodul_hostmodul(Begleitprogramm::Adressen);
-    adressbuch_einrichten(hooks);
-    hostmodul_einrichten(hooks);
-    return leeres_hauptfenster_ausfuehren(app, QStringLiteral("Kontaxa NT"));
+    const QStringList argumente = app.arguments();
+    adressprogramm_starten(argumente.size() > 1 ? argumente.at(1) : QString());
+    return app.exec();
 }

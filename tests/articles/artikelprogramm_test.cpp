@@ -35,27 +35,6 @@
 
 namespace {
 
-// Acts on the client window once it is shown modally; gives up after some 2,000 looks.
-// The fixture stops a helper that is still waiting when its test ends.
-QList<QPointer<QTimer>> wartende_helfer;
-void form87a_beantworten(std::function<void(Form87a&)> aktion, int* gezeigt) {
-    auto* warten = new QTimer;
-    wartende_helfer << warten;
-    auto runden = std::make_shared<int>(0);
-    QObject::connect(warten, &QTimer::timeout, warten, [warten, runden, aktion, gezeigt] {
-        if (auto* f = dynamic_cast<Form87a*>(QApplication::activeModalWidget()); f && f->isVisible()) {
-            warten->stop();
-            warten->deleteLater();
-            ++*gezeigt;
-            aktion(*f);
-        } else if (++*runden > 2000) {
-            warten->stop();
-            warten->deleteLater();
-        }
-    });
-    warten->start(5);
-}
-
 class Artikelprogramm : public OrdnerTest {
 protected:
     void SetUp() override {
@@ -77,8 +56,7 @@ protected:
         });
     }
     void TearDown() override {
-        for (const QPointer<QTimer>& t : wartende_helfer) delete t.data();
-        wartende_helfer.clear();
+        form87a_helfer_beenden();
         if (Begleithauptfenster* h = begleithauptfenster()) {
             h->beim_beenden = {};
             meldungen_.antworten({ANTWORT_JA});

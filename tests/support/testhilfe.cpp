@@ -1,15 +1,21 @@
 #include "testhilfe.h"
 
 #include "foundation/globale.h"
+#include "foundation/windows/Form87a.h"
 #include "platform/dateien.h"
 #include "platform/inidatei.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
 
 Meldungsrecorder::Meldungsrecorder() {
     meldungsanzeige_setzen([this](const QString& text, int stil, const QString& titel) {
@@ -87,4 +93,34 @@ int testhilfe_kindprozess(int argc, char** argv) {
     QStringList argumente;
     for (int i = 3; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
     return it->second(argumente);
+}
+
+namespace {
+QList<QPointer<QTimer>>& wartende_helfer() {
+    static QList<QPointer<QTimer>> helfer;
+    return helfer;
+}
+}  // namespace
+
+void form87a_beantworten(std::function<void(Form87a&)> aktion, int* gezeigt) {
+    auto* warten = new QTimer;
+    wartende_helfer() << warten;
+    auto runden = std::make_shared<int>(0);
+    QObject::connect(warten, &QTimer::timeout, warten, [warten, runden, aktion, gezeigt] {
+        if (auto* f = dynamic_cast<Form87a*>(QApplication::activeModalWidget()); f && f->isVisible()) {
+            warten->stop();
+            warten->deleteLater();
+            ++*gezeigt;
+            aktion(*f);
+        } else if (++*runden > 2000) {
+            warten->stop();
+            warten->deleteLater();
+        }
+    });
+    warten->start(5);
+}
+
+void form87a_helfer_beenden() {
+    for (const QPointer<QTimer>& t : wartende_helfer()) delete t.data();
+    wartende_helfer().clear();
 }

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <functional>
+
+class Form87a;
 
 struct GezeigteMeldung {
     QString text;
@@ -62,3 +65,9 @@ struct KindaufgabeEintrag {
     static int kindaufgabe_##name(const QStringList& argumente);           \
     static KindaufgabeEintrag kindaufgabe_eintrag_##name(#name, kindaufgabe_##name); \
     static int kindaufgabe_##name(const QStringList& argumente)
+
+// Acts on the companion programs' client window once it is shown modally and counts it in
+// gezeigt; gives up after some 2,000 looks. form87a_helfer_beenden stops the helpers still
+// waiting (at the end of a test).
+void form87a_beantworten(std::function<void(Form87a&)> aktion, int* gezeigt);
+void form87a_helfer_beenden();

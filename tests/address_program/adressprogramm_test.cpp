@@ -1,0 +1,196 @@
+// The address program over its real windows: the start with and without a context line,
+// the change of client, the toolbar and the account buttons of the address book.
+#include "address_program/windows/MDIForm1.h"
+#include "address_program/windows/adressprogramm.h"
+#include "addresses/adressdatenbank.h"
+#include "foundation/globale.h"
+#include "foundation/hostmodul.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/mandantenliste.h"
+#include "foundation/windows/Form87a.h"
+#include "foundation/windows/begleitrahmen.h"
+#include "platform/meldung.h"
+#include "testhilfe.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QWidget* adressbuch() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form330") && w->isVisible()) return w;
+    return nullptr;
+}
+
+class Adressprogramm : public OrdnerTest {
+protected:
+    void SetUp() override {
+        OrdnerTest::SetUp();
+        Programmname = QStringLiteral("Kontaxa NT");
+        Mandantenkontext = {};
+        Mandantenliste = {};
+        MDIForm1::Programmende = [this] { ++beendet_; };
+    }
+    void TearDown() override {
+        form87a_helfer_beenden();
+        if (Begleithauptfenster* h = begleithauptfenster()) {
+            meldungen_.antworten({ANTWORT_JA});
+            h->close();
+            delete h;
+        }
+        QApplication::processEvents();
+        adressdaten_entladen();
+        MDIForm1::Programmende = nullptr;
+        Begleitrahmen = {};
+        hostmodul_einrichten(Hostmodul{});
+        Mandantenkontext = {};
+        OrdnerTest::TearDown();
+    }
+    Begleithauptfenster& haupt() {
+        Begleithauptfenster* h = begleithauptfenster();
+        EXPECT_NE(h, nullptr);
+        return *h;
+    }
+    // A client MEIER below the program folder, started through its context line.
+    void mit_kontext_starten() {
+        QDir().mkpath(programmordner() + QStringLiteral("MEIER"));
+        adressprogramm_starten(programmordner().chopped(1) + QStringLiteral(",MEIER,2026"));
+    }
+    int beendet_ = 0;
+};
+
+TEST_F(Adressprogramm, OhneKommandozeileErstDieMandantenwahlDannDasAdressbuchAufWunsch) {
+    int gezeigt = 0;
+    form87a_beantworten([](Form87a& f) { f.befehl7->click(); }, &gezeigt);
+    adressprogramm_starten(QString());
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("FIRMA"));
+    Begleithauptfenster& h = haupt();
+    EXPECT_EQ(h.windowTitle(), QStringLiteral("Kontaxa"));
+    EXPECT_EQ(h.panel(7), QStringLiteral("FIRMA"));
+    EXPECT_EQ(h.Label1->text(), QStringLiteral("Kontaxa für Windows NT"));
+    EXPECT_EQ(adressbuch(), nullptr);
+    EXPECT_FALSE(Adressdatenbank.offen());
+
+    h.ausloesen(QStringLiteral("Nexaroverwaltung"));
+    EXPECT_NE(adressbuch(), nullptr);
+    EXPECT_TRUE(Adressdatenbank.offen());
+    h.ausloesen(QStringLiteral("Info-Datenbank"));
+    bool info = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) info |= w->objectName() == QLatin1String("Form131") && w->isVisible();
+    EXPECT_TRUE(info);
+
+    // Quit: No keeps everything, Yes unloads the address book and ends the program.
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_NEIN});
+    h.ausloesen(QStringLiteral("Quit"));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie wirklich den Kontaxa beenden ?"));
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Ende ?"));
+    EXPECT_EQ(beendet_, 0);
+    EXPECT_TRUE(Adressdatenbank.offen());
+    meldungen_.antworten({ANTWORT_JA});
+    h.ausloesen(QStringLiteral("Quit"));
+    EXPECT_EQ(beendet_, 1);
+    EXPECT_FALSE(Adressdatenbank.offen());
+    EXPECT_EQ(adressbuch(), nullptr);
+}
+
+TEST_F(Adressprogramm, MitGueltigerKontextzeileOeffnetDasAdressbuchSofort) {
+    int gezeigt = 0;
+    form87a_beantworten([](Form87a& f) { f.befehl2->click(); }, &gezeigt);
+    mit_kontext_starten();
+    EXPECT_EQ(gezeigt, 0);
+    EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("MEIER"));
+    EXPECT_EQ(haupt().panel(7), QStringLiteral("MEIER"));
+    EXPECT_NE(adressbuch(), nullptr);
+    // No question on the way; the only notice is the new client's address database.
+    for (const GezeigteMeldung& m : meldungen_.meldungen())
+        EXPECT_EQ(m.text, QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"));
+}
+
+TEST_F(Adressprogramm, EineZeileOhneKommaGiltAlsKeine) {
+    int gezeigt = 0;
+    form87a_beantworten([](Form87a& f) { f.befehl2->click(); }, &gezeigt);
+    adressprogramm_starten(QStringLiteral("MEIER"));
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(adressbuch(), nullptr);
+}
+
+TEST_F(Adressprogramm, NeuerMandantMitNeinUndDieLeerenWerkzeugknoepfe) {
+    mit_kontext_starten();
+    Begleithauptfenster& h = haupt();
+    const MandantenkontextSatz vorher = Mandantenkontext;
+    int gezeigt = 0;
+    form87a_beantworten([](Form87a& f) { f.befehl2->click(); }, &gezeigt);
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_NEIN});
+    h.ausloesen(QStringLiteral("Neu / Neuer Mandant"));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie wirklich einen neuen Kontaxa beginnen ?"));
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Rechnung"));
+    EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_JANEIN + MB_FRAGE);
+    EXPECT_EQ(gezeigt, 0);
+    EXPECT_EQ(Mandantenkontext.Mandant, vorher.Mandant);
+    EXPECT_EQ(Mandantenkontext.Mandantenordner, vorher.Mandantenordner);
+    EXPECT_NE(adressbuch(), nullptr);
+
+    // The four buttons without a task: no message, no window, the client unchanged.
+    auto sichtbare = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible();
+        return n;
+    };
+    const int fenster = sichtbare();
+    meldungen_.leeren();
+    for (const char* k : {"Neu", "Öffnen", "Save", "Drucken"}) {
+        QAction* a = h.knopf(QString::fromUtf8(k));
+        ASSERT_NE(a, nullptr) << k;
+        a->trigger();
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(sichtbare(), fenster);
+    EXPECT_EQ(Mandantenkontext.Mandant, vorher.Mandant);
+    // Over the help line the status bar shows the version and its date.
+    QMouseEvent bewegung(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(h.Picture1, &bewegung);
+    EXPECT_EQ(h.panel(8), QStringLiteral("5.06-07.047 07.03.1997"));
+    ASSERT_NE(h.knopf(QStringLiteral("Kontaxa")), nullptr);
+    ASSERT_NE(h.knopf(QStringLiteral("Hilfe")), nullptr);
+}
+
+TEST_F(Adressprogramm, KontoknopfZeigtNurDenHinweisUndLaesstDasKontoStehen) {
+    mit_kontext_starten();
+    QWidget* buch = adressbuch();
+    ASSERT_NE(buch, nullptr);
+    auto* feld = buch->findChild<QLineEdit*>(QStringLiteral("Text1(18)"));
+    ASSERT_NE(feld, nullptr);
+    feld->setText(QStringLiteral("10000"));
+    meldungen_.leeren();
+    EXPECT_EQ(hostmodul().konto_auswaehlen(0), QString());
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Ist hier leider nicht möglich"));
+    EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_OK);
+    // The account buttons of the address book leave the field as it is.
+    meldungen_.leeren();
+    auto* knopf = buch->findChild<QPushButton*>(QStringLiteral("Command6"));
+    ASSERT_NE(knopf, nullptr);
+    knopf->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Ist hier leider nicht möglich"));
+    EXPECT_EQ(feld->text(), QStringLiteral("10000"));
+}
+
+}  // namespace
