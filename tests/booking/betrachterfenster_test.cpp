@@ -34,7 +34,7 @@ T* feld(QWidget* f, const char* name) {
     EXPECT_NE(w, nullptr) << name;
     return w;
 }
-QString zelle(QWidget* f, const char* gitter, int zeile, int spalte) {
+QString betrachter_zelle(QWidget* f, const char* gitter, int zeile, int spalte) {
     auto* g = feld<QTableWidget>(f, gitter);
     if (!g) return QStringLiteral("<kein Gitter>");
     const QTableWidgetItem* z = g->item(zeile, spalte);
@@ -95,30 +95,30 @@ TEST_F(FensterTest, journalfenster_zeigt_die_letzten_1951_saetze) {
     ASSERT_TRUE(g);
     EXPECT_EQ(g->rowCount(), 1952);
     const QStringList kopf = {"Beleg", "Datum", "Soll-K.", "Haben-K.", "Betrag", "Text", "K"};
-    for (int s = 0; s < 7; ++s) EXPECT_EQ(zelle(f, "gitter(0)", 0, s), kopf[s]);
-    EXPECT_EQ(trimmen(zelle(f, "gitter(0)", 1, 0)), QStringLiteral("B49"));
-    EXPECT_EQ(zelle(f, "gitter(0)", 1, 1), datum(49));
-    EXPECT_EQ(trimmen(zelle(f, "gitter(0)", 1, 2)), QStringLiteral("1000"));
-    EXPECT_EQ(trimmen(zelle(f, "gitter(0)", 1, 3)), QStringLiteral("8400"));
-    EXPECT_EQ(zelle(f, "gitter(0)", 1, 4), QStringLiteral("49,25"));
-    EXPECT_EQ(trimmen(zelle(f, "gitter(0)", 1951, 0)), QStringLiteral("B1999"));
-    EXPECT_EQ(zelle(f, "gitter(0)", 1951, 4), QStringLiteral("1999,25"));
+    for (int s = 0; s < 7; ++s) EXPECT_EQ(betrachter_zelle(f, "gitter(0)", 0, s), kopf[s]);
+    EXPECT_EQ(trimmen(betrachter_zelle(f, "gitter(0)", 1, 0)), QStringLiteral("B49"));
+    EXPECT_EQ(betrachter_zelle(f, "gitter(0)", 1, 1), datum(49));
+    EXPECT_EQ(trimmen(betrachter_zelle(f, "gitter(0)", 1, 2)), QStringLiteral("1000"));
+    EXPECT_EQ(trimmen(betrachter_zelle(f, "gitter(0)", 1, 3)), QStringLiteral("8400"));
+    EXPECT_EQ(betrachter_zelle(f, "gitter(0)", 1, 4), QStringLiteral("49,25"));
+    EXPECT_EQ(trimmen(betrachter_zelle(f, "gitter(0)", 1951, 0)), QStringLiteral("B1999"));
+    EXPECT_EQ(betrachter_zelle(f, "gitter(0)", 1951, 4), QStringLiteral("1999,25"));
 
     // A click shows the record number with the texts and the split lines.
     emit g->cellClicked(1, 0);
     EXPECT_TRUE(text(f, "Bezeichnung8").startsWith(QStringLiteral(" 50:Buchung 49")));
-    EXPECT_EQ(trimmen(zelle(f, "gitter(1)", 0, 0)), QStringLiteral("1000"));
-    EXPECT_EQ(zelle(f, "gitter(1)", 0, 1), QStringLiteral("49,25"));
-    EXPECT_EQ(trimmen(zelle(f, "gitter(1)", 0, 2)), QStringLiteral("8400"));
-    EXPECT_EQ(zelle(f, "gitter(1)", 0, 3), QStringLiteral("49,25"));
-    EXPECT_EQ(zelle(f, "gitter(1)", 1, 1), QString());
+    EXPECT_EQ(trimmen(betrachter_zelle(f, "gitter(1)", 0, 0)), QStringLiteral("1000"));
+    EXPECT_EQ(betrachter_zelle(f, "gitter(1)", 0, 1), QStringLiteral("49,25"));
+    EXPECT_EQ(trimmen(betrachter_zelle(f, "gitter(1)", 0, 2)), QStringLiteral("8400"));
+    EXPECT_EQ(betrachter_zelle(f, "gitter(1)", 0, 3), QStringLiteral("49,25"));
+    EXPECT_EQ(betrachter_zelle(f, "gitter(1)", 1, 1), QString());
 
     // A double click marks the booking in the grid and in the journal; a second one clears it.
     emit g->cellDoubleClicked(2, 0);
-    EXPECT_EQ(zelle(f, "gitter(0)", 2, 6), QStringLiteral("X"));
+    EXPECT_EQ(betrachter_zelle(f, "gitter(0)", 2, 6), QStringLiteral("X"));
     EXPECT_EQ(satz_bytes(QStringLiteral("FJOURNAL.KON"), JOURNALSATZ_LAENGE, 51).mid(170, 2), QByteArray(2, char(0xFF)));
     emit g->cellDoubleClicked(2, 0);
-    EXPECT_EQ(zelle(f, "gitter(0)", 2, 6), QString());
+    EXPECT_EQ(betrachter_zelle(f, "gitter(0)", 2, 6), QString());
     EXPECT_EQ(satz_bytes(QStringLiteral("FJOURNAL.KON"), JOURNALSATZ_LAENGE, 51).mid(170, 2), QByteArray(2, '\0'));
 
     // The search reaches the records before the grid; a click on its line picks the booking.
@@ -206,12 +206,12 @@ TEST_F(FensterTest, kontoauszug_zeigt_die_letzten_1950_buchungen_mit_laufsaldo) 
     ASSERT_TRUE(g);
     EXPECT_EQ(g->rowCount(), 1951);
     const QStringList kopf = {"Beleg", "Datum", "Gegenkonto", "Soll", "Haben", "Zwischensumme", "Text", "K"};
-    for (int s = 0; s < 8; ++s) EXPECT_EQ(zelle(f, "gitter(0)", 0, s), kopf[s]);
-    EXPECT_EQ(trimmen(zelle(f, "gitter(0)", 1, 0)), QStringLiteral("B50"));
-    EXPECT_EQ(zelle(f, "gitter(0)", 1, 4), QStringLiteral("50,25"));
-    EXPECT_EQ(zelle(f, "gitter(0)", 1, 5), QStringLiteral("-25,00"));
-    EXPECT_EQ(zelle(f, "gitter(0)", 2, 5), QStringLiteral("26,25"));
-    EXPECT_EQ(zelle(f, "gitter(0)", 1950, 5), QStringLiteral("1000,25"));
+    for (int s = 0; s < 8; ++s) EXPECT_EQ(betrachter_zelle(f, "gitter(0)", 0, s), kopf[s]);
+    EXPECT_EQ(trimmen(betrachter_zelle(f, "gitter(0)", 1, 0)), QStringLiteral("B50"));
+    EXPECT_EQ(betrachter_zelle(f, "gitter(0)", 1, 4), QStringLiteral("50,25"));
+    EXPECT_EQ(betrachter_zelle(f, "gitter(0)", 1, 5), QStringLiteral("-25,00"));
+    EXPECT_EQ(betrachter_zelle(f, "gitter(0)", 2, 5), QStringLiteral("26,25"));
+    EXPECT_EQ(betrachter_zelle(f, "gitter(0)", 1950, 5), QStringLiteral("1000,25"));
     EXPECT_FALSE(g->isColumnHidden(5));
     EXPECT_EQ(text(f, "bezeichnung8"), QStringLiteral("1000250,00"));
     EXPECT_EQ(text(f, "bezeichnung9"), QStringLiteral("999249,75"));
@@ -222,10 +222,10 @@ TEST_F(FensterTest, kontoauszug_zeigt_die_letzten_1950_buchungen_mit_laufsaldo) 
 
     emit g->cellClicked(1, 0);
     EXPECT_TRUE(text(f, "Bezeichnung12").startsWith(QStringLiteral(" 51:Buchung 50")));
-    EXPECT_EQ(trimmen(zelle(f, "gitter(1)", 0, 0)), QStringLiteral("8400"));
-    EXPECT_EQ(zelle(f, "gitter(1)", 0, 3), QStringLiteral("50,25"));
+    EXPECT_EQ(trimmen(betrachter_zelle(f, "gitter(1)", 0, 0)), QStringLiteral("8400"));
+    EXPECT_EQ(betrachter_zelle(f, "gitter(1)", 0, 3), QStringLiteral("50,25"));
     emit g->cellDoubleClicked(1, 0);
-    EXPECT_EQ(zelle(f, "gitter(0)", 1, 7), QStringLiteral("X"));
+    EXPECT_EQ(betrachter_zelle(f, "gitter(0)", 1, 7), QStringLiteral("X"));
     // The selection sum of rows 1 and 2: records 51 and 52.
     g->setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 7), true);
     f->auswahlsumme_zeigen();
@@ -335,7 +335,7 @@ TEST_F(FensterTest, kontoauszug_eines_monatsblatts) {
     EXPECT_FALSE(feld(f, "Combo2")->isVisible());
     EXPECT_FALSE(feld(f, "befehl3")->isVisible());
     EXPECT_TRUE(feld<QTableWidget>(f, "gitter(0)")->isColumnHidden(2));
-    EXPECT_EQ(zelle(f, "gitter(0)", 1, 3), QStringLiteral("12,50"));
+    EXPECT_EQ(betrachter_zelle(f, "gitter(0)", 1, 3), QStringLiteral("12,50"));
     auf_drucker();
     klicken(f, "befehl5");
     EXPECT_FALSE(monat_gefragt);
@@ -384,10 +384,10 @@ TEST_F(FensterTest, kassenbuch_berechnet_und_druckt_den_tag) {
     klicken(f, "Command3D2");
     EXPECT_EQ(trimmen(KASSENKONTO), QStringLiteral("1000"));
     EXPECT_EQ(feld<QTableWidget>(f, "gitter(0)")->rowCount(), 3);
-    EXPECT_EQ(trimmen(zelle(f, "gitter(0)", 1, 0)), QStringLiteral("K1"));
-    EXPECT_EQ(zelle(f, "gitter(0)", 1, 3), QStringLiteral("100,00"));
-    EXPECT_EQ(zelle(f, "gitter(0)", 2, 4), QStringLiteral("30,50"));
-    EXPECT_EQ(zelle(f, "gitter(0)", 2, 5), QStringLiteral("109,50"));
+    EXPECT_EQ(trimmen(betrachter_zelle(f, "gitter(0)", 1, 0)), QStringLiteral("K1"));
+    EXPECT_EQ(betrachter_zelle(f, "gitter(0)", 1, 3), QStringLiteral("100,00"));
+    EXPECT_EQ(betrachter_zelle(f, "gitter(0)", 2, 4), QStringLiteral("30,50"));
+    EXPECT_EQ(betrachter_zelle(f, "gitter(0)", 2, 5), QStringLiteral("109,50"));
     EXPECT_EQ(text(f, "Label4"), QStringLiteral("100,00"));
     EXPECT_EQ(text(f, "Label5"), QStringLiteral("30,50"));
     EXPECT_EQ(text(f, "Label6"), QStringLiteral("40,00"));

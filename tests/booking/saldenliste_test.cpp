@@ -26,7 +26,7 @@
 
 namespace {
 
-QString zelle(const QWidget& f, int zeile, int spalte) {
+QString saldenliste_zelle(const QWidget& f, int zeile, int spalte) {
     const auto* g = f.findChild<Gitter*>(QStringLiteral("Gitter(0)"));
     const QTableWidgetItem* i = g ? g->item(zeile, spalte) : nullptr;
     return i ? i->text() : QStringLiteral("<fehlt>");
@@ -94,21 +94,21 @@ TEST_F(Saldenliste, ZweitausendBuchungen_ListeGleichKontendateien_BerechnenBautN
             for (int slot = 0; slot < SLOTS; ++slot) {
                 const KontoSatz& k = Kontentabelle[static_cast<size_t>(c)][static_cast<size_t>(slot)];
                 if (!k.ist_konto()) {
-                    for (int s = 0; s < 6; ++s) ASSERT_EQ(zelle(f, slot + 1, s), QString()) << wann << c << '/' << slot;
+                    for (int s = 0; s < 6; ++s) ASSERT_EQ(saldenliste_zelle(f, slot + 1, s), QString()) << wann << c << '/' << slot;
                     continue;
                 }
                 const auto summen = dateisummen(trimmen(k.Nummer));
                 const SaldoSatz z = saldo(c, slot);
                 EXPECT_DOUBLE_EQ(z.SummeSoll, summen[0]) << wann << k.Nummer.toStdString();
                 EXPECT_DOUBLE_EQ(z.SummeHaben, summen[1]) << wann << k.Nummer.toStdString();
-                EXPECT_EQ(zelle(f, slot + 1, 0), k.Nummer);
-                EXPECT_EQ(zelle(f, slot + 1, 1), k.Kurzzeichen);
-                EXPECT_EQ(zelle(f, slot + 1, 2), betrag(summen[0])) << wann << k.Nummer.toStdString();
-                EXPECT_EQ(zelle(f, slot + 1, 3), betrag(summen[1])) << wann << k.Nummer.toStdString();
+                EXPECT_EQ(saldenliste_zelle(f, slot + 1, 0), k.Nummer);
+                EXPECT_EQ(saldenliste_zelle(f, slot + 1, 1), k.Kurzzeichen);
+                EXPECT_EQ(saldenliste_zelle(f, slot + 1, 2), betrag(summen[0])) << wann << k.Nummer.toStdString();
+                EXPECT_EQ(saldenliste_zelle(f, slot + 1, 3), betrag(summen[1])) << wann << k.Nummer.toStdString();
                 const double saldo_s = summen[0] >= summen[1] ? summen[0] - summen[1] : 0;
                 const double saldo_h = summen[0] >= summen[1] ? 0 : summen[1] - summen[0];
-                EXPECT_EQ(zelle(f, slot + 1, 4), betrag(saldo_s)) << wann << k.Nummer.toStdString();
-                EXPECT_EQ(zelle(f, slot + 1, 5), betrag(saldo_h)) << wann << k.Nummer.toStdString();
+                EXPECT_EQ(saldenliste_zelle(f, slot + 1, 4), betrag(saldo_s)) << wann << k.Nummer.toStdString();
+                EXPECT_EQ(saldenliste_zelle(f, slot + 1, 5), betrag(saldo_h)) << wann << k.Nummer.toStdString();
                 klassen[static_cast<size_t>(c)][0] += summen[0];
                 klassen[static_cast<size_t>(c)][1] += summen[1];
             }
@@ -134,10 +134,10 @@ TEST_F(Saldenliste, ZweitausendBuchungen_ListeGleichKontendateien_BerechnenBautN
     for (const Saldenkonto& k : SALDENKONTEN) saldo_schreiben(k.klasse, k.slot, 999.99, 1.01);
     saldo_schreiben(2, 100, 5, 5);  // a slot without an account gets zeros
     knopf(f, QStringLiteral("Befehl7(1)"))->click();
-    EXPECT_EQ(zelle(f, 1, 2), betrag(999.99));
+    EXPECT_EQ(saldenliste_zelle(f, 1, 2), betrag(999.99));
     taste(f, Qt::Key_F5);
     EXPECT_EQ(inhalt(QStringLiteral("FSALDEN.DAT")), gebucht);
-    EXPECT_EQ(zelle(f, 1, 2), betrag(dateisummen(QStringLiteral("1000"))[0]));
+    EXPECT_EQ(saldenliste_zelle(f, 1, 2), betrag(dateisummen(QStringLiteral("1000"))[0]));
     pruefen("berechnet");
 
     // A balance file of the wrong length is rebuilt when the window opens.
@@ -196,10 +196,10 @@ TEST_F(Saldenliste, KlasseAusDenEinstellungenUndBeimSchliessenGespeichert) {
         Form22 f;
         EXPECT_EQ(f.klasse(), 0);
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Saldenliste 2024"));
-        EXPECT_EQ(zelle(f, 0, 0), QStringLiteral("Nr."));
-        EXPECT_EQ(zelle(f, 0, 1), QStringLiteral("Kurbez."));
-        EXPECT_EQ(zelle(f, 0, 5), QStringLiteral("Saldo H"));
-        EXPECT_EQ(zelle(f, 1, 0), QStringLiteral("0100 "));
+        EXPECT_EQ(saldenliste_zelle(f, 0, 0), QStringLiteral("Nr."));
+        EXPECT_EQ(saldenliste_zelle(f, 0, 1), QStringLiteral("Kurbez."));
+        EXPECT_EQ(saldenliste_zelle(f, 0, 5), QStringLiteral("Saldo H"));
+        EXPECT_EQ(saldenliste_zelle(f, 1, 0), QStringLiteral("0100 "));
         EXPECT_EQ(knopf(f, QStringLiteral("Befehl7(0)"))->font().pointSizeF(), 13.5);
         EXPECT_EQ(knopf(f, QStringLiteral("Befehl7(1)"))->font().pointSizeF(), 8.25);
         EXPECT_TRUE(knopf(f, QStringLiteral("befehl2"))->isHidden());
@@ -211,7 +211,7 @@ TEST_F(Saldenliste, KlasseAusDenEinstellungenUndBeimSchliessenGespeichert) {
         knopf(f, QStringLiteral("Befehl7(2)"))->click();
         // Class 2 holds no account: every row empty, the four labels show zero as a number.
         for (int z = 1; z <= SLOTS; ++z)
-            for (int s = 0; s < 6; ++s) ASSERT_EQ(zelle(f, z, s), QString()) << z;
+            for (int s = 0; s < 6; ++s) ASSERT_EQ(saldenliste_zelle(f, z, s), QString()) << z;
         for (const char* l : {"Bezeichnung1", "Bezeichnung8", "Bezeichnung9", "Bezeichnung10"}) {
             EXPECT_EQ(label(f, l), betrag_formatieren(0.0, 0, -1, -1, 2)) << l;
             EXPECT_FALSE(label(f, l).isEmpty());
@@ -270,8 +270,8 @@ TEST_F(Saldenliste, BuchungFrischtDieEigeneKlasseAuf) {
     Form22 f;
     aktuelle_klasse = 8;  // another window shows class 8
     ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 75.5));
-    EXPECT_EQ(zelle(f, 1, 0), QStringLiteral("1000 "));
-    EXPECT_EQ(zelle(f, 1, 2), betrag(75.5));
+    EXPECT_EQ(saldenliste_zelle(f, 1, 0), QStringLiteral("1000 "));
+    EXPECT_EQ(saldenliste_zelle(f, 1, 2), betrag(75.5));
     EXPECT_EQ(label(f, "Bezeichnung1"), betrag_formatieren(75.5, 0, -1, -1, 2));
     EXPECT_EQ(knopf(f, QStringLiteral("Befehl7(1)"))->font().pointSizeF(), 13.5);
 }
@@ -281,11 +281,11 @@ TEST_F(Saldenliste, AbgeschlossenesJahrZeigtErstNachKlassenwahl) {
     Jahresstatus = -1;
     Form22 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Saldenliste"));
-    EXPECT_EQ(zelle(f, 1, 0), QString());
-    EXPECT_EQ(zelle(f, 0, 2), QStringLiteral("Summe S"));
+    EXPECT_EQ(saldenliste_zelle(f, 1, 0), QString());
+    EXPECT_EQ(saldenliste_zelle(f, 0, 2), QStringLiteral("Summe S"));
     knopf(f, QStringLiteral("Befehl7(1)"))->click();
-    EXPECT_EQ(zelle(f, 1, 0), QStringLiteral("1000 "));
-    EXPECT_EQ(zelle(f, 1, 2), betrag(50));
+    EXPECT_EQ(saldenliste_zelle(f, 1, 0), QStringLiteral("1000 "));
+    EXPECT_EQ(saldenliste_zelle(f, 1, 2), betrag(50));
 }
 
 TEST_F(Saldenliste, RechtsklickZeigtDasMenueMitDerSummenliste) {
