@@ -26,7 +26,7 @@
 
 namespace {
 
-const char* const KONTEN[] = {"1000", "1200", "1400", "8400"};
+const char* const ABSTURZ_KONTEN[] = {"1000", "1200", "1400", "8400"};
 
 void jahr_im_kindprozess(const QString& basis) {
     Mandantenkontext.Basispfad = basis;
@@ -36,8 +36,8 @@ void jahr_im_kindprozess(const QString& basis) {
 }
 
 bool kind_buchen(const QString& beleg, int n) {
-    QString soll = QString::fromLatin1(KONTEN[n % 4]);
-    QString haben = QString::fromLatin1(KONTEN[(n + 1 + (n / 4) % 3) % 4]);
+    QString soll = QString::fromLatin1(ABSTURZ_KONTEN[n % 4]);
+    QString haben = QString::fromLatin1(ABSTURZ_KONTEN[(n + 1 + (n / 4) % 3) % 4]);
     if (!konto_pruefen(soll)) return false;
     const KontopositionSatz ps = Kontoposition;
     if (!konto_pruefen(haben)) return false;
@@ -229,7 +229,7 @@ protected:
             }
         }
         for (const QString& b : quittiert) ASSERT_TRUE(belege.contains(b)) << "lost: " << b.toStdString();
-        for (const char* k : KONTEN) {
+        for (const char* k : ABSTURZ_KONTEN) {
             const QByteArray blatt = inhalt(QStringLiteral("F%1.KON").arg(QLatin1String(k)));
             ASSERT_EQ(blatt.size(), (1 + verweise.value(QLatin1String(k)).size()) * KONTENBLATTSATZ_LAENGE) << k;
         }

@@ -28,7 +28,7 @@
 #include <QPushButton>
 
 namespace {
-QByteArray zeilen_bytes(const QStringList& zeilen) {
+QByteArray datensicherung_zeilen_bytes(const QStringList& zeilen) {
     QByteArray b;
     for (const QString& z : zeilen) b += z.toLatin1() + "\r\n";
     return b;
@@ -124,7 +124,7 @@ TEST_F(Datensicherungstest, SicherungSchreibtBeideIndexdateienZeileFuerZeile) {
         fi << e.Name << QStringLiteral(" %1").arg(groesse(e.Name));
         EXPECT_EQ(datei_lesen(sicherung + QStringLiteral("2024/") + e.Name), inhalt(e.Name)) << e.Name.toStdString();
     }
-    EXPECT_EQ(datei_lesen(sicherung + QStringLiteral("DATENS_FI.DAT")), zeilen_bytes(fi));
+    EXPECT_EQ(datei_lesen(sicherung + QStringLiteral("DATENS_FI.DAT")), datensicherung_zeilen_bytes(fi));
 
     const QString m = programmordner() + QStringLiteral("module/");
     const QString p = programmordner();
@@ -132,7 +132,7 @@ TEST_F(Datensicherungstest, SicherungSchreibtBeideIndexdateienZeileFuerZeile) {
                       "TERMINE", m, m, "AFALISTE", m, "", m, "VORBUCHE", m, "", m, "ADRESSEN", m, "DEBITORE", m,
                       "KREDITOR", jahresordner(), p, zahl_text(Datensicherung.Platzbedarf), m, "DAUERBUC", " 0", "",
                       m, "PROJEKT", "", m, m, m, m, m, m, m, p, "ZELVO3.INI"};
-    EXPECT_EQ(datei_lesen(sicherung + QStringLiteral("DATENS.DAT")), zeilen_bytes(modul));
+    EXPECT_EQ(datei_lesen(sicherung + QStringLiteral("DATENS.DAT")), datensicherung_zeilen_bytes(modul));
     // Module files at the client's backup folder, the article database under its own name.
     EXPECT_EQ(datei_lesen(sicherung + QStringLiteral("TERMINE.TER")), QByteArray("termine"));
     EXPECT_EQ(datei_lesen(sicherung + QStringLiteral("ARTIKEL.MDB")), QByteArray("artikel"));

@@ -13,7 +13,7 @@
 
 namespace {
 
-QByteArray zeilen_bytes(std::initializer_list<const char*> zeilen) {
+QByteArray nebendateien_zeilen_bytes(std::initializer_list<const char*> zeilen) {
     QByteArray b;
     for (const char* z : zeilen) b += QByteArray(z) + "\r\n";
     return b;
@@ -78,7 +78,7 @@ TEST_F(Nebendateien, VorbuchungenNurEintragNullByteGenau) {
     const QByteArray keine = feld("- keine -", 40);
     const QByteArray leer40 = feld("", 40), leer5 = feld("", 5);
     QByteArray erwartet = "12\r\n 0 \r\n" + keine + "\r\n" + keine + "\r\n" + leer40 + "\r\n" + leer40 + "\r\n" +
-                          leer5 + "\r\n" + leer5 + "\r\n" + leer5 + "\r\n" + zeilen_bytes({" 0", " 0", " 0", " 0", " 0"});
+                          leer5 + "\r\n" + leer5 + "\r\n" + leer5 + "\r\n" + nebendateien_zeilen_bytes({" 0", " 0", " 0", " 0", " 0"});
     EXPECT_EQ(datei_lesen(ordner() + QStringLiteral("VORBUCHE.VOR")), erwartet);
 }
 
@@ -124,7 +124,7 @@ TEST_F(Nebendateien, VorbuchungenAlteKennungOhneNamen) {
     QByteArray b = "11\r\n 1 \r\n";
     for (int i = 0; i < 2; ++i)
         b += feld(i ? "Text eins" : "- keine -", 40) + "\r\n" + feld("", 40) + "\r\n" + feld("", 40) + "\r\n" +
-             "1000 \r\n8400 \r\n" + "     \r\n" + zeilen_bytes({" 1", " 0", " 0", " 2", " 99.5"});
+             "1000 \r\n8400 \r\n" + "     \r\n" + nebendateien_zeilen_bytes({" 1", " 0", " 0", " 2", " 99.5"});
     datei_anlegen(QStringLiteral("VORBUCHE.VOR"), b);
     Vorbuchungsliste[1].Name = QStringLiteral("alt");
     vorbuchungen_laden(ordner(), QStringLiteral("VORBUCHE"), 0);

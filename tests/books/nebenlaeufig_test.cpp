@@ -10,7 +10,7 @@
 
 namespace {
 
-const char* const KONTEN[] = {"1000", "1200", "1400", "8400"};
+const char* const NEBENLAEUFIG_KONTEN[] = {"1000", "1200", "1400", "8400"};
 constexpr int BUCHUNGEN_JE_PROZESS = 400;
 
 }  // namespace
@@ -26,8 +26,8 @@ KINDAUFGABE(buchen_im_jahr) {
     const int anzahl = argumente.value(2).toInt();
     buchungslauf_beginnen();
     for (int n = 0; n < anzahl; ++n) {
-        QString soll = QString::fromLatin1(KONTEN[n % 4]);
-        QString haben = QString::fromLatin1(KONTEN[(n + 1 + n / 4) % 4 == n % 4 ? (n + 2) % 4 : (n + 1 + n / 4) % 4]);
+        QString soll = QString::fromLatin1(NEBENLAEUFIG_KONTEN[n % 4]);
+        QString haben = QString::fromLatin1(NEBENLAEUFIG_KONTEN[(n + 1 + n / 4) % 4 == n % 4 ? (n + 2) % 4 : (n + 1 + n / 4) % 4]);
         if (!konto_pruefen(soll)) return 11;
         const KontopositionSatz ps = Kontoposition;
         if (!konto_pruefen(haben)) return 12;
@@ -85,7 +85,7 @@ TEST_F(Nebenlaeufig, ZweiProzesseBuchenOhneVerlust) {
         ++verweise[trimmen(j.Haben)];
     }
     EXPECT_EQ(belege.size(), 2 * BUCHUNGEN_JE_PROZESS);
-    for (const char* k : KONTEN)
+    for (const char* k : NEBENLAEUFIG_KONTEN)
         EXPECT_EQ(inhalt(QStringLiteral("F%1.KON").arg(QLatin1String(k))).size(),
                   (1 + verweise.value(QLatin1String(k))) * KONTENBLATTSATZ_LAENGE)
             << k;
