@@ -21,7 +21,7 @@ void doppelklicken(Diagramm& d) {
     QApplication::sendEvent(d.viewport(), &doppelt);
 }
 
-bool gleich(const QList<Diagrammpunkt>& a, const QList<Diagrammpunkt>& b) {
+bool diagramm_gleich(const QList<Diagrammpunkt>& a, const QList<Diagrammpunkt>& b) {
     if (a.size() != b.size()) return false;
     for (int i = 0; i < a.size(); ++i)
         if (a[i].Beschriftung != b[i].Beschriftung || a[i].Wert != b[i].Wert) return false;
@@ -42,7 +42,7 @@ TEST(Diagramm, JedeArtHaeltPunkteUndDoppelklickSchaltetWeiter) {
         EXPECT_EQ(d.art(), art);
         QList<Diagrammpunkt> erwartet = punkte;
         if (art == 7 || art == 8) erwartet[3].Wert = 82.34;  // a pie has no sign
-        EXPECT_TRUE(gleich(d.punkte(), erwartet)) << "Art " << art;
+        EXPECT_TRUE(diagramm_gleich(d.punkte(), erwartet)) << "Art " << art;
         EXPECT_EQ(d.reihen_gezeichnet(), 1) << "Art " << art;
         doppelklicken(d);
     }
@@ -75,8 +75,8 @@ TEST(Diagramm, MehrereReihenMitFarbenUndFestemBereich) {
         d.art_setzen(art);
         const int reihen = art == 7 ? 1 : 2;
         ASSERT_EQ(d.reihen_gezeichnet(), reihen) << art;
-        EXPECT_TRUE(gleich(d.punkte(0), {{"Ja", 1}, {"Fe", 2}, {"Mä", 3}})) << art;
-        if (reihen == 2) { EXPECT_TRUE(gleich(d.punkte(1), {{"Ja", 4}, {"Fe", 5}, {"Mä", 0}})) << art; }
+        EXPECT_TRUE(diagramm_gleich(d.punkte(0), {{"Ja", 1}, {"Fe", 2}, {"Mä", 3}})) << art;
+        if (reihen == 2) { EXPECT_TRUE(diagramm_gleich(d.punkte(1), {{"Ja", 4}, {"Fe", 5}, {"Mä", 0}})) << art; }
         EXPECT_TRUE(d.punkte(2).isEmpty());
         if (art == 7) continue;
         const QList<QAbstractAxis*> achsen = d.chart()->axes(Qt::Vertical);
@@ -98,7 +98,7 @@ TEST(Diagramm, MehrereReihenMitFarbenUndFestemBereich) {
     Diagrammdaten ohne;
     ohne.Reihen = {{5, -5}};
     d.zeichnen(ohne);
-    EXPECT_TRUE(gleich(d.punkte(), {{"", 5}, {"", -5}}));
+    EXPECT_TRUE(diagramm_gleich(d.punkte(), {{"", 5}, {"", -5}}));
 }
 
 TEST_F(OrdnerTest, DiagrammDrucktInPdfDatei) {

@@ -5,7 +5,7 @@
 #include <QDir>
 
 namespace {
-bool gleich(const MandantenkontextSatz& a, const MandantenkontextSatz& b) {
+bool mandantenkontext_gleich(const MandantenkontextSatz& a, const MandantenkontextSatz& b) {
     return a.Basispfad == b.Basispfad && a.Mandant == b.Mandant && a.Mandantenordner == b.Mandantenordner &&
            a.Jahresordner == b.Jahresordner && a.Mandantendatei == b.Mandantendatei && a.Jahresindex == b.Jahresindex;
 }
@@ -110,7 +110,7 @@ TEST_F(MandantenkontextTest, VerweigerteKontextzeilenAendernNichts) {
         QString zeile = z;
         EXPECT_FALSE(mandantenkontext_setzen(zeile, -1)) << z.toStdString();
         EXPECT_EQ(zeile, z);
-        EXPECT_TRUE(gleich(Mandantenkontext, vorher)) << z.toStdString();
+        EXPECT_TRUE(mandantenkontext_gleich(Mandantenkontext, vorher)) << z.toStdString();
         ASSERT_EQ(meldungen_.meldungen().size(), 1) << z.toStdString();
         EXPECT_EQ(meldungen_.meldungen()[0].stil, 16);
     }
