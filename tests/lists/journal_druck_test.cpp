@@ -4,7 +4,7 @@
 #include "lists/journal_druck.h"
 
 namespace {
-const double EPS = 1e-6;
+const double JOURNAL_DRUCK_EPS = 1e-6;
 
 class JournalTest : public ListenTest {
 protected:
@@ -40,19 +40,19 @@ TEST_F(JournalTest, DefaultDaysListTheWholeYearInJournalOrder) {
 
     const Druckoperation* titel = text_suchen(ops, QStringLiteral("JOURNAL  2024, Stand: ") + heute());
     ASSERT_NE(titel, nullptr);
-    EXPECT_NEAR(titel->x1, 2 * 567, EPS);
-    EXPECT_NEAR(titel->y1, 5 * 567 - 2 * h, EPS);
+    EXPECT_NEAR(titel->x1, 2 * 567, JOURNAL_DRUCK_EPS);
+    EXPECT_NEAR(titel->y1, 5 * 567 - 2 * h, JOURNAL_DRUCK_EPS);
     EXPECT_EQ(titel->schrift, schrift("Arial", 8));
     // Heads after an empty line under the title; the amount head ends at its column.
     EXPECT_EQ(zeile(ops, QStringLiteral("Beleg")), QStringList({"Beleg", "Datum", "Soll", "Haben", "Betrag", "Text"}));
     const Druckoperation* beleg = text_suchen(ops, QStringLiteral("Beleg"));
-    EXPECT_NEAR(beleg->y1, titel->y1 + 2 * h, EPS);
-    EXPECT_NEAR(beleg->x1, 1 * 567, EPS);
+    EXPECT_NEAR(beleg->y1, titel->y1 + 2 * h, JOURNAL_DRUCK_EPS);
+    EXPECT_NEAR(beleg->x1, 1 * 567, JOURNAL_DRUCK_EPS);
     EXPECT_NEAR(ende(*auf_zeile(ops, QStringLiteral("Beleg"), QStringLiteral("Betrag"))), 11 * 567, 0.01);
     // Lines: the amount ends at FO_JO_BETRAG; a zero amount is an empty field.
     EXPECT_EQ(zeile(ops, QStringLiteral("J-2")), QStringList({"J-2", "31.01", "1000", "8400", "1234,50", "Test"}));
     EXPECT_NEAR(ende(*auf_zeile(ops, QStringLiteral("J-2"), QStringLiteral("1234,50"))), 11 * 567, 0.01);
-    EXPECT_NEAR(text_suchen(ops, QStringLiteral("J-2"))->y1, text_suchen(ops, QStringLiteral("J-1"))->y1 + h, EPS);
+    EXPECT_NEAR(text_suchen(ops, QStringLiteral("J-2"))->y1, text_suchen(ops, QStringLiteral("J-1"))->y1 + h, JOURNAL_DRUCK_EPS);
     EXPECT_EQ(zeile(ops, QStringLiteral("J-3")), QStringList({"J-3", "15.06", "8400", "1000", "Test"}));
     // The end: a help rule across the page only with Druck_Linie; no sums.
     EXPECT_EQ(text_suchen(ops, QStringLiteral("Summen")), nullptr);
@@ -113,9 +113,9 @@ TEST_F(JournalTest, FollowUpTextsPageBreaksAndRules) {
     // Second text on a line of its own at the text column; the blank third text leaves none.
     const Druckoperation* zweite = text_suchen(ops, QStringLiteral("  zweite"));
     ASSERT_NE(zweite, nullptr);
-    EXPECT_NEAR(zweite->x1, 11.5 * 567, EPS);
-    EXPECT_NEAR(zweite->y1, text_suchen(ops, QStringLiteral("T-1"))->y1 + h, EPS);
-    EXPECT_NEAR(text_suchen(ops, QStringLiteral("J-0"))->y1, zweite->y1 + h, EPS);
+    EXPECT_NEAR(zweite->x1, 11.5 * 567, JOURNAL_DRUCK_EPS);
+    EXPECT_NEAR(zweite->y1, text_suchen(ops, QStringLiteral("T-1"))->y1 + h, JOURNAL_DRUCK_EPS);
+    EXPECT_NEAR(text_suchen(ops, QStringLiteral("J-0"))->y1, zweite->y1 + h, JOURNAL_DRUCK_EPS);
 
     const auto s = seiten();
     ASSERT_GE(s.size(), 3);
@@ -130,7 +130,7 @@ TEST_F(JournalTest, FollowUpTextsPageBreaksAndRules) {
     }
     const auto letzte = nur(s.last(), Druckoperationsart::Linie);
     EXPECT_EQ(letzte.last().x1, 0);
-    EXPECT_NEAR(letzte.last().x2, 11906, EPS);
+    EXPECT_NEAR(letzte.last().x2, 11906, JOURNAL_DRUCK_EPS);
 }
 
 }  // namespace

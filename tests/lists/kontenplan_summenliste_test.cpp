@@ -8,7 +8,7 @@
 #include "lists/summenliste_druck.h"
 
 namespace {
-const double EPS = 1e-6;
+const double SUMMENLISTE_EPS = 1e-6;
 
 class StrukturlistenTest : public ListenTest {
 protected:
@@ -60,19 +60,19 @@ TEST_F(StrukturlistenTest, LongChartOfOneClass) {
     const double h = zeilenhoehe_tab();
     const Druckoperation* titel = text_suchen(ops, QStringLiteral("Kontenplan KLASSE: 1"));
     ASSERT_NE(titel, nullptr);
-    EXPECT_NEAR(titel->y1, 5 * 567 - 2 * h, EPS);
-    EXPECT_NEAR(titel->x1, 2 * 567, EPS);
+    EXPECT_NEAR(titel->y1, 5 * 567 - 2 * h, SUMMENLISTE_EPS);
+    EXPECT_NEAR(titel->x1, 2 * 567, SUMMENLISTE_EPS);
     // Heads after an empty line; the sub-account column at 54 cm lies beyond the paper.
     const Druckoperation* konto = text_suchen(ops, QStringLiteral("Konto"));
-    EXPECT_NEAR(konto->y1, titel->y1 + 2 * h, EPS);
+    EXPECT_NEAR(konto->y1, titel->y1 + 2 * h, SUMMENLISTE_EPS);
     EXPECT_EQ(zeile(ops, QStringLiteral("Konto")),
               QStringList({"Konto", "Kurzz.", "Kontenbezeichnung", "USt", "Art", "Unterk."}));
-    EXPECT_NEAR(text_suchen(ops, QStringLiteral("Unterk."))->x1, 54 * 567, EPS);
+    EXPECT_NEAR(text_suchen(ops, QStringLiteral("Unterk."))->x1, 54 * 567, SUMMENLISTE_EPS);
     // Lines in slot order: number, short code, name, VAT mark, the type text of structure 0.
     EXPECT_EQ(zeile(ops, QStringLiteral("1000")), QStringList({"1000", "KA", "Konto 1000", "V", "Kasse und Bank"}));
-    EXPECT_NEAR(auf_zeile(ops, QStringLiteral("1000"), QStringLiteral("V"))->x1, 10.5 * 567, EPS);
-    EXPECT_NEAR(auf_zeile(ops, QStringLiteral("1000"), QStringLiteral("Kasse und Bank"))->x1, 11 * 567, EPS);
-    EXPECT_NEAR(text_suchen(ops, QStringLiteral("Hauptkasse"))->x1, 4 * 567, EPS);
+    EXPECT_NEAR(auf_zeile(ops, QStringLiteral("1000"), QStringLiteral("V"))->x1, 10.5 * 567, SUMMENLISTE_EPS);
+    EXPECT_NEAR(auf_zeile(ops, QStringLiteral("1000"), QStringLiteral("Kasse und Bank"))->x1, 11 * 567, SUMMENLISTE_EPS);
+    EXPECT_NEAR(text_suchen(ops, QStringLiteral("Hauptkasse"))->x1, 4 * 567, SUMMENLISTE_EPS);
     // A set sub-account is printed; no VAT mark without the flag.
     EXPECT_EQ(zeile(ops, QStringLiteral("1200")),
               QStringList({"1200", "BK", "Konto 1200", "Kasse und Bank", "1000"}));
@@ -143,8 +143,8 @@ TEST_F(StrukturlistenTest, SumListByStructureLine) {
     const auto& ops = drucker_.operationen;
     const Druckoperation* titel = text_suchen(ops, QStringLiteral("Summenliste 2024, Stand: ") + heute());
     ASSERT_NE(titel, nullptr);
-    EXPECT_NEAR(titel->x1, 2 * 567, EPS);
-    EXPECT_NEAR(titel->y1, 5 * 567, EPS);
+    EXPECT_NEAR(titel->x1, 2 * 567, SUMMENLISTE_EPS);
+    EXPECT_NEAR(titel->y1, 5 * 567, SUMMENLISTE_EPS);
     EXPECT_EQ(titel->schrift, schrift("Arial", 8));
 
     // Columns measured from the table font: 35 "W", then 14 digits each.

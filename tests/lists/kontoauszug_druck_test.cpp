@@ -7,7 +7,7 @@
 #include <functional>
 
 namespace {
-const double EPS = 1e-6;
+const double KONTOAUSZUG_DRUCK_EPS = 1e-6;
 
 // Records like the test sink and calls a check at every text it receives.
 class PruefendeAusgabe final : public Druckausgabe {
@@ -59,7 +59,7 @@ protected:
         const Druckoperation* w = text_suchen(ops, wort);
         if (!w) return {};
         for (const Druckoperation& op : ops)
-            if (op.art == Druckoperationsart::Text && std::abs(op.y1 - w->y1) < EPS && &op != w &&
+            if (op.art == Druckoperationsart::Text && std::abs(op.y1 - w->y1) < KONTOAUSZUG_DRUCK_EPS && &op != w &&
                 op.x1 < w->x1)
                 return {op.text, ende(op) / 567};
         return {};
@@ -84,29 +84,29 @@ TEST_F(KontoauszugTest, StatementHeadLinesAndClosingLines) {
     const Druckoperation* titel = text_suchen(ops, QStringLiteral("Kontoauszug 2024, Stand: ") + heute());
     ASSERT_NE(titel, nullptr);
     EXPECT_EQ(titel->schrift, schrift("Arial", 12, true));
-    EXPECT_NEAR(titel->y1, 5 * 567 - 2 * schriftmetrik().zeilenhoehe(schrift("Arial", 12, true)), EPS);
+    EXPECT_NEAR(titel->y1, 5 * 567 - 2 * schriftmetrik().zeilenhoehe(schrift("Arial", 12, true)), KONTOAUSZUG_DRUCK_EPS);
     // The account found by its short code: number and short code bold on one line, then the
     // three names (the blank one too) at the date column.
     const Druckoperation* nummer = text_suchen(ops, QStringLiteral("1000"));
     ASSERT_NE(nummer, nullptr);
     EXPECT_EQ(nummer->schrift, schrift("Arial", 8, true));
-    EXPECT_NEAR(nummer->x1, 0, EPS);
+    EXPECT_NEAR(nummer->x1, 0, KONTOAUSZUG_DRUCK_EPS);
     const Druckoperation* kurz = auf_zeile(ops, QStringLiteral("1000"), QStringLiteral("KA"));
     ASSERT_NE(kurz, nullptr);
-    EXPECT_NEAR(kurz->x1, 2 * 567, EPS);
+    EXPECT_NEAR(kurz->x1, 2 * 567, KONTOAUSZUG_DRUCK_EPS);
     const Druckoperation* name1 = text_suchen(ops, QStringLiteral("Kasse"));
     const Druckoperation* name3 = text_suchen(ops, QStringLiteral("Hauptkasse"));
     ASSERT_TRUE(name1 && name3);
     EXPECT_EQ(name1->schrift, schrift("Arial", 8));
-    EXPECT_NEAR(name1->y1, nummer->y1 + h, EPS);
-    EXPECT_NEAR(name3->y1, nummer->y1 + 3 * h, EPS);
+    EXPECT_NEAR(name1->y1, nummer->y1 + h, KONTOAUSZUG_DRUCK_EPS);
+    EXPECT_NEAR(name3->y1, nummer->y1 + 3 * h, KONTOAUSZUG_DRUCK_EPS);
 
     // Column heads; the first booking stands right under the rule of the head row.
     EXPECT_EQ(zeile(ops, QStringLiteral("Geg.K")), QStringList({"Beleg", "Datum", "Geg.K", "Soll", "Haben", "Text"}));
     const Druckoperation* beleg = text_suchen(ops, QStringLiteral("Beleg"));
     const Druckoperation* erste = text_suchen(ops, QStringLiteral("ZEL-VO"));
     ASSERT_NE(erste, nullptr);  // the file's creation record is listed like a booking
-    EXPECT_NEAR(erste->y1, beleg->y1 + h, EPS);
+    EXPECT_NEAR(erste->y1, beleg->y1 + h, KONTOAUSZUG_DRUCK_EPS);
     EXPECT_EQ(zeile(ops, QStringLiteral("B-1")), QStringList({"B-1", "05.01", "8400", "150,00", "Barverkauf"}));
     EXPECT_NEAR(ende(*auf_zeile(ops, QStringLiteral("B-1"), QStringLiteral("150,00"))), 6.5 * 567, 0.01);
     EXPECT_EQ(zeile(ops, QStringLiteral("B-2")), QStringList({"B-2", "07.02", "1200", "80,40", "Einzahlung Bank"}));
@@ -114,9 +114,9 @@ TEST_F(KontoauszugTest, StatementHeadLinesAndClosingLines) {
     // The second text on a line of its own; the empty third text leaves no line.
     const Druckoperation* t2 = text_suchen(ops, QStringLiteral("Quittung 7"));
     ASSERT_NE(t2, nullptr);
-    EXPECT_NEAR(t2->x1, 12.5 * 567, EPS);
-    EXPECT_NEAR(t2->y1, text_suchen(ops, QStringLiteral("B-1"))->y1 + h, EPS);
-    EXPECT_NEAR(text_suchen(ops, QStringLiteral("B-2"))->y1, t2->y1 + h, EPS);
+    EXPECT_NEAR(t2->x1, 12.5 * 567, KONTOAUSZUG_DRUCK_EPS);
+    EXPECT_NEAR(t2->y1, text_suchen(ops, QStringLiteral("B-1"))->y1 + h, KONTOAUSZUG_DRUCK_EPS);
+    EXPECT_NEAR(text_suchen(ops, QStringLiteral("B-2"))->y1, t2->y1 + h, KONTOAUSZUG_DRUCK_EPS);
 
     // Sums (zero shown) and the balance of a Soll excess in the Haben column.
     EXPECT_EQ(betraege_neben(ops, QStringLiteral("Summen")), QStringList({"150,00", "80,40"}));
@@ -127,9 +127,9 @@ TEST_F(KontoauszugTest, StatementHeadLinesAndClosingLines) {
     const auto linien = alle(Druckoperationsart::Linie);
     ASSERT_GE(linien.size(), 4);
     const Druckoperation* summen = text_suchen(ops, QStringLiteral("Summen"));
-    EXPECT_NEAR(linien[linien.size() - 3].y1, summen->y1, EPS);
-    EXPECT_NEAR(linien[linien.size() - 2].y1, summen->y1 + 2 * h, EPS);
-    EXPECT_NEAR(linien.last().y1, summen->y1 + 2 * h + 80, EPS);
+    EXPECT_NEAR(linien[linien.size() - 3].y1, summen->y1, KONTOAUSZUG_DRUCK_EPS);
+    EXPECT_NEAR(linien[linien.size() - 2].y1, summen->y1 + 2 * h, KONTOAUSZUG_DRUCK_EPS);
+    EXPECT_NEAR(linien.last().y1, summen->y1 + 2 * h + 80, KONTOAUSZUG_DRUCK_EPS);
     EXPECT_FALSE(buecherdatei(2).offen());
 }
 
@@ -212,8 +212,8 @@ TEST_F(KontoauszugTest, LockIsHeldAcrossPageBreaksUntilTheEnd) {
     for (int i = 0; i + 1 < s.size(); ++i) {
         const auto rahmen = nur(s[i], Druckoperationsart::Rechteck);
         ASSERT_EQ(rahmen.size(), 1);
-        EXPECT_NEAR(rahmen[0].x1, 2 * 567, EPS);
-        EXPECT_NEAR(rahmen[0].x2, 11906 - 2 * 567, EPS);
+        EXPECT_NEAR(rahmen[0].x1, 2 * 567, KONTOAUSZUG_DRUCK_EPS);
+        EXPECT_NEAR(rahmen[0].x2, 11906 - 2 * 567, KONTOAUSZUG_DRUCK_EPS);
         EXPECT_GT(rahmen[0].y2, 16838 - 2 * 567);
         EXPECT_NE(text_suchen(s[i + 1], QStringLiteral("Kontoauszug 2024, Stand: ") + heute()), nullptr);
     }
@@ -251,9 +251,9 @@ TEST_F(KontoauszugTest, CashBookOpeningStockFromTheDatesNotTheFileOrder) {
     // Closing lines follow each other: sum, balance, two rules, an empty line, the stocks.
     const double h = zeilenhoehe_tab();
     const double y = text_suchen(ops, QStringLiteral("Summe"))->y1;
-    EXPECT_NEAR(text_suchen(ops, QStringLiteral("Saldo"))->y1, y + h, EPS);
-    EXPECT_NEAR(text_suchen(ops, QStringLiteral("Kassenanfangsbestand"))->y1, y + 2 * h + 80 + h, EPS);
-    EXPECT_NEAR(text_suchen(ops, QStringLiteral("Kassenendbestand"))->y1, y + 3 * h + 80 + h, EPS);
+    EXPECT_NEAR(text_suchen(ops, QStringLiteral("Saldo"))->y1, y + h, KONTOAUSZUG_DRUCK_EPS);
+    EXPECT_NEAR(text_suchen(ops, QStringLiteral("Kassenanfangsbestand"))->y1, y + 2 * h + 80 + h, KONTOAUSZUG_DRUCK_EPS);
+    EXPECT_NEAR(text_suchen(ops, QStringLiteral("Kassenendbestand"))->y1, y + 3 * h + 80 + h, KONTOAUSZUG_DRUCK_EPS);
 }
 
 TEST_F(KontoauszugTest, CashBookNegativeStockEmptyDayAndTodayForInvalidDays) {

@@ -8,7 +8,7 @@
 #include <QProcess>
 
 namespace {
-const double EPS = 1e-6;
+const double SALDENLISTE_DRUCK_EPS = 1e-6;
 
 class SaldenlisteTest : public ListenTest {
 protected:
@@ -37,31 +37,31 @@ TEST_F(SaldenlisteTest, HeadColumnsAndAmountsStandWhereTheLayoutPutsThem) {
     const Druckoperation* titel = text_suchen(ops, QStringLiteral("Saldenliste 2024, Stand: ") + heute());
     ASSERT_NE(titel, nullptr);
     const double h = zeilenhoehe_tab();
-    EXPECT_NEAR(titel->x1, 2 * 567, EPS);
-    EXPECT_NEAR(titel->y1, 5 * 567 - 2 * h, EPS);
+    EXPECT_NEAR(titel->x1, 2 * 567, SALDENLISTE_DRUCK_EPS);
+    EXPECT_NEAR(titel->y1, 5 * 567 - 2 * h, SALDENLISTE_DRUCK_EPS);
     EXPECT_EQ(titel->schrift, schrift("Arial", 8));
 
     // Caption line at FO_SA_KONTO_OBEN, right-aligned; numbers with their leading blank.
     const Druckoperation* jahr = text_suchen(ops, QStringLiteral("Jahressummen"));
     const Druckoperation* zeitraum = text_suchen(ops, QStringLiteral("Summen:  1. 2 -  31. 12"));
     ASSERT_TRUE(jahr && zeitraum);
-    EXPECT_NEAR(jahr->y1, 5 * 567, EPS);
+    EXPECT_NEAR(jahr->y1, 5 * 567, SALDENLISTE_DRUCK_EPS);
     EXPECT_NEAR(ende(*jahr), 6.5 * 567, 0.01);
-    EXPECT_NEAR(zeitraum->y1, 5 * 567, EPS);
+    EXPECT_NEAR(zeitraum->y1, 5 * 567, SALDENLISTE_DRUCK_EPS);
     EXPECT_NEAR(ende(*zeitraum), 11.5 * 567, 0.01);
 
     // Column heads on the next line; amount heads end at their columns.
     EXPECT_EQ(zeile(ops, QStringLiteral("Konto")),
               QStringList({"Konto", "Kurzz.", "Soll", "Haben", "Saldo S", "Saldo H", "Saldo S", "Saldo H"}));
     const Druckoperation* konto = text_suchen(ops, QStringLiteral("Konto"));
-    EXPECT_NEAR(konto->y1, 5 * 567 + h, EPS);
+    EXPECT_NEAR(konto->y1, 5 * 567 + h, SALDENLISTE_DRUCK_EPS);
     EXPECT_NEAR(ende(*auf_zeile(ops, QStringLiteral("Konto"), QStringLiteral("Haben"))), 6.5 * 567, 0.01);
     // The rule under the heads spans the margins.
     const auto linien = alle(Druckoperationsart::Linie);
     ASSERT_FALSE(linien.isEmpty());
-    EXPECT_NEAR(linien[0].y1, konto->y1 + h, EPS);
-    EXPECT_NEAR(linien[0].x1, 2 * 567, EPS);
-    EXPECT_NEAR(linien[0].x2, 11906 - 2 * 567, EPS);
+    EXPECT_NEAR(linien[0].y1, konto->y1 + h, SALDENLISTE_DRUCK_EPS);
+    EXPECT_NEAR(linien[0].x1, 2 * 567, SALDENLISTE_DRUCK_EPS);
+    EXPECT_NEAR(linien[0].x2, 11906 - 2 * 567, SALDENLISTE_DRUCK_EPS);
 
     // 1000: S 100.25, H 30.50, year balance S 69.75; period (from 1.2.) S 0.25 H 30.50 -> H 30.25.
     EXPECT_EQ(zeile(ops, QStringLiteral("1000")), QStringList({"1000", "KA", "100,25", "30,50", "69,75", "30,25"}));
@@ -76,15 +76,15 @@ TEST_F(SaldenlisteTest, HeadColumnsAndAmountsStandWhereTheLayoutPutsThem) {
     EXPECT_NEAR(ende(*auf_zeile(ops, QStringLiteral("8400"), QStringLiteral(",25"))), 16.5 * 567, 0.01);
     // Lines follow each other one table line apart, in class and slot order.
     const double y1000 = text_suchen(ops, QStringLiteral("1000"))->y1;
-    EXPECT_NEAR(text_suchen(ops, QStringLiteral("1200"))->y1, y1000 + h, EPS);
-    EXPECT_NEAR(text_suchen(ops, QStringLiteral("1300"))->y1, y1000 + 2 * h, EPS);
-    EXPECT_NEAR(text_suchen(ops, QStringLiteral("8400"))->y1, y1000 + 3 * h, EPS);
+    EXPECT_NEAR(text_suchen(ops, QStringLiteral("1200"))->y1, y1000 + h, SALDENLISTE_DRUCK_EPS);
+    EXPECT_NEAR(text_suchen(ops, QStringLiteral("1300"))->y1, y1000 + 2 * h, SALDENLISTE_DRUCK_EPS);
+    EXPECT_NEAR(text_suchen(ops, QStringLiteral("8400"))->y1, y1000 + 3 * h, SALDENLISTE_DRUCK_EPS);
     // The first line follows the head rule after one empty line.
-    EXPECT_NEAR(y1000, linien[0].y1 + h, EPS);
+    EXPECT_NEAR(y1000, linien[0].y1 + h, SALDENLISTE_DRUCK_EPS);
     // The closing plain rule from margin to margin under the last line; no total line.
     const Druckoperation& schluss = linien.last();
-    EXPECT_NEAR(schluss.y1, y1000 + 4 * h, EPS);
-    EXPECT_NEAR(schluss.x1, 2 * 567, EPS);
+    EXPECT_NEAR(schluss.y1, y1000 + 4 * h, SALDENLISTE_DRUCK_EPS);
+    EXPECT_NEAR(schluss.x1, 2 * 567, SALDENLISTE_DRUCK_EPS);
     // Help rules stay off while Druck_Linie is 0.
     EXPECT_TRUE(alle(Druckoperationsart::Rechteck).isEmpty());
     EXPECT_EQ(linien.size(), 2);
@@ -110,21 +110,21 @@ TEST_F(SaldenlisteTest, ClassRangeNamesAndHelpRules) {
     const Druckoperation* name1 = text_suchen(ops, QStringLiteral("Konto 1000"));
     const Druckoperation* name2 = text_suchen(ops, QStringLiteral("Hauptkasse"));
     ASSERT_TRUE(name1 && name2);
-    EXPECT_NEAR(name1->x1, 1.5 * 567, EPS);
-    EXPECT_NEAR(name1->y1, text_suchen(ops, QStringLiteral("1000"))->y1 + h, EPS);
-    EXPECT_NEAR(name2->y1, name1->y1 + h, EPS);
-    EXPECT_NEAR(text_suchen(ops, QStringLiteral("1200"))->y1, name2->y1 + h, EPS);
+    EXPECT_NEAR(name1->x1, 1.5 * 567, SALDENLISTE_DRUCK_EPS);
+    EXPECT_NEAR(name1->y1, text_suchen(ops, QStringLiteral("1000"))->y1 + h, SALDENLISTE_DRUCK_EPS);
+    EXPECT_NEAR(name2->y1, name1->y1 + h, SALDENLISTE_DRUCK_EPS);
+    EXPECT_NEAR(text_suchen(ops, QStringLiteral("1200"))->y1, name2->y1 + h, SALDENLISTE_DRUCK_EPS);
     // Title rule across the page, frame and six column rules at the end.
     const auto rahmen = alle(Druckoperationsart::Rechteck);
     ASSERT_EQ(rahmen.size(), 1);
     EXPECT_EQ(rahmen[0].x1, 0);
     EXPECT_EQ(rahmen[0].y1, 0);
-    EXPECT_NEAR(rahmen[0].x2, 11906, EPS);
+    EXPECT_NEAR(rahmen[0].x2, 11906, SALDENLISTE_DRUCK_EPS);
     int senkrecht = 0;
     for (const Druckoperation& op : alle(Druckoperationsart::Linie)) {
         if (op.x1 != op.x2) continue;
         ++senkrecht;
-        EXPECT_NEAR(op.y2, rahmen[0].y2, EPS);
+        EXPECT_NEAR(op.y2, rahmen[0].y2, SALDENLISTE_DRUCK_EPS);
         EXPECT_NE(op.x1, 0.0);           // none at FO_SA_KONTO
         EXPECT_NE(op.x1, 16.5 * 567);    // none at FO_SA_SALDO2H
     }
@@ -132,7 +132,7 @@ TEST_F(SaldenlisteTest, ClassRangeNamesAndHelpRules) {
     const Druckoperation* titel = text_suchen(ops, QStringLiteral("Saldenliste 2024, Stand: ") + heute());
     const auto linien = alle(Druckoperationsart::Linie);
     EXPECT_TRUE(std::any_of(linien.begin(), linien.end(), [&](const Druckoperation& l) {
-        return l.x1 == 0 && std::abs(l.x2 - 11906) < EPS && std::abs(l.y1 - (titel->y1 + zeilenhoehe_tab())) < EPS;
+        return l.x1 == 0 && std::abs(l.x2 - 11906) < SALDENLISTE_DRUCK_EPS && std::abs(l.y1 - (titel->y1 + zeilenhoehe_tab())) < SALDENLISTE_DRUCK_EPS;
     }));
 }
 
@@ -147,7 +147,7 @@ TEST_F(SaldenlisteTest, FromClassAboveToClassPrintsHeadClosingRuleAndFooter) {
     EXPECT_EQ(text_suchen(ops, QStringLiteral("8400")), nullptr);
     const Druckoperation* fuss = text_suchen(ops, QStringLiteral("Ende der Liste"));
     ASSERT_NE(fuss, nullptr);
-    EXPECT_NEAR(fuss->y1, 20 * 567, EPS);
+    EXPECT_NEAR(fuss->y1, 20 * 567, SALDENLISTE_DRUCK_EPS);
     // Head rule, closing rule, footer rule.
     EXPECT_EQ(alle(Druckoperationsart::Linie).size(), 3);
 }
@@ -180,7 +180,7 @@ TEST_F(SaldenlisteTest, PageBreakBeforeTheLineThatPassesTheBottomMargin) {
         // Every page but the last is closed by its frame down to the current y and its rules.
         const auto rahmen = nur(seite, Druckoperationsart::Rechteck);
         ASSERT_EQ(rahmen.size(), 1) << i;
-        EXPECT_NEAR(rahmen[0].y2, letzte + zeilenhoehe_tab(), EPS) << i;
+        EXPECT_NEAR(rahmen[0].y2, letzte + zeilenhoehe_tab(), SALDENLISTE_DRUCK_EPS) << i;
         if (i + 1 < s.size()) {
             EXPECT_GT(rahmen[0].y2, grenze) << i;
             EXPECT_EQ(text_suchen(seite, QStringLiteral("Ende der Liste")), nullptr) << i;
@@ -277,7 +277,7 @@ TEST_F(SaldenlisteTest, PreviewPagesGoToTheirBoxes) {
         EXPECT_NE(text_suchen(ops, QStringLiteral("Saldenliste 2024, Stand: ") + heute()), nullptr) << box;
         const auto rahmen = nur(ops, Druckoperationsart::Rechteck);
         ASSERT_FALSE(rahmen.isEmpty()) << box;
-        EXPECT_NEAR(rahmen.first().y2, 16838, EPS) << box;  // the outline of the sheet
+        EXPECT_NEAR(rahmen.first().y2, 16838, SALDENLISTE_DRUCK_EPS) << box;  // the outline of the sheet
     }
     bool letzte = false;
     for (const Druckoperation& op : vorschau.operationen)
