@@ -5,7 +5,7 @@
 
 namespace {
 
-const QDate HEUTE(2026, 12, 13);
+const QDate ZAHLUNGEN_BUCHEN_HEUTE(2026, 12, 13);
 
 class Ueberweisungsbuchung : public ZahlungsTest {
 protected:
@@ -30,7 +30,7 @@ TEST_F(Ueberweisungsbuchung, ZweimalAngebotenEinmalGebucht) {
                              QStringLiteral("Volksbank")));
     ASSERT_TRUE(ueberweisungen_speichern());
     antwort(QStringLiteral("Buchen"), ANTWORT_JA);
-    ueberweisungen_verbuchen_am(nullptr, HEUTE);
+    ueberweisungen_verbuchen_am(nullptr, ZAHLUNGEN_BUCHEN_HEUTE);
     ASSERT_EQ(journalbuchungen(), 2);
     // In slot order: Anton first; the other bank's transfer is not touched.
     const JournalSatz a = journal(1);
@@ -55,14 +55,14 @@ TEST_F(Ueberweisungsbuchung, ZweimalAngebotenEinmalGebucht) {
     EXPECT_TRUE(Ueberweisungsliste.Eintrag[3].gebucht());
 
     // Offered again (slips after the file, a second run): nothing more is booked.
-    ueberweisungen_verbuchen_am(nullptr, HEUTE);
+    ueberweisungen_verbuchen_am(nullptr, ZAHLUNGEN_BUCHEN_HEUTE);
     EXPECT_EQ(journalbuchungen(), 2);
     // Also after the program started again: the mark was stored with the list.
     ueberweisungen_loeschen();
     Ueberweisungsliste.Geladen = false;
     ueberweisungen_einmal_laden();
     ASSERT_EQ(Ueberweisungsliste.Anzahl, 3);
-    ueberweisungen_verbuchen_am(nullptr, HEUTE);
+    ueberweisungen_verbuchen_am(nullptr, ZAHLUNGEN_BUCHEN_HEUTE);
     EXPECT_EQ(journalbuchungen(), 2);
     // The balances carry each booking once.
     const SaldoSatz bank = SaldoSatz::aus_satz(
@@ -74,7 +74,7 @@ TEST_F(Ueberweisungsbuchung, ZweimalAngebotenEinmalGebucht) {
 TEST_F(Ueberweisungsbuchung, NeinBuchtNichts) {
     ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
     antwort(QStringLiteral("Buchen"), ANTWORT_NEIN);
-    ueberweisungen_verbuchen_am(nullptr, HEUTE);
+    ueberweisungen_verbuchen_am(nullptr, ZAHLUNGEN_BUCHEN_HEUTE);
     EXPECT_EQ(journalbuchungen(), 0);
     EXPECT_FALSE(Ueberweisungsliste.Eintrag[1].gebucht());
 }
@@ -86,7 +86,7 @@ TEST_F(Ueberweisungsbuchung, FehlendesKontoWirdGemeldetDerRestGebucht) {
     ASSERT_TRUE(ueberweisung(QStringLiteral("Cäsar"), 30, QStringLiteral("1"), QStringLiteral("10020030"),
                              QStringLiteral("Stadtsparkasse"), QStringLiteral("9999"), QStringLiteral("8888")));
     antwort(QStringLiteral("Buchen"), ANTWORT_JA);
-    ueberweisungen_verbuchen_am(nullptr, HEUTE);
+    ueberweisungen_verbuchen_am(nullptr, ZAHLUNGEN_BUCHEN_HEUTE);
     EXPECT_EQ(journalbuchungen(), 1);
     EXPECT_DOUBLE_EQ(journal(1).Betrag, 20);
     ASSERT_EQ(titel(), QStringList({"Buchen", "Überweisungen buchen", "Überweisungen buchen"}));
@@ -107,7 +107,7 @@ TEST_F(Ueberweisungsbuchung, JahrOhneBuchungenWirdAbgewiesen) {
         JahrOffen = f.offen;
         Jahresstatus = f.status;
         const qsizetype vorher = kaesten().size();
-        ueberweisungen_verbuchen_am(nullptr, HEUTE);
+        ueberweisungen_verbuchen_am(nullptr, ZAHLUNGEN_BUCHEN_HEUTE);
         ASSERT_EQ(kaesten().size(), vorher + 1);
         EXPECT_EQ(kaesten().last().titel, QStringLiteral("Überweisungen buchen"));
         EXPECT_TRUE(kaesten().last().text.contains(QString::fromUtf8(f.grund))) << f.grund;
@@ -128,7 +128,7 @@ TEST_F(Ueberweisungsbuchung, OhneBankDesLaufsKeinAngebot) {
     ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
     for (int16_t index : {int16_t(0), int16_t(3)}) {
         DtaSummen.Bankindex = index;
-        ueberweisungen_verbuchen_am(nullptr, HEUTE);
+        ueberweisungen_verbuchen_am(nullptr, ZAHLUNGEN_BUCHEN_HEUTE);
     }
     EXPECT_TRUE(kaesten().isEmpty());
     EXPECT_EQ(journalbuchungen(), 0);
@@ -139,7 +139,7 @@ TEST_F(Ueberweisungsbuchung, MarkeNichtGespeichertEndetDenLauf) {
     ASSERT_TRUE(ueberweisung(QStringLiteral("Berta"), 20));
     Ueberweisungen_Pfad = programmordner() + QStringLiteral("fehlt/");
     antwort(QStringLiteral("Buchen"), ANTWORT_JA);
-    ueberweisungen_verbuchen_am(nullptr, HEUTE);
+    ueberweisungen_verbuchen_am(nullptr, ZAHLUNGEN_BUCHEN_HEUTE);
     EXPECT_EQ(journalbuchungen(), 1);
     ASSERT_EQ(kaesten().size(), 2);
     EXPECT_TRUE(kaesten()[1].titel.startsWith(QStringLiteral("Überweisungen: Fehler !")));

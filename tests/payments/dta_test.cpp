@@ -28,7 +28,7 @@ QByteArray t(const QByteArray& text, int n) { return (text + QByteArray(n, ' '))
 QByteArray z(const QByteArray& ziffern, int n) { return (QByteArray(n, '0') + ziffern).right(n); }
 QByteArray leer(int n) { return QByteArray(n, ' '); }
 
-const QDate HEUTE(2026, 12, 13);
+const QDate DTA_HEUTE(2026, 12, 13);
 
 QByteArray a_satz(const QByteArray& art = "GK") {
     return "0128A" + art + "37050198" + "00000000" + t("M]LLER & S\\HNE GMBH", 27) + "131226" + leer(4) +
@@ -55,7 +55,7 @@ protected:
         return l;
     }
     QByteArray bilden(const DtaAuswahlSatz& a, DtaSummenSatz* s = nullptr) const {
-        return dtaus_bilden(liste(), Bankliste.Eintrag[1], a, Firmenstammdaten.Name1, HEUTE, s);
+        return dtaus_bilden(liste(), Bankliste.Eintrag[1], a, Firmenstammdaten.Name1, DTA_HEUTE, s);
     }
 };
 
@@ -171,11 +171,11 @@ TEST_F(Dtaus, FeldregelnDerSaetze) {
     a.Kennzeichen = QStringLiteral("L");
     a.Absender = QStringLiteral("B");
     a.BLZ = QStringLiteral("37050198");
-    a.Datum = HEUTE;
+    a.Datum = DTA_HEUTE;
     a.Konto = QStringLiteral("99");
     const DtaASatz b = DtaASatz::aus_satz(a.satz());
     EXPECT_EQ(b.Kennzeichen + b.Absender, QStringLiteral("LB"));
-    EXPECT_EQ(b.Datum, HEUTE);
+    EXPECT_EQ(b.Datum, DTA_HEUTE);
     EXPECT_EQ(b.Konto, QStringLiteral("0000000099"));
 }
 
@@ -246,7 +246,7 @@ TEST_F(Dtaus, LaufSchreibtDateiDruckeUndTraegtEin) {
                              QStringLiteral("Volksbank")));
     antwort(QStringLiteral("Buchen"), ANTWORT_NEIN);
     antwort(QStringLiteral("Überweisungen"), ANTWORT_NEIN);
-    dta_datei_schreiben_am(nullptr, HEUTE);
+    dta_datei_schreiben_am(nullptr, DTA_HEUTE);
     EXPECT_EQ(dialoge_, 1);
     const QByteArray d = datei_lesen(dtaus_pfad());
     ASSERT_EQ(d.size(), 256 + 2 * 256);
@@ -279,7 +279,7 @@ TEST_F(Dtaus, UngueltigeUeberweisungSchreibtKeineDatei) {
     ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
     alt.write("vorige Datei");
     alt.close();
-    dta_datei_schreiben_am(nullptr, HEUTE);
+    dta_datei_schreiben_am(nullptr, DTA_HEUTE);
     EXPECT_EQ(datei_lesen(dtaus_pfad()), QByteArray("vorige Datei"));
     EXPECT_TRUE(datenbank_namen().isEmpty());
     ASSERT_EQ(titel(), QStringList({"Datenträgeraustausch", "Überweisungen-DTA"}));
@@ -292,7 +292,7 @@ TEST_F(Dtaus, OhneBankOderAbgebrochenWirdNichtsGeschrieben) {
     ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
     // Cancel at the diskette prompt: no file, totals 0, the choices as the dialog set them.
     antwort(QStringLiteral("Datenträgeraustausch"), ANTWORT_ABBRECHEN);
-    dta_datei_schreiben_am(nullptr, HEUTE);
+    dta_datei_schreiben_am(nullptr, DTA_HEUTE);
     EXPECT_FALSE(QFile::exists(dtaus_pfad()));
     EXPECT_EQ(DtaSummen.Anzahl, 0);
     EXPECT_EQ(DtaAuswahl.Auftraggeberbank, text_fest(QStringLiteral("Stadtsparkasse"), 27));
@@ -300,7 +300,7 @@ TEST_F(Dtaus, OhneBankOderAbgebrochenWirdNichtsGeschrieben) {
     // is set; nothing written, no bank of a run.
     antwort(QStringLiteral("Datenträgeraustausch"), ANTWORT_OK);
     dialog_.Auftraggeberbank.clear();
-    dta_datei_schreiben_am(nullptr, HEUTE);
+    dta_datei_schreiben_am(nullptr, DTA_HEUTE);
     EXPECT_FALSE(QFile::exists(dtaus_pfad()));
     ASSERT_EQ(titel(), QStringList({"Datenträgeraustausch", "Überweisungen-DTA"}));
     EXPECT_TRUE(kaesten()[1].text.startsWith(QStringLiteral("Die gewählte Auftraggeberbank")));
@@ -311,7 +311,7 @@ TEST_F(Dtaus, OhneBankOderAbgebrochenWirdNichtsGeschrieben) {
     // No bank entered at all.
     Bankliste.Letzter = 0;
     dialog_ = optionen(QStringLiteral("Stadtsparkasse"));
-    dta_datei_schreiben_am(nullptr, HEUTE);
+    dta_datei_schreiben_am(nullptr, DTA_HEUTE);
     EXPECT_FALSE(QFile::exists(dtaus_pfad()));
     ASSERT_EQ(titel().size(), 3);
     EXPECT_EQ(titel().last(), QStringLiteral("Überweisungen-DTA"));
@@ -323,7 +323,7 @@ TEST_F(Dtaus, BankOhneUeberweisungenGibtKopfUndSchluss) {
     dialog_ = optionen(QStringLiteral("Volksbank"));
     antwort(QStringLiteral("Buchen"), ANTWORT_NEIN);
     antwort(QStringLiteral("Überweisungen"), ANTWORT_NEIN);
-    dta_datei_schreiben_am(nullptr, HEUTE);
+    dta_datei_schreiben_am(nullptr, DTA_HEUTE);
     const QByteArray d = datei_lesen(dtaus_pfad());
     ASSERT_EQ(d.size(), 256);
     EXPECT_EQ(d.mid(128 + 10, 7), QByteArray("0000000"));
@@ -335,7 +335,7 @@ TEST_F(Dtaus, LoeschenNachDemLaufSpeichertDieLeereListe) {
     ASSERT_TRUE(ueberweisungen_speichern());
     antwort(QStringLiteral("Buchen"), ANTWORT_NEIN);
     antwort(QStringLiteral("Überweisungen"), ANTWORT_JA);
-    dta_datei_schreiben_am(nullptr, HEUTE);
+    dta_datei_schreiben_am(nullptr, DTA_HEUTE);
     EXPECT_EQ(Ueberweisungsliste.Anzahl, 0);
     // Read again, the executed transfer does not come back.
     Ueberweisungsliste.Geladen = false;
@@ -374,7 +374,7 @@ TEST_F(Dtaus, FehlerDerDatenbankEndetDenLaufOhneDatei) {
     datenbankbeobachter_setzen([&](const Datenbankvorgang& v) {
         if (v.art == QLatin1String("einfuegen") && ++zeilen == 2) throw Datenbankfehler(DB_GESPERRT, QStringLiteral("Datenbank gesperrt"));
     });
-    dta_datei_schreiben_am(nullptr, HEUTE);
+    dta_datei_schreiben_am(nullptr, DTA_HEUTE);
     datenbankbeobachter_setzen({});
     EXPECT_EQ(titel(), QStringList({"Datenträgeraustausch", "Überweisungen-DTA"}));
     EXPECT_EQ(kaesten()[1].text, QStringLiteral("Datenträger-Fehler Datenbank gesperrt"));
@@ -387,7 +387,7 @@ TEST_F(Dtaus, FehlerDerDatenbankEndetDenLaufOhneDatei) {
 TEST_F(Dtaus, DateiFehlerLaesstKeineZeile) {
     ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
     dialog_.Laufwerk = programmordner() + QStringLiteral("fehlt");
-    dta_datei_schreiben_am(nullptr, HEUTE);
+    dta_datei_schreiben_am(nullptr, DTA_HEUTE);
     ASSERT_EQ(titel(), QStringList({"Datenträgeraustausch", "Überweisungen-DTA"}));
     EXPECT_TRUE(datenbank_namen().isEmpty());
 }
@@ -426,7 +426,7 @@ bool lauf_im_kind(int schritte) {
             schritt();
             return true;
         };
-        dta_datei_schreiben_am(nullptr, HEUTE);
+        dta_datei_schreiben_am(nullptr, DTA_HEUTE);
         ::_exit(0);
     }
     int status = 0;
@@ -529,7 +529,7 @@ TEST_F(Dtaus, BankdatenGehoerenVomErstenByteAnNurDemBesitzer) {
     EXPECT_TRUE(zugriffscodes_speichern());
     antwort(QStringLiteral("Buchen"), ANTWORT_NEIN);
     antwort(QStringLiteral("Überweisungen"), ANTWORT_NEIN);
-    dta_datei_schreiben_am(nullptr, HEUTE);
+    dta_datei_schreiben_am(nullptr, DTA_HEUTE);
     Schreibpruefpunkt = nullptr;
     ::umask(umask_vorher);
     for (const QString& p : {bankliste + QStringLiteral(".BAN"), ueberweisungen, codes, dtaus_pfad()}) {
