@@ -7,7 +7,7 @@
 #include <QFile>
 
 namespace {
-const double EPS = 1e-6;
+const double BRIEFKOPF_EPS = 1e-6;
 
 class BriefkopfTest : public DruckTest {
 protected:
@@ -68,8 +68,8 @@ TEST_F(BriefkopfTest, EveryElementAtItsDefaultPlaceInItsFont) {
         const Druckoperation& op = drucker_.operationen[static_cast<int>(i)];
         SCOPED_TRACE(erwartet[i].text.toStdString());
         EXPECT_EQ(op.text, erwartet[i].text);
-        EXPECT_NEAR(op.x1, erwartet[i].x * 567, EPS);
-        EXPECT_NEAR(op.y1, erwartet[i].y * 567, EPS);
+        EXPECT_NEAR(op.x1, erwartet[i].x * 567, BRIEFKOPF_EPS);
+        EXPECT_NEAR(op.y1, erwartet[i].y * 567, BRIEFKOPF_EPS);
         EXPECT_EQ(op.schrift, erwartet[i].schrift);
     }
 }
@@ -94,7 +94,7 @@ TEST_F(BriefkopfTest, AllFlagsOffPageStillBeginsWithItsEmptyLine) {
     alle_schalter_aus();
     druck_seite_einrichten(0, -1, ZIEL_DRUCKER, 13, DruckLayout.Rand_links, DruckLayout.Rand_oben, 0);
     EXPECT_TRUE(drucker_.operationen.isEmpty());
-    EXPECT_NEAR(Druckzustand.Block_y, schriftmetrik().zeilenhoehe(schrift("Arial", 10, true)), EPS);
+    EXPECT_NEAR(Druckzustand.Block_y, schriftmetrik().zeilenhoehe(schrift("Arial", 10, true)), BRIEFKOPF_EPS);
 }
 
 TEST_F(BriefkopfTest, DefaultFileIsWrittenByteForByte) {
@@ -198,11 +198,11 @@ TEST_F(BriefkopfTest, AddressHeadBlockNumbersAndSender) {
     for (size_t i = 0; i < std::size(erwartet); ++i) {
         const Druckoperation& op = drucker_.operationen[static_cast<int>(i)];
         EXPECT_EQ(op.text, erwartet[i].text);
-        EXPECT_NEAR(op.x1, erwartet[i].x, EPS) << i;
-        EXPECT_NEAR(op.y1, erwartet[i].y, EPS) << i;
+        EXPECT_NEAR(op.x1, erwartet[i].x, BRIEFKOPF_EPS) << i;
+        EXPECT_NEAR(op.y1, erwartet[i].y, BRIEFKOPF_EPS) << i;
         EXPECT_EQ(op.schrift, i + 1 < std::size(erwartet) ? s11 : schrift("Arial", 8, true)) << i;
     }
-    EXPECT_NEAR(Druckzustand.Block_y, 5 * 567 + schriftmetrik().zeilenhoehe(schrift("Arial", 8, true)), EPS);
+    EXPECT_NEAR(Druckzustand.Block_y, 5 * 567 + schriftmetrik().zeilenhoehe(schrift("Arial", 8, true)), BRIEFKOPF_EPS);
 
     // The extra line only with the document's fax flag.
     drucker_.operationen.clear();
@@ -211,6 +211,6 @@ TEST_F(BriefkopfTest, AddressHeadBlockNumbersAndSender) {
     Dokumentkopf.Fax = 0;
     const Druckoperation* fax = text_suchen(drucker_.operationen, "Fax: 1");
     ASSERT_NE(fax, nullptr);
-    EXPECT_NEAR(fax->y1, y + 6 * h, EPS);
+    EXPECT_NEAR(fax->y1, y + 6 * h, BRIEFKOPF_EPS);
 }
 }  // namespace

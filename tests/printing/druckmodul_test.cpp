@@ -5,7 +5,7 @@
 #include "platform/meldung.h"
 
 namespace {
-const double EPS = 1e-6;
+const double DRUCKMODUL_EPS = 1e-6;
 
 TEST_F(DruckTest, TextAtCentimetresFeedsOneLineOfItsFont) {
     QString name = QStringLiteral("Arial");
@@ -15,28 +15,28 @@ TEST_F(DruckTest, TextAtCentimetresFeedsOneLineOfItsFont) {
     ASSERT_EQ(drucker_.operationen.size(), 1);
     const Druckoperation& op = drucker_.operationen[0];
     EXPECT_EQ(op.art, Druckoperationsart::Text);
-    EXPECT_NEAR(op.x1, 1134, EPS);
-    EXPECT_NEAR(op.y1, 1984.5, EPS);
+    EXPECT_NEAR(op.x1, 1134, DRUCKMODUL_EPS);
+    EXPECT_NEAR(op.y1, 1984.5, DRUCKMODUL_EPS);
     EXPECT_EQ(op.text, QStringLiteral("Saldenliste"));
     EXPECT_EQ(op.schrift, schrift("Arial", 12, true));
     const double zeile = schriftmetrik().zeilenhoehe(op.schrift);
     EXPECT_GT(zeile, 12 * 20);  // a 12-point line is higher than 240 twips
     EXPECT_LT(zeile, 12 * 20 * 1.3);
-    EXPECT_NEAR(druck_y_lesen(ZIEL_DRUCKER), 1984.5 + zeile, EPS);
+    EXPECT_NEAR(druck_y_lesen(ZIEL_DRUCKER), 1984.5 + zeile, DRUCKMODUL_EPS);
     EXPECT_EQ(druck_x_lesen(ZIEL_DRUCKER), 0);
 
     // The next line continues at x 0 below it; twips are taken as they are.
     druck_zeile_ausgeben(ZIEL_DRUCKER, QStringLiteral("zwei"));
-    EXPECT_NEAR(drucker_.operationen[1].x1, 0, EPS);
-    EXPECT_NEAR(drucker_.operationen[1].y1, 1984.5 + zeile, EPS);
+    EXPECT_NEAR(drucker_.operationen[1].x1, 0, DRUCKMODUL_EPS);
+    EXPECT_NEAR(drucker_.operationen[1].y1, 1984.5 + zeile, DRUCKMODUL_EPS);
     druck_text_twips_ausgeben(ZIEL_DRUCKER, 100, 0, QStringLiteral("oben"));
-    EXPECT_NEAR(drucker_.operationen[2].x1, 100, EPS);
-    EXPECT_NEAR(drucker_.operationen[2].y1, 0, EPS);  // its top on the top edge
+    EXPECT_NEAR(drucker_.operationen[2].x1, 100, DRUCKMODUL_EPS);
+    EXPECT_NEAR(drucker_.operationen[2].y1, 0, DRUCKMODUL_EPS);  // its top on the top edge
     // An empty line draws nothing and feeds a line.
     const double y = druck_y_lesen(ZIEL_DRUCKER);
     druck_leerzeile_ausgeben(ZIEL_DRUCKER);
     EXPECT_EQ(drucker_.operationen.size(), 3);
-    EXPECT_NEAR(druck_y_lesen(ZIEL_DRUCKER), y + zeile, EPS);
+    EXPECT_NEAR(druck_y_lesen(ZIEL_DRUCKER), y + zeile, DRUCKMODUL_EPS);
 }
 
 TEST_F(DruckTest, FontNameAndSizeAreRepairedInTheCallersVariables) {
@@ -95,7 +95,7 @@ TEST_F(DruckTest, RightAlignmentEndsTheTextAtX) {
     druck_schrift_setzen(ZIEL_DRUCKER, 0, 0, name, groesse, 0);
     const QString betrag = QStringLiteral("1234,50");
     const double x = druck_rechtsbuendig_berechnen(ZIEL_DRUCKER, 9000, betrag);
-    EXPECT_NEAR(x, 9000 - schriftmetrik().textbreite(schrift("Arial", 8), betrag), EPS);
+    EXPECT_NEAR(x, 9000 - schriftmetrik().textbreite(schrift("Arial", 8), betrag), DRUCKMODUL_EPS);
     EXPECT_LT(x, 9000 - 7 * 60);  // seven digits of 8 points are wider than 420 twips
 }
 
@@ -110,24 +110,24 @@ TEST_F(DruckTest, TableRowPrintsColumnsRuleAndEmptyLine) {
     druck_tabellenzeile_ausgeben(ZIEL_DRUCKER, 6, {{1, "1000"}, {4.5, "Kasse"}, {12, ""}});
     ASSERT_EQ(drucker_.operationen.size(), 3);
     EXPECT_EQ(drucker_.operationen[0].text, "1000");
-    EXPECT_NEAR(drucker_.operationen[0].x1, 567, EPS);
-    EXPECT_NEAR(drucker_.operationen[1].x1, 4.5 * 567, EPS);
-    EXPECT_NEAR(drucker_.operationen[1].y1, 6 * 567, EPS);
+    EXPECT_NEAR(drucker_.operationen[0].x1, 567, DRUCKMODUL_EPS);
+    EXPECT_NEAR(drucker_.operationen[1].x1, 4.5 * 567, DRUCKMODUL_EPS);
+    EXPECT_NEAR(drucker_.operationen[1].y1, 6 * 567, DRUCKMODUL_EPS);
     const Druckoperation& regel = drucker_.operationen[2];
     EXPECT_EQ(regel.art, Druckoperationsart::Linie);
-    EXPECT_NEAR(regel.y1, 6 * 567 + zeile, EPS);
-    EXPECT_NEAR(regel.x1, 2 * 567, EPS);
-    EXPECT_NEAR(regel.x2, 11906 - 2 * 567, EPS);
-    EXPECT_NEAR(Druckzustand.Block_y, (6 * 567 + zeile) / 567, EPS);
-    EXPECT_NEAR(Druckzustand.Zeile_y, 6 * 567 + 2 * zeile + 15, EPS);
+    EXPECT_NEAR(regel.y1, 6 * 567 + zeile, DRUCKMODUL_EPS);
+    EXPECT_NEAR(regel.x1, 2 * 567, DRUCKMODUL_EPS);
+    EXPECT_NEAR(regel.x2, 11906 - 2 * 567, DRUCKMODUL_EPS);
+    EXPECT_NEAR(Druckzustand.Block_y, (6 * 567 + zeile) / 567, DRUCKMODUL_EPS);
+    EXPECT_NEAR(Druckzustand.Zeile_y, 6 * 567 + 2 * zeile + 15, DRUCKMODUL_EPS);
     EXPECT_EQ(druck_x_lesen(ZIEL_DRUCKER), 0);
 
     // A row of nine empty texts still moves down, draws its rule and adds a line.
     drucker_.operationen.clear();
     druck_tabellenzeile_ausgeben(ZIEL_DRUCKER, 10, {});
     ASSERT_EQ(drucker_.operationen.size(), 1);
-    EXPECT_NEAR(drucker_.operationen[0].y1, 10 * 567 + zeile, EPS);
-    EXPECT_NEAR(Druckzustand.Zeile_y, 10 * 567 + 2 * zeile + 15, EPS);
+    EXPECT_NEAR(drucker_.operationen[0].y1, 10 * 567 + zeile, DRUCKMODUL_EPS);
+    EXPECT_NEAR(Druckzustand.Zeile_y, 10 * 567 + 2 * zeile + 15, DRUCKMODUL_EPS);
 }
 
 TEST_F(DruckTest, FourteenPagePreviewKeepsTenPagesAndTheLast) {

@@ -2,7 +2,7 @@
 #include "druckhilfe.h"
 
 namespace {
-const double EPS = 1e-6;
+const double SEITENKOPF_EPS = 1e-6;
 
 class SeitenkopfTest : public DruckTest {
 protected:
@@ -26,8 +26,8 @@ TEST_F(SeitenkopfTest, PageNumberAtItsPlaceInItsFont) {
     ASSERT_EQ(texte.size(), 2);
     EXPECT_EQ(texte[0].text, "Seite:  1");
     EXPECT_EQ(texte[1].text, "Seite:  2");
-    EXPECT_NEAR(texte[1].x1, 15 * 567, EPS);
-    EXPECT_NEAR(texte[1].y1, 5.5 * 567, EPS);
+    EXPECT_NEAR(texte[1].x1, 15 * 567, SEITENKOPF_EPS);
+    EXPECT_NEAR(texte[1].y1, 5.5 * 567, SEITENKOPF_EPS);
     EXPECT_EQ(texte[1].schrift, schrift("Arial", 8));
     EXPECT_EQ(status_.last(), "Ausgabe auf Drucker. Seite : 2|");
 
@@ -55,8 +55,8 @@ TEST_F(SeitenkopfTest, SetUpFramesThePreviewSheetButNotThePaper) {
     EXPECT_TRUE(arten(Druckoperationsart::Rechteck).isEmpty());
     // Body font ZEICHEN_FIRMA1 and one empty line from the top.
     EXPECT_EQ(druck_schrift_lesen(ZIEL_DRUCKER), schrift("Arial", 10, true));
-    EXPECT_NEAR(druck_y_lesen(ZIEL_DRUCKER), schriftmetrik().zeilenhoehe(schrift("Arial", 10, true)), EPS);
-    EXPECT_NEAR(Druckzustand.Block_y, druck_y_lesen(ZIEL_DRUCKER), EPS);
+    EXPECT_NEAR(druck_y_lesen(ZIEL_DRUCKER), schriftmetrik().zeilenhoehe(schrift("Arial", 10, true)), SEITENKOPF_EPS);
+    EXPECT_NEAR(Druckzustand.Block_y, druck_y_lesen(ZIEL_DRUCKER), SEITENKOPF_EPS);
     // List kind 14 takes the letterhead's first font.
     seite_einrichten(ZIEL_DRUCKER, 0, 14);
     EXPECT_EQ(druck_schrift_lesen(ZIEL_DRUCKER), schrift("Arial", 22, true));
@@ -106,15 +106,15 @@ TEST_F(SeitenkopfTest, HeaderLineByLengthSwitchAndLetterheadFlag) {
             continue;
         }
         ASSERT_EQ(texte.size(), 1);
-        EXPECT_NEAR(texte[0].x1, 2 * 567, EPS);
-        EXPECT_NEAR(texte[0].y1, 4 * 567, EPS);
+        EXPECT_NEAR(texte[0].x1, 2 * 567, SEITENKOPF_EPS);
+        EXPECT_NEAR(texte[0].y1, 4 * 567, SEITENKOPF_EPS);
         EXPECT_EQ(texte[0].schrift, schrift("Arial", 12, true));
         ASSERT_EQ(linien.size(), 1);
         const double unter = 4 * 567 + schriftmetrik().zeilenhoehe(schrift("Arial", 12, true));
-        EXPECT_NEAR(linien[0].y1, unter, EPS);
-        EXPECT_NEAR(linien[0].x1, 2 * 567, EPS);
-        EXPECT_NEAR(linien[0].x2, 11906 - 2 * 567, EPS);
-        EXPECT_NEAR(Druckzustand.Block_y, unter, EPS);
+        EXPECT_NEAR(linien[0].y1, unter, SEITENKOPF_EPS);
+        EXPECT_NEAR(linien[0].x1, 2 * 567, SEITENKOPF_EPS);
+        EXPECT_NEAR(linien[0].x2, 11906 - 2 * 567, SEITENKOPF_EPS);
+        EXPECT_NEAR(Druckzustand.Block_y, unter, SEITENKOPF_EPS);
     }
     // Letterhead flag 0: the header font is not set either.
     seite_einrichten(ZIEL_DRUCKER, 0);
@@ -135,15 +135,15 @@ TEST_F(SeitenkopfTest, HeaderRuleFollowsHelpRulesFooterRuleDoesNot) {
     druck_fusszeile_ausgeben(ZIEL_DRUCKER, 3);
     const auto linien = arten(Druckoperationsart::Linie);
     ASSERT_EQ(linien.size(), 1);
-    EXPECT_NEAR(linien[0].y1, 20 * 567, EPS);
-    EXPECT_NEAR(linien[0].x1, 2 * 567, EPS);
-    EXPECT_NEAR(linien[0].x2, 11906 - 2 * 567, EPS);
+    EXPECT_NEAR(linien[0].y1, 20 * 567, SEITENKOPF_EPS);
+    EXPECT_NEAR(linien[0].x1, 2 * 567, SEITENKOPF_EPS);
+    EXPECT_NEAR(linien[0].x2, 11906 - 2 * 567, SEITENKOPF_EPS);
     const Druckoperation* fuss = text_suchen(drucker_.operationen, "Fußzeile des Ausdrucks");
     ASSERT_NE(fuss, nullptr);
-    EXPECT_NEAR(fuss->x1, 3 * 567, EPS);  // the left margin passed in
-    EXPECT_NEAR(fuss->y1, 20 * 567, EPS);  // its top on the rule
+    EXPECT_NEAR(fuss->x1, 3 * 567, SEITENKOPF_EPS);  // the left margin passed in
+    EXPECT_NEAR(fuss->y1, 20 * 567, SEITENKOPF_EPS);  // its top on the rule
     EXPECT_EQ(fuss->schrift, schrift("Arial", 8));
-    EXPECT_NEAR(Druckzustand.Block_y, 20 * 567 + schriftmetrik().zeilenhoehe(schrift("Arial", 8)), EPS);
+    EXPECT_NEAR(Druckzustand.Block_y, 20 * 567 + schriftmetrik().zeilenhoehe(schrift("Arial", 8)), SEITENKOPF_EPS);
 
     // Switched off or too long: neither rule nor text.
     drucker_.operationen.clear();
