@@ -18,12 +18,16 @@ function(zelvo_bibliothek name folder)
   endif()
 endfunction()
 
-# One test executable per subsystem test folder.
+# One test executable per subsystem test folder, built in batches of 16 sources like the
+# libraries (the test sources are most of the build: one by one, each parses Qt and gtest again).
 function(zelvo_testprogramm name folder)
   file(GLOB _quellen CONFIGURE_DEPENDS ${folder}/*.cpp)
   add_executable(${name} ${_quellen})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE testhilfe ${ARGN})
+  if(ZELVO_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
