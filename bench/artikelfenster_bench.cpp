@@ -51,8 +51,12 @@ Artikelbestand& bestand() {
 void artikelfenster_oeffnen(benchmark::State& state) {
     bestand();
     for (auto _ : state) {
-        Form130 f;
-        benchmark::DoNotOptimize(f.List1->count());
+        auto f = std::make_unique<Form130>();
+        benchmark::DoNotOptimize(f->List1->count());
+        // Closing stores the window's geometry in the settings file: not part of opening.
+        state.PauseTiming();
+        f.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(artikelfenster_oeffnen)->Unit(benchmark::kMillisecond);
