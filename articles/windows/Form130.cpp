@@ -777,7 +777,7 @@ bool Form130::lieferant_uebergeben(int zeile) {
 }
 
 void Form130::lieferantenadresse_umschalten() {
-    if (SSPanel2->isVisible()) {
+    if (!SSPanel2->isHidden()) {
         SSPanel2->hide();
         return;
     }
