@@ -5,6 +5,7 @@
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
 #include "articles/artikeluebergabe.h"
+#include "articles/windows/Form131a.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
@@ -874,5 +875,9 @@ void artikelfenster_installieren() {
         f->raise();
         return false;
     };
-    Artikelfenster.artikelfenster_entladen = [] { delete geladenes_fenster.data(); };
+    // With the article window go the overview lists: both show rows of the database.
+    Artikelfenster.artikelfenster_entladen = [] {
+        delete geladenes_fenster.data();
+        artikeluebersichten_entladen();
+    };
 }

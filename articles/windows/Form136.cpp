@@ -85,6 +85,7 @@ Form136::Form136(QWidget* eltern) : QWidget(eltern) {
         if (const QScreen* schirm = QGuiApplication::primaryScreen())
             move(schirm->availableGeometry().center() - rect().center());
     }
+    geladene_texte() = this;
     connect(Command3D1, &QPushButton::clicked, this, &QWidget::hide);
     connect(befehl2, &QPushButton::clicked, this, [this] {
         const QString datei = dateiauswahl_zeigen(this, FILTER_TEXTDATEIEN, 1, Mandantenkontext.Mandantenordner);
@@ -97,17 +98,6 @@ Form136::Form136(QWidget* eltern) : QWidget(eltern) {
 }
 
 Form136::~Form136() { fenstergeometrie_sichern(this, QStringLiteral("Artikel_Texte")); }
-
-Form136* artikeltexte_zeigen(QWidget* eltern) {
-    QPointer<Form136>& f = geladene_texte();
-    if (!f) {
-        f = new Form136(eltern);
-        f->setWindowFlag(Qt::Window);
-    }
-    f->show();
-    f->raise();
-    return f.data();
-}
 
 void artikeltexte_entladen() { delete geladene_texte().data(); }
 

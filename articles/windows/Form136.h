@@ -25,8 +25,5 @@ public:
     bool speichern(const QString& datei);
 };
 
-// The one texts window of a program run: loaded on first use, then shown again with the
-// text it holds (hidden by "OK").
-Form136* artikeltexte_zeigen(QWidget* eltern);
-// Unloads it (a client change, the end of the program).
+// Unloads the texts window when it is loaded (a client change).
 void artikeltexte_entladen();

@@ -5,9 +5,8 @@
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
 #include "articles/windows/Form130.h"
-#include "articles/windows/Form131a.h"
-#include "articles/windows/Form136.h"
 #include "articles/windows/artikelhauptfenster.h"
+#include "articles/windows/Form136.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
@@ -20,11 +19,10 @@
 
 void artikelfenster_entladen() {
     // The windows of the client, then its databases: the next use opens the new client's.
+    artikeltexte_entladen();
     adressdaten_entladen();
     if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
-    artikeluebersichten_entladen();
     if (Artikelfenster.rabattfenster_entladen) Artikelfenster.rabattfenster_entladen();
-    artikeltexte_entladen();
     artikeldatenbank_schliessen();
 }
 
@@ -42,8 +40,6 @@ Hostmodul artikel_hostmodul() {
     };
     h.datenfenster_entladen = [] {
         if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
-        // The overview reads the database that is closed below.
-        artikeluebersichten_entladen();
         artikeldatenbank_schliessen();
     };
     return h;

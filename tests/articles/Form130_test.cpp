@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QClipboard>
+#include <QDir>
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QTableView>
@@ -318,6 +319,20 @@ TEST_P(Form130_Test, UebergabeSetztDenMerkerUndAbbrechenLoeschtIhn) {
     EXPECT_EQ(feld(f, "Text1(13)"), QStringLiteral("Kabel"));
 }
 
+// A hand-over that cannot be written is reported and does not count: the window stays.
+TEST_P(Form130_Test, EineMisslungeneUebergabeZaehltNicht) {
+    anlegen({{"A"}});
+    ASSERT_TRUE(QDir().mkpath(windowsordner() + QStringLiteral("Kurztext.txt/x")));
+    Form130 f;
+    f.show();
+    Uebergabemerker = true;
+    knopf(f, "Befehl8_130")->click();
+    EXPECT_FALSE(Uebergabemerker);
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("Kurztext.txt")));
+}
+
 TEST_P(Form130_Test, EinPickOhneUebergabeLiefertNichts) {
     anlegen({{"A"}});
     artikelfenster_installieren();
@@ -514,9 +529,7 @@ TEST_P(Form130_Test, EinMandantenwechselEntlaedtUebersichtUndTexte) {
     anlegen({{"A"}});
     artikelfenster_installieren();
     QPointer<Form131a> uebersicht = new Form131a;
-    QPointer<Form136> texte = artikeltexte_zeigen(nullptr);
-    ASSERT_TRUE(texte);
-    EXPECT_EQ(artikeltexte_zeigen(nullptr), texte.data());
+    QPointer<Form136> texte = new Form136;
     artikelfenster_entladen();
     EXPECT_FALSE(uebersicht);
     EXPECT_FALSE(texte);
