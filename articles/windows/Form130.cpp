@@ -56,6 +56,17 @@ bool ist_zahlenfeld(int i) { return (i >= 1 && i <= 10) || (i >= 19 && i <= 28) 
 
 QString fehlertext_von(const Laufzeitfehler& f) { return f.text.isEmpty() ? fehlertext(f.nummer) : f.text; }
 
+// The characters an input can take: the smallest column it is stored into (0: no limit).
+int eingabebreite(const Tabellendefinition& t, const Artikelfeld& f) {
+    if (f.speicherung != Artikelspeicherung::Text) return 0;
+    int breite = 0;
+    for (const QString& ziel : f.speicherfelder.isEmpty() ? QStringList{f.feld} : f.speicherfelder) {
+        const Felddefinition* fd = t.feld(ziel);
+        if (fd && fd->typ == Feldtyp::Text && fd->groesse > 0) breite = breite > 0 ? std::min(breite, fd->groesse) : fd->groesse;
+    }
+    return breite;
+}
+
 // A supplier key that names no address: blank, or the null characters of an empty field.
 bool lieferantenschluessel_leer(const QString& schluessel) {
     for (const QChar c : schluessel)
@@ -101,6 +112,17 @@ Form130::Form130(QWidget* eltern) : QDialog(eltern) {
             Artikeldatenbank.recordset(Abfrage{QStringLiteral("Artikel"), {}, {{QStringLiteral("kurztext")}}}));
     } catch (const Laufzeitfehler&) {
         rs_.reset();
+    }
+    // Typing stops at the size of the column an input is stored into, so that nothing typed
+    // is cut off unseen.
+    if (rs_) {
+        for (const Artikelfeld& f : artikelfelder()) {
+            const int breite = eingabebreite(rs_->definition(), f);
+            QWidget* w = steuer_.value(f.steuerelement);
+            QLineEdit* e = qobject_cast<QLineEdit*>(w);
+            if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable()) e = c->lineEdit();
+            if (e && breite > 0) e->setMaxLength(breite);
+        }
     }
     if (!rs_ || rs_->anzahl() == 0) {
         eingabe_leer = true;

@@ -213,6 +213,10 @@ TEST_P(Form130_Test, BlaetternNachEinerAenderungFragtUndSpeichertNurAufJa) {
 TEST_P(Form130_Test, AendernSpeichertInDenGezeigtenArtikel) {
     anlegen({{"A", "alt", "", "10"}});
     Form130 f;
+    // Typing stops at the size of the column behind an input.
+    EXPECT_EQ(f.text1(35)->maxLength(), 20);
+    EXPECT_EQ(f.text1(40)->maxLength(), 40);
+    EXPECT_EQ(f.Combo7->lineEdit()->maxLength(), 7);
     f.text1(1)->setFocus();
     f.text1(1)->selectAll();
     tippen(f.text1(1), QStringLiteral("12,5"));
