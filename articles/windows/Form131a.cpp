@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
 #include <set>
 
 namespace {
@@ -90,14 +91,18 @@ Form131a::Form131a(QWidget* eltern) : QWidget(eltern) {
 Form131a::~Form131a() { uebersichtsfenster().removeAll(this); }
 
 void Form131a::gitter_fuellen() {
+    // The first chosen rows in key order, read from the ranges of the choice (which may
+    // span every article) without walking more than the list takes.
     std::set<int> zeilen;
-    if (QItemSelectionModel* auswahl = DBGrid1->selectionModel())
-        for (const QModelIndex& i : auswahl->selectedIndexes()) zeilen.insert(i.row());
-    std::vector<int64_t> nummern;
-    for (const int z : zeilen) {
-        if (static_cast<int>(nummern.size()) >= UEBERSICHT_LISTE_HOECHSTENS) break;
-        nummern.push_back(modell->nummer(z));
+    if (QItemSelectionModel* auswahl = DBGrid1->selectionModel()) {
+        for (const QItemSelectionRange& bereich : auswahl->selection()) {
+            for (int z = bereich.top(); z <= bereich.bottom() && z < bereich.top() + UEBERSICHT_LISTE_HOECHSTENS; ++z)
+                zeilen.insert(z);
+            while (static_cast<int>(zeilen.size()) > UEBERSICHT_LISTE_HOECHSTENS) zeilen.erase(std::prev(zeilen.end()));
+        }
     }
+    std::vector<int64_t> nummern;
+    for (const int z : zeilen) nummern.push_back(modell->nummer(z));
     std::vector<QStringList> inhalt;
     try {
         inhalt = uebersicht_listenzeilen(Artikeldatenbank, nummern);

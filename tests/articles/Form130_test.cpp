@@ -704,6 +704,16 @@ TEST_P(Form131a_Test, DieListeLiestNurDieGezeigtenZeilen) {
     EXPECT_EQ(m->index(2999, 1).data().toString(), QStringLiteral("Zeile 0"));
     EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("K0000"));
     EXPECT_LT(m->gelesene_zeilen(), 200);
+    // Every article chosen: the list table takes the first 1500 in key order.
+    const auto vorher = hostmodul().gitter_zelle_setzen;
+    hostmodul().gitter_zelle_setzen = gitter_zelle_schreiben;
+    f.DBGrid1->selectAll();
+    f.SSCommand1->click();
+    auto* gitter = f.findChild<QTableWidget*>(QStringLiteral("gitter(0)"));
+    ASSERT_EQ(gitter->rowCount(), 1501);
+    EXPECT_EQ(gitter->item(1, 0)->text(), QStringLiteral("K0000"));
+    EXPECT_EQ(gitter->item(1500, 0)->text(), QStringLiteral("K1499"));
+    hostmodul().gitter_zelle_setzen = vorher;
 }
 
 // "Ablage" fills the hidden list table from the chosen articles and puts it on the
