@@ -42,12 +42,19 @@ std::vector<Artikeleintrag> artikelliste_lesen(const Datenbank& db, int suchart,
     } else {
         // The term is looked for as it is, letters compared without regard to case, so that
         // no character of it acts as a pattern. Each searched field is read alone; on SQLite
-        // in the order of its index, which holds the field and the row number, so that the
-        // rows themselves are not read. The rows found are then taken in table order.
+        // a field with an index of its own in the order of that index, which holds the field
+        // and the row number, so that the rows themselves are not read. The rows found are
+        // then taken in table order.
         QStringList felder = {feld};
         if (suchart == 1) felder << QStringLiteral("A_Bezeichnung2");
         const QString gesucht = rechts_trimmen(begriff);
-        const bool im_index = db.maschine() == Datenbankmaschine::SQLite;
+        const Tabellendefinition tabelle = db.tabelle(LISTENTABELLE);
+        const auto im_index = [&db, &tabelle](const QString& f) {
+            if (db.maschine() != Datenbankmaschine::SQLite) return false;
+            for (const Indexdefinition& ix : tabelle.indexe)
+                if (!ix.felder.isEmpty() && ix.felder.first().compare(f, Qt::CaseInsensitive) == 0) return true;
+            return false;
+        };
         std::set<int64_t> gefunden;
         std::map<int64_t, QString> schluessel;  // of the rows found in the key field itself
         for (const QString& f : felder) {
@@ -56,7 +63,7 @@ std::vector<Artikeleintrag> artikelliste_lesen(const Datenbank& db, int suchart,
             QString voriger;
             bool voriger_passt = false;
             bool erster = true;
-            db.spalten_lesen(Abfrage{LISTENTABELLE, {}, im_index ? std::vector<Sortierung>{{f}} : std::vector<Sortierung>{}},
+            db.spalten_lesen(Abfrage{LISTENTABELLE, {}, im_index(f) ? std::vector<Sortierung>{{f}} : std::vector<Sortierung>{}},
                              {f}, [&](int64_t nr, const QVariantList& werte) {
                                  const QString text = werte.at(0).toString();
                                  if (erster || text != voriger) {
