@@ -74,6 +74,19 @@ void artikel_suchen_in_beiden_kurztextzeilen(benchmark::State& state) {
 }
 BENCHMARK(artikel_suchen_in_beiden_kurztextzeilen)->Unit(benchmark::kMillisecond);
 
+// A term that many articles hold: the list takes the first 301 of them, each with its key.
+void artikel_suchen_mit_vielen_treffern(benchmark::State& state) {
+    bestand();
+    Form130 f;
+    Suchbegriff = QStringLiteral("kabel");
+    for (auto _ : state) {
+        f.artikel_suchen(1);
+        benchmark::DoNotOptimize(f.List1->count());
+    }
+    state.counters["Treffer"] = f.List1->count();
+}
+BENCHMARK(artikel_suchen_mit_vielen_treffern)->Unit(benchmark::kMillisecond);
+
 void schnellsuche_tastendruck(benchmark::State& state) {
     bestand();
     Form130 f;
