@@ -16,16 +16,16 @@ const QString WARENABSCHNITT = QStringLiteral("Waren_Zwischenspeicher");
 QString eingabe1(const Artikeleingaben& e, int i) { return e.value(QStringLiteral("Text1(%1)").arg(i)); }
 
 // Values are given for this many units; without a usable unit they count for one.
-double uebergabe_preiseinheit(const Artikeleingaben& e) {
+double warenuebergabe_preiseinheit(const Artikeleingaben& e) {
     const double einheit = zahl_lesen(e.value(QStringLiteral("Combo8")));
     return einheit > 0 ? einheit : 1;
 }
 
 // The places of the keys a supplier row replaces.
-constexpr int UEBERGABE_LIEFERANTEN_NR = 1;
-constexpr int UEBERGABE_MATERIAL = 2;
-constexpr int UEBERGABE_MATERIAL_GK = 3;
-constexpr int UEBERGABE_LIEFERANT = 12;
+constexpr int WARENUEBERGABE_LIEFERANTEN_NR = 1;
+constexpr int WARENUEBERGABE_MATERIAL = 2;
+constexpr int WARENUEBERGABE_MATERIAL_GK = 3;
+constexpr int WARENUEBERGABE_LIEFERANT = 12;
 
 bool textdatei(const QString& name, const QString& inhalt, QString* fehler) {
     QString grund;
@@ -54,7 +54,7 @@ const QStringList& warenuebergabe_schluessel() {
 }
 
 Warenuebergabe warenuebergabe_aus_eingaben(const Artikeleingaben& e) {
-    const double einheit = uebergabe_preiseinheit(e);
+    const double einheit = warenuebergabe_preiseinheit(e);
     Warenuebergabe u;
     u.werte << eingabe1(e, 0) << eingabe1(e, 12);
     for (int i = 0; i < 5; ++i)
@@ -72,10 +72,10 @@ Warenuebergabe warenuebergabe_aus_lieferantenzeile(const Artikeleingaben& e, int
     if (zeile < 1 || zeile > 5) return u;
     // Row r: supplier Text1(13 + r), purchase value Text1(17 + 2r), factor Text1(18 + 2r),
     // supplier number Text1(28 + r).
-    u.werte[UEBERGABE_LIEFERANT] = eingabe1(e, 13 + zeile);
-    u.werte[UEBERGABE_MATERIAL] = zahl_text(zahl_lesen(eingabe1(e, 17 + 2 * zeile)) / uebergabe_preiseinheit(e));
-    u.werte[UEBERGABE_MATERIAL_GK] = zahl_text(zahl_lesen(eingabe1(e, 18 + 2 * zeile)));
-    u.werte[UEBERGABE_LIEFERANTEN_NR] = zeile == 1 ? eingabe1(e, 12) : eingabe1(e, 28 + zeile);
+    u.werte[WARENUEBERGABE_LIEFERANT] = eingabe1(e, 13 + zeile);
+    u.werte[WARENUEBERGABE_MATERIAL] = zahl_text(zahl_lesen(eingabe1(e, 17 + 2 * zeile)) / warenuebergabe_preiseinheit(e));
+    u.werte[WARENUEBERGABE_MATERIAL_GK] = zahl_text(zahl_lesen(eingabe1(e, 18 + 2 * zeile)));
+    u.werte[WARENUEBERGABE_LIEFERANTEN_NR] = zeile == 1 ? eingabe1(e, 12) : eingabe1(e, 28 + zeile);
     return u;
 }
 

@@ -50,14 +50,14 @@ const char* const SUCHKNOEPFE[] = {"in Schlüssel suchen",  "in Kurztext suchen"
                                     "in EAN-Code suchen",   "in GH-Code suchen",     "in Herst.-Nr.suchen",
                                     "nach Hersteller suchen", "nach MatchCode suchen", "Komplettliste"};
 
-constexpr qsizetype TEXT2_HOECHSTENS = 2400;
+constexpr qsizetype ARTIKELFENSTER_LANGTEXT_HOECHSTENS = 2400;
 
 bool ist_zahlenfeld(int i) { return (i >= 1 && i <= 10) || (i >= 19 && i <= 28) || i == 60 || i == 61; }
 
 QString fehlertext_von(const Laufzeitfehler& f) { return f.text.isEmpty() ? fehlertext(f.nummer) : f.text; }
 
 // The characters an input can take: the smallest column it is stored into (0: no limit).
-int eingabebreite(const Tabellendefinition& t, const Artikelfeld& f) {
+int artikelfenster_eingabebreite(const Tabellendefinition& t, const Artikelfeld& f) {
     if (f.speicherung != Artikelspeicherung::Text) return 0;
     int breite = 0;
     for (const QString& ziel : f.speicherfelder.isEmpty() ? QStringList{f.feld} : f.speicherfelder) {
@@ -68,14 +68,14 @@ int eingabebreite(const Tabellendefinition& t, const Artikelfeld& f) {
 }
 
 // A supplier key that names no address: blank, or the null characters of an empty field.
-bool lieferantenschluessel_leer(const QString& schluessel) {
+bool artikelfenster_lieferant_leer(const QString& schluessel) {
     for (const QChar c : schluessel)
         if (c != QLatin1Char(' ') && c != QChar(0)) return false;
     return true;
 }
 
 // The six lines of the address panel for a supplier key; nullopt when no address has it.
-std::optional<QStringList> lieferantenadresse_zeilen(const QString& schluessel) {
+std::optional<QStringList> artikelfenster_adresszeilen(const QString& schluessel) {
     AdresseSatz a;
     if (!adresse_lesen(schluessel, a)) return std::nullopt;
     const auto t = [](const QString& wert) { return rechts_trimmen(wert); };
@@ -117,7 +117,7 @@ Form130::Form130(QWidget* eltern) : QDialog(eltern) {
     // is cut off unseen.
     if (rs_) {
         for (const Artikelfeld& f : artikelfelder()) {
-            const int breite = eingabebreite(rs_->definition(), f);
+            const int breite = artikelfenster_eingabebreite(rs_->definition(), f);
             QWidget* w = steuer_.value(f.steuerelement);
             QLineEdit* e = qobject_cast<QLineEdit*>(w);
             if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable()) e = c->lineEdit();
@@ -298,7 +298,7 @@ void Form130::aufbauen() {
         // Typing stops at the limit: what was just typed beyond it goes again. A longer
         // stored text is shown and kept whole.
         const qsizetype laenge = Text2->toPlainText().size();
-        const qsizetype grenze = std::max(TEXT2_HOECHSTENS, text2_laenge_);
+        const qsizetype grenze = std::max(ARTIKELFENSTER_LANGTEXT_HOECHSTENS, text2_laenge_);
         if (!text2_programm_ && laenge > grenze) {
             QTextCursor c = Text2->textCursor();
             const int bis = c.position();
@@ -807,9 +807,9 @@ void Form130::lieferantenadresse_umschalten() {
     // Lines of another supplier never stay: without an address the panel says so.
     QStringList zeilen(6);
     const QString schluessel = text1_[11]->text();
-    if (!lieferantenschluessel_leer(schluessel)) {
+    if (!artikelfenster_lieferant_leer(schluessel)) {
         try {
-            if (const auto gefunden = lieferantenadresse_zeilen(schluessel)) zeilen = *gefunden;
+            if (const auto gefunden = artikelfenster_adresszeilen(schluessel)) zeilen = *gefunden;
             else zeilen[0] = QStringLiteral("Keine Adresse zu diesem Schlüssel");
         } catch (const Laufzeitfehler& f) {
             fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\r") + fehlertext_von(f), MB_KRITISCH,
