@@ -221,7 +221,7 @@ void Form130::aufbauen() {
     connect(k[QStringLiteral("Command3D4")], &QPushButton::clicked, this, &Form130::neu_eingeben);
     connect(k[QStringLiteral("Command3D2")], &QPushButton::clicked, this, [this] { Picture2->setVisible(!Picture2->isVisible()); });
     connect(k[QStringLiteral("Command3")], &QPushButton::clicked, this, [this] {
-        QApplication::clipboard()->setText(text1_[0]->text() + QLatin1Char(' ') + Text2->toPlainText() + QStringLiteral("\r\n"));
+        QApplication::clipboard()->setText(text1_[0]->text() + QLatin1Char(' ') + langtext() + QStringLiteral("\r\n"));
     });
     connect(k[QStringLiteral("Befehl8_130")], &QPushButton::clicked, this, [this] { artikel_uebergeben(); });
     connect(k[QStringLiteral("Befehl9_130")], &QPushButton::clicked, this, [this] {
@@ -554,6 +554,8 @@ void Form130::eingaben_leeren(int bis) {
     text2_programm_ = true;
     Text2->clear();
     text2_programm_ = false;
+    text2_gezeigt_.clear();
+    text2_gezeigt_eben_.clear();
     zeile_gezeigt_ = false;
 }
 
@@ -566,6 +568,8 @@ void Form130::eingaben_setzen(const Artikeleingaben& e) {
             text2_programm_ = true;
             p->setPlainText(it.value());
             text2_programm_ = false;
+            text2_gezeigt_ = it.value();
+            text2_gezeigt_eben_ = p->toPlainText();
         } else if (auto* h = qobject_cast<QCheckBox*>(w)) h->setChecked(it.value() == QLatin1String("1"));
         else if (auto* b = qobject_cast<QLabel*>(w)) b->setText(it.value());
     }
@@ -578,11 +582,19 @@ Artikeleingaben Form130::eingaben() const {
         QWidget* w = steuer_.value(f.steuerelement);
         if (auto* l = qobject_cast<QLineEdit*>(w)) e.insert(f.steuerelement, l->text());
         else if (auto* c = qobject_cast<QComboBox*>(w)) e.insert(f.steuerelement, c->currentText());
-        else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) e.insert(f.steuerelement, p->toPlainText());
+        else if (qobject_cast<QPlainTextEdit*>(w)) e.insert(f.steuerelement, langtext());
         else if (auto* h = qobject_cast<QCheckBox*>(w)) e.insert(f.steuerelement, h->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
         else if (auto* b = qobject_cast<QLabel*>(w)) e.insert(f.steuerelement, b->text());
     }
     return e;
+}
+
+QString Form130::langtext() const {
+    // The box shows every line break as a break of its own: a text left as shown keeps its
+    // breaks as stored, a changed one gets CR LF at each.
+    const QString text = Text2->toPlainText();
+    if (text == text2_gezeigt_eben_) return text2_gezeigt_;
+    return QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
 void Form130::preise_berechnen() {

@@ -100,6 +100,8 @@ private:
     void liste_zeigen(std::vector<Artikeleintrag> liste);
     int64_t listengrenze() const;
     bool uebergeben(const Warenuebergabe& u);
+    // The long text with its line breaks as stored (CR LF for typed ones).
+    QString langtext() const;
 
     QHash<int, QLineEdit*> text1_;
     QHash<QString, QWidget*> steuer_;
@@ -113,6 +115,9 @@ private:
     // The long text is set by the program (not typed), and its length after the last change.
     bool text2_programm_ = false;
     qsizetype text2_laenge_ = 0;
+    // The long text as the display put it in, and as the box gave it back then.
+    QString text2_gezeigt_;
+    QString text2_gezeigt_eben_;
     QWidget* command9_ = nullptr;
 };
 

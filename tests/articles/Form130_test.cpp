@@ -507,6 +507,29 @@ TEST_P(Form130_Test, EinLangerLangtextBleibtGanz) {
     EXPECT_EQ(f.Text2->toPlainText(), QString(2398, QLatin1Char('y')) + QStringLiteral("ab"));
 }
 
+// The long text keeps its line breaks (CR LF) through showing and storing.
+TEST_P(Form130_Test, DerLangtextBehaeltSeineZeilenenden) {
+    anlegen({{"A"}});
+    aendern(QStringLiteral("A"), {{"langtext", "Zeile 1\r\nZeile 2\r\n\r\nZeile 4"}});
+    Form130 f;
+    tippen(f.text1(13), QStringLiteral("z"));
+    knopf(f, "Command3D3")->click();
+    EXPECT_EQ(gespeichert(QStringLiteral("A")).text(QStringLiteral("langtext")), QStringLiteral("Zeile 1\r\nZeile 2\r\n\r\nZeile 4"));
+    // Typed lines end in CR LF as well.
+    blaetterknopf(f, "<<")->click();
+    f.Text2->moveCursor(QTextCursor::End);
+    QKeyEvent eingabe(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(f.Text2, &eingabe);
+    tippen(f.Text2, QStringLiteral("5"));
+    knopf(f, "Command3D3")->click();
+    EXPECT_EQ(gespeichert(QStringLiteral("A")).text(QStringLiteral("langtext")),
+              QStringLiteral("Zeile 1\r\nZeile 2\r\n\r\nZeile 4\r\n5"));
+    // "Zwisch-Abl." puts the key, a blank and the long text on the clipboard.
+    blaetterknopf(f, "<<")->click();
+    knopf(f, "Command3")->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("A Zeile 1\r\nZeile 2\r\n\r\nZeile 4\r\n5\r\n"));
+}
+
 // The check box "Liste", the price unit and the text boxes of the other pages mark the
 // article as changed, so that "Ändern" stores them.
 TEST_P(Form130_Test, JedeEingabeMarktDenArtikelAlsGeaendert) {
