@@ -556,6 +556,7 @@ void Form130::eingaben_leeren(int bis) {
     text2_programm_ = false;
     text2_gezeigt_.clear();
     text2_gezeigt_eben_.clear();
+    angezeigt_.clear();
     zeile_gezeigt_ = false;
 }
 
@@ -611,7 +612,9 @@ void Form130::artikel_anzeigen() {
     zeile_gezeigt_ = false;
     try {
         if (!rs_) throw Datenbankfehler(DB_KEIN_AKTUELLER_SATZ, fehlertext(DB_KEIN_AKTUELLER_SATZ));
-        eingaben_setzen(artikel_anzeigetexte(*rs_));
+        angezeigt_.clear();
+        angezeigt_ = artikel_anzeigetexte(*rs_);
+        eingaben_setzen(angezeigt_);
         zeile_gezeigt_ = !rs_->eof() && !rs_->bof();
     } catch (const Laufzeitfehler& f) {
         fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + fehlertext_von(f), MB_KRITISCH,
@@ -627,7 +630,8 @@ void Form130::artikelseite_zeigen(int seite) {
 
 bool Form130::artikel_speichern(bool als_neu) {
     if (!eingabe_leer && !geaendert) return true;
-    const Artikeleingaben e = eingaben();
+    // Into the shown article, an amount left as the display rounded it keeps its decimals.
+    const Artikeleingaben e = als_neu ? eingaben() : artikeleingaben_ohne_gerundete(eingaben(), angezeigt_);
     QString feld;
     const QString problem = artikeleingaben_pruefen(e, &feld);
     if (!problem.isEmpty()) {

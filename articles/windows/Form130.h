@@ -115,6 +115,8 @@ private:
     // The long text is set by the program (not typed), and its length after the last change.
     bool text2_programm_ = false;
     qsizetype text2_laenge_ = 0;
+    // The display texts of the shown article.
+    Artikeleingaben angezeigt_;
     // The long text as the display put it in, and as the box gave it back then.
     QString text2_gezeigt_;
     QString text2_gezeigt_eben_;

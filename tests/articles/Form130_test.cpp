@@ -507,6 +507,30 @@ TEST_P(Form130_Test, EinLangerLangtextBleibtGanz) {
     EXPECT_EQ(f.Text2->toPlainText(), QString(2398, QLatin1Char('y')) + QStringLiteral("ab"));
 }
 
+// Amounts shown rounded keep their stored decimals unless they are changed; a changed one
+// is stored as typed.
+TEST_P(Form130_Test, GerundetGezeigteBetraegeBehaltenIhreStellen) {
+    anlegen({{"A", "alt", "", "12.345"}});
+    aendern(QStringLiteral("A"), {{"f_material", "1.23456"}, {"lohn", "7.125"}});
+    Form130 f;
+    EXPECT_EQ(feld(f, "Text1(1)"), QStringLiteral("12.35"));
+    tippen(f.text1(13), QStringLiteral("X"));
+    knopf(f, "Command3D3")->click();
+    Recordset r = gespeichert(QStringLiteral("A"));
+    EXPECT_EQ(trimmen(r.text(QStringLiteral("material"))), QStringLiteral("12.345"));
+    EXPECT_EQ(trimmen(r.text(QStringLiteral("f_material"))), QStringLiteral("1.23456"));
+    EXPECT_EQ(trimmen(r.text(QStringLiteral("lohn"))), QStringLiteral("7.125"));
+    EXPECT_EQ(trimmen(r.text(QStringLiteral("ersatz2"))), QStringLiteral("altX"));
+    blaetterknopf(f, "<<")->click();
+    f.text1(9)->setFocus();
+    f.text1(9)->selectAll();
+    tippen(f.text1(9), QStringLiteral("8"));
+    knopf(f, "Command3D3")->click();
+    Recordset neu = gespeichert(QStringLiteral("A"));
+    EXPECT_EQ(trimmen(neu.text(QStringLiteral("lohn"))), QStringLiteral("8"));
+    EXPECT_EQ(trimmen(neu.text(QStringLiteral("material"))), QStringLiteral("12.345"));
+}
+
 // The long text keeps its line breaks (CR LF) through showing and storing.
 TEST_P(Form130_Test, DerLangtextBehaeltSeineZeilenenden) {
     anlegen({{"A"}});
