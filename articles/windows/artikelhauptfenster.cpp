@@ -1,6 +1,7 @@
 #include "articles/windows/artikelhauptfenster.h"
 
 #include "addresses/adressdatenbank.h"
+#include "article_sets/jumbodatenbank.h"
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
 #include "articles/windows/Form111.h"
@@ -52,8 +53,7 @@ void modal_zeigen(QWidget* eltern) {
 QStringList artikelmenue_ausstehend() {
     return {QStringLiteral("Artikelliste"),           QStringLiteral("Druckereinrichtung"),
             QStringLiteral("Datensätze neu berechnen"), QStringLiteral("Rabatte berechnen"),
-            QStringLiteral("Jumboverwaltung"),
-            QStringLiteral("Zeitenverwaltung"),       QStringLiteral("Lieferantenliste"),
+            QStringLiteral("Lieferantenliste"),
             QStringLiteral("Artikel-Rabattsätze"),
 
             QStringLiteral("Datanorm"),               QStringLiteral("ELDANorm"),
@@ -89,8 +89,8 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     QMenu* datenbank = menue(nullptr, QStringLiteral("Daten&bank"));
     QMenu* artikel = menue(datenbank, QStringLiteral("Artikel ..."));
     punkt(artikel, QStringLiteral("Artikelverwaltung"), [] { artikeldatenbank_oeffnen(0, -1); });
-    punkt(artikel, QStringLiteral("Jumboverwaltung"), fehlt);
-    punkt(artikel, QStringLiteral("Zeitenverwaltung"), fehlt);
+    punkt(artikel, QStringLiteral("Jumboverwaltung"), [] { jumbodatenbank_oeffnen(0, -1); });
+    punkt(artikel, QStringLiteral("Zeitenverwaltung"), [] { zeitendatenbank_oeffnen(0, -1); });
     punkt(artikel, QStringLiteral("Lieferantenliste"), datenbank_und_ausstehend);
     punkt(artikel, QStringLiteral("Artikel-Rabattsätze"), datenbank_und_ausstehend);
     punkt(datenbank, QStringLiteral("Adressenverwaltung"), [] { adressbuch_anzeigen(0, -1); });
