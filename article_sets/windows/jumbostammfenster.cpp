@@ -399,6 +399,8 @@ void Jumbostammfenster::blaettern(int richtung) {
 void Jumbostammfenster::liste_gewaehlt() {
     warten_beginnen();
     listeneu = false;
+    // A stored row is shown: an input pending as a new entry is given up.
+    neueingabe = false;
     if (QListWidgetItem* item = List1->currentItem(); item && rs_) rs_->gehe_zu(item->data(Qt::UserRole).toLongLong());
     listenposition = std::max(0, List1->currentRow());
     anzeigen();
