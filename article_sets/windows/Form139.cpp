@@ -60,6 +60,7 @@ QString jumbo_p(double wert, int dezimalen) { return betrag_formatieren(wert, 1,
 Form139::Form139(QWidget* eltern)
     : Jumbostammfenster(QStringLiteral("Form139"), QStringLiteral("Jumboverwaltung"), QStringLiteral("Jumbo"),
                         QStringLiteral("Jumbo"), QStringLiteral("JUMBO_TEXTE"), Jumbodatenbank, jumbo_knoepfe(), eltern) {
+    setWindowTitle(QStringLiteral("Jumboverwaltung"));
     connect(knopf(QStringLiteral("Command3D4")), &QPushButton::clicked, this, [this] {
         Text2->clear();
         text1(0)->setFocus();

@@ -36,6 +36,7 @@ const QList<Jumbostammfenster::Knopf>& zeiten_knoepfe() {
 Form140::Form140(QWidget* eltern)
     : Jumbostammfenster(QStringLiteral("Form140"), QStringLiteral("Zeitenverwaltung"), QStringLiteral("Zeitenartikel"),
                         QStringLiteral("Zeiten"), QStringLiteral("ZEITEN"), Zeitendatenbank, zeiten_knoepfe(), eltern) {
+    setWindowTitle(QStringLiteral("Zeitenverwaltung"));
     auto* g = new QGridLayout;
     zusatz->addLayout(g);
     Text4 = new QLineEdit(this);

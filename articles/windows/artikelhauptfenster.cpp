@@ -56,8 +56,7 @@ QStringList artikelmenue_ausstehend() {
             QStringLiteral("Lieferantenliste"),
             QStringLiteral("Artikel-Rabattsätze"),
 
-            QStringLiteral("Datanorm"),               QStringLiteral("ELDANorm"),
-            QStringLiteral("ZVEHNorm")};
+            QStringLiteral("Datanorm"),               QStringLiteral("ELDANorm")};
 }
 
 Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
@@ -113,7 +112,12 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     QMenu* schnitt = menue(nullptr, QStringLiteral("&Schnittstellen"));
     punkt(schnitt, QStringLiteral("Datanorm"), datenbank_und_ausstehend);
     punkt(schnitt, QStringLiteral("ELDANorm"), datenbank_und_ausstehend);
-    punkt(schnitt, QStringLiteral("ZVEHNorm"), fehlt);
+    punkt(schnitt, QStringLiteral("ZVEHNorm"), [] {
+        // The labour-times window shown normally, its pick flag left as it is.
+        if (!zeitendatenbank_oeffnen(0, 0)) return;
+        if (Jumbofenster.zeitenfenster_zeigen) Jumbofenster.zeitenfenster_zeigen(false);
+        else funktion_fehlt_anzeigen();
+    });
     schnitt->addSeparator();
     punkt(schnitt, QStringLiteral("Artikeldateien exportieren"), {})->setEnabled(false);
     punkt(schnitt, QStringLiteral("Artikeldateien importieren"), {})->setEnabled(false);

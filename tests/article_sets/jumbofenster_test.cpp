@@ -6,6 +6,7 @@
 #include "article_sets/windows/Form137.h"
 #include "article_sets/windows/Form139.h"
 #include "article_sets/windows/Form140.h"
+#include "articles/windows/artikelhauptfenster.h"
 #include "foundation/hostmodul.h"
 #include "platform/meldung.h"
 
@@ -307,6 +308,24 @@ TEST_P(JumboFensterTest, MengeneingabeBestaetigtMitEnterEscUndOk) {
         mengenabfrage_zeigen();
         EXPECT_DOUBLE_EQ(Eingabemenge, fall.menge);
     }
+}
+
+TEST_P(JumboFensterTest, ArtikelprogrammOeffnetBeideFensterAusSeinemMenue) {
+    Artikelhauptfenster h;
+    h.ausloesen(QStringLiteral("Jumboverwaltung"));
+    ASSERT_NE(jumbofenster(), nullptr);
+    EXPECT_TRUE(jumbofenster()->isVisible());
+    EXPECT_FALSE(jumbofenster()->auswahl);
+    Zeitenauswahlmodus = -1;
+    h.ausloesen(QStringLiteral("ZVEHNorm"));
+    ASSERT_NE(zeitenfenster(), nullptr);
+    EXPECT_TRUE(zeitenfenster()->isVisible());
+    EXPECT_EQ(Zeitenauswahlmodus, -1);
+    zeitenfenster()->hide();
+    h.ausloesen(QStringLiteral("Zeitenverwaltung"));
+    EXPECT_TRUE(zeitenfenster()->isVisible());
+    EXPECT_EQ(Zeitenauswahlmodus, 0);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(SQLite, JumboFensterTest, ::testing::Values(Testmaschine::SQLite), testmaschine_name);
