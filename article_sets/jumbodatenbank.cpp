@@ -102,11 +102,17 @@ QString zeitendatei_pfad() { return jumbo_dateipfad(Zeiten_Pfad, Dateinamen.Zeit
 
 bool jumbodatenbank_bereitstellen() {
     // Both tables with their indexes; an existing file that lacks the item table gets it.
-    return jumbo_bereitstellen(Jumbodatenbank, {jumbodatei_pfad(), {jumbotexte_tabelle(), jumboartikel_tabelle()}});
+    Datenbankdefinition d;
+    d.pfad = jumbodatei_pfad();
+    d.tabellen = {jumbotexte_tabelle(), jumboartikel_tabelle()};
+    return jumbo_bereitstellen(Jumbodatenbank, std::move(d));
 }
 
 bool zeitendatenbank_bereitstellen() {
-    return jumbo_bereitstellen(Zeitendatenbank, {zeitendatei_pfad(), {zeiten_tabelle()}});
+    Datenbankdefinition d;
+    d.pfad = zeitendatei_pfad();
+    d.tabellen = {zeiten_tabelle()};
+    return jumbo_bereitstellen(Zeitendatenbank, std::move(d));
 }
 
 bool jumbodatenbank_anlegen() { return jumbodatenbank_bereitstellen(); }

@@ -5,6 +5,10 @@
 
 #include "platform/meldung.h"
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 // "name:type[:size]"; L* = Long counter, I Integer, D Double, M Memo, T Text.
@@ -180,6 +184,38 @@ TEST_P(JumboDatenbankTest, EinJumboGehtMitSeinenPostenGanzOderGarNicht) {
     jumbo_mit_posten_loeschen(Jumbodatenbank, a);
     EXPECT_EQ(jumbo_postenzahl(Jumbodatenbank, QStringLiteral("A")), 0);
     EXPECT_EQ(jumbo_postenzahl(Jumbodatenbank, QStringLiteral("B")), 1);
+    EXPECT_EQ(Jumbodatenbank.anzahl(Abfrage{QStringLiteral("JUMBO_TEXTE"), {}, {}}), 1);
+}
+
+TEST_P(JumboDatenbankTest, EinGetoeteterLoeschvorgangLaesstDenJumboGanz) {
+    jumbo_bereit();
+    satz(QStringLiteral("A"));
+    for (int i = 0; i < 20; ++i) posten(QStringLiteral("A"), JUMBO_ART_ARTIKEL, QStringLiteral("X%1").arg(i), QStringLiteral(" 1"), {});
+    const QString pfad = Jumbodatenbank.pfad();
+    jumbodatenbanken_schliessen();
+    datenbanken_schliessen();
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // The program dies in the middle of the deletes.
+        int loeschungen = 0;
+        datenbankbeobachter_setzen([&](const Datenbankvorgang& v) {
+            if (v.art == QLatin1String("loeschen") && ++loeschungen == 11) ::raise(SIGKILL);
+        });
+        try {
+            Datenbank db = Datenbank::oeffnen(pfad);
+            Recordset a = db.recordset(QStringLiteral("JUMBO_TEXTE"));
+            jumbo_mit_posten_loeschen(db, a);
+        } catch (...) {
+            ::_exit(3);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    Jumbodatenbank = Datenbank::oeffnen(pfad);
+    EXPECT_EQ(jumbo_postenzahl(Jumbodatenbank, QStringLiteral("A")), 20);
     EXPECT_EQ(Jumbodatenbank.anzahl(Abfrage{QStringLiteral("JUMBO_TEXTE"), {}, {}}), 1);
 }
 
