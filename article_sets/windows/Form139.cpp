@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableWidget>
 
 namespace {
@@ -115,6 +116,7 @@ Form139::Form139(QWidget* eltern)
         });
     }
     Gitter[1]->setMaximumHeight(80);
+    Gitter[0]->installEventFilter(this);
 
     SSPanel2 = new QWidget(this);
     merke(SSPanel2, QStringLiteral("SSPanel2"));
@@ -171,6 +173,39 @@ Form139::Form139(QWidget* eltern)
     SSPanel2->hide();
     zusatz->addWidget(SSPanel2);
     laden();
+}
+
+Form139::~Form139() {
+    // The column widths of the item grid, as twips.
+    QList<Profilwert> breiten;
+    for (int s = 0; s < 25; ++s)
+        breiten.append({QStringLiteral("Fenster"), QStringLiteral("Jumbo_Gitter%1").arg(s), zahl_text(Gitter[0]->columnWidth(s) * 15)});
+    profil_schreiben_mehrere(ini_pfad(QStringLiteral("ZELVO_K.INI")), breiten);
+}
+
+void Form139::showEvent(QShowEvent* ereignis) {
+    Jumbostammfenster::showEvent(ereignis);
+    Text3->setFocus();
+}
+
+bool Form139::eventFilter(QObject* ziel, QEvent* ereignis) {
+    // Insert puts the selected cells of the item grid on the clipboard.
+    if (ziel == Gitter[0]) {
+        if (ereignis->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Insert) {
+            QStringList zeilen;
+            for (const QTableWidgetSelectionRange& b : Gitter[0]->selectedRanges())
+                for (int z = b.topRow(); z <= b.bottomRow(); ++z) {
+                    QStringList zellen;
+                    for (int s = b.leftColumn(); s <= b.rightColumn(); ++s)
+                        zellen << (Gitter[0]->item(z, s) ? Gitter[0]->item(z, s)->text() : QString());
+                    zeilen << zellen.join(QLatin1Char('\t'));
+                }
+            QApplication::clipboard()->setText(zeilen.join(QStringLiteral("\r\n")));
+            return true;
+        }
+        return false;
+    }
+    return Jumbostammfenster::eventFilter(ziel, ereignis);
 }
 
 void Form139::zelle(int gitter, int zeile, int spalte, const QString& text) {

@@ -14,6 +14,7 @@ class Form139 : public Jumbostammfenster {
     Q_OBJECT
 public:
     explicit Form139(QWidget* eltern = nullptr);
+    ~Form139() override;
 
     QTableWidget* Gitter[2] = {};
     QWidget* SSPanel2 = nullptr;
@@ -41,6 +42,8 @@ public:
 
 protected:
     void nach_anzeigen() override;
+    void showEvent(QShowEvent* ereignis) override;
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
     bool zeile_entfernen() override;
 
 private:

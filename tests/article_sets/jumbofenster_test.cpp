@@ -11,6 +11,7 @@
 #include "platform/meldung.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -308,6 +309,23 @@ TEST_P(JumboFensterTest, MengeneingabeBestaetigtMitEnterEscUndOk) {
         mengenabfrage_zeigen();
         EXPECT_DOUBLE_EQ(Eingabemenge, fall.menge);
     }
+}
+
+TEST_P(JumboFensterTest, EinfgKopiertZellenUndSpaltenbreitenBleibenGespeichert) {
+    bad_anlegen();
+    {
+        Form139 f;
+        jumbofenster_waehlen(f.List1, QStringLiteral("BAD"));
+        f.Gitter[0]->setRangeSelected(QTableWidgetSelectionRange(1, 1, 2, 2), true);
+        jumbofenster_taste(f.Gitter[0], Qt::Key_Insert);
+        EXPECT_EQ(QApplication::clipboard()->text(),
+                  QStringLiteral("200,0000\t") + QStringLiteral("SCHRAUBE").leftJustified(40) + QStringLiteral("\r\n2,5000\t") +
+                      QStringLiteral("ROHR").leftJustified(40));
+        f.Gitter[0]->setColumnWidth(3, 250);
+    }
+    Form139 wieder;
+    EXPECT_EQ(wieder.Gitter[0]->columnWidth(3), 250);
+    EXPECT_EQ(wieder.Gitter[1]->columnWidth(3), 250);
 }
 
 TEST_P(JumboFensterTest, ArtikelprogrammOeffnetBeideFensterAusSeinemMenue) {
