@@ -296,6 +296,7 @@ void Jumbostammfenster::anzeigen() {
             Text2->setPlainText(feldtext_holen(rs_->wert(QStringLiteral("langtext"))));
             SSCheck1->setChecked(rs_->zahl(QStringLiteral("Liste")) != 0);
             zusatz_anzeigen(*rs_);
+            gezeigt_ = rs_->schluessel();
         }
     } catch (const Laufzeitfehler&) {
         // a row deleted by another program meanwhile shows nothing new
@@ -305,6 +306,7 @@ void Jumbostammfenster::anzeigen() {
 }
 
 void Jumbostammfenster::felder_leeren() {
+    gezeigt_ = -1;
     for (QLineEdit* e : text1_) e->clear();
     Text2->clear();
     zusatz_leeren();
@@ -321,12 +323,19 @@ bool Jumbostammfenster::speichern(bool neu) {
     try {
         if (!rs_) rs_ = std::make_unique<Recordset>(db_.recordset(Abfrage{tabelle_, {}, {}}));
         // A key names one row: a new row or a changed key may not take another row's.
-        if (jumboschluessel_vorhanden(db_, tabelle_, schluessel, neu ? -1 : aktuelle_nr())) {
+        if (jumboschluessel_vorhanden(db_, tabelle_, schluessel, neu ? -1 : gezeigt_)) {
             meldung_zeigen(QStringLiteral("Dieser Schlüssel ist bereits vorhanden!"), MB_KRITISCH, QStringLiteral("Problem"));
             text1_[0]->setFocus();
             return false;
         }
-        if (!neu && aktuelle_nr() < 0) throw Datenbankfehler(DB_KEIN_AKTUELLER_SATZ, fehlertext(DB_KEIN_AKTUELLER_SATZ));
+        if (!neu) {
+            // A change goes into the row the inputs came from, never into one not on screen.
+            if (gezeigt_ < 0 || !rs_->gehe_zu(gezeigt_)) {
+                meldung_zeigen(QStringLiteral("Bitte zuerst einen Eintrag aus der Liste wählen!"), MB_KRITISCH,
+                               QStringLiteral("Problem"));
+                return false;
+            }
+        }
         const Zeilenergebnis e = zeile_speichern(*rs_, neu, [this, &schluessel](Recordset& r) {
             r.setzen(STAMM_SCHLUESSEL, schluessel.left(50));
             if (!text1_[1]->text().isEmpty()) r.setzen(QStringLiteral("Bezeichnung1"), text1_[1]->text().left(40));
@@ -380,7 +389,7 @@ void Jumbostammfenster::aendern() {
 void Jumbostammfenster::blaettern(int richtung) {
     // A change is stored into the shown row only when the user says so; new rows come
     // only from "Hinzufüg.".
-    if (geaendert && !neueingabe && aktuelle_nr() >= 0) {
+    if (geaendert && !neueingabe && gezeigt_ >= 0) {
         if (meldung_zeigen(QStringLiteral("Die Änderungen des angezeigten Eintrags speichern ?"), MB_JANEIN | MB_FRAGE,
                            QStringLiteral("FRAGE")) == ANTWORT_JA &&
             !speichern(false))
@@ -423,7 +432,7 @@ void Jumbostammfenster::abbrechen() {
     // The edit is discarded: the next showing shows the row as stored.
     geaendert = false;
     Uebergabemerker = false;
-    if (aktuelle_nr() >= 0) anzeigen();
+    if (gezeigt_ >= 0 && rs_ && rs_->gehe_zu(gezeigt_)) anzeigen();
     geaendert = false;
     hide();
 }
@@ -446,7 +455,8 @@ void Jumbostammfenster::loeschen() {
         warten_beenden();
         return;
     }
-    if (aktuelle_nr() < 0) {
+    // Only the row on screen is deleted.
+    if (gezeigt_ < 0 || !rs_ || !rs_->gehe_zu(gezeigt_)) {
         warten_beenden();
         return;
     }

@@ -54,8 +54,10 @@ public:
     // The window was shown for a pick.
     bool auswahl = false;
 
-    // The row of the window's recordset on screen, -1 for none.
+    // The current row of the window's recordset, -1 for none.
     int64_t aktuelle_nr() const;
+    // The stored row the inputs show, -1 when they show none (emptied, or a new entry).
+    int64_t gezeigte_nr() const { return gezeigt_; }
     int64_t anzahl() const;
 
     void liste_fuellen();
@@ -103,4 +105,5 @@ private:
     QLineEdit* text1_[3] = {};
     std::vector<Artikeleintrag> liste_;
     bool liste_laeuft_ = false;
+    int64_t gezeigt_ = -1;
 };

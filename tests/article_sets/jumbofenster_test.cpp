@@ -51,7 +51,9 @@ void jumbofenster_sobald(std::function<QWidget*()> fenster, std::function<void(Q
 void jumbofenster_waehlen(QListWidget* liste, const QString& text) {
     const auto treffer = liste->findItems(text, Qt::MatchExactly);
     ASSERT_EQ(treffer.size(), 1) << text.toStdString();
-    liste->setCurrentItem(treffer.first());
+    // A click: also on the entry that is current already.
+    if (liste->currentItem() == treffer.first()) emit liste->itemClicked(treffer.first());
+    else liste->setCurrentItem(treffer.first());
 }
 
 class JumboFensterTest : public JumboTest {
@@ -144,6 +146,14 @@ TEST_P(JumboFensterTest, ZeitenfensterVerweigertLeerenUndDoppeltenSchluesselOhne
     EXPECT_EQ(f.List1->count(), 2);
     EXPECT_TRUE(schluessel->text().isEmpty());
 
+    // "Ändern" with nothing on screen changes no row.
+    jumbofenster_tippen(schluessel, QStringLiteral("NEU"));
+    f.findChild<QPushButton*>(QStringLiteral("Command3D3"))->click();
+    EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Bitte zuerst einen Eintrag aus der Liste wählen!"));
+    EXPECT_EQ(schluessel->text(), QStringLiteral("NEU"));
+    EXPECT_FALSE(jumboschluessel_vorhanden(Zeitendatenbank, QStringLiteral("ZEITEN"), QStringLiteral("NEU")));
+    EXPECT_TRUE(jumboschluessel_vorhanden(Zeitendatenbank, QStringLiteral("ZEITEN"), QStringLiteral("MONTAGE")));
+
     // ">>" after an edit asks, and "No" stores nothing new.
     jumbofenster_waehlen(f.List1, QStringLiteral("MONTAGE"));
     jumbofenster_tippen(kurz, QStringLiteral("x"));
@@ -152,6 +162,22 @@ TEST_P(JumboFensterTest, ZeitenfensterVerweigertLeerenUndDoppeltenSchluesselOhne
     EXPECT_EQ(meldungen_.meldungen().last().titel, QStringLiteral("FRAGE"));
     EXPECT_EQ(Zeitendatenbank.anzahl(Abfrage{QStringLiteral("ZEITEN"), {}, {}}), 2);
     EXPECT_EQ(f.List1->currentItem()->text(), QStringLiteral("ROHBAU"));
+
+    // "Ändern" stores into the shown row; Esc discards an edit.
+    jumbofenster_waehlen(f.List1, QStringLiteral("MONTAGE"));
+    f.Text4->clear();
+    jumbofenster_tippen(f.Text4, QStringLiteral("45"));
+    f.findChild<QPushButton*>(QStringLiteral("Command3D3"))->click();
+    jumbofenster_waehlen(f.List1, QStringLiteral("MONTAGE"));
+    EXPECT_EQ(f.Text4->text(), QStringLiteral(" 45.0000"));
+    jumbofenster_tippen(kurz, QStringLiteral("verworfen"));
+    jumbofenster_taste(&f, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(kurz->text(), QString());
+    Recordset r = Zeitendatenbank.recordset(
+        Abfrage{QStringLiteral("ZEITEN"), {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("MONTAGE")}}, {}});
+    EXPECT_EQ(r.text(QStringLiteral("Bezeichnung1")), QString());
+    EXPECT_EQ(r.text(QStringLiteral("lohn")), QStringLiteral("45"));
 }
 
 TEST_P(JumboFensterTest, JumboAuswahlUebergibtDieSummenPerDoppelklick) {
