@@ -7,7 +7,9 @@
 #include "article_sets/windows/Form139.h"
 #include "article_sets/windows/Form140.h"
 #include "articles/windows/artikelhauptfenster.h"
+#include "foundation/globale.h"
 #include "foundation/hostmodul.h"
+#include "foundation/windows/kleindialoge.h"
 #include "platform/meldung.h"
 
 #include <QApplication>
@@ -352,6 +354,41 @@ TEST_P(JumboFensterTest, EinfgKopiertZellenUndSpaltenbreitenBleibenGespeichert) 
     Form139 wieder;
     EXPECT_EQ(wieder.Gitter[0]->columnWidth(3), 250);
     EXPECT_EQ(wieder.Gitter[1]->columnWidth(3), 250);
+}
+
+TEST_P(JumboFensterTest, SucheNimmtDenBegriffWoertlichUndDieListeHatIhreGrenze) {
+    for (const char* k : {"A*B", "AXB", "O'Neil", "Rohr_1", "Rohrx1"}) satz(QString::fromUtf8(k), QStringLiteral("Satz ") + QString::fromUtf8(k));
+    max_Darstellung_Artikel = 2;
+    Form139 f;
+    EXPECT_EQ(f.List1->count(), 3);
+    QString begriff;
+    Suchbegriffdialog = [&begriff] { Suchbegriff = begriff; };
+    struct Fall {
+        const char* knopf;
+        const char* begriff;
+        QStringList treffer;
+    };
+    const Fall faelle[] = {{"Command11", "*", {QStringLiteral("A*B")}},
+                           {"Command11", "'", {QStringLiteral("O'Neil")}},
+                           {"Command11", "_", {QStringLiteral("Rohr_1")}},
+                           {"Command5", "satz a", {QStringLiteral("A*B"), QStringLiteral("AXB")}}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.begriff);
+        begriff = QString::fromUtf8(fall.begriff);
+        f.findChild<QPushButton*>(QString::fromUtf8(fall.knopf))->click();
+        QStringList liste;
+        for (int i = 0; i < f.List1->count(); ++i) liste << f.List1->item(i)->text();
+        EXPECT_EQ(liste, fall.treffer);
+    }
+    Suchbegriffdialog = {};
+    f.findChild<QPushButton*>(QStringLiteral("Command7"))->click();
+    EXPECT_EQ(f.List1->count(), 3);
+    // Quick find: the beginning, or with "*" anywhere; a character that finds nothing goes again.
+    jumbofenster_tippen(f.Text3, QStringLiteral("ax"));
+    EXPECT_EQ(f.List1->currentItem()->text(), QStringLiteral("AXB"));
+    EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Text1(0)"))->text(), QStringLiteral("AXB"));
+    jumbofenster_tippen(f.Text3, QStringLiteral("q"));
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("ax"));
 }
 
 TEST_P(JumboFensterTest, ArtikelprogrammOeffnetBeideFensterAusSeinemMenue) {
