@@ -5,6 +5,7 @@
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
 #include "articles/windows/Form130.h"
+#include "articles/windows/artikelfensterhilfe.h"
 #include "articles/windows/artikelhauptfenster.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/meldungen.h"
@@ -21,6 +22,7 @@ void artikelfenster_entladen() {
     adressdaten_entladen();
     if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
     if (Artikelfenster.rabattfenster_entladen) Artikelfenster.rabattfenster_entladen();
+    preis_und_rechenfenster_entladen();
     artikeldatenbank_schliessen();
 }
 
@@ -38,6 +40,8 @@ Hostmodul artikel_hostmodul() {
     };
     h.datenfenster_entladen = [] {
         if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
+        // The discount-rate window reads the database whose folder just changed.
+        if (Artikelfenster.rabattfenster_entladen) Artikelfenster.rabattfenster_entladen();
         artikeldatenbank_schliessen();
     };
     return h;
