@@ -5,11 +5,17 @@
 
 #include "articles/artikeldatenbank.h"
 #include "articles/preisliste.h"
+#include "articles/windows/Form132.h"
+#include "articles/windows/Form133.h"
 #include "foundation/startschritte.h"
 #include "platform/inidatei.h"
 #include "platform/laufzeit.h"
 
+#include <QCheckBox>
 #include <QDate>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -246,6 +252,63 @@ TEST_F(PreislisteTest, MehrSeitenAlsDieVorschauKaestenHatJedeMitIhremKopf) {
     // The last box holds the last page with the last article.
     EXPECT_EQ(texte(vorschauseiten().seite(10)).filter(QStringLiteral("Artikel Nummer")).last(),
               QStringLiteral("Artikel Nummer 39"));
+}
+
+TEST_F(PreislisteTest, DasDruckfensterZeigtDieTexteUndDrucktMitDenGewaehltenKostenarten) {
+    drei_artikel();
+    const QString datei = programmordner() + QStringLiteral("ZELVO0.INI");
+    {
+        // First opened in a run: the defaults, not empty boxes.
+        Form132 f;
+        f.show();
+        EXPECT_EQ(f.Text3->text(), QStringLiteral("Preisliste"));
+        EXPECT_EQ(f.Text2->text(), QStringLiteral("Preise zuzügl. Mehrwertsteuer"));
+        for (QCheckBox* c : f.Check) EXPECT_TRUE(c->isChecked());
+        EXPECT_TRUE(f.SSOption[1]->isChecked());
+        EXPECT_TRUE(f.SSOption2[0]->isChecked());
+        f.Text3->setText(QStringLiteral("Lohnliste"));
+        f.Text1->setText(QStringLiteral("Gültig ab Januar"));
+        for (int i = 0; i < 4; ++i) f.Check[static_cast<size_t>(i)]->setChecked(false);
+        Druckzustand.Druckwahl = 1;  // the printer is chosen
+        f.SSCommand2->click();
+        EXPECT_TRUE(f.isVisible());  // the window stays
+    }
+    EXPECT_EQ(profil_lesen(datei, QStringLiteral("Mandant-FIRMA-Artikel"), QStringLiteral("AR_LISTE_BEZEICHNUNG"), {}),
+              QStringLiteral("Lohnliste"));
+    const QStringList t = texte(drucker_.operationen);
+    EXPECT_TRUE(t.contains(QStringLiteral("Lohnliste, Stand: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yy"))));
+    EXPECT_TRUE(t.contains(QStringLiteral("Gültig ab Januar")));
+    // Only labour: 2 x 3 per 100 for the pipe, nothing for the others.
+    EXPECT_TRUE(t.contains(QStringLiteral("6,00 / 100"))) << t.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("5,00")));
+
+    // Opened again, it shows what was stored.
+    PreislistenLayout = {};
+    Form132 g;
+    EXPECT_EQ(g.Text3->text(), QStringLiteral("Lohnliste"));
+    EXPECT_EQ(g.Text1->text(), QStringLiteral("Gültig ab Januar"));
+}
+
+TEST_F(PreislisteTest, DasFormularfensterZeigtNullLeerUndSpeichertDieStellen) {
+    const QString datei = programmordner() + QStringLiteral("ZELVO0.INI");
+    ASSERT_TRUE(profil_schreiben(datei, QStringLiteral("Mandant-FIRMA-Artikel"), QStringLiteral("AR_KOPF_OBEN"),
+                                 QStringLiteral("0")));
+    Form133 f;
+    EXPECT_TRUE(f.zahlfeld(QStringLiteral("Text24"))->text().isEmpty());
+    EXPECT_EQ(f.zahlfeld(QStringLiteral("Text5"))->text(), QStringLiteral(" 2.00"));    // title from the left
+    EXPECT_EQ(f.zahlfeld(QStringLiteral("Text27"))->text(), QStringLiteral(" 27.00"));  // foot lines from the top
+    EXPECT_TRUE(f.zahlfeld(QStringLiteral("Text2"))->isHidden());
+    EXPECT_FALSE(f.Check3->isChecked());
+    f.zahlfeld(QStringLiteral("Text11"))->setText(QStringLiteral("7.5"));
+    f.zahlfeld(QStringLiteral("Text12"))->setText(QString());
+    f.Check3->setChecked(true);
+    f.Command3D1->click();
+    PreislistenLayout = {};
+    preisliste_layout_lesen();
+    EXPECT_EQ(PreislistenLayout.AR_BEZ_OBEN, 7.5);
+    EXPECT_EQ(PreislistenLayout.AR_PREIS_LINKS, 0);
+    EXPECT_EQ(PreislistenLayout.AR_KOPF_OBEN, 0);  // shown empty, stored as 0 again
+    EXPECT_EQ(PreislistenLayout.AR_ARTIKEL_DRUCKEN, -1);
 }
 
 }  // namespace
