@@ -49,10 +49,18 @@ std::optional<Laufergebnis> artikel_neu_berechnen(const QString& praefix, const 
         return std::nullopt;
     }
     if (!artikeldatenbank_oeffnen(0, 0)) return std::nullopt;
+    // The progress display opens first, so that the busy state shows no wait window over it.
+    if (melder) melder(Laufstand{});
     warten_beginnen();
     const Laufergebnis e = artikel_neu_berechnen_lauf(Artikeldatenbank, praefix, f, melder);
     warten_beenden();
-    const QString bericht = laufbericht(e, QStringLiteral("Neu-Berechnung"),
+    // After an error its box names it, and the report says how far the run came.
+    Laufergebnis stand = e;
+    if (stand.gescheitert) {
+        stand.gescheitert = false;
+        stand.abgebrochen = true;
+    }
+    const QString bericht = laufbericht(stand, QStringLiteral("Neu-Berechnung"),
                                         {QStringLiteral("neu berechnet"),
                                          QStringLiteral("ohne Listenpreis (nur der Faktor gesetzt)"),
                                          QStringLiteral("mit einem Materialpreis, der nicht in sein Feld passt (nur der "

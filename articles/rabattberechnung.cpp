@@ -147,6 +147,8 @@ std::optional<Rabattergebnis> rabatte_berechnen(const Laufmelder& melder) {
                        MB_JANEIN + MB_FRAGE, QStringLiteral("Rabatte berechnen")) != ANTWORT_JA)
         return std::nullopt;
     if (!artikeldatenbank_oeffnen(0, 0)) return std::nullopt;
+    // The progress display opens first, so that the busy state shows no wait window over it.
+    if (melder) melder(Laufstand{});
     warten_beginnen();
     Rabattergebnis e = rabatte_berechnen_lauf(Artikeldatenbank, melder);
     warten_beenden();

@@ -228,6 +228,29 @@ TEST_P(Artikellauf_Test, EinAnderesProgrammLiestWaehrendEinBlockGeschriebenWird)
     EXPECT_EQ(lauf_stand(Artikeldatenbank).at(QStringLiteral("L1"))[1], QStringLiteral(" 90"));
 }
 
+TEST_P(Artikellauf_Test, EinFehlerBehaeltDieGespeichertenBloeckeUndMeldetWoDerLaufStand) {
+    lauf_artikel_anlegen(Artikeldatenbank, {{"F1", nullptr, "100", "10", "1"},
+                                            {"F2", nullptr, "100", "10", "1"},
+                                            {"F3", nullptr, "100", "10", "1"},
+                                            {"F4", nullptr, "100", "10", "1"}});
+    int aenderungen = 0;
+    datenbankbeobachter_setzen([&aenderungen](const Datenbankvorgang& v) {
+        if (v.art == QLatin1String("aendern") && ++aenderungen == 3) throw Datenbankfehler(DB_GESPERRT, QStringLiteral("gesperrt"));
+    });
+    const Laufergebnis e = artikel_neu_berechnen_lauf(Artikeldatenbank, QStringLiteral("F"), 2, LAUF_WEITER, 2);
+    datenbankbeobachter_setzen({});
+    EXPECT_TRUE(e.gescheitert);
+    EXPECT_EQ(e.fehlernummer, DB_GESPERRT);
+    EXPECT_EQ(e.erledigt, 2);
+    EXPECT_EQ(e.letzter_schluessel, QStringLiteral("F2"));
+    const LaufStand s = lauf_stand(Artikeldatenbank);
+    EXPECT_EQ(s.at(QStringLiteral("F2"))[1], QStringLiteral(" 90"));
+    EXPECT_EQ(s.at(QStringLiteral("F3"))[1], QStringLiteral("1"));
+    EXPECT_EQ(s.at(QStringLiteral("F3"))[2], QStringLiteral("1"));
+    EXPECT_TRUE(laufbericht(e, QStringLiteral("Neu-Berechnung"), {QStringLiteral("neu berechnet")})
+                    .startsWith(QStringLiteral("Die Neu-Berechnung wurde wegen eines Fehlers beendet:\r\nNr.: 3260 gesperrt")));
+}
+
 TEST_P(Artikellauf_Test, DieKnoepfeFragenZuerstUndPruefenPraefixUndFaktor) {
     lauf_artikel_anlegen(Artikeldatenbank, {{"P1", nullptr, "100", "10", "1"}});
     meldungen_.antworten({ANTWORT_NEIN});
