@@ -62,10 +62,13 @@ Form142::Form142(QWidget* eltern) : QWidget(eltern) {
 }
 
 void Form142::neu_berechnen() {
-    Label2->show();
     Laufanzeige* anzeige = nullptr;
+    // The progress line and the progress display appear when the run begins.
     const Laufmelder melder = [this, &anzeige](const Laufstand& s) {
-        if (!anzeige) anzeige = new Laufanzeige(this, QStringLiteral("Neu-Berechnung"), Label2);
+        if (!anzeige) {
+            Label2->show();
+            anzeige = new Laufanzeige(this, QStringLiteral("Neu-Berechnung"), Label2);
+        }
         return anzeige->melder()(s);
     };
     artikel_neu_berechnen(Text1->text(), Text2->text(), melder);
