@@ -6,6 +6,7 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/startschritte.h"
+#include "platform/datenbank_zusatz.h"
 #include "platform/meldung.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -209,6 +211,34 @@ TEST_P(Rabattfenster_Test, BerechnenUndNeuBerechnenAendernDieArtikelUndBerichten
     EXPECT_TRUE(g.Label2->isVisibleTo(&g));
     ASSERT_EQ(meldungen_.meldungen().size(), 2);
     EXPECT_TRUE(meldungen_.meldungen()[1].text.startsWith(QStringLiteral("Die Neu-Berechnung ist beendet.")));
+}
+
+TEST_P(Rabattfenster_Test, AbbrechenImFortschrittHaeltNachDemBlockAn) {
+    std::vector<QVariantList> zeilen;
+    for (int i = 0; i < 1200; ++i)
+        zeilen.push_back({QStringLiteral("Z%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("100"), QStringLiteral("1")});
+    zeilen_anfuegen(Artikeldatenbank, QStringLiteral("Artikel"),
+                    {QStringLiteral("kurztext"), QStringLiteral("B_Preis"), QStringLiteral("material")}, zeilen);
+    Form142 g;
+    g.Text1->setText(QStringLiteral("Z"));
+    // The user presses "Abbrechen" in the progress display while the first block is written.
+    datenbankbeobachter_setzen([](const Datenbankvorgang& v) {
+        if (v.art != QLatin1String("aendern")) return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->objectName() == QLatin1String("Fortschritt"))
+                p->cancel();
+    });
+    meldungen_.antworten({ANTWORT_JA});
+    g.Command4->click();
+    datenbankbeobachter_setzen({});
+    EXPECT_EQ(artikelfeld(QStringLiteral("Z0499"), QStringLiteral("material")), QStringLiteral(" 100"));
+    EXPECT_EQ(artikelfeld(QStringLiteral("Z0500"), QStringLiteral("material")), QStringLiteral("1"));
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    const QString bericht = meldungen_.meldungen()[1].text;
+    EXPECT_TRUE(bericht.startsWith(QStringLiteral("Die Neu-Berechnung wurde abgebrochen."))) << bericht.toStdString();
+    EXPECT_TRUE(bericht.contains(QStringLiteral("die ersten 500 von 1200 Artikeln (bis \"Z0499\")"))) << bericht.toStdString();
+    // The progress display is gone with the run.
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), QStringLiteral("Fortschritt"));
 }
 
 DATENBANK_MASCHINEN(Rabattfenster_Test);
