@@ -6,7 +6,11 @@
 #include "articles/artikeldatenbank.h"
 #include "articles/windows/Form111.h"
 #include "articles/windows/Form131a.h"
+#include "articles/windows/Form132.h"
+#include "articles/windows/Form133.h"
 #include "articles/windows/Form136.h"
+#include "articles/windows/Form141.h"
+#include "articles/windows/Form142.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
@@ -51,10 +55,7 @@ void modal_zeigen(QWidget* eltern) {
 }  // namespace
 
 QStringList artikelmenue_ausstehend() {
-    return {QStringLiteral("Artikelliste"),           QStringLiteral("Druckereinrichtung"),
-            QStringLiteral("Datensätze neu berechnen"), QStringLiteral("Rabatte berechnen"),
-            QStringLiteral("Lieferantenliste"),
-            QStringLiteral("Artikel-Rabattsätze"),
+    return {QStringLiteral("Rabatte berechnen"),       QStringLiteral("Lieferantenliste"),
 
             QStringLiteral("Datanorm"),               QStringLiteral("ELDANorm")};
 }
@@ -63,6 +64,7 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     : Begleithauptfenster(QStringLiteral("Itemora"), QStringLiteral("Wollen Sie wirklich den Itemora beenden ?"), eltern) {
     Label1->setText(QStringLiteral("Itemora für Windows NT"));
     const auto fehlt = [] { funktion_fehlt_anzeigen(); };
+    rabattfenster_installieren();
 
     QMenu* datei = menue(nullptr, QStringLiteral("&Datei"));
     punkt(datei, QStringLiteral("Neu / Neuer Mandant"), [] {
@@ -70,15 +72,15 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
         einstellungen_laden(0);
     });
     QMenu* drucken = menue(datei, QStringLiteral("Drucken ..."));
-    punkt(drucken, QStringLiteral("Artikelliste"), datenbank_und_ausstehend);
+    punkt(drucken, QStringLiteral("Artikelliste"), [this] { preisliste_zeigen(this); });
     punkt(drucken, QStringLiteral("Briefkopf"), [this] { frei_zeigen<Form106>(this); });
-    punkt(drucken, QStringLiteral("Druckereinrichtung"), fehlt);
+    punkt(drucken, QStringLiteral("Druckereinrichtung"), [this] { formular_einstellungen_zeigen(this); });
     punkt(datei, QStringLiteral("Directory"), [this] { frei_zeigen<Form20>(this); });
     datei->addSeparator();
     punkt(datei, QStringLiteral("Quit"), [this] { close(); });
 
     QMenu* bearbeiten = menue(nullptr, QStringLiteral("&Bearbeiten"));
-    punkt(bearbeiten, QStringLiteral("Datensätze neu berechnen"), fehlt);
+    punkt(bearbeiten, QStringLiteral("Datensätze neu berechnen"), [this] { neuberechnung_zeigen(this); });
     bearbeiten->addSeparator();
     punkt(bearbeiten, QStringLiteral("Artikel-Datensätze löschen"), artikel_loeschen);
     punkt(bearbeiten, QStringLiteral("Rabatt-Datensätze löschen"), rabatte_loeschen);
@@ -91,7 +93,7 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     punkt(artikel, QStringLiteral("Jumboverwaltung"), [] { jumbodatenbank_oeffnen(0, -1); });
     punkt(artikel, QStringLiteral("Zeitenverwaltung"), [] { zeitendatenbank_oeffnen(0, -1); });
     punkt(artikel, QStringLiteral("Lieferantenliste"), datenbank_und_ausstehend);
-    punkt(artikel, QStringLiteral("Artikel-Rabattsätze"), datenbank_und_ausstehend);
+    punkt(artikel, QStringLiteral("Artikel-Rabattsätze"), [this] { rabattfenster_zeigen(this); });
     punkt(datenbank, QStringLiteral("Adressenverwaltung"), [] { adressbuch_anzeigen(0, -1); });
     punkt(datenbank, QStringLiteral("Texteverwaltung"), [this] {
         // One text window a program run: it keeps its text while hidden.

@@ -8,6 +8,7 @@
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
 #include "articles/windows/Form130.h"
+#include "articles/windows/artikelfensterhilfe.h"
 #include "articles/windows/artikelhauptfenster.h"
 #include "articles/windows/Form136.h"
 #include "foundation/einstellungswerte.h"
@@ -27,6 +28,7 @@ void artikelfenster_entladen() {
     if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
     if (Artikelfenster.rabattfenster_entladen) Artikelfenster.rabattfenster_entladen();
     if (Jumbofenster.fenster_entladen) Jumbofenster.fenster_entladen();
+    preis_und_rechenfenster_entladen();
     artikeldatenbank_schliessen();
     jumbodatenbanken_schliessen();
 }
@@ -46,6 +48,8 @@ Hostmodul artikel_hostmodul() {
     h.datenfenster_entladen = [] {
         if (Jumbofenster.fenster_entladen) Jumbofenster.fenster_entladen();
         if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
+        // The discount-rate window reads the database whose folder just changed.
+        if (Artikelfenster.rabattfenster_entladen) Artikelfenster.rabattfenster_entladen();
         artikeldatenbank_schliessen();
         jumbodatenbanken_schliessen();
     };

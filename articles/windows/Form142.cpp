@@ -1,0 +1,78 @@
+#include "articles/windows/Form142.h"
+
+#include "articles/artikeldatenbank.h"
+#include "articles/neukalkulation.h"
+#include "articles/windows/artikelfensterhilfe.h"
+#include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/fensterdienste.h"
+#include "foundation/fenstergeometrie.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Form142::Form142(QWidget* eltern) : QWidget(eltern) {
+    setObjectName(QStringLiteral("Form142"));
+    setWindowTitle(QStringLiteral("Artikel-Neu-Berechnung"));
+    auto* aufbau = new QVBoxLayout(this);
+    QHBoxLayout* leiste = menueleiste_anlegen(this, aufbau);
+    SSCommand2 = dialogknopf(this, QStringLiteral("SSCommand2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    leiste->addWidget(SSCommand2);
+    leiste->addStretch();
+
+    auto* feld = new QWidget(this);
+    feld->setObjectName(QStringLiteral("SSPanel1"));
+    auto* raster = new QGridLayout(feld);
+    Label8 = new QLabel(QStringLiteral("Bitte geben Sie die Kennung für die Artikelgruppe ein, bei denen die Berechnungen "
+                                       "durchgeführt werden sollen:"),
+                        feld);
+    Label8->setObjectName(QStringLiteral("Label8"));
+    Label8->setWordWrap(true);
+    Text1 = new QLineEdit(feld);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setMaxLength(50);
+    Label1 = new QLabel(QStringLiteral("Bitte geben Sie den Zuschlags-Faktor ein:"), feld);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Text2 = new QLineEdit(QStringLiteral("1"), feld);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    komma_als_punkt(Text2);
+    Label2 = new QLabel(feld);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setStyleSheet(QStringLiteral("background: white;"));
+    Label2->hide();
+    Command4 = new QPushButton(QStringLiteral("weiter >>"), feld);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4->setAutoDefault(false);
+    eingabetaste_drueckt_knopf(Command4);
+    raster->addWidget(Label8, 0, 0, 1, 2);
+    raster->addWidget(Text1, 1, 0, 1, 2);
+    raster->addWidget(Label1, 2, 0, 1, 2);
+    raster->addWidget(Text2, 3, 0);
+    raster->addWidget(Command4, 3, 1);
+    raster->addWidget(Label2, 4, 0, 1, 2);
+    aufbau->addWidget(feld, 1);
+    resize(pixel_aus_twips(7500), pixel_aus_twips(4155));
+
+    connect(SSCommand2, &QPushButton::clicked, this, &QWidget::close);
+    connect(Command4, &QPushButton::clicked, this, &Form142::neu_berechnen);
+    fenster_positionieren(this, 1, -1);
+    artikeldatenbank_oeffnen(0, 0);  // a failure has been shown; the run tries again
+}
+
+void Form142::neu_berechnen() {
+    Laufanzeige* anzeige = nullptr;
+    // The progress line and the progress display appear when the run begins.
+    const Laufmelder melder = [this, &anzeige](const Laufstand& s) {
+        if (!anzeige) {
+            Label2->show();
+            anzeige = new Laufanzeige(this, QStringLiteral("Neu-Berechnung"), Label2);
+        }
+        return anzeige->melder()(s);
+    };
+    artikel_neu_berechnen(Text1->text(), Text2->text(), melder);
+    delete anzeige;
+}
+
+void neuberechnung_zeigen(QWidget* eltern) { einzelfenster_zeigen(neuberechnungsfenster(), eltern); }

@@ -1,0 +1,314 @@
+// The price list: its layout in the client settings, three fixture articles on the recording
+// sink and in a PDF file read back, and a list of more pages than the preview has boxes.
+#include "../printing/druckhilfe.h"
+#include "../printing/pdfwoerter.h"
+
+#include "articles/artikeldatenbank.h"
+#include "articles/preisliste.h"
+#include "articles/windows/Form132.h"
+#include "articles/windows/Form133.h"
+#include "foundation/startschritte.h"
+#include "platform/inidatei.h"
+#include "platform/laufzeit.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+const double PREISLISTE_EPS = 1e-6;
+
+class PreislisteBasis : public OrdnerTest {
+protected:
+    void SetUp() override {
+        OrdnerTest::SetUp();
+        Mandantenkontext.Mandant = QStringLiteral("FIRMA");
+        Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO0.INI");
+        datenbankserver_vorgeben(Datenbankserver{});
+        Waren_Pfad = programmordner();
+        Dateinamen.Waren = QStringLiteral("ARTIKEL");
+        Artikeldatenbank_erweitert = false;
+        Artikeldatenbank_Datei.clear();
+        ASSERT_TRUE(artikeldatenbank_bereitstellen());
+        PreislistenLayout = {};
+        Preisanteile = {true, true, true, true, true};
+        meldungen_.leeren();
+    }
+    void TearDown() override {
+        artikeldatenbank_schliessen();
+        Artikeldatenbank_Datei.clear();
+        Mandantenkontext = {};
+        PreislistenLayout = {};
+        Preisanteile = {true, true, true, true, true};
+        OrdnerTest::TearDown();
+    }
+};
+
+class PreislisteTest : public DruckTestAuf<PreislisteBasis> {
+protected:
+    // key, short text, second line, then field and value pairs.
+    void artikel(const QString& schluessel, const QString& kurz, const QString& zweite,
+                 const QList<std::pair<QString, QVariant>>& werte = {}) {
+        Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
+        r.neu();
+        r.setzen(QStringLiteral("kurztext"), schluessel);
+        r.setzen(QStringLiteral("ersatz2"), kurz);
+        if (!zweite.isEmpty()) r.setzen(QStringLiteral("A_Bezeichnung2"), zweite);
+        for (const auto& [feld, wert] : werte) r.setzen(feld, wert);
+        r.speichern();
+    }
+    void drei_artikel() {
+        artikel(QStringLiteral("K1"), QStringLiteral("Kupferrohr"), QStringLiteral("15 mm"),
+                {{"material", "10"}, {"f_material", "1.5"}, {"lohn", "2"}, {"f_lohn", "3"}, {"B_Preiseinheit", 2}});
+        artikel(QStringLiteral("K2"), QStringLiteral("Muffe"), QString());
+        artikel(QStringLiteral("K3"), QStringLiteral("Winkel"), QString(),
+                {{"material", "-5"}, {"f_material", "2"}, {"lager", "4"}, {"f_lager", "1.25"}, {"B_Preiseinheit", 0}});
+    }
+    static QString titel() {
+        return QStringLiteral("Preisliste, Stand: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yy"));
+    }
+};
+
+TEST_F(PreislisteTest, DasLayoutHatSeineVorgabenUndGespeicherteWerteGeltenWieGespeichert) {
+    preisliste_layout_lesen();
+    const PreislistenLayoutSatz& l = PreislistenLayout;
+    // Title at the top left, head lines below it, foot lines near the bottom of the sheet.
+    EXPECT_EQ(l.AR_TITEL_OBEN, 2);
+    EXPECT_EQ(l.AR_TITEL_LINKS, 2);
+    EXPECT_EQ(l.AR_KOPF_OBEN, 2);
+    EXPECT_EQ(l.AR_KOPF_LINKS, 3.5);
+    EXPECT_EQ(l.AR_FUSS_OBEN, 2);
+    EXPECT_EQ(l.AR_FUSS_LINKS, 27);
+    EXPECT_EQ(l.AR_RAND_UNTEN, 4);
+    EXPECT_EQ(l.AR_BEZ_OBEN, 6);
+    EXPECT_EQ(l.AR_LISTE_BEZEICHNUNG, QStringLiteral("Preisliste"));
+    EXPECT_EQ(l.AR_LISTE_FUSS_TEXT1, QStringLiteral("Preise zuzügl. Mehrwertsteuer"));
+    EXPECT_EQ(l.AR_LISTE_KOPF_BOLD, -1);
+
+    const QString datei = programmordner() + QStringLiteral("ZELVO0.INI");
+    const QString abschnitt = QStringLiteral("Mandant-FIRMA-Artikel");
+    PreislistenLayout.AR_TITEL_OBEN = 20;
+    PreislistenLayout.AR_ARTIKEL_DRUCKEN = -1;
+    PreislistenLayout.AR_LISTE_KOPF_TEXT1 = QStringLiteral("Müller & Söhne");
+    ASSERT_TRUE(preisliste_layout_schreiben());
+    // Numbers as their number text, with the blank of a value that is not negative.
+    const QByteArray inhalt = datei_lesen(datei);
+    for (const char* zeile : {"[Mandant-FIRMA-Artikel]", "AR_TITEL_OBEN= 20\r\n", "AR_KOPF_LINKS= 3.5\r\n",
+                              "AR_ARTIKEL_DRUCKEN=-1\r\n", "AR_LISTE_TAB_ITALIC= 0\r\n", "AR_RAND_UNTEN= 4\r\n"})
+        EXPECT_TRUE(inhalt.contains(zeile)) << zeile << "\n" << inhalt.toStdString();
+    EXPECT_EQ(profil_lesen(datei, abschnitt, QStringLiteral("AR_LISTE_KOPF_TEXT1"), {}), QStringLiteral("Müller & Söhne"));
+
+    // A file of an older installation keeps what it holds, the overprinting title too.
+    ASSERT_TRUE(profil_schreiben(datei, abschnitt, QStringLiteral("AR_FUSS_LINKS"), QStringLiteral("2")));
+    PreislistenLayout = {};
+    preisliste_layout_lesen();
+    EXPECT_EQ(PreislistenLayout.AR_TITEL_OBEN, 20);
+    EXPECT_EQ(PreislistenLayout.AR_FUSS_LINKS, 2);
+    EXPECT_EQ(PreislistenLayout.AR_ARTIKEL_DRUCKEN, -1);
+    EXPECT_EQ(PreislistenLayout.AR_LISTE_KOPF_TEXT1, QStringLiteral("Müller & Söhne"));
+}
+
+TEST_F(PreislisteTest, DerPreisNimmtDieGewaehltenKostenartenUndSeinePreiseinheit) {
+    const std::array<QString, 5> werte{"10", "4", "", "x", "2"};
+    const std::array<QString, 5> faktoren{"1.5", "-1", "3", "2", "3"};
+    EXPECT_DOUBLE_EQ(preisliste_preis(werte, faktoren), 21);  // a negative factor counts 0
+    Preisanteile = {false, false, false, false, true};
+    EXPECT_DOUBLE_EQ(preisliste_preis(werte, faktoren), 6);  // only "Lohn": lohn x f_lohn
+    const std::vector<std::tuple<int64_t, int64_t>> einheiten{{0, 1}, {1, 10}, {2, 100}, {6, 1000000}, {7, 1}, {-1, 1}};
+    for (const auto& [position, einheit] : einheiten) EXPECT_EQ(preisliste_preiseinheit(position), einheit) << position;
+    EXPECT_EQ(preisliste_preistext(42, 100), QStringLiteral("42,00 / 100"));
+    EXPECT_EQ(preisliste_preistext(1234.5, 1), QStringLiteral("1234,50"));
+    EXPECT_EQ(preisliste_preistext(0, 100), QString());
+}
+
+TEST_F(PreislisteTest, DreiArtikelStehenWoDasLayoutSieHinstellt) {
+    drei_artikel();
+    PreislistenLayout.AR_ARTIKEL_DRUCKEN = -1;
+    preisliste_drucken(ZIEL_DRUCKER);
+    ASSERT_TRUE(meldungen_.meldungen().isEmpty());
+    const QList<QVector<Druckoperation>> blaetter = seiten();
+    ASSERT_EQ(blaetter.size(), 1);
+    const QVector<Druckoperation>& ops = blaetter[0];
+    const Schriftmetrik& m = schriftmetrik();
+
+    const Druckoperation* t = text_suchen(ops, titel());
+    ASSERT_NE(t, nullptr);
+    EXPECT_NEAR(t->x1, 2 * 567, PREISLISTE_EPS);
+    EXPECT_NEAR(t->y1, 2 * 567, PREISLISTE_EPS);
+    EXPECT_EQ(t->schrift, schrift("Arial", 22, true));
+    const Druckoperation* fuss = text_suchen(ops, QStringLiteral("Preise zuzügl. Mehrwertsteuer"));
+    ASSERT_NE(fuss, nullptr);
+    EXPECT_NEAR(fuss->x1, 2 * 567, PREISLISTE_EPS);
+    EXPECT_NEAR(fuss->y1, 27 * 567, PREISLISTE_EPS);
+
+    const Druckoperation* artikelkopf = text_suchen(ops, QStringLiteral("Artikel"));
+    const Druckoperation* preiskopf = text_suchen(ops, QStringLiteral("Preis"));
+    const Druckoperation* nummernkopf = text_suchen(ops, QStringLiteral("Artikel-Nr."));
+    ASSERT_TRUE(artikelkopf && preiskopf && nummernkopf);
+    EXPECT_NEAR(artikelkopf->y1, 6 * 567, PREISLISTE_EPS);
+    EXPECT_NEAR(artikelkopf->x1, 2 * 567, PREISLISTE_EPS);
+    EXPECT_NEAR(nummernkopf->x1, 12 * 567, PREISLISTE_EPS);
+    EXPECT_NEAR(preiskopf->x1 + m.textbreite(preiskopf->schrift, QStringLiteral("Preis")), 14 * 567, 1e-3);
+
+    // Each article a line below the heads: short text, key, price ending at the price column.
+    double y_vorher = artikelkopf->y1;
+    struct Zeile {
+        const char* kurz;
+        const char* schluessel;
+        const char* preis;
+        const char* zweite;
+    };
+    for (const Zeile& z : {Zeile{"Kupferrohr", "K1", "21,00 / 100", "15 mm"}, Zeile{"Muffe", "K2", nullptr, nullptr},
+                           Zeile{"Winkel", "K3", "5,00", nullptr}}) {
+        SCOPED_TRACE(z.kurz);
+        const Druckoperation* kurz = text_suchen(ops, QString::fromUtf8(z.kurz));
+        const Druckoperation* schluessel = text_suchen(ops, QString::fromUtf8(z.schluessel));
+        ASSERT_TRUE(kurz && schluessel);
+        EXPECT_GT(kurz->y1, y_vorher);
+        EXPECT_NEAR(kurz->x1, 2 * 567, PREISLISTE_EPS);
+        EXPECT_EQ(kurz->schrift, schrift("Arial", 22, true));
+        EXPECT_NEAR(schluessel->x1, 12 * 567, PREISLISTE_EPS);
+        EXPECT_NEAR(schluessel->y1, kurz->y1, PREISLISTE_EPS);
+        y_vorher = kurz->y1;
+        if (z.preis) {
+            const Druckoperation* preis = text_suchen(ops, QString::fromUtf8(z.preis));
+            ASSERT_NE(preis, nullptr);
+            EXPECT_NEAR(preis->y1, kurz->y1, PREISLISTE_EPS);
+            EXPECT_NEAR(preis->x1 + m.textbreite(preis->schrift, preis->text), 14 * 567, 1e-3);
+        }
+        if (z.zweite) {
+            const Druckoperation* zweite = text_suchen(ops, QString::fromUtf8(z.zweite));
+            ASSERT_NE(zweite, nullptr);
+            EXPECT_NEAR(zweite->x1, 2 * 567, PREISLISTE_EPS);
+            EXPECT_NEAR(zweite->y1, kurz->y1 + m.zeilenhoehe(kurz->schrift), PREISLISTE_EPS);
+            y_vorher = zweite->y1;
+        }
+    }
+    // The article without costs prints no price, though the one before it had one.
+    const QStringList alle = texte(ops);
+    EXPECT_EQ(alle.filter(QRegularExpression(QStringLiteral("^\\d+,\\d\\d"))).size(), 2)
+        << alle.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(PreislisteTest, AlsPdfKommenTexteUndStellenZurueck) {
+    druckerausgabe_setzen({});
+    const QString pdf = programmordner() + QStringLiteral("preisliste.pdf");
+    aktueller_drucker().Pdf = -1;
+    aktueller_drucker().Pdfdatei = pdf;
+    drei_artikel();
+    preisliste_drucken(ZIEL_DRUCKER);
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QList<Wort> woerter = woerter_lesen(pdf);
+    const double rand = PDF_RAND_MM / 25.4 * 72;
+    for (const char* text : {"Preisliste,", "Stand:", "Kupferrohr", "15", "mm", "Muffe", "Winkel", "21,00", "/", "100",
+                             "5,00", "Preise", "Mehrwertsteuer", "Artikel", "Preis"})
+        EXPECT_NE(wort_suchen(woerter, 1, QString::fromUtf8(text)), nullptr) << text;
+    const Wort* titelwort = wort_suchen(woerter, 1, QStringLiteral("Preisliste,"));
+    ASSERT_NE(titelwort, nullptr);
+    EXPECT_NEAR(titelwort->x, 2 * 567 / 20.0 + rand, 0.1);
+    EXPECT_NEAR(titelwort->y, 2 * 567 / 20.0 + rand, 0.1);
+    const Wort* einheit = wort_suchen(woerter, 1, QStringLiteral("100"));
+    const Wort* winkelpreis = wort_suchen(woerter, 1, QStringLiteral("5,00"));
+    ASSERT_TRUE(einheit && winkelpreis);
+    // Both prices end at the price column, 14 cm from the left.
+    EXPECT_NEAR(einheit->x2, 14 * 567 / 20.0 + rand, 0.5);
+    EXPECT_NEAR(winkelpreis->x2, 14 * 567 / 20.0 + rand, 0.5);
+}
+
+TEST_F(PreislisteTest, MehrSeitenAlsDieVorschauKaestenHatJedeMitIhremKopf) {
+    for (int i = 0; i < 40; ++i)
+        artikel(QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Artikel Nummer %1").arg(i),
+                QString(), {{"lohn", "1"}, {"f_lohn", QString::number(i + 1)}});
+    // Three lines a page.
+    PreislistenLayout.AR_RAND_UNTEN = 29.7 - 8.5;
+    preisliste_drucken(ZIEL_BILDSCHIRM);
+    ASSERT_TRUE(meldungen_.meldungen().isEmpty());
+    const int seiten_gesamt = Druckzustand.Seitenzaehler + 1;
+    ASSERT_GT(seiten_gesamt, 11);
+    EXPECT_EQ(Druckzustand.Seitenbild, 10);
+    EXPECT_TRUE(druck_vorschau_geladen());
+    // The first ten pages in their boxes, each with the whole head and its own articles.
+    int naechster = 0;
+    for (int box = 0; box <= 10; ++box) {
+        SCOPED_TRACE(box);
+        const QStringList t = texte(vorschauseiten().seite(box));
+        const int seite = box < 10 ? box + 1 : seiten_gesamt;
+        EXPECT_EQ(t.value(0), QStringLiteral("Seite: ") + zahl_text(seite));
+        for (const QString& kopf : {titel(), QStringLiteral("Preise zuzügl. Mehrwertsteuer"), QStringLiteral("Artikel"),
+                                    QStringLiteral("Preis")})
+            EXPECT_TRUE(t.contains(kopf)) << kopf.toStdString();
+        const QStringList zeilen = t.filter(QStringLiteral("Artikel Nummer"));
+        ASSERT_FALSE(zeilen.isEmpty());
+        if (box < 10) {
+            EXPECT_EQ(zeilen.first(), QStringLiteral("Artikel Nummer %1").arg(naechster));
+            naechster += static_cast<int>(zeilen.size());
+        }
+    }
+    // The last box holds the last page with the last article.
+    EXPECT_EQ(texte(vorschauseiten().seite(10)).filter(QStringLiteral("Artikel Nummer")).last(),
+              QStringLiteral("Artikel Nummer 39"));
+}
+
+TEST_F(PreislisteTest, DasDruckfensterZeigtDieTexteUndDrucktMitDenGewaehltenKostenarten) {
+    drei_artikel();
+    const QString datei = programmordner() + QStringLiteral("ZELVO0.INI");
+    {
+        // First opened in a run: the defaults, not empty boxes.
+        Form132 f;
+        f.show();
+        EXPECT_EQ(f.Text3->text(), QStringLiteral("Preisliste"));
+        EXPECT_EQ(f.Text2->text(), QStringLiteral("Preise zuzügl. Mehrwertsteuer"));
+        for (QCheckBox* c : f.Check) EXPECT_TRUE(c->isChecked());
+        EXPECT_TRUE(f.SSOption[1]->isChecked());
+        EXPECT_TRUE(f.SSOption2[0]->isChecked());
+        f.Text3->setText(QStringLiteral("Lohnliste"));
+        f.Text1->setText(QStringLiteral("Gültig ab Januar"));
+        for (int i = 0; i < 4; ++i) f.Check[static_cast<size_t>(i)]->setChecked(false);
+        Druckzustand.Druckwahl = 1;  // the printer is chosen
+        f.SSCommand2->click();
+        EXPECT_TRUE(f.isVisible());  // the window stays
+    }
+    EXPECT_EQ(profil_lesen(datei, QStringLiteral("Mandant-FIRMA-Artikel"), QStringLiteral("AR_LISTE_BEZEICHNUNG"), {}),
+              QStringLiteral("Lohnliste"));
+    const QStringList t = texte(drucker_.operationen);
+    EXPECT_TRUE(t.contains(QStringLiteral("Lohnliste, Stand: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yy"))));
+    EXPECT_TRUE(t.contains(QStringLiteral("Gültig ab Januar")));
+    // Only labour: 2 x 3 per 100 for the pipe, nothing for the others.
+    EXPECT_TRUE(t.contains(QStringLiteral("6,00 / 100"))) << t.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("5,00")));
+
+    // Opened again, it shows what was stored.
+    PreislistenLayout = {};
+    Form132 g;
+    EXPECT_EQ(g.Text3->text(), QStringLiteral("Lohnliste"));
+    EXPECT_EQ(g.Text1->text(), QStringLiteral("Gültig ab Januar"));
+}
+
+TEST_F(PreislisteTest, DasFormularfensterZeigtNullLeerUndSpeichertDieStellen) {
+    const QString datei = programmordner() + QStringLiteral("ZELVO0.INI");
+    ASSERT_TRUE(profil_schreiben(datei, QStringLiteral("Mandant-FIRMA-Artikel"), QStringLiteral("AR_KOPF_OBEN"),
+                                 QStringLiteral("0")));
+    Form133 f;
+    EXPECT_TRUE(f.zahlfeld(QStringLiteral("Text24"))->text().isEmpty());
+    EXPECT_EQ(f.zahlfeld(QStringLiteral("Text5"))->text(), QStringLiteral(" 2.00"));    // title from the left
+    EXPECT_EQ(f.zahlfeld(QStringLiteral("Text27"))->text(), QStringLiteral(" 27.00"));  // foot lines from the top
+    EXPECT_TRUE(f.zahlfeld(QStringLiteral("Text2"))->isHidden());
+    EXPECT_FALSE(f.Check3->isChecked());
+    f.zahlfeld(QStringLiteral("Text11"))->setText(QStringLiteral("7.5"));
+    f.zahlfeld(QStringLiteral("Text12"))->setText(QString());
+    f.Check3->setChecked(true);
+    f.Command3D1->click();
+    PreislistenLayout = {};
+    preisliste_layout_lesen();
+    EXPECT_EQ(PreislistenLayout.AR_BEZ_OBEN, 7.5);
+    EXPECT_EQ(PreislistenLayout.AR_PREIS_LINKS, 0);
+    EXPECT_EQ(PreislistenLayout.AR_KOPF_OBEN, 0);  // shown empty, stored as 0 again
+    EXPECT_EQ(PreislistenLayout.AR_ARTIKEL_DRUCKEN, -1);
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+// The discount-rate window and the recalculation window driven by their controls.
+#include "articles/artikeldatenbank.h"
+#include "articles/windows/Form141.h"
+#include "articles/windows/Form142.h"
+#include "datenbanktest.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/globale.h"
+#include "foundation/startschritte.h"
+#include "platform/datenbank_zusatz.h"
+#include "platform/meldung.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+namespace {
+
+void rabattfenster_tippen(QWidget* w, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &druck);
+    }
+}
+
+void rabattfenster_fokus(QWidget* w, QEvent::Type art) {
+    QFocusEvent e(art, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+}
+
+QTreeWidgetItem* rabattfenster_zeile(QTreeWidget* baum, const QString& lieferant, const QString& gruppe = {}) {
+    for (int i = 0; i < baum->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* l = baum->topLevelItem(i);
+        if (l->text(0) != lieferant) continue;
+        if (gruppe.isEmpty()) return l;
+        for (int k = 0; k < l->childCount(); ++k)
+            if (l->child(k)->text(0) == gruppe) return l->child(k);
+    }
+    return nullptr;
+}
+
+class Rabattfenster_Test : public DatenbankTest {
+protected:
+    void SetUp() override {
+        DatenbankTest::SetUp();
+        if (IsSkipped()) return;
+        Waren_Pfad = datenordner();
+        Dateinamen.Waren = QStringLiteral("ARTIKEL");
+        Artikeldatenbank_erweitert = false;
+        Artikeldatenbank_Datei.clear();
+        ASSERT_TRUE(artikeldatenbank_bereitstellen());
+        meldungen_.leeren();
+    }
+    void TearDown() override {
+        artikeldatenbank_schliessen();
+        Artikeldatenbank_Datei.clear();
+        DatenbankTest::TearDown();
+    }
+    void rabatt(const QString& firma, const QString& gruppe, const QString& art, const QString& satz) {
+        Recordset r = Artikeldatenbank.recordset(QStringLiteral("RABATTE"));
+        r.neu();
+        r.setzen(QStringLiteral("Firma"), firma);
+        r.setzen(QStringLiteral("Warengruppe"), gruppe);
+        r.setzen(QStringLiteral("Kennziffer"), art);
+        r.setzen(QStringLiteral("Satz"), satz);
+        r.speichern();
+    }
+    void artikel(const QString& schluessel, const QString& gruppe, const QString& preis, const QString& rabattsatz) {
+        Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
+        r.neu();
+        r.setzen(QStringLiteral("kurztext"), schluessel);
+        r.setzen(QStringLiteral("B_Rabattgruppe"), gruppe);
+        r.setzen(QStringLiteral("B_Preis"), preis);
+        r.setzen(QStringLiteral("B_Rabattsatz"), rabattsatz);
+        r.speichern();
+    }
+    QString artikelfeld(const QString& schluessel, const QString& feld) {
+        Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
+        EXPECT_TRUE(r.finde_erste({{QStringLiteral("kurztext"), Vergleich::Gleich, schluessel}}));
+        return r.text(feld);
+    }
+    int64_t rabattzeilen() { return Artikeldatenbank.anzahl(Abfrage{QStringLiteral("RABATTE"), {}, {}}); }
+};
+
+TEST_P(Rabattfenster_Test, GliederungZeigtLieferantenUndGruppenUndDieGewaehlteZeile) {
+    rabatt(QStringLiteral("Zorn"), QStringLiteral("AB"), QStringLiteral("1"), QStringLiteral("30"));
+    rabatt(QStringLiteral("Abel"), QStringLiteral("F40"), QStringLiteral("2"), QStringLiteral("0.6"));
+    Form141 f;
+    ASSERT_EQ(f.Outline1->topLevelItemCount(), 2);
+    EXPECT_EQ(f.Outline1->topLevelItem(0)->text(0), QStringLiteral("Abel"));
+    EXPECT_EQ(f.Outline1->topLevelItem(0)->data(0, Qt::UserRole).toInt(), -1);
+    // The first row in supplier order is shown, as percentage and factor.
+    EXPECT_EQ(f.Text1[0]->text(), QStringLiteral("Abel"));
+    EXPECT_EQ(f.Text1[5]->text(), QStringLiteral(" 40.0000"));
+    EXPECT_EQ(f.Text1[6]->text(), QStringLiteral(" .6000"));
+    EXPECT_TRUE(f.Option1[1]->isChecked());
+    EXPECT_EQ(f.Text1[4]->text(), QStringLiteral("2"));
+    EXPECT_FALSE(f.Text1[4]->isEnabled());
+
+    f.gliederung_gewaehlt(rabattfenster_zeile(f.Outline1, QStringLiteral("Zorn"), QStringLiteral("AB")));
+    EXPECT_EQ(f.Text1[1]->text(), QStringLiteral("AB"));
+    EXPECT_EQ(f.Text1[5]->text(), QStringLiteral(" 30.0000"));
+    EXPECT_EQ(f.Text1[6]->text(), QStringLiteral(" .7000"));
+    EXPECT_TRUE(f.Option1[0]->isChecked());
+
+    // A supplier line empties the fields; "Ändern" then has no row to store into.
+    f.gliederung_gewaehlt(rabattfenster_zeile(f.Outline1, QStringLiteral("Zorn")));
+    for (QLineEdit* feld : f.Text1) EXPECT_TRUE(feld->text().isEmpty());
+    rabattfenster_tippen(f.Text1[0], QStringLiteral("Neu"));
+    f.SSCommand3->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("Hinzufüg.")));
+    EXPECT_EQ(f.Text1[0]->text(), QStringLiteral("Neu"));
+    Recordset r = Artikeldatenbank.recordset(Abfrage{QStringLiteral("RABATTE"), {}, {{QStringLiteral("Firma"), false}}});
+    EXPECT_EQ(r.text(QStringLiteral("Firma")), QStringLiteral("Abel"));
+    r.naechster();
+    EXPECT_EQ(r.text(QStringLiteral("Firma")), QStringLiteral("Zorn"));
+}
+
+TEST_P(Rabattfenster_Test, EingebenHinzufuegenAendernUndLoeschen) {
+    Form141 f;  // an empty table: a new row is awaited
+    EXPECT_TRUE(f.neuer_satz);
+    EXPECT_EQ(f.Outline1->topLevelItemCount(), 0);
+
+    // Leaving the percentage shows the factor; the kind follows the field entered.
+    rabattfenster_fokus(f.Text1[5], QEvent::FocusIn);
+    rabattfenster_tippen(f.Text1[5], QStringLiteral("25"));
+    rabattfenster_fokus(f.Text1[5], QEvent::FocusOut);
+    EXPECT_EQ(f.Text1[6]->text(), QStringLiteral(" .7500"));
+    EXPECT_EQ(f.Text1[4]->text(), QStringLiteral("1"));
+    rabattfenster_tippen(f.Text1[1], QStringLiteral("M1"));
+
+    // Without a supplier the store is refused and the entry stays.
+    f.SSCommand2->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Bitte Kurztext eingeben!"));
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Problem"));
+    EXPECT_EQ(f.Text1[1]->text(), QStringLiteral("M1"));
+    EXPECT_EQ(rabattzeilen(), 0);
+
+    rabattfenster_tippen(f.Text1[0], QStringLiteral("Meier"));
+    f.SSCommand2->click();
+    ASSERT_EQ(rabattzeilen(), 1);
+    Recordset r = Artikeldatenbank.recordset(QStringLiteral("RABATTE"));
+    EXPECT_EQ(r.text(QStringLiteral("Firma")), QStringLiteral("Meier"));
+    EXPECT_EQ(r.text(QStringLiteral("Kennziffer")), QStringLiteral("1"));
+    EXPECT_EQ(r.text(QStringLiteral("Satz")), QStringLiteral("25"));
+    EXPECT_TRUE(r.ist_null(QStringLiteral("Bezeichnung1")));
+    EXPECT_FALSE(r.ist_null(QStringLiteral("datum")));
+    EXPECT_NE(rabattfenster_zeile(f.Outline1, QStringLiteral("Meier"), QStringLiteral("M1")), nullptr);
+    EXPECT_TRUE(f.Text1[0]->text().isEmpty());
+
+    // The shown row changed: its factor typed, stored as kind 2.
+    f.gliederung_gewaehlt(rabattfenster_zeile(f.Outline1, QStringLiteral("Meier"), QStringLiteral("M1")));
+    rabattfenster_fokus(f.Text1[6], QEvent::FocusIn);
+    f.Text1[6]->clear();
+    rabattfenster_tippen(f.Text1[6], QStringLiteral("0,8"));
+    rabattfenster_fokus(f.Text1[6], QEvent::FocusOut);
+    EXPECT_EQ(f.Text1[5]->text(), QStringLiteral(" 20.0000"));
+    f.SSCommand3->click();
+    r.neu_abfragen();
+    EXPECT_EQ(r.text(QStringLiteral("Kennziffer")), QStringLiteral("2"));
+    EXPECT_EQ(r.text(QStringLiteral("Satz")), QStringLiteral("0.8"));
+
+    // "Löschen" after a store shows the row first; asked again it deletes the last row.
+    f.SSCommand4->click();
+    EXPECT_EQ(f.Text1[0]->text(), QStringLiteral("Meier"));
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA});
+    f.SSCommand4->click();
+    EXPECT_EQ(rabattzeilen(), 0);
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Datensatz Löschen ?"));
+    EXPECT_EQ(meldungen_.meldungen()[1].text, QStringLiteral("Keine weiteren Datensätze vorhanden"));
+    EXPECT_EQ(f.Outline1->topLevelItemCount(), 0);
+}
+
+TEST_P(Rabattfenster_Test, BerechnenUndNeuBerechnenAendernDieArtikelUndBerichten) {
+    rabatt(QStringLiteral("Abel"), QStringLiteral("G10"), QStringLiteral("1"), QStringLiteral("10"));
+    artikel(QStringLiteral("AB1"), QStringLiteral("G10"), QStringLiteral("200"), QString());
+    artikel(QStringLiteral("XAB"), QStringLiteral("G99"), QStringLiteral("200"), QStringLiteral("15"));
+    {
+        Form141 f;
+        meldungen_.antworten({ANTWORT_JA});
+        f.SSCommand6->click();
+        EXPECT_EQ(artikelfeld(QStringLiteral("AB1"), QStringLiteral("material")), QStringLiteral("180.0000"));
+        EXPECT_EQ(artikelfeld(QStringLiteral("AB1"), QStringLiteral("B_Rabattsatz")), QStringLiteral("10.00"));
+        ASSERT_EQ(meldungen_.meldungen().size(), 2);
+        EXPECT_TRUE(meldungen_.meldungen()[1].text.startsWith(QStringLiteral("Die Rabatt-Berechnung ist beendet.")));
+        EXPECT_EQ(f.Label10->text(), QStringLiteral("G10 10  10"));
+        EXPECT_TRUE(f.Label8->text().endsWith(QStringLiteral("XAB"))) << f.Label8->text().toStdString();
+    }
+    meldungen_.leeren();
+    Form142 g;
+    EXPECT_EQ(g.Text2->text(), QStringLiteral("1"));
+    EXPECT_FALSE(g.Label2->isVisibleTo(&g));
+    rabattfenster_tippen(g.Text1, QStringLiteral("AB"));
+    g.Text2->clear();
+    rabattfenster_tippen(g.Text2, QStringLiteral("1,5"));
+    EXPECT_EQ(g.Text2->text(), QStringLiteral("1.5"));
+    meldungen_.antworten({ANTWORT_JA});
+    g.Command4->click();
+    EXPECT_EQ(artikelfeld(QStringLiteral("AB1"), QStringLiteral("material")), QStringLiteral(" 180"));
+    EXPECT_EQ(artikelfeld(QStringLiteral("AB1"), QStringLiteral("f_material")), QStringLiteral(" 1.5"));
+    EXPECT_TRUE(artikelfeld(QStringLiteral("XAB"), QStringLiteral("material")).isEmpty());
+    EXPECT_TRUE(g.Label2->isVisibleTo(&g));
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_TRUE(meldungen_.meldungen()[1].text.startsWith(QStringLiteral("Die Neu-Berechnung ist beendet.")));
+}
+
+TEST_P(Rabattfenster_Test, AbbrechenImFortschrittHaeltNachDemBlockAn) {
+    std::vector<QVariantList> zeilen;
+    for (int i = 0; i < 1200; ++i)
+        zeilen.push_back({QStringLiteral("Z%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("100"), QStringLiteral("1")});
+    zeilen_anfuegen(Artikeldatenbank, QStringLiteral("Artikel"),
+                    {QStringLiteral("kurztext"), QStringLiteral("B_Preis"), QStringLiteral("material")}, zeilen);
+    Form142 g;
+    g.Text1->setText(QStringLiteral("Z"));
+    // The user presses "Abbrechen" in the progress display while the first block is written.
+    datenbankbeobachter_setzen([](const Datenbankvorgang& v) {
+        if (v.art != QLatin1String("aendern")) return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->objectName() == QLatin1String("Fortschritt"))
+                p->cancel();
+    });
+    meldungen_.antworten({ANTWORT_JA});
+    g.Command4->click();
+    datenbankbeobachter_setzen({});
+    EXPECT_EQ(artikelfeld(QStringLiteral("Z0499"), QStringLiteral("material")), QStringLiteral(" 100"));
+    EXPECT_EQ(artikelfeld(QStringLiteral("Z0500"), QStringLiteral("material")), QStringLiteral("1"));
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    const QString bericht = meldungen_.meldungen()[1].text;
+    EXPECT_TRUE(bericht.startsWith(QStringLiteral("Die Neu-Berechnung wurde abgebrochen."))) << bericht.toStdString();
+    EXPECT_TRUE(bericht.contains(QStringLiteral("die ersten 500 von 1200 Artikeln (bis \"Z0499\")"))) << bericht.toStdString();
+    // The progress display is gone with the run.
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), QStringLiteral("Fortschritt"));
+}
+
+DATENBANK_MASCHINEN(Rabattfenster_Test);
+
+}  // namespace
