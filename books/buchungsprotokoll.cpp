@@ -5,6 +5,7 @@
 #include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
+#include "platform/satzdatei.h"
 
 #include <QFileInfo>
 
@@ -192,66 +193,60 @@ void protokollkopf_leeren(Satzdatei& marke) {
 
 QString protokoll_nachholen(Satzdatei& marke, const Satzdatei& journal, const QString& ordner,
                             const QString& salden_pfad) {
-    marke.sperren_warten();
+    const Sperrwache sperre = Sperrwache::sperren_warten(marke);
     QStringList bericht;
-    try {
-        QByteArray datei(qsizetype(marke.laenge_bytes()), '\0');
-        datei.resize(qsizetype(marke.lesen_bytes(0, datei.data(), size_t(datei.size()))));
-        Protokollinhalt protokoll = protokoll_dekodieren(datei);
-        // Nothing is written for a log that names a file outside the books.
-        if (!protokoll.fremd.isEmpty())
-            throw Markenfehler(markenfehler_text(
-                marke.pfad(), QStringLiteral("(das Protokoll des Buchens) nennt Dateien, die nicht zu den Büchern "
-                                             "dieses Jahres gehören: \"") +
-                                  protokoll.fremd.mid(0, 3).join(QStringLiteral("\", \"")) + QStringLiteral("\".")));
-        const QString journal_name = QFileInfo(journal.pfad()).fileName();
-        if (!protokoll_gehoert_zum_journal(protokoll, journal, journal_name))
-            protokoll.eintraege.clear();  // the books it belongs to are gone
-        std::map<QString, Satzdatei> dateien;
-        QStringList vollendet;
-        bool geaendert = false;
-        for (const Protokolleintrag& eintrag : protokoll.eintraege) {
-            bool eintrag_geaendert = false;
-            for (const Protokollschreiben& w : eintrag.schreiben) {
-                auto it = dateien.find(w.name);
-                if (it == dateien.end()) {
-                    it = dateien.emplace(w.name, Satzdatei()).first;
-                    it->second.oeffnen(datei_finden(ordner + w.name), 1, true);
-                }
-                QByteArray jetzt(w.bytes.size(), '\0');
-                jetzt.resize(qsizetype(it->second.lesen_bytes(w.position, jetzt.data(), size_t(jetzt.size()))));
-                if (jetzt == w.bytes) continue;
-                it->second.schreiben_bytes(w.position, w.bytes.constData(), size_t(w.bytes.size()));
-                eintrag_geaendert = true;
+    QByteArray datei(qsizetype(marke.laenge_bytes()), '\0');
+    datei.resize(qsizetype(marke.lesen_bytes(0, datei.data(), size_t(datei.size()))));
+    Protokollinhalt protokoll = protokoll_dekodieren(datei);
+    // Nothing is written for a log that names a file outside the books.
+    if (!protokoll.fremd.isEmpty())
+        throw Markenfehler(markenfehler_text(
+            marke.pfad(), QStringLiteral("(das Protokoll des Buchens) nennt Dateien, die nicht zu den Büchern "
+                                         "dieses Jahres gehören: \"") +
+                              protokoll.fremd.mid(0, 3).join(QStringLiteral("\", \"")) + QStringLiteral("\".")));
+    const QString journal_name = QFileInfo(journal.pfad()).fileName();
+    if (!protokoll_gehoert_zum_journal(protokoll, journal, journal_name))
+        protokoll.eintraege.clear();  // the books it belongs to are gone
+    std::map<QString, Satzdatei> dateien;
+    QStringList vollendet;
+    bool geaendert = false;
+    for (const Protokolleintrag& eintrag : protokoll.eintraege) {
+        bool eintrag_geaendert = false;
+        for (const Protokollschreiben& w : eintrag.schreiben) {
+            auto it = dateien.find(w.name);
+            if (it == dateien.end()) {
+                it = dateien.emplace(w.name, Satzdatei()).first;
+                it->second.oeffnen(datei_finden(ordner + w.name), 1, true);
             }
-            if (!eintrag_geaendert) continue;
-            // The bookings of a press that was completed here.
-            geaendert = true;
-            for (const Protokollschreiben& w : eintrag.schreiben)
-                if (w.name.compare(journal_name, Qt::CaseInsensitive) == 0)
-                    for (qsizetype i = 0; i + JOURNALSATZ_LAENGE <= w.bytes.size(); i += JOURNALSATZ_LAENGE)
-                        vollendet << journalbuchung_beschreiben(w.bytes.constData() + i);
+            QByteArray jetzt(w.bytes.size(), '\0');
+            jetzt.resize(qsizetype(it->second.lesen_bytes(w.position, jetzt.data(), size_t(jetzt.size()))));
+            if (jetzt == w.bytes) continue;
+            it->second.schreiben_bytes(w.position, w.bytes.constData(), size_t(w.bytes.size()));
+            eintrag_geaendert = true;
         }
-        std::vector<Satzdatei*> sichern;
-        for (auto& [name, d] : dateien) sichern.push_back(&d);
-        Satzdatei::sync_alle(sichern);
-        if (!dateien.empty()) Satzdatei::ordner_sync(ordner);
-        dateien.clear();
-        if (!vollendet.isEmpty())
-            bericht << QStringLiteral("Zu Ende geschrieben: ") + QString::number(vollendet.size()) +
-                           QStringLiteral(" Buchung(en): ") + vollendet.mid(0, 5).join(QStringLiteral(", ")) +
-                           (vollendet.size() > 5 ? QStringLiteral(", ...") : QString());
-        // A balance record may have changed since; the account files are the truth.
-        if (geaendert && QFileInfo::exists(salden_pfad)) {
-            buecherdatei_schliessen(5);
-            if (!salden_aufbauen()) throw Laufzeitfehler(70);
-            bericht << QStringLiteral("Die Salden (FSALDEN.DAT) wurden aus den Kontodateien neu aufgebaut.");
-        }
-        protokollkopf_leeren(marke);
-    } catch (...) {
-        marke.entsperren();
-        throw;
+        if (!eintrag_geaendert) continue;
+        // The bookings of a press that was completed here.
+        geaendert = true;
+        for (const Protokollschreiben& w : eintrag.schreiben)
+            if (w.name.compare(journal_name, Qt::CaseInsensitive) == 0)
+                for (qsizetype i = 0; i + JOURNALSATZ_LAENGE <= w.bytes.size(); i += JOURNALSATZ_LAENGE)
+                    vollendet << journalbuchung_beschreiben(w.bytes.constData() + i);
     }
-    marke.entsperren();
+    std::vector<Satzdatei*> sichern;
+    for (auto& [name, d] : dateien) sichern.push_back(&d);
+    Satzdatei::sync_alle(sichern);
+    if (!dateien.empty()) Satzdatei::ordner_sync(ordner);
+    dateien.clear();
+    if (!vollendet.isEmpty())
+        bericht << QStringLiteral("Zu Ende geschrieben: ") + QString::number(vollendet.size()) +
+                       QStringLiteral(" Buchung(en): ") + vollendet.mid(0, 5).join(QStringLiteral(", ")) +
+                       (vollendet.size() > 5 ? QStringLiteral(", ...") : QString());
+    // A balance record may have changed since; the account files are the truth.
+    if (geaendert && QFileInfo::exists(salden_pfad)) {
+        buecherdatei_schliessen(5);
+        if (!salden_aufbauen()) throw Laufzeitfehler(70);
+        bericht << QStringLiteral("Die Salden (FSALDEN.DAT) wurden aus den Kontodateien neu aufgebaut.");
+    }
+    protokollkopf_leeren(marke);
     return bericht.join(QLatin1Char('\r'));
 }

@@ -9,6 +9,7 @@
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "platform/satzdatei.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -171,14 +172,11 @@ Kontenblatt& kontenblatt(Speicher& s, const QString& name, const QString& konto)
         k.datei.oeffnen(pfad, KONTENBLATTSATZ_LAENGE, true);
         s.angelegt = true;
     }
-    k.datei.sperren_warten();
-    try {
-        k.anzahl = k.datei.anzahl();
-        k.vorher = k.anzahl;
-    } catch (...) {
-        kontenblatt_freigeben(k);
-        throw;
-    }
+    // Kept locked for the span; on a failure released here, and the file closed with k.
+    Sperrwache sperre = Sperrwache::sperren_warten(k.datei);
+    k.anzahl = k.datei.anzahl();
+    k.vorher = k.anzahl;
+    sperre.ueberlassen();
     k.benutzt = ++s.uhr;
     return s.kontenblaetter.insert_or_assign(name, std::move(k)).first->second;
 }
@@ -266,7 +264,7 @@ int64_t protokoll_schreiben(Speicher& s, const QByteArray& inhalt) {
     Sicherer::Zugriff w = sicherer().zugriff();
     Protokollstand& stand = w.stand();
     for (int versuch = 0;; ++versuch) {
-        s.marke.sperren_warten();
+        Sperrwache sperre = Sperrwache::sperren_warten(s.marke);
         char kopf[PROTOKOLL_KOPF];
         const Markenart art = markenart(s.marke, kopf);
         const int64_t laenge = s.marke.laenge_bytes();
@@ -302,15 +300,13 @@ int64_t protokoll_schreiben(Speicher& s, const QByteArray& inhalt) {
                 } catch (const Laufzeitfehler&) {
                     stand.gestoert = true;  // worked in (and reported) before the next press
                 }
-                s.marke.entsperren();
                 throw;
             }
             stand.aktiv = true;
             stand.ende = position + groesse;
-            s.marke.entsperren();
             return position;
         }
-        s.marke.entsperren();
+        sperre.freigeben();
         if (versuch > 2) throw Laufzeitfehler(75);
         if (versuch > 0) {
             // This process's own entries that could not be flushed, or another program's.
@@ -356,7 +352,8 @@ void abschnitt_oeffnen(Speicher& s) {
     if (s.lauf) w.warten();
     s.journal.oeffnen(s.journal_pfad, JOURNALSATZ_LAENGE, true);
     try {
-        s.journal.sperren_warten();
+        // The journal stays locked until the span is closed.
+        Sperrwache sperre = Sperrwache::sperren_warten(s.journal);
         marke_oeffnen(s);
         char kopf[PROTOKOLL_KOPF];
         bool unser = false;
@@ -373,8 +370,8 @@ void abschnitt_oeffnen(Speicher& s) {
         s.journal_geschrieben = false;
         s.angelegt = false;
         reparatur_melden(bericht);
+        sperre.ueberlassen();
     } catch (...) {
-        s.journal.entsperren();
         s.journal.schliessen();
         s.marke.schliessen();
         throw;
@@ -393,15 +390,12 @@ void salden_laden(Speicher& s) {
         }
         d.oeffnen(s.salden_pfad, SALDOSATZ_LAENGE);
     }
-    d.sperren_warten();
-    try {
-        s.salden_laenge = d.laenge_bytes();
-        d.lesen_mehrere(1, KONTENZELLEN, s.salden);
-        s.salden.resize(SALDENDATEI_LAENGE, '\0');
-    } catch (...) {
-        d.entsperren();
-        throw;
-    }
+    // Kept locked until the run ends.
+    Sperrwache sperre = Sperrwache::sperren_warten(d);
+    s.salden_laenge = d.laenge_bytes();
+    d.lesen_mehrere(1, KONTENZELLEN, s.salden);
+    s.salden.resize(SALDENDATEI_LAENGE, '\0');
+    sperre.ueberlassen();
     s.salden_ende = s.salden_laenge;
     s.salden_ohne_datei = false;
     s.salden_geladen = true;
@@ -420,16 +414,12 @@ void saldo_addieren(char* z, double betrag, int seite) {
 // Takes the entry at the position out of the log again (its press was taken back).
 void protokoll_zuruecknehmen(Speicher& s, int64_t position) {
     Sicherer::Zugriff w = sicherer().zugriff();
-    s.marke.sperren_warten();
-    try {
+    {
+        const Sperrwache sperre = Sperrwache::sperren_warten(s.marke);
         const char null[PROTOKOLL_KOPF] = {};
         s.marke.schreiben_bytes(position, null, PROTOKOLL_KOPF);
         s.marke.sync();
-    } catch (...) {
-        s.marke.entsperren();
-        throw;
     }
-    s.marke.entsperren();
     Protokollstand& stand = w.stand();
     if (position == 0) {
         stand.aktiv = false;
@@ -611,16 +601,14 @@ void marke_pruefen(Speicher& s) {
         }
         s.journal.oeffnen(s.journal_pfad, JOURNALSATZ_LAENGE, true);
         // Another program that posts now holds the journal and repairs itself.
-        s.journal.sperren_warten(200);
+        const Sperrwache sperre = Sperrwache::sperren_warten(s.journal, 200);
         try {
             bericht = marke_reparieren(s);
         } catch (...) {
             for (auto& [name, k] : s.kontenblaetter) kontenblatt_freigeben(k);
             s.kontenblaetter.clear();
-            s.journal.entsperren();
             throw;
         }
-        s.journal.entsperren();
     } catch (const Markenfehler& f) {
         // The year opens as it is; the marker stays until the user has seen to it.
         meldung_zeigen(f.text, MB_AUSRUF, QStringLiteral("Buchen"));

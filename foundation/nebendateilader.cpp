@@ -1,6 +1,7 @@
 #include "foundation/nebendateilader.h"
 
 #include "foundation/dateidienste.h"
+#include "foundation/globale.h"
 #include "platform/dateien.h"
 #include "platform/meldung.h"
 #include "platform/sperrdatei.h"
@@ -39,7 +40,12 @@ bool nebendatei_lesen(const QString& ordner, const QString& datei, int16_t meldu
     pfad = datei_finden(ordner_abschliessen(pfad_nativ(ordner)) + datei);
     QString fehler;
     if (textdatei_gesperrt_lesen(pfad, zeilen, &fehler)) return true;
-    nebendatei_unlesbar(pfad, fehler);
+    // Held by another program or not readable: nothing says the file is damaged, but a
+    // store over it keeps its bytes aside all the same.
+    nebendatei_unlesbar(pfad, {});
+    meldung_zeigen(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht gelesen werden !") + QLatin1Char('\r') +
+                       fehler,
+                   MB_AUSRUF, Programmname);
     return false;
 }
 

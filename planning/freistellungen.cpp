@@ -33,10 +33,7 @@ QStringList freistellungen_zeilen(const Freistellungsliste_t& liste) {
 void freistellungen_lesen(const QString& ordner, const QString& name) {
     registerdatei_laden(
         Freistellungsliste, ordner, name, QStringLiteral(".FRE"),
-        [](const QString& tag) {
-            if (!kennung_ab(tag, QStringLiteral("FREISTELLUNG1"))) return 0;
-            return kennung_ab(tag, KENNUNG_FREISTELLUNGEN) ? 7 : 6;
-        },
+        [](const QString& tag) { return kennung_ab(tag, QStringLiteral("FREISTELLUNG1")); },
         [](Zeilenleser& l, FreistellungSatz& s, const QString& tag) {
             freistellung_lesen(l, s, kennung_ab(tag, KENNUNG_FREISTELLUNGEN));
         });

@@ -16,10 +16,6 @@
 
 #include <cmath>
 
-void registerdatei_unlesbar(const QString& pfad, const QString& grund) { nebendatei_unlesbar(pfad, grund); }
-
-void registerdatei_gelesen(const QString& pfad) { nebendatei_gelesen(pfad); }
-
 double zahlperiode_faktor(int periode) {
     static constexpr std::array<double, ZAHLPERIODEN> faktoren = {1, 12, 52, 365, 2, 4};
     return zahlperiode_gueltig(periode) ? faktoren[size_t(periode)] : 0;
@@ -30,41 +26,20 @@ QString register_herkunft(const QString& ordner, const QString& name) {
            name.toUpper();
 }
 
-bool registerdatei_lesen(const QString& ordner, const QString& datei, QStringList& zeilen, QString& pfad) {
-    return nebendatei_lesen(ordner, datei, 0, zeilen, pfad);
-}
-
-bool registerumfang_pruefen(const QStringList& zeilen, int kopfzeilen, int zeilen_je_satz, int hoechstens,
-                            const QString& pfad, int16_t& anzahl) {
-    if (zeilen.size() < kopfzeilen) {
-        registerdatei_unlesbar(pfad, QStringLiteral("Die Zeile der Anzahl fehlt."));
+bool registeranzahl_lesen(Zeilenleser& leser, int hoechstens, const QString& pfad, int16_t& anzahl) {
+    QString zeile;
+    if (!leser.zeile(zeile)) {
+        nebendatei_unlesbar(pfad, QStringLiteral("Die Zeile der Anzahl fehlt."));
         return false;
     }
-    const double wert = std::nearbyint(zahl_lesen(zeilen[kopfzeilen - 1]));
+    const double wert = std::nearbyint(zahl_lesen(zeile));
     if (!(wert >= 0 && wert <= hoechstens)) {
-        registerdatei_unlesbar(pfad, QStringLiteral("Zeile ") + QString::number(kopfzeilen) + QStringLiteral(":") +
-                                           zahl_text(wert) + QStringLiteral(" Einträge, höchstens ") +
-                                           QString::number(hoechstens) + QStringLiteral(" sind möglich"));
+        nebendatei_unlesbar(pfad, QStringLiteral("Zeile 2:") + zahl_text(wert) + QStringLiteral(" Einträge, höchstens ") +
+                                      QString::number(hoechstens) + QStringLiteral(" sind möglich"));
         return false;
     }
-    const int n = int(wert);
-    const qsizetype noetig = kopfzeilen + qsizetype(zeilen_je_satz) * (n + 1);
-    if (zeilen.size() < noetig) {
-        registerdatei_unlesbar(pfad, QStringLiteral("Die Datei endet nach Zeile ") + QString::number(zeilen.size()) +
-                                           QStringLiteral(", ") + QString::number(noetig) +
-                                           QStringLiteral(" Zeilen wären nötig."));
-        return false;
-    }
-    anzahl = int16_t(n);
+    anzahl = int16_t(wert);
     return true;
-}
-
-Zeilenleser registersaetze(const QStringList& zeilen) {
-    Zeilenleser l(zeilen);
-    QString kopf;
-    l.zeile(kopf);
-    l.zeile(kopf);
-    return l;
 }
 
 bool registerdatei_schreiben(const QString& pfad, const QStringList& zeilen, const QString& titel) {

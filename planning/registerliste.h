@@ -7,6 +7,7 @@
 // A list belongs to the client and the file it was read for: a reader that is handed
 // another client or another file first empties the list, so that no entry of one client
 // is ever stored into another client's file.
+#include "foundation/nebendateilader.h"
 #include "foundation/textdateien.h"
 #include "platform/codepage.h"
 
@@ -78,57 +79,32 @@ void register_zuordnen(Registerliste<Satz, Max>& liste, const QString& herkunft)
     liste.Herkunft = herkunft;
 }
 
-// Remembers for this program run that the register file was not read, and reports it as
-// damaged when a reason is given: the next store keeps its bytes aside (as
-// <file>.beschaedigt) before it replaces it.
-void registerdatei_unlesbar(const QString& pfad, const QString& grund);
-// The file was read whole: a store replaces it without keeping it aside.
-void registerdatei_gelesen(const QString& pfad);
+// Reads the count line of a register file (behind its tag) into anzahl: true when the line is
+// there and its number lies within 0 to hoechstens. Otherwise the file at pfad is reported
+// as damaged and false is given.
+bool registeranzahl_lesen(Zeilenleser& leser, int hoechstens, const QString& pfad, int16_t& anzahl);
 
-// Reads the lines of ordner/datei under the file lock. False without a message when the
-// folder or the file is missing; a file that exists but cannot be read is reported.
-bool registerdatei_lesen(const QString& ordner, const QString& datei, QStringList& zeilen, QString& pfad);
-
-// The count line and the lines of slots 0 to the count: true when the count lies within 0
-// to hoechstens and the file holds every line of those slots (zeilen_je_satz each, after
-// the kopfzeilen). Otherwise the file is reported as damaged and false is given.
-bool registerumfang_pruefen(const QStringList& zeilen, int kopfzeilen, int zeilen_je_satz, int hoechstens,
-                            const QString& pfad, int16_t& anzahl);
-
-// A reader over the lines of a register file that stands at its first record (behind the
-// tag line and the count line).
-Zeilenleser registersaetze(const QStringList& zeilen);
-
-// Reads ordner/name + endung into the list. je_satz(tag) gives the lines of one record
-// for the file's tag, 0 when a file with that tag is not read; lesen(leser, slot, tag)
-// reads one record. Missing folder or file: nothing read, nothing shown. A damaged file is
-// reported and not read. In either case the list keeps its entries (unless it belonged to
-// another client or file); slots above the count read keep what they held.
-template <typename Satz, int Max, typename Zeilenzahl, typename Lesen>
+// Reads ordner/name + endung into the list through the side-file loader. liest(tag) says
+// whether a file with that tag is this register's; lesen(leser, slot, tag) reads one record.
+// Missing folder or file, or another register's file: nothing read, nothing shown. A damaged
+// file (count outside the table, a line missing, a number that is none) is reported and not
+// read, and a store keeps its bytes aside. In either case the list keeps its entries (unless
+// it belonged to another client or file); slots above the count read keep what they held.
+template <typename Satz, int Max, typename Kennung, typename Lesen>
 void registerdatei_laden(Registerliste<Satz, Max>& liste, const QString& ordner, const QString& name,
-                         const QString& endung, Zeilenzahl je_satz, Lesen lesen) {
+                         const QString& endung, Kennung liest, Lesen lesen) {
     register_zuordnen(liste, register_herkunft(ordner, name));
-    QStringList zeilen;
-    QString pfad;
-    if (!registerdatei_lesen(ordner, name + endung, zeilen, pfad)) return;
-    const QString kennung = zeilen.value(0);
-    const int zeilen_je_satz = je_satz(kennung);
-    if (zeilen_je_satz <= 0) {
-        registerdatei_unlesbar(pfad, {});  // another register's file: not read, not reported
-        return;
-    }
-    int16_t n = 0;
-    if (!registerumfang_pruefen(zeilen, 2, zeilen_je_satz, Max, pfad, n)) return;
-    Registerliste<Satz, Max> neu = liste;
-    Zeilenleser l = registersaetze(zeilen);
-    for (int i = 0; i <= n; ++i) lesen(l, neu.Slots[size_t(i)], kennung);
-    if (!l.schaden().isEmpty()) {
-        registerdatei_unlesbar(pfad, l.schaden());
-        return;
-    }
-    neu.Anzahl = n;
-    liste = std::move(neu);
-    registerdatei_gelesen(pfad);
+    nebendatei_laden(ordner, name + endung, 0, liste, liste,
+                     [&liest, &lesen](Zeilenleser& l, Registerliste<Satz, Max>& neu, const QString& pfad) {
+                         QString kennung;
+                         l.zeile(kennung);
+                         if (!liest(kennung)) return false;  // another register's file: not reported
+                         int16_t n = 0;
+                         if (!registeranzahl_lesen(l, Max, pfad, n)) return false;
+                         for (int i = 0; i <= n; ++i) lesen(l, neu.Slots[size_t(i)], kennung);
+                         neu.Anzahl = n;
+                         return true;
+                     });
 }
 
 // The lines of a register file: the tag, the count, then slots 0 to the count.

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int VERTRAG_ZEILEN = 12;
-
 Vertragsliste Versicherungsliste;
 Vertragsliste Bausparliste;
 Vertragsliste Sparliste;
@@ -78,7 +76,7 @@ void vertraege_lesen(Vertragsart art, const QString& ordner, const QString& name
     const QString kennung = vertragsregister(art).Kennung;
     registerdatei_laden(
         vertragsliste(art), ordner, name, QStringLiteral(".VER"),
-        [&kennung](const QString& tag) { return tag == kennung ? VERTRAG_ZEILEN : 0; },
+        [&kennung](const QString& tag) { return tag == kennung; },
         [](Zeilenleser& l, VertragSatz& s, const QString&) { vertrag_lesen(l, s); });
 }
 

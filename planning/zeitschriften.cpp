@@ -86,10 +86,7 @@ QStringList zeitschriften_zeilen(const Zeitschriftenliste_t& liste) {
 void zeitschriften_lesen(const QString& ordner, const QString& name) {
     registerdatei_laden(
         Zeitschriftenliste, ordner, name, QStringLiteral(".ZEI"),
-        [](const QString& tag) {
-            if (!kennung_ab(tag, QStringLiteral("ZEITSCHRIFTEN1"))) return 0;
-            return kennung_ab(tag, KENNUNG_ZEITSCHRIFTEN) ? 11 : 9;
-        },
+        [](const QString& tag) { return kennung_ab(tag, QStringLiteral("ZEITSCHRIFTEN1")); },
         [](Zeilenleser& l, ZeitschriftSatz& s, const QString& tag) {
             zeitschrift_lesen(l, s, kennung_ab(tag, KENNUNG_ZEITSCHRIFTEN));
         });

@@ -145,6 +145,9 @@ public:
 
     // Releases the lock now (nothing when it is released already).
     void freigeben() noexcept;
+    // Hands the lock on to the caller: it stays taken, and the guard no longer releases it
+    // (for a lock kept past a successful step and released on a failure only).
+    void ueberlassen() noexcept { datei_ = nullptr; }
     bool haelt() const { return datei_ != nullptr; }
 
 private:

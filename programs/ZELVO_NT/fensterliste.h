@@ -7,6 +7,7 @@
 #include "accounts/windows/Form75.h"
 #include "accounts/windows/form64.h"
 #include "accounts/windows/form64a.h"
+#include "accounts/windows/kontenfenster.h"
 #include "booking/windows/Form17.h"
 #include "booking/windows/Form18.h"
 #include "booking/windows/Form22.h"
@@ -133,11 +134,13 @@ inline const QHash<QString, Fensterbauer>& zelvo_fensterliste() {
 }
 
 // Shows the window of the list with that name as the menus do: a window of its own, modal
-// while a caller has set ModalerDialog. False when the name is not in the list.
+// while a caller has set ModalerDialog. The new-account and account-info windows, which the
+// opening balance and the start assistant ask for by name, come from the chart's own
+// window set. False when the name is neither.
 inline bool fensterliste_zeigen(const QString& name, QWidget* eltern) {
     const QHash<QString, Fensterbauer>& fenster = zelvo_fensterliste();
     const auto b = fenster.find(name);
-    if (b == fenster.end()) return false;
+    if (b == fenster.end()) return kontenfenster_zeigen(name);
     QWidget* w = (*b)(eltern);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setWindowFlag(Qt::Window);

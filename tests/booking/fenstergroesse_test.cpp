@@ -120,3 +120,17 @@ TEST_F(Fenstergroesse, GroessereGespeicherteGroesseBleibt) {
     EXPECT_TRUE(abgeschnittene_spalten(tabelle, tabelle->horizontalHeader()).isEmpty());
     EXPECT_GE(klein.width(), tabelle->geometry().right());
 }
+
+// The window other windows of the bookkeeping program ask for by name (the opening balance
+// and the start assistant: the new-account window Form13) opens; a name no window answers to
+// opens nothing.
+TEST_F(Fenstergroesse, FensterNachNamenAusAnderenFenstern) {
+    ASSERT_TRUE(fensterliste_zeigen(QStringLiteral("Form13"), nullptr));
+    QApplication::processEvents();
+    QWidget* offen = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form13") && w->isVisible()) offen = w;
+    ASSERT_NE(offen, nullptr);
+    offen->close();
+    EXPECT_FALSE(fensterliste_zeigen(QStringLiteral("Form999"), nullptr));
+}

@@ -166,6 +166,16 @@ TEST_F(Kontenblattleser, SperrwacheGibtDieSperreAuchNachEinemFehlerFrei) {
         d.schliessen();
     }
     EXPECT_TRUE(frei());
+    // A lock handed on outlives its guard until its holder releases it.
+    d.oeffnen(datei, KONTENBLATTSATZ_LAENGE);
+    {
+        Sperrwache w = Sperrwache::sperren_warten(d);
+        w.ueberlassen();
+        EXPECT_FALSE(w.haelt());
+    }
+    EXPECT_FALSE(frei());
+    d.entsperren();
+    EXPECT_TRUE(frei());
 }
 
 TEST_F(Kontenblattleser, EineNichtEntfernbareSicherungsmarkeHaeltDasJahrZu) {

@@ -3,6 +3,7 @@
 
 #include "books/nebendateien.h"
 #include "platform/laufzeit.h"
+#include "platform/satzdatei.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -444,6 +445,34 @@ TEST_F(Nebendateien, FehlenderOrdnerGemeldetFehlendeDateiStill) {
     meldungen_.leeren();
     debitoren_laden(ordner(), QStringLiteral("DEBITORE"), 1);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+// A side file held by another program is named once as unreadable (not as damaged) and nothing
+// of it is taken; a store over it keeps the unread bytes aside.
+TEST_F(Nebendateien, GehalteneDateiWirdGenanntUndNichtGelesen) {
+    Dauerbuchungen_Anzahl = 1;
+    Dauerbuchungsliste[1] = {QStringLiteral("Miete"), 45300, QStringLiteral("B"), QStringLiteral("S"),
+                             QStringLiteral("H"), 99.5, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                             45330, 4};
+    const QString basis = ordner() + QStringLiteral("LISTE");
+    ASSERT_TRUE(dauerbuchungen_speichern(basis));
+    const QByteArray gespeichert = datei_lesen(basis + QStringLiteral(".DBU"));
+    {
+        Satzdatei andere;
+        andere.oeffnen(basis + QStringLiteral(".DBU"), 1);
+        andere.sperren();
+        meldungen_.leeren();
+        dauerbuchungen_laden(ordner(), QStringLiteral("LISTE"), 0);
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        const QString text = meldungen_.meldungen()[0].text;
+        EXPECT_TRUE(text.contains(QStringLiteral("LISTE.DBU kann nicht gelesen werden"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("beschädigt"))) << text.toStdString();
+        EXPECT_EQ(Dauerbuchungen_Anzahl, 0);
+        EXPECT_EQ(Dauerbuchungsliste[1].Betrag, 0);
+    }
+    meldungen_.leeren();
+    ASSERT_TRUE(dauerbuchungen_speichern(basis));
+    EXPECT_EQ(datei_lesen(basis + QStringLiteral(".DBU.beschaedigt")), gespeichert);
 }
 
 TEST_F(Nebendateien, KontosatzLeeren) {
