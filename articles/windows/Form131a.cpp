@@ -2,6 +2,8 @@
 
 #include "articles/artikeldatenbank.h"
 #include "articles/artikeluebersicht.h"
+#include "articles/preisliste.h"
+#include "articles/windows/Form132.h"
 #include "foundation/fenstergeometrie.h"
 #include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
@@ -75,6 +77,8 @@ Form131a::Form131a(QWidget* eltern) : QWidget(eltern) {
     for (int s = 0; s < 13; ++s) hostmodul().gitter_zelle_setzen(0, this, 0, s, uebersicht_listenkoepfe().at(s));
 
     fenster_positionieren(this, 1, -1);
+    // The print window started from here uses the price list's layout.
+    preisliste_layout_lesen();
 
     connect(befehl1, &QPushButton::clicked, this, &QWidget::close);
     connect(SSCommand1, &QPushButton::clicked, this, &Form131a::ablage);
@@ -84,7 +88,7 @@ Form131a::Form131a(QWidget* eltern) : QWidget(eltern) {
         connect(s, &QShortcut::activated, this, &Form131a::ablage);
     }
     // The price list's print window comes with the price list.
-    connect(SSCommand2, &QPushButton::clicked, this, [] { funktion_fehlt_anzeigen(); });
+    connect(SSCommand2, &QPushButton::clicked, this, [this] { preisliste_zeigen(this); });
     uebersichtsfenster().append(this);
 }
 

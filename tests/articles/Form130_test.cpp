@@ -727,6 +727,7 @@ TEST_F(Form136_Test, EinFehlerBeimLadenZeigtDieFehlerbox) {
 // The article overview list.
 #include "articles/artikeluebersicht.h"
 #include "articles/windows/Form131a.h"
+#include "articles/windows/Form132.h"
 
 #include <QTableView>
 
@@ -797,6 +798,19 @@ TEST_P(Form131a_Test, AblageFuelltDieListentabelleAusDenGewaehltenArtikeln) {
         QStringList{"C", "3.00", "", "", "", "", "", "", "", "", "", "", ""}.join(QLatin1Char('\t'))};
     EXPECT_EQ(QApplication::clipboard()->text(), zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     hostmodul().gitter_zelle_setzen = vorher;
+}
+
+// "Drucken" opens the price list's print window.
+TEST_P(Form131a_Test, DruckenOeffnetDasDruckfensterDerPreisliste) {
+    anlegen({{"A"}});
+    Form131a f;
+    f.SSCommand2->click();
+    QApplication::processEvents();
+    Form132* druck = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<Form132*>(w); d && d->isVisible()) druck = d;
+    ASSERT_NE(druck, nullptr);
+    druck->close();
 }
 
 DATENBANK_MASCHINEN(Form131a_Test);
