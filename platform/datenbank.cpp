@@ -486,6 +486,15 @@ void tabellen_anlegen(Verbindung& v, const std::vector<Tabellendefinition>& tabe
 
 namespace datenbank_intern {
 
+void text_pruefen(const Felddefinition& f, const QString& s) {
+    if (f.typ == Feldtyp::Text && f.groesse > 0 && s.size() > f.groesse)
+        werfen(DB_FELD_ZU_KLEIN, QStringLiteral("Das Feld '%1' ist zu klein für die Datenmenge, die Sie hinzufügen "
+                                                "wollten (%2 Zeichen, höchstens %3).")
+                                     .arg(f.name)
+                                     .arg(s.size())
+                                     .arg(f.groesse));
+}
+
 QVariant wert_pruefen(const Felddefinition& f, const QVariant& w) {
     if (!w.isValid() || w.isNull()) return QVariant();
     auto zahl_im_bereich = [&](int64_t von, int64_t bis) -> QVariant {
@@ -501,12 +510,7 @@ QVariant wert_pruefen(const Felddefinition& f, const QVariant& w) {
     case Feldtyp::Text:
     case Feldtyp::Memo: {
         const QString s = w.toString();
-        if (f.typ == Feldtyp::Text && f.groesse > 0 && s.size() > f.groesse)
-            werfen(DB_FELD_ZU_KLEIN, QStringLiteral("Das Feld '%1' ist zu klein für die Datenmenge, die Sie hinzufügen "
-                                                    "wollten (%2 Zeichen, höchstens %3).")
-                                         .arg(f.name)
-                                         .arg(s.size())
-                                         .arg(f.groesse));
+        text_pruefen(f, s);
         return s;
     }
     case Feldtyp::Byte:
@@ -1023,6 +1027,7 @@ struct Recordset::Daten {
     mutable bool fehlt = false;
     mutable QVariantList zeile;
     mutable std::unordered_map<int64_t, QVariantList> vorrat;  // rows read ahead, by key
+    mutable QString block_sql;  // the query of a block of rows, made once
     enum class Modus { Keiner, Neu, Bearbeiten } modus = Modus::Keiner;
     QVariantList puffer;
     QVariantList gelesen;  // the row as Edit read it
@@ -1235,10 +1240,13 @@ void Recordset::laden() const {
             const int64_t k = d.schluessel[static_cast<size_t>(p)];
             if (!d.geloescht[static_cast<size_t>(p)] && !d.vorrat.count(k)) block.push_back(k);
         }
-        QStringList platz;
-        for (int i = 0; i < BLOCK; ++i) platz << QStringLiteral("?");
-        const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (%4)")
-                                .arg(d.schluessel_sql, feldliste(d.def), name_sql(d.def.name), platz.join(QLatin1String(", ")));
+        if (d.block_sql.isEmpty()) {
+            QStringList platz;
+            for (int i = 0; i < BLOCK; ++i) platz << QStringLiteral("?");
+            d.block_sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (%4)")
+                              .arg(d.schluessel_sql, feldliste(d.def), name_sql(d.def.name), platz.join(QLatin1String(", ")));
+        }
+        const QString& sql = d.block_sql;
         const auto felder = d.def.felder.size();
         QVariantList werte;
         for (int i = 0; i < BLOCK; ++i)

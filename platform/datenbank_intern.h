@@ -141,6 +141,8 @@ void index_entfernen(Verbindung& v, const Tabellendefinition& t, const Indexdefi
 // A value for a field as Recordset::setzen takes it (3163, 3349, 13), and a value read
 // from the engine as the field's type gives it.
 QVariant wert_pruefen(const Felddefinition& f, const QVariant& w);
+// A text for a field: 3163 when it is longer than a Text field takes.
+void text_pruefen(const Felddefinition& f, const QString& s);
 QVariant wert_lesen(const Felddefinition& f, const QVariant& w);
 // Runs arbeit in one transaction of the connection (joining one already open).
 void transaktion_ausfuehren(Verbindung& v, const std::function<void()>& arbeit);

@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace datenbank_intern;
 
@@ -105,6 +108,39 @@ QVariant sqlite_wert(sqlite3_stmt* st, int spalte) {
         const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, spalte));
         return QString::fromUtf8(t, sqlite3_column_bytes(st, spalte));
     }
+    }
+}
+
+// A text appended to a buffer in UTF-8 (an unpaired surrogate as U+FFFD, as Qt writes it).
+void sqlite_utf8_anhaengen(std::string& ziel, const QString& text) {
+    const auto* p = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
+    ziel.reserve(ziel.size() + static_cast<size_t>(n) * 3);
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = p[i];
+        if (c < 0x80) {
+            ziel.push_back(static_cast<char>(c));
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            if (c <= 0xDBFF && i + 1 < n && p[i + 1] >= 0xDC00 && p[i + 1] <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (p[i + 1] - 0xDC00);
+                ++i;
+            } else {
+                c = 0xFFFD;
+            }
+        }
+        if (c < 0x800) {
+            ziel.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        } else if (c < 0x10000) {
+            ziel.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            ziel.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        } else {
+            ziel.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            ziel.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            ziel.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        }
+        ziel.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
 }
 
@@ -303,23 +339,51 @@ public:
             engine_fehler(v, QString::number(code), text);
         };
         const int n = static_cast<int>(t.felder.size());
-        std::vector<QByteArray> texte(static_cast<size_t>(n));
+        // The texts of a row in one buffer, bound where they lie: no copy of its own per value.
+        std::string puffer;
+        std::vector<std::pair<size_t, size_t>> lage(static_cast<size_t>(n));
+        std::vector<QVariant> gepruefte(static_cast<size_t>(n));
         for (const QVariantList& z : zeilen) {
+            puffer.clear();
             for (int i = 0; i < n; ++i) {
                 const Felddefinition& f = t.felder[static_cast<size_t>(i)];
-                const QVariant w = i < z.size() ? wert_pruefen(f, z[i]) : QVariant();
+                QVariant& w = gepruefte[static_cast<size_t>(i)];
+                lage[static_cast<size_t>(i)] = {std::string::npos, 0};
+                if (i >= z.size()) {
+                    w = QVariant();
+                    continue;
+                }
+                const QVariant& roh = z[i];
+                const bool text = f.typ == Feldtyp::Text || f.typ == Feldtyp::Memo;
+                if (text && roh.metaType().id() == QMetaType::QString) {
+                    // The common case taken straight from the row.
+                    const QString& q = *static_cast<const QString*>(roh.constData());
+                    w = QVariant();
+                    if (q.isNull()) continue;
+                    text_pruefen(f, q);
+                    const size_t anfang = puffer.size();
+                    sqlite_utf8_anhaengen(puffer, q);
+                    lage[static_cast<size_t>(i)] = {anfang, puffer.size() - anfang};
+                    continue;
+                }
+                w = wert_pruefen(f, roh);
+                if (text && w.isValid()) {
+                    const size_t anfang = puffer.size();
+                    sqlite_utf8_anhaengen(puffer, w.toString());
+                    lage[static_cast<size_t>(i)] = {anfang, puffer.size() - anfang};
+                }
+            }
+            for (int i = 0; i < n; ++i) {
+                const Felddefinition& f = t.felder[static_cast<size_t>(i)];
+                const auto [anfang, laenge] = lage[static_cast<size_t>(i)];
+                const QVariant& w = gepruefte[static_cast<size_t>(i)];
                 int rc = SQLITE_OK;
-                if (!w.isValid()) {
+                if (anfang != std::string::npos) {
+                    rc = sqlite3_bind_text(st, i + 1, puffer.data() + anfang, static_cast<int>(laenge), SQLITE_STATIC);
+                } else if (!w.isValid()) {
                     rc = sqlite3_bind_null(st, i + 1);
                 } else {
                     switch (f.typ) {
-                    case Feldtyp::Text:
-                    case Feldtyp::Memo: {
-                        QByteArray& b = texte[static_cast<size_t>(i)];
-                        b = w.toString().toUtf8();
-                        rc = sqlite3_bind_text(st, i + 1, b.constData(), static_cast<int>(b.size()), SQLITE_STATIC);
-                        break;
-                    }
                     case Feldtyp::Byte:
                     case Feldtyp::Integer:
                     case Feldtyp::JaNein:
@@ -333,11 +397,14 @@ public:
                         rc = sqlite3_bind_double(st, i + 1, w.toDouble());
                         break;
                     case Feldtyp::Binaer: {
-                        QByteArray& b = texte[static_cast<size_t>(i)];
-                        b = w.toByteArray();
-                        rc = sqlite3_bind_blob(st, i + 1, b.constData(), static_cast<int>(b.size()), SQLITE_STATIC);
+                        const QByteArray b = w.toByteArray();
+                        rc = sqlite3_bind_blob(st, i + 1, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
                         break;
                     }
+                    case Feldtyp::Text:
+                    case Feldtyp::Memo:
+                        rc = sqlite3_bind_null(st, i + 1);
+                        break;
                     }
                 }
                 if (rc != SQLITE_OK) fehler(rc);
