@@ -265,6 +265,16 @@ void artikeldatenbank_schliessen() {
     Artikeldatenbank2 = Datenbank();
 }
 
+Datenbankdefinition artikeldatenbank_definition(const QString& pfad) {
+    Datenbankdefinition def;
+    def.pfad = pfad;
+    def.tabellen = {artikel_tabelle(), rabatte_tabelle(), lieferanten_tabelle()};
+    // RABATTE and LIEFERANTEN of an older database come with the upgrade steps, each
+    // whole with the fields it brings.
+    def.fehlende_tabellen_anlegen = false;
+    return def;
+}
+
 bool artikeldatenbank_bereitstellen() {
     const QString pfad = artikeldatei_pfad();
     // Another file than the open one (a client change, new data folders): start anew.
@@ -274,31 +284,33 @@ bool artikeldatenbank_bereitstellen() {
         Artikeldatenbank_erweitert = false;
     }
     Artikeldatenbank_Datei = pfad;
-    bool neu = false;
-    try {
-        neu = !Datenbank::vorhanden(pfad);
-    } catch (const Datenbankfehler& f) {
-        problem_melden(QStringLiteral("OPENFEHLER:Problem"), QStringLiteral("Datenbank konnte nicht geöffnet werden!"), f);
-        return false;
-    }
-    if (neu) {
+    if (!Artikeldatenbank.offen() || !Artikeldatenbank2.offen()) {
         artikeldatenbank_schliessen();
-        meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"), MB_INFORMATION,
-                       QStringLiteral("Information"));
+        Datenbankdefinition def = artikeldatenbank_definition(pfad);
+        bool anlegen = false;
+        def.vor_dem_anlegen = [&anlegen] {
+            anlegen = true;
+            meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"), MB_INFORMATION,
+                           QStringLiteral("Information"));
+        };
         try {
-            Artikeldatenbank = Datenbank::anlegen(pfad, {artikel_tabelle(), rabatte_tabelle(), lieferanten_tabelle()});
+            Artikeldatenbank = Datenbank::oeffnen_oder_anlegen(def);
             Artikeldatenbank2 = Datenbank::oeffnen(pfad);
         } catch (const Datenbankfehler& f) {
             artikeldatenbank_schliessen();
-            problem_melden(QStringLiteral("Problem"), QStringLiteral("Datenbank konnte nicht angelegt werden!"), f);
+            if (anlegen)
+                problem_melden(QStringLiteral("Problem"), QStringLiteral("Datenbank konnte nicht angelegt werden!"), f);
+            else
+                problem_melden(QStringLiteral("OPENFEHLER:Problem"), QStringLiteral("Datenbank konnte nicht geöffnet werden!"), f);
             return false;
         }
-        return true;
+        if (!Artikeldatenbank.uebernahmebericht().isEmpty())
+            meldung_zeigen(Artikeldatenbank.uebernahmebericht(), MB_OK | MB_INFORMATION, QStringLiteral("Datenbank übernommen"));
+        // A database made just now has the current layout.
+        if (Artikeldatenbank.angelegt()) return true;
     }
+    if (Artikeldatenbank_erweitert) return true;
     try {
-        if (!Artikeldatenbank.offen()) Artikeldatenbank = Datenbank::oeffnen(pfad);
-        if (!Artikeldatenbank2.offen()) Artikeldatenbank2 = Datenbank::oeffnen(pfad);
-        if (Artikeldatenbank_erweitert) return true;
         // In this order, each step on the layout the one before left; a failed upgrade ends
         // the opening without the window, and the next opening tries again.
         for (int16_t (*test)() : {listenfeld_pruefen, eldanormfelder_pruefen, langtextkennung_pruefen,

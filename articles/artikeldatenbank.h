@@ -44,6 +44,10 @@ inline bool Artikeldatenbank_erweitert = false;
 // base name of the data file names ("ARTIKEL" when empty), with ".MDB".
 QString artikeldatei_pfad();
 
+// How the database of pfad is opened or created (Datenbank::oeffnen_oder_anlegen): its
+// three tables, the missing ones of an older database left to the upgrade steps.
+Datenbankdefinition artikeldatenbank_definition(const QString& pfad);
+
 // Makes sure the client's database exists, is open on both handles and has the current
 // layout: a missing one is announced and created; an existing one is tested and brought
 // up to date, each step whole or not at all. False, after its message, when the database

@@ -59,9 +59,9 @@ std::function<void(const Datenbankvorgang&)>& beobachter() {
 
 const QString SERVERABSCHNITT = QStringLiteral("Datenbankserver");
 
-bool ist_text(Feldtyp t) { return t == Feldtyp::Text || t == Feldtyp::Memo; }
-
 }  // namespace
+
+bool datenbank_intern::ist_text(Feldtyp t) { return t == Feldtyp::Text || t == Feldtyp::Memo; }
 
 Datenbankserver datenbankserver() {
     if (servervorgabe()) return *servervorgabe();
@@ -106,6 +106,7 @@ void verbindung_schliessen(Verbindung& v) {
     v.geschlossen = true;
     for (auto& [sql, a] : v.anweisungen) sqlite3_finalize(a.st);
     v.anweisungen.clear();
+    v.vorbereitete.clear();
     {
         QSqlDatabase d = v.db();
         if (d.isOpen()) d.close();
@@ -187,14 +188,11 @@ void engine_fehler(const Verbindung& v, const QString& code, const QString& text
     werfen(n, fehlertext(n, v.pfad) + (eigen.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(eigen)));
 }
 
-namespace {
-
-[[noreturn]] void sqlfehler(const Verbindung& v, const QSqlError& e) {
+void sqlfehler(const Verbindung& v, const QSqlError& e) {
     engine_fehler(v, e.nativeErrorCode(), e.databaseText().isEmpty() ? e.text() : e.databaseText(),
                   e.type() == QSqlError::ConnectionError);
 }
 
-}  // namespace
 
 QSqlQuery ausfuehren(const Verbindung& v, const QString& sql, const QVariantList& werte, bool vorwaerts) {
     QSqlQuery q(v.db());
@@ -237,9 +235,16 @@ void transaktion_ausfuehren(Verbindung& v, const std::function<void()>& arbeit) 
 
 namespace {
 
+// Registered for both forms of text: the engine takes the one its file keeps (UTF-8 for
+// every database of the layer) and need not convert the texts for each comparison.
 int jet_kollation(void*, int la, const void* a, int lb, const void* b) {
     return jet_vergleichen(QStringView(static_cast<const char16_t*>(a), la / 2),
                            QStringView(static_cast<const char16_t*>(b), lb / 2));
+}
+
+int jet_kollation_utf8(void*, int la, const void* a, int lb, const void* b) {
+    return datenbank_intern::jet_vergleichen_utf8(static_cast<const unsigned char*>(a), la,
+                                                  static_cast<const unsigned char*>(b), lb);
 }
 
 void jet_wie_funktion(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -271,6 +276,7 @@ void sqlite_einrichten(Verbindung& v) {
     sqlite3* s = *static_cast<sqlite3* const*>(h.constData());
     v.sqlite = s;
     if (sqlite3_create_collation_v2(s, "JET", SQLITE_UTF16_ALIGNED, nullptr, jet_kollation, nullptr) != SQLITE_OK ||
+        sqlite3_create_collation_v2(s, "JET", SQLITE_UTF8, nullptr, jet_kollation_utf8, nullptr) != SQLITE_OK ||
         sqlite3_create_function_v2(s, "jet_wie", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, jet_wie_funktion,
                                    nullptr, nullptr, nullptr) != SQLITE_OK)
         werfen(DB_ALLGEMEIN, QString::fromUtf8(sqlite3_errmsg(s)));
@@ -429,291 +435,13 @@ std::shared_ptr<Verbindung> verbinden(const QString& pfad, bool server, bool ver
 
 // --- the dialects ---------------------------------------------------------------------------------
 
-namespace {
-
-class SqliteDialekt final : public Dialekt {
-public:
-    QString beginn() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
-    QString spaltentyp(const Felddefinition& f) const override {
-        switch (f.typ) {
-        case Feldtyp::Byte: return QStringLiteral("TINYINT");
-        case Feldtyp::Integer: return QStringLiteral("SMALLINT");
-        case Feldtyp::Long: return f.zaehler ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT") : QStringLiteral("INTEGER");
-        case Feldtyp::Single: return QStringLiteral("FLOAT");
-        case Feldtyp::Double: return QStringLiteral("DOUBLE");
-        case Feldtyp::Waehrung: return QStringLiteral("CURRENCY");
-        case Feldtyp::Datum: return QStringLiteral("DATETIME");
-        case Feldtyp::JaNein: return QStringLiteral("BOOLEAN");
-        case Feldtyp::Text: return QStringLiteral("VARCHAR(%1) COLLATE JET").arg(f.groesse > 0 ? f.groesse : 255);
-        case Feldtyp::Memo: return QStringLiteral("LONGTEXT COLLATE JET");
-        case Feldtyp::Binaer: return QStringLiteral("BLOB");
-        }
-        return QStringLiteral("BLOB");
-    }
-    QString index_spalte(const Felddefinition& f) const override { return name_sql(f.name); }
-    QString zeilenschluessel() const override { return QStringLiteral("rowid"); }
-    QString text_vergleich(const QString& spalte, const QString& op) const override {
-        return QStringLiteral("%1 %2 ?").arg(spalte, op);  // the column's collation JET
-    }
-    QString wie(const QString& spalte) const override { return QStringLiteral("jet_wie(CAST(%1 AS TEXT), ?)").arg(spalte); }
-    QString wie_wert(const QString& muster) const override { return muster; }
-    QString sortierschluessel(const QString& spalte, bool, bool absteigend) const override {
-        return absteigend ? spalte + QStringLiteral(" DESC") : spalte;  // SQLite: Nulls first going up
-    }
-    QString zeile_sperren() const override { return QString(); }  // BEGIN IMMEDIATE holds the file
-    int fehlernummer(const QString& code, bool) const override {
-        bool ok = false;
-        const int erweitert = code.toInt(&ok);
-        if (!ok) return 0;
-        switch (erweitert & 0xFF) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED: return DB_GESPERRT;
-        case SQLITE_READONLY: return DB_SCHREIBGESCHUETZT;
-        case SQLITE_FULL: return DB_DATENTRAEGER_VOLL;
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT: return DB_UNBEKANNTES_FORMAT;
-        case SQLITE_CANTOPEN: return DB_DATEI_NICHT_OEFFNEN;
-        case SQLITE_CONSTRAINT:
-            return erweitert == SQLITE_CONSTRAINT || erweitert == SQLITE_CONSTRAINT_UNIQUE ||
-                           erweitert == SQLITE_CONSTRAINT_PRIMARYKEY
-                       ? DB_DOPPELTER_SCHLUESSEL
-                       : 0;
-        default: return 0;
-        }
-    }
-};
-
-class PostgresDialekt final : public Dialekt {
-public:
-    QString beginn() const override { return QStringLiteral("BEGIN"); }
-    QString spaltentyp(const Felddefinition& f) const override {
-        switch (f.typ) {
-        case Feldtyp::Byte: return QStringLiteral("jet_byte");
-        case Feldtyp::Integer: return QStringLiteral("smallint");
-        case Feldtyp::Long:
-            return f.zaehler ? QStringLiteral("integer GENERATED BY DEFAULT AS IDENTITY") : QStringLiteral("integer");
-        case Feldtyp::Single: return QStringLiteral("real");
-        case Feldtyp::Double: return QStringLiteral("double precision");
-        case Feldtyp::Waehrung: return QStringLiteral("numeric(19,4)");
-        case Feldtyp::Datum: return QStringLiteral("jet_datum");
-        case Feldtyp::JaNein: return QStringLiteral("jet_janein");
-        case Feldtyp::Text: return QStringLiteral("varchar(%1)").arg(f.groesse > 0 ? f.groesse : 255);
-        case Feldtyp::Memo: return QStringLiteral("text");
-        case Feldtyp::Binaer: return QStringLiteral("bytea");
-        }
-        return QStringLiteral("bytea");
-    }
-    // Nulls first, as the recordsets sort, so the index gives their order. Texts by the
-    // key that orders them as the layer's own comparison does.
-    QString index_spalte(const Felddefinition& f) const override {
-        if (ist_text(f.typ)) return QStringLiteral("(jet_schluessel(%1) COLLATE \"C\") NULLS FIRST").arg(name_sql(f.name));
-        return name_sql(f.name) + QStringLiteral(" NULLS FIRST");
-    }
-    QString zeilenschluessel() const override { return QStringLiteral("\"$zeile\""); }
-    QString text_vergleich(const QString& spalte, const QString& op) const override {
-        return QStringLiteral("jet_schluessel(%1) COLLATE \"C\" %2 jet_schluessel(CAST(? AS text))").arg(spalte, op);
-    }
-    QString wie(const QString& spalte) const override {
-        return QStringLiteral("lower(rtrim(CAST(%1 AS text)) COLLATE \"und-x-icu\") SIMILAR TO CAST(? AS text) ESCAPE '\\'")
-            .arg(spalte);
-    }
-    QString wie_wert(const QString& muster) const override { return jet_muster_similar(muster); }
-    QString sortierschluessel(const QString& spalte, bool text, bool absteigend) const override {
-        const QString a = text ? QStringLiteral("jet_schluessel(%1) COLLATE \"C\"").arg(spalte) : spalte;
-        return a + (absteigend ? QStringLiteral(" DESC NULLS LAST") : QStringLiteral(" NULLS FIRST"));
-    }
-    QString zeile_sperren() const override { return QStringLiteral(" FOR UPDATE"); }
-    int fehlernummer(const QString& code, bool verbindungsfehler) const override {
-        if (code == QLatin1String("55P03") || code == QLatin1String("40P01") || code == QLatin1String("40001"))
-            return DB_GESPERRT;
-        if (code == QLatin1String("53100")) return DB_DATENTRAEGER_VOLL;
-        if (code == QLatin1String("25006") || code == QLatin1String("42501")) return DB_SCHREIBGESCHUETZT;
-        if (code == QLatin1String("23505")) return DB_DOPPELTER_SCHLUESSEL;
-        if (verbindungsfehler || code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")))
-            return DB_SERVERFEHLER;
-        return 0;
-    }
-};
-
-}  // namespace
-
 const Dialekt& dialekt_von(Datenbankmaschine m) {
-    static const SqliteDialekt sqlite;
-    static const PostgresDialekt postgres;
-    return m == Datenbankmaschine::SQLite ? static_cast<const Dialekt&>(sqlite) : postgres;
+    return m == Datenbankmaschine::SQLite ? sqlite_dialekt() : postgres_dialekt();
 }
 
-// --- reading the tables from the engine --------------------------------------------------------------
+// --- making tables ----------------------------------------------------------------------------------
 
-bool datenbank_intern::schema_vorhanden(const Verbindung& v) {
-    QSqlQuery q = ausfuehren(v, QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"), {v.schema});
-    return q.next();
-}
-
-namespace {
-
-void suchpfad_setzen(Verbindung& v) {
-    ausfuehren(v, QStringLiteral("SET search_path TO ") + name_sql(v.schema));
-}
-
-QStringList tabellen_lesen(const Verbindung& v) {
-    QStringList namen;
-    QSqlQuery q = v.maschine == Datenbankmaschine::SQLite
-                      ? ausfuehren(v, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT "
-                                                     "LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"))
-                      : ausfuehren(v, QStringLiteral("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = "
-                                                     "c.relnamespace WHERE n.nspname = ? AND c.relkind = 'r' ORDER BY c.oid"),
-                                   {v.schema});
-    while (q.next()) {
-        const QString n = q.value(0).toString();
-        if (!n.startsWith(QLatin1Char('$'))) namen << n;
-    }
-    return namen;
-}
-
-Felddefinition sqlite_feld(const QString& name, const QString& typ_roh, bool pk, bool autoinc) {
-    const QString typ = typ_roh.toUpper();
-    Felddefinition f;
-    f.name = name;
-    if (typ.startsWith(QLatin1String("VARCHAR"))) {
-        f.typ = Feldtyp::Text;
-        const qsizetype a = typ.indexOf(QLatin1Char('(')), b = typ.indexOf(QLatin1Char(')'));
-        if (a > 0 && b > a) f.groesse = typ.mid(a + 1, b - a - 1).trimmed().toInt();
-    } else if (typ == QLatin1String("LONGTEXT")) {
-        f.typ = Feldtyp::Memo;
-    } else if (typ == QLatin1String("TINYINT")) {
-        f.typ = Feldtyp::Byte;
-    } else if (typ == QLatin1String("SMALLINT")) {
-        f.typ = Feldtyp::Integer;
-    } else if (typ == QLatin1String("INTEGER")) {
-        f.typ = Feldtyp::Long;
-        f.zaehler = pk && autoinc;
-    } else if (typ == QLatin1String("FLOAT")) {
-        f.typ = Feldtyp::Single;
-    } else if (typ == QLatin1String("DOUBLE")) {
-        f.typ = Feldtyp::Double;
-    } else if (typ == QLatin1String("CURRENCY")) {
-        f.typ = Feldtyp::Waehrung;
-    } else if (typ == QLatin1String("DATETIME")) {
-        f.typ = Feldtyp::Datum;
-    } else if (typ == QLatin1String("BOOLEAN")) {
-        f.typ = Feldtyp::JaNein;
-    } else {
-        f.typ = Feldtyp::Binaer;
-    }
-    return f;
-}
-
-// The field of one column of an index as the server writes it back: "name", name,
-// rtrim((name)::text) or jet_schluessel((name)::text), with its collation.
-QString index_spalte_pg(QString ausdruck) {
-    ausdruck = ausdruck.trimmed();
-    for (const char* ende : {" NULLS FIRST", " COLLATE \"C\"", " COLLATE jet"})
-        if (ausdruck.endsWith(QLatin1String(ende))) ausdruck.chop(static_cast<qsizetype>(qstrlen(ende)));
-    for (const char* vorn : {"rtrim(", "jet_schluessel("})
-        if (ausdruck.startsWith(QLatin1String(vorn)) && ausdruck.endsWith(QLatin1Char(')'))) {
-            ausdruck = ausdruck.mid(static_cast<qsizetype>(qstrlen(vorn)));
-            ausdruck.chop(1);
-        }
-    if (ausdruck.endsWith(QLatin1String("::text"))) ausdruck.chop(6);
-    if (ausdruck.startsWith(QLatin1Char('(')) && ausdruck.endsWith(QLatin1Char(')'))) ausdruck = ausdruck.mid(1, ausdruck.size() - 2);
-    if (ausdruck.startsWith(QLatin1Char('"')) && ausdruck.endsWith(QLatin1Char('"')) && ausdruck.size() >= 2)
-        ausdruck = ausdruck.mid(1, ausdruck.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
-    return ausdruck;
-}
-
-Tabellendefinition tabelle_lesen(const Verbindung& v, const QString& name) {
-    Tabellendefinition t;
-    t.name = name;
-    const QString vorsatz = name + QLatin1Char('$');
-    if (v.maschine == Datenbankmaschine::SQLite) {
-        QSqlQuery s = ausfuehren(v, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"), {name});
-        const bool autoinc = s.next() && s.value(0).toString().contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
-        QSqlQuery q = ausfuehren(v, QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"), {name});
-        while (q.next())
-            t.felder.push_back(sqlite_feld(q.value(0).toString(), q.value(1).toString(), q.value(2).toInt() == 1, autoinc));
-        QSqlQuery i = ausfuehren(v, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? ORDER BY rowid"),
-                                 {name});
-        while (i.next()) {
-            const QString sqlname = i.value(0).toString();
-            if (!sqlname.startsWith(vorsatz) || sqlname.startsWith(vorsatz + QLatin1Char('$'))) continue;
-            Indexdefinition ix;
-            ix.name = sqlname.mid(vorsatz.size());
-            QSqlQuery l = ausfuehren(v, QStringLiteral("SELECT \"unique\" FROM pragma_index_list(?) WHERE name = ?"), {name, sqlname});
-            ix.eindeutig = l.next() && l.value(0).toInt() == 1;
-            QSqlQuery k = ausfuehren(v, QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"), {sqlname});
-            while (k.next()) ix.felder << k.value(0).toString();
-            t.indexe.push_back(ix);
-        }
-        return t;
-    }
-    // From the catalogue itself: the information schema's views take a tenth of a second.
-    QSqlQuery q = ausfuehren(
-        v,
-        QStringLiteral("SELECT a.attname, b.typname, CASE WHEN b.typname = 'varchar' THEN a.atttypmod - 4 END, "
-                       "CASE WHEN t.typtype = 'd' THEN t.typname END, a.attidentity <> '' FROM pg_attribute a "
-                       "JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
-                       "JOIN pg_type t ON t.oid = a.atttypid "
-                       "JOIN pg_type b ON b.oid = CASE WHEN t.typtype = 'd' THEN t.typbasetype ELSE t.oid END "
-                       "WHERE n.nspname = ? AND c.relname = ? AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum"),
-        {v.schema, name});
-    while (q.next()) {
-        Felddefinition f;
-        f.name = q.value(0).toString();
-        if (f.name.startsWith(QLatin1Char('$'))) continue;
-        const QString typ = q.value(1).toString();
-        const QString domaene = q.value(3).toString();
-        if (domaene == QLatin1String("jet_byte")) f.typ = Feldtyp::Byte;
-        else if (domaene == QLatin1String("jet_datum")) f.typ = Feldtyp::Datum;
-        else if (domaene == QLatin1String("jet_janein")) f.typ = Feldtyp::JaNein;
-        else if (typ == QLatin1String("varchar")) {
-            f.typ = Feldtyp::Text;
-            f.groesse = q.value(2).toInt();
-        } else if (typ == QLatin1String("text")) f.typ = Feldtyp::Memo;
-        else if (typ == QLatin1String("int2")) f.typ = Feldtyp::Integer;
-        else if (typ == QLatin1String("int4")) {
-            f.typ = Feldtyp::Long;
-            f.zaehler = q.value(4).toBool();
-        } else if (typ == QLatin1String("float4")) f.typ = Feldtyp::Single;
-        else if (typ == QLatin1String("float8")) f.typ = Feldtyp::Double;
-        else if (typ == QLatin1String("numeric")) f.typ = Feldtyp::Waehrung;
-        else f.typ = Feldtyp::Binaer;
-        t.felder.push_back(f);
-    }
-    QSqlQuery i = ausfuehren(v, QStringLiteral("SELECT c.relname, i.indexrelid, i.indnatts, i.indisunique FROM pg_index i "
-                                               "JOIN pg_class c ON c.oid = i.indexrelid JOIN pg_class t ON t.oid = i.indrelid "
-                                               "JOIN pg_namespace n ON n.oid = t.relnamespace WHERE n.nspname = ? AND "
-                                               "t.relname = ? ORDER BY c.oid"),
-                             {v.schema, name});
-    // Read whole before the next query: the server's client reads a result row by row.
-    struct Roh {
-        QString name;
-        QVariant oid;
-        int spalten;
-        bool eindeutig;
-    };
-    std::vector<Roh> rohe;
-    while (i.next()) rohe.push_back({i.value(0).toString(), i.value(1), i.value(2).toInt(), i.value(3).toBool()});
-    for (const Roh& r : rohe) {
-        if (!r.name.startsWith(vorsatz) || r.name.startsWith(vorsatz + QLatin1Char('$'))) continue;
-        Indexdefinition ix;
-        ix.name = r.name.mid(vorsatz.size());
-        ix.eindeutig = r.eindeutig;
-        // A plain index's last column is the row key the layer adds.
-        for (int k = 1; k <= (r.eindeutig ? r.spalten : r.spalten - 1); ++k) {
-            QSqlQuery d = ausfuehren(v, QStringLiteral("SELECT pg_get_indexdef(CAST(? AS oid), ?, true)"), {r.oid, k});
-            if (d.next()) ix.felder << index_spalte_pg(d.value(0).toString());
-        }
-        t.indexe.push_back(ix);
-    }
-    return t;
-}
-
-// --- writing tables ---------------------------------------------------------------------------------
-
-QString spaltentyp(const Verbindung& v, const Felddefinition& f) { return v.dialekt->spaltentyp(f); }
-
-QString index_spalte_sql(const Verbindung& v, const Felddefinition& f) { return v.dialekt->index_spalte(f); }
+namespace datenbank_intern {
 
 const Felddefinition* zaehler_von(const Tabellendefinition& t) {
     for (const Felddefinition& f : t.felder)
@@ -721,55 +449,34 @@ const Felddefinition* zaehler_von(const Tabellendefinition& t) {
     return nullptr;
 }
 
-void index_anlegen(Verbindung& v, const Tabellendefinition& t, const Indexdefinition& ix) {
-    QStringList spalten;
+std::vector<const Felddefinition*> index_felder(const Tabellendefinition& t, const Indexdefinition& ix) {
+    std::vector<const Felddefinition*> felder;
     for (const QString& n : ix.felder) {
         const Felddefinition* f = t.feld(n);
         if (!f) werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' des Index '%2' fehlt in der Tabelle '%3'.").arg(n, ix.name, t.name));
-        spalten << index_spalte_sql(v, *f);
+        felder.push_back(f);
     }
-    // On the server a plain index ends with the row key, so that it gives the recordsets'
-    // order (equal values in the order the rows were added) without a sort.
-    if (v.maschine == Datenbankmaschine::PostgreSQL && !ix.eindeutig) {
-        const Felddefinition* z = zaehler_von(t);
-        spalten << name_sql(z ? z->name : QStringLiteral("$zeile"));
-    }
+    return felder;
+}
+
+void index_erzeugen(Verbindung& v, const Tabellendefinition& t, const Indexdefinition& ix, const QStringList& spalten) {
     ausfuehren(v, QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                       .arg(ix.eindeutig ? QStringLiteral("UNIQUE ") : QString(), name_sql(t.name + QLatin1Char('$') + ix.name),
                            name_sql(t.name), spalten.join(QLatin1String(", "))));
 }
 
+void index_entfernen(Verbindung& v, const Tabellendefinition& t, const Indexdefinition& ix) {
+    ausfuehren(v, QStringLiteral("DROP INDEX %1").arg(name_sql(t.name + QLatin1Char('$') + ix.name)));
+}
 
 void tabelle_erzeugen(Verbindung& v, const Tabellendefinition& t) {
     if (t.name.isEmpty() || t.name.startsWith(QLatin1Char('$')))
         werfen(DB_ALLGEMEIN, QStringLiteral("Ungültiger Tabellenname '%1'.").arg(t.name));
-    QStringList spalten;
-    for (const Felddefinition& f : t.felder) spalten << name_sql(f.name) + QLatin1Char(' ') + spaltentyp(v, f);
-    const Felddefinition* z = zaehler_von(t);
-    if (!z && v.maschine == Datenbankmaschine::PostgreSQL)
-        spalten << QStringLiteral("\"$zeile\" bigint GENERATED BY DEFAULT AS IDENTITY");
-    ausfuehren(v, QStringLiteral("CREATE TABLE %1 (%2)").arg(name_sql(t.name), spalten.join(QLatin1String(", "))));
-    if (v.maschine == Datenbankmaschine::PostgreSQL)
-        ausfuehren(v, QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
-                          .arg(name_sql(t.name + QLatin1String("$$schluessel")), name_sql(t.name),
-                               name_sql(z ? z->name : QStringLiteral("$zeile"))));
-    for (const Indexdefinition& ix : t.indexe) index_anlegen(v, t, ix);
+    v.dialekt->tabelle_erzeugen(v, t);
 }
 
-}  // namespace
-
-namespace datenbank_intern {
-
 void tabellen_anlegen(Verbindung& v, const std::vector<Tabellendefinition>& tabellen) {
-    if (v.maschine == Datenbankmaschine::PostgreSQL) {
-        ausfuehren(v, QStringLiteral("CREATE SCHEMA ") + name_sql(v.schema));
-        suchpfad_setzen(v);
-        ausfuehren(v, QStringLiteral("CREATE COLLATION jet (provider = icu, locale = 'de-u-ks-level2', deterministic = false)"));
-        ausfuehren(v, jet_schluessel_funktion_sql());
-        ausfuehren(v, QStringLiteral("CREATE DOMAIN jet_byte AS smallint CHECK (VALUE BETWEEN 0 AND 255)"));
-        ausfuehren(v, QStringLiteral("CREATE DOMAIN jet_datum AS double precision"));
-        ausfuehren(v, QStringLiteral("CREATE DOMAIN jet_janein AS smallint"));
-    }
+    v.dialekt->datenbank_einrichten(v);
     for (const Tabellendefinition& t : tabellen) tabelle_erzeugen(v, t);
 }
 
@@ -777,7 +484,16 @@ void tabellen_anlegen(Verbindung& v, const std::vector<Tabellendefinition>& tabe
 
 // --- values -----------------------------------------------------------------------------------------
 
-namespace {
+namespace datenbank_intern {
+
+void text_pruefen(const Felddefinition& f, const QString& s) {
+    if (f.typ == Feldtyp::Text && f.groesse > 0 && s.size() > f.groesse)
+        werfen(DB_FELD_ZU_KLEIN, QStringLiteral("Das Feld '%1' ist zu klein für die Datenmenge, die Sie hinzufügen "
+                                                "wollten (%2 Zeichen, höchstens %3).")
+                                     .arg(f.name)
+                                     .arg(s.size())
+                                     .arg(f.groesse));
+}
 
 QVariant wert_pruefen(const Felddefinition& f, const QVariant& w) {
     if (!w.isValid() || w.isNull()) return QVariant();
@@ -794,12 +510,7 @@ QVariant wert_pruefen(const Felddefinition& f, const QVariant& w) {
     case Feldtyp::Text:
     case Feldtyp::Memo: {
         const QString s = w.toString();
-        if (f.typ == Feldtyp::Text && f.groesse > 0 && s.size() > f.groesse)
-            werfen(DB_FELD_ZU_KLEIN, QStringLiteral("Das Feld '%1' ist zu klein für die Datenmenge, die Sie hinzufügen "
-                                                    "wollten (%2 Zeichen, höchstens %3).")
-                                         .arg(f.name)
-                                         .arg(s.size())
-                                         .arg(f.groesse));
+        text_pruefen(f, s);
         return s;
     }
     case Feldtyp::Byte:
@@ -846,6 +557,10 @@ QVariant wert_lesen(const Felddefinition& f, const QVariant& w) {
     }
     return w;
 }
+
+}  // namespace datenbank_intern
+
+namespace {
 
 // A text as bound: never the Null of an empty QString, which the drivers bind as Null.
 QString gebundener_text(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
@@ -894,11 +609,15 @@ QString sortierung_sql(const Verbindung& v, const Tabellendefinition& t, const s
     return teile.join(QLatin1String(", "));
 }
 
-QString feldliste(const Tabellendefinition& t) {
+}  // namespace
+
+QString datenbank_intern::feldliste(const Tabellendefinition& t) {
     QStringList n;
     for (const Felddefinition& f : t.felder) n << name_sql(f.name);
     return n.join(QLatin1String(", "));
 }
+
+namespace {
 
 bool sqlite_datei(const QString& pfad) {
     QFile f(pfad);
@@ -931,17 +650,18 @@ QString sqlite_auf_server_uebernehmen(const QString& pfad, Verbindung& server) {
     std::vector<Tabellendefinition> tabellen;
     std::vector<std::vector<QVariantList>> inhalte;
     int64_t zeilen = 0;
-    for (const QString& n : tabellen_lesen(*quelle)) {
-        tabellen.push_back(tabelle_lesen(*quelle, n));
+    for (const QString& n : quelle->dialekt->tabellen_lesen(*quelle)) {
+        tabellen.push_back(quelle->dialekt->tabelle_lesen(*quelle, n));
         const Tabellendefinition& t = tabellen.back();
-        QSqlQuery q = ausfuehren(*quelle, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                                              .arg(feldliste(t), name_sql(t.name), schluesselspalte(*quelle, t)));
         std::vector<QVariantList> rows;
-        while (q.next()) {
-            QVariantList z;
-            for (size_t i = 0; i < t.felder.size(); ++i) z << wert_lesen(t.felder[i], q.value(static_cast<int>(i)));
-            rows.push_back(std::move(z));
-        }
+        quelle->dialekt->zeilen_lesen(*quelle, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                                                   .arg(feldliste(t), name_sql(t.name), schluesselspalte(*quelle, t)),
+                                      {}, [&](const Ergebniszeile& e) {
+                                          QVariantList z;
+                                          for (size_t i = 0; i < t.felder.size(); ++i)
+                                              z << wert_lesen(t.felder[i], e.wert(static_cast<int>(i)));
+                                          rows.push_back(std::move(z));
+                                      });
         zeilen += static_cast<int64_t>(rows.size());
         inhalte.push_back(std::move(rows));
     }
@@ -1094,7 +814,7 @@ Datenbank Datenbank::oeffnen_oder_anlegen(const Datenbankdefinition& def) {
     Datenbank d = datenbank_oeffnen(def.pfad, def.vertraulich, bericht, zugang);
     d.bericht_ = bericht;
     // Tables the module has since gained are added to an older database.
-    if (!d.nur_lesen())
+    if (!d.nur_lesen() && def.fehlende_tabellen_anlegen)
         for (const Tabellendefinition& t : def.tabellen)
             if (!d.tabelle_vorhanden(t.name)) d.tabelle_anlegen(t);
     return d;
@@ -1147,24 +867,23 @@ QString dateischluessel(const Verbindung& v) {
 
 const QStringList& tabellen_gemerkt(const Verbindung& v) {
     if (v.tabellennamen) return *v.tabellennamen;
-    if (v.maschine == Datenbankmaschine::SQLite) {
-        QSqlQuery q = ausfuehren(v, QStringLiteral("PRAGMA schema_version"));
-        const qlonglong version = q.next() ? q.value(0).toLongLong() : -1;
-        q.finish();
+    const qlonglong version = v.dialekt->schemastand(v);
+    if (version >= 0) {
         std::lock_guard<std::mutex> l(dateitabellen_sperre());
         Dateitabellen& d = dateitabellen()[dateischluessel(v)];
         if (d.version == version && version >= 0) {
             v.tabellennamen = d.namen;
             v.definitionen = d.definitionen;
         } else {
-            d = Dateitabellen{version, tabellen_lesen(v), {}};
+            d = Dateitabellen{version, v.dialekt->tabellen_lesen(v), {}};
             v.tabellennamen = d.namen;
             v.definitionen.clear();
         }
         v.schema_version = version;
         return *v.tabellennamen;
     }
-    v.tabellennamen = tabellen_lesen(v);
+    v.schema_version = -1;
+    v.tabellennamen = v.dialekt->tabellen_lesen(v);
     return *v.tabellennamen;
 }
 const Tabellendefinition& tabelle_gemerkt(const Verbindung& v, const QString& name) {
@@ -1176,8 +895,8 @@ const Tabellendefinition& tabelle_gemerkt(const Verbindung& v, const QString& na
         for (const QString& n : *v.tabellennamen)
             if (n.compare(name, Qt::CaseInsensitive) == 0) echt = n;
         if (echt.isEmpty()) werfen(DB_TABELLE_NICHT_GEFUNDEN, QStringLiteral("Die Tabelle '%1' wurde nicht gefunden.").arg(name));
-        it = v.definitionen.emplace(schluessel, tabelle_lesen(v, echt)).first;
-        if (v.maschine == Datenbankmaschine::SQLite) {
+        it = v.definitionen.emplace(schluessel, v.dialekt->tabelle_lesen(v, echt)).first;
+        if (v.schema_version >= 0) {
             std::lock_guard<std::mutex> l(dateitabellen_sperre());
             Dateitabellen& d = dateitabellen()[dateischluessel(v)];
             if (d.version == v.schema_version) d.definitionen[schluessel] = it->second;
@@ -1190,7 +909,7 @@ const Tabellendefinition& tabelle_gemerkt(const Verbindung& v, const QString& na
 void Verbindung::definitionen_vergessen() const {
     tabellennamen.reset();
     definitionen.clear();
-    if (maschine == Datenbankmaschine::SQLite) {
+    if (schema_version >= 0) {
         std::lock_guard<std::mutex> l(dateitabellen_sperre());
         dateitabellen().erase(dateischluessel(*this));
     }
@@ -1221,7 +940,7 @@ void Datenbank::feld_anfuegen(const QString& tabelle_name, const Felddefinition&
     if (f.zaehler) werfen(DB_ALLGEMEIN, QStringLiteral("Ein Zählerfeld kann nicht angefügt werden."));
     melden(QStringLiteral("feld"), v_->pfad, t.name);
     v_->definitionen_vergessen();
-    ausfuehren(*v_, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(name_sql(t.name), name_sql(f.name), spaltentyp(*v_, f)));
+    ausfuehren(*v_, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(name_sql(t.name), name_sql(f.name), v_->dialekt->spaltentyp(f)));
 }
 
 void Datenbank::tabelle_umbenennen(const QString& alt, const QString& neu) {
@@ -1229,31 +948,7 @@ void Datenbank::tabelle_umbenennen(const QString& alt, const QString& neu) {
     if (tabelle_vorhanden(neu)) werfen(DB_TABELLE_VORHANDEN, QStringLiteral("Die Tabelle '%1' ist bereits vorhanden.").arg(neu));
     melden(QStringLiteral("tabelle"), v_->pfad, t.name);
     v_->definitionen_vergessen();
-    transaktion([&] {
-        ausfuehren(*v_, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(name_sql(t.name), name_sql(neu)));
-        // The indexes carry the table's name in front of their own.
-        const QStringList alte = [&] {
-            QStringList n;
-            QSqlQuery q = v_->maschine == Datenbankmaschine::SQLite
-                              ? ausfuehren(*v_, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?"), {neu})
-                              : ausfuehren(*v_, QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = ? AND tablename = ?"),
-                                           {v_->schema, neu});
-            while (q.next()) n << q.value(0).toString();
-            return n;
-        }();
-        if (v_->maschine == Datenbankmaschine::PostgreSQL) {
-            for (const QString& n : alte)
-                if (n.startsWith(t.name + QLatin1Char('$')))
-                    ausfuehren(*v_, QStringLiteral("ALTER INDEX %1 RENAME TO %2")
-                                        .arg(name_sql(n), name_sql(neu + n.mid(t.name.size()))));
-        } else {
-            const Tabellendefinition nt = tabelle_lesen(*v_, neu);
-            for (const Indexdefinition& ix : t.indexe) {
-                ausfuehren(*v_, QStringLiteral("DROP INDEX %1").arg(name_sql(t.name + QLatin1Char('$') + ix.name)));
-                index_anlegen(*v_, nt, ix);
-            }
-        }
-    });
+    transaktion([&] { v_->dialekt->tabelle_umbenennen(*v_, t, neu); });
 }
 
 void Datenbank::transaktion(const std::function<void()>& arbeit) {
@@ -1273,111 +968,10 @@ Recordset Datenbank::recordset(const QString& tabelle_name) const { return recor
 
 namespace {
 
-// Runs a query on SQLite straight through its own interface and hands each row to
-// je_zeile: a keyset or a key list of 50,000 rows is read in a few milliseconds.
-void sqlite_zeilen(const Verbindung& v, const QString& sql, const QVariantList& werte,
-                   const std::function<void(sqlite3_stmt*)>& je_zeile) {
-    sqlite3* s = v.sqlite;
-    // A statement is prepared once per connection and kept; one in use further up (a
-    // query from within je_zeile) gets a fresh one of its own.
-    Verbindung::Anweisung& gemerkt = v.anweisungen[sql];
-    sqlite3_stmt* st = nullptr;
-    const bool eigene = gemerkt.in_arbeit;
-    if (!eigene && gemerkt.st) {
-        st = gemerkt.st;
-    } else {
-        if (sqlite3_prepare_v3(s, sql.toUtf8().constData(), -1, eigene ? 0 : SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK)
-            engine_fehler(v, QString::number(sqlite3_errcode(s)), QString::fromUtf8(sqlite3_errmsg(s)));
-        if (!eigene) gemerkt.st = st;
-    }
-    struct Freigabe {
-        sqlite3_stmt* st;
-        Verbindung::Anweisung* gemerkt;
-        ~Freigabe() {
-            if (!gemerkt) {
-                sqlite3_finalize(st);
-                return;
-            }
-            sqlite3_reset(st);
-            sqlite3_clear_bindings(st);
-            gemerkt->in_arbeit = false;
-        }
-    } freigabe{st, eigene ? nullptr : &gemerkt};
-    if (!eigene) gemerkt.in_arbeit = true;
-    for (int i = 0; i < werte.size(); ++i) {
-        const QVariant& w = werte[i];
-        int rc = SQLITE_OK;
-        if (!w.isValid() || w.isNull()) {
-            rc = sqlite3_bind_null(st, i + 1);
-        } else {
-            switch (w.typeId()) {
-            case QMetaType::Int:
-            case QMetaType::LongLong:
-            case QMetaType::Short:
-            case QMetaType::UInt:
-                rc = sqlite3_bind_int64(st, i + 1, w.toLongLong());
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float:
-                rc = sqlite3_bind_double(st, i + 1, w.toDouble());
-                break;
-            case QMetaType::QByteArray: {
-                const QByteArray b = w.toByteArray();
-                rc = sqlite3_bind_blob(st, i + 1, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
-                break;
-            }
-            default: {
-                const QString t = w.toString();
-                rc = sqlite3_bind_text16(st, i + 1, t.utf16(), static_cast<int>(t.size() * 2), SQLITE_TRANSIENT);
-            }
-            }
-        }
-        if (rc != SQLITE_OK) engine_fehler(v, QString::number(rc), QString::fromUtf8(sqlite3_errmsg(s)));
-    }
-    for (;;) {
-        const int rc = sqlite3_step(st);
-        if (rc == SQLITE_ROW) {
-            je_zeile(st);
-        } else if (rc == SQLITE_DONE) {
-            return;
-        } else {
-            engine_fehler(v, QString::number(rc), QString::fromUtf8(sqlite3_errmsg(s)));
-        }
-    }
-}
-
-// A column of a SQLite row as the value the server's client would give.
-QVariant sqlite_wert(sqlite3_stmt* st, int spalte) {
-    switch (sqlite3_column_type(st, spalte)) {
-    case SQLITE_NULL:
-        return QVariant();
-    case SQLITE_INTEGER:
-        return QVariant::fromValue<qlonglong>(sqlite3_column_int64(st, spalte));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(st, spalte);
-    case SQLITE_BLOB: {
-        const auto* b = static_cast<const char*>(sqlite3_column_blob(st, spalte));
-        return QByteArray(b, sqlite3_column_bytes(st, spalte));
-    }
-    default: {
-        // As the file keeps it (UTF-8): Qt's decoder is quicker than a translation by SQLite.
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, spalte));
-        return QString::fromUtf8(t, sqlite3_column_bytes(st, spalte));
-    }
-    }
-}
-
 // The first column of a query's rows as numbers.
 std::vector<int64_t> schluessel_lesen(const Verbindung& v, const QString& sql, const QVariantList& werte) {
     std::vector<int64_t> z;
-    if (v.maschine != Datenbankmaschine::SQLite) {
-        // Not forward-only: the server's client then takes the whole result at once instead
-        // of one row at a time.
-        QSqlQuery q = ausfuehren(v, sql, werte, false);
-        while (q.next()) z.push_back(q.value(0).toLongLong());
-        return z;
-    }
-    sqlite_zeilen(v, sql, werte, [&z](sqlite3_stmt* st) { z.push_back(sqlite3_column_int64(st, 0)); });
+    v.dialekt->zeilen_lesen(v, sql, werte, [&z](const Ergebniszeile& e) { z.push_back(e.ganzzahl(0)); });
     return z;
 }
 
@@ -1408,20 +1002,11 @@ void Datenbank::spalten_lesen(const Abfrage& a, const QStringList& felder,
     const auto n = static_cast<int>(gewaehlt.size());
     QVariantList zeile;
     zeile.reserve(n);
-    if (v.maschine == Datenbankmaschine::SQLite) {
-        sqlite_zeilen(v, sql, werte, [&](sqlite3_stmt* st) {
-            zeile.clear();
-            for (int i = 0; i < n; ++i) zeile << wert_lesen(*gewaehlt[static_cast<size_t>(i)], sqlite_wert(st, i + 1));
-            je_zeile(sqlite3_column_int64(st, 0), zeile);
-        });
-        return;
-    }
-    QSqlQuery q = ausfuehren(v, sql, werte, false);
-    while (q.next()) {
+    v.dialekt->zeilen_lesen(v, sql, werte, [&](const Ergebniszeile& e) {
         zeile.clear();
-        for (int i = 0; i < n; ++i) zeile << wert_lesen(*gewaehlt[static_cast<size_t>(i)], q.value(i + 1));
-        je_zeile(q.value(0).toLongLong(), zeile);
-    }
+        for (int i = 0; i < n; ++i) zeile << wert_lesen(*gewaehlt[static_cast<size_t>(i)], e.wert(i + 1));
+        je_zeile(e.ganzzahl(0), zeile);
+    });
 }
 
 // --- Recordset ------------------------------------------------------------------------------------------
@@ -1441,8 +1026,8 @@ struct Recordset::Daten {
     mutable bool geladen = false;
     mutable bool fehlt = false;
     mutable QVariantList zeile;
-    mutable std::optional<QSqlQuery> zeilenabfrage;
     mutable std::unordered_map<int64_t, QVariantList> vorrat;  // rows read ahead, by key
+    mutable QString block_sql;  // the query of a block of rows, made once
     enum class Modus { Keiner, Neu, Bearbeiten } modus = Modus::Keiner;
     QVariantList puffer;
     QVariantList gelesen;  // the row as Edit read it
@@ -1655,40 +1240,23 @@ void Recordset::laden() const {
             const int64_t k = d.schluessel[static_cast<size_t>(p)];
             if (!d.geloescht[static_cast<size_t>(p)] && !d.vorrat.count(k)) block.push_back(k);
         }
-        QStringList platz;
-        for (int i = 0; i < BLOCK; ++i) platz << QStringLiteral("?");
-        const QString sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (%4)")
-                                .arg(d.schluessel_sql, feldliste(d.def), name_sql(d.def.name), platz.join(QLatin1String(", ")));
-        const auto felder = d.def.felder.size();
-        if (d.v->maschine == Datenbankmaschine::SQLite) {
-            QVariantList werte;
-            for (int i = 0; i < BLOCK; ++i)
-                werte << QVariant::fromValue<qlonglong>(block[std::min(static_cast<size_t>(i), block.size() - 1)]);
-            sqlite_zeilen(*d.v, sql, werte, [&](sqlite3_stmt* st) {
-                QVariantList zeile;
-                zeile.reserve(static_cast<qsizetype>(felder));
-                for (size_t i = 0; i < felder; ++i) zeile << wert_lesen(d.def.felder[i], sqlite_wert(st, static_cast<int>(i) + 1));
-                d.vorrat[sqlite3_column_int64(st, 0)] = std::move(zeile);
-            });
-        } else {
-            if (!d.zeilenabfrage) {
-                QSqlQuery q(d.v->db());
-                q.setForwardOnly(true);
-                if (!q.prepare(sql)) sqlfehler(*d.v, q.lastError());
-                d.zeilenabfrage = std::move(q);
-            }
-            QSqlQuery& q = *d.zeilenabfrage;
-            for (int i = 0; i < BLOCK; ++i)
-                q.bindValue(i, QVariant::fromValue<qlonglong>(block[std::min(static_cast<size_t>(i), block.size() - 1)]));
-            if (!q.exec()) sqlfehler(*d.v, q.lastError());
-            while (q.next()) {
-                QVariantList zeile;
-                zeile.reserve(static_cast<qsizetype>(felder));
-                for (size_t i = 0; i < felder; ++i) zeile << wert_lesen(d.def.felder[i], q.value(static_cast<int>(i) + 1));
-                d.vorrat[q.value(0).toLongLong()] = std::move(zeile);
-            }
-            q.finish();
+        if (d.block_sql.isEmpty()) {
+            QStringList platz;
+            for (int i = 0; i < BLOCK; ++i) platz << QStringLiteral("?");
+            d.block_sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (%4)")
+                              .arg(d.schluessel_sql, feldliste(d.def), name_sql(d.def.name), platz.join(QLatin1String(", ")));
         }
+        const QString& sql = d.block_sql;
+        const auto felder = d.def.felder.size();
+        QVariantList werte;
+        for (int i = 0; i < BLOCK; ++i)
+            werte << QVariant::fromValue<qlonglong>(block[std::min(static_cast<size_t>(i), block.size() - 1)]);
+        d.v->dialekt->zeilen_lesen(*d.v, sql, werte, [&](const Ergebniszeile& e) {
+            QVariantList zeile;
+            zeile.reserve(static_cast<qsizetype>(felder));
+            for (size_t i = 0; i < felder; ++i) zeile << wert_lesen(d.def.felder[i], e.wert(static_cast<int>(i) + 1));
+            d.vorrat[e.ganzzahl(0)] = std::move(zeile);
+        });
         gefunden = d.vorrat.find(schluessel);
     }
     d.geladen = true;
@@ -1779,18 +1347,11 @@ void Recordset::speichern() {
     }
     if (d.modus == Daten::Modus::Neu) {
         melden(QStringLiteral("einfuegen"), d.v->pfad, d.def.name);
-        const bool pg = d.v->maschine == Datenbankmaschine::PostgreSQL;
         const QString sql = spalten.isEmpty()
                                 ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(name_sql(d.def.name))
                                 : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                       .arg(name_sql(d.def.name), spalten.join(QLatin1String(", ")), platz.join(QLatin1String(", ")));
-        QSqlQuery q = ausfuehren(*d.v, pg ? sql + QStringLiteral(" RETURNING ") + d.schluessel_sql : sql, werte);
-        int64_t neu = -1;
-        if (pg) {
-            if (q.next()) neu = q.value(0).toLongLong();
-        } else {
-            neu = q.lastInsertId().toLongLong();
-        }
+        const int64_t neu = d.v->dialekt->zeile_einfuegen(*d.v, sql, werte, d.schluessel_sql);
         d.schluessel.push_back(neu);
         d.geloescht.push_back(0);
         d.letzte = neu;
@@ -1865,29 +1426,11 @@ Zeilenergebnis zeile_speichern(Recordset& r, bool neu, const std::function<void(
 
 namespace datenbank_intern {
 
-void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const std::vector<QVariantList>& zeilen, bool) {
-    QStringList platz;
-    for (size_t i = 0; i < t.felder.size(); ++i) platz << QStringLiteral("?");
-    QSqlQuery q(v.db());
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) %3VALUES (%4)")
-                            .arg(name_sql(t.name), feldliste(t),
-                                 v.maschine == Datenbankmaschine::PostgreSQL && zaehler_von(t)
-                                     ? QStringLiteral("OVERRIDING SYSTEM VALUE ")
-                                     : QString(),
-                                 platz.join(QLatin1String(", ")));
-    if (!q.prepare(sql)) sqlfehler(v, q.lastError());
-    for (const QVariantList& z : zeilen) {
-        for (int i = 0; i < z.size(); ++i) q.bindValue(i, wert_pruefen(t.felder[static_cast<size_t>(i)], z[i]));
-        if (!q.exec()) sqlfehler(v, q.lastError());
-    }
+void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const std::vector<QVariantList>& zeilen,
+                      bool zaehler_mit) {
+    v.dialekt->zeilen_einfuegen(v, t, zeilen, zaehler_mit);
 }
 
-void zaehler_nachfuehren(Verbindung& v, const Tabellendefinition& t) {
-    const Felddefinition* z = zaehler_von(t);
-    if (!z || v.maschine != Datenbankmaschine::PostgreSQL) return;  // SQLite follows the largest key itself
-    ausfuehren(v, QStringLiteral("SELECT setval(pg_get_serial_sequence(?, ?), GREATEST((SELECT max(%1) FROM %2), 0) + 1, false)")
-                      .arg(name_sql(z->name), name_sql(t.name)),
-               {name_sql(v.schema) + QLatin1Char('.') + name_sql(t.name), z->name});
-}
+void zaehler_nachfuehren(Verbindung& v, const Tabellendefinition& t) { v.dialekt->zaehler_nachfuehren(v, t); }
 
 }  // namespace datenbank_intern

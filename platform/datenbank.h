@@ -159,7 +159,18 @@ class Recordset;
 struct Verbindung;
 
 // What a database module hands to Datenbank::oeffnen_oder_anlegen: where its database
-// lives and the tables it is created with.
+// lives and the tables it is created with. A module's opening then reads, for example:
+//
+//     Datenbankdefinition def;
+//     def.pfad = pfad;
+//     def.tabellen = {zeiten_tabelle()};
+//     def.vor_dem_anlegen = [] { meldung_zeigen("Datenbank nicht vorhanden, ..."); };
+//     try {
+//         Zeitendatenbank = Datenbank::oeffnen_oder_anlegen(def);
+//         // show Zeitendatenbank.uebernahmebericht() when it is not empty (a Jet file taken over)
+//     } catch (const Datenbankfehler& f) {
+//         // the module's message with f.nummer and f.text; nothing was created or changed
+//     }
 struct Datenbankdefinition {
     QString pfad;
     std::vector<Tabellendefinition> tabellen;
@@ -169,6 +180,10 @@ struct Datenbankdefinition {
     // Called once before a missing database is created (the module's announcement);
     // it may throw to refuse the creation.
     std::function<void()> vor_dem_anlegen;
+    // Whether tables of the definition that an existing database lacks are added on
+    // opening (each whole in a transaction of its own). False for a module whose own
+    // upgrade steps add its tables, so that an older layout only ever becomes the next.
+    bool fehlende_tabellen_anlegen = true;
 };
 
 enum class Datenbankmaschine { SQLite, PostgreSQL };
@@ -195,14 +210,17 @@ public:
     static Datenbank anlegen(const Datenbankdefinition& definition);
     // The one open-or-create of every database module: opens the database of
     // definition.pfad (taking a Jet file there over first), or creates it with the
-    // definition's tables when it is missing, after calling vor_dem_anlegen. Tables of
-    // the definition that an existing database lacks are added. A file that cannot be
+    // definition's tables when it is missing, after calling vor_dem_anlegen; a creation
+    // that fails leaves nothing under the name. Tables of the definition that an existing
+    // database lacks are added (unless fehlende_tabellen_anlegen is false). A file that cannot be
     // written (a read-only medium or file) is opened for reading: nur_lesen() says so and
     // every change answers 3027. Throws a Datenbankfehler when nothing could be opened.
     // The caller shows uebernahmebericht() when it is not empty.
     static Datenbank oeffnen_oder_anlegen(const Datenbankdefinition& definition);
 
     bool offen() const { return static_cast<bool>(v_); }
+    // The connection of the layer (what it holds is known inside the layer alone).
+    const std::shared_ptr<Verbindung>& verbindung() const { return v_; }
     void schliessen();
     const QString& pfad() const;
     Datenbankmaschine maschine() const;

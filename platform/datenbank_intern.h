@@ -5,6 +5,7 @@
 #include "platform/datenbank.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <unordered_map>
@@ -33,20 +34,34 @@ struct Verbindung {
         bool in_arbeit = false;
     };
     mutable std::unordered_map<QString, Anweisung> anweisungen;
+    // The server: the queries prepared on the connection, by their text.
+    struct Vorbereitet {
+        std::optional<QSqlQuery> q;
+        bool in_arbeit = false;
+    };
+    mutable std::unordered_map<QString, Vorbereitet> vorbereitete;
     ~Verbindung();
     QSqlDatabase db() const { return QSqlDatabase::database(name, false); }
     // Forgets the tables read, here and in the process's memory of this file.
     void definitionen_vergessen() const;
 };
 
-// Everything in which the engines differ, one object each.
+// One row of a query as the engine hands it over.
+struct Ergebniszeile {
+    virtual ~Ergebniszeile() = default;
+    virtual int64_t ganzzahl(int spalte) const = 0;
+    // The value as the engine holds it (an invalid QVariant for Null).
+    virtual QVariant wert(int spalte) const = 0;
+};
+
+// Everything in which the engines differ, one object each. The layer itself holds no
+// branch by engine: it builds the SQL both understand and asks its connection's dialect
+// for the rest.
 struct Dialekt {
     virtual ~Dialekt() = default;
     // The statement that opens a transaction.
     virtual QString beginn() const = 0;
     virtual QString spaltentyp(const Felddefinition& f) const = 0;
-    // A column in an index.
-    virtual QString index_spalte(const Felddefinition& f) const = 0;
     // The row key of a table without a counter.
     virtual QString zeilenschluessel() const = 0;
     // Text compared as Jet compares (case and trailing blanks ignored) with one bound value.
@@ -60,7 +75,43 @@ struct Dialekt {
     virtual QString zeile_sperren() const = 0;
     // The old engine's number for one of the engine's error codes (0: none of ours).
     virtual int fehlernummer(const QString& code, bool verbindungsfehler) const = 0;
+
+    // --- the catalogue
+    // The names of the database's tables in the order they were made.
+    virtual QStringList tabellen_lesen(const Verbindung& v) const = 0;
+    // A table's fields, counters and indexes as the engine keeps them.
+    virtual Tabellendefinition tabelle_lesen(const Verbindung& v, const QString& name) const = 0;
+    // A number that every change of a table's definition by any program alters, for
+    // keeping definitions beyond one connection; -1 when the engine gives none.
+    virtual qlonglong schemastand(const Verbindung& v) const = 0;
+
+    // --- making and changing tables (inside a transaction of the caller)
+    // What a new database needs before its first table.
+    virtual void datenbank_einrichten(Verbindung& v) const = 0;
+    virtual void tabelle_erzeugen(Verbindung& v, const Tabellendefinition& t) const = 0;
+    virtual void index_anlegen(Verbindung& v, const Tabellendefinition& t, const Indexdefinition& ix) const = 0;
+    // Renames the table t with its indexes (which carry its name in front of theirs).
+    virtual void tabelle_umbenennen(Verbindung& v, const Tabellendefinition& t, const QString& neu) const = 0;
+
+    // --- rows
+    // Runs a query with bound values and hands each row to je_zeile.
+    virtual void zeilen_lesen(const Verbindung& v, const QString& sql, const QVariantList& werte,
+                              const std::function<void(const Ergebniszeile&)>& je_zeile) const = 0;
+    // Runs an INSERT of one row and returns the new row's key (schluessel: its column).
+    virtual int64_t zeile_einfuegen(const Verbindung& v, const QString& sql, const QVariantList& werte,
+                                    const QString& schluessel) const = 0;
+    // Rows into the table, each with the values of t's fields in their order, through one
+    // statement prepared once (zaehler_mit: the counter's own values are among them);
+    // every value checked as Recordset::setzen checks it. Inside an open transaction.
+    virtual void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const std::vector<QVariantList>& zeilen,
+                                  bool zaehler_mit) const = 0;
+    // After rows were added with their own counter values: the next counter follows them.
+    virtual void zaehler_nachfuehren(Verbindung& v, const Tabellendefinition& t) const = 0;
+    // Runs arbeit, a load of many rows, with the engine set for it (and as before after).
+    virtual void massenbetrieb(Verbindung& v, const std::function<void()>& arbeit) const = 0;
 };
+const Dialekt& sqlite_dialekt();
+const Dialekt& postgres_dialekt();
 const Dialekt& dialekt_von(Datenbankmaschine m);
 
 namespace datenbank_intern {
@@ -75,6 +126,24 @@ QString fehlertext(int nummer, const QString& pfad);
 QSqlQuery ausfuehren(const Verbindung& v, const QString& sql, const QVariantList& werte = {},
                      bool vorwaerts = true);
 QString name_sql(const QString& name);
+// An engine error of the Qt driver as a Datenbankfehler.
+[[noreturn]] void sqlfehler(const Verbindung& v, const QSqlError& e);
+bool ist_text(Feldtyp t);
+const Felddefinition* zaehler_von(const Tabellendefinition& t);
+// The table's fields as a column list of SQL.
+QString feldliste(const Tabellendefinition& t);
+// The fields of an index in the table (3265 for one it lacks).
+std::vector<const Felddefinition*> index_felder(const Tabellendefinition& t, const Indexdefinition& ix);
+// Makes the index of t with the columns as the dialect writes them, or drops it (an
+// index carries its table's name in front of its own).
+void index_erzeugen(Verbindung& v, const Tabellendefinition& t, const Indexdefinition& ix, const QStringList& spalten);
+void index_entfernen(Verbindung& v, const Tabellendefinition& t, const Indexdefinition& ix);
+// A value for a field as Recordset::setzen takes it (3163, 3349, 13), and a value read
+// from the engine as the field's type gives it.
+QVariant wert_pruefen(const Felddefinition& f, const QVariant& w);
+// A text for a field: 3163 when it is longer than a Text field takes.
+void text_pruefen(const Felddefinition& f, const QString& s);
+QVariant wert_lesen(const Felddefinition& f, const QVariant& w);
 // Runs arbeit in one transaction of the connection (joining one already open).
 void transaktion_ausfuehren(Verbindung& v, const std::function<void()>& arbeit);
 void melden(const QString& art, const QString& datei, const QString& tabelle);
@@ -84,13 +153,16 @@ void melden(const QString& art, const QString& datei, const QString& tabelle);
 std::shared_ptr<Verbindung> verbinden(const QString& pfad, bool server, bool vertraulich = false);
 // Creates the tables of a new database on an open connection.
 void tabellen_anlegen(Verbindung& v, const std::vector<Tabellendefinition>& tabellen);
-// Rows into a new table in one statement each, on an open transaction.
+// A table of the definition on an open transaction (its name checked first).
+void tabelle_erzeugen(Verbindung& v, const Tabellendefinition& t);
+// Rows into a table through its connection's dialect (see Dialekt::zeilen_einfuegen).
 void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const std::vector<QVariantList>& zeilen,
                       bool zaehler_mit);
-// After rows were added with their own counter values: the next counter follows them.
 void zaehler_nachfuehren(Verbindung& v, const Tabellendefinition& t);
 
 int jet_vergleichen(QStringView a, QStringView b);
+// The same for two texts in UTF-8 (SQLite's own form of its files' texts), without a copy.
+int jet_vergleichen_utf8(const unsigned char* a, int la, const unsigned char* b, int lb);
 // Jet's LIKE with the pattern taken apart once for the rows of a search.
 struct Jetmuster;
 std::shared_ptr<const Jetmuster> jet_muster_bilden(QStringView muster);
@@ -101,7 +173,9 @@ QString jet_schluessel_funktion_sql();
 // A Jet pattern as PostgreSQL's SIMILAR TO reads it (escape "\\"), in lower case.
 QString jet_muster_similar(const QString& muster);
 
+// The server: whether the database's schema exists, and the schema as the place of its names.
 bool schema_vorhanden(const Verbindung& v);
+void suchpfad_setzen(Verbindung& v);
 // A free name beside pfad that says it is the old file: ADRESSEN_alt_Jet.MDB, then ..._alt_Jet2.MDB.
 QString alter_dateiname(const QString& pfad, const QString& zusatz);
 // Creates an empty file readable and writable by its owner alone (nothing when it exists).

@@ -3,6 +3,9 @@
 
 #include <QChar>
 
+#include <atomic>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +77,90 @@ int codepunkt_vergleich(QStringView a, QStringView b) {
 
 QString jet_grundform(const QString& text) { return basis(QStringView(text)); }
 
+namespace {
+
+// The two forms of one UTF-16 unit the comparison walks, found once per unit and kept:
+// its ground form's unit (bits 0-15), its lower case (bits 16-31), and its kind (bits
+// 32-33): 1 a unit known, 2 ß (ground form "ss"), 3 one the walk leaves to the whole
+// rule (a surrogate, or a lower case of more than one unit).
+std::atomic<uint64_t> jet_zeichenformen[0x10000];
+
+enum : uint64_t { JET_ZEICHEN_BEKANNT = 1, JET_ZEICHEN_SS = 2, JET_ZEICHEN_GANZ = 3 };
+
+uint64_t jet_zeichenform(char16_t c) {
+    uint64_t e = jet_zeichenformen[c].load(std::memory_order_relaxed);
+    if (e) return e;
+    const QChar z(c);
+    uint64_t art = JET_ZEICHEN_BEKANNT;
+    QString grund;
+    basis_anhaengen(z, grund);
+    const QString klein = QString(z).toLower();
+    if (z.isSurrogate() || klein.size() != 1 || klein.at(0) != z.toLower() || grund.isEmpty() || grund.at(0).isSurrogate())
+        art = JET_ZEICHEN_GANZ;
+    else if (grund.size() == 2 && grund == QLatin1String("ss"))
+        art = JET_ZEICHEN_SS;
+    else if (grund.size() != 1)
+        art = JET_ZEICHEN_GANZ;
+    e = (art << 32) | (static_cast<uint64_t>(z.toLower().unicode()) << 16) | (art == JET_ZEICHEN_GANZ ? 0 : grund.at(0).unicode());
+    jet_zeichenformen[c].store(e, std::memory_order_relaxed);
+    return e;
+}
+
+// The units of a text's ground form one by one (ß giving two), -1 at its end; -2 for a
+// unit the walk cannot take.
+struct Jetgrundlauf {
+    const char16_t* p;
+    qsizetype n;
+    qsizetype i = 0;
+    bool zweites_s = false;
+    int naechstes() {
+        if (zweites_s) {
+            zweites_s = false;
+            return 's';
+        }
+        if (i >= n) return -1;
+        const char16_t c = p[i++];
+        if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+        const uint64_t e = jet_zeichenform(c);
+        const uint64_t art = e >> 32;
+        if (art == JET_ZEICHEN_GANZ) return -2;
+        if (art == JET_ZEICHEN_SS) {
+            zweites_s = true;
+            return 's';
+        }
+        return static_cast<int>(e & 0xFFFF);
+    }
+};
+
+// The comparison of two texts without blanks at their ends, walked unit by unit without
+// a copy; nullopt when a unit needs the whole rule.
+std::optional<int> jet_vergleich_gelaufen(QStringView a, QStringView b) {
+    const auto* pa = reinterpret_cast<const char16_t*>(a.data());
+    const auto* pb = reinterpret_cast<const char16_t*>(b.data());
+    Jetgrundlauf x{pa, a.size()}, y{pb, b.size()};
+    for (;;) {
+        const int cx = x.naechstes(), cy = y.naechstes();
+        if (cx == -2 || cy == -2) return std::nullopt;
+        if (cx == cy) {
+            if (cx == -1) break;
+            continue;
+        }
+        return cx < cy ? -1 : 1;  // an end (-1) before any unit
+    }
+    // Equal ground forms: their lower case decides.
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = pa[i], v = pb[i];
+        if (u == v) continue;
+        const char16_t ku = u < 0x80 ? ((u >= 'A' && u <= 'Z') ? u + 32 : u) : static_cast<char16_t>(jet_zeichenform(u) >> 16);
+        const char16_t kv = v < 0x80 ? ((v >= 'A' && v <= 'Z') ? v + 32 : v) : static_cast<char16_t>(jet_zeichenform(v) >> 16);
+        if (ku != kv) return ku < kv ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+}  // namespace
+
 int datenbank_intern::jet_vergleichen(QStringView a, QStringView b) {
     a = ohne_endblanks(a);
     b = ohne_endblanks(b);
@@ -96,9 +183,72 @@ int datenbank_intern::jet_vergleichen(QStringView a, QStringView b) {
         for (qsizetype i = n; i < b.size(); ++i) rest_ascii = rest_ascii && b[i].unicode() < 0x80;
         if (rest_ascii) return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
     }
+    if (const std::optional<int> r = jet_vergleich_gelaufen(a, b)) return *r;
     const int erst = codepunkt_vergleich(basis(a), basis(b));
     if (erst != 0) return erst;
     return codepunkt_vergleich(a.toString().toLower(), b.toString().toLower());
+}
+
+namespace {
+
+// UTF-8 into UTF-16 units; false for a text that is not valid UTF-8 or does not fit.
+bool jet_utf8_lesen(const unsigned char* s, int l, char16_t* ziel, int platz, int& laenge) {
+    int k = 0;
+    for (int i = 0; i < l;) {
+        if (k >= platz) return false;
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            ziel[k++] = c;
+            ++i;
+        } else if ((c & 0xE0) == 0xC0 && i + 1 < l && (s[i + 1] & 0xC0) == 0x80 && c >= 0xC2) {
+            ziel[k++] = static_cast<char16_t>(((c & 0x1F) << 6) | (s[i + 1] & 0x3F));
+            i += 2;
+        } else if ((c & 0xF0) == 0xE0 && i + 2 < l && (s[i + 1] & 0xC0) == 0x80 && (s[i + 2] & 0xC0) == 0x80) {
+            const char16_t u = static_cast<char16_t>(((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F));
+            if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF)) return false;
+            ziel[k++] = u;
+            i += 3;
+        } else {
+            return false;  // four bytes (beyond the first plane) or damaged: the whole rule
+        }
+    }
+    laenge = k;
+    return true;
+}
+
+}  // namespace
+
+int datenbank_intern::jet_vergleichen_utf8(const unsigned char* a, int la, const unsigned char* b, int lb) {
+    while (la > 0 && a[la - 1] == ' ') --la;
+    while (lb > 0 && b[lb - 1] == ' ') --lb;
+    // Equal bytes are equal texts: many rows share a value.
+    if (la == lb && std::memcmp(a, b, static_cast<size_t>(la)) == 0) return 0;
+    const int n = la < lb ? la : lb;
+    bool ascii = true;
+    for (int i = 0; i < n; ++i) {
+        const unsigned char x = a[i], y = b[i];
+        if (x >= 0x80 || y >= 0x80) {
+            ascii = false;
+            break;
+        }
+        const unsigned char lx = (x >= 'A' && x <= 'Z') ? x + 32 : x;
+        const unsigned char ly = (y >= 'A' && y <= 'Z') ? y + 32 : y;
+        if (lx != ly) return lx < ly ? -1 : 1;
+    }
+    if (ascii) {
+        bool rest_ascii = true;
+        for (int i = n; i < la && rest_ascii; ++i) rest_ascii = a[i] < 0x80;
+        for (int i = n; i < lb && rest_ascii; ++i) rest_ascii = b[i] < 0x80;
+        if (rest_ascii) return la == lb ? 0 : (la < lb ? -1 : 1);
+    }
+    constexpr int PLATZ = 256;
+    char16_t ua[PLATZ], ub[PLATZ];
+    int ka = 0, kb = 0;
+    if (jet_utf8_lesen(a, la, ua, PLATZ, ka) && jet_utf8_lesen(b, lb, ub, PLATZ, kb))
+        if (const std::optional<int> r = jet_vergleich_gelaufen(QStringView(ua, ka), QStringView(ub, kb))) return *r;
+    const QString ta = QString::fromUtf8(reinterpret_cast<const char*>(a), la);
+    const QString tb = QString::fromUtf8(reinterpret_cast<const char*>(b), lb);
+    return jet_vergleichen(QStringView(ta), QStringView(tb));
 }
 
 QString datenbank_intern::jet_schluessel_funktion_sql() {

@@ -2,45 +2,10 @@
 
 #include "platform/datenbank_intern.h"
 
-#include <QSqlDriver>
+#include <QSqlQuery>
 
-#include <sqlite3.h>
-
-namespace {
-
-// The Jet collation for a database stored as UTF-8, the same order as the layer's own
-// (which is registered for UTF-16 and so makes the engine convert both texts for every
-// comparison): plain ASCII texts compare here byte by byte, exactly as the layer's first
-// pass does; any other pair is compared by the layer's own rule.
-int jet_kollation_utf8(void*, int la, const void* pa, int lb, const void* pb) {
-    const auto* a = static_cast<const unsigned char*>(pa);
-    const auto* b = static_cast<const unsigned char*>(pb);
-    while (la > 0 && a[la - 1] == ' ') --la;
-    while (lb > 0 && b[lb - 1] == ' ') --lb;
-    const int n = la < lb ? la : lb;
-    bool ascii = true;
-    for (int i = 0; i < n; ++i) {
-        const unsigned char x = a[i], y = b[i];
-        if (x >= 0x80 || y >= 0x80) {
-            ascii = false;
-            break;
-        }
-        const unsigned char lx = (x >= 'A' && x <= 'Z') ? x + 32 : x;
-        const unsigned char ly = (y >= 'A' && y <= 'Z') ? y + 32 : y;
-        if (lx != ly) return lx < ly ? -1 : 1;
-    }
-    if (ascii) {
-        bool rest_ascii = true;
-        for (int i = n; i < la && rest_ascii; ++i) rest_ascii = a[i] < 0x80;
-        for (int i = n; i < lb && rest_ascii; ++i) rest_ascii = b[i] < 0x80;
-        if (rest_ascii) return la == lb ? 0 : (la < lb ? -1 : 1);
-    }
-    const QString ta = QString::fromUtf8(reinterpret_cast<const char*>(a), la);
-    const QString tb = QString::fromUtf8(reinterpret_cast<const char*>(b), lb);
-    return datenbank_intern::jet_vergleichen(QStringView(ta), QStringView(tb));
-}
-
-}  // namespace
+#include <unordered_map>
+#include <utility>
 
 QString praefix_muster(const QString& praefix) {
     QString m;
@@ -70,38 +35,191 @@ std::vector<Bedingung> praefix_bedingungen(const QString& feld, const QString& p
     return b;
 }
 
-void zeilen_anfuegen(const Datenbank& db, const QString& tabelle, const QStringList& felder,
-                     const std::vector<QVariantList>& zeilen) {
+namespace {
+
+// Below this many rows a load into an empty table keeps its indexes as they are.
+constexpr size_t LADEN_NEU_INDIZIEREN_AB = 1000;
+
+struct Ladeplan {
+    Tabellendefinition ganz;  // the table as the database holds it
+    Tabellendefinition teil;  // the fields named, in the callers' order
+};
+
+Ladeplan laden_planen(const Datenbank& db, const QString& tabelle, const QStringList& felder,
+                      const std::vector<QVariantList>& zeilen) {
     using namespace datenbank_intern;
     if (!db.offen()) werfen(91, QStringLiteral("Die Datenbank ist nicht geöffnet."));
-    const Tabellendefinition ganz = db.tabelle(tabelle);
-    // The definition of the named fields alone, in the callers' order.
-    Tabellendefinition teil;
-    teil.name = ganz.name;
+    Ladeplan p;
+    p.ganz = db.tabelle(tabelle);
+    p.teil.name = p.ganz.name;
     for (const QString& n : felder) {
-        const Felddefinition* f = ganz.feld(n);
-        if (!f) werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' fehlt in der Tabelle '%2'.").arg(n, ganz.name));
+        const Felddefinition* f = p.ganz.feld(n);
+        if (!f) werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' fehlt in der Tabelle '%2'.").arg(n, p.ganz.name));
         if (f->zaehler) werfen(3164, QStringLiteral("Das Feld '%1' kann nicht aktualisiert werden.").arg(f->name));
-        teil.felder.push_back(*f);
+        p.teil.felder.push_back(*f);
     }
     for (const QVariantList& z : zeilen)
         if (z.size() != felder.size())
-            werfen(DB_ALLGEMEIN, QStringLiteral("Eine Zeile für '%1' hat nicht %2 Werte.").arg(ganz.name).arg(felder.size()));
-    melden(QStringLiteral("einfuegen"), db.pfad(), ganz.name);
-    // A connection of its own, so the rows go in with one statement prepared once.
-    const bool server = db.maschine() == Datenbankmaschine::PostgreSQL;
-    auto v = verbinden(db.pfad(), server);
-    if (server) ausfuehren(*v, QStringLiteral("SET search_path TO ") + name_sql(v->schema));
-    // Room for the pages of the table and its indexes, so that the run writes each page once
-    // at its end instead of spilling and reading it again (128 MB at most).
-    else {
-        ausfuehren(*v, QStringLiteral("PRAGMA cache_size = -131072"));
-        const QVariant h = v->db().driver()->handle();
-        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) {
-            sqlite3* s = *static_cast<sqlite3* const*>(h.constData());
-            if (sqlite3_create_collation_v2(s, "JET", SQLITE_UTF8, nullptr, jet_kollation_utf8, nullptr) != SQLITE_OK)
-                werfen(DB_ALLGEMEIN, QString::fromUtf8(sqlite3_errmsg(s)));
+            werfen(DB_ALLGEMEIN, QStringLiteral("Eine Zeile für '%1' hat nicht %2 Werte.").arg(p.ganz.name).arg(felder.size()));
+    if (db.nur_lesen()) werfen(DB_SCHREIBGESCHUETZT, fehlertext(DB_SCHREIBGESCHUETZT, db.pfad()));
+    melden(QStringLiteral("einfuegen"), db.pfad(), p.ganz.name);
+    return p;
+}
+
+QString ladeschluessel_sql(const Verbindung& v, const Tabellendefinition& t) {
+    if (const Felddefinition* z = datenbank_intern::zaehler_von(t)) return datenbank_intern::name_sql(z->name);
+    return v.dialekt->zeilenschluessel();
+}
+
+bool ladetabelle_leer(const Verbindung& v, const Tabellendefinition& t) {
+    bool leer = true;
+    v.dialekt->zeilen_lesen(v, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(datenbank_intern::name_sql(t.name)), {},
+                            [&leer](const Ergebniszeile&) { leer = false; });
+    return leer;
+}
+
+// Runs arbeit as one whole: in a transaction of its own, or inside the caller's under a
+// savepoint, so a failure takes back every row of the call and nothing else. In a
+// transaction of its own, the rows of a load into an empty table go in before its
+// indexes, which are then filled once (a kill leaves the table as it was: without rows,
+// with its indexes).
+void ganz_laden(Verbindung& v, const Ladeplan& p, size_t zeilen, const std::function<void()>& arbeit) {
+    using namespace datenbank_intern;
+    v.dialekt->massenbetrieb(v, [&] {
+        if (v.transaktionstiefe > 0) {
+            ausfuehren(v, QStringLiteral("SAVEPOINT zeilen_laden"));
+            try {
+                arbeit();
+            } catch (...) {
+                QSqlQuery(v.db()).exec(QStringLiteral("ROLLBACK TO SAVEPOINT zeilen_laden"));
+                QSqlQuery(v.db()).exec(QStringLiteral("RELEASE SAVEPOINT zeilen_laden"));
+                throw;
+            }
+            ausfuehren(v, QStringLiteral("RELEASE SAVEPOINT zeilen_laden"));
+            return;
         }
+        transaktion_ausfuehren(v, [&] {
+            const bool neu_indizieren = zeilen >= LADEN_NEU_INDIZIEREN_AB && !p.ganz.indexe.empty() && ladetabelle_leer(v, p.ganz);
+            if (neu_indizieren)
+                for (const Indexdefinition& ix : p.ganz.indexe) index_entfernen(v, p.ganz, ix);
+            arbeit();
+            if (neu_indizieren) {
+                for (const Indexdefinition& ix : p.ganz.indexe) v.dialekt->index_anlegen(v, p.ganz, ix);
+                v.definitionen_vergessen();
+            }
+        });
+    });
+}
+
+// The key of a value as the layer compares texts (equal texts, equal keys).
+QString ladeschluessel(const Felddefinition& f, const QVariant& w) {
+    if (!w.isValid() || w.isNull()) return QString();
+    if (datenbank_intern::ist_text(f.typ)) {
+        QString t = w.toString();
+        qsizetype n = t.size();
+        while (n > 0 && t.at(n - 1) == QLatin1Char(' ')) --n;
+        t.truncate(n);
+        return QLatin1Char('t') + t.toLower();
     }
-    transaktion_ausfuehren(*v, [&] { zeilen_einfuegen(*v, teil, zeilen, false); });
+    return QLatin1Char('z') + w.toString();
+}
+
+}  // namespace
+
+void zeilen_anfuegen(const Datenbank& db, const QString& tabelle, const QStringList& felder,
+                     const std::vector<QVariantList>& zeilen) {
+    const Ladeplan p = laden_planen(db, tabelle, felder, zeilen);
+    Verbindung& v = *db.verbindung();
+    ganz_laden(v, p, zeilen.size(), [&] { datenbank_intern::zeilen_einfuegen(v, p.teil, zeilen, false); });
+}
+
+Ladeergebnis zeilen_anfuegen_oder_aendern(const Datenbank& db, const QString& tabelle, const QString& schluesselfeld,
+                                          const QStringList& felder, const std::vector<QVariantList>& zeilen) {
+    using namespace datenbank_intern;
+    const Ladeplan p = laden_planen(db, tabelle, felder, zeilen);
+    int schluesselspalte = -1;
+    for (int i = 0; i < felder.size(); ++i)
+        if (felder[i].compare(schluesselfeld, Qt::CaseInsensitive) == 0) schluesselspalte = i;
+    if (schluesselspalte < 0)
+        werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Schlüsselfeld '%1' ist keines der Felder für '%2'.").arg(schluesselfeld, p.ganz.name));
+    const Felddefinition& sf = p.teil.felder[static_cast<size_t>(schluesselspalte)];
+    Verbindung& v = *db.verbindung();
+    Ladeergebnis e;
+    ganz_laden(v, p, zeilen.size(), [&] {
+        e = {};
+        if (ladetabelle_leer(v, p.ganz)) {
+            // Nothing to change but what the rows themselves bring twice: each key once, at
+            // its first place, with the values of its last row.
+            std::unordered_map<QString, size_t> gesehen;
+            std::vector<QVariantList> einmal;
+            einmal.reserve(zeilen.size());
+            for (const QVariantList& z : zeilen) {
+                const QVariant& k = z[schluesselspalte];
+                if (!k.isValid() || k.isNull()) {
+                    einmal.push_back(z);
+                    continue;
+                }
+                const auto [it, neu] = gesehen.emplace(ladeschluessel(sf, k), einmal.size());
+                if (neu) {
+                    einmal.push_back(z);
+                } else {
+                    // The row it replaces is checked all the same, as if it had been stored.
+                    for (int i = 0; i < z.size(); ++i) wert_pruefen(p.teil.felder[static_cast<size_t>(i)], einmal[it->second][i]);
+                    einmal[it->second] = z;
+                    ++e.geaendert;
+                }
+            }
+            zeilen_einfuegen(v, p.teil, einmal, false);
+            e.angefuegt = static_cast<int64_t>(einmal.size());
+            return;
+        }
+        const QString tab = name_sql(p.ganz.name);
+        const QString schluessel = ladeschluessel_sql(v, p.ganz);
+        const QString spalte = name_sql(sf.name);
+        const QString suche = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
+                                  .arg(schluessel, feldliste(p.teil), tab,
+                                       ist_text(sf.typ) ? v.dialekt->text_vergleich(spalte, QStringLiteral("="))
+                                                        : spalte + QStringLiteral(" = ?"));
+        QStringList platz;
+        for (int i = 0; i < felder.size(); ++i) platz << QStringLiteral("?");
+        const QString einfuegen = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tab, feldliste(p.teil), platz.join(QLatin1String(", ")));
+        const auto n = static_cast<int>(p.teil.felder.size());
+        for (const QVariantList& z : zeilen) {
+            QVariantList werte;
+            werte.reserve(n);
+            for (int i = 0; i < n; ++i) werte << wert_pruefen(p.teil.felder[static_cast<size_t>(i)], z[i]);
+            const QVariant& k = werte[schluesselspalte];
+            // The rows of the key as they are now, each changed in the fields that differ.
+            std::vector<std::pair<int64_t, QVariantList>> da;
+            if (k.isValid()) {
+                const QVariant gebunden = ist_text(sf.typ) ? QVariant(k.toString()) : k;
+                v.dialekt->zeilen_lesen(v, suche, {gebunden}, [&](const Ergebniszeile& r) {
+                    QVariantList alt;
+                    alt.reserve(n);
+                    for (int i = 0; i < n; ++i) alt << wert_lesen(p.teil.felder[static_cast<size_t>(i)], r.wert(i + 1));
+                    da.emplace_back(r.ganzzahl(0), std::move(alt));
+                });
+            }
+            if (da.empty()) {
+                v.dialekt->zeile_einfuegen(v, einfuegen, werte, schluessel);
+                ++e.angefuegt;
+                continue;
+            }
+            for (const auto& [zeile, alt] : da) {
+                QStringList zuweisungen;
+                QVariantList neu;
+                for (int i = 0; i < n; ++i)
+                    if (alt[i] != werte[i] || alt[i].isValid() != werte[i].isValid()) {
+                        zuweisungen << name_sql(p.teil.felder[static_cast<size_t>(i)].name) + QStringLiteral(" = ?");
+                        neu << werte[i];
+                    }
+                if (zuweisungen.isEmpty()) continue;
+                neu << QVariant::fromValue<qlonglong>(zeile);
+                v.dialekt->zeilen_lesen(v, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(tab, zuweisungen.join(QLatin1String(", ")), schluessel),
+                                        neu, [](const Ergebniszeile&) {});
+            }
+            ++e.geaendert;
+        }
+    });
+    return e;
 }

@@ -1,12 +1,14 @@
 #pragma once
-// Two additions to the database layer for the article database: a key prefix as a Jet
-// pattern that takes every character literally, and many new rows in one go.
+// Two additions to the database layer for the article database and the catalogue import:
+// a key prefix as a Jet pattern that takes every character literally, and many rows in one
+// go (new ones, or new and changed ones by a key).
 #include "platform/datenbank.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <cstdint>
 #include <vector>
 
 // The pattern of every text that begins with praefix, each character taken as itself:
@@ -17,9 +19,26 @@ QString praefix_muster(const QString& praefix);
 // the field around it, so that the engine finds the rows through the field's index.
 std::vector<Bedingung> praefix_bedingungen(const QString& feld, const QString& praefix);
 
-// Adds the rows to the table in one transaction: each row holds the values of felder in
-// their order (a counter field is not named: it is given by the engine). Every value is
-// checked as Recordset::setzen checks it (3163, 3349); the first refused row or failed
-// statement takes back every row of the call.
+// Adds the rows to the table as one whole: each row holds the values of felder in their
+// order (a counter field is not named: it is given by the engine). Every value is checked
+// as Recordset::setzen checks it (3163, 3349); the first refused row or failed statement
+// takes back every row of the call. In a transaction of the caller the rows join it;
+// otherwise they go in with a transaction of their own, and a load of many rows into an
+// empty table fills its indexes once after the rows (a kill meanwhile leaves the table
+// empty with its indexes).
 void zeilen_anfuegen(const Datenbank& db, const QString& tabelle, const QStringList& felder,
                      const std::vector<QVariantList>& zeilen);
+
+// What zeilen_anfuegen_oder_aendern did: rows added, and rows given that changed one
+// there (or one given before them in the same call).
+struct Ladeergebnis {
+    int64_t angefuegt = 0;
+    int64_t geaendert = 0;
+};
+// The same for rows that may be there already (a catalogue read in again): a row whose
+// value of schluesselfeld (one of felder; texts compared as the layer compares them) the
+// table holds changes every row of that value in the fields named, where they differ; any
+// other row is added. A key given twice in one call: its row takes the values of the
+// later one. One whole, as zeilen_anfuegen.
+Ladeergebnis zeilen_anfuegen_oder_aendern(const Datenbank& db, const QString& tabelle, const QString& schluesselfeld,
+                                          const QStringList& felder, const std::vector<QVariantList>& zeilen);

@@ -1,5 +1,6 @@
 #include "service/kundendienstdaten.h"
 
+#include "addresses/adressdatenbank.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/startschritte.h"
@@ -156,24 +157,25 @@ bool kundendienstdatenbank_bereitstellen() {
     Kundendienstdatenbank.schliessen();
     Kundendienstdatenbank_offen = 0;
     Kundendienstdatenbank_Datei = pfad;
-    bool vorhanden = false;
-    try {
-        vorhanden = Datenbank::vorhanden(pfad);
-        if (vorhanden) Kundendienstdatenbank = Datenbank::oeffnen(pfad);
-    } catch (const Laufzeitfehler& f) {
-        problem_melden(QStringLiteral("Datenbank konnte nicht geöffnet werden!"), f.nummer, f.text);
-        return false;
-    }
-    if (!vorhanden) {
+    Datenbankdefinition def;
+    def.pfad = pfad;
+    def.tabellen = kundendienst_tabellen();
+    bool anlegen = false;
+    def.vor_dem_anlegen = [&anlegen] {
+        anlegen = true;
         meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"), MB_INFORMATION,
                        QStringLiteral("Information"));
-        try {
-            Kundendienstdatenbank = Datenbank::anlegen(pfad, kundendienst_tabellen());
-        } catch (const Laufzeitfehler& f) {
-            problem_melden(QStringLiteral("Datenbank konnte nicht angelegt werden!"), f.nummer, f.text);
-            return false;
-        }
+    };
+    try {
+        Kundendienstdatenbank = Datenbank::oeffnen_oder_anlegen(def);
+    } catch (const Laufzeitfehler& f) {
+        Kundendienstdatenbank.schliessen();
+        problem_melden(anlegen ? QStringLiteral("Datenbank konnte nicht angelegt werden!")
+                               : QStringLiteral("Datenbank konnte nicht geöffnet werden!"),
+                       f.nummer, f.text);
+        return false;
     }
+    uebernahmebericht_zeigen(Kundendienstdatenbank);
     Kundendienstdatenbank_offen = -1;
     return true;
 }

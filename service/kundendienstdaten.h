@@ -32,8 +32,10 @@ inline int16_t Kundendienstdatenbank_offen = 0;
 // found without regard to the case of its name.
 QString kundendienstdatei_pfad();
 
-// The one place that opens the database: an existing file is opened, a missing one is
-// announced and created with its four empty tables. False, after the message, when it
+// The one place that opens the database (Datenbank::oeffnen_oder_anlegen): an existing
+// file is opened (a Jet file taken over first, with its report shown; one of the four
+// tables it lacks is added), a missing one is announced and created with its four empty
+// tables. False, after the message, when it
 // could not be opened or created; the flag then stays 0 and the next call tries again.
 bool kundendienstdatenbank_bereitstellen();
 

@@ -273,6 +273,26 @@ TEST_P(Artikeldatenbank_Test, EineFehlgeschlageneErweiterungMeldetKeinenErfolgUn
     EXPECT_EQ(texte(), (QStringList{ERWEITERT_LISTE, ERWEITERT_ELDANORM, ERWEITERT_ARTIKEL}));
 }
 
+TEST_P(Artikeldatenbank_Test, DieLieferantentabelleKommtNurMitIhremSchritt) {
+    // The catalogue fields are there, the reserve fields and LIEFERANTEN not: the step that
+    // brings both fails at the table, and neither stays (no layout between two steps).
+    alte_datenbank({artikel_mit({listenfelder(), eldanormfelder()}), rabatte_tabelle()});
+    datenbankbeobachter_setzen([](const Datenbankvorgang& v) {
+        if (v.art == QLatin1String("tabelle") && v.tabelle == QLatin1String("LIEFERANTEN"))
+            throw Datenbankfehler(DB_DATENTRAEGER_VOLL, QStringLiteral("voll"));
+    });
+    EXPECT_FALSE(artikeldatenbank_bereitstellen());
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(texte().front().startsWith(QStringLiteral("Datenbank konnte nicht erweitert werden!\r\nFehlernr : 3026")));
+    EXPECT_FALSE(Artikeldatenbank.tabelle_vorhanden(QStringLiteral("LIEFERANTEN")));
+    EXPECT_EQ(Artikeldatenbank.tabelle(QStringLiteral("Artikel")).feld(QStringLiteral("D40_LangTextKennung")), nullptr);
+    datenbankbeobachter_setzen({});
+    meldungen_.leeren();
+    ASSERT_TRUE(artikeldatenbank_bereitstellen());
+    EXPECT_EQ(texte(), QStringList{ERWEITERT_ARTIKEL});
+    EXPECT_TRUE(Artikeldatenbank.tabelle_vorhanden(QStringLiteral("LIEFERANTEN")));
+}
+
 TEST_P(Artikeldatenbank_Test, EineDatenbankOhneArtikeltabelleWirdNichtGeoeffnet) {
     alte_datenbank({rabatte_tabelle()});
     EXPECT_FALSE(artikeldatenbank_bereitstellen());

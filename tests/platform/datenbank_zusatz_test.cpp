@@ -1,9 +1,13 @@
-// The additions to the database layer: many rows in one go, ordered by their indexes as
-// the layer orders text, and the literal key prefix.
+// The additions to the database layer: many rows in one go (new ones, or new and changed
+// ones by a key), ordered by their indexes as the layer orders text, and the literal key
+// prefix.
 #include "datenbanktest.h"
 #include "platform/datenbank_zusatz.h"
 
+#include <QRandomGenerator>
+
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -62,6 +66,135 @@ TEST_P(Datenbankzusatz, DerPraefixGiltWoertlich) {
                   anzahl)
             << praefix;
     }
+}
+
+// The layer's rule for texts written out apart from its code: the ground forms (lower
+// case, accents dropped, ß as ss) in code point order, equal ones by their lower case.
+int zusatz_regel(const QString& a, const QString& b) {
+    const auto ohne_blanks = [](QString t) {
+        while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+        return t;
+    };
+    const auto punkte = [](const QString& t) { return t.toUcs4(); };
+    const QString x = ohne_blanks(a), y = ohne_blanks(b);
+    const QList<uint> gx = punkte(jet_grundform(x)), gy = punkte(jet_grundform(y));
+    if (gx != gy) return gx < gy ? -1 : 1;
+    const QList<uint> kx = punkte(x.toLower()), ky = punkte(y.toLower());
+    if (kx != ky) return kx < ky ? -1 : 1;
+    return 0;
+}
+
+int zusatz_vorzeichen(int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); }
+
+// Texts from letters that take every path of the comparison: ASCII, umlauts and ß (and its
+// capital), accents, other scripts, a capital whose lower case is two characters, private
+// use, characters beyond the first plane, and trailing blanks.
+QStringList zusatz_zufallstexte(int anzahl, bool alle = true) {
+    QStringList teile = {"a", "A", "b", "Z", "z", "ä", "Ä", "ae", "ß", "ẞ", "ss", "SS", "é", "E", "ø", "Ł",
+                         "i", "Ω", "ω", "Я", "я", "", "", "😀", "1", "-", " ", "  "};
+    if (alle) teile << QStringLiteral("İ") << QStringLiteral("𐐀") << QStringLiteral("𐐨");
+    QRandomGenerator z(2712);
+    QStringList texte;
+    for (int i = 0; i < anzahl; ++i) {
+        QString t;
+        const int laenge = z.bounded(0, 6);
+        for (int k = 0; k < laenge; ++k) t += teile[z.bounded(static_cast<int>(teile.size()))];
+        texte << t;
+    }
+    return texte;
+}
+
+TEST(Datenbankzusatzregel, VergleichGleichDerRegelAufJedemWeg) {
+    const QStringList texte = zusatz_zufallstexte(400);
+    for (const QString& a : texte)
+        for (const QString& b : texte)
+            ASSERT_EQ(zusatz_vorzeichen(jet_vergleichen(a, b)), zusatz_vorzeichen(zusatz_regel(a, b)))
+                << a.toStdString() << " | " << b.toStdString();
+}
+
+TEST_P(Datenbankzusatz, VieleZeilenFuellenDieIndexeDanachUndBleibenGanzOderGarNicht) {
+    Tabellendefinition t = probe();
+    t.felder.push_back(textfeld(QStringLiteral("code"), 12));
+    t.indexe.push_back({QStringLiteral("code"), {QStringLiteral("code")}, true});
+    Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("VIELE.MDB")), {t});
+    const QStringList felder = {QStringLiteral("name"), QStringLiteral("menge"), QStringLiteral("code")};
+    const QStringList texte = zusatz_zufallstexte(3000, false);
+    std::vector<QVariantList> zeilen;
+    for (int i = 0; i < texte.size(); ++i) zeilen.push_back({texte[i].left(12), i % 1000, QStringLiteral("C%1").arg(i)});
+    // A doubled unique value at the end: the index cannot be made, nothing of the load stays.
+    zeilen.push_back({QStringLiteral("x"), 1, QStringLiteral("c7")});
+    EXPECT_THROW(zeilen_anfuegen(db, QStringLiteral("PROBE"), felder, zeilen), Datenbankfehler);
+    EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"), {}, {}}), 0);
+    Datenbank frisch = Datenbank::oeffnen(db.pfad());
+    EXPECT_EQ(frisch.tabelle(QStringLiteral("PROBE")).indexe, t.indexe);
+    zeilen.pop_back();
+    zeilen_anfuegen(db, QStringLiteral("PROBE"), felder, zeilen);
+    frisch = Datenbank::oeffnen(db.pfad());
+    EXPECT_EQ(frisch.tabelle(QStringLiteral("PROBE")).indexe, t.indexe);
+    // The order through the index is the rule's, equal texts in the order they came.
+    QStringList gelesen;
+    frisch.spalten_lesen(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("name")}}}, {QStringLiteral("name")},
+                         [&gelesen](int64_t, const QVariantList& w) { gelesen << w.at(0).toString(); });
+    QStringList soll;
+    for (const QVariantList& z : zeilen) soll << z.at(0).toString();
+    std::stable_sort(soll.begin(), soll.end(), [](const QString& a, const QString& b) { return zusatz_regel(a, b) < 0; });
+    ASSERT_EQ(gelesen.size(), soll.size());
+    for (qsizetype i = 0; i < soll.size(); ++i) EXPECT_EQ(zusatz_regel(gelesen[i], soll[i]), 0) << i;
+    // The unique index holds again: a doubled code is refused.
+    EXPECT_THROW(zeilen_anfuegen(db, QStringLiteral("PROBE"), felder, {{QStringLiteral("y"), 1, QStringLiteral("C1")}}),
+                 Datenbankfehler);
+}
+
+TEST_P(Datenbankzusatz, ImAufruferBleibtSeineArbeitUndKeineZeile) {
+    Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("INNEN.MDB")), {probe()});
+    const QStringList felder = {QStringLiteral("name"), QStringLiteral("menge")};
+    db.transaktion([&] {
+        zeilen_anfuegen(db, QStringLiteral("PROBE"), felder, {{QStringLiteral("vorher"), 1}});
+        EXPECT_THROW(zeilen_anfuegen(db, QStringLiteral("PROBE"), felder,
+                                     {{QStringLiteral("gut"), 2}, {QStringLiteral("viel zu langer Name"), 3}}),
+                     Datenbankfehler);
+        zeilen_anfuegen(db, QStringLiteral("PROBE"), felder, {{QStringLiteral("nachher"), 4}});
+    });
+    QStringList gelesen;
+    db.spalten_lesen(Abfrage{QStringLiteral("PROBE"), {}, {}}, {QStringLiteral("name")},
+                     [&gelesen](int64_t, const QVariantList& w) { gelesen << w.at(0).toString(); });
+    EXPECT_EQ(gelesen, (QStringList{QStringLiteral("vorher"), QStringLiteral("nachher")}));
+}
+
+TEST_P(Datenbankzusatz, AnfuegenOderAendernNachSchluessel) {
+    Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("KATALOG.MDB")), {probe()});
+    const QStringList felder = {QStringLiteral("name"), QStringLiteral("menge")};
+    // Into the empty table: a key given twice keeps its first place and its last values.
+    Ladeergebnis e = zeilen_anfuegen_oder_aendern(
+        db, QStringLiteral("PROBE"), QStringLiteral("name"), felder,
+        {{QStringLiteral("Öl"), 1}, {QStringLiteral("Bolzen"), 2}, {QStringLiteral("öl  "), 3}, {QVariant(), 4}});
+    EXPECT_EQ(e.angefuegt, 3);
+    EXPECT_EQ(e.geaendert, 1);
+    // Into the filled table: keys compared as the layer compares texts; both rows of a key
+    // change; a row as it is changes nothing but counts.
+    Recordset r = db.recordset(QStringLiteral("PROBE"));
+    r.neu();
+    r.setzen(QStringLiteral("name"), QStringLiteral("BOLZEN"));
+    r.setzen(QStringLiteral("menge"), 9);
+    r.speichern();
+    e = zeilen_anfuegen_oder_aendern(db, QStringLiteral("PROBE"), QStringLiteral("name"), felder,
+                                     {{QStringLiteral("bolzen"), 5}, {QStringLiteral("Mutter"), 6}, {QStringLiteral("öl  "), 3},
+                                      {QStringLiteral("mutter"), 7}});
+    EXPECT_EQ(e.angefuegt, 1);
+    EXPECT_EQ(e.geaendert, 3);
+    std::vector<std::pair<QString, int>> gelesen;
+    db.spalten_lesen(Abfrage{QStringLiteral("PROBE"), {}, {}}, felder, [&gelesen](int64_t, const QVariantList& w) {
+        gelesen.emplace_back(w.at(0).toString(), w.at(1).toInt());
+    });
+    const std::vector<std::pair<QString, int>> soll = {{QStringLiteral("öl  "), 3}, {QStringLiteral("bolzen"), 5}, {QString(), 4},
+                                                       {QStringLiteral("bolzen"), 5}, {QStringLiteral("mutter"), 7}};
+    EXPECT_EQ(gelesen, soll);
+    // A value that does not fit takes back the whole call.
+    EXPECT_THROW(zeilen_anfuegen_oder_aendern(db, QStringLiteral("PROBE"), QStringLiteral("name"), felder,
+                                              {{QStringLiteral("Öl"), 100}, {QStringLiteral("viel zu langer Name"), 1}}),
+                 Datenbankfehler);
+    EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("menge"), Vergleich::Gleich, 100}}, {}}), 0);
+    EXPECT_THROW(zeilen_anfuegen_oder_aendern(db, QStringLiteral("PROBE"), QStringLiteral("nr"), felder, {}), Datenbankfehler);
 }
 
 DATENBANK_MASCHINEN(Datenbankzusatz);

@@ -63,6 +63,15 @@ TEST_P(KundendienstdatenTest, EinFehlerBeimAnlegenLaesstKeineHalbeDatenbankUndMe
     EXPECT_TRUE(Kundendienstdatenbank.tabelle_vorhanden(QStringLiteral("STÖRUNGS_MELDUNG")));
 }
 
+TEST_P(KundendienstdatenTest, EinerAlterDatenbankFehlendeTabellenKommenHinzu) {
+    // A file of an older installation with the object table alone.
+    Kundendienst_Pfad = datenordner();
+    Datenbank::anlegen(datenordner() + QStringLiteral("KundenDi.MDB"), {kd_tabelle()});
+    ASSERT_TRUE(kundendienstdatenbank_oeffnen(2));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    for (const Tabellendefinition& soll : kundendienst_tabellen()) EXPECT_EQ(Kundendienstdatenbank.tabelle(soll.name), soll);
+}
+
 TEST_P(KundendienstdatenTest, ObjektGehtMitSeinenArbeitenInEinerTransaktion) {
     const int64_t heizung = objekt_anlegen(QStringLiteral("H-1"), QStringLiteral("Heizung"), 3);
     const int64_t klima = objekt_anlegen(QStringLiteral("K-1"), QStringLiteral("Klima"), 2);

@@ -1,0 +1,444 @@
+// The SQLite side of the database layer: its dialect, its catalogue, and rows read and
+// written straight through the engine's own interface.
+#include "platform/datenbank_intern.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace datenbank_intern;
+
+namespace {
+
+// Runs a query on SQLite straight through its own interface and hands each row to
+// je_zeile: a keyset or a key list of 50,000 rows is read in a few milliseconds.
+void sqlite_zeilen(const Verbindung& v, const QString& sql, const QVariantList& werte,
+                   const std::function<void(sqlite3_stmt*)>& je_zeile) {
+    sqlite3* s = v.sqlite;
+    // A statement is prepared once per connection and kept; one in use further up (a
+    // query from within je_zeile) gets a fresh one of its own.
+    Verbindung::Anweisung& gemerkt = v.anweisungen[sql];
+    sqlite3_stmt* st = nullptr;
+    const bool eigene = gemerkt.in_arbeit;
+    if (!eigene && gemerkt.st) {
+        st = gemerkt.st;
+    } else {
+        if (sqlite3_prepare_v3(s, sql.toUtf8().constData(), -1, eigene ? 0 : SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK)
+            engine_fehler(v, QString::number(sqlite3_errcode(s)), QString::fromUtf8(sqlite3_errmsg(s)));
+        if (!eigene) gemerkt.st = st;
+    }
+    struct Freigabe {
+        sqlite3_stmt* st;
+        Verbindung::Anweisung* gemerkt;
+        ~Freigabe() {
+            if (!gemerkt) {
+                sqlite3_finalize(st);
+                return;
+            }
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+            gemerkt->in_arbeit = false;
+        }
+    } freigabe{st, eigene ? nullptr : &gemerkt};
+    if (!eigene) gemerkt.in_arbeit = true;
+    for (int i = 0; i < werte.size(); ++i) {
+        const QVariant& w = werte[i];
+        int rc = SQLITE_OK;
+        if (!w.isValid() || w.isNull()) {
+            rc = sqlite3_bind_null(st, i + 1);
+        } else {
+            switch (w.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::Short:
+            case QMetaType::UInt:
+                rc = sqlite3_bind_int64(st, i + 1, w.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(st, i + 1, w.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = w.toByteArray();
+                rc = sqlite3_bind_blob(st, i + 1, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QString t = w.toString();
+                rc = sqlite3_bind_text16(st, i + 1, t.utf16(), static_cast<int>(t.size() * 2), SQLITE_TRANSIENT);
+            }
+            }
+        }
+        if (rc != SQLITE_OK) engine_fehler(v, QString::number(rc), QString::fromUtf8(sqlite3_errmsg(s)));
+    }
+    for (;;) {
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            je_zeile(st);
+        } else if (rc == SQLITE_DONE) {
+            return;
+        } else {
+            engine_fehler(v, QString::number(rc), QString::fromUtf8(sqlite3_errmsg(s)));
+        }
+    }
+}
+
+// A column of a SQLite row as the value the server's client would give.
+QVariant sqlite_wert(sqlite3_stmt* st, int spalte) {
+    switch (sqlite3_column_type(st, spalte)) {
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_INTEGER:
+        return QVariant::fromValue<qlonglong>(sqlite3_column_int64(st, spalte));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(st, spalte);
+    case SQLITE_BLOB: {
+        const auto* b = static_cast<const char*>(sqlite3_column_blob(st, spalte));
+        return QByteArray(b, sqlite3_column_bytes(st, spalte));
+    }
+    default: {
+        // As the file keeps it (UTF-8): Qt's decoder is quicker than a translation by SQLite.
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, spalte));
+        return QString::fromUtf8(t, sqlite3_column_bytes(st, spalte));
+    }
+    }
+}
+
+// A text appended to a buffer in UTF-8 (an unpaired surrogate as U+FFFD, as Qt writes it).
+void sqlite_utf8_anhaengen(std::string& ziel, const QString& text) {
+    const auto* p = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
+    ziel.reserve(ziel.size() + static_cast<size_t>(n) * 3);
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = p[i];
+        if (c < 0x80) {
+            ziel.push_back(static_cast<char>(c));
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            if (c <= 0xDBFF && i + 1 < n && p[i + 1] >= 0xDC00 && p[i + 1] <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (p[i + 1] - 0xDC00);
+                ++i;
+            } else {
+                c = 0xFFFD;
+            }
+        }
+        if (c < 0x800) {
+            ziel.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        } else if (c < 0x10000) {
+            ziel.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            ziel.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        } else {
+            ziel.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            ziel.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            ziel.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        }
+        ziel.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+Felddefinition sqlite_feld(const QString& name, const QString& typ_roh, bool pk, bool autoinc) {
+    const QString typ = typ_roh.toUpper();
+    Felddefinition f;
+    f.name = name;
+    if (typ.startsWith(QLatin1String("VARCHAR"))) {
+        f.typ = Feldtyp::Text;
+        const qsizetype a = typ.indexOf(QLatin1Char('(')), b = typ.indexOf(QLatin1Char(')'));
+        if (a > 0 && b > a) f.groesse = typ.mid(a + 1, b - a - 1).trimmed().toInt();
+    } else if (typ == QLatin1String("LONGTEXT")) {
+        f.typ = Feldtyp::Memo;
+    } else if (typ == QLatin1String("TINYINT")) {
+        f.typ = Feldtyp::Byte;
+    } else if (typ == QLatin1String("SMALLINT")) {
+        f.typ = Feldtyp::Integer;
+    } else if (typ == QLatin1String("INTEGER")) {
+        f.typ = Feldtyp::Long;
+        f.zaehler = pk && autoinc;
+    } else if (typ == QLatin1String("FLOAT")) {
+        f.typ = Feldtyp::Single;
+    } else if (typ == QLatin1String("DOUBLE")) {
+        f.typ = Feldtyp::Double;
+    } else if (typ == QLatin1String("CURRENCY")) {
+        f.typ = Feldtyp::Waehrung;
+    } else if (typ == QLatin1String("DATETIME")) {
+        f.typ = Feldtyp::Datum;
+    } else if (typ == QLatin1String("BOOLEAN")) {
+        f.typ = Feldtyp::JaNein;
+    } else {
+        f.typ = Feldtyp::Binaer;
+    }
+    return f;
+}
+
+class SqliteDialekt final : public Dialekt {
+public:
+    QString beginn() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
+    QString spaltentyp(const Felddefinition& f) const override {
+        switch (f.typ) {
+        case Feldtyp::Byte: return QStringLiteral("TINYINT");
+        case Feldtyp::Integer: return QStringLiteral("SMALLINT");
+        case Feldtyp::Long: return f.zaehler ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT") : QStringLiteral("INTEGER");
+        case Feldtyp::Single: return QStringLiteral("FLOAT");
+        case Feldtyp::Double: return QStringLiteral("DOUBLE");
+        case Feldtyp::Waehrung: return QStringLiteral("CURRENCY");
+        case Feldtyp::Datum: return QStringLiteral("DATETIME");
+        case Feldtyp::JaNein: return QStringLiteral("BOOLEAN");
+        case Feldtyp::Text: return QStringLiteral("VARCHAR(%1) COLLATE JET").arg(f.groesse > 0 ? f.groesse : 255);
+        case Feldtyp::Memo: return QStringLiteral("LONGTEXT COLLATE JET");
+        case Feldtyp::Binaer: return QStringLiteral("BLOB");
+        }
+        return QStringLiteral("BLOB");
+    }
+    QString zeilenschluessel() const override { return QStringLiteral("rowid"); }
+    QString text_vergleich(const QString& spalte, const QString& op) const override {
+        return QStringLiteral("%1 %2 ?").arg(spalte, op);  // the column's collation JET
+    }
+    QString wie(const QString& spalte) const override { return QStringLiteral("jet_wie(CAST(%1 AS TEXT), ?)").arg(spalte); }
+    QString wie_wert(const QString& muster) const override { return muster; }
+    QString sortierschluessel(const QString& spalte, bool, bool absteigend) const override {
+        return absteigend ? spalte + QStringLiteral(" DESC") : spalte;  // SQLite: Nulls first going up
+    }
+    QString zeile_sperren() const override { return QString(); }  // BEGIN IMMEDIATE holds the file
+    int fehlernummer(const QString& code, bool) const override {
+        bool ok = false;
+        const int erweitert = code.toInt(&ok);
+        if (!ok) return 0;
+        switch (erweitert & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return DB_GESPERRT;
+        case SQLITE_READONLY: return DB_SCHREIBGESCHUETZT;
+        case SQLITE_FULL: return DB_DATENTRAEGER_VOLL;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT: return DB_UNBEKANNTES_FORMAT;
+        case SQLITE_CANTOPEN: return DB_DATEI_NICHT_OEFFNEN;
+        case SQLITE_CONSTRAINT:
+            return erweitert == SQLITE_CONSTRAINT || erweitert == SQLITE_CONSTRAINT_UNIQUE ||
+                           erweitert == SQLITE_CONSTRAINT_PRIMARYKEY
+                       ? DB_DOPPELTER_SCHLUESSEL
+                       : 0;
+        default: return 0;
+        }
+    }
+
+    QStringList tabellen_lesen(const Verbindung& v) const override {
+        QStringList namen;
+        sqlite_zeilen(v, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+                                        "ESCAPE '\\' ORDER BY rowid"),
+                      {}, [&namen](sqlite3_stmt* st) {
+                          const QString n = sqlite_wert(st, 0).toString();
+                          if (!n.startsWith(QLatin1Char('$'))) namen << n;
+                      });
+        return namen;
+    }
+
+    Tabellendefinition tabelle_lesen(const Verbindung& v, const QString& name) const override {
+        Tabellendefinition t;
+        t.name = name;
+        const QString vorsatz = name + QLatin1Char('$');
+        bool autoinc = false;
+        sqlite_zeilen(v, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"), {name},
+                      [&autoinc](sqlite3_stmt* st) {
+                          autoinc = sqlite_wert(st, 0).toString().contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
+                      });
+        sqlite_zeilen(v, QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"), {name},
+                      [&](sqlite3_stmt* st) {
+                          t.felder.push_back(sqlite_feld(sqlite_wert(st, 0).toString(), sqlite_wert(st, 1).toString(),
+                                                         sqlite3_column_int(st, 2) == 1, autoinc));
+                      });
+        QStringList indexnamen;
+        sqlite_zeilen(v, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? ORDER BY rowid"),
+                      {name}, [&indexnamen](sqlite3_stmt* st) { indexnamen << sqlite_wert(st, 0).toString(); });
+        for (const QString& sqlname : indexnamen) {
+            if (!sqlname.startsWith(vorsatz) || sqlname.startsWith(vorsatz + QLatin1Char('$'))) continue;
+            Indexdefinition ix;
+            ix.name = sqlname.mid(vorsatz.size());
+            sqlite_zeilen(v, QStringLiteral("SELECT \"unique\" FROM pragma_index_list(?) WHERE name = ?"), {name, sqlname},
+                          [&ix](sqlite3_stmt* st) { ix.eindeutig = sqlite3_column_int(st, 0) == 1; });
+            sqlite_zeilen(v, QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"), {sqlname},
+                          [&ix](sqlite3_stmt* st) { ix.felder << sqlite_wert(st, 0).toString(); });
+            t.indexe.push_back(ix);
+        }
+        return t;
+    }
+
+    qlonglong schemastand(const Verbindung& v) const override {
+        qlonglong stand = -1;
+        sqlite_zeilen(v, QStringLiteral("PRAGMA schema_version"), {},
+                      [&stand](sqlite3_stmt* st) { stand = sqlite3_column_int64(st, 0); });
+        return stand;
+    }
+
+    void datenbank_einrichten(Verbindung&) const override {}  // the file is the database
+
+    void tabelle_erzeugen(Verbindung& v, const Tabellendefinition& t) const override {
+        QStringList spalten;
+        for (const Felddefinition& f : t.felder) spalten << name_sql(f.name) + QLatin1Char(' ') + spaltentyp(f);
+        ausfuehren(v, QStringLiteral("CREATE TABLE %1 (%2)").arg(name_sql(t.name), spalten.join(QLatin1String(", "))));
+        for (const Indexdefinition& ix : t.indexe) index_anlegen(v, t, ix);
+    }
+
+    void index_anlegen(Verbindung& v, const Tabellendefinition& t, const Indexdefinition& ix) const override {
+        QStringList spalten;
+        for (const Felddefinition* f : index_felder(t, ix)) spalten << name_sql(f->name);  // with the column's collation
+        index_erzeugen(v, t, ix, spalten);
+    }
+
+    void tabelle_umbenennen(Verbindung& v, const Tabellendefinition& t, const QString& neu) const override {
+        ausfuehren(v, QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(name_sql(t.name), name_sql(neu)));
+        // SQLite renames no index: each is made anew under the table's new name.
+        Tabellendefinition nt = t;
+        nt.name = neu;
+        for (const Indexdefinition& ix : t.indexe) {
+            index_entfernen(v, t, ix);
+            index_anlegen(v, nt, ix);
+        }
+    }
+
+    void zeilen_lesen(const Verbindung& v, const QString& sql, const QVariantList& werte,
+                      const std::function<void(const Ergebniszeile&)>& je_zeile) const override {
+        struct Zeile final : Ergebniszeile {
+            sqlite3_stmt* st = nullptr;
+            int64_t ganzzahl(int spalte) const override { return sqlite3_column_int64(st, spalte); }
+            QVariant wert(int spalte) const override { return sqlite_wert(st, spalte); }
+        } zeile;
+        sqlite_zeilen(v, sql, werte, [&](sqlite3_stmt* st) {
+            zeile.st = st;
+            je_zeile(zeile);
+        });
+    }
+
+    int64_t zeile_einfuegen(const Verbindung& v, const QString& sql, const QVariantList& werte, const QString&) const override {
+        sqlite_zeilen(v, sql, werte, [](sqlite3_stmt*) {});
+        return sqlite3_last_insert_rowid(v.sqlite);
+    }
+
+    void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const std::vector<QVariantList>& zeilen,
+                          bool) const override {
+        // Straight through the engine with one statement, the texts handed over in the
+        // file's own UTF-8: a hundred thousand rows in a second.
+        QStringList platz;
+        for (size_t i = 0; i < t.felder.size(); ++i) platz << QStringLiteral("?");
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(name_sql(t.name), feldliste(t), platz.join(QLatin1String(", ")));
+        sqlite3* s = v.sqlite;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v3(s, sql.toUtf8().constData(), -1, 0, &st, nullptr) != SQLITE_OK)
+            engine_fehler(v, QString::number(sqlite3_extended_errcode(s)), QString::fromUtf8(sqlite3_errmsg(s)));
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> halter(st, sqlite3_finalize);
+        const auto fehler = [&](int rc) {
+            const QString text = QString::fromUtf8(sqlite3_errmsg(s));
+            const int code = rc == SQLITE_CONSTRAINT ? sqlite3_extended_errcode(s) : rc;
+            sqlite3_reset(st);
+            engine_fehler(v, QString::number(code), text);
+        };
+        const int n = static_cast<int>(t.felder.size());
+        // The texts of a row in one buffer, bound where they lie: no copy of its own per value.
+        std::string puffer;
+        std::vector<std::pair<size_t, size_t>> lage(static_cast<size_t>(n));
+        std::vector<QVariant> gepruefte(static_cast<size_t>(n));
+        for (const QVariantList& z : zeilen) {
+            puffer.clear();
+            for (int i = 0; i < n; ++i) {
+                const Felddefinition& f = t.felder[static_cast<size_t>(i)];
+                QVariant& w = gepruefte[static_cast<size_t>(i)];
+                lage[static_cast<size_t>(i)] = {std::string::npos, 0};
+                if (i >= z.size()) {
+                    w = QVariant();
+                    continue;
+                }
+                const QVariant& roh = z[i];
+                const bool text = f.typ == Feldtyp::Text || f.typ == Feldtyp::Memo;
+                if (text && roh.metaType().id() == QMetaType::QString) {
+                    // The common case taken straight from the row.
+                    const QString& q = *static_cast<const QString*>(roh.constData());
+                    w = QVariant();
+                    if (q.isNull()) continue;
+                    text_pruefen(f, q);
+                    const size_t anfang = puffer.size();
+                    sqlite_utf8_anhaengen(puffer, q);
+                    lage[static_cast<size_t>(i)] = {anfang, puffer.size() - anfang};
+                    continue;
+                }
+                w = wert_pruefen(f, roh);
+                if (text && w.isValid()) {
+                    const size_t anfang = puffer.size();
+                    sqlite_utf8_anhaengen(puffer, w.toString());
+                    lage[static_cast<size_t>(i)] = {anfang, puffer.size() - anfang};
+                }
+            }
+            for (int i = 0; i < n; ++i) {
+                const Felddefinition& f = t.felder[static_cast<size_t>(i)];
+                const auto [anfang, laenge] = lage[static_cast<size_t>(i)];
+                const QVariant& w = gepruefte[static_cast<size_t>(i)];
+                int rc = SQLITE_OK;
+                if (anfang != std::string::npos) {
+                    rc = sqlite3_bind_text(st, i + 1, puffer.data() + anfang, static_cast<int>(laenge), SQLITE_STATIC);
+                } else if (!w.isValid()) {
+                    rc = sqlite3_bind_null(st, i + 1);
+                } else {
+                    switch (f.typ) {
+                    case Feldtyp::Byte:
+                    case Feldtyp::Integer:
+                    case Feldtyp::JaNein:
+                    case Feldtyp::Long:
+                        rc = sqlite3_bind_int64(st, i + 1, w.toLongLong());
+                        break;
+                    case Feldtyp::Single:
+                    case Feldtyp::Double:
+                    case Feldtyp::Waehrung:
+                    case Feldtyp::Datum:
+                        rc = sqlite3_bind_double(st, i + 1, w.toDouble());
+                        break;
+                    case Feldtyp::Binaer: {
+                        const QByteArray b = w.toByteArray();
+                        rc = sqlite3_bind_blob(st, i + 1, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+                        break;
+                    }
+                    case Feldtyp::Text:
+                    case Feldtyp::Memo:
+                        rc = sqlite3_bind_null(st, i + 1);
+                        break;
+                    }
+                }
+                if (rc != SQLITE_OK) fehler(rc);
+            }
+            const int rc = sqlite3_step(st);
+            if (rc != SQLITE_DONE) fehler(rc);
+            sqlite3_reset(st);
+        }
+    }
+
+    void zaehler_nachfuehren(Verbindung&, const Tabellendefinition&) const override {}  // follows the largest key itself
+
+    void massenbetrieb(Verbindung& v, const std::function<void()>& arbeit) const override {
+        // Room for the pages of the table and its indexes, so that the run writes each page
+        // once at its end instead of spilling and reading it again (128 MB at most).
+        int64_t vorher = 0;
+        sqlite_zeilen(v, QStringLiteral("PRAGMA cache_size"), {}, [&vorher](sqlite3_stmt* st) { vorher = sqlite3_column_int64(st, 0); });
+        const auto setzen = [&v](int64_t seiten) {
+            sqlite3_exec(v.sqlite, QStringLiteral("PRAGMA cache_size = %1").arg(seiten).toUtf8().constData(), nullptr, nullptr, nullptr);
+        };
+        setzen(std::min<int64_t>(vorher, -131072));
+        try {
+            arbeit();
+        } catch (...) {
+            setzen(vorher);
+            throw;
+        }
+        setzen(vorher);
+    }
+};
+
+}  // namespace
+
+const Dialekt& sqlite_dialekt() {
+    static const SqliteDialekt d;
+    return d;
+}
