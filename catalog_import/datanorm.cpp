@@ -109,14 +109,15 @@ bool datanorm_hauptsatz_a_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
         if (!trimmen(e.lieferant).isEmpty()) lauf.text_setzen(a, Katalogspalte::lieferant, e.lieferant);
         else if (!langtext.isEmpty()) lauf.text_setzen(a, Katalogspalte::lieferant, langtext);
         if (lauf.standardfaktor() > 0)
-            lauf.text_setzen(a, Katalogspalte::f_material, text_fest(zahl_text(lauf.standardfaktor()), 15));
+            lauf.text_setzen(a, Katalogspalte::f_material, lauf.faktortext());
         const double preiskennzeichen = datanorm_zahl(f[6]);
         lauf.zahl_setzen(a, Katalogspalte::B_Preiskennzeichen, preiskennzeichen);
         if (preiskennzeichen == 2) lauf.text_setzen(a, Katalogspalte::B_Rabattsatz, QStringLiteral("1"));
         lauf.zahl_setzen(a, Katalogspalte::B_Preiseinheit, datanorm_zahl(f[7]));
         lauf.text_setzen(a, Katalogspalte::B_ME, f[8].toString());
-        if (preis != 0) lauf.text_setzen(a, Katalogspalte::B_Preis, (zahl_text_ohne_blank(preis) + QLatin1Char(' ')).left(9));
-        lauf.text_setzen(a, Katalogspalte::material, zahl_text_ohne_blank(preis));
+        const QString preistext = katalog_preistext(preis);
+        if (preis != 0) lauf.text_setzen(a, Katalogspalte::B_Preis, (preistext + QLatin1Char(' ')).left(9));
+        lauf.text_setzen(a, Katalogspalte::material, preistext);
         lauf.text_setzen(a, Katalogspalte::B_Warengruppe, text_fest(f[11].toString(), 3));
         lauf.text_setzen(a, Katalogspalte::B_Rabattgruppe, text_fest(f[10].toString(), 4));
         lauf.text_setzen(a, Katalogspalte::D40_LangTextKennung, text_fest(langtext, 8));

@@ -144,7 +144,7 @@ void eldanorm_satz_b_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
     const QString gueltig = eldanorm_text(zeile, 81, 88);
     if (gueltig.trimmed().isEmpty() || zahl_lesen(gueltig) > 0)
         lauf.zahl_setzen(a, S::B_Gueltig, static_cast<double>(tagnummer(lauf.heute())));
-    lauf.text_setzen(a, S::B_Preis, (zahl_text_ohne_blank(preis) + QLatin1Char(' ')).left(8));
+    lauf.text_setzen(a, S::B_Preis, (katalog_preistext(preis) + QLatin1Char(' ')).left(8));
 
     const QString gruppe = eldanorm_text(zeile, 92, 95);
     const Katalogeinstellungen& e = lauf.einstellungen();
@@ -157,7 +157,7 @@ void eldanorm_satz_b_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
     lauf.text_setzen(a, S::B_Rabattsatz, rate == 0 ? QStringLiteral("00000") : zahl_text_ohne_blank(rate).left(5));
     if (lauf.standardfaktor() > 0) {
         if (!e.zuschlag) {
-            lauf.text_setzen(a, S::f_material, text_fest(zahl_text(lauf.standardfaktor()), 15));
+            lauf.text_setzen(a, S::f_material, lauf.faktortext());
         } else if (rate >= 100) {
             lauf.zuschlag_ohne_faktor();  // no factor makes a price of nothing the list price
         } else {

@@ -87,7 +87,56 @@ QString katalogspalte_name(Katalogspalte s) {
     return QString::fromLatin1(KATALOGSPALTEN_NAMEN[static_cast<int>(s)]);
 }
 
-QString katalogschluessel_norm(const QString& text) { return rechts_trimmen(text).toLower(); }
+QString katalogschluessel_norm(const QString& text) {
+    // Most keys are plain digits and capitals: those are lowered here without a detour.
+    const qsizetype n = text.size();
+    if (n > 0 && text.at(n - 1) != u' ') {
+        bool einfach = true, gross = false;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80) {
+                einfach = false;
+                break;
+            }
+            gross = gross || (u >= 'A' && u <= 'Z');
+        }
+        if (einfach) {
+            if (!gross) return text;
+            QString k(n, Qt::Uninitialized);
+            char16_t* z = reinterpret_cast<char16_t*>(k.data());
+            for (qsizetype i = 0; i < n; ++i) {
+                const char16_t u = text.at(i).unicode();
+                z[i] = (u >= 'A' && u <= 'Z') ? char16_t(u + 32) : u;
+            }
+            return k;
+        }
+    }
+    return rechts_trimmen(text).toLower();
+}
+
+QString katalog_preistext(double wert) {
+    // Whole hundredths as the number text gives them, without the formatting of a double.
+    const double hundertstel = wert * 100;
+    const double gerundet = std::nearbyint(hundertstel);
+    if (std::fabs(hundertstel - gerundet) > 1e-9 * std::max(1.0, std::fabs(hundertstel)) ||
+        std::fabs(gerundet) >= 1e13)
+        return zahl_text_ohne_blank(wert);
+    int64_t c = static_cast<int64_t>(gerundet);
+    if (c == 0) return QStringLiteral("0");
+    const bool minus = c < 0;
+    if (minus) c = -c;
+    const int64_t ganz = c / 100;
+    const int rest = static_cast<int>(c % 100);
+    QString t;
+    if (minus) t += QLatin1Char('-');
+    if (ganz > 0) t += QString::number(ganz);
+    if (rest != 0) {
+        t += QLatin1Char('.');
+        t += QLatin1Char(static_cast<char>('0' + rest / 10));
+        if (rest % 10) t += QLatin1Char(static_cast<char>('0' + rest % 10));
+    }
+    return t;
+}
 
 QString katalogdatei_pfad(const QString& ordner, const QString& datei) {
     QString o = ordner;
@@ -264,6 +313,7 @@ Katalogsatzlauf::Katalogsatzlauf(const Katalogeinstellungen& e, Katalogspeicher&
                                  QString& merkmal)
     : e_(e), speicher_(s), rueck_(r), merkmal_(&merkmal), block_(new Block) {
     standardfaktor_ = zahl_lesen(e.standardfaktor);
+    faktortext_ = text_fest(zahl_text(standardfaktor_), 15);
     heute_ = e.heute.isValid() ? e.heute : QDate::currentDate();
     for (int i = 0; i < KATALOGSPALTEN; ++i) breiten_[static_cast<size_t>(i)] = s.spaltenbreite(static_cast<Katalogspalte>(i));
 }
@@ -339,6 +389,9 @@ bool Katalogsatzlauf::vielleicht_vorhanden(Katalogspalte s, const QString& norm)
             const QString n = katalogschluessel_norm(trimmen(w));
             if (!n.isEmpty()) ziel->hinzu(n);
         });
+        // From now on the block knows its articles by this column too.
+        for (Eintrag& e : block_->eintraege)
+            if (!e.verworfen && e.a.hat(s)) merken(e, s, e.a.text(s));
     }
     return f->vielleicht(norm);
 }
@@ -349,8 +402,11 @@ Artikelaenderung& Katalogsatzlauf::artikel(Katalogspalte s, const QString& wert,
     const QString w = breite > 0 ? trimmen(trimmen(wert).left(breite)) : trimmen(wert);
     const QString norm = katalogschluessel_norm(w);
     Block& b = *block_;
+    // First the memory of keys (made at the first lookup by this column, when it also
+    // learns the block's articles), then the block, then the table.
+    const bool vielleicht = !norm.isEmpty() && vielleicht_vorhanden(s, norm);
     Eintrag* e = norm.isEmpty() ? nullptr : im_block_suchen(s, norm);
-    if (!e && !norm.isEmpty() && vielleicht_vorhanden(s, norm)) {
+    if (!e && vielleicht) {
         const int64_t zeile = speicher_.suchen(s, w);
         if (zeile >= 0) {
             const auto it = b.nach_zeile.find(zeile);
@@ -366,14 +422,18 @@ Artikelaenderung& Katalogsatzlauf::artikel(Katalogspalte s, const QString& wert,
     }
     if (!e) {
         e = &b.eintraege.emplace_back();
-        if (mit_schluessel) {
-            const QString schluessel = s == Katalogspalte::kurztext ? w : trimmen(e_.listenkennung + w);
+        if (mit_schluessel && s != Katalogspalte::kurztext) {
+            const QString schluessel = trimmen(e_.listenkennung + w);
             text_setzen(e->a, Katalogspalte::kurztext, schluessel);
             merken(*e, Katalogspalte::kurztext, schluessel);
+        } else if (mit_schluessel) {
+            text_setzen(e->a, Katalogspalte::kurztext, w);
         }
-        if (!norm.isEmpty() && s != Katalogspalte::kurztext) {
-            // A new row found by another number is found by it again within the block.
+        // A new row is found by what it was looked for within the block (an article record
+        // stores its key as it looked it up).
+        if (!norm.isEmpty()) {
             block_->nach_wert[static_cast<size_t>(katalog_suchindex(s))].emplace(norm, e);
+            if (auto& f = filter_[static_cast<size_t>(katalog_suchindex(s))]) f->hinzu(norm);
         }
     }
     e->loeschen = false;
@@ -389,6 +449,7 @@ bool Katalogsatzlauf::artikel_loeschen(const QString& schluessel) {
         ++bericht_.loeschen_ohne_artikel;
         return false;
     }
+    const bool vielleicht = vielleicht_vorhanden(Katalogspalte::kurztext, norm);
     Eintrag* e = im_block_suchen(Katalogspalte::kurztext, norm);
     if (e) {
         if (e->zeile < 0) {
@@ -402,7 +463,7 @@ bool Katalogsatzlauf::artikel_loeschen(const QString& schluessel) {
         b.nach_wert[0].erase(norm);
         return true;
     }
-    if (vielleicht_vorhanden(Katalogspalte::kurztext, norm)) {
+    if (vielleicht) {
         const int64_t zeile = speicher_.suchen(Katalogspalte::kurztext, w);
         if (zeile >= 0) {
             const auto it = b.nach_zeile.find(zeile);
@@ -490,11 +551,14 @@ Katalogbericht Katalogimport::ausfuehren(const QString& pfad, const Katalogeinst
             }
             lauf.status_zeigen_ = lauf.blocksaetze_ == 0 || b.saetze < 3;
             weiter = format_.satz(lauf, zeile);
-            // What the record set in its article's lookup columns finds it again.
+            // What the record set in its article's lookup columns finds it again (the
+            // columns the run has looked articles up by).
             if (Katalogsatzlauf::Eintrag* z = lauf.block_->zuletzt) {
-                for (const Katalogspalte s : KATALOG_SUCHSPALTEN)
-                    if (z->a.hat(s) && !lauf.im_block_suchen(s, katalogschluessel_norm(trimmen(z->a.text(s)))))
+                for (size_t i = 0; i < 4; ++i) {
+                    const Katalogspalte s = KATALOG_SUCHSPALTEN[i];
+                    if (lauf.filter_[i] && z->a.hat(s) && !lauf.im_block_suchen(s, katalogschluessel_norm(trimmen(z->a.text(s)))))
                         lauf.merken(*z, s, z->a.text(s));
+                }
                 lauf.block_->zuletzt = nullptr;
             }
             if (lauf.status_zeigen_) rueck_.status(lauf.status_);

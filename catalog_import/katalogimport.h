@@ -228,6 +228,8 @@ public:
     QString& merkmal() { return *merkmal_; }
 
     double standardfaktor() const { return standardfaktor_; }
+    // Its number text filled with blanks to 15 characters, as f_material takes it.
+    const QString& faktortext() const { return faktortext_; }
     QDate heute() const { return heute_; }
 
 private:
@@ -249,6 +251,7 @@ private:
     bool status_zeigen_ = true;
     std::array<QString, 12> status_;
     double standardfaktor_ = 1;
+    QString faktortext_;
     QDate heute_;
     std::array<int, KATALOGSPALTEN> breiten_{};
     std::unique_ptr<Block> block_;
@@ -264,6 +267,9 @@ public:
 
 // A key as the database compares it (case and trailing blanks ignored), for the run's memory.
 QString katalogschluessel_norm(const QString& text);
+// The number text of an amount without its leading blank ("12.5", ".85", "0"), as
+// zahl_text_ohne_blank gives it, made fast for amounts of whole hundredths.
+QString katalog_preistext(double wert);
 
 // The run: reads the file at pfad once and hands each line to the format.
 class Katalogimport {

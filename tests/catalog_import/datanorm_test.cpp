@@ -5,7 +5,10 @@
 #include "katalogtest.h"
 
 #include "platform/datenbank.h"
+#include "platform/laufzeit.h"
 #include "platform/meldung.h"
+
+#include <QRandomGenerator>
 
 namespace {
 
@@ -254,6 +257,17 @@ TEST(DatanormFelder, FeldsucheWieImSatzbeschrieben) {
     EXPECT_EQ(datanorm_feld(z, 1), u"A");
     EXPECT_EQ(datanorm_feld(z, 5), u"Kabel");
     EXPECT_TRUE(datanorm_feld(z, 9).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DatanormPreise, PreistextWieDieZahlAlsText) {
+    QRandomGenerator zufall(99);
+    std::vector<double> werte = {0, 0.01, 0.1, 0.85, 1, 12.5, 12.34, 100, 123.45, -3.5, 99999999.99, 1e12, 12.345, 1.0 / 3};
+    for (int i = 0; i < 2000; ++i) werte.push_back(static_cast<double>(zufall.bounded(0, 100000000)) / 100);
+    for (const double w : werte) EXPECT_EQ(katalog_preistext(w), zahl_text_ohne_blank(w)) << w;
 }
 
 }  // namespace
