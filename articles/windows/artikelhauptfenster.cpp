@@ -6,6 +6,9 @@
 #include "articles/windows/Form111.h"
 #include "articles/windows/Form131a.h"
 #include "articles/windows/Form136.h"
+#include "catalog_import/windows/Form134.h"
+#include "catalog_import/windows/Form135.h"
+#include "catalog_import/windows/Form137a.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
@@ -53,10 +56,7 @@ QStringList artikelmenue_ausstehend() {
     return {QStringLiteral("Artikelliste"),           QStringLiteral("Druckereinrichtung"),
             QStringLiteral("Datensätze neu berechnen"), QStringLiteral("Rabatte berechnen"),
             QStringLiteral("Jumboverwaltung"),
-            QStringLiteral("Zeitenverwaltung"),       QStringLiteral("Lieferantenliste"),
-            QStringLiteral("Artikel-Rabattsätze"),
-
-            QStringLiteral("Datanorm"),               QStringLiteral("ELDANorm"),
+            QStringLiteral("Zeitenverwaltung"),       QStringLiteral("Artikel-Rabattsätze"),
             QStringLiteral("ZVEHNorm")};
 }
 
@@ -91,7 +91,9 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     punkt(artikel, QStringLiteral("Artikelverwaltung"), [] { artikeldatenbank_oeffnen(0, -1); });
     punkt(artikel, QStringLiteral("Jumboverwaltung"), fehlt);
     punkt(artikel, QStringLiteral("Zeitenverwaltung"), fehlt);
-    punkt(artikel, QStringLiteral("Lieferantenliste"), datenbank_und_ausstehend);
+    punkt(artikel, QStringLiteral("Lieferantenliste"), [this] {
+        if (artikeldatenbank_oeffnen(0, 0)) frei_zeigen<Form135>(this);
+    });
     punkt(artikel, QStringLiteral("Artikel-Rabattsätze"), datenbank_und_ausstehend);
     punkt(datenbank, QStringLiteral("Adressenverwaltung"), [] { adressbuch_anzeigen(0, -1); });
     punkt(datenbank, QStringLiteral("Texteverwaltung"), [this] {
@@ -111,8 +113,12 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     });
 
     QMenu* schnitt = menue(nullptr, QStringLiteral("&Schnittstellen"));
-    punkt(schnitt, QStringLiteral("Datanorm"), datenbank_und_ausstehend);
-    punkt(schnitt, QStringLiteral("ELDANorm"), datenbank_und_ausstehend);
+    punkt(schnitt, QStringLiteral("Datanorm"), [this] {
+        if (artikeldatenbank_oeffnen(0, 0)) frei_zeigen<Form137a>(this);
+    });
+    punkt(schnitt, QStringLiteral("ELDANorm"), [this] {
+        if (artikeldatenbank_oeffnen(0, 0)) frei_zeigen<Form134>(this);
+    });
     punkt(schnitt, QStringLiteral("ZVEHNorm"), fehlt);
     schnitt->addSeparator();
     punkt(schnitt, QStringLiteral("Artikeldateien exportieren"), {})->setEnabled(false);
