@@ -60,7 +60,7 @@ void Artikelspeicher::neu_anfuegen(const std::vector<const Artikelaenderung*>& z
     for (const Artikelaenderung* a : zeilen) {
         QVariantList z;
         z.reserve(static_cast<qsizetype>(spalten.size()));
-        for (const int i : spalten) z << a->werte[static_cast<size_t>(i)];
+        for (const int i : spalten) z << a->wert(static_cast<Katalogspalte>(i));
         werte.push_back(std::move(z));
     }
     zeilen_anfuegen(db_, ARTIKELSPEICHER_ARTIKEL, felder, werte);

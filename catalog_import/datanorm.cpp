@@ -205,6 +205,21 @@ QStringView datanorm_feld(const QString& zeile, int n) {
     return n >= 1 && n <= 20 ? f[static_cast<size_t>(n - 1)] : QStringView();
 }
 
+bool Datanormformat::ganz_lesen(char art) const {
+    switch (art) {
+    case 'P':
+    case 'T':
+    case 'S':
+    case 'C':
+    case 'D':
+    case 'E':
+    case 'J':
+        return false;
+    default:
+        return true;
+    }
+}
+
 bool Datanormformat::satz(Katalogsatzlauf& lauf, const QString& zeile) {
     switch (zeile.at(0).unicode()) {
     case 'V':

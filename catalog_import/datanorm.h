@@ -21,4 +21,6 @@ class Datanormformat : public Katalogformat {
 public:
     QString titel() const override { return QStringLiteral("DATANORM"); }
     bool satz(Katalogsatzlauf& lauf, const QString& zeile) override;
+    // Price, text, goods group and the skipped kinds are counted by their kind alone.
+    bool ganz_lesen(char art) const override;
 };

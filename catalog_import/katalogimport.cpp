@@ -178,6 +178,7 @@ QString Katalogbericht::text() const {
 struct Katalogzeilen::Daten {
     QFile datei;
     bool umlaute = false;
+    std::function<bool(char)> nur_satzart;
     QByteArray puffer;
     qsizetype pos = 0;   // start of the unread part of puffer
     int64_t verbraucht = 0;
@@ -220,6 +221,7 @@ int64_t Katalogzeilen::gelesen() const { return d_->verbraucht; }
 int64_t Katalogzeilen::groesse() const { return d_->groesse; }
 bool Katalogzeilen::ohne_zeilenende() const { return d_->ohne_ende; }
 bool Katalogzeilen::dateiendezeichen() const { return d_->eof_zeichen; }
+void Katalogzeilen::ganz_lesen(std::function<bool(char)> art) { d_->nur_satzart = std::move(art); }
 
 bool Katalogzeilen::naechste(QString& zeile) {
     Daten& d = *d_;
@@ -253,7 +255,10 @@ bool Katalogzeilen::naechste(QString& zeile) {
             } else {
                 d.ohne_ende = true;
             }
-            if (d.umlaute) {
+            if (d.nur_satzart && laenge > 0 && !d.nur_satzart(anfang[0])) {
+                // A record that is only counted: its kind is all that is read of it.
+                ansi_nach_text(anfang, 1, zeile);
+            } else if (d.umlaute) {
                 d.zeile.resize(laenge);
                 const auto& t = katalog_umlaute().b;
                 for (qsizetype k = 0; k < laenge; ++k)
@@ -288,6 +293,10 @@ struct Katalogsatzlauf::Block {
     std::deque<Rabattaenderung> rabatte;
     std::unordered_map<QString, Rabattaenderung*> rabatt_nach_schluessel;
     Eintrag* zuletzt = nullptr;
+    explicit Block(size_t groesse) {
+        nach_wert[0].reserve(groesse);
+        nach_zeile.reserve(64);
+    }
     bool leer() const { return eintraege.empty() && rabatte.empty(); }
 };
 
@@ -311,7 +320,7 @@ struct Katalogsatzlauf::Schluesselfilter {
 
 Katalogsatzlauf::Katalogsatzlauf(const Katalogeinstellungen& e, Katalogspeicher& s, Katalogrueckmeldung& r,
                                  QString& merkmal)
-    : e_(e), speicher_(s), rueck_(r), merkmal_(&merkmal), block_(new Block) {
+    : e_(e), speicher_(s), rueck_(r), merkmal_(&merkmal), block_(new Block(static_cast<size_t>(std::max(1, e.blockgroesse)))) {
     standardfaktor_ = zahl_lesen(e.standardfaktor);
     faktortext_ = text_fest(zahl_text(standardfaktor_), 15);
     heute_ = e.heute.isValid() ? e.heute : QDate::currentDate();
@@ -523,7 +532,8 @@ void Katalogsatzlauf::block_schreiben() {
         bericht_.rabatte_hinzugefuegt += r.hinzugefuegt;
         bericht_.rabatte_geaendert += r.geaendert;
     }
-    block_ = std::make_unique<Block>();
+    block_.reset();  // the old block's memory goes before the new one's comes
+    block_ = std::make_unique<Block>(static_cast<size_t>(std::max(1, e_.blockgroesse)));
     blocksaetze_ = 0;
 }
 
@@ -533,6 +543,7 @@ Katalogbericht Katalogimport::ausfuehren(const QString& pfad, const Katalogeinst
     Katalogsatzlauf lauf(e, speicher_, rueck_, merkmal);
     Katalogbericht& b = lauf.bericht_;
     Katalogzeilen zeilen(pfad, e.umlaute_wandeln);
+    zeilen.ganz_lesen([this](char art) { return format_.ganz_lesen(art); });
     if (!zeilen.offen()) {
         b.fehler = zeilen.fehler();
         b.abgebrochen = true;

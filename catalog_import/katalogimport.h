@@ -72,16 +72,36 @@ constexpr int KATALOGSPALTEN = static_cast<int>(Katalogspalte::D40_LangTextKennu
 // The column's name in the table.
 QString katalogspalte_name(Katalogspalte s);
 
-// What a record sets in one article: the values of the columns it names.
+// What a record sets in one article: the values of the columns it names (kept side by
+// side in the order they were first set, so an article costs only what it holds).
 struct Artikelaenderung {
-    std::array<QVariant, KATALOGSPALTEN> werte;
+    std::vector<QVariant> werte;
+    std::array<int8_t, KATALOGSPALTEN> stelle = katalog_keine_stellen();
     uint64_t gesetzt = 0;
     bool hat(Katalogspalte s) const { return gesetzt >> static_cast<int>(s) & 1u; }
-    const QVariant& wert(Katalogspalte s) const { return werte[static_cast<size_t>(s)]; }
+    const QVariant& wert(Katalogspalte s) const {
+        static const QVariant leer;
+        const int8_t i = stelle[static_cast<size_t>(s)];
+        return i < 0 ? leer : werte[static_cast<size_t>(i)];
+    }
     QString text(Katalogspalte s) const { return wert(s).toString(); }
     void setzen(Katalogspalte s, QVariant w) {
-        werte[static_cast<size_t>(s)] = std::move(w);
+        int8_t& i = stelle[static_cast<size_t>(s)];
+        if (i >= 0) {
+            werte[static_cast<size_t>(i)] = std::move(w);
+            return;
+        }
+        if (werte.empty()) werte.reserve(24);
+        i = static_cast<int8_t>(werte.size());
+        werte.push_back(std::move(w));
         gesetzt |= uint64_t(1) << static_cast<int>(s);
+    }
+
+private:
+    static std::array<int8_t, KATALOGSPALTEN> katalog_keine_stellen() {
+        std::array<int8_t, KATALOGSPALTEN> a;
+        a.fill(-1);
+        return a;
     }
 };
 
@@ -188,6 +208,8 @@ public:
     virtual QString titel() const = 0;
     // Handles one line. False ends the run (the record's question was answered No).
     virtual bool satz(Katalogsatzlauf& lauf, const QString& zeile) = 0;
+    // Whether a line of this kind is read whole; false: the handler sees its kind alone.
+    virtual bool ganz_lesen(char art) const { return true; }
 };
 
 // The running import as the handlers see it.
@@ -304,6 +326,8 @@ public:
     int64_t groesse() const;
     bool ohne_zeilenende() const;  // the last line had no line end
     bool dateiendezeichen() const;
+    // Lines whose first byte art says false are handed over as that one character.
+    void ganz_lesen(std::function<bool(char)> art);
 
 private:
     struct Daten;
