@@ -157,6 +157,33 @@ void BM_katalog_sqlite(benchmark::State& state) {
 }
 BENCHMARK(BM_katalog_sqlite)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// The same catalogue read a second time into the database that holds it: every article is
+// found and changed in place (20,000 articles, as a change goes row by row).
+void BM_katalog_sqlite_erneut(benchmark::State& state) {
+    constexpr int anzahl = 20000;
+    static const Katalogdatei d(anzahl);
+    maschine_waehlen(0);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.path() + QStringLiteral("/ARTIKEL.MDB");
+    Datenbank db = Datenbank::anlegen(pfad, {artikel_tabelle(), rabatte_tabelle(), lieferanten_tabelle()});
+    const auto lesen = [&] {
+        Artikelspeicher speicher(db);
+        Katalogrueckmeldung stumm;
+        Datanormformat format;
+        QString merkmal;
+        return Katalogimport(format, speicher, stumm).ausfuehren(d.pfad, katalog_einstellungen(), merkmal);
+    };
+    lesen();
+    Katalogbericht b;
+    for (auto _ : state) b = lesen();
+    if (b.geaendert != anzahl || b.hinzugefuegt != 0) state.SkipWithError("nicht alle Artikel geändert");
+    state.counters["artikel/s"] =
+        benchmark::Counter(static_cast<double>(anzahl) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["spitze_MB"] = katalog_spitzenspeicher_mb();
+    state.counters["geaendert"] = static_cast<double>(b.geaendert);
+}
+BENCHMARK(BM_katalog_sqlite_erneut)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
