@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "platform/laufzeit.h"
+#include "platform/meldung.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -550,6 +551,7 @@ Katalogbericht Katalogimport::ausfuehren(const QString& pfad, const Katalogeinst
         return b;
     }
     const int blockgroesse = std::max(1, e.blockgroesse);
+    int64_t bloecke = 0;
     try {
         QString zeile;
         bool weiter = true;
@@ -576,8 +578,14 @@ Katalogbericht Katalogimport::ausfuehren(const QString& pfad, const Katalogeinst
             if (!weiter) break;
             if (++lauf.blocksaetze_ >= blockgroesse) {
                 lauf.block_schreiben();
+                ++bloecke;
                 rueck_.fortschritt(b, zeilen.gelesen(), zeilen.groesse());
-                if (rueck_.abbrechen()) {
+                // With the continue question on it comes once, after the first block: from
+                // then on the run is ended with the cancel of the progress.
+                const bool nein = bloecke == 1 && e.abbruchabfrage &&
+                                  !lauf.frage(QStringLiteral("Soll das Einlesen fortgesetzt werden ?"), MB_JANEIN | MB_FRAGE,
+                                              format_.titel());
+                if (nein || rueck_.abbrechen()) {
                     weiter = false;
                     break;
                 }

@@ -122,7 +122,7 @@ struct Katalogeinstellungen {
     QString standardfaktor = QStringLiteral("1");
     int schluesselwahl = 2;        // ELDANORM: 0 EAN, 1 manufacturer's, 2 wholesaler's number
     bool umlaute_wandeln = false;  // DOS 437 umlauts of the file become the letters
-    bool abbruchabfrage = true;    // the continue question after the first article
+    bool abbruchabfrage = true;    // the continue question after the first block
     bool zuschlag = false;         // ELDANORM: factor from the discount rate
     QDate heute;                   // the import day (B_Gueltig); invalid: today
     // Records a block holds at most before it is written.

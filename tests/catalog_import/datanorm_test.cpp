@@ -194,6 +194,26 @@ TEST_F(DatanormTest, NeinBeiDerFortsetzungsfrageBehaeltDasGelesene) {
     EXPECT_EQ(artikelzahl(), 2);
 }
 
+TEST_F(DatanormTest, FortsetzungsfrageNachDemErstenBlockNurMitDerAbbruchabfrage) {
+    QByteArray d;
+    for (int i = 0; i < 25; ++i) d += "A;N;" + QByteArray::number(100 + i) + ";00;Text;;1;1;m;100;;;;\r\n";
+    Katalogeinstellungen e = datanorm_einstellungen();
+    e.blockgroesse = 10;
+    e.abbruchabfrage = false;
+    Katalogbericht b = datanorm(d, e);
+    EXPECT_EQ(protokoll_.fragen.size(), 2u);  // after the first two articles
+    EXPECT_TRUE(b.bis_zum_ende);
+    protokoll_.fragen.clear();
+    e.abbruchabfrage = true;
+    protokoll_.antworten = {true, true, false};
+    b = datanorm(d, e);
+    ASSERT_EQ(protokoll_.fragen.size(), 3u);
+    EXPECT_EQ(protokoll_.fragen[2].text, "Soll das Einlesen fortgesetzt werden ?");
+    EXPECT_EQ(protokoll_.fragen[2].titel, "DATANORM");
+    EXPECT_TRUE(b.abgebrochen);
+    EXPECT_EQ(b.geaendert, 10);  // the first block, read again
+}
+
 TEST_F(DatanormTest, UmlauteDerDosCodeseiteWerdenAufWunschGewandelt) {
     const QByteArray d = "A;N;1;00;Gr\x81n \x84\x94\xe1 \x8e\x99\x9a;;1;1;m;100;;;;\r\n";
     Katalogeinstellungen e = datanorm_einstellungen();
