@@ -163,6 +163,16 @@ TEST_F(DatanormTest, AndereVersionFragtUndWirdNurMitJaGelesen) {
     EXPECT_EQ(rabattzahl(), 1);
 }
 
+TEST_F(DatanormTest, NachDemDateiendezeichenWirdNichtsGelesen) {
+    const Katalogbericht b =
+        datanorm("A;N;1;00;Eins;;1;1;m;100;;;;\r\n\x1a" "A;N;2;00;Zwei;;1;1;m;100;;;;\r\n", datanorm_einstellungen());
+    EXPECT_TRUE(b.bis_zum_ende);
+    EXPECT_TRUE(b.dateiendezeichen);
+    EXPECT_FALSE(b.letzte_zeile_ohne_ende);
+    EXPECT_EQ(b.zeilen, 1);
+    EXPECT_EQ(artikelzahl(), 1);
+}
+
 TEST_F(DatanormTest, RabattgruppenNachLieferantUndGruppeOhneDoppelte) {
     const QByteArray d = "R;;R01;1;1250;Kabel;\r\nR;;R02;2;850;;\r\n";
     for (int runde = 0; runde < 2; ++runde) datanorm(d, datanorm_einstellungen("X", "S1"));
