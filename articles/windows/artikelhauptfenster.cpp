@@ -11,6 +11,9 @@
 #include "articles/windows/Form136.h"
 #include "articles/windows/Form141.h"
 #include "articles/windows/Form142.h"
+#include "catalog_import/windows/Form134.h"
+#include "catalog_import/windows/Form135.h"
+#include "catalog_import/windows/Form137a.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
@@ -27,11 +30,6 @@
 #include <QToolBar>
 
 namespace {
-
-// The database is opened (created when missing); the window itself comes later.
-void datenbank_und_ausstehend() {
-    if (artikeldatenbank_oeffnen(0, 0)) funktion_fehlt_anzeigen();
-}
 
 template <class Fenster>
 void frei_zeigen(QWidget* eltern) {
@@ -55,9 +53,7 @@ void modal_zeigen(QWidget* eltern) {
 }  // namespace
 
 QStringList artikelmenue_ausstehend() {
-    return {QStringLiteral("Rabatte berechnen"),       QStringLiteral("Lieferantenliste"),
-
-            QStringLiteral("Datanorm"),               QStringLiteral("ELDANorm")};
+    return {QStringLiteral("Rabatte berechnen")};
 }
 
 Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
@@ -92,7 +88,9 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     punkt(artikel, QStringLiteral("Artikelverwaltung"), [] { artikeldatenbank_oeffnen(0, -1); });
     punkt(artikel, QStringLiteral("Jumboverwaltung"), [] { jumbodatenbank_oeffnen(0, -1); });
     punkt(artikel, QStringLiteral("Zeitenverwaltung"), [] { zeitendatenbank_oeffnen(0, -1); });
-    punkt(artikel, QStringLiteral("Lieferantenliste"), datenbank_und_ausstehend);
+    punkt(artikel, QStringLiteral("Lieferantenliste"), [this] {
+        if (artikeldatenbank_oeffnen(0, 0)) frei_zeigen<Form135>(this);
+    });
     punkt(artikel, QStringLiteral("Artikel-Rabattsätze"), [this] { rabattfenster_zeigen(this); });
     punkt(datenbank, QStringLiteral("Adressenverwaltung"), [] { adressbuch_anzeigen(0, -1); });
     punkt(datenbank, QStringLiteral("Texteverwaltung"), [this] {
@@ -112,8 +110,12 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     });
 
     QMenu* schnitt = menue(nullptr, QStringLiteral("&Schnittstellen"));
-    punkt(schnitt, QStringLiteral("Datanorm"), datenbank_und_ausstehend);
-    punkt(schnitt, QStringLiteral("ELDANorm"), datenbank_und_ausstehend);
+    punkt(schnitt, QStringLiteral("Datanorm"), [this] {
+        if (artikeldatenbank_oeffnen(0, 0)) frei_zeigen<Form137a>(this);
+    });
+    punkt(schnitt, QStringLiteral("ELDANorm"), [this] {
+        if (artikeldatenbank_oeffnen(0, 0)) frei_zeigen<Form134>(this);
+    });
     punkt(schnitt, QStringLiteral("ZVEHNorm"), [] {
         // The labour-times window shown normally, its pick flag left as it is.
         if (!zeitendatenbank_oeffnen(0, 0)) return;

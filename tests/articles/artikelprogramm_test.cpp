@@ -134,7 +134,7 @@ TEST_F(Artikelprogramm, DerWegEinesNeuenBenutzersVonEinemLeerenOrdner) {
 
     // The first use of the article database creates it in the client's data folder.
     meldungen_.leeren();
-    h.ausloesen(QStringLiteral("Lieferantenliste"));
+    h.ausloesen(QStringLiteral("Artikel-Rabattsätze"));
     EXPECT_TRUE(meldung_gezeigt(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !")));
     EXPECT_EQ(nicht_verfuegbar_, 1);
     ASSERT_TRUE(Artikeldatenbank.offen());

@@ -1,0 +1,196 @@
+// The supplier catalogue import at size: a generated DATANORM 4 file of 500,000 articles,
+// each with its A and B records, a long text and a price record. Measured apart: the run
+// without database writes (reading, records, blocks, the memory of keys), the import into
+// a new article database on SQLite, and the same file read a second time into it (every
+// article a change). Peak memory of the process is reported with each.
+#include "articles/artikeldatenbank.h"
+#include "benchmaschine.h"
+#include "catalog_import/artikelspeicher.h"
+#include "catalog_import/datanorm.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <string>
+
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int KATALOG_ARTIKEL = 500000;
+
+double katalog_spitzenspeicher_mb() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return static_cast<double>(r.ru_maxrss) / 1024.0;
+}
+
+// The catalogue file, written once in pieces (never whole in memory).
+struct Katalogdatei {
+    QTemporaryDir ordner;
+    QString pfad;
+    int64_t bytes = 0;
+    explicit Katalogdatei(int anzahl) {
+        pfad = ordner.path() + QStringLiteral("/DATANORM.001");
+        QFile f(pfad);
+        if (!f.open(QIODevice::WriteOnly)) std::abort();
+        QByteArray v = "V 141226";
+        v += QByteArray("Elektro Grosshandel Sued GmbH").leftJustified(40, ' ');
+        v += QByteArray("Preisliste 2027").leftJustified(40, ' ');
+        v += QByteArray("Alle Preise netto").leftJustified(35, ' ');
+        f.write(v + "04EUR\r\n");
+        static const char* const texte[] = {"Kupferrohr", "Winkel 90 Grad", "Muffe", "Mantelleitung NYM-J 3x1,5",
+                                            "Schalter", "Steckdose", "Verteiler", "Klemme", "D\x81" "bel", "Schraube"};
+        std::string stueck;
+        char zeile[512];
+        for (int i = 0; i < anzahl; ++i) {
+            const int nr = 10000000 + i;
+            const char* text = texte[i % 10];
+            const int preis = static_cast<int>(100 + (int64_t(i) * 7919) % 500000);
+            int n = std::snprintf(zeile, sizeof zeile, "A;N;%d;00;%s;Ausf\x81hrung %d;1;1;Stk;%d;RG%d;%d;T%d;\r\n", nr,
+                                  text, i % 97, preis, i % 50, i % 400, nr);
+            stueck.append(zeile, static_cast<size_t>(n));
+            n = std::snprintf(zeile, sizeof zeile, "B;N;%d;%.10s;;S%d;;;;;;;WG%d;;%d;;\r\n", nr, text, i % 900, i % 300,
+                              1 + i % 50);
+            stueck.append(zeile, static_cast<size_t>(n));
+            n = std::snprintf(zeile, sizeof zeile,
+                              "T;N;T%d;1;%s in handels\x81" "blicher Verpackung, nach DIN, verzinkt;\r\n", nr, text);
+            stueck.append(zeile, static_cast<size_t>(n));
+            n = std::snprintf(zeile, sizeof zeile, "P;A;%d;1;%d;1;;;;;;;;\r\n", nr, preis);
+            stueck.append(zeile, static_cast<size_t>(n));
+            if (stueck.size() > (1u << 20)) {
+                f.write(stueck.data(), static_cast<qint64>(stueck.size()));
+                stueck.clear();
+            }
+        }
+        f.write(stueck.data(), static_cast<qint64>(stueck.size()));
+        bytes = f.size();
+        if (bytes > (int64_t(1) << 30)) std::abort();
+    }
+};
+
+const Katalogdatei& katalogdatei() {
+    static const Katalogdatei d(KATALOG_ARTIKEL);
+    return d;
+}
+
+// A store that writes nothing: the run's own part alone.
+class Katalogleerspeicher : public Katalogspeicher {
+public:
+    Katalogleerspeicher() : t_(artikel_tabelle()) {}
+    int spaltenbreite(Katalogspalte s) const override {
+        const Felddefinition* f = t_.feld(katalogspalte_name(s));
+        return !f ? 0 : f->typ == Feldtyp::Text ? f->groesse : 1;
+    }
+    void werte_lesen(Katalogspalte, const std::function<void(const QString&)>&) const override {}
+    int64_t suchen(Katalogspalte, const QString&) const override { return -1; }
+    Rabattergebnis block_schreiben(const Block& b) override {
+        zeilen += static_cast<int64_t>(b.neu.size());
+        return {};
+    }
+    int64_t zeilen = 0;
+
+private:
+    Tabellendefinition t_;
+};
+
+Katalogeinstellungen katalog_einstellungen() {
+    Katalogeinstellungen e;
+    e.listenkennung = QStringLiteral("EG");
+    e.lieferant = QStringLiteral("70001");
+    e.umlaute_wandeln = true;
+    return e;
+}
+
+void katalog_zaehler(benchmark::State& state, const Katalogbericht& b) {
+    state.counters["artikel/s"] = benchmark::Counter(static_cast<double>(KATALOG_ARTIKEL) * state.iterations(),
+                                                     benchmark::Counter::kIsRate);
+    state.counters["MB/s"] = benchmark::Counter(static_cast<double>(katalogdatei().bytes) * state.iterations() / 1e6,
+                                                benchmark::Counter::kIsRate);
+    state.counters["spitze_MB"] = katalog_spitzenspeicher_mb();
+    state.counters["neu"] = static_cast<double>(b.hinzugefuegt);
+    state.counters["geaendert"] = static_cast<double>(b.geaendert);
+}
+
+void BM_katalog_ohne_datenbank(benchmark::State& state) {
+    const Katalogdatei& d = katalogdatei();
+    Katalogbericht b;
+    for (auto _ : state) {
+        Katalogleerspeicher speicher;
+        Katalogrueckmeldung stumm;
+        Datanormformat format;
+        QString merkmal;
+        b = Katalogimport(format, speicher, stumm).ausfuehren(d.pfad, katalog_einstellungen(), merkmal);
+        if (speicher.zeilen != KATALOG_ARTIKEL) state.SkipWithError("nicht alle Artikel");
+    }
+    katalog_zaehler(state, b);
+}
+BENCHMARK(BM_katalog_ohne_datenbank)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_katalog_sqlite(benchmark::State& state) {
+    const Katalogdatei& d = katalogdatei();
+    maschine_waehlen(0);
+    Katalogbericht b;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir ordner;
+        const QString pfad = ordner.path() + QStringLiteral("/ARTIKEL.MDB");
+        Datenbank db = Datenbank::anlegen(pfad, {artikel_tabelle(), rabatte_tabelle(), lieferanten_tabelle()});
+        state.ResumeTiming();
+        {
+            Artikelspeicher speicher(db);
+            Katalogrueckmeldung stumm;
+            Datanormformat format;
+            QString merkmal;
+            b = Katalogimport(format, speicher, stumm).ausfuehren(d.pfad, katalog_einstellungen(), merkmal);
+        }
+        if (b.hinzugefuegt != KATALOG_ARTIKEL) state.SkipWithError("nicht alle Artikel");
+        state.PauseTiming();
+        db.schliessen();
+        state.ResumeTiming();
+    }
+    katalog_zaehler(state, b);
+}
+BENCHMARK(BM_katalog_sqlite)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The same catalogue read a second time into the database that holds it: every article is
+// found and changed in place (20,000 articles, as a change goes row by row).
+void BM_katalog_sqlite_erneut(benchmark::State& state) {
+    constexpr int anzahl = 20000;
+    static const Katalogdatei d(anzahl);
+    maschine_waehlen(0);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.path() + QStringLiteral("/ARTIKEL.MDB");
+    Datenbank db = Datenbank::anlegen(pfad, {artikel_tabelle(), rabatte_tabelle(), lieferanten_tabelle()});
+    const auto lesen = [&] {
+        Artikelspeicher speicher(db);
+        Katalogrueckmeldung stumm;
+        Datanormformat format;
+        QString merkmal;
+        return Katalogimport(format, speicher, stumm).ausfuehren(d.pfad, katalog_einstellungen(), merkmal);
+    };
+    lesen();
+    Katalogbericht b;
+    for (auto _ : state) b = lesen();
+    if (b.geaendert != anzahl || b.hinzugefuegt != 0) state.SkipWithError("nicht alle Artikel geändert");
+    state.counters["artikel/s"] =
+        benchmark::Counter(static_cast<double>(anzahl) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["spitze_MB"] = katalog_spitzenspeicher_mb();
+    state.counters["geaendert"] = static_cast<double>(b.geaendert);
+}
+BENCHMARK(BM_katalog_sqlite_erneut)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    datenbanken_schliessen();
+    return 0;
+}

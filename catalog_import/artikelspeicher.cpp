@@ -1,0 +1,120 @@
+#include "catalog_import/artikelspeicher.h"
+
+#include "platform/datenbank_zusatz.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString ARTIKELSPEICHER_ARTIKEL = QStringLiteral("Artikel");
+const QString ARTIKELSPEICHER_RABATTE = QStringLiteral("RABATTE");
+
+void artikelspeicher_fuellen(Recordset& r, const Artikelaenderung& a) {
+    for (int i = 0; i < KATALOGSPALTEN; ++i) {
+        const auto s = static_cast<Katalogspalte>(i);
+        if (a.hat(s)) r.setzen(katalogspalte_name(s), a.wert(s));
+    }
+}
+
+}  // namespace
+
+Artikelspeicher::Artikelspeicher(Datenbank& db)
+    : db_(db), artikel_(db.tabelle(ARTIKELSPEICHER_ARTIKEL)), rabatte_(db.tabelle(ARTIKELSPEICHER_RABATTE)) {}
+
+int Artikelspeicher::spaltenbreite(Katalogspalte s) const {
+    const Felddefinition* f = artikel_.feld(katalogspalte_name(s));
+    if (!f) return 0;
+    return f->typ == Feldtyp::Text ? f->groesse : 1;
+}
+
+void Artikelspeicher::werte_lesen(Katalogspalte s, const std::function<void(const QString&)>& je_wert) const {
+    if (!artikel_.feld(katalogspalte_name(s))) return;
+    db_.spalten_lesen(Abfrage{ARTIKELSPEICHER_ARTIKEL, {}, {}}, {katalogspalte_name(s)},
+                      [&](int64_t, const QVariantList& w) { je_wert(w.value(0).toString()); });
+}
+
+int64_t Artikelspeicher::suchen(Katalogspalte s, const QString& wert) const {
+    const QString feld = katalogspalte_name(s);
+    const Felddefinition* f = artikel_.feld(feld);
+    // A value longer than its column is in no row.
+    if (!f || wert.size() > f->groesse) return -1;
+    int64_t gefunden = -1;
+    db_.spalten_lesen(Abfrage{ARTIKELSPEICHER_ARTIKEL, {{feld, Vergleich::Gleich, wert}}, {{QStringLiteral("kurztext")}}},
+                      {feld}, [&](int64_t schluessel, const QVariantList&) { gefunden = schluessel; }, 1);
+    return gefunden;
+}
+
+void Artikelspeicher::neu_anfuegen(const std::vector<const Artikelaenderung*>& zeilen) {
+    // The columns any of the rows sets; the others stay Null, as in a row added alone.
+    uint64_t maske = 0;
+    for (const Artikelaenderung* a : zeilen) maske |= a->gesetzt;
+    QStringList felder;
+    std::vector<int> spalten;
+    for (int i = 0; i < KATALOGSPALTEN; ++i)
+        if (maske >> i & 1u) {
+            felder << katalogspalte_name(static_cast<Katalogspalte>(i));
+            spalten.push_back(i);
+        }
+    std::vector<QVariantList> werte;
+    werte.reserve(zeilen.size());
+    for (const Artikelaenderung* a : zeilen) {
+        QVariantList z;
+        z.reserve(static_cast<qsizetype>(spalten.size()));
+        for (const int i : spalten) z << a->wert(static_cast<Katalogspalte>(i));
+        werte.push_back(std::move(z));
+    }
+    zeilen_anfuegen(db_, ARTIKELSPEICHER_ARTIKEL, felder, werte);
+}
+
+Katalogspeicher::Rabattergebnis Artikelspeicher::block_schreiben(const Block& block) {
+    Rabattergebnis ergebnis;
+    if (block.aendern.empty() && block.loeschen.empty() && block.rabatte.empty()) {
+        if (!block.neu.empty()) neu_anfuegen(block.neu);
+        return ergebnis;
+    }
+    const auto pruefen = [](const Zeilenergebnis& z) {
+        if (!z.gespeichert) throw Datenbankfehler(z.nummer, z.text);
+    };
+    db_.transaktion([&] {
+        const auto zeile_von = [&](int64_t schluessel) {
+            return db_.recordset(Abfrage{ARTIKELSPEICHER_ARTIKEL, {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(schluessel)}}, {}});
+        };
+        for (const auto& [schluessel, a] : block.aendern) {
+            Recordset r = zeile_von(schluessel);
+            if (r.eof()) continue;  // deleted meanwhile by another program
+            pruefen(zeile_speichern(r, false, [a = a](Recordset& x) { artikelspeicher_fuellen(x, *a); }));
+        }
+        for (const int64_t schluessel : block.loeschen) {
+            Recordset r = zeile_von(schluessel);
+            if (!r.eof()) r.loeschen();
+        }
+        if (!block.neu.empty()) {
+            Recordset r = zeile_von(-1);
+            for (const Artikelaenderung* a : block.neu)
+                pruefen(zeile_speichern(r, true, [a](Recordset& x) { artikelspeicher_fuellen(x, *a); }));
+        }
+        for (const Rabattaenderung* g : block.rabatte) {
+            std::vector<Bedingung> b{{QStringLiteral("Warengruppe"), Vergleich::Gleich, g->warengruppe}};
+            if (g->firma.isEmpty()) b.push_back({QStringLiteral("Firma"), Vergleich::IstNull, {}});
+            else b.push_back({QStringLiteral("Firma"), Vergleich::Gleich, g->firma});
+            Recordset r = db_.recordset(Abfrage{ARTIKELSPEICHER_RABATTE, b, {{QStringLiteral("nr")}}});
+            if (r.eof() && g->firma.isEmpty()) {
+                b.back() = {QStringLiteral("Firma"), Vergleich::Gleich, QString()};
+                r = db_.recordset(Abfrage{ARTIKELSPEICHER_RABATTE, b, {{QStringLiteral("nr")}}});
+            }
+            const bool neu = r.eof();
+            pruefen(zeile_speichern(r, neu, [&](Recordset& x) {
+                if (neu) {
+                    if (!g->firma.isEmpty()) x.setzen(QStringLiteral("Firma"), g->firma);
+                    x.setzen(QStringLiteral("Warengruppe"), g->warengruppe);
+                }
+                if (!g->bezeichnung1.isEmpty()) x.setzen(QStringLiteral("Bezeichnung1"), g->bezeichnung1.left(40));
+                if (!g->bezeichnung2.isEmpty()) x.setzen(QStringLiteral("Bezeichnung2"), g->bezeichnung2.left(40));
+                if (!g->kennziffer.isEmpty()) x.setzen(QStringLiteral("Kennziffer"), g->kennziffer.left(1));
+                if (!g->satz.isEmpty()) x.setzen(QStringLiteral("Satz"), g->satz.left(15));
+            }));
+            ++(neu ? ergebnis.hinzugefuegt : ergebnis.geaendert);
+        }
+    });
+    return ergebnis;
+}

@@ -1,0 +1,5 @@
+#include "catalog_import/windows/Form134.h"
+
+Form134::Form134(QWidget* eltern) : Katalogassistent(Art::Eldanorm, eltern) {
+    setWindowTitle(QStringLiteral("ELDANorm-Übernahme-Schnittstelle"));
+}

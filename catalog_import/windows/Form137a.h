@@ -1,0 +1,9 @@
+#pragma once
+// "DATANORM-Übernahme-Schnittstelle": the wizard that reads a DATANORM 4.0 catalogue.
+#include "catalog_import/windows/katalogassistent.h"
+
+class Form137a : public Katalogassistent {
+    Q_OBJECT
+public:
+    explicit Form137a(QWidget* eltern = nullptr);
+};

@@ -1,0 +1,205 @@
+// The catalogue wizards and the supplier list, driven by their controls: the supplier
+// choice and list id, the factor typed with a comma, a run from the start page to the
+// done page with its account, a missing file, and the supplier list's add, change and
+// delete.
+#include "articles/artikeldatenbank.h"
+#include "articles/windows/artikelhauptfenster.h"
+#include "catalog_import/katalogeinlesen.h"
+#include "catalog_import/windows/Form134.h"
+#include "catalog_import/windows/Form135.h"
+#include "catalog_import/windows/Form137a.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/startschritte.h"
+#include "platform/meldung.h"
+#include "testhilfe.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QKeyEvent>
+
+namespace {
+
+// Types the text into the box key by key, as the user does.
+void fenster_tippen(QLineEdit* feld, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(feld, &druck);
+    }
+}
+
+class KatalogfensterTest : public OrdnerTest {
+protected:
+    void SetUp() override {
+        OrdnerTest::SetUp();
+        Waren_Pfad = programmordner();
+        Dateinamen.Waren = QStringLiteral("ARTIKEL");
+        Artikeldatenbank_Datei.clear();
+        Artikelfenster = {};
+        ASSERT_TRUE(artikeldatenbank_bereitstellen());
+        meldungen_.leeren();
+    }
+    void TearDown() override {
+        artikeldatenbank_schliessen();
+        Artikeldatenbank_Datei.clear();
+        Artikelfenster = {};
+        OrdnerTest::TearDown();
+    }
+    void lieferant_anlegen(const QString& kennung, const QString& schluessel) {
+        Recordset r = Artikeldatenbank.recordset(QStringLiteral("LIEFERANTEN"));
+        ASSERT_TRUE(zeile_speichern(r, true, [&](Recordset& x) {
+                        x.setzen(QStringLiteral("Kennung"), kennung);
+                        x.setzen(QStringLiteral("Schlüssel"), schluessel);
+                    }).gespeichert);
+    }
+    QStringList gezeigt() const {
+        QStringList t;
+        for (const GezeigteMeldung& m : meldungen_.meldungen()) t << m.text;
+        return t;
+    }
+    int64_t artikelzahl() { return Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {}, {}}); }
+};
+
+TEST_F(KatalogfensterTest, DatanormAssistentVonDerWahlBisZumBericht) {
+    lieferant_anlegen(QStringLiteral("ZZ"), QStringLiteral("70002"));
+    lieferant_anlegen(QStringLiteral("AA"), QStringLiteral("70001"));
+    const QString ordner = programmordner() + QStringLiteral("kataloge");
+    datei_anlegen(QStringLiteral("kataloge/DATANORM.001"),
+                  "A;N;4711;00;Kabel;rot;1;1;m;1250;R01;123;\r\nA;N;4712;00;Dose;;1;1;Stk;99;R01;123;\r\nX;?\r\n");
+    Form137a f;
+    f.show();
+    EXPECT_EQ(f.windowTitle(), "DATANORM-Übernahme-Schnittstelle");
+    EXPECT_EQ(f.seite(), 1);
+    EXPECT_FALSE(f.Command3D2->isEnabled());
+    // The suppliers in table order; the first is chosen and gives its id.
+    ASSERT_EQ(f.Combo1->count(), 2);
+    EXPECT_EQ(f.Combo1->itemText(0), "70002");
+    EXPECT_EQ(f.Text1->text(), "ZZ");
+    f.Text1->setText(QStringLiteral("getippt"));
+    f.Combo1->setCurrentIndex(1);
+    EXPECT_EQ(f.Text1->text(), "AA");
+    f.Text2->clear();
+    fenster_tippen(f.Text2, QStringLiteral("1,25"));
+    EXPECT_EQ(f.Text2->text(), "1.25");
+
+    for (int s : {1, 2, 3}) {
+        f.weiter[static_cast<size_t>(s)]->click();
+        EXPECT_EQ(f.seite(), s + 1);
+    }
+    f.zurueck[4]->click();
+    EXPECT_EQ(f.seite(), 3);
+    f.weiter[3]->click();
+    f.ordner_setzen(ordner);
+    f.datei_waehlen(QStringLiteral("DATANORM.001"));
+    f.weiter[4]->click();  // the questions after the first two articles are answered Yes
+    EXPECT_EQ(f.seite(), 6);
+    EXPECT_EQ(gezeigt(), (QStringList{"Soll das Einlesen fortgesetzt werden ?", "Soll das Einlesen fortgesetzt werden ?"}));
+    EXPECT_TRUE(f.Bericht->text().contains(QStringLiteral("Artikel neu: 2, geändert: 0, gelöscht: 0")));
+    EXPECT_TRUE(f.Bericht->text().contains(QStringLiteral("Abgewiesene Datensätze: 1 (Zeile 3)")));
+    EXPECT_EQ(f.Statuszeile[0]->objectName(), "status1(0)");
+    Recordset r = Artikeldatenbank.recordset(Abfrage{QStringLiteral("Artikel"), {}, {{QStringLiteral("kurztext")}}});
+    ASSERT_EQ(r.anzahl(), 2);
+    EXPECT_EQ(r.text("kurztext"), "AA4711");
+    EXPECT_EQ(r.text("lieferant"), "70001");
+    EXPECT_EQ(r.text("f_material"), " 1.25          ");
+
+    // Missing file: the message, and the options page again.
+    meldungen_.leeren();
+    f.zurueck[6]->click();
+    f.datei_waehlen(QStringLiteral("FEHLT.001"));
+    f.weiter[4]->click();
+    EXPECT_EQ(gezeigt(), QStringList{"Kann die DATANORM-Datei nicht finden !"});
+    EXPECT_EQ(meldungen_.meldungen().at(0).titel, "Diskette");
+    EXPECT_EQ(f.seite(), 3);
+}
+
+TEST_F(KatalogfensterTest, NeinBeimErstenArtikelFuehrtZurueckOhneMeldungDesAbbruchs) {
+    datei_anlegen(QStringLiteral("E.DAT"), QByteArray("A0") + QByteArray(12, '4') + "  H1" + QByteArray(13, ' ') + "G1\r\n");
+    bool entladen = false;
+    Artikelfenster.artikelfenster_entladen = [&] { entladen = true; };
+    Form134 f;
+    EXPECT_EQ(f.windowTitle(), "ELDANorm-Übernahme-Schnittstelle");
+    EXPECT_EQ(f.Statuszeile[0]->objectName(), "Label27");
+    EXPECT_EQ(f.Statuszeile[11]->objectName(), "Label15");
+    EXPECT_TRUE(f.Command3D2->isEnabled());
+    EXPECT_EQ(f.Combo1->count(), 0);
+    EXPECT_TRUE(f.Text1->text().isEmpty());
+    f.ordner_setzen(programmordner());
+    f.datei_waehlen(QStringLiteral("E.DAT"));
+    meldungen_.antworten({ANTWORT_NEIN});
+    f.einlesen_starten();
+    EXPECT_EQ(f.seite(), 1);  // the start page again
+    EXPECT_FALSE(entladen);
+    EXPECT_EQ(artikelzahl(), 1);  // the article read before the No stays
+    // The run again to its end closes the article window.
+    meldungen_.leeren();
+    f.einlesen_starten();
+    EXPECT_EQ(f.seite(), 6);
+    EXPECT_TRUE(entladen);
+    EXPECT_EQ(artikelzahl(), 1);
+    Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
+    EXPECT_EQ(r.text("kurztext"), "G1");
+}
+
+TEST_F(KatalogfensterTest, LieferantenlisteAnlegenAendernLoeschen) {
+    auto f = std::make_unique<Form135>();
+    EXPECT_EQ(f->windowTitle(), "Lieferantenliste für Schnittstellen");
+    EXPECT_TRUE(f->neu());
+    EXPECT_EQ(f->List1->count(), 0);
+    // Without an id nothing is stored.
+    fenster_tippen(f->Text1, QStringLiteral("70001"));
+    f->Command3D2->click();
+    EXPECT_EQ(gezeigt(), QStringList{"Bitte Kennung eingeben!"});
+    meldungen_.leeren();
+    fenster_tippen(f->Text2, QString(45, QLatin1Char('K')));
+    f->Command3D2->click();
+    ASSERT_EQ(f->List1->count(), 1);
+    EXPECT_EQ(f->List1->item(0)->text(), QString(28, QLatin1Char('K')) + "70001");
+    EXPECT_TRUE(f->Text1->text().isEmpty());
+    EXPECT_TRUE(f->neu());
+    Recordset r = Artikeldatenbank.recordset(QStringLiteral("LIEFERANTEN"));
+    EXPECT_EQ(r.text("Kennung"), QString(40, QLatin1Char('K')));
+
+    // A second one; then the first chosen and its id changed with "Ändern".
+    fenster_tippen(f->Text1, QStringLiteral("70002"));
+    fenster_tippen(f->Text2, QStringLiteral("AB"));
+    f->Command3D2->click();
+    ASSERT_EQ(f->List1->count(), 2);
+    f->eintrag_waehlen(1);
+    EXPECT_EQ(f->Text1->text(), "70002");
+    EXPECT_FALSE(f->neu());
+    f->Text2->clear();
+    fenster_tippen(f->Text2, QStringLiteral("XY"));
+    f->Command3D3->click();
+    EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("LIEFERANTEN"), {}, {}}), 2);
+    EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("LIEFERANTEN"), {{QStringLiteral("Kennung"), Vergleich::Gleich, QStringLiteral("XY")}}, {}}), 1);
+
+    // Deleting both rows: the last one leaves the notice and an empty list.
+    f = std::make_unique<Form135>();
+    EXPECT_FALSE(f->neu());
+    meldungen_.leeren();
+    f->Command3D4->click();
+    f->Command3D4->click();
+    EXPECT_EQ(gezeigt(), (QStringList{"Datensatz Löschen ?", "Datensatz Löschen ?", "Keine weiteren Datensätze vorhanden"}));
+    EXPECT_EQ(f->List1->count(), 0);
+    EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("LIEFERANTEN"), {}, {}}), 0);
+}
+
+TEST_F(KatalogfensterTest, DieMenuepunkteDesArtikelprogrammsOeffnenDieFenster) {
+    Artikelhauptfenster h;
+    for (const char* punkt : {"Datanorm", "ELDANorm", "Lieferantenliste"}) h.ausloesen(QString::fromUtf8(punkt));
+    QStringList offen;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) offen << w->objectName();
+    EXPECT_TRUE(offen.contains(QStringLiteral("Form137a")));
+    EXPECT_TRUE(offen.contains(QStringLiteral("Form134")));
+    EXPECT_TRUE(offen.contains(QStringLiteral("Form135")));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName().startsWith(QStringLiteral("Form13"))) w->close();
+}
+
+}  // namespace

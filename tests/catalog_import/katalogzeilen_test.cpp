@@ -1,0 +1,128 @@
+// The catalogue line reader: line ends of every kind, the end-of-file character, a last
+// line without its end, lines across the reader's pieces; and a DATANORM import killed
+// while it writes, then read again.
+#include "catalog_import/datanorm.h"
+#include "katalogtest.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct ZeilenFall {
+    const char* name;
+    QByteArray inhalt;
+    QStringList zeilen;
+    bool ohne_ende;
+    bool eof_zeichen;
+};
+
+class KatalogzeilenTest : public OrdnerTest {};
+
+TEST_F(KatalogzeilenTest, ZeilenendenDateiendezeichenUndLetzteZeile) {
+    const ZeilenFall faelle[] = {
+        {"crlf", "a\r\nb\r\n", {"a", "b"}, false, false},
+        {"lf und cr", "a\nb\rc\n", {"a", "b", "c"}, false, false},
+        {"leere zeilen", "\r\n\r\na\r\n", {"", "", "a"}, false, false},
+        {"ohne ende", "a\r\nbc", {"a", "bc"}, true, false},
+        {"dateiende", "a\r\n\x1a" "Rest\r\n", {"a"}, false, true},
+        {"dateiende in der zeile", "a\r\nbc\x1a", {"a", "bc"}, false, true},
+        {"leer", "", {}, false, false},
+        {"cp1252", "\x80 \xe4\r\n", {QString::fromUtf8("€ ä")}, false, false},
+    };
+    for (const ZeilenFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Katalogzeilen z(datei_anlegen(QStringLiteral("Z.DAT"), f.inhalt), false);
+        ASSERT_TRUE(z.offen());
+        QStringList gelesen;
+        QString zeile;
+        while (z.naechste(zeile)) gelesen << zeile;
+        EXPECT_EQ(gelesen, f.zeilen);
+        EXPECT_EQ(z.ohne_zeilenende(), f.ohne_ende);
+        EXPECT_EQ(z.dateiendezeichen(), f.eof_zeichen);
+    }
+    EXPECT_FALSE(Katalogzeilen(programmordner() + QStringLiteral("FEHLT.DAT"), false).offen());
+}
+
+TEST_F(KatalogzeilenTest, ZeilenUeberDieGrenzenDerLesestueckeHinweg) {
+    // Lines of 1 to 300 characters, CR LF ends that fall on the reader's piece borders.
+    QByteArray inhalt;
+    QStringList erwartet;
+    QRandomGenerator zufall(17);
+    while (inhalt.size() < 3 * (1 << 20) + 1000) {
+        const QByteArray z(zufall.bounded(0, 300), static_cast<char>('a' + zufall.bounded(26)));
+        inhalt += z + "\r\n";
+        erwartet << QString::fromLatin1(z);
+    }
+    Katalogzeilen z(datei_anlegen(QStringLiteral("G.DAT"), inhalt), false);
+    QString zeile;
+    int n = 0;
+    bool gleich = true;
+    while (z.naechste(zeile)) gleich = gleich && n < erwartet.size() && zeile == erwartet[n++];
+    EXPECT_TRUE(gleich);
+    EXPECT_EQ(n, erwartet.size());
+    EXPECT_EQ(z.gelesen(), inhalt.size());
+}
+
+TEST(KatalogPfad, OrdnerUndDateiname) {
+    EXPECT_EQ(katalogdatei_pfad(QStringLiteral("/daten/kat"), QStringLiteral("A.DAT")), "/daten/kat/A.DAT");
+    EXPECT_EQ(katalogdatei_pfad(QStringLiteral("/"), QStringLiteral("A.DAT")), "/A.DAT");
+    EXPECT_EQ(katalogdatei_pfad(QStringLiteral("d:\\kat\\"), QStringLiteral("A.DAT")), "d:/kat/A.DAT");
+}
+
+class KatalogAbsturzTest : public KatalogTest {};
+
+// A fresh import of 20,000 articles in blocks of 1,000, killed at a random moment: the
+// table holds whole blocks; the same file read again completes it without doubles.
+TEST_F(KatalogAbsturzTest, GetoetetesEinlesenHinterlaesstGanzeBloecke) {
+    QByteArray d;
+    const int anzahl = 20000;
+    for (int i = 0; i < anzahl; ++i)
+        d += "A;N;" + QByteArray::number(100000 + i) + ";00;Artikel mit Text;zweiter Text;1;1;Stk;1250;RG1;WG1;;\r\n";
+    const QString pfad = katalog(d);
+    db_.schliessen();
+    Katalogeinstellungen e;
+    e.blockgroesse = 1000;
+    QRandomGenerator zufall(4711);
+    int getoetet = 0;
+    for (int runde = 0; runde < 4; ++runde) {
+        SCOPED_TRACE(runde);
+        QFile::remove(db_pfad_);
+        Datenbank::anlegen(db_pfad_, {artikel_tabelle(), rabatte_tabelle(), lieferanten_tabelle()}).schliessen();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            Datenbank db = Datenbank::oeffnen(db_pfad_);
+            Artikelspeicher speicher(db);
+            Katalogprotokoll stumm;
+            Datanormformat format;
+            QString merkmal;
+            Katalogimport(format, speicher, stumm).ausfuehren(pfad, e, merkmal);
+            ::_exit(0);
+        }
+        QThread::usleep(static_cast<unsigned long>(50000 + zufall.bounded(400000)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        if (WIFSIGNALED(status)) ++getoetet;
+        db_ = Datenbank::oeffnen(db_pfad_);
+        const int64_t vorher = artikelzahl();
+        EXPECT_EQ(vorher % 1000, 0) << vorher;
+        protokoll_ = {};
+        Datanormformat format;
+        const Katalogbericht b = einlesen(format, pfad, e);
+        EXPECT_TRUE(b.bis_zum_ende);
+        EXPECT_EQ(b.hinzugefuegt, anzahl - vorher);
+        EXPECT_EQ(b.geaendert, vorher);
+        EXPECT_EQ(artikelzahl(), anzahl);
+        db_.schliessen();
+    }
+    EXPECT_GT(getoetet, 0);
+    db_ = Datenbank::oeffnen(db_pfad_);
+}
+
+}  // namespace
