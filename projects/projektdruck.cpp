@@ -127,6 +127,10 @@ void projektdruck_kopf_ausgeben(int16_t ziel, const QString& nummer, int16_t spa
         druck_text_ausgeben(ziel, DruckLayout.Rand_links, DruckLayout.Zeichen_oben + 1.5,
                             nummer + QStringLiteral("  ") +
                                 (nummer == projektdruck_nummer ? projektdruck_name : projekt_kurztext_suchen(nummer)));
+    } else {
+        // Without a title the table starts where the title stands, not where the letterhead's
+        // foot lines left the position.
+        druck_position_setzen(ziel, 0, DruckLayout.Zeichen_oben * 567);
     }
     projektdruck_tabellenschrift(ziel);
     druck_leerzeile_ausgeben(ziel);
