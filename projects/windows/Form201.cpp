@@ -109,7 +109,8 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
         connect(feld, &QLineEdit::textChanged, this, [this, i] {
             if (fuellen_) return;
             geaendert_ = true;
-            if (i == 0) liste_auffrischen_ = true;
+            // The list shows number and name: either changed, it is filled anew after the store.
+            if (i <= 1) liste_auffrischen_ = true;
         });
     }
     auto* angaben = new QGridLayout;
