@@ -5,6 +5,7 @@
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
 #include "articles/windows/Form130.h"
+#include "foundation/einstellungsgruppen.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
@@ -34,6 +35,10 @@ Hostmodul projekt_hostmodul() {
         return QString();
     };
     h.programm_einstellungen_lesen = kostenarten_lesen;
+    // Here a column of 0 or less keeps the grid's current column.
+    h.gitter_zelle_setzen = [](int16_t index, QObject* fenster, int zeile, int spalte, const QString& text) {
+        gitter_zelle_schreiben(index, fenster, zeile, spalte > 0 ? spalte : -1, text);
+    };
     h.programm_dateien_laden = [](int16_t) {
         // The defaults first: a client without its own positions gets no other client's.
         briefkopf_positionen_vorgeben();
@@ -64,6 +69,8 @@ void projektprogramm_starten(const QString& kontextzeile) {
     };
     Begleitrahmen.fenster_entladen = projektfenster_entladen;
     Begleitrahmen.ohne_kontextzeile = [] {
+        // The workstation's choice of the start assistant decides: start menu or client window.
+        assistent_lesen(QString());
         if (Anzeige_Assistent_Start == -1) {
             hostmodul().hauptfenster_aktualisieren();
             projektstartmenue_zeigen();

@@ -9,6 +9,10 @@
 
 void projekttest_vorbereiten(const QString& ordner) {
     projektdatenbank_schliessen();
+    adressdaten_entladen();
+    // Paths a program test's client settings left behind point into its removed folder.
+    Adressen_Pfad.clear();
+    Waren_Pfad.clear();
     Projekt_Pfad = ordner;
     Dateinamen.Projekt = QStringLiteral("PROJEKT");
     EURO_WAEHRUNG = 0;
