@@ -8,6 +8,7 @@
 #include "foundation/formate.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/begleitrahmen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/kleindialoge.h"
 #include "platform/laufzeit.h"
@@ -60,7 +61,9 @@ Form201* projektstammfenster() { return stammfenster_zeiger().data(); }
 void projektstammfenster_einrichten() {
     Projektfenster.stammdaten_zeigen = [](bool modal) {
         QPointer<Form201>& f = stammfenster_zeiger();
-        if (!f) f = new Form201(QApplication::activeWindow());
+        // A child of the main window, so that it is unloaded (and its place kept) when the
+        // program ends.
+        if (!f) f = new Form201(begleithauptfenster());
         f->zeigen(modal);
     };
     Projektfenster.fenster_entladen = [] {
@@ -295,7 +298,7 @@ bool Form201::zeigen(bool modal) {
 }
 
 void Form201::ausblenden() {
-    if (isModal() && result() == 0 && QApplication::activeModalWidget() == this)
+    if (isModal())
         done(Uebergabemerker ? QDialog::Accepted : QDialog::Rejected);
     else
         hide();
