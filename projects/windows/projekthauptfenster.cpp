@@ -14,6 +14,7 @@
 #include "foundation/windows/kleindialoge.h"
 #include "platform/hilfe.h"
 #include "platform/laufzeit.h"
+#include "platform/meldung.h"
 #include "platform/programmstart.h"
 #include "printing/druckmodul.h"
 #include "printing/windows/Form106.h"
@@ -23,6 +24,7 @@
 #include "projects/windows/Form207.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
