@@ -17,11 +17,17 @@
 #include "printing/briefkopf.h"
 #include "projects/projektdatenbank.h"
 #include "projects/windows/Form201.h"
+#include "projects/windows/Form202.h"
+#include "projects/windows/Form205.h"
+#include "projects/windows/Form206.h"
 #include "projects/windows/Form207.h"
 #include "projects/windows/projekthauptfenster.h"
 
 void projektfenster_entladen() {
     projektdruckwahl_entladen();
+    kostenerfassung_entladen();
+    leistungserfassung_entladen();
+    gesamtuebersicht_entladen();
     projektdatenbank_schliessen();
     if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
     artikeldatenbank_schliessen();

@@ -21,6 +21,9 @@
 #include "printing/windows/Form37.h"
 #include "projects/projektdatenbank.h"
 #include "projects/projektdruck.h"
+#include "projects/windows/Form202.h"
+#include "projects/windows/Form205.h"
+#include "projects/windows/Form206.h"
 #include "projects/windows/Form207.h"
 
 #include <QAction>
@@ -76,10 +79,8 @@ QPointer<Projektstartmenue>& startmenue_zeiger() {
 }  // namespace
 
 QStringList projektmenue_ausstehend() {
-    return {QStringLiteral("Kosten Erfassen"),        QStringLiteral("Leistungen Erfassen"),
-            QStringLiteral("Projektansicht"),         QStringLiteral("Projektüberwachung"),
-            QStringLiteral("alle Kosten auflisten"),  QStringLiteral("alle Leistungen auflisten"),
-            QStringLiteral("Gesamtübersicht")};
+    return {QStringLiteral("Projektansicht"), QStringLiteral("Projektüberwachung"), QStringLiteral("alle Kosten auflisten"),
+            QStringLiteral("alle Leistungen auflisten")};
 }
 
 QString projekt_kontextzeile() {
@@ -133,10 +134,10 @@ Projekthauptfenster::Projekthauptfenster(QWidget* eltern)
     QMenu* projekte = menue(nullptr, QStringLiteral("Projekte-Stammdaten"));
     punkt(projekte, QStringLiteral("Erfassen"), [] { projektdatenbank_oeffnen(0); });
 
-    // The entry and evaluation windows follow; until then they say so.
     QMenu* erfassung = menue(nullptr, QStringLiteral("Datenerfassung"));
-    punkt(erfassung, QStringLiteral("Kosten Erfassen"), fehlt);
-    punkt(erfassung, QStringLiteral("Leistungen Erfassen"), fehlt);
+    punkt(erfassung, QStringLiteral("Kosten Erfassen"), [this] { kostenerfassung_zeigen(this); });
+    punkt(erfassung, QStringLiteral("Leistungen Erfassen"), [this] { leistungserfassung_zeigen(this); });
+    // The view, the monitoring and the lists follow; until then they say so.
     QMenu* auswertung = menue(nullptr, QStringLiteral("Auswertungen"));
     punkt(auswertung, QStringLiteral("Projektansicht"), fehlt);
     punkt(auswertung, QStringLiteral("Projektüberwachung"), fehlt);
@@ -146,7 +147,7 @@ Projekthauptfenster::Projekthauptfenster(QWidget* eltern)
     punkt(auswertung, QStringLiteral("Leistungen-Ausgabe nach Projekt"), fehlt)->setVisible(false);
     punkt(auswertung, QStringLiteral("alle Leistungen auflisten"), fehlt);
     auswertung->addSeparator();
-    punkt(auswertung, QStringLiteral("Gesamtübersicht"), fehlt);
+    punkt(auswertung, QStringLiteral("Gesamtübersicht"), [this] { gesamtuebersicht_zeigen(this); });
 
     QMenu* optionen = menue(nullptr, QStringLiteral("Optionen"));
     punkt(optionen, QStringLiteral("Einstellungen"), [this] { projekt_modal_zeigen<Form43>(this); });
