@@ -177,7 +177,7 @@ QAction* Begleithauptfenster::werkzeugknopf(const QString& schluessel, std::func
 }
 
 void Begleithauptfenster::closeEvent(QCloseEvent* ereignis) {
-    if (!endet_ && meldung_zeigen(endefrage_, MB_JANEIN + MB_FRAGE, QStringLiteral("Ende ?")) != ANTWORT_JA) {
+    if (!endet_ && meldung_zeigen(endefrage_, MB_JANEIN + MB_FRAGE, endetitel) != ANTWORT_JA) {
         ereignis->ignore();
         return;
     }
@@ -237,6 +237,8 @@ void begleitprogramm_starten(const QString& kontextzeile) {
     if (!zeile.isEmpty() && mandantenkontext_setzen(zeile, -1)) {
         schritt([] { einstellungen_laden(0); });
         if (Begleitrahmen.nach_kontextstart) schritt(Begleitrahmen.nach_kontextstart);
+    } else if (kontextzeile.trimmed().isEmpty() && Begleitrahmen.ohne_kontextzeile) {
+        schritt(Begleitrahmen.ohne_kontextzeile);
     } else {
         schritt([] { neuer_mandant_beginnen(0); });
     }

@@ -49,6 +49,8 @@ public:
     void aktualisieren();
     // Run when the user confirmed the end, before the window closes.
     std::function<void()> beim_beenden;
+    // The title of the question closing asks.
+    QString endetitel = QStringLiteral("Ende ?");
 
 protected:
     QMenu* menue(QMenu* eltern, const QString& text);
@@ -77,6 +79,9 @@ struct Begleitprogrammrahmen {
     std::function<void()> fenster_entladen;
     // Run after the client of the command line is loaded (not after the client window).
     std::function<void()> nach_kontextstart;
+    // Run in place of the client window when the program starts without any command line
+    // (a program with a start menu decides there); empty: the client window.
+    std::function<void()> ohne_kontextzeile;
     // The question of "Neu / Neuer Mandant" and its title.
     QString neuer_mandant_frage;
     QString neuer_mandant_titel;

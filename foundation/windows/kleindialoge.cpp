@@ -33,6 +33,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <sodium.h>
+
 namespace {
 
 QLabel* namenslabel(QWidget* eltern, const QString& name, const QString& text = {}) {
@@ -316,6 +318,28 @@ QString dienstcode() {
                      QStringLiteral("ZELVO_S.INI"));
 }
 
+bool dienstcode_stimmt(const QString& eingabe, const QString& gespeichert) {
+    if (gespeichert.isEmpty() || sodium_init() < 0) return false;
+    QByteArray e = eingabe.toUtf8();
+    bool passt = false;
+    if (gespeichert.startsWith(QStringLiteral("$argon2"))) {
+        const QByteArray hash = gespeichert.toLatin1();
+        passt = crypto_pwhash_str_verify(hash.constData(), e.constData(), static_cast<unsigned long long>(e.size())) == 0;
+    } else {
+        // Both sides hashed to one length, then compared in constant time.
+        const QByteArray g = gespeichert.toUtf8();
+        unsigned char a[crypto_generichash_BYTES];
+        unsigned char b[crypto_generichash_BYTES];
+        crypto_generichash(a, sizeof a, reinterpret_cast<const unsigned char*>(e.constData()), static_cast<size_t>(e.size()),
+                           nullptr, 0);
+        crypto_generichash(b, sizeof b, reinterpret_cast<const unsigned char*>(g.constData()), static_cast<size_t>(g.size()),
+                           nullptr, 0);
+        passt = sodium_memcmp(a, b, sizeof a) == 0;
+    }
+    sodium_memzero(e.data(), static_cast<size_t>(e.size()));
+    return passt;
+}
+
 void geheimeinstellungen_anbieten() {
     Zugriffscode.clear();
     ModalerDialog = -1;
@@ -325,7 +349,7 @@ void geheimeinstellungen_anbieten() {
     }
     ModalerDialog = 0;
     const QString code = dienstcode();
-    const bool passt = !code.isEmpty() && Zugriffscode == code;
+    const bool passt = dienstcode_stimmt(Zugriffscode, code);
     Zugriffscode.fill(QChar(0));
     Zugriffscode.clear();
     if (!passt) {

@@ -114,6 +114,10 @@ public:
 
 // The service code of this workstation: ZELVO_S.INI [Sonstiges] "Dienstcode".
 QString dienstcode();
+// Whether the typed code opens the service window: a stored value in libsodium's password
+// hash form ("$argon2...") is verified against it, any other value compared in constant
+// time; an empty setting opens nothing.
+bool dienstcode_stimmt(const QString& eingabe, const QString& gespeichert);
 // Asks for the code with Form15; the right code opens Form71, any other the no-access
 // notice. The typed code is cleared afterwards in either case.
 void geheimeinstellungen_anbieten();

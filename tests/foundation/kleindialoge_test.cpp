@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <sodium.h>
+
 class Kleindialoge : public OrdnerTest {
 protected:
     void SetUp() override {
@@ -123,6 +125,19 @@ TEST_F(Kleindialoge, DirectoryBlaettertNur) {
     f->ordner_waehlen(programmordner() + QStringLiteral("unter"));
     EXPECT_EQ(f->dateiordner(), QDir::cleanPath(programmordner() + QStringLiteral("unter")));
     f->befehl1->click();
+}
+
+TEST_F(Kleindialoge, DienstcodeAlsPasswortHash) {
+    char hash[crypto_pwhash_STRBYTES];
+    ASSERT_GE(sodium_init(), 0);
+    ASSERT_EQ(crypto_pwhash_str(hash, "Wartung-42", 10, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN), 0);
+    const QString gespeichert = QString::fromLatin1(hash);
+    EXPECT_TRUE(dienstcode_stimmt(QStringLiteral("Wartung-42"), gespeichert));
+    EXPECT_FALSE(dienstcode_stimmt(QStringLiteral("wartung-42"), gespeichert));
+    EXPECT_FALSE(dienstcode_stimmt(gespeichert, gespeichert));
+    EXPECT_TRUE(dienstcode_stimmt(QStringLiteral("QZT-Dienst Code"), QStringLiteral("QZT-Dienst Code")));
+    EXPECT_FALSE(dienstcode_stimmt(QStringLiteral("QZT-Dienst Cod"), QStringLiteral("QZT-Dienst Code")));
+    EXPECT_FALSE(dienstcode_stimmt(QString(), QString()));
 }
 
 TEST_F(Kleindialoge, DienstfensterNurMitDemEingestelltenCode) {

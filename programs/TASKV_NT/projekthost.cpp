@@ -1,0 +1,90 @@
+#include "programs/TASKV_NT/projekthost.h"
+
+#include "addresses/adressdatenbank.h"
+#include "addresses/windows/Form131.h"
+#include "articles/artikelbefehle.h"
+#include "articles/artikeldatenbank.h"
+#include "articles/windows/Form130.h"
+#include "foundation/einstellungsgruppen.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/globale.h"
+#include "foundation/meldungen.h"
+#include "foundation/startschritte.h"
+#include "foundation/windows/begleitmodul.h"
+#include "foundation/windows/begleitrahmen.h"
+#include "foundation/windows/kleindialoge.h"
+#include "platform/meldung.h"
+#include "printing/briefkopf.h"
+#include "projects/projektdatenbank.h"
+#include "projects/windows/Form201.h"
+#include "projects/windows/Form202.h"
+#include "projects/windows/Form205.h"
+#include "projects/windows/Form206.h"
+#include "projects/windows/Form207.h"
+#include "projects/windows/projekthauptfenster.h"
+
+void projektfenster_entladen() {
+    projektdruckwahl_entladen();
+    kostenerfassung_entladen();
+    leistungserfassung_entladen();
+    gesamtuebersicht_entladen();
+    projektdatenbank_schliessen();
+    if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
+    artikeldatenbank_schliessen();
+    adressdaten_entladen();
+}
+
+Hostmodul projekt_hostmodul() {
+    Hostmodul h = begleitmodul_hostmodul(Begleitprogramm::Projekte);
+    h.konto_auswaehlen = [](int16_t) {
+        meldung_zeigen(QStringLiteral("In diesem Modul leider nicht möglich!"), MB_OK, QString());
+        return QString();
+    };
+    h.programm_einstellungen_lesen = kostenarten_lesen;
+    // Here a column of 0 or less keeps the grid's current column.
+    h.gitter_zelle_setzen = [](int16_t index, QObject* fenster, int zeile, int spalte, const QString& text) {
+        gitter_zelle_schreiben(index, fenster, zeile, spalte > 0 ? spalte : -1, text);
+    };
+    h.programm_dateien_laden = [](int16_t) {
+        // The defaults first: a client without its own positions gets no other client's.
+        briefkopf_positionen_vorgeben();
+        briefkopf_positionen_lesen(Koord_Pfad, Dateinamen.Koord, 0);
+    };
+    h.geheimeinstellungen_oeffnen = [] { geheimeinstellungen_anbieten(); };
+    h.fehlersuche_zeigen = [] { meldung_zeigen(QStringLiteral("Ist in diesem Modul nicht möglich ..."), MB_OK, Programmname); };
+    h.datenfenster_entladen = projektfenster_entladen;
+    return h;
+}
+
+void projektprogramm_starten(const QString& kontextzeile) {
+    Hostmodul hooks = projekt_hostmodul();
+    artikelfenster_installieren();
+    projektstammfenster_einrichten();
+    adressbuch_einrichten(hooks);
+    hostmodul_einrichten(hooks);
+    Begleitrahmen.vorbelegen = [] {
+        projektdatenbank_vorbelegen();
+        Dateinamen.Koord = QStringLiteral("KOORD");
+        kostenarten_vorbelegen();
+        mengeneinheiten_vorbelegen();
+    };
+    Begleitrahmen.hauptfenster_anlegen = [] {
+        auto* f = new Projekthauptfenster;
+        f->beim_beenden = [] { adressdaten_entladen(); };
+        return f;
+    };
+    Begleitrahmen.fenster_entladen = projektfenster_entladen;
+    Begleitrahmen.ohne_kontextzeile = [] {
+        // The workstation's choice of the start assistant decides: start menu or client window.
+        assistent_lesen(QString());
+        if (Anzeige_Assistent_Start == -1) {
+            hostmodul().hauptfenster_aktualisieren();
+            projektstartmenue_zeigen();
+        } else {
+            neuer_mandant_beginnen(0);
+        }
+    };
+    Begleitrahmen.neuer_mandant_frage = QStringLiteral("Wollen Sie wirklich einen neuen Taskvero beginnen ?");
+    Begleitrahmen.neuer_mandant_titel = QStringLiteral("Rechnung");
+    begleitprogramm_starten(kontextzeile);
+}

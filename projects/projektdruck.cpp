@@ -1,0 +1,262 @@
+#include "projects/projektdruck.h"
+
+#include "foundation/druckeinstellungen.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/feldtext.h"
+#include "foundation/formate.h"
+#include "platform/laufzeit.h"
+#include "printing/druckmodul.h"
+#include "projects/projektdatenbank.h"
+#include "projects/projektsummen.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <vector>
+
+namespace {
+
+// The column ends of the running printout, twips from the left margin.
+std::vector<double> projektdruck_spalten;
+// The project of the running printout and its name, looked up once at its start (the
+// heads of later pages are printed while its rows are being read).
+QString projektdruck_nummer;
+QString projektdruck_name;
+
+double projektdruck_x(size_t spalte) {
+    return DruckLayout.Rand_links * 567 + (spalte < projektdruck_spalten.size() ? projektdruck_spalten[spalte] : 0);
+}
+
+// The columns measured in the table font on the target: the widths of the sample texts
+// added up.
+void projektdruck_spalten_messen(int16_t ziel, int16_t art) {
+    const Druckschrift schrift = druck_schrift_lesen(ziel);
+    std::vector<QString> muster;
+    if (art == 1)
+        muster = {QString(8, u'N'), QString(40, u'N'), QString(14, u'0'), QString(14, u'0'), QString(14, u'0'),
+                  QString(ziel == ZIEL_BILDSCHIRM ? 40 : 3, u'W')};
+    else if (art == 2)
+        muster = {QString(8, u'N'), QString(40, u'W'), QString(14, u'0'), QString(14, u'0'), QString(14, u'0')};
+    else
+        muster = {QString(8, u'N'), QString(40, u'N')};
+    projektdruck_spalten.clear();
+    double summe = 0;
+    for (const QString& m : muster) {
+        summe += schriftmetrik().textbreite(schrift, m);
+        projektdruck_spalten.push_back(summe);
+    }
+}
+
+void projektdruck_tabellenschrift(int16_t ziel) {
+    SchriftSatz& s = DruckLayout.ZEICHEN_TAB;
+    druck_schrift_setzen(ziel, s.Fett, s.Kursiv, s.Name, s.Groesse, 0);
+}
+
+void projektdruck_beginnen(int16_t ziel, const QString& nummer, int16_t art) {
+    projektdruck_nummer = nummer;
+    projektdruck_name = art == 3 ? QString() : projekt_kurztext_suchen(nummer);
+    druck_ansicht_zuruecksetzen();
+    druck_seite_leeren(Druckzustand.Seitenbild, ziel);
+    projektdruck_tabellenschrift(ziel);
+    projektdruck_spalten_messen(ziel, art);
+    projektdruck_kopf_ausgeben(ziel, nummer, art == 3 ? 0 : -1, art);
+}
+
+void projektdruck_beenden(int16_t ziel) {
+    druck_beenden(ziel);
+    druck_status_zuruecksetzen();
+}
+
+// Before each row: a full page gets its rules and frame, a new page and the head again.
+void projektdruck_umbruch(int16_t ziel, const QString& nummer, int16_t art) {
+    const double y = druck_y_lesen(ziel);
+    if (y <= Druckzustand.Seitenhoehe - DruckLayout.Rand_unten * 567) return;
+    for (size_t i = 0; i < projektdruck_spalten.size(); ++i)
+        druck_hilfslinie_ziehen(ziel, projektdruck_x(i), 0, projektdruck_x(i), y, 0);
+    druck_hilfslinie_ziehen(ziel, 0, 0, Druckzustand.Seitenbreite, y, 1);
+    druck_seite_neu(ziel, 0);
+    projektdruck_kopf_ausgeben(ziel, nummer, art == 3 ? 0 : -1, art);
+}
+
+// Texts on one line: each at its x; the line then advances once.
+struct Projektdruckspalte {
+    double x;
+    QString text;
+};
+void projektdruck_zeile(int16_t ziel, const std::vector<Projektdruckspalte>& spalten) {
+    const double y = druck_y_lesen(ziel);
+    for (const Projektdruckspalte& s : spalten) druck_text_twips_ausgeben(ziel, s.x, y, s.text);
+    if (spalten.empty()) druck_text_twips_ausgeben(ziel, 0, y, QString());
+}
+
+double projektdruck_rechts(int16_t ziel, size_t spalte, const QString& text) {
+    return druck_rechtsbuendig_berechnen(ziel, projektdruck_x(spalte), text);
+}
+
+QString projektdruck_betrag(double wert) { return betrag_formatieren(wert, 0, 0, -1, 2); }
+
+QString projektdruck_datum(const QVariant& wert) {
+    const QDate d = datum_aus_tagzahl(wert.toDouble());
+    return wert.isValid() && d.isValid() ? d.toString(QStringLiteral("dd.MM.yy")) : QString();
+}
+
+QStringList projektdruck_textzeilen(const QString& text) {
+    QStringList zeilen = rechts_trimmen(text).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    return zeilen;
+}
+
+// The rule under a table, always drawn, from the left margin to the right one.
+void projektdruck_abschlusslinie(int16_t ziel) {
+    const double y = druck_y_lesen(ziel);
+    druck_linie_ziehen(ziel, DruckLayout.Rand_links * 567, y, Druckzustand.Seitenbreite - DruckLayout.Rand_rechts * 567, y, 0);
+    druck_position_setzen(ziel, 0, y);
+}
+
+}  // namespace
+
+void projektdruck_kopf_ausgeben(int16_t ziel, const QString& nummer, int16_t spaltenkoepfe, int16_t art) {
+    druck_seitenzahl_ausgeben(ziel, -1);
+    double rand = DruckLayout.Rand_links;
+    druck_seite_einrichten(0, DruckLayout.STAMM_DRUCKEN, ziel, 11, rand, DruckLayout.Rand_oben, 0);
+    QString name = DruckLayout.ZEICHEN_TAB.Name;
+    double groesse = 16;
+    druck_schrift_setzen(ziel, -1, DruckLayout.ZEICHEN_TAB.Kursiv, name, groesse, 0);
+    if (art == 1 || art == 2) {
+        druck_text_ausgeben(ziel, DruckLayout.Rand_links, DruckLayout.Zeichen_oben,
+                            art == 1 ? QStringLiteral("Projektübersicht, KOSTEN") : QStringLiteral("Projektübersicht, LEISTUNGEN"));
+        druck_text_ausgeben(ziel, DruckLayout.Rand_links, DruckLayout.Zeichen_oben + 1.5,
+                            nummer + QStringLiteral("  ") +
+                                (nummer == projektdruck_nummer ? projektdruck_name : projekt_kurztext_suchen(nummer)));
+    } else {
+        // Without a title the table starts where the title stands, not where the letterhead's
+        // foot lines left the position.
+        druck_position_setzen(ziel, 0, DruckLayout.Zeichen_oben * 567);
+    }
+    projektdruck_tabellenschrift(ziel);
+    druck_leerzeile_ausgeben(ziel);
+    const double y = druck_y_lesen(ziel);
+    druck_hilfslinie_ziehen(ziel, 0, y, Druckzustand.Seitenbreite, y, 0);
+    druck_position_setzen(ziel, 0, y);
+    if (spaltenkoepfe == -1) {
+        const double links = DruckLayout.Rand_links;
+        auto cm = [](size_t i) { return projektdruck_x(i) / 567; };
+        if (art == 1)
+            druck_tabellenzeile_ausgeben(ziel, druck_y_lesen(ziel) / 567,
+                                         {{links, QStringLiteral("Datum")},
+                                          {cm(0), QStringLiteral("Text")},
+                                          {cm(1), QStringLiteral("Anzahl")},
+                                          {cm(2), QStringLiteral("Kosten")},
+                                          {cm(3), QStringLiteral("Ge-Kosten")},
+                                          {cm(4) + 0.3, QStringLiteral("Art")}});
+        else if (art == 2)
+            druck_tabellenzeile_ausgeben(ziel, druck_y_lesen(ziel) / 567,
+                                         {{links, QStringLiteral("Datum")},
+                                          {cm(0), QStringLiteral("Text")},
+                                          {cm(1), QStringLiteral("Leistungen")}});
+    }
+    druck_text_twips_ausgeben(ziel, DruckLayout.Rand_links * 567, druck_y_lesen(ziel), QString());
+}
+
+void projekt_drucken(int16_t ziel, const QString& nummer, const std::array<int16_t, 6>& auswahl) {
+    if (!projektdatenbank_sicherstellen()) return;
+    const std::array<int16_t, 5> arten = {auswahl[0], auswahl[1], auswahl[2], auswahl[3], auswahl[4]};
+    bool kosten = false;
+    for (int16_t a : arten) kosten |= a == -1;
+    if (kosten) projektbewegungen_drucken(ziel, nummer, arten);
+    if (auswahl[5] == -1) projektleistungen_drucken(ziel, nummer);
+}
+
+void projektbewegungen_drucken(int16_t ziel, const QString& nummer, const std::array<int16_t, 5>& arten) {
+    if (!projektdatenbank_sicherstellen()) return;
+    static const std::array<const char*, 5> kuerzel = {"MAT", "LAG", "FRE", "MAS", "LOH"};
+    projektdruck_beginnen(ziel, nummer, 1);
+    Kostensummen summen;
+    QStringList felder = {QStringLiteral("datum"), QStringLiteral("anzahl"), QStringLiteral("kurztext")};
+    for (const char* f : KOSTENFELDER) felder << QString::fromUtf8(f);
+    try {
+        Projektdatenbank.spalten_lesen(
+            Abfrage{QStringLiteral("KOSTEN"), {{QStringLiteral("nummer"), Vergleich::Gleich, nummer}}, {}}, felder,
+            [&](int64_t, const QVariantList& w) {
+                const QString datum = projektdruck_datum(w.value(0));
+                const double menge = kostenmenge(w.value(1).toDouble());
+                std::array<double, 5> betraege{};
+                for (size_t i = 0; i < 5; ++i) betraege[i] = zahl_lesen(feldtext_holen(w.value(static_cast<int>(i) + 3)));
+                summen.addieren(w.value(1).toDouble(), betraege);
+                projektdruck_umbruch(ziel, nummer, 1);
+                const QStringList text = projektdruck_textzeilen(feldtext_holen(w.value(2)));
+                const QString mengentext = betrag_formatieren(menge, 0, 0, 0, 2);
+                for (size_t i = 0; i < 5; ++i) {
+                    if (arten[i] != -1 || betraege[i] == 0) continue;
+                    const QString betrag = projektdruck_betrag(betraege[i]);
+                    const QString zeilensumme = projektdruck_betrag(menge * betraege[i]);
+                    projektdruck_zeile(ziel, {{DruckLayout.Rand_links * 567, datum},
+                                              {projektdruck_x(0), text.value(0)},
+                                              {projektdruck_rechts(ziel, 2, mengentext), mengentext},
+                                              {projektdruck_rechts(ziel, 3, betrag), betrag},
+                                              {projektdruck_rechts(ziel, 4, zeilensumme), zeilensumme},
+                                              {projektdruck_x(4) + 0.3 * 567, QString::fromLatin1(kuerzel[i])}});
+                    for (qsizetype z = 1; z < text.size(); ++z) projektdruck_zeile(ziel, {{projektdruck_x(0), text.at(z)}});
+                }
+            });
+    } catch (const Datenbankfehler&) {
+        // The rows read so far are printed with their sums; the engine reports its own errors.
+    }
+    projektdruck_abschlusslinie(ziel);
+    druck_leerzeile_ausgeben(ziel);
+    static const std::array<const char*, 5> namen = {"Summe Material", "Summe Lager", "Summe Fremdleistungen",
+                                                     "Summe Maschinen", "Summe Lohn"};
+    for (size_t i = 0; i < 5; ++i) {
+        const QString betrag = projektdruck_betrag(summen.arten[i]);
+        projektdruck_zeile(ziel, {{projektdruck_x(0), QString::fromUtf8(namen[i])}, {projektdruck_rechts(ziel, 4, betrag), betrag}});
+    }
+    projektdruck_abschlusslinie(ziel);
+    druck_leerzeile_ausgeben(ziel);
+    const QString gesamt = projektdruck_betrag(summen.gesamt);
+    projektdruck_zeile(ziel, {{projektdruck_x(0), QStringLiteral("Gesamtsumme")}, {projektdruck_rechts(ziel, 4, gesamt), gesamt}});
+    projektdruck_beenden(ziel);
+}
+
+void projektleistungen_drucken(int16_t ziel, const QString& nummer) {
+    if (!projektdatenbank_sicherstellen()) return;
+    projektdruck_beginnen(ziel, nummer, 2);
+    double summe = 0;
+    try {
+        Projektdatenbank.spalten_lesen(
+            Abfrage{QStringLiteral("LEISTUNGEN"), {{QStringLiteral("nummer"), Vergleich::Gleich, nummer}}, {}},
+            {QStringLiteral("datum"), QStringLiteral("erlöse"), QStringLiteral("kurztext")}, [&](int64_t, const QVariantList& w) {
+                projektdruck_umbruch(ziel, nummer, 2);
+                const double erloes = zahl_lesen(feldtext_holen(w.value(1)));
+                const QString betrag = projektdruck_betrag(erloes);
+                const QStringList text = projektdruck_textzeilen(feldtext_holen(w.value(2)));
+                projektdruck_zeile(ziel, {{DruckLayout.Rand_links * 567, projektdruck_datum(w.value(0))},
+                                          {projektdruck_x(0), text.value(0)},
+                                          {projektdruck_rechts(ziel, 2, betrag), betrag}});
+                for (qsizetype z = 1; z < text.size(); ++z) projektdruck_zeile(ziel, {{projektdruck_x(0), text.at(z)}});
+                summe += erloes;
+            });
+    } catch (const Datenbankfehler&) {
+        // The rows read so far are printed with their sum.
+    }
+    projektdruck_abschlusslinie(ziel);
+    druck_leerzeile_ausgeben(ziel);
+    const QString gesamt = projektdruck_betrag(summe);
+    projektdruck_zeile(ziel, {{projektdruck_x(0), QStringLiteral("Gesamtsumme")}, {projektdruck_rechts(ziel, 2, gesamt), gesamt}});
+    projektdruck_beenden(ziel);
+}
+
+void projektliste_drucken(int16_t ziel) {
+    if (!projektdatenbank_sicherstellen()) return;
+    projektdruck_beginnen(ziel, QString(), 3);
+    try {
+        Projektdatenbank.spalten_lesen(Abfrage{QStringLiteral("PROJEKT"), {}, {{QStringLiteral("nummer")}}},
+                                       {QStringLiteral("nummer"), QStringLiteral("kurztext")},
+                                       [&](int64_t, const QVariantList& w) {
+                                           projektdruck_umbruch(ziel, QString(), 3);
+                                           projektdruck_zeile(ziel, {{DruckLayout.Rand_links * 567, feldtext_holen(w.value(0))},
+                                                                     {projektdruck_x(0), feldtext_holen(w.value(1))}});
+                                       });
+    } catch (const Datenbankfehler&) {
+        // The rows read so far are printed.
+    }
+    projektdruck_beenden(ziel);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The overall cost overview of all projects: per project the five kind sums and the total
+// costs (each amount weighted by its row's quantity), the revenue and the profit or loss;
+// the totals over all projects; and the write-back of every project's sums into its
+// PROJEKT row. One pass over each table, the write-backs in one transaction.
+#include "platform/datenbank.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+struct Projektuebersichtzeile {
+    QString nummer;
+    QString kurztext;
+    std::array<double, 5> arten{};  // quantity x amount per kind
+    double kosten = 0;              // the five together
+    double erloese = 0;
+};
+
+struct Projektuebersicht {
+    std::vector<Projektuebersichtzeile> zeilen;  // in the order of the project numbers
+    std::array<double, 5> arten{};
+    double kosten = 0;
+    double erloese = 0;
+    // The write-back: done for every project, or the reason it was not (nothing written).
+    bool zurueckgeschrieben = false;
+    QString fehler;
+};
+
+// Reads PROJEKT, KOSTEN and LEISTUNGEN once each and sums by project number (compared as
+// the database compares text: without regard to case and trailing blanks). Rows of a
+// number no project carries count for no project.
+Projektuebersicht projektuebersicht_lesen(const Datenbank& db);
+// Writes every project's kind sums into KO_material .. KO_lohn and its revenue into
+// Leistungen, rounded to cents, all in one transaction: every project or none. A total too
+// long for its field or a database error gives the reason and leaves all rows unchanged.
+bool projektuebersicht_zurueckschreiben(Datenbank& db, const Projektuebersicht& u, QString* fehler);
+// Both: what the overview's "Berechnen" does.
+Projektuebersicht gesamtuebersicht_berechnen(Datenbank& db);
+
+// Profit (revenue above costs) or loss (costs at or above revenue) and its percentage of
+// the costs (none when the costs are 0).
+struct Projektergebnis {
+    bool gewinn = false;
+    double betrag = 0;
+    bool mit_prozent = false;
+    double prozent = 0;
+};
+Projektergebnis projektergebnis(double kosten, double erloese);

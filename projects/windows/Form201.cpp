@@ -1,0 +1,640 @@
+#include "projects/windows/Form201.h"
+
+#include "addresses/adressdatenbank.h"
+#include "addresses/adressuebergabe.h"
+#include "addresses/windows/datenfenster.h"
+#include "articles/artikeluebergabe.h"
+#include "foundation/feldtext.h"
+#include "foundation/formate.h"
+#include "foundation/globale.h"
+#include "foundation/meldungen.h"
+#include "foundation/windows/begleitrahmen.h"
+#include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/kleindialoge.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+#include "projects/projektdatenbank.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<Form201>& stammfenster_zeiger() {
+    static QPointer<Form201> f;
+    return f;
+}
+
+const QString STAMMFENSTER_PROJEKT = QStringLiteral("PROJEKT");
+
+void stammfenster_fehler(const QString& text, int nummer, const QString& titel) {
+    warten_beenden();
+    fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + text, MB_KRITISCH, titel + zahl_text(nummer));
+}
+
+QLabel* stammfenster_rahmenlabel(QWidget* eltern, const QString& name) {
+    auto* l = new QLabel(eltern);
+    l->setObjectName(name);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+}  // namespace
+
+Form201* projektstammfenster() { return stammfenster_zeiger().data(); }
+
+void projektstammfenster_einrichten() {
+    Projektfenster.stammdaten_zeigen = [](bool modal) {
+        QPointer<Form201>& f = stammfenster_zeiger();
+        // A child of the main window, so that it is unloaded (and its place kept) when the
+        // program ends.
+        if (!f) f = new Form201(begleithauptfenster());
+        f->zeigen(modal);
+    };
+    Projektfenster.fenster_entladen = [] {
+        if (QPointer<Form201>& f = stammfenster_zeiger(); f) delete f.data();
+    };
+}
+
+Form201::Form201(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("Form201"));
+    setWindowTitle(QStringLiteral("Taskvero Stammdaten"));
+    setWindowFlag(Qt::Window);
+    auto* aufbau = new QVBoxLayout(this);
+    Datenfensterleiste leiste(this, aufbau);
+    Command3D1 = leiste.knopf("Command3D1", "i_abbrec", "Abbrechen", "Die Projektverwaltung wird beendet ...", "Sichern");
+    neu = leiste.knopf("neu", "i_hinzuf", "Hinzufüg.", "Ein neuer Datensatz wird hinzugefügt ...", "hinzufügen");
+    Command3D3 = leiste.knopf("Command3D3", "i_aender", "Ändern", "Ein Datensatz wird geändert ...", "Ändern");
+    loeschen = leiste.knopf("löschen", "i_loesch", "Löschen", "Ein Datensatz wird gelöscht ...", "löschen");
+    Command3D4 = leiste.knopf("Command3D4", "i_neu", "Neu", "Ein neuer Datensatz kann eingegeben werden ...", "Neu");
+    Command3 = leiste.knopf("Command3", "i_clip", "Zwisch-Abl.", "Übergabe in die Zwischenablage ...", "Zwischenablage");
+    Command4 = leiste.knopf("Command4", "i_ablage", "Ablage", "Übergabe an Quotarix ...", "Übergabe");
+    SSCommand1 = leiste.knopf("SSCommand1", "i_suchen", "Suchen");
+    leiste.abschliessen();
+
+    auto* mitte = new QHBoxLayout;
+    aufbau->addLayout(mitte, 1);
+    auto* links = new QVBoxLayout;
+    mitte->addLayout(links);
+    List1 = new QListWidget(this);
+    List1->setSortingEnabled(true);
+    List1->setUniformItemSizes(true);
+    Text3 = listenspalte(this, links, QStringLiteral("SSPanel4"), List1, 3015);
+
+    auto* rechts = new QVBoxLayout;
+    mitte->addLayout(rechts, 1);
+    auto* kopf = new QLabel(QStringLiteral("Projektangaben"), this);
+    kopf->setObjectName(QStringLiteral("SSPanel6"));
+    rechts->addWidget(kopf);
+    for (int i = 0; i < 13; ++i) {
+        auto* feld = new QLineEdit(this);
+        feld->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+        feld->setMaxLength(i == 0 ? 10 : i == 1 ? 40 : 15);
+        if (i >= 7 && i <= 11) feld->setAlignment(Qt::AlignRight);
+        Text1.append(feld);
+        feldtasten_anbinden(feld, [](bool) { return true; });
+        if (i > 0) komma_als_punkt(feld);
+        connect(feld, &QLineEdit::textChanged, this, [this, i] {
+            if (fuellen_) return;
+            geaendert_ = true;
+            // The list shows number and name: either changed, it is filled anew after the store.
+            if (i <= 1) liste_auffrischen_ = true;
+        });
+    }
+    auto* angaben = new QGridLayout;
+    rechts->addLayout(angaben);
+    angaben->addWidget(new QLabel(QStringLiteral("Projekt-Nr.:"), this), 0, 0);
+    angaben->addWidget(Text1[0], 0, 1);
+    angaben->addWidget(new QLabel(QStringLiteral("Bez."), this), 1, 0);
+    angaben->addWidget(Text1[1], 1, 1);
+    Command8 = new QPushButton(QStringLiteral("N"), this);
+    Command8->setObjectName(QStringLiteral("Command8"));
+    angaben->addWidget(Command8, 1, 2);
+
+    auto* tabelle = new QGridLayout;
+    rechts->addLayout(tabelle);
+    const char* koepfe[][2] = {{"SSPanel5", "Kostenart"}, {"SSPanel2", "Vorgaben"}, {"SSPanel1", "Kosten"}, {"SSPanel3", "Leistungen"}};
+    for (int s = 0; s < 4; ++s) {
+        auto* k = new QLabel(QString::fromUtf8(koepfe[s][1]), this);
+        k->setObjectName(QString::fromUtf8(koepfe[s][0]));
+        k->setFrameShape(QFrame::Panel);
+        tabelle->addWidget(k, 0, s);
+    }
+    const char* arten[] = {"Material", "Lager", "Fremdleistungen", "Maschinen", "Lohn"};
+    for (int z = 0; z < 5; ++z) {
+        tabelle->addWidget(new QLabel(QString::fromUtf8(arten[z]), this), z + 1, 0);
+        tabelle->addWidget(Text1[z + 2], z + 1, 1);
+        tabelle->addWidget(Text1[z + 7], z + 1, 2);
+    }
+    tabelle->addWidget(new QLabel(QStringLiteral("Summe"), this), 6, 0);
+    Label7 = stammfenster_rahmenlabel(this, QStringLiteral("Label7"));
+    Label8 = stammfenster_rahmenlabel(this, QStringLiteral("Label8"));
+    Label9 = stammfenster_rahmenlabel(this, QStringLiteral("Label9"));
+    tabelle->addWidget(Label7, 6, 1);
+    tabelle->addWidget(Label8, 6, 2);
+    tabelle->addWidget(Label9, 6, 3);
+
+    auto* box = new QWidget(this);
+    box->setObjectName(QStringLiteral("Picture2"));
+    auto* boxraster = new QGridLayout(box);
+    boxraster->addWidget(new QLabel(QStringLiteral("letzte Änderung"), box), 0, 0);
+    Panel3D1 = stammfenster_rahmenlabel(box, QStringLiteral("Panel3D1"));
+    boxraster->addWidget(Panel3D1, 0, 1);
+    Check3D1 = new QCheckBox(QStringLiteral("abgerechnet"), box);
+    Check3D1->setObjectName(QStringLiteral("Check3D1"));
+    boxraster->addWidget(Check3D1, 1, 0);
+    boxraster->addWidget(new QLabel(QStringLiteral("(Gesamtübersicht)"), box), 1, 1);
+    boxraster->addWidget(new QLabel(QStringLiteral("Fertig- stellung in %"), box), 2, 0);
+    Text1[12]->setParent(box);
+    boxraster->addWidget(Text1[12], 2, 1);
+    SSCheck1 = new QCheckBox(QStringLiteral("Auflistung unterdr."), box);
+    SSCheck1->setObjectName(QStringLiteral("SSCheck1"));
+    SSCheck1->setVisible(false);
+    boxraster->addWidget(SSCheck1, 3, 0);
+    tabelle->addWidget(box, 1, 3, 5, 1);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    auto adressseite = [this](const QString& titel, const QStringList& namen, const QString& knopfname, QList<QLabel*>& labels) {
+        auto* seite = new QWidget(SSTab1);
+        auto* raster = new QGridLayout(seite);
+        for (int i = 0; i < namen.size(); ++i) {
+            auto* l = new QLabel(seite);
+            l->setObjectName(namen[i]);
+            raster->addWidget(l, i, 0);
+            labels.append(l);
+        }
+        auto* k = new QPushButton(QStringLiteral("A"), seite);
+        k->setObjectName(knopfname);
+        raster->addWidget(k, 0, 1);
+        SSTab1->addTab(seite, titel);
+        return k;
+    };
+    Command6 = adressseite(QStringLiteral("Kundenadresse"),
+                           {QStringLiteral("Label13"), QStringLiteral("Label14"), QStringLiteral("Label15"), QStringLiteral("Label16")},
+                           QStringLiteral("Command6"), kundenadresse);
+    Command7 = adressseite(QStringLiteral("Objektadresse"),
+                           {QStringLiteral("Label21"), QStringLiteral("Label20"), QStringLiteral("Label19"), QStringLiteral("Label18")},
+                           QStringLiteral("Command7"), objektadresse);
+    auto* adresszeile = new QHBoxLayout;
+    adresszeile->addWidget(new QLabel(QStringLiteral("Kunden- adresse"), this));
+    adresszeile->addWidget(SSTab1, 1);
+    rechts->addLayout(adresszeile);
+
+    rechts->addWidget(new QLabel(QStringLiteral("Zusatzinformationen"), this));
+    Text2 = new QPlainTextEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setFont(QFont(QStringLiteral("Courier New"), 10));
+    rechts->addWidget(Text2, 1);
+
+    SSPanel7 = new QWidget(this);
+    SSPanel7->setObjectName(QStringLiteral("SSPanel7"));
+    auto* suche = new QHBoxLayout(SSPanel7);
+    struct Suchknopf {
+        const char* name;
+        const char* text;
+        const char* feld;
+    };
+    const Suchknopf suchknoepfe[] = {{"Command10", "in Projektnr. suchen", "nummer"},
+                                     {"Command16", "in Bezeichnung suchen", "kurztext"},
+                                     {"Command17", "in Bemerkung suchen", "langtext"}};
+    for (const Suchknopf& s : suchknoepfe) {
+        auto* k = new QPushButton(QString::fromUtf8(s.text), SSPanel7);
+        k->setObjectName(QString::fromUtf8(s.name));
+        suche->addWidget(k);
+        const QString feld = QString::fromUtf8(s.feld);
+        connect(k, &QPushButton::clicked, this, [this, feld] { projekte_suchen(feld); });
+    }
+    auto* komplett = new QPushButton(QStringLiteral("Komplettliste"), SSPanel7);
+    komplett->setObjectName(QStringLiteral("Command9"));
+    suche->addWidget(komplett);
+    aufbau->addWidget(SSPanel7);
+    SSPanel7->hide();
+
+    connect(Text2, &QPlainTextEdit::textChanged, this, [this] {
+        if (!fuellen_) geaendert_ = true;
+    });
+    // The mark is part of the entry: ticking it alone is a change to store.
+    connect(Check3D1, &QCheckBox::clicked, this, [this] { geaendert_ = true; });
+    connect(Text3, &QLineEdit::textEdited, this, &Form201::schnellsuche);
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) { listenklick(List1->row(e)); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* e) {
+        listenklick(List1->row(e));
+        if (geaendert_) return;  // the change was kept for storing: nothing is handed over
+        Projektauswahl = {Text1[0]->text(), Text1[1]->text()};
+        Uebergabemerker = true;
+        ausblenden();
+    });
+    connect(Command3D1, &QPushButton::clicked, this, &Form201::abbrechen);
+    connect(neu, &QPushButton::clicked, this, &Form201::hinzufuegen);
+    connect(Command3D3, &QPushButton::clicked, this, &Form201::aendern);
+    connect(loeschen, &QPushButton::clicked, this, &Form201::projekt_loeschen);
+    connect(Command3D4, &QPushButton::clicked, this, &Form201::neuer_eintrag);
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        QApplication::clipboard()->setText(Text1[0]->text() + QLatin1Char(' ') + Text2->toPlainText() + QStringLiteral("\r\n"));
+    });
+    connect(Command4, &QPushButton::clicked, this, &Form201::projekt_uebergeben);
+    connect(SSCommand1, &QPushButton::clicked, this, [this] {
+        SSPanel7->setVisible(!SSPanel7->isVisible());
+        if (SSPanel7->isVisible()) SSPanel7->raise();
+    });
+    connect(komplett, &QPushButton::clicked, this, [this] {
+        warten_beginnen();
+        SSPanel7->hide();
+        stammdatenliste_fuellen();
+        warten_beenden();
+    });
+    connect(Command6, &QPushButton::clicked, this, [this] { adresse_holen(true); });
+    connect(Command7, &QPushButton::clicked, this, [this] { adresse_holen(false); });
+    connect(Command8, &QPushButton::clicked, this, [] { funktion_fehlt_anzeigen(); });
+
+    datenfenster_platzieren(this, QStringLiteral("Projekt_Stamm"), 8220, 6585, true);
+    if (!projektdatenbank_sicherstellen()) return;
+    try {
+        recordset_ = Projektdatenbank.recordset(Abfrage{STAMMFENSTER_PROJEKT, {}, {{QStringLiteral("kurztext")}}});
+        if (recordset_->anzahl() == 0) {
+            neuanlage_ = true;
+            return;
+        }
+        stammdatenliste_fuellen();
+        recordset_->erster();
+        projekt_anzeigen();
+    } catch (const Datenbankfehler& f) {
+        stammfenster_fehler(f.text, f.nummer, QStringLiteral("Fehler !"));
+    }
+    geaendert_ = false;
+}
+
+Form201::~Form201() { datenfenster_lage_sichern(this, QStringLiteral("Projekt_Stamm")); }
+
+bool Form201::zeigen(bool modal) {
+    Uebergabemerker = false;
+    if (modal) {
+        setWindowModality(Qt::ApplicationModal);
+        const QPointer<Form201> selbst(this);
+        exec();
+        return selbst && Uebergabemerker;
+    }
+    setWindowModality(Qt::NonModal);
+    show();
+    raise();
+    activateWindow();
+    return false;
+}
+
+void Form201::ausblenden() {
+    if (isModal())
+        done(Uebergabemerker ? QDialog::Accepted : QDialog::Rejected);
+    else
+        hide();
+}
+
+bool Form201::zeile_aktuell() const { return recordset_ && !recordset_->eof() && !recordset_->bof(); }
+
+void Form201::felder_leeren() {
+    const bool vorher = fuellen_;
+    fuellen_ = true;
+    for (QLineEdit* f : Text1) f->clear();
+    Text2->clear();
+    fuellen_ = vorher;
+    zeile_gezeigt_ = false;
+}
+
+void Form201::stammdatenliste_fuellen() {
+    try {
+        const std::vector<Projekteintrag> liste = projektliste_lesen(Projektdatenbank);
+        List1->setSortingEnabled(false);
+        List1->clear();
+        for (const Projekteintrag& e : liste) {
+            auto* eintrag = new QListWidgetItem(e.text);
+            eintrag->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(e.nr));
+            List1->addItem(eintrag);
+        }
+        List1->setSortingEnabled(true);
+        List1->sortItems();
+    } catch (const Datenbankfehler& f) {
+        stammfenster_fehler(f.text, f.nummer, QStringLiteral("Fehler !"));
+    }
+}
+
+void Form201::projekte_suchen(const QString& feld) {
+    ModalerDialog = -1;
+    if (Suchbegriffdialog)
+        Suchbegriffdialog();
+    else
+        suchbegriff_abfragen(Suchbegriff);
+    ModalerDialog = 0;
+    warten_beginnen();
+    try {
+        const std::vector<Projekteintrag> liste = projekte_suchen_lesen(Projektdatenbank, feld, Suchbegriff);
+        List1->clear();
+        for (const Projekteintrag& e : liste) {
+            auto* eintrag = new QListWidgetItem(e.text);
+            eintrag->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(e.nr));
+            List1->addItem(eintrag);
+        }
+    } catch (const Datenbankfehler& f) {
+        stammfenster_fehler(f.text, f.nummer, QStringLiteral("Fehler !"));
+    }
+    warten_beenden();
+}
+
+void Form201::projekt_anzeigen() {
+    if (!zeile_aktuell()) return;
+    fuellen_ = true;
+    try {
+        const Recordset& r = *recordset_;
+        betraege_ = projektbetraege_lesen(r);
+        Text1[0]->setText(trimmen(r.text(QStringLiteral("nummer"))));
+        Text1[1]->setText(trimmen(r.text(QStringLiteral("kurztext"))));
+        for (int i = 0; i < 10; ++i) Text1[i + 2]->setText(betraege_.angezeigt[static_cast<size_t>(i)]);
+        Text1[12]->setText(trimmen(betrag_formatieren(r.zahl(QStringLiteral("fertig")), 1, 0, 0, 2)));
+        double kosten = 0;
+        for (int i = 7; i <= 11; ++i) kosten += zahl_lesen(Text1[i]->text());
+        Label8->setText(trimmen(betrag_formatieren(kosten, 1, 0, 0, 2)));
+        Label9->setText(projektbetrag_anzeigen(r.text(QStringLiteral("Leistungen"))));
+        Check3D1->setChecked(r.zahl(QStringLiteral("abgerechnet")) != 0);
+        const QDate datum = datum_aus_tagzahl(r.zahl(QStringLiteral("datum")));
+        Panel3D1->setText(!r.ist_null(QStringLiteral("datum")) && datum.isValid() ? datum.toString(QStringLiteral("dd.MM.yy")) : QString());
+        Text2->setPlainText(r.text(QStringLiteral("langtext")));
+        kunde_ = trimmen(r.text(QStringLiteral("ersatz1")));
+        objekt_ = trimmen(r.text(QStringLiteral("ersatz2")));
+        zeile_gezeigt_ = true;
+    } catch (const Datenbankfehler& f) {
+        // The display ends where the row could not be read; the caller goes on.
+        Q_UNUSED(f);
+    }
+    fuellen_ = false;
+    geaendert_ = false;
+    projektadressen_anzeigen();
+}
+
+Projekteingaben Form201::eingaben() const {
+    Projekteingaben e;
+    for (int i = 0; i < 13; ++i) e.text1[static_cast<size_t>(i)] = Text1[i]->text();
+    e.langtext = Text2->toPlainText();
+    e.abgerechnet = Check3D1->isChecked();
+    e.kunde = kunde_;
+    e.objekt = objekt_;
+    return e;
+}
+
+bool Form201::projekt_speichern(bool neu_) {
+    if (!geaendert_ && !neuanlage_) return true;
+    if (!recordset_) return false;
+    const QString nummer = trimmen(Text1[0]->text());
+    auto ablehnen = [this](const QString& text, QWidget* feld) {
+        meldung_zeigen(text, MB_KRITISCH, QStringLiteral("Problem"));
+        feld->setFocus();
+        return false;
+    };
+    if (nummer.isEmpty()) return ablehnen(QStringLiteral("Bitte Kurztext eingeben!"), Text1[0]);
+    const bool ueber_zeile = !neu_;
+    if (ueber_zeile && (!zeile_gezeigt_ || !zeile_aktuell()))
+        return ablehnen(QStringLiteral("Es ist kein Projekt zum Ändern angezeigt. Bitte ein Projekt aus der Liste wählen "
+                                       "oder die Eingabe mit \"Hinzufüg.\" als neues Projekt speichern."),
+                        Text1[0]);
+    try {
+        const int64_t eigene = ueber_zeile ? recordset_->schluessel() : -1;
+        if (projektnummer_vergeben(Projektdatenbank, nummer, eigene))
+            return ablehnen(QStringLiteral("Die Projekt-Nr. ") + nummer + QStringLiteral(" ist bereits vergeben!"), Text1[0]);
+    } catch (const Datenbankfehler& f) {
+        stammfenster_fehler(f.text, f.nummer, QStringLiteral("Fehler !"));
+        return false;
+    }
+    Projekteingaben e = eingaben();
+    if (trimmen(e.kunde).isEmpty()) kunde_ = e.kunde = QStringLiteral(" ");
+    if (trimmen(e.objekt).isEmpty()) objekt_ = e.objekt = QStringLiteral(" ");
+    const Zeilenergebnis z = projekt_schreiben(*recordset_, neu_, e, zeile_gezeigt_ ? &betraege_ : nullptr, projekt_jetzt());
+    if (!z.gespeichert) {
+        stammfenster_fehler(z.text, z.nummer, QStringLiteral("Fehler !"));
+        return false;
+    }
+    try {
+        if (neu_) recordset_->gehe_zu(z.schluessel);
+        projekt_anzeigen();
+    } catch (const Datenbankfehler& f) {
+        stammfenster_fehler(f.text, f.nummer, QStringLiteral("Fehler !"));
+    }
+    if (liste_auffrischen_) stammdatenliste_fuellen();
+    geaendert_ = false;
+    neuanlage_ = false;
+    return true;
+}
+
+void Form201::tail_nach_speichern() {
+    geaendert_ = false;
+    neuanlage_ = true;
+    felder_leeren();
+    Text1[0]->setFocus();
+    geaendert_ = false;
+    if (List1->count() > 20 && letzter_listenplatz_ >= 0 && letzter_listenplatz_ < List1->count()) {
+        const bool neuanlage = neuanlage_;
+        listenklick(letzter_listenplatz_);
+        neuanlage_ = neuanlage;
+    }
+}
+
+void Form201::hinzufuegen() {
+    liste_auffrischen_ = true;
+    if (geaendert_ && !projekt_speichern(true)) return;
+    tail_nach_speichern();
+}
+
+void Form201::aendern() {
+    if (geaendert_ && !projekt_speichern(false)) return;
+    tail_nach_speichern();
+}
+
+void Form201::neuer_eintrag() {
+    felder_leeren();
+    Text1[0]->setFocus();
+    geaendert_ = false;
+}
+
+void Form201::abbrechen() {
+    // The edit is dropped: the fields show the stored project again.
+    geaendert_ = false;
+    if (zeile_gezeigt_ && zeile_aktuell()) projekt_anzeigen();
+    Uebergabemerker = false;
+    ausblenden();
+}
+
+void Form201::projekt_loeschen() {
+    liste_auffrischen_ = true;
+    if (neuanlage_) {
+        projekt_anzeigen();
+        neuanlage_ = false;
+        geaendert_ = false;
+        return;
+    }
+    if (!zeile_aktuell()) return;
+    try {
+        const QString nummer = recordset_->text(QStringLiteral("nummer"));
+        const int64_t nr = recordset_->schluessel();
+        const int64_t platz = recordset_->position();
+        const Projektzeilenzahl zahl = projektzeilen_zaehlen(Projektdatenbank, nummer);
+        if (meldung_zeigen(projekt_loeschfrage(zahl), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA) return;
+        projekt_mit_zeilen_loeschen(Projektdatenbank, nr, nummer);
+        recordset_->neu_abfragen();
+        if (recordset_->anzahl() == 0) {
+            meldung_zeigen(QStringLiteral("Keine weiteren Datensätze vorhanden"), MB_KRITISCH, QStringLiteral("Hinweis"));
+            felder_leeren();
+            Label8->clear();
+            Label9->clear();
+            Panel3D1->clear();
+            List1->clear();
+            neuanlage_ = true;
+            geaendert_ = false;
+            return;
+        }
+        recordset_->erster();
+        for (int64_t i = 0; i < platz && !recordset_->eof(); ++i) recordset_->naechster();
+        if (recordset_->eof()) recordset_->letzter();
+        projekt_anzeigen();
+        geaendert_ = false;
+        stammdatenliste_fuellen();
+    } catch (const Datenbankfehler& f) {
+        stammfenster_fehler(f.text, f.nummer, QStringLiteral("Fehler !"));
+    }
+}
+
+void Form201::listenklick(int platz) {
+    if (platz < 0 || platz >= List1->count() || !recordset_) return;
+    // A change not yet stored is offered for storing before another project is shown.
+    if (geaendert_) {
+        const bool zeile = zeile_gezeigt_ && zeile_aktuell();
+        const QString frage = zeile ? QStringLiteral("Das angezeigte Projekt wurde geändert. Änderungen speichern ?")
+                                    : QStringLiteral("Das neue Projekt wurde noch nicht gespeichert. Jetzt speichern ?");
+        if (meldung_zeigen(frage, MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) == ANTWORT_JA) {
+            liste_auffrischen_ = true;
+            if (!projekt_speichern(!zeile)) return;
+            // The list was filled anew: the entry clicked has another place now.
+        }
+        geaendert_ = false;
+    }
+    if (platz >= List1->count()) return;
+    QListWidgetItem* eintrag = List1->item(platz);
+    List1->setCurrentItem(eintrag);
+    const int64_t nr = eintrag->data(Qt::UserRole).toLongLong();
+    try {
+        if (!recordset_->gehe_zu(nr)) {
+            recordset_->neu_abfragen();  // a row added elsewhere since
+            recordset_->gehe_zu(nr);
+        }
+    } catch (const Datenbankfehler& f) {
+        stammfenster_fehler(f.text, f.nummer, QStringLiteral("Fehler !"));
+    }
+    letzter_listenplatz_ = platz;
+    projekt_anzeigen();
+    geaendert_ = false;
+    liste_auffrischen_ = false;
+}
+
+void Form201::schnellsuche(const QString& text) {
+    int gefunden = -1;
+    for (int i = 0; i < List1->count() && gefunden < 0; ++i) {
+        const QString eintrag = List1->item(i)->text();
+        if (text.startsWith(QLatin1Char('*')) ? eintrag.contains(text.mid(1), Qt::CaseInsensitive)
+                                                : eintrag.startsWith(text, Qt::CaseInsensitive))
+            gefunden = i;
+    }
+    if (gefunden >= 0) {
+        listenklick(gefunden);
+        return;
+    }
+    // Nothing matches: the character just typed goes again.
+    QString kuerzer = text;
+    kuerzer.chop(1);
+    Text3->setText(kuerzer);
+}
+
+void Form201::adresse_holen(bool kunde) {
+    const std::optional<Adressuebergabe> gewaehlt = adresse_waehlen();
+    // Only an address handed over now counts; a cancelled pick keeps the key.
+    if (!gewaehlt) return;
+    (kunde ? kunde_ : objekt_) = gewaehlt->wert(QStringLiteral("Schluessel"));
+    geaendert_ = true;
+    projektadressen_anzeigen();
+}
+
+void Form201::adresse_zeigen(const QString& schluessel, const QList<QLabel*>& labels) {
+    const QString key = trimmen(schluessel);
+    // A key of code-0 characters or blanks stands for no address.
+    bool leer = true;
+    for (QChar c : key) leer &= c == QChar(0) || c == QLatin1Char(' ');
+    if (leer) {
+        for (QLabel* l : labels) l->clear();
+        return;
+    }
+    if (!adressdatenbank_bereitstellen()) return;
+    AdresseSatz a;
+    if (!adresse_lesen(key, a)) {
+        for (QLabel* l : labels) l->clear();
+        labels[0]->setText(QStringLiteral("(Adresse ") + key + QStringLiteral(" nicht vorhanden)"));
+        return;
+    }
+    labels[0]->setText(a.NACHNAME + QLatin1Char(' ') + a.VORNAME);
+    labels[1]->setText(a.STRASSE);
+    labels[2]->setText(a.PLZ1);
+    labels[3]->setText(a.ort1);
+}
+
+void Form201::projektadressen_anzeigen() {
+    warten_beginnen();
+    try {
+        adresse_zeigen(kunde_, kundenadresse);
+        adresse_zeigen(objekt_, objektadresse);
+    } catch (const Datenbankfehler& f) {
+        warten_beenden();
+        fehler_anzeigen(QStringLiteral("Fehler ! ") + zahl_text(f.nummer) + QLatin1Char('\r') + f.text, MB_KRITISCH,
+                        QStringLiteral("Fehler !") + zahl_text(f.nummer));
+        return;
+    }
+    warten_beenden();
+}
+
+void Form201::projekt_uebergeben() {
+    QString fehler;
+    if (!projektuebergabe_schreiben(eingaben(), zeile_gezeigt_ ? &betraege_ : nullptr, Panel3D1->text(), &fehler)) {
+        meldung_zeigen(fehler, MB_KRITISCH, QStringLiteral("Fehler !"));
+        return;
+    }
+    abbrechen();
+}
+
+void Form201::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->key() == Qt::Key_Escape) {
+        abbrechen();
+        return;
+    }
+    if (!funktionstaste(ereignis, {{Qt::Key_F2, neu},
+                                   {Qt::Key_F3, Command3D3},
+                                   {Qt::Key_F4, loeschen},
+                                   {Qt::Key_F5, Command3D4},
+                                   {Qt::Key_F7, Command3},
+                                   {Qt::Key_F8, Command4}}))
+        QDialog::keyPressEvent(ereignis);
+}
+
+void Form201::closeEvent(QCloseEvent* ereignis) {
+    // Closing through the frame unloads the window; nothing is handed over.
+    Uebergabemerker = false;
+    QDialog::closeEvent(ereignis);
+    if (ereignis->isAccepted()) deleteLater();
+}

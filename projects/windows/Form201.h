@@ -1,0 +1,116 @@
+#pragma once
+// The project master data window "Taskvero Stammdaten": projects created, changed,
+// searched, deleted and handed over; also the project pick of the calculation and the
+// letter program (a double click hands number and name over).
+#include "platform/datenbank.h"
+#include "projects/projektstamm.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+// The pick handed back to a caller: number and short text of the double-clicked project.
+struct ProjektauswahlSatz {
+    QString nummer;
+    QString kurztext;
+};
+inline ProjektauswahlSatz Projektauswahl;
+
+class Form201 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form201(QWidget* eltern = nullptr);
+    ~Form201() override;
+
+    QList<QLineEdit*> Text1;  // Text1(0) .. Text1(12)
+    QPlainTextEdit* Text2 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QListWidget* List1 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Panel3D1 = nullptr;
+    QCheckBox* Check3D1 = nullptr;
+    QCheckBox* SSCheck1 = nullptr;
+    QTabWidget* SSTab1 = nullptr;
+    QList<QLabel*> kundenadresse;  // Label13 .. Label16: name, street, postcode, town
+    QList<QLabel*> objektadresse;  // Label21, Label20, Label19, Label18
+    QWidget* SSPanel7 = nullptr;
+    QPushButton* Command3D1 = nullptr;  // Abbrechen
+    QPushButton* neu = nullptr;         // Hinzufüg.
+    QPushButton* Command3D3 = nullptr;  // Ändern
+    QPushButton* loeschen = nullptr;    // Löschen
+    QPushButton* Command3D4 = nullptr;  // Neu
+    QPushButton* Command3 = nullptr;    // Zwisch-Abl.
+    QPushButton* Command4 = nullptr;    // Ablage
+    QPushButton* SSCommand1 = nullptr;  // Suchen
+    QPushButton* Command6 = nullptr;    // customer address
+    QPushButton* Command7 = nullptr;    // object address
+    QPushButton* Command8 = nullptr;    // N
+
+    void projekt_anzeigen();
+    // Stores the inputs (neu: as a new row); false when refused (a message was shown, the
+    // inputs stay and the focus is on the field to mend).
+    bool projekt_speichern(bool neu);
+    void stammdatenliste_fuellen();
+    void projekte_suchen(const QString& feld);
+    void projekt_loeschen();
+    void projektadressen_anzeigen();
+    void projekt_uebergeben();
+    // A click on the list entry at platz (a changed entry is offered for storing first).
+    void listenklick(int platz);
+
+    // Shows the window, modally for a pick; true when a project was handed over.
+    bool zeigen(bool modal);
+    bool geaendert() const { return geaendert_; }
+    const QString& kundenschluessel() const { return kunde_; }
+    const QString& objektschluessel() const { return objekt_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void abbrechen();
+    void hinzufuegen();
+    void aendern();
+    void neuer_eintrag();
+    void tail_nach_speichern();
+    void felder_leeren();
+    void schnellsuche(const QString& text);
+    void adresse_holen(bool kunde);
+    void adresse_zeigen(const QString& schluessel, const QList<QLabel*>& labels);
+    bool zeile_aktuell() const;
+    Projekteingaben eingaben() const;
+    void ausblenden();
+
+    std::optional<Recordset> recordset_;
+    Projektbetraege betraege_;
+    QString kunde_;
+    QString objekt_;
+    bool geaendert_ = false;
+    bool neuanlage_ = false;
+    bool liste_auffrischen_ = false;
+    bool fuellen_ = false;
+    // A row that a display put into the fields and that they still show (none after
+    // "Neu", a store's clearing or an empty table): only such a row is changed by "Ändern".
+    bool zeile_gezeigt_ = false;
+    int letzter_listenplatz_ = -1;
+};
+
+// Installs the master data window as the window of the project database's ports: one
+// window a program run, loaded at its first showing; unloading closes it.
+void projektstammfenster_einrichten();
+// The loaded master data window, or nullptr.
+Form201* projektstammfenster();

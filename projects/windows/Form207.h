@@ -1,0 +1,34 @@
+#pragma once
+// The printout choice "Ausdruck auswählen": which parts of a project's movements to print,
+// and the project.
+#include <QDialog>
+#include <QHash>
+#include <QList>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+class Form207 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form207(QWidget* eltern = nullptr);
+
+    QPushButton* befehl1 = nullptr;  // OK
+    QPushButton* befehl2 = nullptr;  // Abbrechen
+    QList<QCheckBox*> Check3D;       // Check3D1 .. Check3D7 at 0 .. 6
+    QComboBox* Combo1 = nullptr;
+    QLabel* Panel3D1 = nullptr;
+
+    // OK: the chosen parts of the chosen project, on the target the printer choice gives.
+    void drucken();
+
+private:
+    QHash<qlonglong, QString> namen_;
+};
+
+// The choice of the program run (filled when first shown), shown without waiting; and its
+// unloading (a change of client).
+void projektdruckwahl_zeigen(QWidget* eltern);
+void projektdruckwahl_entladen();

@@ -1,0 +1,184 @@
+// The cost and service entry by their controls: a new row stored with "Hinzufüg." (empty
+// amounts as "0", an empty date as today), "Ändern" only on a row the arrows showed, the
+// amounts kept in the stored currency with the Euro display on, the article and supplier
+// picks that take only a hand-over, and the service entry that keeps the project number.
+#include "projekttest.h"
+
+#include "addresses/adressdatenbank.h"
+#include "addresses/adressuebergabe.h"
+#include "articles/artikeldatenbank.h"
+#include "articles/artikeluebergabe.h"
+#include "foundation/globale.h"
+#include "platform/meldung.h"
+#include "projects/projektdatenbank.h"
+#include "projects/windows/Form202.h"
+#include "projects/windows/Form205.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+class Projektbuchungen : public ProjektTest {
+protected:
+    void SetUp() override {
+        ProjektTest::SetUp();
+        projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Neubau"));
+        projekttest_projekt(QStringLiteral("P2"), QStringLiteral("Altbau"));
+        meldungen_.leeren();
+    }
+    void TearDown() override {
+        Artikelfenster = {};
+        Adressbuchfenster = {};
+        ProjektTest::TearDown();
+    }
+    template <class T>
+    static T* kind(QWidget& f, const char* name) {
+        return f.findChild<T*>(QString::fromUtf8(name));
+    }
+    // The first KOSTEN or LEISTUNGEN row with that text.
+    static QString feld_von(const QString& tabelle, const QString& text, const QString& feld) {
+        Recordset r = Projektdatenbank.recordset(Abfrage{tabelle, {{QStringLiteral("kurztext"), Vergleich::Gleich, text}}, {}});
+        return r.eof() ? QStringLiteral("<keine Zeile>") : r.text(feld);
+    }
+};
+
+TEST_F(Projektbuchungen, KostenHinzufuegenUndNurEineGezeigteZeileAendern) {
+    Form202 f;
+    ASSERT_EQ(f.List1->count(), 2);
+    EXPECT_EQ(f.List1->item(0)->text(), QStringLiteral("P1\tNeubau"));
+    // Without a project nothing is stored and nothing typed is lost.
+    kind<QLineEdit>(f, "Text5")->setText(QStringLiteral("12.5"));
+    kind<QPushButton>(f, "befehl2")->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen().front().text, QStringLiteral("Bitte Projekt-Nr. eingeben!"));
+    EXPECT_EQ(kind<QLineEdit>(f, "Text5")->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("KOSTEN")), 0);
+    // A project picked in the list; stored with "Hinzufüg.".
+    f.List1->setCurrentRow(1);
+    emit f.List1->itemClicked(f.List1->item(1));
+    EXPECT_EQ(f.Combo1->text(), QStringLiteral("P2"));
+    EXPECT_EQ(f.Panel3D1->text(), QStringLiteral("Altbau"));
+    kind<QLineEdit>(f, "Text2")->setText(QStringLiteral("2.5"));
+    kind<QPlainTextEdit>(f, "Text10")->setPlainText(QStringLiteral("Holz"));
+    kind<QCheckBox>(f, "Check3D2")->setChecked(true);
+    kind<QPushButton>(f, "befehl2")->click();
+    ASSERT_EQ(projekttest_zeilen(QStringLiteral("KOSTEN")), 1);
+    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("nummer")), QStringLiteral("P2"));
+    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("material")), QStringLiteral("12.5"));
+    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("lager")), QStringLiteral("0"));
+    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("anzahl")).toDouble(), 2.5);
+    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("Ken_bestellt")).toInt(), -1);
+    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("datum")).toDouble(),
+              static_cast<double>(QDate(1899, 12, 30).daysTo(QDate::currentDate())));
+    EXPECT_EQ(kind<QLabel>(f, "Label14")->text(), QStringLiteral("P2"));
+    EXPECT_TRUE(f.Combo1->text().isEmpty());
+    // "Ändern" with no row shown by the arrows: refused, no row overwritten.
+    meldungen_.leeren();
+    f.Combo1->setText(QStringLiteral("P1"));
+    kind<QPlainTextEdit>(f, "Text10")->setPlainText(QStringLiteral("Stein"));
+    kind<QPushButton>(f, "befehl3")->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen().front().text.contains(QStringLiteral("Hinzufüg.")));
+    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("nummer")), QStringLiteral("P2"));
+    // Shown by the arrows, the row is changed in place.
+    kind<QPushButton>(f, "Command5")->click();
+    EXPECT_EQ(f.Combo1->text(), QStringLiteral("P2"));
+    EXPECT_EQ(kind<QLineEdit>(f, "Text2")->text(), QStringLiteral("2.50"));
+    kind<QLineEdit>(f, "Text4")->setText(QStringLiteral("RE-7"));
+    kind<QPushButton>(f, "befehl3")->click();
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("KOSTEN")), 1);
+    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("re_nr")), QStringLiteral("RE-7"));
+    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("material")), QStringLiteral("12.5"));
+}
+
+TEST_F(Projektbuchungen, KostenbetraegeMitEuroAnzeigeInDerGespeichertenWaehrung) {
+    projekttest_kosten(QStringLiteral("P1"), QStringLiteral("Beton"), 1, {QStringLiteral("100"), QStringLiteral("10")});
+    EURO_WAEHRUNG = -1;
+    EURO_FAKTOR = 0.5;
+    Form202 f;
+    kind<QPushButton>(f, "Command6")->click();
+    EXPECT_EQ(kind<QLineEdit>(f, "Text5")->text(), QStringLiteral("50.00"));
+    EXPECT_EQ(kind<QLineEdit>(f, "Text2")->text(), QStringLiteral("1.00"));
+    kind<QLineEdit>(f, "Text6")->setText(QStringLiteral("7.5"));
+    kind<QPushButton>(f, "befehl3")->click();
+    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Beton"), QStringLiteral("material")), QStringLiteral("100"));
+    EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Beton"), QStringLiteral("lager")), QStringLiteral("15"));
+}
+
+TEST_F(Projektbuchungen, ArtikelUndLieferantNurAusEinerUebergabe) {
+    Form202 f;
+    // The article window closed without a hand-over: every field as it was.
+    Uebergabemerker = true;
+    Artikelfenster.artikelfenster_zeigen = [](bool auswahl) {
+        EXPECT_TRUE(auswahl);
+        return false;
+    };
+    kind<QLineEdit>(f, "Text5")->setText(QStringLiteral("1"));
+    kind<QPushButton>(f, "Command4")->click();
+    EXPECT_EQ(kind<QLineEdit>(f, "Text5")->text(), QStringLiteral("1"));
+    // A hand-over fills supplier, amounts and text.
+    Artikelfenster.artikelfenster_zeigen = [](bool) {
+        Warenuebergabe u;
+        u.werte = QStringList(warenuebergabe_schluessel().size());
+        u.werte[warenuebergabe_schluessel().indexOf(QStringLiteral("Material"))] = QStringLiteral(" 4.25");
+        u.werte[warenuebergabe_schluessel().indexOf(QStringLiteral("Lieferant"))] = QStringLiteral("GROSS");
+        u.langtext = QStringLiteral("Schraube\r\nverzinkt");
+        EXPECT_TRUE(warenuebergabe_schreiben(u));
+        Uebergabemerker = true;
+        return true;
+    };
+    kind<QPushButton>(f, "Command4")->click();
+    EXPECT_EQ(kind<QLineEdit>(f, "Text5")->text().trimmed(), QStringLiteral("4.25"));
+    EXPECT_EQ(kind<QLineEdit>(f, "Text3")->text(), QStringLiteral("GROSS"));
+    EXPECT_EQ(kind<QPlainTextEdit>(f, "Text10")->toPlainText(), QStringLiteral("Schraube\nverzinkt"));
+    // The address book closed without a choice leaves the supplier.
+    QStringList werte(adressuebergabe_schluessel().size());
+    werte[0] = QStringLiteral("ANDERER");
+    ASSERT_TRUE(adressuebergabe_schreiben(werte));
+    Adressbuchfenster = [](bool) { return false; };
+    kind<QPushButton>(f, "Command3")->click();
+    EXPECT_EQ(kind<QLineEdit>(f, "Text3")->text(), QStringLiteral("GROSS"));
+}
+
+TEST_F(Projektbuchungen, LeistungenBehaltenDieProjektnummer) {
+    Form205 f;
+    f.Combo1->setText(QStringLiteral("P1"));
+    kind<QLineEdit>(f, "Text1")->setText(QStringLiteral("15.12.26"));
+    kind<QLineEdit>(f, "Text3")->setText(QStringLiteral("1500"));
+    kind<QPlainTextEdit>(f, "Text4")->setPlainText(QStringLiteral("Abschlag"));
+    kind<QPushButton>(f, "befehl2")->click();
+    EXPECT_EQ(f.Combo1->text(), QStringLiteral("P1"));
+    EXPECT_TRUE(kind<QLineEdit>(f, "Text3")->text().isEmpty());
+    kind<QLineEdit>(f, "Text1")->setText(QStringLiteral("32.12.26"));
+    kind<QPlainTextEdit>(f, "Text4")->setPlainText(QStringLiteral("Schluss"));
+    kind<QPushButton>(f, "befehl2")->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);  // no such day: refused, the entry kept
+    EXPECT_EQ(kind<QPlainTextEdit>(f, "Text4")->toPlainText(), QStringLiteral("Schluss"));
+    kind<QLineEdit>(f, "Text1")->clear();
+    kind<QPushButton>(f, "befehl2")->click();
+    ASSERT_EQ(projekttest_zeilen(QStringLiteral("LEISTUNGEN")), 2);
+    EXPECT_EQ(feld_von(QStringLiteral("LEISTUNGEN"), QStringLiteral("Abschlag"), QString::fromUtf8("erlöse")), QStringLiteral("1500"));
+    EXPECT_EQ(feld_von(QStringLiteral("LEISTUNGEN"), QStringLiteral("Abschlag"), QStringLiteral("datum")).toDouble(),
+              static_cast<double>(QDate(1899, 12, 30).daysTo(QDate(2026, 12, 15))));
+    EXPECT_EQ(feld_von(QStringLiteral("LEISTUNGEN"), QStringLiteral("Schluss"), QString::fromUtf8("erlöse")), QStringLiteral(" "));
+    EXPECT_EQ(feld_von(QStringLiteral("LEISTUNGEN"), QStringLiteral("Schluss"), QStringLiteral("nummer")), QStringLiteral("P1"));
+    // "<<" on the first row shows it again; "Ändern" then changes that row.
+    kind<QPushButton>(f, "Command2")->click();
+    kind<QPushButton>(f, "Command1")->click();
+    kind<QPushButton>(f, "Command1")->click();
+    EXPECT_EQ(kind<QPlainTextEdit>(f, "Text4")->toPlainText(), QStringLiteral("Abschlag"));
+    EXPECT_EQ(kind<QLineEdit>(f, "Text3")->text(), QStringLiteral("1500.00"));
+    kind<QLineEdit>(f, "Text2")->setText(QStringLiteral("RE-1"));
+    kind<QPushButton>(f, "befehl3")->click();
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("LEISTUNGEN")), 2);
+    EXPECT_EQ(feld_von(QStringLiteral("LEISTUNGEN"), QStringLiteral("Abschlag"), QStringLiteral("re_nr")), QStringLiteral("RE-1"));
+    EXPECT_EQ(feld_von(QStringLiteral("LEISTUNGEN"), QStringLiteral("Abschlag"), QString::fromUtf8("erlöse")), QStringLiteral("1500"));
+}
+
+}  // namespace

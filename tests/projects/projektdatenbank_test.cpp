@@ -1,0 +1,230 @@
+// The project database on both engines: its layout when created, the open flag set only by
+// an opening that succeeded, the name look-up and the write-backs of the totals.
+#include "projekttest.h"
+
+#include "foundation/einstellungswerte.h"
+#include "foundation/meldungen.h"
+#include "projects/projektdatenbank.h"
+#include "projects/projektstamm.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// "name:type[:size]" in the order of the table; L* = Long counter, I Integer, D Double,
+// M Memo, T Text.
+std::vector<Felddefinition> projektschema_felder(const QString& liste) {
+    std::vector<Felddefinition> felder;
+    for (const QString& f : liste.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList teile = f.split(QLatin1Char(':'));
+        Felddefinition d;
+        d.name = teile.at(0);
+        const QString typ = teile.at(1);
+        if (typ == QLatin1String("L*")) {
+            d.typ = Feldtyp::Long;
+            d.zaehler = true;
+        } else if (typ == QLatin1String("I")) {
+            d.typ = Feldtyp::Integer;
+        } else if (typ == QLatin1String("D")) {
+            d.typ = Feldtyp::Double;
+        } else if (typ == QLatin1String("M")) {
+            d.typ = Feldtyp::Memo;
+        } else {
+            d.typ = Feldtyp::Text;
+            d.groesse = teile.at(2).toInt();
+        }
+        felder.push_back(d);
+    }
+    return felder;
+}
+
+class Projektdatenbank_Test : public DatenbankTest {
+protected:
+    void SetUp() override {
+        DatenbankTest::SetUp();
+        if (IsSkipped()) return;
+        projekttest_vorbereiten(datenordner());
+    }
+    void TearDown() override {
+        projekttest_aufraeumen();
+        DatenbankTest::TearDown();
+    }
+};
+
+TEST_P(Projektdatenbank_Test, EineNeueDatenbankHatDieDreiTabellenMitIhrenFeldernUndIndexen) {
+    int gezeigt = 0;
+    Projektfenster.stammdaten_zeigen = [&](bool modal) {
+        EXPECT_TRUE(modal);
+        ++gezeigt;
+    };
+    ASSERT_TRUE(projektdatenbank_oeffnen(1));
+    EXPECT_EQ(gezeigt, 1);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen().front().text, QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"));
+    EXPECT_EQ(meldungen_.meldungen().front().titel, QStringLiteral("Information"));
+    EXPECT_TRUE(Projektdatenbank_offen);
+    if (!auf_server()) {
+        EXPECT_TRUE(QFile::exists(datenordner() + QStringLiteral("PROJEKT.MDB")));
+    }
+
+    const std::vector<Indexdefinition> indexe = {{QStringLiteral("nummer"), {QStringLiteral("nummer")}, false},
+                                                 {QStringLiteral("INDEX 1"), {QStringLiteral("kurztext")}, false}};
+    const Tabellendefinition projekt{
+        QStringLiteral("PROJEKT"),
+        projektschema_felder(QStringLiteral(
+            "nr:L* nummer:T:10 kurztext:T:40 VOR_material:T:15 VOR_lager:T:15 VOR_fremd:T:15 VOR_maschinen:T:15 "
+            "VOR_lohn:T:15 KO_material:T:15 KO_lager:T:15 KO_fremd:T:15 KO_maschinen:T:15 KO_lohn:T:15 "
+            "Leistungen:T:15 langtext:M datum:D abgerechnet:I fertig:D ersatz1:T:40 ersatz2:T:40")),
+        indexe};
+    const Tabellendefinition kosten{
+        QStringLiteral("KOSTEN"),
+        projektschema_felder(QStringLiteral(
+            "nr:L* nummer:T:10 kurztext:T:120 material:T:15 lager:T:15 fremd:T:15 maschinen:T:15 lohn:T:15 anzahl:D "
+            "datum:D lieferant:T:40 ken_ab:I Ken_bestellt:I Ken_geliefert:I Ken_abgerechnet:I re_nr:T:40 "
+            "ersatz1:T:40 ersatz2:T:40")),
+        indexe};
+    const Tabellendefinition leistungen{
+        QStringLiteral("LEISTUNGEN"),
+        projektschema_felder(QString::fromUtf8(
+            "nr:L* nummer:T:10 kurztext:T:120 re_nr:T:40 erlöse:T:15 datum:D ersatz1:T:40 ersatz2:T:40")),
+        indexe};
+    // What the engine holds, read back through a fresh connection.
+    projektdatenbank_schliessen();
+    Datenbank db = Datenbank::oeffnen(db_pfad(QStringLiteral("PROJEKT.MDB")));
+    EXPECT_EQ(db.tabelle(QStringLiteral("PROJEKT")), projekt);
+    EXPECT_EQ(db.tabelle(QStringLiteral("KOSTEN")), kosten);
+    EXPECT_EQ(db.tabelle(QStringLiteral("LEISTUNGEN")), leistungen);
+
+    // A second opening finds the file and announces nothing.
+    meldungen_.leeren();
+    EXPECT_TRUE(projektdatenbank_oeffnen(2));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(gezeigt, 1);
+}
+
+TEST_P(Projektdatenbank_Test, DasOffenzeichenGiltErstNachEinemGelungenenOeffnen) {
+    // A creation that fails leaves the flag clear and shows no window; the next use tries again.
+    int gezeigt = 0;
+    Projektfenster.stammdaten_zeigen = [&](bool) { ++gezeigt; };
+    datenbankbeobachter_setzen([](const Datenbankvorgang& v) {
+        if (v.art == QLatin1String("anlegen")) throw Datenbankfehler(DB_DATENTRAEGER_VOLL, QStringLiteral("Datenträger voll"));
+    });
+    EXPECT_FALSE(projektdatenbank_oeffnen(0));
+    EXPECT_FALSE(Projektdatenbank_offen);
+    EXPECT_EQ(gezeigt, 0);
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_TRUE(meldungen_.meldungen().at(1).text.startsWith(QStringLiteral("Datenbank konnte nicht angelegt werden!\r\nFehlernr : 3026")))
+        << meldungen_.meldungen().at(1).text.toStdString();
+    EXPECT_EQ(meldungen_.meldungen().at(1).titel, QStringLiteral("Problem"));
+    EXPECT_EQ(projekt_kurztext_suchen(QStringLiteral("1")), QString());
+    EXPECT_FALSE(Projektdatenbank_offen);
+
+    datenbankbeobachter_setzen({});
+    EXPECT_TRUE(projektdatenbank_oeffnen(0));
+    EXPECT_TRUE(Projektdatenbank_offen);
+    EXPECT_EQ(gezeigt, 1);
+}
+
+TEST_P(Projektdatenbank_Test, EinClientwechselSchliesstDieDatenbankUndEntlaedtDieFenster) {
+    projekttest_projekt(QStringLiteral("A-1"), QStringLiteral("Altbau"));
+    EXPECT_EQ(projekt_kurztext_suchen(QStringLiteral("A-1")), QStringLiteral("Altbau"));
+    int entladen = 0;
+    Projektfenster.fenster_entladen = [&] { ++entladen; };
+    const QString neu = datenordner() + QStringLiteral("NEU/");
+    QDir().mkpath(neu);
+    Projekt_Pfad = neu;
+    projektdatenbank_schliessen();
+    EXPECT_EQ(entladen, 1);
+    EXPECT_FALSE(Projektdatenbank_offen);
+    EXPECT_FALSE(Projektdatenbank.offen());
+    // The next use opens (here: creates) the new client's database; the old one keeps its row.
+    EXPECT_EQ(projekt_kurztext_suchen(QStringLiteral("A-1")), QString());
+    EXPECT_TRUE(Projektdatenbank_offen);
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 0);
+    if (!auf_server()) {
+        EXPECT_TRUE(QFile::exists(neu + QStringLiteral("PROJEKT.MDB")));
+    }
+    Projekt_Pfad = datenordner();
+    projektdatenbank_schliessen();
+    EXPECT_EQ(projekt_kurztext_suchen(QStringLiteral("A-1")), QStringLiteral("Altbau"));
+}
+
+TEST_P(Projektdatenbank_Test, NamenssucheMitJederNummer) {
+    EXPECT_EQ(projekt_kurztext_suchen(QStringLiteral("1")), QString());  // an empty table
+    projekttest_projekt(QStringLiteral("O'Neil"), QStringLiteral("Dach   "));
+    projekttest_projekt(QStringLiteral("2"), QStringLiteral("Keller"));
+    EXPECT_EQ(projekt_kurztext_suchen(QStringLiteral("O'Neil")), QStringLiteral("Dach"));
+    EXPECT_EQ(projekt_kurztext_suchen(QStringLiteral("o'neil  ")), QStringLiteral("Dach"));
+    EXPECT_EQ(projekt_kurztext_suchen(QStringLiteral("2")), QStringLiteral("Keller"));
+    EXPECT_EQ(projekt_kurztext_suchen(QStringLiteral("' or '1'='1")), QString());
+}
+
+TEST_P(Projektdatenbank_Test, SummenWerdenAufCentGerundetZurueckgeschriebenUndFehlerGemeldet) {
+    projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Erstes"));
+    projekttest_projekt(QStringLiteral("P2"), QStringLiteral("Zweites"));
+    Rueckschreibergebnis e = projektsummen_zurueckschreiben(QStringLiteral("P1"), {0, -12.5, 1234.567, 0.004, 99.995});
+    EXPECT_TRUE(e.geschrieben) << e.fehler.toStdString();
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("KO_material")), QStringLiteral(" 0 "));
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("KO_lager")), QStringLiteral("-12.5 "));
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("KO_fremd")), QStringLiteral(" 1234.57 "));
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("KO_maschinen")), QStringLiteral(" 0 "));
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("KO_lohn")), QStringLiteral(" 100 "));
+    EXPECT_TRUE(leistungssumme_zurueckschreiben(QStringLiteral("P1"), 4711.1).geschrieben);
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("Leistungen")), QStringLiteral(" 4711.1 "));
+
+    // A total too long for its field changes none of the five and says why.
+    e = projektsummen_zurueckschreiben(QStringLiteral("P1"), {1, 2, 3, 4, 123456789012.25});
+    EXPECT_FALSE(e.geschrieben);
+    EXPECT_TRUE(e.fehler.contains(QStringLiteral("KO_lohn"))) << e.fehler.toStdString();
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("KO_material")), QStringLiteral(" 0 "));
+    // A number no project carries changes nothing.
+    e = leistungssumme_zurueckschreiben(QStringLiteral("P9"), 5);
+    EXPECT_FALSE(e.geschrieben);
+    EXPECT_TRUE(e.fehler.contains(QStringLiteral("P9")));
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P2"), QStringLiteral("Leistungen")).trimmed(), QString());
+    // A failing database write is reported and leaves the row.
+    datenbankbeobachter_setzen([](const Datenbankvorgang& v) {
+        if (v.art == QLatin1String("aendern")) throw Datenbankfehler(DB_GESPERRT, QStringLiteral("gesperrt"));
+    });
+    e = leistungssumme_zurueckschreiben(QStringLiteral("P2"), 5);
+    datenbankbeobachter_setzen({});
+    EXPECT_FALSE(e.geschrieben);
+    EXPECT_TRUE(e.fehler.contains(QStringLiteral("gesperrt")));
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P2"), QStringLiteral("Leistungen")).trimmed(), QString());
+}
+
+TEST_P(Projektdatenbank_Test, EinProjektGehtMitSeinenKostenUndLeistungenInEinemZug) {
+    const int64_t nr = projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Erstes"));
+    projekttest_projekt(QStringLiteral("P2"), QStringLiteral("Zweites"));
+    for (int i = 0; i < 3; ++i) projekttest_kosten(QStringLiteral("P1"), QStringLiteral("Holz"), 1, {QStringLiteral("10")});
+    projekttest_kosten(QStringLiteral("P2"), QStringLiteral("Stein"), 1, {QStringLiteral("10")});
+    projekttest_leistung(QStringLiteral("p1 "), QStringLiteral("Rechnung"), QStringLiteral("100"));
+    const Projektzeilenzahl zahl = projektzeilen_zaehlen(Projektdatenbank, QStringLiteral("P1"));
+    EXPECT_EQ(zahl.kosten, 3);
+    EXPECT_EQ(zahl.leistungen, 1);
+    EXPECT_EQ(projekt_loeschfrage(zahl),
+              QStringLiteral("Datensatz Löschen ?\r\n\r\nMit dem Projekt werden auch seine 3 Kosten- und 1 Leistungs-Datensätze gelöscht."));
+    EXPECT_EQ(projekt_loeschfrage({}), QStringLiteral("Datensatz Löschen ?"));
+
+    // The last delete fails: nothing of the project goes.
+    datenbankbeobachter_setzen([](const Datenbankvorgang& v) {
+        if (v.art == QLatin1String("loeschen") && v.tabelle.compare(QLatin1String("PROJEKT"), Qt::CaseInsensitive) == 0)
+            throw Datenbankfehler(DB_GESPERRT, QStringLiteral("gesperrt"));
+    });
+    EXPECT_THROW(projekt_mit_zeilen_loeschen(Projektdatenbank, nr, QStringLiteral("P1")), Datenbankfehler);
+    datenbankbeobachter_setzen({});
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("KOSTEN")), 4);
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("LEISTUNGEN")), 1);
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 2);
+
+    projekt_mit_zeilen_loeschen(Projektdatenbank, nr, QStringLiteral("P1"));
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("KOSTEN")), 1);
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("LEISTUNGEN")), 0);
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 1);
+    EXPECT_EQ(projekt_kurztext_suchen(QStringLiteral("P2")), QStringLiteral("Zweites"));
+}
+
+DATENBANK_MASCHINEN(Projektdatenbank_Test);
+
+}  // namespace

@@ -1,0 +1,323 @@
+// The master data window Form201 by its controls: the first project in an empty table,
+// cancel that discards, navigation after an edit that asks, the refused duplicate number,
+// the amounts with the Euro display on, the delete with the project's rows, the address
+// pick, the search, the hand-over.
+#include "projekttest.h"
+
+#include "addresses/adressdatenbank.h"
+#include "addresses/adressuebergabe.h"
+#include "articles/artikeluebergabe.h"
+#include "foundation/globale.h"
+#include "foundation/windows/kleindialoge.h"
+#include "platform/dateien.h"
+#include "platform/inidatei.h"
+#include "platform/meldung.h"
+#include "projects/projektdatenbank.h"
+#include "projects/windows/Form201.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+class Projektstammfenster : public ProjektTest {
+protected:
+    void TearDown() override {
+        fenster_.reset();
+        Adressbuchfenster = {};
+        Suchbegriffdialog = {};
+        ProjektTest::TearDown();
+    }
+    Form201& oeffnen() {
+        meldungen_.leeren();
+        fenster_ = std::make_unique<Form201>();
+        fenster_->zeigen(false);
+        return *fenster_;
+    }
+    QLineEdit* feld(int i) const { return fenster_->findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i)); }
+    QPushButton* knopf(const char* name) const { return fenster_->findChild<QPushButton*>(QString::fromUtf8(name)); }
+    QListWidget* liste() const { return fenster_->findChild<QListWidget*>(QStringLiteral("List1")); }
+    QString label(const char* name) const { return fenster_->findChild<QLabel*>(QString::fromUtf8(name))->text(); }
+    // A click on the list entry with that text.
+    void klicken(const QString& text) {
+        const QList<QListWidgetItem*> e = liste()->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(e.size(), 1) << text.toStdString();
+        emit liste()->itemClicked(e.front());
+    }
+    QStringList eintraege() const {
+        QStringList t;
+        for (int i = 0; i < liste()->count(); ++i) t << liste()->item(i)->text();
+        return t;
+    }
+    QStringList meldungstexte() const {
+        QStringList t;
+        for (const GezeigteMeldung& m : meldungen_.meldungen()) t << m.text;
+        return t;
+    }
+    void taste(int schluessel) {
+        QKeyEvent druck(QEvent::KeyPress, schluessel, Qt::NoModifier);
+        QApplication::sendEvent(fenster_.get(), &druck);
+    }
+
+    std::unique_ptr<Form201> fenster_;
+};
+
+TEST_F(Projektstammfenster, DasErsteProjektInEinerLeerenTabelle) {
+    ASSERT_TRUE(projektdatenbank_sicherstellen());
+    Form201& f = oeffnen();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Taskvero Stammdaten"));
+    EXPECT_EQ(liste()->count(), 0);
+    EXPECT_FALSE(f.findChild<QCheckBox*>(QStringLiteral("SSCheck1"))->isVisibleTo(&f));
+    // Without a number nothing is stored and nothing typed is lost.
+    feld(1)->setText(QStringLiteral("Dachstuhl, Nord"));
+    feld(2)->setText(QStringLiteral("1,5"));
+    knopf("neu")->click();
+    EXPECT_EQ(meldungstexte(), QStringList{QStringLiteral("Bitte Kurztext eingeben!")});
+    EXPECT_EQ(meldungen_.meldungen().front().titel, QStringLiteral("Problem"));
+    EXPECT_EQ(feld(1)->text(), QStringLiteral("Dachstuhl, Nord"));
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 0);
+    // With a number the project is added and listed, and the fields are empty for the next.
+    feld(0)->setText(QStringLiteral("2026-01"));
+    taste(Qt::Key_F2);
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 1);
+    EXPECT_EQ(eintraege(), QStringList{QStringLiteral("2026-01-Dachstuhl, Nord")});
+    EXPECT_TRUE(feld(0)->text().isEmpty());
+    EXPECT_EQ(projekttest_feld(QStringLiteral("2026-01"), QStringLiteral("VOR_material")), QStringLiteral("1,5"));
+    EXPECT_EQ(projekttest_feld(QStringLiteral("2026-01"), QStringLiteral("VOR_lager")), QStringLiteral(" "));
+    EXPECT_EQ(projekttest_feld(QStringLiteral("2026-01"), QStringLiteral("ersatz1")), QStringLiteral(" "));
+    klicken(QStringLiteral("2026-01-Dachstuhl, Nord"));
+    EXPECT_EQ(feld(2)->text(), QStringLiteral("1.00"));  // the typed comma ended the number
+    EXPECT_EQ(feld(3)->text(), QString());                // zero is shown empty
+    EXPECT_FALSE(label("Panel3D1").isEmpty());
+}
+
+TEST_F(Projektstammfenster, AbbrechenVerwirftDieAenderung) {
+    projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Altbau"), {QStringLiteral("100")});
+    Form201& f = oeffnen();
+    ASSERT_EQ(feld(0)->text(), QStringLiteral("P1"));
+    feld(2)->setText(QStringLiteral("999"));
+    Uebergabemerker = true;
+    knopf("Command3D1")->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(Uebergabemerker);
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 1);
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("VOR_material")), QStringLiteral("100"));
+    // Shown again, it shows the stored project; Esc does the same.
+    f.zeigen(false);
+    EXPECT_EQ(feld(2)->text(), QStringLiteral("100.00"));
+    feld(2)->setText(QStringLiteral("5"));
+    taste(Qt::Key_Escape);
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 1);
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("VOR_material")), QStringLiteral("100"));
+}
+
+TEST_F(Projektstammfenster, NavigationNachEinerAenderungFragt) {
+    projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Altbau"), {QStringLiteral("100")});
+    projekttest_projekt(QStringLiteral("P2"), QStringLiteral("Neubau"), {QStringLiteral("200")});
+    oeffnen();
+    ASSERT_EQ(feld(0)->text(), QStringLiteral("P1"));
+    // No: the change is dropped, the other project shown.
+    feld(2)->setText(QStringLiteral("111"));
+    meldungen_.antworten({ANTWORT_NEIN});
+    klicken(QStringLiteral("P2-Neubau"));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen().front().titel, QStringLiteral("FRAGE"));
+    EXPECT_EQ(feld(0)->text(), QStringLiteral("P2"));
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("VOR_material")), QStringLiteral("100"));
+    // Yes: stored into the row shown, no new row.
+    meldungen_.leeren();
+    feld(2)->setText(QStringLiteral("222.5"));
+    meldungen_.antworten({ANTWORT_JA});
+    klicken(QStringLiteral("P1-Altbau"));
+    EXPECT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(feld(0)->text(), QStringLiteral("P1"));
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 2);
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P2"), QStringLiteral("VOR_material")), QStringLiteral("222.5"));
+    // Without a change a click asks nothing.
+    meldungen_.leeren();
+    klicken(QStringLiteral("P2-Neubau"));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(feld(2)->text(), QStringLiteral("222.50"));
+}
+
+TEST_F(Projektstammfenster, EineVorhandeneProjektnummerWirdAbgewiesen) {
+    projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Altbau"));
+    projekttest_projekt(QStringLiteral("P2"), QStringLiteral("Neubau"));
+    oeffnen();
+    knopf("Command3D4")->click();  // "Neu"
+    feld(0)->setText(QStringLiteral("p1 "));
+    feld(1)->setText(QStringLiteral("Doppelt"));
+    knopf("neu")->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen().front().text, QStringLiteral("Die Projekt-Nr. p1 ist bereits vergeben!"));
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 2);
+    EXPECT_EQ(feld(1)->text(), QStringLiteral("Doppelt"));
+    // "Ändern" after "Neu" has no project shown to change: refused, nothing overwritten.
+    meldungen_.leeren();
+    feld(0)->setText(QStringLiteral("P3"));
+    knopf("Command3D3")->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen().front().text.contains(QStringLiteral("Hinzufüg.")));
+    EXPECT_EQ(projekt_kurztext_suchen(QStringLiteral("P1")), QStringLiteral("Altbau"));
+    EXPECT_EQ(projekt_kurztext_suchen(QStringLiteral("P3")), QString());
+    // Changing a shown project to another's number is refused too.
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_NEIN});
+    klicken(QStringLiteral("P2-Neubau"));
+    feld(0)->setText(QStringLiteral("P1"));
+    knopf("Command3D3")->click();
+    EXPECT_EQ(meldungstexte().last(), QStringLiteral("Die Projekt-Nr. P1 ist bereits vergeben!"));
+    EXPECT_EQ(projekt_kurztext_suchen(QStringLiteral("P2")), QStringLiteral("Neubau"));
+}
+
+TEST_F(Projektstammfenster, BetraegeBleibenMitEuroAnzeigeUnveraendert) {
+    projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Altbau"), {QStringLiteral("100"), QStringLiteral("33.33")},
+                        QStringLiteral(" 80 "));
+    projektsummen_zurueckschreiben(QStringLiteral("P1"), {10, 20, 0, 0, 5});
+    EURO_WAEHRUNG = -1;
+    EURO_FAKTOR = 0.5;
+    oeffnen();
+    EXPECT_EQ(feld(2)->text(), QStringLiteral("50.00"));
+    EXPECT_EQ(feld(3)->text(), QStringLiteral("16.67"));
+    EXPECT_EQ(feld(7)->text(), QStringLiteral("5.00"));
+    EXPECT_EQ(label("Label8"), QStringLiteral("17.50"));  // the sum of the shown actual costs
+    EXPECT_EQ(label("Label9"), QStringLiteral("40.00"));
+    // Stored again without a change of the amounts: every amount as it was.
+    feld(1)->setText(QStringLiteral("Altbau Süd"));
+    knopf("Command3D3")->click();
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("VOR_material")), QStringLiteral("100"));
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("VOR_lager")), QStringLiteral("33.33"));
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("KO_material")), QStringLiteral(" 10 "));
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("kurztext")).trimmed(), QStringLiteral("Altbau Süd"));
+    // A changed amount is taken back into the stored currency, rounded to cents.
+    klicken(QStringLiteral("P1-Altbau Süd"));
+    feld(2)->setText(QStringLiteral("60.125"));
+    knopf("Command3D3")->click();
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("VOR_material")), QStringLiteral("120.25"));
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("VOR_lager")), QStringLiteral("33.33"));
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("Leistungen")), QStringLiteral(" 80 "));
+}
+
+TEST_F(Projektstammfenster, LoeschenNenntDieZeilenUndNimmtSieMit) {
+    projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Altbau"));
+    projekttest_projekt(QStringLiteral("P2"), QStringLiteral("Neubau"));
+    projekttest_kosten(QStringLiteral("P1"), QStringLiteral("Holz"), 1, {QStringLiteral("10")});
+    projekttest_kosten(QStringLiteral("P1"), QStringLiteral("Stein"), 1, {QStringLiteral("10")});
+    projekttest_leistung(QStringLiteral("P1"), QStringLiteral("Rechnung"), QStringLiteral("50"));
+    oeffnen();
+    meldungen_.antworten({ANTWORT_NEIN});
+    knopf("löschen")->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen().front().text.contains(QStringLiteral("2 Kosten- und 1 Leistungs-Datensätze")));
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("KOSTEN")), 2);
+    meldungen_.antworten({ANTWORT_JA});
+    taste(Qt::Key_F4);
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 1);
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("KOSTEN")), 0);
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("LEISTUNGEN")), 0);
+    EXPECT_EQ(feld(0)->text(), QStringLiteral("P2"));
+    EXPECT_EQ(eintraege(), QStringList{QStringLiteral("P2-Neubau")});
+    // The last one: the notice, an empty window that stays open.
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA});
+    knopf("löschen")->click();
+    EXPECT_EQ(meldungstexte(), (QStringList{QStringLiteral("Datensatz Löschen ?"), QStringLiteral("Keine weiteren Datensätze vorhanden")}));
+    EXPECT_EQ(liste()->count(), 0);
+    EXPECT_TRUE(feld(0)->text().isEmpty());
+    EXPECT_TRUE(fenster_->isVisible());
+}
+
+TEST_F(Projektstammfenster, AdressenNurAusEinerUebergabe) {
+    ASSERT_TRUE(adressdatenbank_bereitstellen());
+    {
+        Recordset a = Adressdatenbank.recordset(QStringLiteral("NEXARO"));
+        a.neu();
+        a.setzen(QStringLiteral("schluessel"), QStringLiteral("MEIER"));
+        a.setzen(QStringLiteral("nachname"), QStringLiteral("Meier"));
+        a.setzen(QStringLiteral("vorname"), QStringLiteral("Jörg"));
+        a.setzen(QString::fromUtf8("straße"), QStringLiteral("Hauptstr. 1"));
+        a.setzen(QStringLiteral("plz1"), QStringLiteral("12345"));
+        a.setzen(QStringLiteral("ort1"), QStringLiteral("Berlin"));
+        a.speichern();
+    }
+    projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Altbau"));
+    oeffnen();
+    // An older hand-over of another program stays unread when the pick is cancelled.
+    QStringList werte(adressuebergabe_schluessel().size());
+    werte[0] = QStringLiteral("MEIER");
+    ASSERT_TRUE(adressuebergabe_schreiben(werte));
+    Adressbuchfenster = [](bool) { return false; };
+    knopf("Command6")->click();
+    EXPECT_TRUE(fenster_->kundenschluessel().isEmpty());
+    EXPECT_FALSE(fenster_->geaendert());
+    // A pick that hands over sets the key and shows the address.
+    Adressbuchfenster = [werte](bool auswahl) {
+        EXPECT_TRUE(auswahl);
+        return adressuebergabe_schreiben(werte);
+    };
+    knopf("Command7")->click();
+    EXPECT_EQ(fenster_->objektschluessel(), QStringLiteral("MEIER"));
+    EXPECT_EQ(label("Label21"), QStringLiteral("Meier Jörg"));
+    EXPECT_EQ(label("Label18"), QStringLiteral("Berlin"));
+    EXPECT_TRUE(label("Label13").isEmpty());
+    knopf("Command3D3")->click();
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P1"), QStringLiteral("ersatz2")), QStringLiteral("MEIER"));
+}
+
+TEST_F(Projektstammfenster, SucheSchnellsucheUndUebergabe) {
+    projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Neubau"), {QStringLiteral("100")});
+    projekttest_projekt(QStringLiteral("P2"), QStringLiteral("Altbau"));
+    projekttest_projekt(QStringLiteral("X9"), QStringLiteral("Halle"));
+    Form201& f = oeffnen();
+    QString begriff = QStringLiteral("BAU");
+    Suchbegriffdialog = [&] { Suchbegriff = begriff; };
+    fenster_->findChild<QPushButton*>(QStringLiteral("Command16"))->click();
+    EXPECT_EQ(eintraege(), (QStringList{QStringLiteral("P1Neubau"), QStringLiteral("P2Altbau")}));
+    begriff = QStringLiteral("a'; drop table PROJEKT; --");
+    fenster_->findChild<QPushButton*>(QStringLiteral("Command10"))->click();
+    EXPECT_EQ(liste()->count(), 0);
+    fenster_->findChild<QPushButton*>(QStringLiteral("Command9"))->click();
+    EXPECT_EQ(liste()->count(), 3);
+    // The quick-find box: "*ll" anywhere; a text no entry begins with loses its last character.
+    QLineEdit* suche = fenster_->findChild<QLineEdit*>(QStringLiteral("Text3"));
+    suche->setText(QStringLiteral("*ll"));
+    emit suche->textEdited(suche->text());
+    EXPECT_EQ(feld(0)->text(), QStringLiteral("X9"));
+    suche->setText(QStringLiteral("Pz"));
+    emit suche->textEdited(suche->text());
+    EXPECT_EQ(suche->text(), QStringLiteral("P"));
+    // A double click hands number and name over and hides the window.
+    Uebergabemerker = false;
+    emit liste()->itemDoubleClicked(liste()->findItems(QStringLiteral("P1-Neubau"), Qt::MatchExactly).front());
+    EXPECT_TRUE(Uebergabemerker);
+    EXPECT_EQ(Projektauswahl.nummer, QStringLiteral("P1"));
+    EXPECT_EQ(Projektauswahl.kurztext, QStringLiteral("Neubau"));
+    EXPECT_FALSE(f.isVisible());
+    // "Ablage" hands the shown project over in the stored currency and stores no row.
+    EURO_WAEHRUNG = -1;
+    f.zeigen(false);
+    klicken(QStringLiteral("P1-Neubau"));
+    f.findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->setPlainText(QStringLiteral("Dach neu"));
+    knopf("Command4")->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(Uebergabemerker);
+    EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 3);
+    const QString ini = ini_pfad(QStringLiteral("ZELVO.INI"));
+    EXPECT_EQ(profil_lesen(ini, QStringLiteral("Projekte_Zwischenspeicher"), QStringLiteral("Schluessel"), QString()), QStringLiteral("P1"));
+    EXPECT_EQ(profil_lesen(ini, QStringLiteral("Projekte_Zwischenspeicher"), QStringLiteral("Material_GK"), QString()),
+              QStringLiteral("100.00"));
+    EXPECT_EQ(QFile(ini).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+    QFile lang(windowsordner() + QStringLiteral("langtext.txt"));
+    ASSERT_TRUE(lang.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lang.readAll(), QByteArray("Dach neu\r\n"));
+}
+
+}  // namespace
