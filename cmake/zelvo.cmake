@@ -27,6 +27,9 @@ function(zelvo_testprogramm name folder)
   target_link_libraries(${name} PRIVATE testhilfe ${ARGN})
   if(ZELVO_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    # A fixture in the anonymous namespace is the base of its tests; in a batch GCC takes the
+    # test file for a header and warns about that.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
   zelvo_testgruppen(${name})
 endfunction()
