@@ -31,7 +31,7 @@ fall)
     xml=$2
     fall="$3.$4"
     if [ ! -f "$xml" ]; then
-        echo "$fall: no results of the suite $3 (it did not run to its end, see the test $3.*)"
+        echo "$fall: no results of the suite $3 (it did not run to its end, see its test ...:$3.*)"
         exit 1
     fi
     # gtest writes each <testcase ...> on a line of its own, closed on that line by "/>" or,

@@ -5,11 +5,11 @@
 # Run at the start of ctest for each test program (after each new build of it): the program
 # lists its tests, as gtest_discover_tests does in PRE_TEST mode, and this script writes, for
 # every suite S of the program:
-#   - the test "S.*": the program run with --gtest_filter=S.*, its results written to an XML
-#     file; it fails when the program ended before it wrote them (a crash, a hang: its output
+#   - the test "P:S.*" (P the program): the program run with --gtest_filter=S.*, its results
+#     written to an XML file; it fails when the program ended before it wrote them (a crash, a hang: its output
 #     shows the case that was running);
 #   - for every case C of S the test "S.C": it reads the outcome of C from that file, shows its
-#     failure messages and fails when C failed or was not run. It requires "S.*" as a fixture,
+#     failure messages and fails when C failed or was not run. It requires "P:S.*" as a fixture,
 #     so it runs after it, and `ctest -R S.C` runs the suite first on its own.
 # So every failure is still reported under the case's own name. Both run cmake/testgruppe.sh.
 #
@@ -37,13 +37,15 @@ set(_faelle "")
 macro(_suite_schreiben)
   if(NOT _suite STREQUAL "")
     string(MAKE_C_IDENTIFIER "${_suite}" _datei)
-    # Two programs may have a suite of the same name: the fixture names the program too.
+    # Two programs may have a suite of the same name, and CTest sets properties by test name:
+    # the suite's test and its fixture name the program too.
     set(_fixture "${_programm}:${_suite}")
+    set(_lauf "${_programm}:${_suite}.*")
     set(_xml "${ERGEBNISORDNER}/${_datei}.xml")
     string(APPEND _inhalt
-      "add_test([==[${_suite}.*]==] /bin/sh [==[${LAEUFER}]==] lauf ${ZEITLIMIT} [==[${TEST_PROGRAMM}]==]"
+      "add_test([==[${_lauf}]==] /bin/sh [==[${LAEUFER}]==] lauf ${ZEITLIMIT} [==[${TEST_PROGRAMM}]==]"
       " [==[${_suite}]==] [==[${_xml}]==])\n"
-      "set_tests_properties([==[${_suite}.*]==] PROPERTIES FIXTURES_SETUP [==[${_fixture}]==] TIMEOUT ${_grenze}"
+      "set_tests_properties([==[${_lauf}]==] PROPERTIES FIXTURES_SETUP [==[${_fixture}]==] TIMEOUT ${_grenze}"
       " ENVIRONMENT [==[${UMGEBUNG}]==])\n")
     foreach(_f ${_faelle})
       set(_eigenschaften "FIXTURES_REQUIRED [==[${_fixture}]==] SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==]")
