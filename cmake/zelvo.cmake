@@ -27,7 +27,42 @@ function(zelvo_testprogramm name folder)
   target_link_libraries(${name} PRIVATE testhilfe ${ARGN})
   if(ZELVO_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    # A fixture in the anonymous namespace is the base of its tests; in a batch GCC takes the
+    # test file for a header and warns about that.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  zelvo_testgruppen(${name})
+endfunction()
+
+# The tests of a test program for CTest: one process per test suite, and every case under its
+# own name (cmake/testgruppen.cmake). The list is made when ctest starts, so new tests need no
+# new configure.
+set(ZELVO_TESTGRUPPEN_SKRIPT ${CMAKE_CURRENT_LIST_DIR}/testgruppen.cmake)
+set(ZELVO_TESTGRUPPEN_LAEUFER ${CMAKE_CURRENT_LIST_DIR}/testgruppe.sh)
+function(zelvo_testgruppen name)
+  set(_basis "${CMAKE_CURRENT_BINARY_DIR}/${name}")
+  set(_tests "${_basis}_gruppen.cmake")
+  set(_include "${_basis}_gruppen_include.cmake")
+  string(CONCAT _inhalt
+    "if(EXISTS \"$<TARGET_FILE:${name}>\")\n"
+    "  if(NOT EXISTS \"${_tests}\" OR\n"
+    "     NOT \"${_tests}\" IS_NEWER_THAN \"$<TARGET_FILE:${name}>\" OR\n"
+    "     NOT \"${_tests}\" IS_NEWER_THAN \"${ZELVO_TESTGRUPPEN_SKRIPT}\" OR\n"
+    "     NOT \"${_tests}\" IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\")\n"
+    "    execute_process(COMMAND \"${CMAKE_COMMAND}\" \"-DTEST_PROGRAMM=$<TARGET_FILE:${name}>\"\n"
+    "      \"-DTESTS_DATEI=${_tests}\" \"-DERGEBNISORDNER=${_basis}_ergebnisse\"\n"
+    "      -DUMGEBUNG=QT_QPA_PLATFORM=offscreen -DZEITLIMIT=600\n"
+    "      \"-DLAEUFER=${ZELVO_TESTGRUPPEN_LAEUFER}\" -P \"${ZELVO_TESTGRUPPEN_SKRIPT}\"\n"
+    "      RESULT_VARIABLE _rc)\n"
+    "    if(NOT _rc EQUAL 0)\n"
+    "      file(REMOVE \"${_tests}\")\n"
+    "      message(FATAL_ERROR \"${name}: its tests could not be listed\")\n"
+    "    endif()\n"
+    "  endif()\n"
+    "  include(\"${_tests}\")\n"
+    "else()\n"
+    "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\n"
+    "endif()\n")
+  file(GENERATE OUTPUT "${_include}" CONTENT "${_inhalt}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_include}")
 endfunction()

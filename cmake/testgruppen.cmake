@@ -1,0 +1,74 @@
+# The tests of a test program as CTest tests, one process per test suite instead of one per
+# test case (a test program starts an application object, and a thousand starts cost more than
+# most of the tests themselves).
+#
+# Run at the start of ctest for each test program (after each new build of it): the program
+# lists its tests, as gtest_discover_tests does in PRE_TEST mode, and this script writes, for
+# every suite S of the program:
+#   - the test "P:S.*" (P the program): the program run with --gtest_filter=S.*, its results
+#     written to an XML file; it fails when the program ended before it wrote them (a crash, a hang: its output
+#     shows the case that was running);
+#   - for every case C of S the test "S.C": it reads the outcome of C from that file, shows its
+#     failure messages and fails when C failed or was not run. It requires "P:S.*" as a fixture,
+#     so it runs after it, and `ctest -R S.C` runs the suite first on its own.
+# So every failure is still reported under the case's own name. Both run cmake/testgruppe.sh.
+#
+# Variables: TEST_PROGRAMM, TESTS_DATEI (the CTest file to write), ERGEBNISORDNER (where the XML
+# files go), UMGEBUNG (the environment of the tests), ZEITLIMIT (seconds per suite), LAEUFER
+# (cmake/testgruppe.sh).
+
+cmake_minimum_required(VERSION 3.22)
+
+# Discovery: list the tests of the program.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${UMGEBUNG} "${TEST_PROGRAMM}" --gtest_list_tests
+                OUTPUT_VARIABLE _liste RESULT_VARIABLE _rc ERROR_VARIABLE _fehler TIMEOUT 60)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "${TEST_PROGRAMM} --gtest_list_tests failed (${_rc}):\n${_liste}\n${_fehler}")
+endif()
+string(REPLACE ";" "\\;" _liste "${_liste}")
+string(REPLACE "\n" ";" _zeilen "${_liste}")
+
+# The suite is stopped after ZEITLIMIT seconds by the runner itself; CTest's own limit is later.
+math(EXPR _grenze "${ZEITLIMIT} + 30")
+get_filename_component(_programm "${TEST_PROGRAMM}" NAME)
+set(_inhalt "")
+set(_suite "")
+set(_faelle "")
+macro(_suite_schreiben)
+  if(NOT _suite STREQUAL "")
+    string(MAKE_C_IDENTIFIER "${_suite}" _datei)
+    # Two programs may have a suite of the same name, and CTest sets properties by test name:
+    # the suite's test and its fixture name the program too.
+    set(_fixture "${_programm}:${_suite}")
+    set(_lauf "${_programm}:${_suite}.*")
+    set(_xml "${ERGEBNISORDNER}/${_datei}.xml")
+    string(APPEND _inhalt
+      "add_test([==[${_lauf}]==] /bin/sh [==[${LAEUFER}]==] lauf ${ZEITLIMIT} [==[${TEST_PROGRAMM}]==]"
+      " [==[${_suite}]==] [==[${_xml}]==])\n"
+      "set_tests_properties([==[${_lauf}]==] PROPERTIES FIXTURES_SETUP [==[${_fixture}]==] TIMEOUT ${_grenze}"
+      " ENVIRONMENT [==[${UMGEBUNG}]==])\n")
+    foreach(_f ${_faelle})
+      set(_eigenschaften "FIXTURES_REQUIRED [==[${_fixture}]==] SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==]")
+      if(_f MATCHES "^DISABLED_" OR _suite MATCHES "(^|/)DISABLED_")
+        string(APPEND _eigenschaften " DISABLED TRUE")
+      endif()
+      string(APPEND _inhalt
+        "add_test([==[${_suite}.${_f}]==] /bin/sh [==[${LAEUFER}]==] fall [==[${_xml}]==] [==[${_suite}]==]"
+        " [==[${_f}]==])\n"
+        "set_tests_properties([==[${_suite}.${_f}]==] PROPERTIES ${_eigenschaften})\n")
+    endforeach()
+  endif()
+endmacro()
+foreach(_z ${_zeilen})
+  if(_z MATCHES "^([^ #][^ ]*)\\.( .*)?$")
+    set(_neue_suite "${CMAKE_MATCH_1}")
+    _suite_schreiben()
+    set(_suite "${_neue_suite}")
+    set(_faelle "")
+  elseif(_z MATCHES "^  ([^ #]+)")
+    list(APPEND _faelle "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+_suite_schreiben()
+file(MAKE_DIRECTORY "${ERGEBNISORDNER}")
+file(WRITE "${TESTS_DATEI}" "${_inhalt}")
