@@ -57,6 +57,14 @@ QString warenuebergabe_ordner() {
 }
 
 bool warenuebergabe_schreiben(const Warenuebergabe& u, QString* fehler) {
+    QList<QPair<QString, QString>> werte;
+    const QStringList& schluessel = warenuebergabe_schluessel();
+    for (int i = 0; i < schluessel.size(); ++i) werte.append({schluessel.at(i), u.werte.value(i)});
+    return warenuebergabe_schreiben(werte, u.langtext, u.kurztext1, u.kurztext2, fehler);
+}
+
+bool warenuebergabe_schreiben(const QList<QPair<QString, QString>>& werte, const QString& langtext,
+                              const QString& kurztext1, const QString& kurztext2, QString* fehler) {
     const QString datei = ini_pfad(WARENABLAGE);
     // Emptied first, so that no key of an earlier hand-over of another kind stays behind.
     if (QFile::exists(datei) && !profil_abschnitt_loeschen(datei, WARENABSCHNITT)) {
@@ -64,15 +72,14 @@ bool warenuebergabe_schreiben(const Warenuebergabe& u, QString* fehler) {
         return false;
     }
     QList<Profilwert> liste;
-    const QStringList& schluessel = warenuebergabe_schluessel();
-    for (int i = 0; i < schluessel.size(); ++i) liste.append({WARENABSCHNITT, schluessel.at(i), u.werte.value(i)});
+    for (const auto& [schluessel, wert] : werte) liste.append({WARENABSCHNITT, schluessel, wert});
     if (!profil_schreiben_mehrere(datei, liste)) {
         if (fehler) *fehler = QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht geschrieben werden.");
         return false;
     }
     const QString crlf = QStringLiteral("\r\n");
-    if (!textdatei(QStringLiteral("langtext.txt"), u.langtext + crlf, fehler)) return false;
-    return textdatei(QStringLiteral("Kurztext.txt"), u.kurztext1 + QLatin1Char('\r') + u.kurztext2 + crlf, fehler);
+    if (!textdatei(QStringLiteral("langtext.txt"), langtext + crlf, fehler)) return false;
+    return textdatei(QStringLiteral("Kurztext.txt"), kurztext1 + QLatin1Char('\r') + kurztext2 + crlf, fehler);
 }
 
 QString warenuebergabe_lesen(const QString& schluessel) {

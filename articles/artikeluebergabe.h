@@ -5,6 +5,8 @@
 #include "articles/artikelfelder.h"
 
 #include <QString>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 // Whether the pick window a program opened last handed something over. A caller clears it
@@ -36,6 +38,12 @@ QString warenuebergabe_ordner();
 // temporary file, for its owner alone). False, with the failure in fehler, when anything
 // could not be written: the hand-over then does not count.
 bool warenuebergabe_schreiben(const Warenuebergabe& u, QString* fehler = nullptr);
+
+// The same for a hand-over of another kind (a time, a set) that writes only its own keys,
+// in the order given: the section is emptied first, so keys it does not write read as
+// their defaults.
+bool warenuebergabe_schreiben(const QList<QPair<QString, QString>>& werte, const QString& langtext,
+                              const QString& kurztext1, const QString& kurztext2, QString* fehler = nullptr);
 
 // The hand-over as a pick reads it back: the value of a key, compared without regard to
 // case (the default of "ME" is "Stück", of every other key the empty text).

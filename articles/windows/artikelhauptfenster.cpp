@@ -1,6 +1,7 @@
 #include "articles/windows/artikelhauptfenster.h"
 
 #include "addresses/adressdatenbank.h"
+#include "article_sets/jumbodatenbank.h"
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
 #include "articles/windows/Form111.h"
@@ -52,12 +53,10 @@ void modal_zeigen(QWidget* eltern) {
 QStringList artikelmenue_ausstehend() {
     return {QStringLiteral("Artikelliste"),           QStringLiteral("Druckereinrichtung"),
             QStringLiteral("Datensätze neu berechnen"), QStringLiteral("Rabatte berechnen"),
-            QStringLiteral("Jumboverwaltung"),
-            QStringLiteral("Zeitenverwaltung"),       QStringLiteral("Lieferantenliste"),
+            QStringLiteral("Lieferantenliste"),
             QStringLiteral("Artikel-Rabattsätze"),
 
-            QStringLiteral("Datanorm"),               QStringLiteral("ELDANorm"),
-            QStringLiteral("ZVEHNorm")};
+            QStringLiteral("Datanorm"),               QStringLiteral("ELDANorm")};
 }
 
 Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
@@ -89,8 +88,8 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     QMenu* datenbank = menue(nullptr, QStringLiteral("Daten&bank"));
     QMenu* artikel = menue(datenbank, QStringLiteral("Artikel ..."));
     punkt(artikel, QStringLiteral("Artikelverwaltung"), [] { artikeldatenbank_oeffnen(0, -1); });
-    punkt(artikel, QStringLiteral("Jumboverwaltung"), fehlt);
-    punkt(artikel, QStringLiteral("Zeitenverwaltung"), fehlt);
+    punkt(artikel, QStringLiteral("Jumboverwaltung"), [] { jumbodatenbank_oeffnen(0, -1); });
+    punkt(artikel, QStringLiteral("Zeitenverwaltung"), [] { zeitendatenbank_oeffnen(0, -1); });
     punkt(artikel, QStringLiteral("Lieferantenliste"), datenbank_und_ausstehend);
     punkt(artikel, QStringLiteral("Artikel-Rabattsätze"), datenbank_und_ausstehend);
     punkt(datenbank, QStringLiteral("Adressenverwaltung"), [] { adressbuch_anzeigen(0, -1); });
@@ -113,7 +112,12 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     QMenu* schnitt = menue(nullptr, QStringLiteral("&Schnittstellen"));
     punkt(schnitt, QStringLiteral("Datanorm"), datenbank_und_ausstehend);
     punkt(schnitt, QStringLiteral("ELDANorm"), datenbank_und_ausstehend);
-    punkt(schnitt, QStringLiteral("ZVEHNorm"), fehlt);
+    punkt(schnitt, QStringLiteral("ZVEHNorm"), [] {
+        // The labour-times window shown normally, its pick flag left as it is.
+        if (!zeitendatenbank_oeffnen(0, 0)) return;
+        if (Jumbofenster.zeitenfenster_zeigen) Jumbofenster.zeitenfenster_zeigen(false);
+        else funktion_fehlt_anzeigen();
+    });
     schnitt->addSeparator();
     punkt(schnitt, QStringLiteral("Artikeldateien exportieren"), {})->setEnabled(false);
     punkt(schnitt, QStringLiteral("Artikeldateien importieren"), {})->setEnabled(false);

@@ -2,6 +2,9 @@
 
 #include "addresses/adressdatenbank.h"
 #include "addresses/windows/Form131.h"
+#include "article_sets/jumbodatenbank.h"
+#include "article_sets/windows/Form137.h"
+#include "article_sets/windows/Form139.h"
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
 #include "articles/windows/Form130.h"
@@ -21,7 +24,9 @@ void artikelfenster_entladen() {
     adressdaten_entladen();
     if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
     if (Artikelfenster.rabattfenster_entladen) Artikelfenster.rabattfenster_entladen();
+    if (Jumbofenster.fenster_entladen) Jumbofenster.fenster_entladen();
     artikeldatenbank_schliessen();
+    jumbodatenbanken_schliessen();
 }
 
 Hostmodul artikel_hostmodul() {
@@ -37,15 +42,19 @@ Hostmodul artikel_hostmodul() {
         briefkopf_positionen_lesen(Koord_Pfad, Dateinamen.Koord, meldung);
     };
     h.datenfenster_entladen = [] {
+        if (Jumbofenster.fenster_entladen) Jumbofenster.fenster_entladen();
         if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
         artikeldatenbank_schliessen();
+        jumbodatenbanken_schliessen();
     };
+    h.menge_abfragen = mengenabfrage_zeigen;
     return h;
 }
 
 void artikelprogramm_starten(const QString& kontextzeile) {
     Hostmodul hooks = artikel_hostmodul();
     artikelfenster_installieren();
+    jumbofenster_installieren();
     adressbuch_einrichten(hooks);
     hostmodul_einrichten(hooks);
     Begleitrahmen.vorbelegen = [] {

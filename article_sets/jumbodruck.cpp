@@ -1,0 +1,142 @@
+#include "article_sets/jumbodruck.h"
+
+#include "article_sets/jumbodatenbank.h"
+#include "articles/artikelbefehle.h"
+#include "articles/artikeldatenbank.h"
+#include "foundation/druckeinstellungen.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/formate.h"
+#include "foundation/meldungen.h"
+#include "platform/laufzeit.h"
+#include "printing/druckmodul.h"
+
+#include <QDate>
+
+namespace {
+
+constexpr double DRUCK_CM = 567;
+
+void jumbodruck_kopfschrift(int16_t ziel, bool fett, bool kursiv) {
+    QString name = Jumbodruckschrift.kopf_name;
+    double groesse = Jumbodruckschrift.kopf_groesse;
+    druck_schrift_setzen(ziel, fett ? -1 : 0, kursiv ? -1 : 0, name, groesse, 0);
+}
+
+void jumbodruck_tabellenschrift(int16_t ziel) {
+    QString name = Jumbodruckschrift.tabelle_name;
+    double groesse = Jumbodruckschrift.tabelle_groesse;
+    druck_schrift_setzen(ziel, Jumbodruckschrift.tabelle_fett ? -1 : 0, Jumbodruckschrift.tabelle_kursiv ? -1 : 0, name,
+                         groesse, 0);
+}
+
+// A text ending at x (cm) on the line y (twips).
+void jumbodruck_rechts(int16_t ziel, double x_cm, double y, const QString& text) {
+    druck_text_twips_ausgeben(ziel, druck_rechtsbuendig_berechnen(ziel, x_cm * DRUCK_CM, text), y, text);
+}
+
+QString jumbodruck_betrag(double wert) { return betrag_formatieren(wert, 0, 0, 0, 2); }
+QString jumbodruck_faktor(double wert) { return betrag_formatieren(wert, 0, 0, 0, 4); }
+
+// One row of texts on the current line; the position then stands on the next line.
+void jumbodruck_zeile(int16_t ziel, std::initializer_list<std::pair<double, QString>> links,
+                      std::initializer_list<std::pair<double, QString>> rechts) {
+    const double y = druck_y_lesen(ziel);
+    for (const auto& [x, text] : links) druck_text_twips_ausgeben(ziel, x * DRUCK_CM, y, text);
+    for (const auto& [x, text] : rechts) jumbodruck_rechts(ziel, x, y, text);
+    druck_position_setzen(ziel, 0, y);
+    druck_leerzeile_ausgeben(ziel);
+}
+
+}  // namespace
+
+void jumbo_seitenkopf_drucken(int16_t ziel, const Jumbokopf& kopf) {
+    druck_seitenzahl_ausgeben(ziel, -1);
+    druck_seite_einrichten(0, DruckLayout.RE_AB_DRUCKEN, ziel, 13, DruckLayout.Rand_links, DruckLayout.Rand_oben, 0);
+    jumbodruck_kopfschrift(ziel, true, true);
+    druck_text_ausgeben(ziel, 2, 6,
+                        QStringLiteral("Jumboverwaltung, Stand: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
+    jumbodruck_kopfschrift(ziel, false, Jumbodruckschrift.kopf_kursiv);
+    druck_text_ausgeben(ziel, 2, 7, kopf.schluessel);
+    druck_text_ausgeben(ziel, 2, 8, kopf.bezeichnung1);
+    druck_text_ausgeben(ziel, 2, 8.5, kopf.bezeichnung2);
+    druck_tabellenzeile_ausgeben(ziel, druck_y_lesen(ziel) / DRUCK_CM,
+                                 {{2, QStringLiteral("Artikelliste")}, {9, QStringLiteral("EK")}, {12, QStringLiteral("Faktor")},
+                                  {15, QStringLiteral("Summe")}, {18, QStringLiteral("Ge-Summe")}});
+    if (Druck_Linie == -1) {
+        const double y = druck_y_lesen(ziel);
+        druck_linie_ziehen(ziel, 0, y, druck_breite_lesen(ziel), y, 0);
+        druck_position_setzen(ziel, 0, y);
+    }
+    jumbodruck_tabellenschrift(ziel);
+}
+
+void jumbo_auflistung_drucken(int16_t ziel, const Jumbokopf& kopf, const Jumboauflistung& a) {
+    druck_ansicht_zuruecksetzen();
+    Druckzustand.Druckziel_gemerkt = ziel;
+    druck_seite_leeren(Druckzustand.Seitenbild, ziel);
+    jumbo_seitenkopf_drucken(ziel, kopf);
+    int zaehler = 0;
+    for (const Jumboposten& p : a.posten) {
+        // The page test runs before each item only: its cost rows follow it on its page.
+        if (druck_y_lesen(ziel) > druck_hoehe_lesen(ziel) - 2268) {
+            druck_seite_neu(ziel, 0);
+            jumbo_seitenkopf_drucken(ziel, kopf);
+        }
+        ++zaehler;
+        jumbodruck_kopfschrift(ziel, true, Jumbodruckschrift.kopf_kursiv);
+        jumbodruck_zeile(ziel,
+                         {{6, text_fest(p.zeile.artikel_schluessel, 40)}, {12, text_fest(p.zeile.kurztext, 40)}},
+                         {{2.5, betrag_formatieren(zaehler, 1, -1, 0, 0)}, {5.5, betrag_formatieren(p.menge, 0, -1, 0, 4)}});
+        jumbodruck_kopfschrift(ziel, false, Jumbodruckschrift.kopf_kursiv);
+        const bool art_bekannt = p.zeile.art == JUMBO_ART_ARTIKEL || p.zeile.art == JUMBO_ART_ZEIT;
+        if (art_bekannt && !p.gefunden) {
+            jumbodruck_zeile(ziel, {{6, jumbo_fehlt_text(p.zeile.art)}}, {});
+            continue;
+        }
+        if (p.zeile.art == JUMBO_ART_ZEIT) {
+            const double m = p.wert[4];
+            if (m != 0)
+                jumbodruck_zeile(ziel, {{6, QStringLiteral("Zeit:") + Kostenarten[4]}},
+                                 {{11, jumbodruck_betrag(m)}, {14, jumbodruck_betrag(m * p.faktor[4])},
+                                  {17, jumbodruck_betrag(p.menge * m * p.faktor[4])}});
+        } else if (p.zeile.art == JUMBO_ART_ARTIKEL) {
+            for (int k = 0; k < 5; ++k) {
+                const double v = p.wert[k];
+                if (v == 0) continue;
+                jumbodruck_zeile(ziel, {{6, QStringLiteral("Art.:") + Kostenarten[k]}},
+                                 {{11, jumbodruck_betrag(v)}, {14, jumbodruck_faktor(p.faktor[k])},
+                                  {17, jumbodruck_betrag(v * p.faktor[k])}, {20, jumbodruck_betrag(p.menge * v * p.faktor[k])}});
+            }
+        }
+    }
+    const double y = druck_y_lesen(ziel);
+    druck_linie_ziehen(ziel, 0, y, druck_breite_lesen(ziel), y, 0);
+    druck_position_setzen(ziel, 0, y);
+    for (int k = 0; k < 5; ++k) {
+        const double ek = a.summen.ek[k];
+        const double vk = a.summen.vk[k];
+        jumbodruck_zeile(ziel, {{2, QStringLiteral("Summe-") + Kostenarten[k]}},
+                         {{11, jumbodruck_betrag(ek)}, {14, ek != 0 ? jumbodruck_faktor(vk / ek) : QString()},
+                          {20, jumbodruck_betrag(vk)}});
+    }
+    warten_beenden();
+    druck_leerzeile_ausgeben(ziel);
+    druck_beenden(ziel);
+    druck_status_zuruecksetzen();
+}
+
+void jumbo_drucken(int16_t ziel, const Jumbokopf& kopf) {
+    // Without an article or time database the items are shown as missing; the run ends.
+    artikeldatenbank_oeffnen(0, 0);
+    zeitendatenbank_oeffnen(0, 0);
+    Jumboauflistung a;
+    try {
+        if (Jumbodatenbank.offen() || jumbodatenbank_oeffnen(0, 0))
+            a = jumbo_auflisten(Jumbodatenbank, Artikeldatenbank, Zeitendatenbank, kopf.schluessel);
+    } catch (const Laufzeitfehler& f) {
+        // Nothing is printed of a set that could not be read.
+        fehlerbox_zeigen(QStringLiteral("Jumbo:Drucken!"), f.nummer, f.text);
+        return;
+    }
+    jumbo_auflistung_drucken(ziel, kopf, a);
+}

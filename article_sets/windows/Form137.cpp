@@ -1,0 +1,70 @@
+#include "article_sets/windows/Form137.h"
+
+#include "article_sets/jumbodatenbank.h"
+#include "foundation/meldungen.h"
+#include "foundation/windows/fensterdienste.h"
+#include "platform/laufzeit.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Form137::Form137(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("Form137"));
+    setWindowTitle(QStringLiteral("Mengeneingabe"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* haupt = new QVBoxLayout(this);
+    auto* leiste = new QWidget(this);
+    leiste->setObjectName(QStringLiteral("Menue_Leiste"));
+    auto* leiste_l = new QHBoxLayout(leiste);
+    leiste_l->setContentsMargins(0, 0, 0, 0);
+    Befehl1 = new QPushButton(QStringLiteral("OK"), leiste);
+    Befehl1->setObjectName(QStringLiteral("Befehl1"));
+    Befehl1->setAutoDefault(false);
+    knopf_einkleiden(Befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
+    leiste_l->addWidget(Befehl1);
+    leiste_l->addStretch();
+    haupt->addWidget(leiste);
+    haupt->addWidget(new QLabel(QStringLiteral("Bitte Menge eingeben, für diesen Artikel:"), this));
+    Text1 = new QLineEdit(QStringLiteral("1"), this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    haupt->addWidget(Text1);
+    connect(Text1, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (!t.contains(QLatin1Char(','))) return;
+        const int pos = Text1->cursorPosition();
+        Text1->setText(QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
+        Text1->setCursorPosition(pos);
+    });
+    connect(Befehl1, &QPushButton::clicked, this, &Form137::bestaetigen);
+    fenster_positionieren(this, 0, 0);
+    // Typing replaces the proposed 1.
+    Text1->setFocus();
+    Text1->setSelection(0, 1);
+}
+
+void Form137::bestaetigen() {
+    Eingabemenge = zahl_lesen(Text1->text());
+    accept();
+}
+
+void Form137::keyPressEvent(QKeyEvent* ereignis) {
+    const int t = ereignis->key();
+    if (t == Qt::Key_Return || t == Qt::Key_Enter || t == Qt::Key_Escape) {
+        bestaetigen();
+        return;
+    }
+    QDialog::keyPressEvent(ereignis);
+}
+
+// There is no way out of the prompt but a confirmation: the close box confirms too.
+void Form137::reject() { bestaetigen(); }
+
+void mengenabfrage_zeigen() {
+    warten_beenden();
+    Form137 fenster;
+    fenster.exec();
+}

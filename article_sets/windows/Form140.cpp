@@ -1,0 +1,135 @@
+#include "article_sets/windows/Form140.h"
+
+#include "article_sets/jumbodatenbank.h"
+#include "article_sets/jumbouebergabe.h"
+#include "articles/artikeluebergabe.h"
+#include "foundation/feldtext.h"
+#include "foundation/formate.h"
+#include "foundation/meldungen.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+namespace {
+
+QPointer<Form140> zeiten_geladen;
+
+const QList<Jumbostammfenster::Knopf>& zeiten_knoepfe() {
+    static const QList<Jumbostammfenster::Knopf> k = {
+        {"Command3D1", "Abbrechen", "i_abbrec", "Die Artikelverwaltung wird beendet ...", "Sichern", 0},
+        {"neu", "Hinzufüg.", "i_hinzuf", "Ein neuer Datensatz wird hinzugefügt ...", "hinzufügen", Qt::Key_F2},
+        {"Command3D3", "Ändern", "i_aender", "Ein Datensatz wird geändert ...", "Ändern", Qt::Key_F3},
+        {"löschen", "Löschen", "i_loesch", "Ein Datensatz wird gelöscht ...", "löschen", Qt::Key_F4},
+        {"Command3", "Zwisch-Abl.", "i_clip", "Übergabe in die Zwischenablage ...", "Zwischenablage", Qt::Key_F7},
+        {"Command4", "Ablage", "i_ablage", "Übergabe an Quotarix ...", "Übergabe", Qt::Key_F8},
+        {"SSCommand1", "Suchen", "i_suchen", "", "", 0}};
+    return k;
+}
+
+}  // namespace
+
+Form140::Form140(QWidget* eltern)
+    : Jumbostammfenster(QStringLiteral("Form140"), QStringLiteral("Zeitenverwaltung"), QStringLiteral("Zeitenartikel"),
+                        QStringLiteral("Zeiten"), QStringLiteral("ZEITEN"), Zeitendatenbank, zeiten_knoepfe(), eltern) {
+    setWindowTitle(QStringLiteral("Zeitenverwaltung"));
+    auto* g = new QGridLayout;
+    zusatz->addLayout(g);
+    Text4 = new QLineEdit(this);
+    merke(Text4, QStringLiteral("Text4"));
+    Text5 = new QLineEdit(this);
+    merke(Text5, QStringLiteral("Text5"));
+    g->addWidget(new QLabel(QStringLiteral("Lohnwert in Minuten"), this), 0, 0);
+    g->addWidget(Text4, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Lohnfaktor"), this), 1, 0);
+    g->addWidget(Text5, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Lohn- Verrechnungssatz"), this), 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("Summe in DM"), this), 2, 2);
+    for (int i = 0; i < 3; ++i) {
+        g->addWidget(new QLabel(QStringLiteral("%1.").arg(i + 1), this), 3 + i, 0);
+        Label7[i] = new QLabel(this);
+        merke(Label7[i], QStringLiteral("Label7(%1)").arg(i));
+        Label5[i] = new QLabel(this);
+        merke(Label5[i], QStringLiteral("Label5(%1)").arg(i));
+        for (QLabel* l : {Label7[i], Label5[i]}) {
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            l->setFrameShape(QFrame::Box);
+        }
+        g->addWidget(Label7[i], 3 + i, 1);
+        g->addWidget(Label5[i], 3 + i, 2);
+        Label7[i]->setText(betrag_formatieren(Verrechnungssaetze[i], 1, -1, -1, 2));
+    }
+    for (QLineEdit* e : {Text4, Text5}) {
+        connect(e, &QLineEdit::textEdited, this, [this, e](const QString& t) {
+            if (t.contains(QLatin1Char(','))) {
+                const int pos = e->cursorPosition();
+                e->setText(QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
+                e->setCursorPosition(pos);
+            }
+            geaendert = true;
+        });
+        connect(e, &QLineEdit::textChanged, this, &Form140::summen_berechnen);
+    }
+    summen_berechnen();
+    laden();
+}
+
+void Form140::summen_berechnen() {
+    const double minuten = zahl_lesen(Text4->text());
+    const double faktor = zahl_lesen(Text5->text());
+    for (int i = 0; i < 3; ++i)
+        Label5[i]->setText(betrag_formatieren(zahl_lesen(Label7[i]->text()) * minuten / 60 * faktor, 0, -1, 0, 2));
+}
+
+void Form140::zusatz_anzeigen(const Recordset& r) {
+    Text4->setText(betrag_formatieren(zahl_lesen(r.text(QStringLiteral("lohn"))), 1, -1, 0, 4));
+    Text5->setText(betrag_formatieren(zahl_lesen(r.text(QStringLiteral("f_lohn"))), 1, -1, 0, 4));
+}
+
+void Form140::zusatz_setzen(Recordset& r) {
+    if (!trimmen(Text4->text()).isEmpty()) r.setzen(QStringLiteral("lohn"), Text4->text().left(15));
+    if (!trimmen(Text5->text()).isEmpty()) r.setzen(QStringLiteral("f_lohn"), Text5->text().left(15));
+}
+
+void Form140::zusatz_leeren() {
+    Text4->clear();
+    Text5->clear();
+}
+
+bool Form140::uebergeben() {
+    QString fehler;
+    const Uebergabewerte werte =
+        zeit_uebergabewerte(text1(0)->text(), Text4->text(), Text5->text(), text1(1)->text(), text1(2)->text());
+    if (!warenuebergabe_schreiben(werte, Text2->toPlainText(), text1(1)->text(), text1(2)->text(), &fehler)) {
+        Uebergabemerker = false;
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\r") + fehler, MB_KRITISCH,
+                        QStringLiteral("Zeiten:Übergabe-Fehler !"));
+        return false;
+    }
+    Uebergabemerker = true;
+    hide();
+    return true;
+}
+
+Form140* zeitenfenster() { return zeiten_geladen.data(); }
+
+void zeitenfenster_installieren() {
+    Jumbofenster.zeitenfenster_zeigen = [](bool auswahl) {
+        if (!zeiten_geladen) zeiten_geladen = new Form140;
+        Form140* f = zeiten_geladen.data();
+        f->auswahl = auswahl;
+        if (auswahl) {
+            Uebergabemerker = false;
+            f->exec();
+            Zeitenauswahlmodus = 0;
+            return Uebergabemerker;
+        }
+        f->show();
+        f->raise();
+        return false;
+    };
+}

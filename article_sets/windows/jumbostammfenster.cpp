@@ -1,0 +1,515 @@
+#include "article_sets/windows/jumbostammfenster.h"
+
+#include "article_sets/jumborechnung.h"
+#include "articles/artikeluebergabe.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/feldtext.h"
+#include "foundation/globale.h"
+#include "foundation/meldungen.h"
+#include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/kleindialoge.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QString STAMM_SCHLUESSEL = QStringLiteral("Schlüssel");
+
+QString stamm_fehlertext(const Laufzeitfehler& f) { return f.text.isEmpty() ? fehlertext(f.nummer) : f.text; }
+
+void stamm_komma_zu_punkt(QLineEdit* e, const QString& t) {
+    if (!t.contains(QLatin1Char(','))) return;
+    const int pos = e->cursorPosition();
+    e->setText(QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
+    e->setCursorPosition(pos);
+}
+
+}  // namespace
+
+Jumbostammfenster::Jumbostammfenster(const QString& objektname, const QString& titel, const QString& kopftext,
+                                     const QString& fenstername, const QString& tabelle, Datenbank& datenbank,
+                                     const QList<Knopf>& knoepfe, QWidget* eltern)
+    : QDialog(eltern), db_(datenbank), tabelle_(tabelle), fenstername_(fenstername) {
+    setObjectName(objektname);
+    setWindowTitle(titel);
+    auto* haupt = new QVBoxLayout(this);
+    auto* leiste = new QWidget(this);
+    merke(leiste, QStringLiteral("Menue_Leiste"));
+    statuszeile_leeren_anbinden(leiste);
+    auto* leiste_l = new QHBoxLayout(leiste);
+    leiste_l->setContentsMargins(0, 0, 0, 0);
+    for (const Knopf& k : knoepfe) {
+        auto* b = new QPushButton(QString::fromUtf8(k.text), leiste);
+        b->setAutoDefault(false);
+        merke(b, QString::fromUtf8(k.name));
+        leiste_l->addWidget(b);
+        knopf_einkleiden(b, QString::fromUtf8(k.bild), b->text());
+        if (*k.status || *k.hilfe) statushilfe_anbinden(b, QString::fromUtf8(k.status), QString::fromUtf8(k.hilfe));
+        if (k.taste) {
+            auto* s = new QShortcut(QKeySequence(k.taste), this);
+            connect(s, &QShortcut::activated, b, [b] {
+                if (b->isVisible()) b->click();
+            });
+        }
+    }
+    leiste_l->addStretch();
+    haupt->addWidget(leiste);
+    if (QPushButton* b = knopf(QStringLiteral("Command3D1"))) connect(b, &QPushButton::clicked, this, &Jumbostammfenster::abbrechen);
+    if (QPushButton* b = knopf(QStringLiteral("neu"))) connect(b, &QPushButton::clicked, this, &Jumbostammfenster::hinzufuegen);
+    if (QPushButton* b = knopf(QStringLiteral("Command3D3"))) connect(b, &QPushButton::clicked, this, &Jumbostammfenster::aendern);
+    if (QPushButton* b = knopf(QStringLiteral("löschen"))) connect(b, &QPushButton::clicked, this, &Jumbostammfenster::loeschen);
+    if (QPushButton* b = knopf(QStringLiteral("Command3")))
+        connect(b, &QPushButton::clicked, this, [this] {
+            QApplication::clipboard()->setText(text1_[0]->text() + QLatin1Char(' ') + Text2->toPlainText() + QStringLiteral("\r\n"));
+        });
+    if (QPushButton* b = knopf(QStringLiteral("Command4"))) connect(b, &QPushButton::clicked, this, [this] { uebergeben(); });
+
+    auto* mitte = new QHBoxLayout;
+    haupt->addLayout(mitte, 1);
+    auto* links = new QVBoxLayout;
+    mitte->addLayout(links);
+    auto* kopf = new QLabel(QStringLiteral("Schlüssel"), this);
+    merke(kopf, QStringLiteral("SSPanel3"));
+    links->addWidget(kopf);
+    List1 = new QListWidget(this);
+    merke(List1, QStringLiteral("List1"));
+    List1->setMinimumWidth(153);
+    links->addWidget(List1, 1);
+    Text3 = new QLineEdit(this);
+    merke(Text3, QStringLiteral("Text3"));
+    links->addWidget(Text3);
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int zeile) {
+        if (zeile >= 0 && !liste_laeuft_) liste_gewaehlt();
+    });
+    connect(List1, &QListWidget::itemClicked, this, [this] { liste_gewaehlt(); });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] {
+        if (auswahl) uebergeben();
+    });
+    connect(Text3, &QLineEdit::textChanged, this, &Jumbostammfenster::schnellsuche_geaendert);
+
+    auto* rechts = new QVBoxLayout;
+    mitte->addLayout(rechts, 1);
+    auto* titelfeld = new QLabel(kopftext, this);
+    merke(titelfeld, QStringLiteral("SSPanel4"));
+    rechts->addWidget(titelfeld);
+    auto* oben = new QGridLayout;
+    rechts->addLayout(oben);
+    const int breiten[3] = {50, 40, 40};
+    QFont fest(QStringLiteral("Courier New"));
+    fest.setStyleHint(QFont::TypeWriter);
+    for (int i = 0; i < 3; ++i) {
+        text1_[i] = new QLineEdit(this);
+        merke(text1_[i], QStringLiteral("Text1(%1)").arg(i));
+        text1_[i]->setMaxLength(breiten[i]);
+        text1_[i]->installEventFilter(this);
+        if (i > 0) text1_[i]->setFont(fest);
+        connect(text1_[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
+            geaendert = true;
+            if (i == 0) listeneu = true;
+            else stamm_komma_zu_punkt(text1_[i], t);
+        });
+    }
+    oben->addWidget(new QLabel(QStringLiteral("Schlüssel"), this), 0, 0);
+    oben->addWidget(text1_[0], 0, 1);
+    auto* zurueck = new QPushButton(QStringLiteral("<<"), this);
+    merke(zurueck, QStringLiteral("Command1"));
+    auto* vor = new QPushButton(QStringLiteral(">>"), this);
+    merke(vor, QStringLiteral("Command2"));
+    for (QPushButton* b : {zurueck, vor}) b->setAutoDefault(false);
+    connect(zurueck, &QPushButton::clicked, this, [this] { blaettern(-1); });
+    connect(vor, &QPushButton::clicked, this, [this] { blaettern(1); });
+    oben->addWidget(zurueck, 0, 2);
+    oben->addWidget(vor, 0, 3);
+    oben->addWidget(new QLabel(QStringLiteral("Artikel- Kurztext"), this), 1, 0);
+    oben->addWidget(text1_[1], 1, 1, 1, 3);
+    SSCheck1 = new QCheckBox(QStringLiteral("Liste"), this);
+    merke(SSCheck1, QStringLiteral("SSCheck1"));
+    SSCheck1->hide();
+    connect(SSCheck1, &QCheckBox::clicked, this, [this] { geaendert = true; });
+    oben->addWidget(SSCheck1, 2, 0);
+    oben->addWidget(text1_[2], 2, 1, 1, 3);
+    oben->addWidget(new QLabel(QStringLiteral("Langtext"), this), 3, 0);
+    Text2 = new QPlainTextEdit(this);
+    merke(Text2, QStringLiteral("Text2"));
+    Text2->setFont(fest);
+    connect(Text2, &QPlainTextEdit::textChanged, this, [this] {
+        if (Text2->toPlainText().size() > 1000) Text2->setPlainText(Text2->toPlainText().left(1000));
+        geaendert = true;
+    });
+    oben->addWidget(Text2, 3, 1, 1, 3);
+    zusatz = new QVBoxLayout;
+    rechts->addLayout(zusatz, 1);
+
+    SSPanel1 = new QWidget(this);
+    merke(SSPanel1, QStringLiteral("SSPanel1"));
+    auto* such_l = new QVBoxLayout(SSPanel1);
+    const QList<std::pair<const char*, const char*>> suche = {{"Command11", "in Schlüssel suchen"},
+                                                               {"Command5", "in Kurztext suchen"},
+                                                               {"Command6", "in Langtext suchen"},
+                                                               {"Command7", "Komplettliste"}};
+    const QStringList felder = {STAMM_SCHLUESSEL, QStringLiteral("Bezeichnung1"), QStringLiteral("langtext"), QString()};
+    for (int i = 0; i < suche.size(); ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(suche[i].second), SSPanel1);
+        b->setAutoDefault(false);
+        merke(b, QString::fromUtf8(suche[i].first));
+        such_l->addWidget(b);
+        const QString feld = felder.at(i);
+        connect(b, &QPushButton::clicked, this, [this, feld] {
+            SSPanel1->hide();
+            if (feld.isEmpty()) {
+                warten_beginnen();
+                liste_fuellen();
+                warten_beenden();
+            } else {
+                suchen(feld);
+            }
+        });
+    }
+    SSPanel1->hide();
+    rechts->addWidget(SSPanel1);
+    if (QPushButton* b = knopf(QStringLiteral("SSCommand1")))
+        connect(b, &QPushButton::clicked, this, [this] {
+            SSPanel1->setVisible(!SSPanel1->isVisible());
+            if (SSPanel1->isVisible()) SSPanel1->raise();
+        });
+}
+
+Jumbostammfenster::~Jumbostammfenster() { fenstergeometrie_sichern(this, fenstername_); }
+
+void Jumbostammfenster::merke(QWidget* w, const QString& name) {
+    w->setObjectName(name);
+    steuer_.insert(name, w);
+}
+
+QPushButton* Jumbostammfenster::knopf(const QString& name) const { return qobject_cast<QPushButton*>(steuer_.value(name)); }
+
+void Jumbostammfenster::laden() {
+    warten_beginnen();
+    fenstergeometrie_anwenden(this, fenstername_);
+    if (!isMaximized())
+        if (const QScreen* schirm = QGuiApplication::primaryScreen()) move(schirm->availableGeometry().center() - rect().center());
+    try {
+        rs_ = std::make_unique<Recordset>(db_.recordset(Abfrage{tabelle_, {}, {{STAMM_SCHLUESSEL}}}));
+    } catch (const Laufzeitfehler&) {
+        rs_.reset();  // a missing database: the list stays empty, a new entry can be typed
+    }
+    if (!rs_ || rs_->anzahl() == 0) {
+        neueingabe = true;
+    } else {
+        liste_fuellen();
+        geaendert = false;
+    }
+    warten_beenden();
+}
+
+int64_t Jumbostammfenster::aktuelle_nr() const {
+    if (!rs_ || rs_->eof() || rs_->bof()) return -1;
+    try {
+        return rs_->schluessel();
+    } catch (const Laufzeitfehler&) {
+        return -1;
+    }
+}
+
+int64_t Jumbostammfenster::anzahl() const { return rs_ ? rs_->anzahl() : 0; }
+
+int64_t Jumbostammfenster::listengrenze() const {
+    const double grenze = max_Darstellung_Artikel > 0 ? max_Darstellung_Artikel : 300;
+    return static_cast<int64_t>(grenze) + 1;
+}
+
+void Jumbostammfenster::liste_zeigen(std::vector<Artikeleintrag> liste) {
+    std::stable_sort(liste.begin(), liste.end(), [](const Artikeleintrag& a, const Artikeleintrag& b) {
+        return jet_vergleichen(a.schluessel, b.schluessel) < 0;
+    });
+    liste_laeuft_ = true;
+    liste_ = std::move(liste);
+    List1->clear();
+    for (const Artikeleintrag& e : liste_) {
+        auto* item = new QListWidgetItem(e.schluessel, List1);
+        item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(e.nr));
+    }
+    List1->setCurrentRow(-1);
+    liste_laeuft_ = false;
+}
+
+void Jumbostammfenster::liste_fuellen() {
+    warten_beginnen();
+    std::vector<Artikeleintrag> liste;
+    try {
+        rs_ = std::make_unique<Recordset>(db_.recordset(Abfrage{tabelle_, {}, {}}));
+        db_.spalten_lesen(Abfrage{tabelle_, {}, {}}, {STAMM_SCHLUESSEL},
+                          [&liste](int64_t nr, const QVariantList& w) { liste.push_back({nr, feldtext_holen(w.value(0))}); },
+                          listengrenze());
+    } catch (const Laufzeitfehler&) {
+        liste.clear();  // an unreadable table shows an empty list
+    }
+    liste_zeigen(std::move(liste));
+    warten_beenden();
+}
+
+void Jumbostammfenster::suchen(const QString& feld) {
+    SSPanel1->hide();
+    if (Suchbegriffdialog) Suchbegriffdialog();
+    else suchbegriff_abfragen(Suchbegriff);
+    warten_beginnen();
+    // The term is taken literally: its pattern characters match only themselves.
+    const Abfrage abfrage{tabelle_, {{feld, Vergleich::Wie, suchbegriff_muster(Suchbegriff)}}, {}};
+    std::vector<Artikeleintrag> liste;
+    try {
+        rs_ = std::make_unique<Recordset>(db_.recordset(abfrage));
+        db_.spalten_lesen(abfrage, {STAMM_SCHLUESSEL},
+                          [&liste](int64_t nr, const QVariantList& w) { liste.push_back({nr, feldtext_holen(w.value(0))}); });
+    } catch (const Laufzeitfehler&) {
+        liste.clear();
+    }
+    liste_zeigen(std::move(liste));
+    warten_beenden();
+}
+
+void Jumbostammfenster::anzeigen() {
+    const bool war_geaendert = geaendert;
+    try {
+        if (aktuelle_nr() >= 0) {
+            text1_[0]->setText(feldtext_holen(rs_->wert(STAMM_SCHLUESSEL)));
+            text1_[1]->setText(feldtext_holen(rs_->wert(QStringLiteral("Bezeichnung1"))));
+            text1_[2]->setText(feldtext_holen(rs_->wert(QStringLiteral("Bezeichnung2"))));
+            Text2->setPlainText(feldtext_holen(rs_->wert(QStringLiteral("langtext"))));
+            SSCheck1->setChecked(rs_->zahl(QStringLiteral("Liste")) != 0);
+            zusatz_anzeigen(*rs_);
+            gezeigt_ = rs_->schluessel();
+        }
+    } catch (const Laufzeitfehler&) {
+        // a row deleted by another program meanwhile shows nothing new
+    }
+    geaendert = war_geaendert;
+    nach_anzeigen();
+}
+
+void Jumbostammfenster::felder_leeren() {
+    gezeigt_ = -1;
+    for (QLineEdit* e : text1_) e->clear();
+    Text2->clear();
+    zusatz_leeren();
+}
+
+bool Jumbostammfenster::speichern(bool neu) {
+    if (!geaendert && !neueingabe) return true;
+    const QString schluessel = text1_[0]->text();
+    if (trimmen(schluessel).isEmpty()) {
+        meldung_zeigen(QStringLiteral("Bitte Kurztext eingeben!"), MB_KRITISCH, QStringLiteral("Problem"));
+        text1_[0]->setFocus();
+        return false;
+    }
+    try {
+        if (!rs_) rs_ = std::make_unique<Recordset>(db_.recordset(Abfrage{tabelle_, {}, {}}));
+        // A key names one row: a new row or a changed key may not take another row's.
+        if (jumboschluessel_vorhanden(db_, tabelle_, schluessel, neu ? -1 : gezeigt_)) {
+            meldung_zeigen(QStringLiteral("Dieser Schlüssel ist bereits vorhanden!"), MB_KRITISCH, QStringLiteral("Problem"));
+            text1_[0]->setFocus();
+            return false;
+        }
+        if (!neu) {
+            // A change goes into the row the inputs came from, never into one not on screen.
+            if (gezeigt_ < 0 || !rs_->gehe_zu(gezeigt_)) {
+                meldung_zeigen(QStringLiteral("Bitte zuerst einen Eintrag aus der Liste wählen!"), MB_KRITISCH,
+                               QStringLiteral("Problem"));
+                return false;
+            }
+        }
+        const Zeilenergebnis e = zeile_speichern(*rs_, neu, [this, &schluessel](Recordset& r) {
+            r.setzen(STAMM_SCHLUESSEL, schluessel.left(50));
+            if (!text1_[1]->text().isEmpty()) r.setzen(QStringLiteral("Bezeichnung1"), text1_[1]->text().left(40));
+            if (!text1_[2]->text().isEmpty()) r.setzen(QStringLiteral("Bezeichnung2"), text1_[2]->text().left(40));
+            if (!Text2->toPlainText().isEmpty()) r.setzen(QStringLiteral("langtext"), Text2->toPlainText().left(2600));
+            r.setzen(QStringLiteral("Liste"), SSCheck1->isChecked() ? -1 : 0);
+            zusatz_setzen(r);
+        });
+        if (!e.gespeichert) throw Datenbankfehler(e.nummer, e.text);
+        if (neu) rs_->gehe_zu(e.schluessel);
+    } catch (const Laufzeitfehler& f) {
+        fehler_anzeigen(QStringLiteral("Eingabe nicht korrekt. Ein Fehler ist aufgetreten :\r") + stamm_fehlertext(f), MB_KRITISCH,
+                        QStringLiteral("Artikel:Sichern-Fehler !") + zahl_text(f.nummer));
+        return false;
+    }
+    geaendert = false;
+    anzeigen();
+    if (listeneu) liste_fuellen();
+    geaendert = false;
+    neueingabe = false;
+    return true;
+}
+
+void Jumbostammfenster::hinzufuegen() {
+    listeneu = true;
+    if (!speichern(true)) return;
+    geaendert = false;
+    neueingabe = true;
+    felder_leeren();
+    geaendert = false;
+    text1_[0]->setFocus();
+    if (List1->count() > 20 && listenposition < List1->count()) {
+        List1->setCurrentRow(listenposition);
+        liste_gewaehlt();
+    }
+}
+
+void Jumbostammfenster::aendern() {
+    if (!speichern(false)) return;
+    geaendert = false;
+    neueingabe = true;
+    felder_leeren();
+    geaendert = false;
+    text1_[0]->setFocus();
+    if (List1->count() > 20 && listenposition < List1->count()) {
+        List1->setCurrentRow(listenposition);
+        liste_gewaehlt();
+    }
+}
+
+void Jumbostammfenster::blaettern(int richtung) {
+    // A change is stored into the shown row only when the user says so; new rows come
+    // only from "Hinzufüg.".
+    if (geaendert && !neueingabe && gezeigt_ >= 0) {
+        if (meldung_zeigen(QStringLiteral("Die Änderungen des angezeigten Eintrags speichern ?"), MB_JANEIN | MB_FRAGE,
+                           QStringLiteral("FRAGE")) == ANTWORT_JA &&
+            !speichern(false))
+            return;
+    }
+    geaendert = false;
+    const int zeile = List1->currentRow();
+    int ziel = zeile;
+    if (richtung > 0) ziel = zeile < 0 ? 0 : zeile + 1;
+    else if (zeile > 0) ziel = zeile - 1;
+    if (ziel >= 0 && ziel < List1->count() && ziel != zeile) List1->setCurrentRow(ziel);
+    else if (aktuelle_nr() >= 0) anzeigen();
+    geaendert = false;
+}
+
+void Jumbostammfenster::liste_gewaehlt() {
+    warten_beginnen();
+    listeneu = false;
+    // A stored row is shown: an input pending as a new entry is given up.
+    neueingabe = false;
+    if (QListWidgetItem* item = List1->currentItem(); item && rs_) rs_->gehe_zu(item->data(Qt::UserRole).toLongLong());
+    listenposition = std::max(0, List1->currentRow());
+    anzeigen();
+    geaendert = false;
+    warten_beenden();
+}
+
+void Jumbostammfenster::schnellsuche_geaendert(const QString& text) {
+    if (liste_laeuft_ || text.isEmpty()) return;
+    const int treffer = schnellsuche(liste_, text);
+    if (treffer >= 0) {
+        if (List1->currentRow() != treffer) List1->setCurrentRow(treffer);
+        return;
+    }
+    // Nothing found: the last character typed goes again.
+    Text3->setText(text.left(text.size() - 1));
+}
+
+void Jumbostammfenster::abbrechen() {
+    // The edit is discarded: the next showing shows the row as stored.
+    geaendert = false;
+    Uebergabemerker = false;
+    if (gezeigt_ >= 0 && rs_ && rs_->gehe_zu(gezeigt_)) anzeigen();
+    geaendert = false;
+    hide();
+}
+
+bool Jumbostammfenster::zeile_entfernen() {
+    if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA)
+        return false;
+    rs_->loeschen();
+    return true;
+}
+
+void Jumbostammfenster::loeschen() {
+    warten_beginnen();
+    listeneu = true;
+    if (neueingabe) {
+        // The pending input is dropped and the shown row comes back.
+        if (aktuelle_nr() >= 0) anzeigen();
+        neueingabe = false;
+        geaendert = false;
+        warten_beenden();
+        return;
+    }
+    // Only the row on screen is deleted.
+    if (gezeigt_ < 0 || !rs_ || !rs_->gehe_zu(gezeigt_)) {
+        warten_beenden();
+        return;
+    }
+    try {
+        if (!zeile_entfernen()) {
+            warten_beenden();
+            return;
+        }
+        rs_->naechster();
+        if (rs_->eof()) rs_->vorheriger();
+    } catch (const Laufzeitfehler& f) {
+        fehlerbox_zeigen(QStringLiteral("Löschen !"), f.nummer, stamm_fehlertext(f));
+        warten_beenden();
+        return;
+    }
+    if (rs_->anzahl() > 0) {
+        // The row the recordset moved to is shown, so that no later store lands elsewhere.
+        const int64_t naechste = aktuelle_nr();
+        geaendert = false;
+        liste_fuellen();
+        if (naechste >= 0) rs_->gehe_zu(naechste);
+        anzeigen();
+        geaendert = false;
+    } else {
+        meldung_zeigen(QStringLiteral("Keine weiteren Datensätze vorhanden"), MB_KRITISCH, QStringLiteral("Hinweis"));
+        felder_leeren();
+        liste_zeigen({});
+        neueingabe = true;
+        geaendert = false;
+    }
+    warten_beenden();
+}
+
+void Jumbostammfenster::reject() { abbrechen(); }
+
+void Jumbostammfenster::closeEvent(QCloseEvent* ereignis) {
+    // Closed without a hand-over: a pick reports none. The window is unloaded.
+    Uebergabemerker = false;
+    ereignis->accept();
+    deleteLater();
+}
+
+bool Jumbostammfenster::eventFilter(QObject* ziel, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::KeyPress) {
+        auto* e = static_cast<QKeyEvent*>(ereignis);
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Down) {
+            focusNextChild();
+            return true;
+        }
+        if (e->key() == Qt::Key_Up) {
+            focusPreviousChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(ziel, ereignis);
+}

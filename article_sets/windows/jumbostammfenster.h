@@ -1,0 +1,109 @@
+#pragma once
+// What the set window and the labour-times window share: the button bar, the sorted key
+// list with its quick find and search panel, the key, the two short-text lines and the
+// long text of a row, and storing, browsing and deleting rows with their marks. Each window
+// adds its own fields and its hand-over.
+#include "articles/artikelliste.h"
+#include "platform/datenbank.h"
+
+#include <QDialog>
+#include <QHash>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QVBoxLayout;
+
+class Jumbostammfenster : public QDialog {
+    Q_OBJECT
+public:
+    struct Knopf {
+        const char* name;
+        const char* text;
+        const char* bild;
+        const char* status;
+        const char* hilfe;
+        int taste;  // 0: none
+    };
+    // fenstername: the stem of its geometry keys ("Jumbo", "Zeiten"); datenbank: the handle
+    // it works on.
+    Jumbostammfenster(const QString& objektname, const QString& titel, const QString& kopftext,
+                      const QString& fenstername, const QString& tabelle, Datenbank& datenbank,
+                      const QList<Knopf>& knoepfe, QWidget* eltern);
+    ~Jumbostammfenster() override;
+
+    QWidget* steuerelement(const QString& name) const { return steuer_.value(name); }
+    QLineEdit* text1(int i) const { return text1_[i]; }
+    QPushButton* knopf(const QString& name) const;
+
+    QListWidget* List1 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QPlainTextEdit* Text2 = nullptr;
+    QCheckBox* SSCheck1 = nullptr;
+    QWidget* SSPanel1 = nullptr;
+
+    bool geaendert = false;
+    bool neueingabe = false;
+    bool listeneu = false;
+    int listenposition = 0;
+    // The window was shown for a pick.
+    bool auswahl = false;
+
+    // The current row of the window's recordset, -1 for none.
+    int64_t aktuelle_nr() const;
+    // The stored row the inputs show, -1 when they show none (emptied, or a new entry).
+    int64_t gezeigte_nr() const { return gezeigt_; }
+    int64_t anzahl() const;
+
+    void liste_fuellen();
+    void suchen(const QString& feld);
+    void anzeigen();
+    // Stores the inputs (new: as a new row). False when refused or failed: the inputs stay.
+    bool speichern(bool neu);
+    void hinzufuegen();
+    void aendern();
+    void blaettern(int richtung);  // -1 up, 1 down
+    void liste_gewaehlt();
+    void abbrechen();
+    virtual void loeschen();
+    virtual bool uebergeben() = 0;
+
+protected:
+    // The window's own part, below the long text.
+    QVBoxLayout* zusatz = nullptr;
+    // Loads the rows (at the end of the subclass's constructor).
+    void laden();
+    void merke(QWidget* w, const QString& name);
+    // The own fields of the shown row, their writing, emptying, and what follows showing.
+    virtual void zusatz_anzeigen(const Recordset& r) {}
+    virtual void zusatz_setzen(Recordset& r) {}
+    virtual void zusatz_leeren() {}
+    virtual void nach_anzeigen() {}
+    // Deletes the shown row (and what belongs to it); false when the user said no.
+    virtual bool zeile_entfernen();
+    void felder_leeren();
+    void reject() override;
+    void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+    Datenbank& db_;
+    std::unique_ptr<Recordset> rs_;
+    QString tabelle_;
+
+private:
+    void liste_zeigen(std::vector<Artikeleintrag> liste);
+    void schnellsuche_geaendert(const QString& text);
+    int64_t listengrenze() const;
+
+    QString fenstername_;
+    QHash<QString, QWidget*> steuer_;
+    QLineEdit* text1_[3] = {};
+    std::vector<Artikeleintrag> liste_;
+    bool liste_laeuft_ = false;
+    int64_t gezeigt_ = -1;
+};

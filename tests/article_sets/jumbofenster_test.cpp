@@ -1,0 +1,414 @@
+// The set window, the labour-times window and the quantity prompt driven by their controls:
+// picks and their hand-overs, items added through the pick windows and changed by their
+// row, a set deleted with its items after a question naming them, and stores refused.
+#include "jumbotesthilfe.h"
+
+#include "article_sets/windows/Form137.h"
+#include "article_sets/windows/Form139.h"
+#include "article_sets/windows/Form140.h"
+#include "articles/windows/artikelhauptfenster.h"
+#include "foundation/globale.h"
+#include "foundation/hostmodul.h"
+#include "foundation/windows/kleindialoge.h"
+#include "platform/meldung.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+void jumbofenster_tippen(QWidget* w, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &druck);
+    }
+}
+void jumbofenster_taste(QWidget* w, int key) {
+    QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &druck);
+}
+// Runs the action on the window once it is shown modally.
+void jumbofenster_sobald(std::function<QWidget*()> fenster, std::function<void(QWidget*)> aktion) {
+    auto* t = new QTimer;
+    QObject::connect(t, &QTimer::timeout, [t, fenster, aktion] {
+        QWidget* f = fenster();
+        if (!f || !f->isVisible()) return;
+        t->stop();
+        t->deleteLater();
+        aktion(f);
+    });
+    t->start(5);
+}
+void jumbofenster_waehlen(QListWidget* liste, const QString& text) {
+    const auto treffer = liste->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(treffer.size(), 1) << text.toStdString();
+    // A click: also on the entry that is current already.
+    if (liste->currentItem() == treffer.first()) emit liste->itemClicked(treffer.first());
+    else liste->setCurrentItem(treffer.first());
+}
+
+class JumboFensterTest : public JumboTest {
+protected:
+    void SetUp() override {
+        JumboTest::SetUp();
+        if (IsSkipped()) return;
+        jumbo_bereit();
+        jumbofenster_installieren();
+        Artikelfenster = {};
+        Verrechnungssaetze = {60, 0, 0};
+        Hostmodul h;
+        h.menge_abfragen = [this] {
+            ++mengenfragen_;
+            Eingabemenge = 3;
+        };
+        hostmodul_einrichten(h);
+    }
+    void TearDown() override {
+        if (Jumbofenster.fenster_entladen) Jumbofenster.fenster_entladen();
+        Jumbofenster = {};
+        Artikelfenster = {};
+        hostmodul_einrichten(Hostmodul{});
+        Verrechnungssaetze = {};
+        JumboTest::TearDown();
+    }
+    QByteArray ablage() const {
+        QFile f(windowsordner() + QStringLiteral("ABLAGE.INI"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    int mengenfragen_ = 0;
+};
+
+TEST_P(JumboFensterTest, ZeitenfensterZeigtRechnetUndUebergibtImAuswahlmodus) {
+    zeit(QStringLiteral("MONTAGE"), QStringLiteral("90"), QStringLiteral("1.5"), QStringLiteral("Montage"));
+    zeit(QStringLiteral("ABBAU"), QStringLiteral("30"), QStringLiteral("1"));
+    Warenuebergabe vorher;
+    for (int i = 0; i < warenuebergabe_schluessel().size(); ++i) vorher.werte << QStringLiteral("alt");
+    ASSERT_TRUE(warenuebergabe_schreiben(vorher));
+
+    Uebergabemerker = true;  // an earlier hand-over: this pick must report its own
+    jumbofenster_sobald([] { return zeitenfenster(); }, [](QWidget* w) {
+        auto* f = static_cast<Form140*>(w);
+        EXPECT_EQ(Zeitenauswahlmodus, -1);
+        jumbofenster_waehlen(f->List1, QStringLiteral("MONTAGE"));
+        EXPECT_EQ(f->Text4->text(), QStringLiteral(" 90.0000"));
+        EXPECT_EQ(f->Text5->text(), QStringLiteral(" 1.5000"));
+        EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label7(0)"))->text(), QStringLiteral(" 60.00"));
+        EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label5(0)"))->text(), QStringLiteral("135,00"));
+        f->findChild<QLineEdit*>(QStringLiteral("Text1(2)"))->setText(QStringLiteral("je Stunde"));
+        f->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    });
+    ASSERT_TRUE(zeitendatenbank_oeffnen(-1, -1));
+    EXPECT_TRUE(Uebergabemerker);
+    EXPECT_FALSE(zeitenfenster()->isVisible());
+    EXPECT_EQ(ablage(), QByteArray("[Waren_Zwischenspeicher]\r\nSchluessel=MONTAGE\r\nLieferanten_Nr=Zeiten\r\nLohn= 90.0000\r\n"
+                                   "Lohn_GK= 1.5000\r\nLieferant=Zeiten\r\nBezeichnung1=Montage\r\nBezeichnung2=je Stunde\r\n"));
+
+    // The close box reports no hand-over.
+    jumbofenster_sobald([] { return zeitenfenster(); }, [](QWidget* w) { w->close(); });
+    ASSERT_TRUE(zeitendatenbank_oeffnen(-1, -1));
+    EXPECT_FALSE(Uebergabemerker);
+}
+
+TEST_P(JumboFensterTest, ZeitenfensterVerweigertLeerenUndDoppeltenSchluesselOhneEingabenZuVerlieren) {
+    zeit(QStringLiteral("MONTAGE"), QStringLiteral("90"), QStringLiteral("1.5"));
+    Form140 f;
+    auto* schluessel = f.findChild<QLineEdit*>(QStringLiteral("Text1(0)"));
+    auto* kurz = f.findChild<QLineEdit*>(QStringLiteral("Text1(1)"));
+    jumbofenster_tippen(kurz, QStringLiteral("Rohbau"));
+    jumbofenster_tippen(f.Text4, QStringLiteral("1,5"));
+    EXPECT_EQ(f.Text4->text(), QStringLiteral("1.5"));
+    f.findChild<QPushButton*>(QStringLiteral("neu"))->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen().at(0).text, QStringLiteral("Bitte Kurztext eingeben!"));
+    EXPECT_EQ(kurz->text(), QStringLiteral("Rohbau"));
+    EXPECT_EQ(f.Text4->text(), QStringLiteral("1.5"));
+
+    jumbofenster_tippen(schluessel, QStringLiteral("montage"));
+    f.findChild<QPushButton*>(QStringLiteral("neu"))->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(meldungen_.meldungen().at(1).text, QStringLiteral("Dieser Schlüssel ist bereits vorhanden!"));
+    EXPECT_EQ(schluessel->text(), QStringLiteral("montage"));
+    EXPECT_EQ(Zeitendatenbank.anzahl(Abfrage{QStringLiteral("ZEITEN"), {}, {}}), 1);
+
+    schluessel->clear();
+    jumbofenster_tippen(schluessel, QStringLiteral("ROHBAU"));
+    f.findChild<QPushButton*>(QStringLiteral("neu"))->click();
+    EXPECT_EQ(Zeitendatenbank.anzahl(Abfrage{QStringLiteral("ZEITEN"), {}, {}}), 2);
+    EXPECT_EQ(f.List1->count(), 2);
+    EXPECT_TRUE(schluessel->text().isEmpty());
+
+    // "Ändern" with nothing on screen changes no row.
+    jumbofenster_tippen(schluessel, QStringLiteral("NEU"));
+    f.findChild<QPushButton*>(QStringLiteral("Command3D3"))->click();
+    EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Bitte zuerst einen Eintrag aus der Liste wählen!"));
+    EXPECT_EQ(schluessel->text(), QStringLiteral("NEU"));
+    EXPECT_FALSE(jumboschluessel_vorhanden(Zeitendatenbank, QStringLiteral("ZEITEN"), QStringLiteral("NEU")));
+    EXPECT_TRUE(jumboschluessel_vorhanden(Zeitendatenbank, QStringLiteral("ZEITEN"), QStringLiteral("MONTAGE")));
+
+    // ">>" after an edit asks, and "No" stores nothing new.
+    jumbofenster_waehlen(f.List1, QStringLiteral("MONTAGE"));
+    jumbofenster_tippen(kurz, QStringLiteral("x"));
+    meldungen_.antworten({ANTWORT_NEIN});
+    f.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    EXPECT_EQ(meldungen_.meldungen().last().titel, QStringLiteral("FRAGE"));
+    EXPECT_EQ(Zeitendatenbank.anzahl(Abfrage{QStringLiteral("ZEITEN"), {}, {}}), 2);
+    EXPECT_EQ(f.List1->currentItem()->text(), QStringLiteral("ROHBAU"));
+
+    // "Ändern" stores into the shown row; Esc discards an edit.
+    jumbofenster_waehlen(f.List1, QStringLiteral("MONTAGE"));
+    f.Text4->clear();
+    jumbofenster_tippen(f.Text4, QStringLiteral("45"));
+    f.findChild<QPushButton*>(QStringLiteral("Command3D3"))->click();
+    jumbofenster_waehlen(f.List1, QStringLiteral("MONTAGE"));
+    EXPECT_EQ(f.Text4->text(), QStringLiteral(" 45.0000"));
+    jumbofenster_tippen(kurz, QStringLiteral("verworfen"));
+    jumbofenster_taste(&f, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(kurz->text(), QString());
+    Recordset r = Zeitendatenbank.recordset(
+        Abfrage{QStringLiteral("ZEITEN"), {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("MONTAGE")}}, {}});
+    EXPECT_EQ(r.text(QStringLiteral("Bezeichnung1")), QString());
+    EXPECT_EQ(r.text(QStringLiteral("lohn")), QStringLiteral("45"));
+}
+
+TEST_P(JumboFensterTest, JumboAuswahlUebergibtDieSummenPerDoppelklick) {
+    bad_anlegen();
+    jumbofenster_sobald([] { return jumbofenster(); }, [](QWidget* w) {
+        auto* f = static_cast<Form139*>(w);
+        jumbofenster_waehlen(f->List1, QStringLiteral("BAD"));
+        EXPECT_EQ(f->Gitter[0]->rowCount(), 4 + 3);
+        EXPECT_EQ(f->Gitter[0]->item(4, 24)->text(), QStringLiteral("Artikel nicht mehr vorhanden"));
+        EXPECT_EQ(f->Gitter[1]->item(1, 7)->text(), QStringLiteral("67,50"));
+        emit f->List1->itemDoubleClicked(f->List1->currentItem());
+    });
+    ASSERT_TRUE(jumbodatenbank_oeffnen(-1, -1));
+    EXPECT_TRUE(Uebergabemerker);
+    // The profile reader drops the leading blank of the number text.
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Material")), QStringLiteral("50"));
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Lohn_GK")), QStringLiteral("1.51612903225806"));
+
+    // Opened normally, a double-click hands nothing over; Esc hides and reports none.
+    ASSERT_TRUE(jumbodatenbank_oeffnen(0, -1));
+    Form139* f = jumbofenster();
+    ASSERT_TRUE(f->isVisible());
+    Uebergabemerker = false;
+    emit f->List1->itemDoubleClicked(f->List1->currentItem());
+    EXPECT_FALSE(Uebergabemerker);
+    jumbofenster_taste(f, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_P(JumboFensterTest, PostenKommenAusDenAuswahlfensternUndWerdenUeberIhreZeileGeaendert) {
+    artikel(QStringLiteral("ROHR"), {QStringLiteral("10")});
+    zeit(QStringLiteral("MONTAGE"), QStringLiteral("30"), QStringLiteral("1.2"));
+    satz(QStringLiteral("S"));
+    // The article window stands in: it hands ROHR over when told to.
+    bool uebergeben = true;
+    int gezeigt = 0;
+    Artikelfenster.artikelfenster_zeigen = [&](bool auswahl) {
+        EXPECT_TRUE(auswahl);
+        EXPECT_FALSE(Uebergabemerker);
+        ++gezeigt;
+        if (!uebergeben) return false;
+        Warenuebergabe u;
+        u.werte = QStringList{QStringLiteral("ROHR"), {}, QStringLiteral(" 10"), QStringLiteral(" 1.5"), QStringLiteral(" 0"),
+                              QStringLiteral(" 1"), QStringLiteral(" 0"), QStringLiteral(" 1"), QStringLiteral(" 0"),
+                              QStringLiteral(" 1"), QStringLiteral(" 0"), QStringLiteral(" 1"), {}, {}, QStringLiteral("Kupferrohr")};
+        Uebergabemerker = warenuebergabe_schreiben(u);
+        return Uebergabemerker;
+    };
+    Form139 f;
+    auto* schluessel = f.findChild<QLineEdit*>(QStringLiteral("Text1(0)"));
+    // Without a set key no item is added.
+    f.findChild<QPushButton*>(QStringLiteral("Command9"))->click();
+    EXPECT_EQ(gezeigt, 0);
+    EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Bitte Kurztext eingeben!"));
+
+    jumbofenster_waehlen(f.List1, QStringLiteral("S"));
+    EXPECT_EQ(schluessel->text(), QStringLiteral("S"));
+    f.findChild<QPushButton*>(QStringLiteral("Command9"))->click();
+    f.findChild<QPushButton*>(QStringLiteral("Command9"))->click();
+    EXPECT_EQ(mengenfragen_, 2);
+    // Left without a hand-over: nothing is added and no quantity asked, whatever an
+    // earlier pick left in the flag.
+    uebergeben = false;
+    Uebergabemerker = true;
+    f.findChild<QPushButton*>(QStringLiteral("Command9"))->click();
+    EXPECT_EQ(mengenfragen_, 2);
+    ASSERT_EQ(jumbo_postenzahl(Jumbodatenbank, QStringLiteral("S")), 2);
+    const Jumboposten& erster = f.auflistung().posten.at(0);
+    EXPECT_EQ(erster.zeile.artikel_schluessel, QStringLiteral("ROHR").leftJustified(50));
+    EXPECT_EQ(erster.zeile.kurztext, QStringLiteral("Kupferrohr").leftJustified(40));
+    EXPECT_EQ(erster.zeile.anzahl, QStringLiteral(" 3"));
+    EXPECT_EQ(erster.zeile.faktoren[0], QStringLiteral("1.5").leftJustified(15));
+    EXPECT_NEAR(f.auflistung().summen.vk[0], 2 * 3 * 10 * 1.5, 1e-9);
+
+    // The second of the two equal rows is changed, the first stays.
+    f.Gitter[0]->setCurrentCell(2, 1);
+    emit f.Gitter[0]->cellClicked(2, 1);
+    auto* aendern = f.findChild<QPushButton*>(QStringLiteral("Command8"));
+    ASSERT_TRUE(aendern->isEnabled());
+    aendern->click();
+    EXPECT_TRUE(f.SSPanel2->isVisibleTo(&f));
+    EXPECT_EQ(f.Label15[0]->text(), QStringLiteral(" 10.00"));
+    EXPECT_EQ(f.Text5[0]->text(), QStringLiteral(" 1.5000"));
+    f.Text6->setText(QStringLiteral("7"));
+    f.findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
+    EXPECT_FALSE(aendern->isEnabled());
+    EXPECT_EQ(f.auflistung().posten.at(0).zeile.anzahl, QStringLiteral(" 3"));
+    EXPECT_EQ(f.auflistung().posten.at(1).zeile.anzahl, QStringLiteral("7"));
+
+    // A labour time: its factor only.
+    zeitenfenster_installieren();
+    jumbofenster_sobald([] { return zeitenfenster(); }, [](QWidget* w) {
+        auto* z = static_cast<Form140*>(w);
+        jumbofenster_waehlen(z->List1, QStringLiteral("MONTAGE"));
+        z->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    });
+    f.findChild<QPushButton*>(QStringLiteral("Command10"))->click();
+    ASSERT_EQ(f.auflistung().posten.size(), 3u);
+    EXPECT_EQ(f.auflistung().posten.at(2).zeile.art, JUMBO_ART_ZEIT);
+    EXPECT_EQ(f.auflistung().posten.at(2).zeile.faktoren[0], QStringLiteral("0").leftJustified(15));
+    EXPECT_NEAR(f.auflistung().summen.ek[4], 3 * 30, 1e-9);
+    EXPECT_NEAR(f.auflistung().summen.vk[4], 3 * 30 * 1.2, 1e-9);
+
+    // The item row deleted after its question.
+    f.Gitter[0]->setCurrentCell(3, 1);
+    emit f.Gitter[0]->cellClicked(3, 1);
+    meldungen_.antworten({ANTWORT_JA});
+    f.findChild<QPushButton*>(QStringLiteral("Command15"))->click();
+    EXPECT_EQ(jumbo_postenzahl(Jumbodatenbank, QStringLiteral("S")), 2);
+}
+
+TEST_P(JumboFensterTest, JumboLoeschenNenntSeinePostenUndNimmtSieMit) {
+    satz(QStringLiteral("A"));
+    satz(QStringLiteral("B"));
+    posten(QStringLiteral("A"), JUMBO_ART_ARTIKEL, QStringLiteral("X"), QStringLiteral(" 1"), {});
+    posten(QStringLiteral("A"), JUMBO_ART_ZEIT, QStringLiteral("Y"), QStringLiteral(" 1"), {});
+    posten(QStringLiteral("B"), JUMBO_ART_ARTIKEL, QStringLiteral("X"), QStringLiteral(" 1"), {});
+    Form139 f;
+    jumbofenster_waehlen(f.List1, QStringLiteral("A"));
+    meldungen_.antworten({ANTWORT_NEIN});
+    f.findChild<QPushButton*>(QStringLiteral("löschen"))->click();
+    EXPECT_EQ(meldungen_.meldungen().last().text,
+              QStringLiteral("Datensatz Löschen ?\r\nMit dem Jumbo werden auch seine 2 Artikel und Zeiten gelöscht."));
+    EXPECT_EQ(jumbo_postenzahl(Jumbodatenbank, QStringLiteral("A")), 2);
+    meldungen_.antworten({ANTWORT_JA});
+    f.findChild<QPushButton*>(QStringLiteral("löschen"))->click();
+    EXPECT_EQ(jumbo_postenzahl(Jumbodatenbank, QStringLiteral("A")), 0);
+    EXPECT_EQ(jumbo_postenzahl(Jumbodatenbank, QStringLiteral("B")), 1);
+    EXPECT_EQ(f.List1->count(), 1);
+    EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Text1(0)"))->text(), QStringLiteral("B"));
+}
+
+TEST_P(JumboFensterTest, MengeneingabeBestaetigtMitEnterEscUndOk) {
+    struct Fall {
+        QString eingabe;
+        int taste;
+        double menge;
+    };
+    const Fall faelle[] = {{QString(), Qt::Key_Return, 1},
+                           {QStringLiteral("2,5"), Qt::Key_Escape, 2.5},
+                           {QStringLiteral("3 Stück"), 0, 3},
+                           {QStringLiteral("\b"), Qt::Key_Return, 0}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.eingabe.toStdString());
+        Eingabemenge = -1;
+        jumbofenster_sobald([] { return QApplication::activeModalWidget(); }, [fall](QWidget* w) {
+            auto* m = qobject_cast<Form137*>(w);
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->Text1->text(), QStringLiteral("1"));
+            if (fall.eingabe == QStringLiteral("\b")) m->Text1->clear();
+            else jumbofenster_tippen(m->Text1, fall.eingabe);
+            if (fall.taste) jumbofenster_taste(m->Text1, fall.taste);
+            else m->Befehl1->click();
+        });
+        mengenabfrage_zeigen();
+        EXPECT_DOUBLE_EQ(Eingabemenge, fall.menge);
+    }
+}
+
+TEST_P(JumboFensterTest, EinfgKopiertZellenUndSpaltenbreitenBleibenGespeichert) {
+    bad_anlegen();
+    {
+        Form139 f;
+        jumbofenster_waehlen(f.List1, QStringLiteral("BAD"));
+        f.Gitter[0]->setRangeSelected(QTableWidgetSelectionRange(1, 1, 2, 2), true);
+        jumbofenster_taste(f.Gitter[0], Qt::Key_Insert);
+        EXPECT_EQ(QApplication::clipboard()->text(),
+                  QStringLiteral("200,0000\t") + QStringLiteral("SCHRAUBE").leftJustified(40) + QStringLiteral("\r\n2,5000\t") +
+                      QStringLiteral("ROHR").leftJustified(40));
+        f.Gitter[0]->setColumnWidth(3, 250);
+    }
+    Form139 wieder;
+    EXPECT_EQ(wieder.Gitter[0]->columnWidth(3), 250);
+    EXPECT_EQ(wieder.Gitter[1]->columnWidth(3), 250);
+}
+
+TEST_P(JumboFensterTest, SucheNimmtDenBegriffWoertlichUndDieListeHatIhreGrenze) {
+    for (const char* k : {"A*B", "AXB", "O'Neil", "Rohr_1", "Rohrx1"}) satz(QString::fromUtf8(k), QStringLiteral("Satz ") + QString::fromUtf8(k));
+    max_Darstellung_Artikel = 2;
+    Form139 f;
+    EXPECT_EQ(f.List1->count(), 3);
+    QString begriff;
+    Suchbegriffdialog = [&begriff] { Suchbegriff = begriff; };
+    struct Fall {
+        const char* knopf;
+        const char* begriff;
+        QStringList treffer;
+    };
+    const Fall faelle[] = {{"Command11", "*", {QStringLiteral("A*B")}},
+                           {"Command11", "'", {QStringLiteral("O'Neil")}},
+                           {"Command11", "_", {QStringLiteral("Rohr_1")}},
+                           {"Command5", "satz a", {QStringLiteral("A*B"), QStringLiteral("AXB")}}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.begriff);
+        begriff = QString::fromUtf8(fall.begriff);
+        f.findChild<QPushButton*>(QString::fromUtf8(fall.knopf))->click();
+        QStringList liste;
+        for (int i = 0; i < f.List1->count(); ++i) liste << f.List1->item(i)->text();
+        EXPECT_EQ(liste, fall.treffer);
+    }
+    Suchbegriffdialog = {};
+    f.findChild<QPushButton*>(QStringLiteral("Command7"))->click();
+    EXPECT_EQ(f.List1->count(), 3);
+    // Quick find: the beginning, or with "*" anywhere; a character that finds nothing goes again.
+    jumbofenster_tippen(f.Text3, QStringLiteral("ax"));
+    EXPECT_EQ(f.List1->currentItem()->text(), QStringLiteral("AXB"));
+    EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Text1(0)"))->text(), QStringLiteral("AXB"));
+    jumbofenster_tippen(f.Text3, QStringLiteral("q"));
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("ax"));
+}
+
+TEST_P(JumboFensterTest, ArtikelprogrammOeffnetBeideFensterAusSeinemMenue) {
+    Artikelhauptfenster h;
+    h.ausloesen(QStringLiteral("Jumboverwaltung"));
+    ASSERT_NE(jumbofenster(), nullptr);
+    EXPECT_TRUE(jumbofenster()->isVisible());
+    EXPECT_FALSE(jumbofenster()->auswahl);
+    Zeitenauswahlmodus = -1;
+    h.ausloesen(QStringLiteral("ZVEHNorm"));
+    ASSERT_NE(zeitenfenster(), nullptr);
+    EXPECT_TRUE(zeitenfenster()->isVisible());
+    EXPECT_EQ(Zeitenauswahlmodus, -1);
+    zeitenfenster()->hide();
+    h.ausloesen(QStringLiteral("Zeitenverwaltung"));
+    EXPECT_TRUE(zeitenfenster()->isVisible());
+    EXPECT_EQ(Zeitenauswahlmodus, 0);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SQLite, JumboFensterTest, ::testing::Values(Testmaschine::SQLite), testmaschine_name);
+
+}  // namespace
