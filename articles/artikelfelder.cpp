@@ -187,6 +187,19 @@ void artikeleingaben_setzen(Recordset& rs, const Artikeleingaben& eingaben) {
     }
 }
 
+Artikeleingaben artikeleingaben_ohne_gerundete(const Artikeleingaben& eingaben, const Artikeleingaben& angezeigt) {
+    Artikeleingaben e = eingaben;
+    for (const Artikelfeld& f : artikelfelder()) {
+        const bool gerundet = f.anzeige == A::Dez2 || f.anzeige == A::Dez4;
+        // Only an input stored into the field it shows: the others take their value anew.
+        const bool eigenes_feld = f.speicherfelder.isEmpty() && f.speicherung != S::Keine;
+        if (gerundet && eigenes_feld && angezeigt.contains(f.steuerelement) &&
+            e.value(f.steuerelement) == angezeigt.value(f.steuerelement))
+            e[f.steuerelement] = QString();
+    }
+    return e;
+}
+
 Artikelpreis artikelpreis_rechnen(const Artikeleingaben& eingaben, double mwst_satz) {
     Artikelpreis p;
     for (int i = 0; i < 5; ++i) {

@@ -63,6 +63,11 @@ QString artikeleingaben_pruefen(const Artikeleingaben& eingaben, QString* feld =
 // column refuses throws the layer's error.
 void artikeleingaben_setzen(Recordset& rs, const Artikeleingaben& eingaben);
 
+// The inputs to store into the row they were shown from: an amount or factor that the
+// display rounded (two or four decimals) and that still reads as shown is left out, so that
+// the stored value keeps every decimal it had (an imported price of 12.345 stays 12.345).
+Artikeleingaben artikeleingaben_ohne_gerundete(const Artikeleingaben& eingaben, const Artikeleingaben& angezeigt);
+
 // The price model: VK of each cost kind = value x factor (inputs Text1(2i+1), Text1(2i+2)),
 // the sales price their unrounded sum, the gross price the sales price with the VAT rate.
 struct Artikelpreis {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace {
 const QString LISTENTABELLE = QStringLiteral("Artikel");
@@ -39,20 +40,51 @@ std::vector<Artikeleintrag> artikelliste_lesen(const Datenbank& db, int suchart,
     if (feld.isEmpty()) {
         lesen(db, {}, hoechstens, treffer);
     } else {
-        // One pass over the key and the searched fields: the term is looked for as it is,
-        // letters compared without regard to case, so that no character of it acts as a
-        // pattern. Both short-text lines are read in the same pass.
-        QStringList felder = {LISTENFELD, feld};
+        // The term is looked for as it is, letters compared without regard to case, so that
+        // no character of it acts as a pattern. Each searched field is read alone; on SQLite
+        // a field with an index of its own in the order of that index, which holds the field
+        // and the row number, so that the rows themselves are not read. The rows found are
+        // then taken in table order.
+        QStringList felder = {feld};
         if (suchart == 1) felder << QStringLiteral("A_Bezeichnung2");
         const QString gesucht = rechts_trimmen(begriff);
-        db.spalten_lesen(Abfrage{LISTENTABELLE, {}, {}}, felder, [&](int64_t nr, const QVariantList& werte) {
-            if (hoechstens >= 0 && static_cast<int64_t>(treffer.size()) >= hoechstens) return;
-            for (qsizetype i = 1; i < werte.size(); ++i)
-                if (werte.at(i).toString().contains(gesucht, Qt::CaseInsensitive)) {
-                    treffer.emplace(nr, feldtext_holen(werte.value(0)));
-                    return;
-                }
-        });
+        const Tabellendefinition tabelle = db.tabelle(LISTENTABELLE);
+        const auto im_index = [&db, &tabelle](const QString& f) {
+            if (db.maschine() != Datenbankmaschine::SQLite) return false;
+            for (const Indexdefinition& ix : tabelle.indexe)
+                if (!ix.felder.isEmpty() && ix.felder.first().compare(f, Qt::CaseInsensitive) == 0) return true;
+            return false;
+        };
+        std::set<int64_t> gefunden;
+        std::map<int64_t, QString> schluessel;  // of the rows found in the key field itself
+        for (const QString& f : felder) {
+            const bool schluesselfeld = f.compare(LISTENFELD, Qt::CaseInsensitive) == 0;
+            // Equal texts stand together in index order: each is compared once.
+            QString voriger;
+            bool voriger_passt = false;
+            bool erster = true;
+            db.spalten_lesen(Abfrage{LISTENTABELLE, {}, im_index(f) ? std::vector<Sortierung>{{f}} : std::vector<Sortierung>{}},
+                             {f}, [&](int64_t nr, const QVariantList& werte) {
+                                 const QString text = werte.at(0).toString();
+                                 if (erster || text != voriger) {
+                                     voriger_passt = text.contains(gesucht, Qt::CaseInsensitive);
+                                     voriger = text;
+                                     erster = false;
+                                 }
+                                 if (!voriger_passt) return;
+                                 gefunden.insert(nr);
+                                 if (schluesselfeld) schluessel.emplace(nr, feldtext_holen(werte.at(0)));
+                             });
+        }
+        // The first rows found in table order, with their keys.
+        int64_t genommen = 0;
+        for (const int64_t nr : gefunden) {
+            if (hoechstens >= 0 && genommen >= hoechstens) break;
+            ++genommen;
+            const auto bekannt = schluessel.find(nr);
+            if (bekannt != schluessel.end()) treffer.emplace(nr, bekannt->second);
+            else lesen(db, {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(nr)}}, 1, treffer);
+        }
     }
     std::vector<Artikeleintrag> liste;
     liste.reserve(treffer.size());

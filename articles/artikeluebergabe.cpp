@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 const QString WARENABLAGE = QStringLiteral("ABLAGE.INI");
@@ -14,9 +15,27 @@ const QString WARENABSCHNITT = QStringLiteral("Waren_Zwischenspeicher");
 
 QString eingabe1(const Artikeleingaben& e, int i) { return e.value(QStringLiteral("Text1(%1)").arg(i)); }
 
+// Values are given for this many units; without a usable unit they count for one.
+double warenuebergabe_preiseinheit(const Artikeleingaben& e) {
+    const double einheit = zahl_lesen(e.value(QStringLiteral("Combo8")));
+    return einheit > 0 ? einheit : 1;
+}
+
+// The places of the keys a supplier row replaces.
+constexpr int WARENUEBERGABE_LIEFERANTEN_NR = 1;
+constexpr int WARENUEBERGABE_MATERIAL = 2;
+constexpr int WARENUEBERGABE_MATERIAL_GK = 3;
+constexpr int WARENUEBERGABE_LIEFERANT = 12;
+
 bool textdatei(const QString& name, const QString& inhalt, QString* fehler) {
     QString grund;
     const QString pfad = warenuebergabe_ordner() + name;
+    // A link put in place of the file is replaced, never written through: the hand-over
+    // goes nowhere but into the suite's own folder.
+    if (QFileInfo(pfad).isSymLink() && !QFile::remove(pfad)) {
+        if (fehler) *fehler = QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht geschrieben werden.");
+        return false;
+    }
     if (datei_atomar_schreiben(pfad, text_nach_ansi(inhalt), &grund, Dateirechte::nur_besitzer)) return true;
     if (fehler) *fehler = QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht geschrieben werden. ") + grund;
     return false;
@@ -35,9 +54,7 @@ const QStringList& warenuebergabe_schluessel() {
 }
 
 Warenuebergabe warenuebergabe_aus_eingaben(const Artikeleingaben& e) {
-    double einheit = zahl_lesen(e.value(QStringLiteral("Combo8")));
-    // Values are given for this many units; without a usable unit they count for one.
-    if (!(einheit > 0)) einheit = 1;
+    const double einheit = warenuebergabe_preiseinheit(e);
     Warenuebergabe u;
     u.werte << eingabe1(e, 0) << eingabe1(e, 12);
     for (int i = 0; i < 5; ++i)
@@ -47,6 +64,18 @@ Warenuebergabe warenuebergabe_aus_eingaben(const Artikeleingaben& e) {
     u.langtext = e.value(QStringLiteral("Text2"));
     u.kurztext1 = eingabe1(e, 13);
     u.kurztext2 = eingabe1(e, 34);
+    return u;
+}
+
+Warenuebergabe warenuebergabe_aus_lieferantenzeile(const Artikeleingaben& e, int zeile) {
+    Warenuebergabe u = warenuebergabe_aus_eingaben(e);
+    if (zeile < 1 || zeile > 5) return u;
+    // Row r: supplier Text1(13 + r), purchase value Text1(17 + 2r), factor Text1(18 + 2r),
+    // supplier number Text1(28 + r).
+    u.werte[WARENUEBERGABE_LIEFERANT] = eingabe1(e, 13 + zeile);
+    u.werte[WARENUEBERGABE_MATERIAL] = zahl_text(zahl_lesen(eingabe1(e, 17 + 2 * zeile)) / warenuebergabe_preiseinheit(e));
+    u.werte[WARENUEBERGABE_MATERIAL_GK] = zahl_text(zahl_lesen(eingabe1(e, 18 + 2 * zeile)));
+    u.werte[WARENUEBERGABE_LIEFERANTEN_NR] = zeile == 1 ? eingabe1(e, 12) : eingabe1(e, 28 + zeile);
     return u;
 }
 

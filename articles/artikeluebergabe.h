@@ -30,6 +30,12 @@ struct Warenuebergabe {
 // divided by the price unit (an empty or zero price unit counts as 1), the factors as they
 // are, numbers in the suite's number text.
 Warenuebergabe warenuebergabe_aus_eingaben(const Artikeleingaben& eingaben);
+// The same hand-over with one supplier row of the page "Kalk-Werte 2" (1 to 5) in place of
+// the main supplier: that row's supplier as "Lieferant", its purchase value (divided by the
+// price unit, as every value) as "Material" and its factor as "Material_GK"; the supplier
+// number is the main one for row 1, whose columns show the main supplier, and the row's own
+// for the others. Every other key as warenuebergabe_aus_eingaben gives it.
+Warenuebergabe warenuebergabe_aus_lieferantenzeile(const Artikeleingaben& eingaben, int zeile);
 
 // The folder of the hand-over text files: the suite's per-user folder, for its owner alone.
 QString warenuebergabe_ordner();

@@ -1,9 +1,56 @@
 #include "articles/artikeluebersicht.h"
 
+#include "articles/artikelfelder.h"
 #include "foundation/feldtext.h"
+#include "platform/laufzeit.h"
 
 namespace {
 const QString UEBERSICHTSTABELLE = QStringLiteral("Artikel");
+
+// The key, the five values each followed by its factor, and the long text.
+const QStringList& uebersicht_listenfelder() {
+    static const QStringList f = {"kurztext", "material",  "f_material",  "lager", "f_lager",
+                                  "fremd",    "f_fremd",   "maschinen",   "f_maschinen",
+                                  "lohn",     "f_lohn",    "langtext"};
+    return f;
+}
+
+QStringList uebersicht_listenzeile(const QVariantList& werte) {
+    QStringList zeile{rechts_trimmen(feldtext_holen(werte.value(0)))};
+    double ep = 0;
+    for (int k = 0; k < 5; ++k) {
+        const double wert = zahl_lesen(feldtext_holen(werte.value(1 + 2 * k)));
+        const double faktor = zahl_lesen(feldtext_holen(werte.value(2 + 2 * k)));
+        ep += wert * faktor;
+        zeile << (wert > 0 ? artikelzahl_zeigen(wert, 2) : QString()) << (wert > 0 ? artikelzahl_zeigen(faktor, 4) : QString());
+    }
+    zeile << artikelzahl_zeigen(ep, 2);
+    // One line a row: the breaks and tabs of the long text become blanks.
+    QString langtext = rechts_trimmen(feldtext_holen(werte.value(11)));
+    for (QChar& c : langtext)
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t')) c = QLatin1Char(' ');
+    zeile << langtext;
+    return zeile;
+}
+}  // namespace
+
+const QStringList& uebersicht_listenkoepfe() {
+    static const QStringList k = {"Schlüssel", "EK Mat.",   "Mat. %",   "EK Lager", "Lager %", "EK Fremd", "Fremd %",
+                                  "EK Masch.", "Masch. %",  "EK Lohn",  "Lohn %",   "EP",      "Langtext"};
+    return k;
+}
+
+std::vector<QStringList> uebersicht_listenzeilen(const Datenbank& db, const std::vector<int64_t>& nummern) {
+    std::vector<QStringList> zeilen;
+    for (const int64_t nr : nummern) {
+        if (static_cast<int>(zeilen.size()) >= UEBERSICHT_LISTE_HOECHSTENS) break;
+        db.spalten_lesen(Abfrage{UEBERSICHTSTABELLE,
+                                 {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(nr)}},
+                                 {}},
+                         uebersicht_listenfelder(),
+                         [&zeilen](int64_t, const QVariantList& werte) { zeilen.push_back(uebersicht_listenzeile(werte)); });
+    }
+    return zeilen;
 }
 
 Artikeluebersicht::Artikeluebersicht(const Datenbank& db, QObject* eltern)

@@ -8,7 +8,17 @@
 #include <QCache>
 #include <QStringList>
 
+#include <cstdint>
 #include <vector>
+
+// The hidden list table of the overview: its header row of 13 columns, and its rows for
+// the articles of the given numbers (in the order given, at most
+// UEBERSICHT_LISTE_HOECHSTENS): the key, each cost value with two decimals and its factor
+// with four where the value is above zero, the unit price EP (the sum of value x factor,
+// two decimals) and the long text on one line. An article deleted meanwhile gives no row.
+inline constexpr int UEBERSICHT_LISTE_HOECHSTENS = 1500;
+const QStringList& uebersicht_listenkoepfe();
+std::vector<QStringList> uebersicht_listenzeilen(const Datenbank& db, const std::vector<int64_t>& nummern);
 
 class Artikeluebersicht : public QAbstractTableModel {
     Q_OBJECT
@@ -24,6 +34,9 @@ public:
     int columnCount(const QModelIndex& eltern = {}) const override;
     QVariant data(const QModelIndex& index, int rolle = Qt::DisplayRole) const override;
     QVariant headerData(int abschnitt, Qt::Orientation richtung, int rolle = Qt::DisplayRole) const override;
+
+    // The article number (nr) of a row.
+    int64_t nummer(int zeile) const { return nummern_.at(static_cast<size_t>(zeile)); }
 
     // How many rows were read from the database so far (for the tests of reading as shown).
     int gelesene_zeilen() const { return gelesen_; }

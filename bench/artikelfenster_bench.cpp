@@ -51,8 +51,12 @@ Artikelbestand& bestand() {
 void artikelfenster_oeffnen(benchmark::State& state) {
     bestand();
     for (auto _ : state) {
-        Form130 f;
-        benchmark::DoNotOptimize(f.List1->count());
+        auto f = std::make_unique<Form130>();
+        benchmark::DoNotOptimize(f->List1->count());
+        // Closing stores the window's geometry in the settings file: not part of opening.
+        state.PauseTiming();
+        f.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(artikelfenster_oeffnen)->Unit(benchmark::kMillisecond);
@@ -69,6 +73,19 @@ void artikel_suchen_in_beiden_kurztextzeilen(benchmark::State& state) {
     state.counters["Treffer"] = f.List1->count();
 }
 BENCHMARK(artikel_suchen_in_beiden_kurztextzeilen)->Unit(benchmark::kMillisecond);
+
+// A term that many articles hold: the list takes the first 301 of them, each with its key.
+void artikel_suchen_mit_vielen_treffern(benchmark::State& state) {
+    bestand();
+    Form130 f;
+    Suchbegriff = QStringLiteral("kabel");
+    for (auto _ : state) {
+        f.artikel_suchen(1);
+        benchmark::DoNotOptimize(f.List1->count());
+    }
+    state.counters["Treffer"] = f.List1->count();
+}
+BENCHMARK(artikel_suchen_mit_vielen_treffern)->Unit(benchmark::kMillisecond);
 
 void schnellsuche_tastendruck(benchmark::State& state) {
     bestand();

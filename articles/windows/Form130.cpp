@@ -1,9 +1,11 @@
 #include "articles/windows/Form130.h"
 
+#include "addresses/adressdatenbank.h"
 #include "addresses/adressuebergabe.h"
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
 #include "articles/artikeluebergabe.h"
+#include "articles/windows/Form131a.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
@@ -18,6 +20,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QScreen>
@@ -26,13 +29,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTextCursor>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -42,9 +50,39 @@ const char* const SUCHKNOEPFE[] = {"in Schlüssel suchen",  "in Kurztext suchen"
                                     "in EAN-Code suchen",   "in GH-Code suchen",     "in Herst.-Nr.suchen",
                                     "nach Hersteller suchen", "nach MatchCode suchen", "Komplettliste"};
 
+constexpr qsizetype ARTIKELFENSTER_LANGTEXT_HOECHSTENS = 2400;
+
 bool ist_zahlenfeld(int i) { return (i >= 1 && i <= 10) || (i >= 19 && i <= 28) || i == 60 || i == 61; }
 
 QString fehlertext_von(const Laufzeitfehler& f) { return f.text.isEmpty() ? fehlertext(f.nummer) : f.text; }
+
+// The characters an input can take: the smallest column it is stored into (0: no limit).
+int artikelfenster_eingabebreite(const Tabellendefinition& t, const Artikelfeld& f) {
+    if (f.speicherung != Artikelspeicherung::Text) return 0;
+    int breite = 0;
+    for (const QString& ziel : f.speicherfelder.isEmpty() ? QStringList{f.feld} : f.speicherfelder) {
+        const Felddefinition* fd = t.feld(ziel);
+        if (fd && fd->typ == Feldtyp::Text && fd->groesse > 0) breite = breite > 0 ? std::min(breite, fd->groesse) : fd->groesse;
+    }
+    return breite;
+}
+
+// A supplier key that names no address: blank, or the null characters of an empty field.
+bool artikelfenster_lieferant_leer(const QString& schluessel) {
+    for (const QChar c : schluessel)
+        if (c != QLatin1Char(' ') && c != QChar(0)) return false;
+    return true;
+}
+
+// The six lines of the address panel for a supplier key; nullopt when no address has it.
+std::optional<QStringList> artikelfenster_adresszeilen(const QString& schluessel) {
+    AdresseSatz a;
+    if (!adresse_lesen(schluessel, a)) return std::nullopt;
+    const auto t = [](const QString& wert) { return rechts_trimmen(wert); };
+    return QStringList{t(a.NACHNAME) + QLatin1Char(' ') + t(a.VORNAME), t(a.STRASSE),
+                       t(a.PLZ1) + QLatin1Char(' ') + t(a.ort1),     t(a.TELEFON),
+                       t(a.TELEFAX),                                 QStringLiteral("KD:") + t(a.KUNDENNR)};
+}
 
 }  // namespace
 
@@ -74,6 +112,17 @@ Form130::Form130(QWidget* eltern) : QDialog(eltern) {
             Artikeldatenbank.recordset(Abfrage{QStringLiteral("Artikel"), {}, {{QStringLiteral("kurztext")}}}));
     } catch (const Laufzeitfehler&) {
         rs_.reset();
+    }
+    // Typing stops at the size of the column an input is stored into, so that nothing typed
+    // is cut off unseen.
+    if (rs_) {
+        for (const Artikelfeld& f : artikelfelder()) {
+            const int breite = artikelfenster_eingabebreite(rs_->definition(), f);
+            QWidget* w = steuer_.value(f.steuerelement);
+            QLineEdit* e = qobject_cast<QLineEdit*>(w);
+            if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable()) e = c->lineEdit();
+            if (e && breite > 0) e->setMaxLength(breite);
+        }
     }
     if (!rs_ || rs_->anzahl() == 0) {
         eingabe_leer = true;
@@ -110,7 +159,10 @@ void Form130::aufbauen() {
             if (i == 0) schluessel_geaendert = true;
             if (i == 60 || i == 61) text1_[1]->setText(materialwert_aus_brutto(text1_[60]->text(), text1_[61]->text()));
         });
-        connect(e, &QLineEdit::textChanged, this, [this] { preise_berechnen(); });
+        connect(e, &QLineEdit::textChanged, this, [this, i] {
+            preise_berechnen();
+            if (i == 11 && SSPanel2) SSPanel2->hide();
+        });
     }
     text1_[0]->setMaxLength(50);
     text1_[13]->setMaxLength(40);
@@ -140,6 +192,7 @@ void Form130::aufbauen() {
     }
     leiste_l->addStretch();
     haupt->addWidget(leiste);
+    statuszeile_leeren_anbinden(leiste);
     struct Knopftext {
         const char* name;
         const char* bild;
@@ -168,7 +221,7 @@ void Form130::aufbauen() {
     connect(k[QStringLiteral("Command3D4")], &QPushButton::clicked, this, &Form130::neu_eingeben);
     connect(k[QStringLiteral("Command3D2")], &QPushButton::clicked, this, [this] { Picture2->setVisible(!Picture2->isVisible()); });
     connect(k[QStringLiteral("Command3")], &QPushButton::clicked, this, [this] {
-        QApplication::clipboard()->setText(text1_[0]->text() + QLatin1Char(' ') + Text2->toPlainText() + QStringLiteral("\r\n"));
+        QApplication::clipboard()->setText(text1_[0]->text() + QLatin1Char(' ') + langtext() + QStringLiteral("\r\n"));
     });
     connect(k[QStringLiteral("Befehl8_130")], &QPushButton::clicked, this, [this] { artikel_uebergeben(); });
     connect(k[QStringLiteral("Befehl9_130")], &QPushButton::clicked, this, [this] {
@@ -234,6 +287,7 @@ void Form130::aufbauen() {
     oben->addWidget(text1_[13], 1, 1, 1, 5);
     SSCheck1 = new QCheckBox(QStringLiteral("Liste"), this);
     merke(SSCheck1, QStringLiteral("SSCheck1"));
+    connect(SSCheck1, &QCheckBox::clicked, this, [this] { geaendert = true; });
     oben->addWidget(SSCheck1, 2, 0);
     oben->addWidget(text1_[34], 2, 1, 1, 5);
     oben->addWidget(new QLabel(QStringLiteral("Langtext"), this), 3, 0);
@@ -241,10 +295,20 @@ void Form130::aufbauen() {
     merke(Text2, QStringLiteral("Text2"));
     Text2->setFont(fest);
     connect(Text2, &QPlainTextEdit::textChanged, this, [this] {
-        if (Text2->toPlainText().size() > 2400) {
-            QString t = Text2->toPlainText().left(2400);
-            Text2->setPlainText(t);
+        // Typing stops at the limit: what was just typed beyond it goes again. A longer
+        // stored text is shown and kept whole.
+        const qsizetype laenge = Text2->toPlainText().size();
+        const qsizetype grenze = std::max(ARTIKELFENSTER_LANGTEXT_HOECHSTENS, text2_laenge_);
+        if (!text2_programm_ && laenge > grenze) {
+            QTextCursor c = Text2->textCursor();
+            const int bis = c.position();
+            c.setPosition(std::max(0, bis - static_cast<int>(laenge - grenze)));
+            c.setPosition(bis, QTextCursor::KeepAnchor);
+            text2_programm_ = true;
+            c.removeSelectedText();
+            text2_programm_ = false;
         }
+        text2_laenge_ = Text2->toPlainText().size();
         geaendert = true;
     });
     oben->addWidget(Text2, 3, 1, 1, 5);
@@ -297,7 +361,7 @@ void Form130::aufbauen() {
         auto* e = new QLineEdit(eltern);
         merke(e, QString::fromUtf8(name));
         e->installEventFilter(this);
-        connect(e, &QLineEdit::textEdited, this, [this] { /* does not mark the article */ });
+        connect(e, &QLineEdit::textEdited, this, [this] { geaendert = true; });
         return e;
     };
 
@@ -336,7 +400,10 @@ void Form130::aufbauen() {
                          QStringLiteral("Adressenschlüssel"));
     // The supplier is the key of an address picked from the address book, taken only
     // when an address was handed over.
+    command9_ = command9;
+    command9->installEventFilter(this);
     connect(command9, &QPushButton::clicked, this, [this] {
+        SSPanel2->hide();
         if (const auto adresse = adresse_waehlen()) {
             text1_[11]->setText(adresse->wert(QStringLiteral("Schluessel")));
             geaendert = true;
@@ -352,16 +419,22 @@ void Form130::aufbauen() {
     g->addWidget(new QLabel(QStringLiteral("Warengr."), seite[0]), 6, 6);
     Combo1 = new QComboBox(seite[0]);
     merke(Combo1, QStringLiteral("Combo1"));
+    connect(Combo1, &QComboBox::activated, this, [this] { geaendert = true; });
     g->addWidget(Combo1, 7, 6);
     g->addWidget(new QLabel(QStringLiteral("Preiseinheit"), seite[0]), 8, 0);
     Combo8 = new QComboBox(seite[0]);
     Combo8->setEditable(true);
     merke(Combo8, QStringLiteral("Combo8"));
+    // A price unit or quantity unit chosen or typed marks the article as changed.
+    connect(Combo8, &QComboBox::activated, this, [this] { geaendert = true; });
+    connect(Combo8->lineEdit(), &QLineEdit::textEdited, this, [this] { geaendert = true; });
     g->addWidget(Combo8, 8, 1);
     g->addWidget(new QLabel(QStringLiteral("Mengeneinh."), seite[0]), 8, 2);
     Combo7 = new QComboBox(seite[0]);
     Combo7->setEditable(true);
     merke(Combo7, QStringLiteral("Combo7"));
+    connect(Combo7, &QComboBox::activated, this, [this] { geaendert = true; });
+    connect(Combo7->lineEdit(), &QLineEdit::textEdited, this, [this] { geaendert = true; });
     g->addWidget(Combo7, 8, 3);
     g->addWidget(new QLabel(QStringLiteral("Rabatt-Gruppe"), seite[0]), 8, 4);
     g->addWidget(kasten("Combo12", seite[0]), 8, 5);
@@ -373,6 +446,19 @@ void Form130::aufbauen() {
     Picture2->setAutoFillBackground(true);
     Picture2->setGeometry(160, 24, 217, 102);
     Picture2->hide();
+    // The supplier's address: six lines over the page, hidden until "A" is right-clicked.
+    auto* adresse = new QFrame(seite[0]);
+    adresse->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    adresse->setAutoFillBackground(true);
+    SSPanel2 = merke(adresse, QStringLiteral("SSPanel2"));
+    auto* adresse_l = new QVBoxLayout(adresse);
+    const char* adressnamen[] = {"Label6", "Label7", "Label56", "Label57", "Label58", "Label59"};
+    for (int z = 0; z < 6; ++z) {
+        adresszeilen[z] = new QLabel(adresse);
+        merke(adresszeilen[z], QString::fromLatin1(adressnamen[z]));
+        adresse_l->addWidget(adresszeilen[z]);
+    }
+    adresse->hide();
 
     // Kalk-Werte 2: four supplier rows (the fifth is hidden).
     auto* g1 = new QGridLayout(seite[1]);
@@ -384,6 +470,16 @@ void Form130::aufbauen() {
         g1->addWidget(text1_[19 + 2 * r], r + 1, 2);
         g1->addWidget(text1_[20 + 2 * r], r + 1, 3);
         g1->addWidget(text1_[29 + r], r + 1, 4);
+    }
+    // At the end of each supplier row its hand-over; the fifth row is hidden with its button.
+    for (int r = 0; r < 5; ++r) {
+        auto* b = new QPushButton(QStringLiteral("Ablage"), seite[1]);
+        b->setAutoDefault(false);
+        merke(b, QStringLiteral("SSCommand%1").arg(r + 3));
+        const int zeile = r + 1;
+        connect(b, &QPushButton::clicked, this, [this, zeile] { lieferant_uebergeben(zeile); });
+        if (r < 4) g1->addWidget(b, r + 1, 5);
+        else b->hide();
     }
     // Lieferanten, Berechnungen, Weiteres: label and input in rows.
     auto formular = [&](QWidget* s, const QList<QPair<const char*, QWidget*>>& zeilen) {
@@ -455,7 +551,13 @@ void Form130::artikel_suchen(int art) {
 
 void Form130::eingaben_leeren(int bis) {
     for (int i = 0; i <= bis; ++i) text1_[i]->clear();
+    text2_programm_ = true;
     Text2->clear();
+    text2_programm_ = false;
+    text2_gezeigt_.clear();
+    text2_gezeigt_eben_.clear();
+    angezeigt_.clear();
+    zeile_gezeigt_ = false;
 }
 
 void Form130::eingaben_setzen(const Artikeleingaben& e) {
@@ -463,8 +565,13 @@ void Form130::eingaben_setzen(const Artikeleingaben& e) {
         QWidget* w = steuer_.value(it.key());
         if (auto* l = qobject_cast<QLineEdit*>(w)) l->setText(it.value());
         else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(it.value());
-        else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) p->setPlainText(it.value());
-        else if (auto* h = qobject_cast<QCheckBox*>(w)) h->setChecked(it.value() == QLatin1String("1"));
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+            text2_programm_ = true;
+            p->setPlainText(it.value());
+            text2_programm_ = false;
+            text2_gezeigt_ = it.value();
+            text2_gezeigt_eben_ = p->toPlainText();
+        } else if (auto* h = qobject_cast<QCheckBox*>(w)) h->setChecked(it.value() == QLatin1String("1"));
         else if (auto* b = qobject_cast<QLabel*>(w)) b->setText(it.value());
     }
 }
@@ -476,11 +583,19 @@ Artikeleingaben Form130::eingaben() const {
         QWidget* w = steuer_.value(f.steuerelement);
         if (auto* l = qobject_cast<QLineEdit*>(w)) e.insert(f.steuerelement, l->text());
         else if (auto* c = qobject_cast<QComboBox*>(w)) e.insert(f.steuerelement, c->currentText());
-        else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) e.insert(f.steuerelement, p->toPlainText());
+        else if (qobject_cast<QPlainTextEdit*>(w)) e.insert(f.steuerelement, langtext());
         else if (auto* h = qobject_cast<QCheckBox*>(w)) e.insert(f.steuerelement, h->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
         else if (auto* b = qobject_cast<QLabel*>(w)) e.insert(f.steuerelement, b->text());
     }
     return e;
+}
+
+QString Form130::langtext() const {
+    // The box shows every line break as a break of its own: a text left as shown keeps its
+    // breaks as stored, a changed one gets CR LF at each.
+    const QString text = Text2->toPlainText();
+    if (text == text2_gezeigt_eben_) return text2_gezeigt_;
+    return QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
 void Form130::preise_berechnen() {
@@ -494,9 +609,13 @@ void Form130::preise_berechnen() {
 
 void Form130::artikel_anzeigen() {
     for (int i = 0; i <= 25; ++i) text1_[i]->clear();
+    zeile_gezeigt_ = false;
     try {
         if (!rs_) throw Datenbankfehler(DB_KEIN_AKTUELLER_SATZ, fehlertext(DB_KEIN_AKTUELLER_SATZ));
-        eingaben_setzen(artikel_anzeigetexte(*rs_));
+        angezeigt_.clear();
+        angezeigt_ = artikel_anzeigetexte(*rs_);
+        eingaben_setzen(angezeigt_);
+        zeile_gezeigt_ = !rs_->eof() && !rs_->bof();
     } catch (const Laufzeitfehler& f) {
         fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + fehlertext_von(f), MB_KRITISCH,
                         QStringLiteral("Artikel:DARSTELLEN ! ") + QString::number(f.nummer));
@@ -511,7 +630,8 @@ void Form130::artikelseite_zeigen(int seite) {
 
 bool Form130::artikel_speichern(bool als_neu) {
     if (!eingabe_leer && !geaendert) return true;
-    const Artikeleingaben e = eingaben();
+    // Into the shown article, an amount left as the display rounded it keeps its decimals.
+    const Artikeleingaben e = als_neu ? eingaben() : artikeleingaben_ohne_gerundete(eingaben(), angezeigt_);
     QString feld;
     const QString problem = artikeleingaben_pruefen(e, &feld);
     if (!problem.isEmpty()) {
@@ -558,6 +678,15 @@ void Form130::hinzufuegen() {
 }
 
 void Form130::aendern() {
+    // Only the article the inputs show is changed: after "Neu" or a store the inputs may
+    // hold a new article, which is never written over another one.
+    if ((geaendert || eingabe_leer) && !zeile_gezeigt_) {
+        meldung_zeigen(QStringLiteral("Es wird kein Artikel angezeigt, der geändert werden kann. Ein neuer Artikel wird mit "
+                                      "\"Hinzufüg.\" gespeichert."),
+                       MB_KRITISCH, QStringLiteral("Problem"));
+        text1_[0]->setFocus();
+        return;
+    }
     if (!artikel_speichern(false)) return;
     geaendert = false;
     eingabe_leer = true;
@@ -579,7 +708,9 @@ void Form130::neu_eingeben() {
 void Form130::artikelsatz_loeschen() {
     warten_beginnen();
     schluessel_geaendert = true;
-    if (eingabe_leer) {
+    // Inputs that show no article (just emptied or stored) delete nothing: the current
+    // article is shown again.
+    if (eingabe_leer || !zeile_gezeigt_) {
         artikel_anzeigen();
         eingabe_leer = false;
         geaendert = false;
@@ -614,7 +745,7 @@ void Form130::artikelsatz_loeschen() {
 
 void Form130::blaettern(int richtung) {
     // A changed article is stored into the shown row only when the user says so.
-    if (geaendert && !eingabe_leer && rs_ && rs_->anzahl() > 0) {
+    if (geaendert && !eingabe_leer && zeile_gezeigt_ && rs_ && rs_->anzahl() > 0) {
         const int antwort = meldung_zeigen(QStringLiteral("Die Änderungen des angezeigten Artikels speichern ?"),
                                            MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE"));
         if (antwort == ANTWORT_JA && !artikel_speichern(false)) return;
@@ -647,7 +778,15 @@ void Form130::liste_gewaehlt() {
     warten_beginnen();
     schluessel_geaendert = false;
     QListWidgetItem* item = List1->currentItem();
-    if (item && rs_) rs_->gehe_zu(item->data(Qt::UserRole).toLongLong());
+    try {
+        // An article another program deleted meanwhile is not found: the current one stays.
+        if (item && rs_) rs_->gehe_zu(item->data(Qt::UserRole).toLongLong());
+    } catch (const Laufzeitfehler& f) {
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten:\r") + fehlertext_von(f), MB_KRITISCH,
+                        QStringLiteral("Artikel:List1 ! ") + QString::number(f.nummer));
+        warten_beenden();
+        return;
+    }
     listenposition = List1->currentRow();
     artikel_anzeigen();
     geaendert = false;
@@ -667,9 +806,44 @@ void Form130::schnellsuche_geaendert(const QString& text) {
     schnellsuche_laeuft_ = false;
 }
 
-bool Form130::artikel_uebergeben() {
+bool Form130::artikel_uebergeben() { return uebergeben(warenuebergabe_aus_eingaben(eingaben())); }
+
+bool Form130::lieferant_uebergeben(int zeile) {
+    warten_beginnen();
+    const Warenuebergabe u = warenuebergabe_aus_lieferantenzeile(eingaben(), zeile);
+    warten_beenden();
+    return uebergeben(u);
+}
+
+void Form130::lieferantenadresse_umschalten() {
+    if (!SSPanel2->isHidden()) {
+        SSPanel2->hide();
+        return;
+    }
+    // Lines of another supplier never stay: without an address the panel says so.
+    QStringList zeilen(6);
+    const QString schluessel = text1_[11]->text();
+    if (!artikelfenster_lieferant_leer(schluessel)) {
+        try {
+            if (const auto gefunden = artikelfenster_adresszeilen(schluessel)) zeilen = *gefunden;
+            else zeilen[0] = QStringLiteral("Keine Adresse zu diesem Schlüssel");
+        } catch (const Laufzeitfehler& f) {
+            fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\r") + fehlertext_von(f), MB_KRITISCH,
+                            QStringLiteral("Fehler ! ") + QString::number(f.nummer));
+        }
+    }
+    for (int z = 0; z < 6; ++z) adresszeilen[z]->setText(zeilen.at(z));
+    SSPanel2->adjustSize();
+    SSPanel2->move(text1_[11]->x(), text1_[11]->geometry().bottom() + 2);
+    SSPanel2->show();
+    SSPanel2->raise();
+}
+
+bool Form130::uebergeben(const Warenuebergabe& u) {
+    uebergabetexte.clear();
+    for (int i = 0; i <= 34; ++i) uebergabetexte << text1_[i]->text();
     QString fehler;
-    if (!warenuebergabe_schreiben(warenuebergabe_aus_eingaben(eingaben()), &fehler)) {
+    if (!warenuebergabe_schreiben(u, &fehler)) {
         Uebergabemerker = false;
         fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\r") + fehler, MB_KRITISCH,
                         QStringLiteral("Artikel:Übergabe-Fehler !"));
@@ -702,6 +876,11 @@ void Form130::closeEvent(QCloseEvent* ereignis) {
 }
 
 bool Form130::eventFilter(QObject* ziel, QEvent* ereignis) {
+    if (ziel == command9_ && ereignis->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(ereignis)->button() == Qt::RightButton) {
+        lieferantenadresse_umschalten();
+        return true;
+    }
     if (ereignis->type() == QEvent::KeyPress) {
         auto* e = static_cast<QKeyEvent*>(ereignis);
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Down) {
@@ -734,5 +913,9 @@ void artikelfenster_installieren() {
         f->raise();
         return false;
     };
-    Artikelfenster.artikelfenster_entladen = [] { delete geladenes_fenster.data(); };
+    // With the article window go the overview lists: both show rows of the database.
+    Artikelfenster.artikelfenster_entladen = [] {
+        delete geladenes_fenster.data();
+        artikeluebersichten_entladen();
+    };
 }

@@ -4,6 +4,7 @@
 // browsing, storing, deleting and the hand-over to the window that picked an article.
 #include "articles/artikelfelder.h"
 #include "articles/artikelliste.h"
+#include "articles/artikeluebergabe.h"
 #include "platform/datenbank.h"
 
 #include <QDialog>
@@ -46,6 +47,10 @@ public:
     QListWidget* Outline1 = nullptr;
     QStackedWidget* seiten = nullptr;
     QWidget* Picture2 = nullptr;
+    // The supplier's address, shown and hidden by the right mouse button on "A": the lines
+    // Label6, Label7, Label56 to Label59.
+    QWidget* SSPanel2 = nullptr;
+    QLabel* adresszeilen[6] = {};
 
     // State of the window.
     bool geaendert = false;
@@ -53,6 +58,8 @@ public:
     bool schluessel_geaendert = false;
     int listenposition = 0;
     int suchart = SUCHART_KOMPLETT;
+    // The inputs Text1(0) to Text1(34) as the last hand-over took them.
+    QStringList uebergabetexte;
 
     // The procedures the buttons and keys run.
     void artikelliste_fuellen();
@@ -62,6 +69,12 @@ public:
     bool artikel_speichern(bool als_neu);
     void artikelsatz_loeschen();
     bool artikel_uebergeben();
+    // The hand-over with the supplier row 1 to 5 of the page "Kalk-Werte 2" (the buttons
+    // SSCommand3 to SSCommand7).
+    bool lieferant_uebergeben(int zeile);
+    // The right mouse button on "A": hides the address panel, or shows it with the address
+    // of the supplier key.
+    void lieferantenadresse_umschalten();
     void hinzufuegen();
     void aendern();
     void neu_eingeben();
@@ -86,6 +99,9 @@ private:
     void schnellsuche_geaendert(const QString& text);
     void liste_zeigen(std::vector<Artikeleintrag> liste);
     int64_t listengrenze() const;
+    bool uebergeben(const Warenuebergabe& u);
+    // The long text with its line breaks as stored (CR LF for typed ones).
+    QString langtext() const;
 
     QHash<int, QLineEdit*> text1_;
     QHash<QString, QWidget*> steuer_;
@@ -93,6 +109,18 @@ private:
     std::vector<Artikeleintrag> liste_;
     bool wird_angezeigt_ = false;
     bool schnellsuche_laeuft_ = false;
+    // The inputs show the current row of the dynaset (set by the display, cleared when they
+    // are emptied): only then may "Ändern" store into it and "Löschen" delete it.
+    bool zeile_gezeigt_ = false;
+    // The long text is set by the program (not typed), and its length after the last change.
+    bool text2_programm_ = false;
+    qsizetype text2_laenge_ = 0;
+    // The display texts of the shown article.
+    Artikeleingaben angezeigt_;
+    // The long text as the display put it in, and as the box gave it back then.
+    QString text2_gezeigt_;
+    QString text2_gezeigt_eben_;
+    QWidget* command9_ = nullptr;
 };
 
 // Installs the article window as the one artikeldatenbank_oeffnen shows: one window a

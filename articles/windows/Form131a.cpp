@@ -2,21 +2,43 @@
 
 #include "articles/artikeldatenbank.h"
 #include "articles/artikeluebersicht.h"
+#include "foundation/fenstergeometrie.h"
+#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/fensterdienste.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeySequence>
+#include <QList>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
+#include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <iterator>
+#include <set>
+
+namespace {
+
+QList<QPointer<Form131a>>& uebersichtsfenster() {
+    static QList<QPointer<Form131a>> fenster;
+    return fenster;
+}
+
+}  // namespace
 
 Form131a::Form131a(QWidget* eltern) : QWidget(eltern) {
     setObjectName(QStringLiteral("Form131a"));
     setWindowTitle(QStringLiteral("Artikel-Übersichtsliste"));
+    resize(pixel_aus_twips(7830), pixel_aus_twips(4950));
     auto* haupt = new QVBoxLayout(this);
     auto* leiste = new QHBoxLayout;
     befehl1 = new QPushButton(QStringLiteral("OK"), this);
@@ -25,6 +47,9 @@ Form131a::Form131a(QWidget* eltern) : QWidget(eltern) {
     SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
     SSCommand2 = new QPushButton(QStringLiteral("Drucken"), this);
     SSCommand2->setObjectName(QStringLiteral("SSCommand2"));
+    knopf_einkleiden(befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
+    knopf_einkleiden(SSCommand1, QStringLiteral("i_ablage"), QStringLiteral("Ablage"));
+    knopf_einkleiden(SSCommand2, QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
     leiste->addWidget(befehl1);
     leiste->addWidget(SSCommand1);
     leiste->addWidget(SSCommand2);
@@ -39,23 +64,80 @@ Form131a::Form131a(QWidget* eltern) : QWidget(eltern) {
     DBGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     haupt->addWidget(DBGrid1, 1);
+
+    // The hidden list table: its header row and column widths.
+    gitter0 = new QTableWidget(1, 13, this);
+    gitter0->setObjectName(QStringLiteral("gitter(0)"));
+    gitter0->hide();
+    gitter0->setColumnWidth(0, pixel_aus_twips(2300));
+    for (int s = 1; s <= 11; ++s) gitter0->setColumnWidth(s, pixel_aus_twips(1200));
+    gitter0->setColumnWidth(12, pixel_aus_twips(2900));
+    for (int s = 0; s < 13; ++s) hostmodul().gitter_zelle_setzen(0, this, 0, s, uebersicht_listenkoepfe().at(s));
+
+    fenster_positionieren(this, 1, -1);
+
     connect(befehl1, &QPushButton::clicked, this, &QWidget::close);
-    // The selected cells as lines of tab-separated texts.
-    const auto ablage = [this] {
-        QString text;
-        int zeile = -1;
-        for (const QModelIndex& i : DBGrid1->selectionModel()->selectedIndexes()) {
-            if (zeile >= 0) text += i.row() == zeile ? QStringLiteral("\t") : QStringLiteral("\r\n");
-            text += i.data().toString();
-            zeile = i.row();
-        }
-        QApplication::clipboard()->setText(text);
-    };
-    connect(SSCommand1, &QPushButton::clicked, this, ablage);
+    connect(SSCommand1, &QPushButton::clicked, this, &Form131a::ablage);
     for (int taste : {int(Qt::Key_F2), int(Qt::Key_Insert)}) {
         auto* s = new QShortcut(QKeySequence(taste), this);
         s->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(s, &QShortcut::activated, this, ablage);
+        connect(s, &QShortcut::activated, this, &Form131a::ablage);
     }
+    // The price list's print window comes with the price list.
     connect(SSCommand2, &QPushButton::clicked, this, [] { funktion_fehlt_anzeigen(); });
+    uebersichtsfenster().append(this);
+}
+
+Form131a::~Form131a() { uebersichtsfenster().removeAll(this); }
+
+void Form131a::gitter_fuellen() {
+    // The first chosen rows in key order, read from the ranges of the choice (which may
+    // span every article) without walking more than the list takes.
+    std::set<int> zeilen;
+    if (QItemSelectionModel* auswahl = DBGrid1->selectionModel()) {
+        for (const QItemSelectionRange& bereich : auswahl->selection()) {
+            for (int z = bereich.top(); z <= bereich.bottom() && z < bereich.top() + UEBERSICHT_LISTE_HOECHSTENS; ++z)
+                zeilen.insert(z);
+            while (static_cast<int>(zeilen.size()) > UEBERSICHT_LISTE_HOECHSTENS) zeilen.erase(std::prev(zeilen.end()));
+        }
+    }
+    std::vector<int64_t> nummern;
+    for (const int z : zeilen) nummern.push_back(modell->nummer(z));
+    std::vector<QStringList> inhalt;
+    try {
+        inhalt = uebersicht_listenzeilen(Artikeldatenbank, nummern);
+    } catch (const Laufzeitfehler& f) {
+        meldung_zeigen(QStringLiteral("Die Artikel konnten nicht gelesen werden!\r\n") + f.text, MB_KRITISCH,
+                       QStringLiteral("Problem"));
+    }
+    gitter0->setRowCount(1 + static_cast<int>(inhalt.size()));
+    for (int z = 0; z < static_cast<int>(inhalt.size()); ++z) {
+        for (int s = 0; s < 13; ++s) {
+            // The amounts stand right-aligned.
+            auto* zelle = new QTableWidgetItem;
+            if (s >= 1 && s <= 11) zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            gitter0->setItem(z + 1, s, zelle);
+            hostmodul().gitter_zelle_setzen(0, this, z + 1, s, inhalt[static_cast<size_t>(z)].value(s));
+        }
+    }
+}
+
+void Form131a::ablage() {
+    gitter_fuellen();
+    QString text;
+    if (gitter0->rowCount() > 1) {
+        for (int z = 0; z < gitter0->rowCount(); ++z) {
+            for (int s = 0; s < gitter0->columnCount(); ++s) {
+                if (s > 0) text += QLatin1Char('\t');
+                if (const QTableWidgetItem* zelle = gitter0->item(z, s)) text += zelle->text();
+            }
+            text += QStringLiteral("\r\n");
+        }
+    }
+    QApplication::clipboard()->setText(text);
+}
+
+void artikeluebersichten_entladen() {
+    const QList<QPointer<Form131a>> fenster = uebersichtsfenster();
+    for (const QPointer<Form131a>& f : fenster) delete f.data();
 }

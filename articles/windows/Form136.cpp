@@ -1,14 +1,19 @@
 #include "articles/windows/Form136.h"
 
+#include "foundation/fenstergeometrie.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
+#include "foundation/windows/fensterdienste.h"
 #include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/meldung.h"
 
 #include <QFile>
 #include <QFormLayout>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +23,11 @@
 namespace {
 constexpr int FILTER_TEXTDATEIEN = 13;
 constexpr int TEXT_HOECHSTENS = 1000;
+
+QPointer<Form136>& geladene_texte() {
+    static QPointer<Form136> fenster;
+    return fenster;
+}
 
 void dateifehler(int nummer, const QString& text) {
     fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + text, MB_KRITISCH,
@@ -64,6 +74,18 @@ Form136::Form136(QWidget* eltern) : QWidget(eltern) {
             Text6->moveCursor(QTextCursor::End);
         }
     });
+    knopf_einkleiden(Command3D1, QStringLiteral("i_ok"), QStringLiteral("OK"));
+    knopf_einkleiden(befehl2, QStringLiteral("i_load"), QStringLiteral("Laden"));
+    knopf_einkleiden(befehl3, QStringLiteral("i_save"), QStringLiteral("Speichern"));
+    // The stored state and size (the design size by default); the place is always the
+    // middle of the screen.
+    resize(pixel_aus_twips(7725), pixel_aus_twips(6735));
+    fenstergeometrie_anwenden(this, QStringLiteral("Artikel_Texte"));
+    if (!isMaximized() && !isMinimized()) {
+        if (const QScreen* schirm = QGuiApplication::primaryScreen())
+            move(schirm->availableGeometry().center() - rect().center());
+    }
+    geladene_texte() = this;
     connect(Command3D1, &QPushButton::clicked, this, &QWidget::hide);
     connect(befehl2, &QPushButton::clicked, this, [this] {
         const QString datei = dateiauswahl_zeigen(this, FILTER_TEXTDATEIEN, 1, Mandantenkontext.Mandantenordner);
@@ -74,6 +96,10 @@ Form136::Form136(QWidget* eltern) : QWidget(eltern) {
         if (!datei.isEmpty()) speichern(datei);
     });
 }
+
+Form136::~Form136() { fenstergeometrie_sichern(this, QStringLiteral("Artikel_Texte")); }
+
+void artikeltexte_entladen() { delete geladene_texte().data(); }
 
 bool Form136::laden(const QString& datei) {
     warten_beginnen();

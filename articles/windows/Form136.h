@@ -10,6 +10,8 @@ class Form136 : public QWidget {
     Q_OBJECT
 public:
     explicit Form136(QWidget* eltern = nullptr);
+    // Stores the window's place, state and size under Artikel_Texte in ZELVO_K.INI.
+    ~Form136() override;
     QLineEdit* Text5 = nullptr;
     QPlainTextEdit* Text6 = nullptr;
     QPushButton* Command3D1 = nullptr;
@@ -22,3 +24,6 @@ public:
     // false after its error box (the file is then unchanged).
     bool speichern(const QString& datei);
 };
+
+// Unloads the texts window when it is loaded (a client change).
+void artikeltexte_entladen();

@@ -9,6 +9,7 @@
 #include "articles/artikeldatenbank.h"
 #include "articles/windows/Form130.h"
 #include "articles/windows/artikelhauptfenster.h"
+#include "articles/windows/Form136.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
@@ -21,6 +22,7 @@
 
 void artikelfenster_entladen() {
     // The windows of the client, then its databases: the next use opens the new client's.
+    artikeltexte_entladen();
     adressdaten_entladen();
     if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
     if (Artikelfenster.rabattfenster_entladen) Artikelfenster.rabattfenster_entladen();

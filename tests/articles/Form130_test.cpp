@@ -5,10 +5,15 @@
 #include "articles/artikeldatenbank.h"
 #include "articles/artikeluebergabe.h"
 #include "articles/windows/Form130.h"
+#include "articles/windows/Form131a.h"
+#include "articles/windows/Form136.h"
 #include "datenbanktest.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/startschritte.h"
+#include "foundation/hostmodul.h"
+#include "foundation/windows/begleitmodul.h"
+#include "programs/ITEMO_NT/artikelhost.h"
 #include "foundation/windows/kleindialoge.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -22,6 +27,13 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QClipboard>
+#include <QDir>
+#include <QItemSelectionModel>
+#include <QPointer>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 
 namespace {
@@ -95,6 +107,22 @@ protected:
         return nullptr;
     }
     static QString feld(Form130& f, const QString& name) { return f.findChild<QLineEdit*>(name)->text(); }
+    static Bedingung schluessel_ist(const QString& schluessel) {
+        return {QStringLiteral("kurztext"), Vergleich::Gleich, schluessel};
+    }
+    // Sets further fields of the article with the key.
+    void aendern(const QString& schluessel, const QList<QPair<const char*, QVariant>>& werte) {
+        Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
+        ASSERT_TRUE(r.finde_erste({schluessel_ist(schluessel)}));
+        r.bearbeiten();
+        for (const auto& [f, w] : werte) r.setzen(QString::fromUtf8(f), w);
+        r.speichern();
+    }
+    Recordset gespeichert(const QString& schluessel) {
+        Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
+        EXPECT_TRUE(r.finde_erste({schluessel_ist(schluessel)}));
+        return r;
+    }
     static QStringList liste(Form130& f) {
         QStringList l;
         for (int i = 0; i < f.List1->count(); ++i) l << f.List1->item(i)->text();
@@ -185,6 +213,10 @@ TEST_P(Form130_Test, BlaetternNachEinerAenderungFragtUndSpeichertNurAufJa) {
 TEST_P(Form130_Test, AendernSpeichertInDenGezeigtenArtikel) {
     anlegen({{"A", "alt", "", "10"}});
     Form130 f;
+    // Typing stops at the size of the column behind an input.
+    EXPECT_EQ(f.text1(35)->maxLength(), 20);
+    EXPECT_EQ(f.text1(40)->maxLength(), 40);
+    EXPECT_EQ(f.Combo7->lineEdit()->maxLength(), 7);
     f.text1(1)->setFocus();
     f.text1(1)->selectAll();
     tippen(f.text1(1), QStringLiteral("12,5"));
@@ -291,6 +323,20 @@ TEST_P(Form130_Test, UebergabeSetztDenMerkerUndAbbrechenLoeschtIhn) {
     EXPECT_EQ(feld(f, "Text1(13)"), QStringLiteral("Kabel"));
 }
 
+// A hand-over that cannot be written is reported and does not count: the window stays.
+TEST_P(Form130_Test, EineMisslungeneUebergabeZaehltNicht) {
+    anlegen({{"A"}});
+    ASSERT_TRUE(QDir().mkpath(windowsordner() + QStringLiteral("Kurztext.txt/x")));
+    Form130 f;
+    f.show();
+    Uebergabemerker = true;
+    knopf(f, "Befehl8_130")->click();
+    EXPECT_FALSE(Uebergabemerker);
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("Kurztext.txt")));
+}
+
 TEST_P(Form130_Test, EinPickOhneUebergabeLiefertNichts) {
     anlegen({{"A"}});
     artikelfenster_installieren();
@@ -330,6 +376,215 @@ TEST_P(Form130_Test, DerLieferantKommtNurAusEinerUebergebenenAdresse) {
     EXPECT_TRUE(f.geaendert);
     Adressbuchfenster = {};
     adressdaten_entladen();
+}
+
+// Each supplier row hands the article over with its own supplier, value and factor, and
+// the caller sees a hand-over; the fifth row is hidden with its button.
+TEST_P(Form130_Test, DieLieferantenzeileUebergibtMitIhremLieferanten) {
+    anlegen({{"A", "Kabel", "grau", "250"}});
+    aendern(QStringLiteral("A"), {{"lieferant", "HAUPT"}, {"ersatz1", "4711"}, {"f_material", "1.2"},
+                                  {"Lieferant3_Name", "DRITTER"}, {"material3", "180"}, {"Rabatt3", "1.1"}});
+    Form130 f;
+    f.Combo8->setEditText(QStringLiteral("100"));
+    f.text1(31)->setText(QStringLiteral("L-3"));
+    EXPECT_TRUE(f.findChild<QPushButton*>(QStringLiteral("SSCommand7"))->isHidden());
+    for (int zeile = 1; zeile <= 4; ++zeile)
+        EXPECT_FALSE(f.findChild<QPushButton*>(QStringLiteral("SSCommand%1").arg(zeile + 2))->isHidden()) << zeile;
+    f.show();
+    knopf(f, "SSCommand5")->click();
+    EXPECT_TRUE(Uebergabemerker);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Lieferant")), QStringLiteral("DRITTER"));
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Lieferanten_Nr")), QStringLiteral("L-3"));
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Material")), QStringLiteral("1.8"));
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Material_GK")), QStringLiteral("1.1"));
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Bezeichnung1")), QStringLiteral("Kabel"));
+    // Row 1 shows the main supplier with its number.
+    f.show();
+    knopf(f, "SSCommand3")->click();
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Lieferant")), QStringLiteral("HAUPT"));
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Lieferanten_Nr")), QStringLiteral("4711"));
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Material")), QStringLiteral("2.5"));
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Material_GK")), QStringLiteral("1.2"));
+}
+
+// The right mouse button on "A" shows the supplier's address and hides it again; a key of
+// no address says so, and a new supplier hides the panel.
+TEST_P(Form130_Test, DieRechteMaustasteAufAZeigtDieLieferantenadresse) {
+    anlegen({{"A"}});
+    aendern(QStringLiteral("A"), {{"lieferant", "LIEF'1"}});
+    Adressen_Pfad = datenordner();
+    Dateinamen.Adressen = QStringLiteral("ADRESSEN");
+    ASSERT_TRUE(adressdatenbank_bereitstellen());
+    {
+        Recordset a = Adressdatenbank.recordset(QStringLiteral("NEXARO"));
+        a.neu();
+        const QList<QPair<const char*, const char*>> werte = {
+            {"schluessel", "lief'1"}, {"nachname", "Müller KG  "}, {"vorname", "Sanitär"}, {"straße", "Hauptstr. 1"},
+            {"plz1", "12345"},        {"ort1", "Musterstadt"},     {"telefon", "0123 456"}, {"telefax", "0123 457"},
+            {"kundennr", "K-77"}};
+        for (const auto& [feld, wert] : werte) a.setzen(QString::fromUtf8(feld), QString::fromUtf8(wert));
+        a.speichern();
+    }
+    meldungen_.leeren();
+    Form130 f;
+    QWidget* a_knopf = knopf(f, "Command9");
+    const auto rechtsklick = [a_knopf] {
+        QMouseEvent loslassen(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::RightButton, Qt::NoButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(a_knopf, &loslassen);
+    };
+    const auto zeilen = [&f] {
+        QStringList z;
+        for (const char* n : {"Label6", "Label7", "Label56", "Label57", "Label58", "Label59"})
+            z << f.findChild<QLabel*>(QString::fromLatin1(n))->text();
+        return z;
+    };
+    QWidget* panel = f.findChild<QWidget*>(QStringLiteral("SSPanel2"));
+    ASSERT_TRUE(panel->isHidden());
+    rechtsklick();
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(zeilen(), (QStringList{"Müller KG Sanitär", "Hauptstr. 1", "12345 Musterstadt", "0123 456", "0123 457", "KD:K-77"}));
+    rechtsklick();
+    EXPECT_TRUE(panel->isHidden());
+    rechtsklick();
+    f.text1(11)->setText(QStringLiteral("LIEF2"));
+    EXPECT_TRUE(panel->isHidden());
+    rechtsklick();
+    EXPECT_EQ(zeilen().at(0), QStringLiteral("Keine Adresse zu diesem Schlüssel"));
+    EXPECT_EQ(zeilen().mid(1), QStringList(5));
+    rechtsklick();
+    f.text1(11)->clear();
+    rechtsklick();
+    EXPECT_EQ(zeilen(), QStringList(6));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    adressdaten_entladen();
+}
+
+// "Ändern" and "Löschen" act only on the article the inputs show: after "Neu" a typed new
+// article is refused by "Ändern" and kept, and "Löschen" deletes nothing.
+TEST_P(Form130_Test, NurEinGezeigterArtikelWirdGeaendertOderGeloescht) {
+    anlegen({{"A", "alt"}, {"B"}});
+    Form130 f;
+    knopf(f, "Command3D4")->click();
+    tippen(f.text1(0), QStringLiteral("NEU"));
+    tippen(f.text1(13), QStringLiteral("neuer Artikel"));
+    knopf(f, "Command3D3")->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(feld(f, "Text1(0)"), QStringLiteral("NEU"));
+    EXPECT_EQ(feld(f, "Text1(13)"), QStringLiteral("neuer Artikel"));
+    EXPECT_EQ(trimmen(gespeichert(QStringLiteral("A")).text(QStringLiteral("ersatz2"))), QStringLiteral("alt"));
+    EXPECT_EQ(f.anzahl(), 2);
+    // "Hinzufüg." stores it as a new article; then "Ändern" with a newly typed one is refused too.
+    knopf(f, "neu")->click();
+    EXPECT_EQ(f.anzahl(), 3);
+    tippen(f.text1(0), QStringLiteral("NOCH"));
+    knopf(f, "Command3D3")->click();
+    EXPECT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(f.anzahl(), 3);
+    EXPECT_EQ(trimmen(gespeichert(QStringLiteral("NEU")).text(QStringLiteral("ersatz2"))), QStringLiteral("neuer Artikel"));
+    knopf(f, "Command3D4")->click();
+    knopf(f, "löschen")->click();
+    EXPECT_EQ(meldungen_.meldungen().size(), 2);  // no question: nothing to delete
+    EXPECT_EQ(f.anzahl(), 3);
+    EXPECT_FALSE(feld(f, "Text1(0)").isEmpty());
+}
+
+// A stored long text longer than the typing limit is shown and stored whole; typing stops
+// at the limit.
+TEST_P(Form130_Test, EinLangerLangtextBleibtGanz) {
+    anlegen({{"A"}, {"B"}});
+    aendern(QStringLiteral("A"), {{"langtext", QString(3000, QLatin1Char('x'))}});
+    aendern(QStringLiteral("B"), {{"langtext", QString(2398, QLatin1Char('y'))}});
+    Form130 f;
+    EXPECT_EQ(f.Text2->toPlainText().size(), 3000);
+    tippen(f.text1(13), QStringLiteral("z"));
+    knopf(f, "Command3D3")->click();
+    EXPECT_EQ(gespeichert(QStringLiteral("A")).text(QStringLiteral("langtext")).size(), 3000);
+    blaetterknopf(f, ">>")->click();
+    f.Text2->moveCursor(QTextCursor::End);
+    tippen(f.Text2, QStringLiteral("abc"));
+    EXPECT_EQ(f.Text2->toPlainText(), QString(2398, QLatin1Char('y')) + QStringLiteral("ab"));
+}
+
+// Amounts shown rounded keep their stored decimals unless they are changed; a changed one
+// is stored as typed.
+TEST_P(Form130_Test, GerundetGezeigteBetraegeBehaltenIhreStellen) {
+    anlegen({{"A", "alt", "", "12.345"}});
+    aendern(QStringLiteral("A"), {{"f_material", "1.23456"}, {"lohn", "7.125"}});
+    Form130 f;
+    EXPECT_EQ(feld(f, "Text1(1)"), QStringLiteral("12.35"));
+    tippen(f.text1(13), QStringLiteral("X"));
+    knopf(f, "Command3D3")->click();
+    Recordset r = gespeichert(QStringLiteral("A"));
+    EXPECT_EQ(trimmen(r.text(QStringLiteral("material"))), QStringLiteral("12.345"));
+    EXPECT_EQ(trimmen(r.text(QStringLiteral("f_material"))), QStringLiteral("1.23456"));
+    EXPECT_EQ(trimmen(r.text(QStringLiteral("lohn"))), QStringLiteral("7.125"));
+    EXPECT_EQ(trimmen(r.text(QStringLiteral("ersatz2"))), QStringLiteral("altX"));
+    blaetterknopf(f, "<<")->click();
+    f.text1(9)->setFocus();
+    f.text1(9)->selectAll();
+    tippen(f.text1(9), QStringLiteral("8"));
+    knopf(f, "Command3D3")->click();
+    Recordset neu = gespeichert(QStringLiteral("A"));
+    EXPECT_EQ(trimmen(neu.text(QStringLiteral("lohn"))), QStringLiteral("8"));
+    EXPECT_EQ(trimmen(neu.text(QStringLiteral("material"))), QStringLiteral("12.345"));
+}
+
+// The long text keeps its line breaks (CR LF) through showing and storing.
+TEST_P(Form130_Test, DerLangtextBehaeltSeineZeilenenden) {
+    anlegen({{"A"}});
+    aendern(QStringLiteral("A"), {{"langtext", "Zeile 1\r\nZeile 2\r\n\r\nZeile 4"}});
+    Form130 f;
+    tippen(f.text1(13), QStringLiteral("z"));
+    knopf(f, "Command3D3")->click();
+    EXPECT_EQ(gespeichert(QStringLiteral("A")).text(QStringLiteral("langtext")), QStringLiteral("Zeile 1\r\nZeile 2\r\n\r\nZeile 4"));
+    // Typed lines end in CR LF as well.
+    blaetterknopf(f, "<<")->click();
+    f.Text2->moveCursor(QTextCursor::End);
+    QKeyEvent eingabe(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(f.Text2, &eingabe);
+    tippen(f.Text2, QStringLiteral("5"));
+    knopf(f, "Command3D3")->click();
+    EXPECT_EQ(gespeichert(QStringLiteral("A")).text(QStringLiteral("langtext")),
+              QStringLiteral("Zeile 1\r\nZeile 2\r\n\r\nZeile 4\r\n5"));
+    // "Zwisch-Abl." puts the key, a blank and the long text on the clipboard.
+    blaetterknopf(f, "<<")->click();
+    knopf(f, "Command3")->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("A Zeile 1\r\nZeile 2\r\n\r\nZeile 4\r\n5\r\n"));
+}
+
+// The check box "Liste", the price unit and the text boxes of the other pages mark the
+// article as changed, so that "Ändern" stores them.
+TEST_P(Form130_Test, JedeEingabeMarktDenArtikelAlsGeaendert) {
+    anlegen({{"A"}});
+    Form130 f;
+    f.SSCheck1->click();
+    EXPECT_TRUE(f.geaendert);
+    knopf(f, "Command3D3")->click();
+    EXPECT_EQ(gespeichert(QStringLiteral("A")).zahl(QStringLiteral("Liste")), -1);
+    blaetterknopf(f, "<<")->click();
+    tippen(f.findChild<QLineEdit*>(QStringLiteral("Combo4")), QStringLiteral("AT"));
+    EXPECT_TRUE(f.geaendert);
+    knopf(f, "Command3D3")->click();
+    EXPECT_EQ(trimmen(gespeichert(QStringLiteral("A")).text(QStringLiteral("B_Ursprungsland"))), QStringLiteral("AT"));
+    blaetterknopf(f, "<<")->click();
+    tippen(f.Combo8->lineEdit(), QStringLiteral("10"));
+    EXPECT_TRUE(f.geaendert);
+    knopf(f, "Command3D3")->click();
+    EXPECT_EQ(gespeichert(QStringLiteral("A")).zahl(QStringLiteral("B_Preiseinheit")), 1);
+}
+
+// A client change unloads the overview list and the texts window with the article window.
+TEST_P(Form130_Test, EinMandantenwechselEntlaedtUebersichtUndTexte) {
+    anlegen({{"A"}});
+    artikelfenster_installieren();
+    QPointer<Form131a> uebersicht = new Form131a;
+    QPointer<Form136> texte = new Form136;
+    artikelfenster_entladen();
+    EXPECT_FALSE(uebersicht);
+    EXPECT_FALSE(texte);
+    Artikelfenster = {};
 }
 
 DATENBANK_MASCHINEN(Form130_Test);
@@ -392,7 +647,11 @@ TEST_F(Form111_Test, AbbrechenAendertNichts) {
 #include "articles/windows/Form136.h"
 #include "foundation/startschritte.h"
 
+#include "foundation/einstellungsspeicher.h"
+
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 namespace {
 
@@ -433,6 +692,27 @@ TEST_F(Form136_Test, LadenUndSpeichernHaengenEinZeilenendeAn) {
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
+// The stored size and state are taken, the place never: the window opens in the middle of
+// the screen; unloading stores place, state and size.
+TEST_F(Form136_Test, GroesseAusDenEinstellungenLageImmerMittig) {
+    const QString ini = QStringLiteral("ZELVO_K.INI");
+    const QString abschnitt = QStringLiteral("Fenster");
+    ini_schreiben(abschnitt, QStringLiteral("Artikel_Texte_Width"), QStringLiteral(" 9000"), ini);
+    ini_schreiben(abschnitt, QStringLiteral("Artikel_Texte_Height"), QStringLiteral(" 6000"), ini);
+    ini_schreiben(abschnitt, QStringLiteral("Artikel_Texte_Top"), QStringLiteral(" 15"), ini);
+    ini_schreiben(abschnitt, QStringLiteral("Artikel_Texte_Left"), QStringLiteral(" 15"), ini);
+    {
+        Form136 f;
+        EXPECT_EQ(f.size(), QSize(600, 400));
+        const QPoint mitte = QGuiApplication::primaryScreen()->availableGeometry().center();
+        EXPECT_LE((f.geometry().center() - mitte).manhattanLength(), 2);
+    }
+    EXPECT_EQ(ini_lesen(abschnitt, QStringLiteral("Artikel_Texte_Width"), QString(), ini), QStringLiteral("9000"));
+    EXPECT_EQ(ini_lesen(abschnitt, QStringLiteral("Artikel_Texte_Height"), QString(), ini), QStringLiteral("6000"));
+    EXPECT_EQ(ini_lesen(abschnitt, QStringLiteral("Artikel_Texte_WindowState"), QString(), ini), QStringLiteral("0"));
+    EXPECT_NE(ini_lesen(abschnitt, QStringLiteral("Artikel_Texte_Left"), QString(), ini), QStringLiteral("15"));
+}
+
 TEST_F(Form136_Test, EinFehlerBeimLadenZeigtDieFehlerbox) {
     Form136 f;
     EXPECT_FALSE(f.laden(programmordner() + QStringLiteral("FEHLT.TXT")));
@@ -471,6 +751,52 @@ TEST_P(Form131a_Test, DieListeLiestNurDieGezeigtenZeilen) {
     EXPECT_EQ(m->index(2999, 1).data().toString(), QStringLiteral("Zeile 0"));
     EXPECT_EQ(m->index(0, 0).data().toString(), QStringLiteral("K0000"));
     EXPECT_LT(m->gelesene_zeilen(), 200);
+    // Every article chosen: the list table takes the first 1500 in key order.
+    const auto vorher = hostmodul().gitter_zelle_setzen;
+    hostmodul().gitter_zelle_setzen = gitter_zelle_schreiben;
+    f.DBGrid1->selectAll();
+    f.SSCommand1->click();
+    auto* gitter = f.findChild<QTableWidget*>(QStringLiteral("gitter(0)"));
+    ASSERT_EQ(gitter->rowCount(), 1501);
+    EXPECT_EQ(gitter->item(1, 0)->text(), QStringLiteral("K0000"));
+    EXPECT_EQ(gitter->item(1500, 0)->text(), QStringLiteral("K1499"));
+    hostmodul().gitter_zelle_setzen = vorher;
+}
+
+// "Ablage" fills the hidden list table from the chosen articles and puts it on the
+// clipboard; with nothing chosen (an empty database too) the clipboard gets an empty text.
+TEST_P(Form131a_Test, AblageFuelltDieListentabelleAusDenGewaehltenArtikeln) {
+    const auto vorher = hostmodul().gitter_zelle_setzen;
+    hostmodul().gitter_zelle_setzen = gitter_zelle_schreiben;
+    {
+        Form131a leer;
+        leer.SSCommand1->click();
+        EXPECT_EQ(QApplication::clipboard()->text(), QString());
+    }
+    anlegen({{"C", "", "", "3"}, {"A", "", "", "10.5"}, {"B"}});
+    aendern(QStringLiteral("A"), {{"f_material", "2"}, {"lohn", "30"}, {"f_lohn", "1"}, {"langtext", "Zwei\r\nZeilen"}});
+    Form131a f;
+    auto* gitter = f.findChild<QTableWidget*>(QStringLiteral("gitter(0)"));
+    ASSERT_NE(gitter, nullptr);
+    EXPECT_TRUE(gitter->isHidden());
+    ASSERT_EQ(gitter->rowCount(), 1);
+    EXPECT_EQ(gitter->item(0, 0)->text(), QStringLiteral("Schlüssel"));
+    EXPECT_EQ(gitter->item(0, 12)->text(), QStringLiteral("Langtext"));
+    // Rows 0 (A) and 2 (C) chosen.
+    QItemSelectionModel* auswahl = f.DBGrid1->selectionModel();
+    auswahl->select(f.modell->index(2, 3), QItemSelectionModel::Select);
+    auswahl->select(f.modell->index(0, 0), QItemSelectionModel::Select);
+    f.SSCommand1->click();
+    ASSERT_EQ(gitter->rowCount(), 3);
+    EXPECT_EQ(gitter->item(1, 11)->text(), QStringLiteral("51.00"));
+    EXPECT_EQ(gitter->item(1, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    const QStringList zeilen = {
+        QStringList{"Schlüssel", "EK Mat.", "Mat. %", "EK Lager", "Lager %", "EK Fremd", "Fremd %", "EK Masch.",
+                    "Masch. %", "EK Lohn", "Lohn %", "EP", "Langtext"}.join(QLatin1Char('\t')),
+        QStringList{"A", "10.50", "2.0000", "", "", "", "", "", "", "30.00", "1.0000", "51.00", "Zwei  Zeilen"}.join(QLatin1Char('\t')),
+        QStringList{"C", "3.00", "", "", "", "", "", "", "", "", "", "", ""}.join(QLatin1Char('\t'))};
+    EXPECT_EQ(QApplication::clipboard()->text(), zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    hostmodul().gitter_zelle_setzen = vorher;
 }
 
 DATENBANK_MASCHINEN(Form131a_Test);

@@ -2,7 +2,9 @@
 // hand-over of an article to the window that picked it.
 #include "articles/artikeldatenbank.h"
 #include "articles/artikelfelder.h"
+#include "articles/artikelliste.h"
 #include "articles/artikeluebergabe.h"
+#include "articles/artikeluebersicht.h"
 #include "datenbanktest.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
@@ -16,6 +18,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <map>
 
 namespace {
 
@@ -140,6 +146,69 @@ TEST_P(Artikelfelder_Test, EinePreiseinheitAusserhalbDerListeWirdAbgelehnt) {
     EXPECT_TRUE(artikeleingaben_pruefen(e).isEmpty());
 }
 
+// The search found in the index order gives what a walk over every row in table order
+// gives: the first rows whose field holds the term, taken literally and without regard to
+// case, then sorted by key.
+TEST_P(Artikelfelder_Test, DieSucheFindetWasEinGangUeberAlleZeilenFindet) {
+    const char* const worte[] = {"Kabel", "KABEL", "kabelschuh", "Dübel", "DÜBEL", "O'Reilly 5%", "50% Rabatt",
+                                 "A_B", "a*b", "Grau", "", "grau ", "Überwurf"};
+    QRandomGenerator zufall(17);
+    Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
+    for (int i = 0; i < 80; ++i) {
+        r.neu();
+        r.setzen(QStringLiteral("kurztext"), QStringLiteral("%1%2").arg(QChar(u'Z' - zufall.bounded(26))).arg(i));
+        r.setzen(QStringLiteral("ersatz2"), QString::fromUtf8(worte[zufall.bounded(13)]));
+        if (zufall.bounded(4)) r.setzen(QStringLiteral("A_Bezeichnung2"), QString::fromUtf8(worte[zufall.bounded(13)]));
+        r.setzen(QStringLiteral("langtext"), QString::fromUtf8(worte[zufall.bounded(13)]) + QStringLiteral("\r\nZeile"));
+        r.speichern();
+    }
+    // The walk: every row in table order, the first ones whose fields hold the term.
+    const auto erwartet = [](int art, const QString& begriff, int64_t hoechstens) {
+        QStringList felder = {suchart_feld(art)};
+        if (art == 1) felder << QStringLiteral("A_Bezeichnung2");
+        std::vector<Artikeleintrag> liste;
+        Recordset alle = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
+        for (alle.erster(); !alle.eof() && static_cast<int64_t>(liste.size()) < hoechstens; alle.naechster()) {
+            for (const QString& f : felder)
+                if (alle.text(f).contains(rechts_trimmen(begriff), Qt::CaseInsensitive)) {
+                    liste.push_back({static_cast<int64_t>(alle.zahl(QStringLiteral("nr"))), alle.text(QStringLiteral("kurztext"))});
+                    break;
+                }
+        }
+        std::stable_sort(liste.begin(), liste.end(), [](const Artikeleintrag& a, const Artikeleintrag& b) {
+            return jet_vergleichen(a.schluessel, b.schluessel) < 0;
+        });
+        return liste;
+    };
+    const QList<QPair<int, const char*>> suchen = {{1, "kabel"}, {1, "ÜBEL"}, {1, "'"},  {1, "5%"}, {1, "_"},
+                                                  {1, "*"},     {1, ""},     {1, "rau "}, {0, "z"}, {0, "1"},
+                                                  {2, "zeile"}, {2, "a*B"},  {1, "nichts"}};
+    for (const auto& [art, begriff] : suchen) {
+        for (const int64_t hoechstens : {int64_t(7), int64_t(301)}) {
+            const auto soll = erwartet(art, QString::fromUtf8(begriff), hoechstens);
+            const auto ist = artikelliste_lesen(Artikeldatenbank, art, QString::fromUtf8(begriff), hoechstens);
+            ASSERT_EQ(ist.size(), soll.size()) << art << " " << begriff << " " << hoechstens;
+            for (size_t i = 0; i < ist.size(); ++i) {
+                EXPECT_EQ(ist[i].nr, soll[i].nr) << art << " " << begriff << " " << i;
+                EXPECT_EQ(ist[i].schluessel, soll[i].schluessel) << art << " " << begriff << " " << i;
+            }
+        }
+    }
+}
+
+// The overview's list table: the values and factors of the kinds with a value above zero,
+// the unit price over all five, the long text on one line; a deleted article gives no row.
+TEST_P(Artikelfelder_Test, DieListentabelleDerUebersicht) {
+    const int64_t nr = musterartikel();
+    EXPECT_EQ(uebersicht_listenkoepfe().size(), 13);
+    EXPECT_EQ(uebersicht_listenkoepfe().at(11), QStringLiteral("EP"));
+    const auto zeilen = uebersicht_listenzeilen(Artikeldatenbank, {nr, nr + 1000});
+    ASSERT_EQ(zeilen.size(), 1u);
+    // material 12.5 x 1.25, lager 0.5 x 1, maschinen "abc" (no value), lohn 30 x 1.
+    EXPECT_EQ(zeilen[0], (QStringList{"KAB-NYM 3x1.5", "12.50", "1.2500", ".50", "1.0000", "", "", "", "", "30.00", "1.0000",
+                                      "46.13", "Zeile 1  Zeile 2"}));
+}
+
 DATENBANK_MASCHINEN(Artikelfelder_Test);
 
 TEST(Artikelpreis, WertMalFaktorSummeUndBrutto) {
@@ -218,6 +287,40 @@ TEST_F(Warenuebergabe_Test, PreiseinheitLeerOderNullZaehltAlsEins) {
         EXPECT_EQ(u.werte.at(2), QStringLiteral(" 250")) << einheit;
         EXPECT_EQ(u.werte.at(3), QStringLiteral(" 1.25")) << einheit;
     }
+}
+
+// A supplier row hands over the article with that row's supplier, value per unit and
+// factor; every other key stays that of the article.
+TEST_F(Warenuebergabe_Test, EineLieferantenzeileErsetztDenHauptlieferanten) {
+    Artikeleingaben e = eingaben();
+    const QList<QList<int>> zeilen = {{1, 14, 19, 20}, {2, 15, 21, 22}, {4, 17, 25, 26}, {5, 18, 27, 28}};
+    for (const QList<int>& z : zeilen) {
+        e[QStringLiteral("Text1(%1)").arg(z[1])] = QStringLiteral("Lieferant %1").arg(z[0]);
+        e[QStringLiteral("Text1(%1)").arg(z[2])] = QString::number(100 * z[0]);
+        e[QStringLiteral("Text1(%1)").arg(z[3])] = QStringLiteral("1.%1").arg(z[0]);
+        e[QStringLiteral("Text1(%1)").arg(28 + z[0])] = QStringLiteral("NR%1").arg(z[0]);
+    }
+    const Warenuebergabe artikel = warenuebergabe_aus_eingaben(e);
+    for (const QList<int>& z : zeilen) {
+        const Warenuebergabe u = warenuebergabe_aus_lieferantenzeile(e, z[0]);
+        EXPECT_EQ(u.werte.at(12), QStringLiteral("Lieferant %1").arg(z[0]));
+        EXPECT_EQ(u.werte.at(2), zahl_text(z[0]));  // 100 x row over the price unit 100
+        EXPECT_EQ(u.werte.at(3), QStringLiteral(" 1.%1").arg(z[0]));
+        // Row 1 shows the main supplier: its number is the main one.
+        EXPECT_EQ(u.werte.at(1), z[0] == 1 ? QStringLiteral("4711") : QStringLiteral("NR%1").arg(z[0]));
+        for (int k : {0, 4, 5, 10, 11, 13, 14, 15, 16}) EXPECT_EQ(u.werte.at(k), artikel.werte.at(k)) << k;
+        EXPECT_EQ(u.langtext, artikel.langtext);
+    }
+}
+
+// A link put in place of a text file is replaced; the file it points to stays as it was.
+TEST_F(Warenuebergabe_Test, EinLinkStattDerTextdateiWirdNichtDurchschrieben) {
+    const QString fremd = datei_anlegen(QStringLiteral("fremd.txt"), QByteArray("bleibt"));
+    ASSERT_TRUE(QFile::link(fremd, windowsordner() + QStringLiteral("langtext.txt")));
+    ASSERT_TRUE(warenuebergabe_schreiben(warenuebergabe_aus_eingaben(eingaben())));
+    EXPECT_EQ(datei_lesen(fremd), QByteArray("bleibt"));
+    EXPECT_FALSE(QFileInfo(windowsordner() + QStringLiteral("langtext.txt")).isSymLink());
+    EXPECT_EQ(datei_lesen(windowsordner() + QStringLiteral("langtext.txt")), QByteArray("Lang\r\ntext\r\n"));
 }
 
 TEST_F(Warenuebergabe_Test, LeererLangtextGibtNurZeilenende) {
