@@ -8,6 +8,7 @@
 #include "platform/meldung.h"
 #include "platform/laufzeit.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QVariant>
 
@@ -39,8 +40,11 @@ bool preise_aktualisieren() {
     const QStringList felder{QStringLiteral("material"), QStringLiteral("lager"), QStringLiteral("fremd"),
                              QStringLiteral("maschinen"), QStringLiteral("lohn")};
     const Datenbank& db = Artikeldatenbank;
-    // One indexed look-up per line; the first row of that number counts.
-    const Artikelsuche suche = [&db, &felder](const QString& nummer) -> std::optional<Artikelkosten> {
+    // One indexed look-up per article number (a number on several lines is read once); the
+    // first row of that number counts.
+    QHash<QString, std::optional<Artikelkosten>> gelesen;
+    const Artikelsuche suche = [&db, &felder, &gelesen](const QString& nummer) -> std::optional<Artikelkosten> {
+        if (const auto schon = gelesen.constFind(nummer); schon != gelesen.constEnd()) return *schon;
         std::optional<Artikelkosten> k;
         db.spalten_lesen(Abfrage{QStringLiteral("Artikel"), {{QStringLiteral("kurztext"), Vergleich::Gleich, nummer}}, {}},
                          felder,
@@ -49,6 +53,7 @@ bool preise_aktualisieren() {
                              k = Artikelkosten{wert(0), wert(1), wert(2), wert(3), wert(4)};
                          },
                          1);
+        gelesen.insert(nummer, k);
         return k;
     };
     try {
