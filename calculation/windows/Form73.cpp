@@ -6,6 +6,7 @@
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/windows/arbeitsblattmodell.h"
 #include "calculation/windows/kalkulationsprogramm.h"
+#include "calculation/windows/warenauswahl.h"
 #include "calculation/worksheet/dokumentweit.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "calculation/worksheet/preisupdate.h"
@@ -461,6 +462,23 @@ void zuschlag_befehl() {
 
 }  // namespace
 
+void Form73::ware_einfuegen(Uebernahmeart art) {
+    if (!ware_waehlen(art)) return;
+    warten_beginnen();
+    vorbereitete_zeile_uebernehmen(art);
+    if (art == Uebernahmeart::Artikel_mit_Zeit) {
+        warten_beenden();
+        // The time chosen second gives the wage only; closed without one, nothing is added.
+        if (!ware_waehlen(Uebernahmeart::Zeit)) return;
+        warten_beginnen();
+        vorbereitete_zeile_lohn_uebernehmen();
+    } else {
+        Vorbereitete_Zeile.Menge = menge_erfragen();
+    }
+    vorbereitete_zeile_einsetzen();
+    warten_beenden();
+}
+
 void Form73::menues_aufbauen() {
     Menueleiste = new QMenuBar(this);
     Menueleiste->setObjectName(QStringLiteral("Menueleiste"));
@@ -567,6 +585,11 @@ void Form73::menues_aufbauen() {
     const auto einfuegen = [](int16_t art, const QString& text) {
         if (sonderzeile_einfuegen(art, text) && (art == ZA_TITELKOPF || art == ZA_TITELSUMME)) dokument_berechnen();
     };
+    punkt(einf, EE, QStringLiteral("&Artikel"), [this] { ware_einfuegen(Uebernahmeart::Artikel); });
+    punkt(einf, EE, QStringLiteral("&Jumbo"), [this] { ware_einfuegen(Uebernahmeart::Jumbo); });
+    punkt(einf, EE, QStringLiteral("&Zeit-Kalkulation"), [this] { ware_einfuegen(Uebernahmeart::Zeit); });
+    punkt(einf, EE, QStringLiteral("Artikel mit Zeiten&kalkulation"), [this] { ware_einfuegen(Uebernahmeart::Artikel_mit_Zeit); });
+    punkt(einf, EE, QStringLiteral("&Textbausteine"), fehlt);
     punkt(einf, EE, QStringLiteral("&Titelkopf/-Anfang"), [einfuegen] { einfuegen(ZA_TITELKOPF, QStringLiteral("Titel")); });
     punkt(einf, EE, QStringLiteral("Titelsumme/-&Ende"), [einfuegen] { einfuegen(ZA_TITELSUMME, QStringLiteral("Titelsumme")); });
     punkt(einf, EE, QStringLiteral("Seiten&vorschub"), [einfuegen] { einfuegen(ZA_SEITENVORSCHUB, QString()); });
@@ -648,7 +671,13 @@ void Form73::menues_aufbauen() {
     connect(Command3D1, &QPushButton::clicked, this, [this] { ansicht_wechseln(); });
     connect(SSCommand1, &QPushButton::clicked, this, [this] { vollbild_umschalten(); });
     connect(Command10, &QPushButton::clicked, this, [this] { normal_alternativ(); });
-    for (QPushButton* k : Einfuegeknoepfe) connect(k, &QPushButton::clicked, this, fehlt);
+    const Uebernahmeart arten[] = {Uebernahmeart::Artikel, Uebernahmeart::Artikel, Uebernahmeart::Jumbo,
+                                   Uebernahmeart::Zeit, Uebernahmeart::Artikel_mit_Zeit};
+    for (size_t i = 0; i < Einfuegeknoepfe.size(); ++i) {
+        // Button 1 is the text module, which comes with a later part of the program.
+        if (i == 1) connect(Einfuegeknoepfe[i], &QPushButton::clicked, this, fehlt);
+        else connect(Einfuegeknoepfe[i], &QPushButton::clicked, this, [this, art = arten[i]] { ware_einfuegen(art); });
+    }
 }
 
 void Form73::anzeige_einrichten() {

@@ -4,6 +4,8 @@
 
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
+#include "articles/artikeluebergabe.h"
+#include "foundation/hostmodul.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/windows/Form73.h"
 #include "foundation/einstellungswerte.h"
@@ -14,6 +16,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QPushButton>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -123,4 +126,49 @@ TEST_F(Arbeitsblatt_Eingaben, PreisupdateNurNachJa) {
     ausloesen(f, QStringLiteral("&Kalkulation/Preis&update"));
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).Material, 12);
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 12);
+}
+
+// The article button: a pick closed without a hand-over adds nothing and asks no quantity;
+// a hand-over becomes a priced line at the current row with the quantity asked (confirmed
+// at its proposal 1).
+TEST_F(Arbeitsblatt_Eingaben, ArtikelknopfFuegtNurNachUebergabeEin) {
+    Waren_Pfad = mandantenordner();
+    Dateinamen.Waren = QStringLiteral("ARTIKEL");
+    Artikeldatenbank_erweitert = false;
+    Artikeldatenbank_Datei.clear();
+    int mengenfragen = 0;
+    Hostmodul haken;
+    haken.menge_abfragen = [&mengenfragen] { ++mengenfragen; };
+    hostmodul_einrichten(haken);
+    bool uebergeben = false;
+    Artikelfenster.artikelfenster_zeigen = [&uebergeben](bool) {
+        if (!uebergeben) return false;
+        Uebergabemerker = warenuebergabe_schreiben({{QStringLiteral("Schluessel"), QStringLiteral("R-15")},
+                                                    {QStringLiteral("Material"), QStringLiteral("10")},
+                                                    {QStringLiteral("Material_GK"), QStringLiteral("1.2")},
+                                                    {QStringLiteral("Lohn"), QStringLiteral("30")},
+                                                    {QStringLiteral("Lohn_GK"), QStringLiteral("1")}},
+                                                   QStringLiteral("Rohr"), QString(), QString());
+        return Uebergabemerker;
+    };
+    Form73 f;
+    auto* knopf = f.findChild<QPushButton*>(QStringLiteral("Befehl_Einfügen_Itemora"));
+    ASSERT_NE(knopf, nullptr);
+    knopf->click();
+    EXPECT_EQ(Dokument.Zeilenanzahl, 0);
+    EXPECT_EQ(mengenfragen, 0);
+
+    uebergeben = true;
+    Aktuelle_Zeile = 1;
+    Vorbereitete_Zeile.Satzindex = 0;
+    knopf->click();
+    Artikelfenster = {};
+    hostmodul_einrichten({});
+    // Inserted at a row past the end, the document reaches one line beyond it.
+    ASSERT_EQ(Dokument.Zeilenanzahl, 2);
+    EXPECT_EQ(mengenfragen, 1);
+    EXPECT_EQ(Dokument.zeile(1).Langtext, QStringLiteral("Rohr"));
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 42);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).Menge, 1);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 42);
 }

@@ -471,7 +471,7 @@ TEST_F(Arbeitsblatt, SpaetereMenuepunkteZeigenDenHinweis) {
         ASSERT_NE(a, nullptr) << pfad.toStdString();
         a->trigger();
     }
-    auto* artikel = f.findChild<QPushButton*>(QStringLiteral("Befehl_Einfügen_Itemora"));
+    auto* artikel = f.findChild<QPushButton*>(QStringLiteral("Befehl_Einfügen_Texte"));
     ASSERT_NE(artikel, nullptr);
     artikel->click();
     EXPECT_EQ(hinweise, spaeter.size() + 1);
