@@ -6,7 +6,11 @@
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/windows/arbeitsblattmodell.h"
 #include "calculation/windows/kalkulationsprogramm.h"
+#include "calculation/windows/warenauswahl.h"
+#include "calculation/worksheet/dokumentweit.h"
 #include "calculation/worksheet/preisberechnung.h"
+#include "calculation/worksheet/preisupdate.h"
+#include "calculation/worksheet/summenzeilen.h"
 #include "foundation/dateiliste.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungsspeicher.h"
@@ -15,6 +19,7 @@
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
+#include "platform/eingabebox.h"
 #include "platform/hilfe.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -441,6 +446,39 @@ QAction* Form73::punkt(QMenu* menue, const QString& pfad, const QString& text, s
 
 QAction* Form73::menuepunkt(const QString& pfad) const { return punkte_.value(pfad, nullptr); }
 
+namespace {
+
+// "&Zuschlag": the text and the percentage asked first; cancelled or not a number adds nothing.
+void zuschlag_befehl() {
+    const QString text = eingabebox_zeigen(QStringLiteral("Text für Zu-/Abschlag :"), QStringLiteral("Zuschlag"),
+                                           QStringLiteral("Zuschlag"));
+    if (text.isEmpty()) return;
+    const std::optional<double> prozent = eingabezahl_lesen(eingabebox_zeigen(
+        QStringLiteral("Es wird ein %-Wert auf die v. g. Position eingegeben. Bitte den Zu-/Abschlag in % eingeben:"),
+        QStringLiteral("Zuschlag"), QStringLiteral("1")));
+    if (!prozent) return;
+    zuschlag_anhaengen(text, *prozent);
+}
+
+}  // namespace
+
+void Form73::ware_einfuegen(Uebernahmeart art) {
+    if (!ware_waehlen(art)) return;
+    warten_beginnen();
+    vorbereitete_zeile_uebernehmen(art);
+    if (art == Uebernahmeart::Artikel_mit_Zeit) {
+        warten_beenden();
+        // The time chosen second gives the wage only; closed without one, nothing is added.
+        if (!ware_waehlen(Uebernahmeart::Zeit)) return;
+        warten_beginnen();
+        vorbereitete_zeile_lohn_uebernehmen();
+    } else {
+        Vorbereitete_Zeile.Menge = menge_erfragen();
+    }
+    vorbereitete_zeile_einsetzen();
+    warten_beenden();
+}
+
 void Form73::menues_aufbauen() {
     Menueleiste = new QMenuBar(this);
     Menueleiste->setObjectName(QStringLiteral("Menueleiste"));
@@ -501,7 +539,12 @@ void Form73::menues_aufbauen() {
     Position_einfuegen = punkt(bearbeiten, B, QStringLiteral("Position einfügen"), [this] { position_einfuegen(); });
     Position_einfuegen->setEnabled(false);
     QMenu* nummern = bearbeiten->addMenu(QStringLiteral("&Durchnummerieren"));
-    punkt(nummern, B + QStringLiteral("/&Durchnummerieren"), QStringLiteral("&positionsweise"), fehlt);
+    punkt(nummern, B + QStringLiteral("/&Durchnummerieren"), QStringLiteral("&positionsweise"), [] {
+        warten_beginnen();
+        positionen_durchnummerieren(Dokument);
+        Anzeige.arbeitsblatt_auffrischen();
+        warten_beenden();
+    });
     punkt(bearbeiten, B, QStringLiteral("Dokument &ansehen"), [this] {
         show();
         raise();
@@ -514,7 +557,44 @@ void Form73::menues_aufbauen() {
 
     const QString E = QStringLiteral("&Eingaben");
     QMenu* eingaben = Menueleiste->addMenu(E);
-    for (const char* t : {"&Adresse", "&Hinzufügen", "&Einfügen"}) punkt(eingaben, E, QString::fromUtf8(t), fehlt);
+    punkt(eingaben, E, QStringLiteral("&Adresse"), fehlt);
+    const QString EH = E + QStringLiteral("/&Hinzufügen");
+    QMenu* hinzu = eingaben->addMenu(QStringLiteral("&Hinzufügen"));
+    QMenu* summen = hinzu->addMenu(QStringLiteral("&Summen"));
+    const QString EHS = EH + QStringLiteral("/&Summen");
+    punkt(summen, EHS, QStringLiteral("&Gesamtsumme"), [] { gesamtsumme_anhaengen(); });
+    punkt(summen, EHS, QStringLiteral("&Zwischensumme"), [] { zwischensumme_anhaengen(); });
+    punkt(summen, EHS, QStringLiteral("Titel&kopf"), [] { panelzeile_anhaengen(ZA_TITELKOPF); });
+    punkt(summen, EHS, QStringLiteral("&Titelsumme"), [] { panelzeile_anhaengen(ZA_TITELSUMME); });
+    punkt(summen, EHS, QStringLiteral("Titel&zusammenstellung"), [] { titelzusammenstellung_anhaengen(); });
+    QMenu* berechnen = hinzu->addMenu(QStringLiteral("&Berechnen"));
+    const QString EHB = EH + QStringLiteral("/&Berechnen");
+    punkt(berechnen, EHB, QStringLiteral("&Mehrwertsteuer aus Netto errechnen"), [] { mehrwertsteuer_anhaengen(false); });
+    punkt(berechnen, EHB, QStringLiteral("&Mehrwertsteuer aus Brutto errechnen"), [] { mehrwertsteuer_anhaengen(true); });
+    punkt(berechnen, EHB, QStringLiteral("&Zuschlag"), [] { zuschlag_befehl(); });
+    QMenu* makro = hinzu->addMenu(QStringLiteral("&Makro"));
+    const QString EHM = EH + QStringLiteral("/&Makro");
+    punkt(makro, EHM, QStringLiteral("&Summe + MwSt. + Summe"), [] { makro_summe_mwst_summe(); });
+    punkt(makro, EHM, QStringLiteral("nur Summe (Nettosumme ohne MwSt.)"), [] { makro_nur_summe(); });
+    punkt(makro, EHM, QStringLiteral("Summe + MwSt. aus &Brutto"), [] { makro_summe_mwst_aus_brutto(); });
+    punkt(hinzu, EH, QStringLiteral("Seiten&vorschub"), [] { panelzeile_anhaengen(ZA_SEITENVORSCHUB); });
+    punkt(hinzu, EH, QStringLiteral("Strich &-"), [] { panelzeile_anhaengen(ZA_STRICH); });
+    punkt(hinzu, EH, QStringLiteral("Strich &="), [] { panelzeile_anhaengen(ZA_DOPPELSTRICH); });
+    const QString EE = E + QStringLiteral("/&Einfügen");
+    QMenu* einf = eingaben->addMenu(QStringLiteral("&Einfügen"));
+    const auto einfuegen = [](int16_t art, const QString& text) {
+        if (sonderzeile_einfuegen(art, text) && (art == ZA_TITELKOPF || art == ZA_TITELSUMME)) dokument_berechnen();
+    };
+    punkt(einf, EE, QStringLiteral("&Artikel"), [this] { ware_einfuegen(Uebernahmeart::Artikel); });
+    punkt(einf, EE, QStringLiteral("&Jumbo"), [this] { ware_einfuegen(Uebernahmeart::Jumbo); });
+    punkt(einf, EE, QStringLiteral("&Zeit-Kalkulation"), [this] { ware_einfuegen(Uebernahmeart::Zeit); });
+    punkt(einf, EE, QStringLiteral("Artikel mit Zeiten&kalkulation"), [this] { ware_einfuegen(Uebernahmeart::Artikel_mit_Zeit); });
+    punkt(einf, EE, QStringLiteral("&Textbausteine"), fehlt);
+    punkt(einf, EE, QStringLiteral("&Titelkopf/-Anfang"), [einfuegen] { einfuegen(ZA_TITELKOPF, QStringLiteral("Titel")); });
+    punkt(einf, EE, QStringLiteral("Titelsumme/-&Ende"), [einfuegen] { einfuegen(ZA_TITELSUMME, QStringLiteral("Titelsumme")); });
+    punkt(einf, EE, QStringLiteral("Seiten&vorschub"), [einfuegen] { einfuegen(ZA_SEITENVORSCHUB, QString()); });
+    punkt(einf, EE, QStringLiteral("Strich &-"), [einfuegen] { einfuegen(ZA_STRICH, QString()); });
+    punkt(einf, EE, QStringLiteral("Strich &="), [einfuegen] { einfuegen(ZA_DOPPELSTRICH, QString()); });
 
     const QString K = QStringLiteral("&Kalkulation");
     QMenu* kalk = Menueleiste->addMenu(K);
@@ -523,12 +603,32 @@ void Form73::menues_aufbauen() {
     });
     QMenu* zuschlag = kalk->addMenu(QStringLiteral("einheitl. &Zuschlag"));
     for (int i = 0; i < 5; ++i)
-        punkt(zuschlag, K + QStringLiteral("/einheitl. &Zuschlag"), Kostenarten[static_cast<size_t>(i)], fehlt);
-    for (const char* t : {"Objekt-&Verrechnungssätze", "&Titelkalkulation", "Preis&update"})
-        punkt(kalk, K, QString::fromUtf8(t), fehlt);
+        punkt(zuschlag, K + QStringLiteral("/einheitl. &Zuschlag"), Kostenarten[static_cast<size_t>(i)], [i] {
+            const std::optional<double> faktor =
+                eingabezahl_lesen(eingabebox_zeigen(faktorfrage(i), QStringLiteral("Zuschlag"), QStringLiteral("1")));
+            // Cancelled or not a number: the document stays as it is.
+            if (!faktor) return;
+            einheitlichen_faktor_setzen(Dokument, i, *faktor);
+            Anzeige.zeile_zeigen(Dokument.Zeilenanzahl);
+            dokumentsummen_berechnen();
+            Anzeige.arbeitsblatt_auffrischen();
+        });
+    for (const char* t : {"Objekt-&Verrechnungssätze", "&Titelkalkulation"}) punkt(kalk, K, QString::fromUtf8(t), fehlt);
+    punkt(kalk, K, QStringLiteral("Preis&update"), [] {
+        if (meldung_zeigen(QStringLiteral("Wollen Sie die Preise wirklich anhand der Artikel-Datenbank aktualisieren ?\r\n"
+                                          "Die alten Werte gehen dabei verloren !"),
+                           MB_JANEIN + MB_FRAGE, QStringLiteral("Preis-Update")) == ANTWORT_JA)
+            preise_aktualisieren();
+    });
     punkt(kalk, K, QStringLiteral("neu &berechnen"), [] { dokument_berechnen(); });
+    int16_t wahl = 0;
     for (const char* t : {"Positionen in &Langtext-Anzeige ändern", "Positionen in &Kurztext-Anzeige ändern"})
-        punkt(kalk, K, QString::fromUtf8(t), fehlt);
+        punkt(kalk, K, QString::fromUtf8(t), [w = wahl++] {
+            warten_beginnen();
+            textwahl_alle_setzen(Dokument, w);
+            Anzeige.arbeitsblatt_auffrischen();
+            warten_beenden();
+        });
     punkt(kalk, K, QStringLiteral("Kalkulations-Über&sicht"), fehlt)->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
     punkt(kalk, K, QStringLiteral("Kalkulations&gesamtübersicht"), fehlt);
     punkt(kalk, K, QStringLiteral("Materialliste erstellen"), fehlt)->setEnabled(false);
@@ -571,7 +671,13 @@ void Form73::menues_aufbauen() {
     connect(Command3D1, &QPushButton::clicked, this, [this] { ansicht_wechseln(); });
     connect(SSCommand1, &QPushButton::clicked, this, [this] { vollbild_umschalten(); });
     connect(Command10, &QPushButton::clicked, this, [this] { normal_alternativ(); });
-    for (QPushButton* k : Einfuegeknoepfe) connect(k, &QPushButton::clicked, this, fehlt);
+    const Uebernahmeart arten[] = {Uebernahmeart::Artikel, Uebernahmeart::Artikel, Uebernahmeart::Jumbo,
+                                   Uebernahmeart::Zeit, Uebernahmeart::Artikel_mit_Zeit};
+    for (size_t i = 0; i < Einfuegeknoepfe.size(); ++i) {
+        // Button 1 is the text module, which comes with a later part of the program.
+        if (i == 1) connect(Einfuegeknoepfe[i], &QPushButton::clicked, this, fehlt);
+        else connect(Einfuegeknoepfe[i], &QPushButton::clicked, this, [this, art = arten[i]] { ware_einfuegen(art); });
+    }
 }
 
 void Form73::anzeige_einrichten() {

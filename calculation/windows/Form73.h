@@ -4,6 +4,7 @@
 // changed (with the live preview of its sales values), the tool strip of line commands
 // and the worksheet's menus. The window draws the document through the display ports of
 // the document model, which it installs while it exists.
+#include "calculation/worksheet/warenuebernahme.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 
 #include <QHash>
@@ -117,6 +118,9 @@ public:
     void zeilen_loeschen_befehl(bool leiste = true);
     void leerzeile_befehl(bool leiste = true);
     void position_kopieren();
+    // "&Artikel", "&Jumbo", "&Zeit" and "Art+Zeit": the pick window opens for a pick; a
+    // hand-over becomes a line at the current row (a pick closed without one adds nothing).
+    void ware_einfuegen(Uebernahmeart art);
     void position_einfuegen();
     // command5: a new document in the worksheet (same client).
     void neues_dokument_leiste();

@@ -1,3 +1,4 @@
+#include "article_sets/windows/Form137.h"
 #include "calculation/windows/kalkulationsprogramm.h"
 
 #include "addresses/infodatenbank.h"
@@ -268,6 +269,8 @@ void geheimeinstellungen_oeffnen() {
 Hostmodul kalkulation_hostmodul() {
     Hostmodul h = begleitmodul_hostmodul(Begleitprogramm::Kalkulation);
     h.dokumentarten_vorbelegen = dokumentarten_vorbelegen;
+    // The quantity of an article, set or time taken into the document.
+    h.menge_abfragen = mengenabfrage_zeigen;
     h.programm_druckeinstellungen_schreiben = [](const QString&) {
         QString abschnitt;
         return kalkulationsdruck_einstellungen_schreiben(abschnitt);

@@ -464,14 +464,14 @@ TEST_F(Arbeitsblatt, SpaetereMenuepunkteZeigenDenHinweis) {
     dienstfenster_setzen(dienste);
     Form73 f;
     const QStringList spaeter = {"&Projekt/&Drucken .../&drucken", "&Projekt/&Ausgabemöglichkeiten", "&Eingaben/&Adresse",
-                                 "&Kalkulation/&Titelkalkulation", "&Kalkulation/Preis&update",
+                                 "&Kalkulation/&Titelkalkulation",
                                  "&Optionen/Grund-Stunden&verrechnungssätze"};
     for (const QString& pfad : spaeter) {
         QAction* a = f.menuepunkt(pfad);
         ASSERT_NE(a, nullptr) << pfad.toStdString();
         a->trigger();
     }
-    auto* artikel = f.findChild<QPushButton*>(QStringLiteral("Befehl_Einfügen_Itemora"));
+    auto* artikel = f.findChild<QPushButton*>(QStringLiteral("Befehl_Einfügen_Texte"));
     ASSERT_NE(artikel, nullptr);
     artikel->click();
     EXPECT_EQ(hinweise, spaeter.size() + 1);

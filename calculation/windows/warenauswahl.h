@@ -1,0 +1,11 @@
+#pragma once
+// The pick windows of the article program as the worksheet opens them, kept apart from the
+// worksheet's own sources: the set program names its base hourly rates as the calculation
+// program names its settings.
+#include "calculation/worksheet/warenuebernahme.h"
+
+// Opens the article, set or labour-time window for a pick (art Zeit: the time window, Jumbo:
+// the set window, else the article window); true when it handed an item over.
+bool ware_waehlen(Uebernahmeart art);
+// The quantity prompt (proposal 1); the quantity typed.
+double menge_erfragen();

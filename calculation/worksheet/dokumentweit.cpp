@@ -1,0 +1,56 @@
+#include "calculation/worksheet/dokumentweit.h"
+
+#include "calculation/worksheet/preisberechnung.h"
+#include "platform/laufzeit.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+std::optional<double> eingabezahl_lesen(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    bool ok = false;
+    double wert = QLocale(QLocale::German, QLocale::Germany).toDouble(t, &ok);
+    if (!ok) wert = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(wert)) return std::nullopt;
+    return wert;
+}
+
+QString faktorfrage(int art) {
+    static const char* const namen[] = {"Materialfaktor", "Lagerfaktor", "Fremdleistungsfaktor", "Maschinenfaktor",
+                                        "Lohnfaktor"};
+    if (art < 0 || art > 4) return {};
+    return QStringLiteral("Geben Sie bitte Ihren ") + QString::fromUtf8(namen[art]) +
+           QStringLiteral(" für das komplette Angebot an (Beispiel 1,24):");
+}
+
+void einheitlichen_faktor_setzen(Kalkulationsdokument& d, int art, double faktor) {
+    if (art < 0 || art > 4) return;
+    for (int n = 1; n <= d.Zeilenanzahl; ++n) {
+        Dokumentzeile& z = d.zeile(n);
+        if (z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV) {
+            double* felder[] = {&z.Faktor_Material, &z.Faktor_Lager, &z.Faktor_Fremd, &z.Faktor_Maschinen, &z.Faktor_Lohn};
+            *felder[art] = faktor;
+            z.EP = kostenpreis(d, z);
+        }
+        zeile_berechnen(d, n);
+    }
+    if (&d == &Dokument) Dokument_gespeichert = 0;
+}
+
+void positionen_durchnummerieren(Kalkulationsdokument& d) {
+    int k = 1;
+    for (int n = 1; n <= d.Zeilenanzahl; ++n) {
+        Dokumentzeile& z = d.zeile(n);
+        if ((z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV) && z.EP > 0)
+            z.Position = zahl_text(k++) + QStringLiteral(".)");
+    }
+    // The labels are stored with the document: closing without storing must not lose them.
+    if (&d == &Dokument) Dokument_gespeichert = 0;
+}
+
+void textwahl_alle_setzen(Kalkulationsdokument& d, int16_t wahl) {
+    for (int n = 1; n <= d.Zeilenanzahl; ++n) d.zeile(n).Textwahl = wahl;
+    if (&d == &Dokument) Dokument_gespeichert = 0;
+}

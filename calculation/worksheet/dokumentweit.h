@@ -1,0 +1,27 @@
+#pragma once
+// Commands on every line of Dokument at once: one factor for a cost kind over the whole
+// document, the numbering of the positions and the text shown on every line.
+#include "calculation/worksheet/kalkulationsdokument.h"
+
+#include <QString>
+
+#include <optional>
+
+// A number as a user types it in an input box: "1,24" or "1.24"; none for an empty or
+// cancelled answer or for text that is not a number.
+std::optional<double> eingabezahl_lesen(const QString& text);
+
+// Sets the factor of cost kind art (0 material, 1 storage, 2 bought-in, 3 machines, 4 wage)
+// on every position and alternative position (it replaces, never multiplies, the stored
+// factor), prices those lines from their costs and every line in ascending order, so sums
+// see the new prices above them; the document counts as changed.
+void einheitlichen_faktor_setzen(Kalkulationsdokument& d, int art, double faktor);
+// The question of the menu item of cost kind art, as the input box asks it.
+QString faktorfrage(int art);
+
+// " 1.)", " 2.)", ... on the positions and alternative positions with a price above 0;
+// the other lines keep their label. Both mark the document changed (the labels and the
+// text choice are stored with it).
+void positionen_durchnummerieren(Kalkulationsdokument& d);
+// Every line shows its long text (0) or its short text (1).
+void textwahl_alle_setzen(Kalkulationsdokument& d, int16_t wahl);

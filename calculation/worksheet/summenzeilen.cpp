@@ -1,0 +1,165 @@
+#include "calculation/worksheet/summenzeilen.h"
+
+#include "calculation/worksheet/preisberechnung.h"
+#include "foundation/einstellungswerte.h"
+#include "platform/laufzeit.h"
+
+namespace {
+
+// A new last line, emptied; nullptr (after the message) at the line limit.
+Dokumentzeile* summenzeile_neu() {
+    if (Dokument.Zeilenanzahl > ZEILEN_HOECHSTZAHL - 1) {
+        zeilenmaximum_melden();
+        return nullptr;
+    }
+    zeilenanzahl_erhoehen();
+    Dokumentzeile& z = Dokument.zeile(Dokument.Zeilenanzahl);
+    zeile_ganz_leeren(z);
+    return &z;
+}
+
+double summenzeile_vorgaenger_gp() {
+    return Dokument.Zeilenanzahl > 1 ? Dokument.zeile(Dokument.Zeilenanzahl - 1).GP : 0.0;
+}
+
+void summenzeile_zeigen() {
+    Dokument_gespeichert = 0;
+    Anzeige.zeile_zeigen(Dokument.Zeilenanzahl);
+}
+
+}  // namespace
+
+bool gesamtsumme_anhaengen() {
+    double summe = 0;
+    for (int j = 1; j <= Dokument.Zeilenanzahl; ++j) {
+        const Dokumentzeile& z = Dokument.zeile(j);
+        if (z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_MWST) summe += z.GP;
+    }
+    Dokumentzeile* z = summenzeile_neu();
+    if (!z) return false;
+    z->Zeilenart = ZA_SUMME;
+    z->Langtext = QStringLiteral("Summe");
+    z->GP = summe;
+    summenzeile_zeigen();
+    return true;
+}
+
+bool zwischensumme_anhaengen() {
+    Dokumentzeile* z = summenzeile_neu();
+    if (!z) return false;
+    double summe = 0;
+    for (int j = Dokument.Zeilenanzahl - 1; j > 0 && Dokument.zeile(j).Zeilenart != ZA_ZWISCHENSUMME; --j)
+        if (Dokument.zeile(j).Zeilenart == ZA_POSITION) summe += Dokument.zeile(j).GP;
+    z->Zeilenart = ZA_ZWISCHENSUMME;
+    z->Langtext = QStringLiteral("Zwischen-Summe");
+    z->GP = summe;
+    summenzeile_zeigen();
+    return true;
+}
+
+bool mehrwertsteuer_anhaengen(bool aus_brutto) {
+    Dokumentzeile* z = summenzeile_neu();
+    if (!z) return false;
+    const double basis = summenzeile_vorgaenger_gp();
+    z->Zeilenart = ZA_MWST;
+    z->Langtext = QStringLiteral("Mehrwertsteuer");
+    z->GP = aus_brutto ? basis * MWST_1 / (100 + MWST_1) : basis * MWST_1 / 100;
+    z->Zeilen_Reserve1 = aus_brutto ? MWST_AUS_BRUTTO : int16_t(0);
+    summenzeile_zeigen();
+    return true;
+}
+
+bool zuschlag_anhaengen(const QString& text, double prozent) {
+    Dokumentzeile* z = summenzeile_neu();
+    if (!z) return false;
+    z->Zeilenart = ZA_ZUSCHLAG;
+    z->Langtext = text;
+    z->GP = summenzeile_vorgaenger_gp() * prozent / 100;
+    z->Zuschlag_Prozent = zahl_text(prozent);
+    summenzeile_zeigen();
+    return true;
+}
+
+bool panelzeile_anhaengen(int16_t art) {
+    if (art == ZA_TITELKOPF && titelkoepfe_zaehlen(Dokument) >= TITEL_LETZTER) {
+        titelmaximum_melden();
+        return false;
+    }
+    Anzeige.eingabefelder_leeren();
+    Eingabefelder felder;
+    if (art == ZA_TITELKOPF) felder.Text1[3] = QStringLiteral("Titel");
+    if (art == ZA_TITELSUMME) felder.Text1[3] = QStringLiteral("Titelsumme");
+    Zeilenart_gemerkt = Neue_Zeilenart;
+    Neue_Zeilenart = art;
+    Dokument_gespeichert = 0;
+    const bool angehaengt = zeile_anhaengen(felder);
+    Neue_Zeilenart = Zeilenart_gemerkt;
+    if (angehaengt && (art == ZA_TITELKOPF || art == ZA_TITELSUMME)) dokument_berechnen();
+    return angehaengt;
+}
+
+bool titelzusammenstellung_anhaengen() {
+    for (Titelsumme& t : Titelliste) {
+        t.Material_Summe = t.Lager_Summe = t.Fremd_Summe = t.Maschinen_Summe = t.Lohn_Summe = t.GP = 0;
+    }
+    Titelanzahl = 0;
+    for (int j = 1; j <= Dokument.Zeilenanzahl; ++j) {
+        const Dokumentzeile& z = Dokument.zeile(j);
+        if (z.Zeilenart == ZA_TITELKOPF) {
+            if (Titelanzahl < TITEL_LETZTER) ++Titelanzahl;
+            Titelliste[static_cast<size_t>(Titelanzahl)].Titeltext = z.Langtext;
+        } else if (z.Zeilenart == ZA_TITELSUMME) {
+            Titelsumme& t = Titelliste[static_cast<size_t>(Titelanzahl)];
+            t.Abgeschlossen = -1;
+            t.Nummer = Titelanzahl;
+            const int16_t titel = titel_pruefen(z.Titel);
+            if (titel > Titelanzahl) Titelanzahl = titel;
+            t.Material_Summe += z.Material;
+            t.Lager_Summe += z.Lager;
+            t.Fremd_Summe += z.Fremd;
+            t.Maschinen_Summe += z.Maschinen;
+            t.Lohn_Summe += z.Lohn;
+            t.GP += z.GP;
+        }
+    }
+    if (Dokument.Zeilenanzahl + Titelanzahl + 2 > ZEILEN_HOECHSTZAHL) {
+        zeilenmaximum_melden();
+        return false;
+    }
+    summenzeile_neu()->Zeilenart = ZA_TEXT;
+    summenzeile_zeigen();
+    Dokumentzeile* kopf = summenzeile_neu();
+    kopf->Zeilenart = ZA_TEXT;
+    kopf->Langtext = QStringLiteral("Titelzusammenstellung\r\n") + QString(40, QLatin1Char('-'));
+    summenzeile_zeigen();
+    for (int i = 1; i <= Titelanzahl; ++i) {
+        Dokumentzeile* z = summenzeile_neu();
+        z->Zeilenart = ZA_TITELZUSAMMENSTELLUNG;
+        z->Langtext = Titelliste[static_cast<size_t>(i)].Titeltext;
+        z->GP = Titelliste[static_cast<size_t>(i)].GP;
+        z->Titel = static_cast<int16_t>(i);
+        summenzeile_zeigen();
+    }
+    return true;
+}
+
+void makro_summe_mwst_summe() {
+    panelzeile_anhaengen(ZA_STRICH);
+    gesamtsumme_anhaengen();
+    mehrwertsteuer_anhaengen(false);
+    panelzeile_anhaengen(ZA_STRICH);
+    gesamtsumme_anhaengen();
+    panelzeile_anhaengen(ZA_DOPPELSTRICH);
+}
+
+void makro_nur_summe() {
+    panelzeile_anhaengen(ZA_STRICH);
+    gesamtsumme_anhaengen();
+    panelzeile_anhaengen(ZA_DOPPELSTRICH);
+}
+
+void makro_summe_mwst_aus_brutto() {
+    panelzeile_anhaengen(ZA_STRICH);
+    gesamtsumme_anhaengen();
+    mehrwertsteuer_anhaengen(true);
+}

@@ -1,0 +1,74 @@
+#include "calculation/worksheet/warenuebernahme.h"
+
+#include "articles/artikeluebergabe.h"
+#include "calculation/worksheet/preisberechnung.h"
+#include "foundation/uebergabetexte.h"
+#include "platform/laufzeit.h"
+
+#include <QStringList>
+
+namespace {
+
+double warenuebernahme_zahl(const char* schluessel) {
+    return zahl_lesen(warenuebergabe_lesen(QString::fromLatin1(schluessel)));
+}
+
+// The lines of a hand-over text: joined by CR LF, or (a set) each followed by one.
+QString warenuebernahme_text(int16_t kurztext, bool jede_zeile_abschliessen) {
+    const int anzahl = uebergabetext_lesen(kurztext);
+    QStringList zeilen;
+    for (int i = 1; i <= anzahl && i < Uebergabetexte.size(); ++i) zeilen << Uebergabetexte[i];
+    QString text = zeilen.join(QStringLiteral("\r\n"));
+    if (jede_zeile_abschliessen && !zeilen.isEmpty()) text += QStringLiteral("\r\n");
+    return text;
+}
+
+}  // namespace
+
+void vorbereitete_zeile_leeren(bool langtext) {
+    Dokumentzeile& z = Vorbereitete_Zeile;
+    if (langtext) z.Langtext.clear();
+    z.Artikelnummer.clear();
+    z.Menge = z.Material = z.Faktor_Material = z.Lager = z.Faktor_Lager = 0;
+    z.Fremd = z.Faktor_Fremd = z.Maschinen = z.Faktor_Maschinen = z.Lohn = z.Faktor_Lohn = 0;
+    z.Zeilenart = ZA_TEXT;
+}
+
+void vorbereitete_zeile_uebernehmen(Uebernahmeart art) {
+    if (art != Uebernahmeart::Jumbo) vorbereitete_zeile_leeren(true);
+    Dokumentzeile& z = Vorbereitete_Zeile;
+    z.Artikelnummer = warenuebergabe_lesen(QStringLiteral("Schluessel"));
+    z.Mengeneinheit = warenuebergabe_lesen(QStringLiteral("ME"));
+    z.Zeilenart = ZA_POSITION;
+    const bool zeit = art == Uebernahmeart::Zeit;
+    z.Material = zeit ? 0 : warenuebernahme_zahl("Material");
+    z.Faktor_Material = zeit ? 0 : warenuebernahme_zahl("Material_GK");
+    z.Lager = zeit ? 0 : warenuebernahme_zahl("Lager");
+    z.Faktor_Lager = zeit ? 0 : warenuebernahme_zahl("Lager_GK");
+    z.Fremd = zeit ? 0 : warenuebernahme_zahl("Fremd");
+    z.Faktor_Fremd = zeit ? 0 : warenuebernahme_zahl("Fremd_GK");
+    z.Maschinen = zeit ? 0 : warenuebernahme_zahl("Maschinen");
+    z.Faktor_Maschinen = zeit ? 0 : warenuebernahme_zahl("Maschinen_GK");
+    vorbereitete_zeile_lohn_uebernehmen();
+    z.Lieferantenartikelnummer = warenuebergabe_lesen(QStringLiteral("Lieferanten_Nr"));
+    if (art == Uebernahmeart::Artikel_mit_Zeit) z.Menge = 1;
+    const bool jumbo = art == Uebernahmeart::Jumbo;
+    z.Langtext = warenuebernahme_text(0, jumbo);
+    z.Kurztext = warenuebernahme_text(1, jumbo);
+    if (art == Uebernahmeart::Artikel && z.Langtext.simplified().remove(QLatin1Char(' ')).isEmpty())
+        z.Langtext = z.Kurztext;
+}
+
+void vorbereitete_zeile_lohn_uebernehmen() {
+    Vorbereitete_Zeile.Lohn = warenuebernahme_zahl("Lohn");
+    Vorbereitete_Zeile.Faktor_Lohn = warenuebernahme_zahl("Lohn_GK");
+}
+
+bool vorbereitete_zeile_einsetzen() {
+    if (!zeile_einfuegen(Aktuelle_Zeile)) return false;
+    dokument_berechnen();
+    Anzeige.zeile_zeigen(Aktuelle_Zeile);
+    dokumentsummen_berechnen();
+    Anzeige.arbeitsblatt_auffrischen();
+    return true;
+}
