@@ -136,7 +136,10 @@ TEST_F(Artikelprogramm, DerWegEinesNeuenBenutzersVonEinemLeerenOrdner) {
     meldungen_.leeren();
     h.ausloesen(QStringLiteral("Artikel-Rabattsätze"));
     EXPECT_TRUE(meldung_gezeigt(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !")));
-    EXPECT_EQ(nicht_verfuegbar_, 1);
+    EXPECT_EQ(nicht_verfuegbar_, 0);
+    bool rabattfenster = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) rabattfenster |= w->objectName() == QLatin1String("Form141") && w->isVisible();
+    EXPECT_TRUE(rabattfenster);
     ASSERT_TRUE(Artikeldatenbank.offen());
     EXPECT_EQ(QFileInfo(Artikeldatenbank.pfad()).fileName(), QStringLiteral("ARTIKEL.MDB"));
     EXPECT_EQ(Artikeldatenbank.tabelle(QStringLiteral("Artikel")).felder.size(), 72u);
