@@ -1,4 +1,5 @@
 #include "calculation/windows/Form73.h"
+#include "calculation/windows/form104.h"
 
 #include "articles/artikelbefehle.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
@@ -514,7 +515,8 @@ void Form73::menues_aufbauen() {
 
     const QString E = QStringLiteral("&Eingaben");
     QMenu* eingaben = Menueleiste->addMenu(E);
-    for (const char* t : {"&Adresse", "&Hinzufügen", "&Einfügen"}) punkt(eingaben, E, QString::fromUtf8(t), fehlt);
+    punkt(eingaben, E, QStringLiteral("&Adresse"), [this] { kopfdialog_zeigen(this); });
+    for (const char* t : {"&Hinzufügen", "&Einfügen"}) punkt(eingaben, E, QString::fromUtf8(t), fehlt);
 
     const QString K = QStringLiteral("&Kalkulation");
     QMenu* kalk = Menueleiste->addMenu(K);
@@ -524,7 +526,8 @@ void Form73::menues_aufbauen() {
     QMenu* zuschlag = kalk->addMenu(QStringLiteral("einheitl. &Zuschlag"));
     for (int i = 0; i < 5; ++i)
         punkt(zuschlag, K + QStringLiteral("/einheitl. &Zuschlag"), Kostenarten[static_cast<size_t>(i)], fehlt);
-    for (const char* t : {"Objekt-&Verrechnungssätze", "&Titelkalkulation", "Preis&update"})
+    punkt(kalk, K, QStringLiteral("Objekt-&Verrechnungssätze"), [this] { kopfdialog_zeigen(this); });
+    for (const char* t : {"&Titelkalkulation", "Preis&update"})
         punkt(kalk, K, QString::fromUtf8(t), fehlt);
     punkt(kalk, K, QStringLiteral("neu &berechnen"), [] { dokument_berechnen(); });
     for (const char* t : {"Positionen in &Langtext-Anzeige ändern", "Positionen in &Kurztext-Anzeige ändern"})
@@ -540,7 +543,7 @@ void Form73::menues_aufbauen() {
     punkt(optionen, O, QStringLiteral("&Einstellungen"), [this] { zusatzfenster_zeigen(QStringLiteral("Form43"), this); });
     punkt(optionen, O, QStringLiteral("&Nummernkreisvergabe"), [this] { zusatzfenster_zeigen(QStringLiteral("Form107"), this); });
     punkt(optionen, O, QStringLiteral("&Kostenarten bestimmen"), fehlt);
-    punkt(optionen, O, QStringLiteral("Grund-Stunden&verrechnungssätze"), fehlt);
+    punkt(optionen, O, QStringLiteral("Grund-Stunden&verrechnungssätze"), [this] { grundsaetze_dialog_zeigen(this); });
 
     const QString F = QStringLiteral("&Finanzbuchhaltung");
     QMenu* fibu = Menueleiste->addMenu(F);
