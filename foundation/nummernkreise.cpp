@@ -5,7 +5,10 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "platform/inidatei.h"
+#include "platform/meldung.h"
 #include "platform/laufzeit.h"
+
+#include <limits>
 
 namespace {
 
@@ -44,4 +47,25 @@ bool nummern_speichern() {
     warten_beenden();
     einstellungen_schreibfehler_melden(ergebnis);
     return ergebnis.ok();
+}
+
+std::optional<int32_t> dokumentnummer_ziehen(int art) {
+    if (art < 0 || art > DOKUMENTARTEN_LETZTE) return std::nullopt;
+    int32_t& naechste = Nummernkreise.Rechnung[static_cast<size_t>(art)];
+    if (Mandantenkontext.Mandantendatei.isEmpty()) {
+        if (naechste >= std::numeric_limits<int32_t>::max()) return std::nullopt;
+        return naechste++;
+    }
+    const QString datei = mandantendatei_pfad();
+    const std::optional<qint64> gezogen =
+        profil_zaehler_ziehen(datei, nummernabschnitt(Abschnittsvorsatz()), rechnungsschluessel(art), 1,
+                              std::numeric_limits<int32_t>::max());
+    if (!gezogen) {
+        meldung_zeigen(QStringLiteral("Die nächste Dokumentnummer konnte nicht vergeben werden: die Datei ") + datei +
+                           QStringLiteral(" ist nicht beschreibbar."),
+                       MB_KRITISCH, QStringLiteral("Fehler !"));
+        return std::nullopt;
+    }
+    naechste = static_cast<int32_t>(*gezogen + 1);
+    return static_cast<int32_t>(*gezogen);
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 struct NummernkreiseSatz {
     int32_t Beleg = 0;  // the booking document number given out last
@@ -27,3 +28,10 @@ void nummern_lesen(const QString& vorsatz);
 // Writes them for the open client in one locked write, in the busy state; a refused
 // write is reported. True when stored (or when no client is set: nothing to store).
 bool nummern_speichern();
+
+// Draws the next number of a document kind for the open client: the number stored for the
+// kind is taken and the stored one increased, both under the lock of the settings file, so
+// that two programs drawing at once never get the same number; Nummernkreise then holds
+// the increased value. Without a client the number comes from Nummernkreise alone.
+// Nothing (after a message) when the settings file could not be written.
+std::optional<int32_t> dokumentnummer_ziehen(int art);

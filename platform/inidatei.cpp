@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <functional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -261,21 +262,26 @@ bool zeilen_aendern(QStringList& zeilen, const Einzelaenderung& a) {
     return true;
 }
 
-// One locked read, the changes in their order, one atomic replace.
-bool aendern(const QString& datei, const QList<Einzelaenderung>& aenderungen) {
+// One locked read, the changes (built from what was read) in their order, one atomic
+// replace. The builder may refuse (false): nothing is written then.
+bool aendern_nach_inhalt(const QString& datei,
+                         const std::function<bool(const IniInhalt&, QList<Einzelaenderung>&)>& bilden) {
     const QString pfad = dateipfad(datei);
     if (pfad.isEmpty() || QFileInfo(pfad).isDir()) return false;
     Ordnersperre sperre(pfad);
     if (!sperre.gilt()) return false;
 
-    QStringList zeilen;
+    IniInhalt inhalt;
     {
         QFile d(pfad);
         if (d.exists()) {
             if (!d.open(QIODevice::ReadOnly)) return false;
-            zeilen = zerlegen(d.readAll()).zeilen;
+            inhalt = zerlegen(d.readAll());
         }
     }
+    QList<Einzelaenderung> aenderungen;
+    if (!bilden(inhalt, aenderungen)) return false;
+    QStringList& zeilen = inhalt.zeilen;
     bool geaendert = false;
     for (const Einzelaenderung& a : aenderungen) geaendert = zeilen_aendern(zeilen, a) || geaendert;
     if (!geaendert) return true;
@@ -289,6 +295,13 @@ bool aendern(const QString& datei, const QList<Einzelaenderung>& aenderungen) {
     QMutexLocker p(&puffer_sperre());
     puffer().remove(pfad);
     return true;
+}
+
+bool aendern(const QString& datei, const QList<Einzelaenderung>& aenderungen) {
+    return aendern_nach_inhalt(datei, [&](const IniInhalt&, QList<Einzelaenderung>& a) {
+        a = aenderungen;
+        return true;
+    });
 }
 
 }  // namespace
@@ -331,6 +344,30 @@ QList<QPair<QString, QString>> profil_abschnitt_lesen(const QString& datei, cons
     IniInhalt inhalt;
     if (!inhalt_holen(dateipfad(datei), inhalt)) return {};
     return inhalt.reihenfolge.value(falten(abschnitt));
+}
+
+std::optional<qint64> profil_zaehler_ziehen(const QString& datei, const QString& abschnitt,
+                                           const QString& schluessel, qint64 vorgabe, qint64 hoechstwert) {
+    if (abschnitt.isEmpty() || schluessel.isEmpty()) return std::nullopt;
+    std::optional<qint64> gezogen;
+    const bool ok = aendern_nach_inhalt(datei, [&](const IniInhalt& inhalt, QList<Einzelaenderung>& a) {
+        qint64 wert = vorgabe;
+        auto ab = inhalt.werte.constFind(falten(abschnitt));
+        if (ab != inhalt.werte.constEnd()) {
+            auto s = ab->constFind(falten(schluessel));
+            if (s != ab->constEnd()) {
+                bool zahl = false;
+                const qint64 gelesen = s->trimmed().toLongLong(&zahl);
+                if (zahl) wert = gelesen;
+            }
+        }
+        if (wert >= hoechstwert) return false;
+        gezogen = wert;
+        a.append({abschnitt, schluessel, QString::number(wert + 1), Aenderung::setzen});
+        return true;
+    });
+    if (!ok) return std::nullopt;
+    return gezogen;
 }
 
 void profil_puffer_leeren() {

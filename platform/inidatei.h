@@ -8,6 +8,8 @@
 #include <QPair>
 #include <QString>
 
+#include <optional>
+
 // The value of a key, cut to groesse - 1 characters (the old 255-character buffer
 // gives at most 254), or the default. Blanks around the value are not part of it,
 // and a value in matching quotes loses them. A bare file name lies in the folder
@@ -28,6 +30,13 @@ struct Profilwert {
     QString wert;
 };
 bool profil_schreiben_mehrere(const QString& datei, const QList<Profilwert>& werte);
+
+// A running number drawn: the key's value (vorgabe when missing or no number) is returned
+// and the key is written with that value plus one, read and written under one lock, so
+// that two programs drawing at once never get the same value. Nothing (file unchanged)
+// when the file could not be written or the value has reached hoechstwert.
+std::optional<qint64> profil_zaehler_ziehen(const QString& datei, const QString& abschnitt,
+                                           const QString& schluessel, qint64 vorgabe, qint64 hoechstwert);
 
 // Removes one key, or a whole section; false when the file could not be written.
 bool profil_schluessel_loeschen(const QString& datei, const QString& abschnitt, const QString& schluessel);

@@ -1,4 +1,5 @@
 #include "calculation/windows/Form73.h"
+#include "calculation/windows/form104.h"
 
 #include "articles/artikelbefehle.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
@@ -557,7 +558,7 @@ void Form73::menues_aufbauen() {
 
     const QString E = QStringLiteral("&Eingaben");
     QMenu* eingaben = Menueleiste->addMenu(E);
-    punkt(eingaben, E, QStringLiteral("&Adresse"), fehlt);
+    punkt(eingaben, E, QStringLiteral("&Adresse"), [this] { kopfdialog_zeigen(this); });
     const QString EH = E + QStringLiteral("/&Hinzufügen");
     QMenu* hinzu = eingaben->addMenu(QStringLiteral("&Hinzufügen"));
     QMenu* summen = hinzu->addMenu(QStringLiteral("&Summen"));
@@ -613,7 +614,8 @@ void Form73::menues_aufbauen() {
             dokumentsummen_berechnen();
             Anzeige.arbeitsblatt_auffrischen();
         });
-    for (const char* t : {"Objekt-&Verrechnungssätze", "&Titelkalkulation"}) punkt(kalk, K, QString::fromUtf8(t), fehlt);
+    punkt(kalk, K, QStringLiteral("Objekt-&Verrechnungssätze"), [this] { kopfdialog_zeigen(this); });
+    punkt(kalk, K, QStringLiteral("&Titelkalkulation"), fehlt);
     punkt(kalk, K, QStringLiteral("Preis&update"), [] {
         if (meldung_zeigen(QStringLiteral("Wollen Sie die Preise wirklich anhand der Artikel-Datenbank aktualisieren ?\r\n"
                                           "Die alten Werte gehen dabei verloren !"),
@@ -640,7 +642,7 @@ void Form73::menues_aufbauen() {
     punkt(optionen, O, QStringLiteral("&Einstellungen"), [this] { zusatzfenster_zeigen(QStringLiteral("Form43"), this); });
     punkt(optionen, O, QStringLiteral("&Nummernkreisvergabe"), [this] { zusatzfenster_zeigen(QStringLiteral("Form107"), this); });
     punkt(optionen, O, QStringLiteral("&Kostenarten bestimmen"), fehlt);
-    punkt(optionen, O, QStringLiteral("Grund-Stunden&verrechnungssätze"), fehlt);
+    punkt(optionen, O, QStringLiteral("Grund-Stunden&verrechnungssätze"), [this] { grundsaetze_dialog_zeigen(this); });
 
     const QString F = QStringLiteral("&Finanzbuchhaltung");
     QMenu* fibu = Menueleiste->addMenu(F);

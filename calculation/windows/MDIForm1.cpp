@@ -1,4 +1,5 @@
 #include "calculation/windows/MDIForm1.h"
+#include "calculation/windows/form104.h"
 
 #include "addresses/adressdatenbank.h"
 #include "calculation/documents/dokumentdatei.h"
@@ -77,7 +78,7 @@ MDIForm1::MDIForm1(QWidget* eltern) : QMainWindow(eltern) {
     werkzeug(QStringLiteral("Laden"), QStringLiteral("Laden"), [this] { dokument_oeffnen(arbeitsblatt); });
     werkzeug(QStringLiteral("Save"), QStringLiteral("Speichern"), [this] { dokument_speichern(arbeitsblatt, 0); });
     werkzeug(QStringLiteral("Drucken"), QStringLiteral("Drucken"), fehlt);
-    werkzeug(QStringLiteral("Adresse"), QStringLiteral("Adresse"), fehlt);
+    werkzeug(QStringLiteral("Adresse"), QStringLiteral("Adresse"), [this] { kopfdialog_zeigen(this); });
     werkzeug(QStringLiteral("Kalkulationsübersicht"), QStringLiteral("Kalkulationsübersicht"), fehlt);
     werkzeug(QStringLiteral("Kalkulationsgesamtübersicht"), QStringLiteral("Kalkulationsgesamtübersicht"), fehlt);
     werkzeug(QStringLiteral("Kontaxa"), QStringLiteral("Adressbuch"), [] { adressbuch_anzeigen(0, -1); });

@@ -463,9 +463,8 @@ TEST_F(Arbeitsblatt, SpaetereMenuepunkteZeigenDenHinweis) {
     dienste.funktion_fehlt_zeigen = [&hinweise] { ++hinweise; };
     dienstfenster_setzen(dienste);
     Form73 f;
-    const QStringList spaeter = {"&Projekt/&Drucken .../&drucken", "&Projekt/&Ausgabemöglichkeiten", "&Eingaben/&Adresse",
-                                 "&Kalkulation/&Titelkalkulation",
-                                 "&Optionen/Grund-Stunden&verrechnungssätze"};
+    const QStringList spaeter = {"&Projekt/&Drucken .../&drucken", "&Projekt/&Ausgabemöglichkeiten",
+                                 "&Kalkulation/&Titelkalkulation"};
     for (const QString& pfad : spaeter) {
         QAction* a = f.menuepunkt(pfad);
         ASSERT_NE(a, nullptr) << pfad.toStdString();

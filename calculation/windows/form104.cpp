@@ -1,0 +1,364 @@
+#include "calculation/windows/form104.h"
+
+#include "addresses/adressuebergabe.h"
+#include "calculation/documents/kalkulationseinstellungen.h"
+#include "calculation/windows/Form73.h"
+#include "calculation/windows/kalkulationsprogramm.h"
+#include "calculation/worksheet/kalkulationsdokument.h"
+#include "calculation/worksheet/preisberechnung.h"
+#include "foundation/dokumentarten.h"
+#include "foundation/einstellungsgruppen.h"
+#include "foundation/formate.h"
+#include "foundation/globale.h"
+#include "foundation/hostmodul.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/nummernkreise.h"
+#include "foundation/windows/fensterdienste.h"
+#include "platform/laufzeit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit* kopfdialog_feld(QWidget* eltern, const QString& name) {
+    auto* f = new QLineEdit(eltern);
+    f->setObjectName(name);
+    return f;
+}
+
+QPushButton* kopfdialog_knopf(QWidget* eltern, const char* name, const QString& text) {
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(QString::fromLatin1(name));
+    return k;
+}
+
+// A rate as the dialogs show it: plain, 2 decimals, zero as 0.00.
+QString kopfdialog_satz_text(double satz) { return trimmen(betrag_formatieren(satz, 1, 1, 0, 2)); }
+
+// A rate box: a typed "," becomes the decimal point, so that 72,50 is not read as 72.
+void kopfdialog_komma_wandeln(QLineEdit* feld) {
+    QObject::connect(feld, &QLineEdit::textEdited, feld, [feld](const QString& text) {
+        if (!text.contains(QLatin1Char(','))) return;
+        const int pos = feld->cursorPosition();
+        QString t = text;
+        feld->setText(t.replace(QLatin1Char(','), QLatin1Char('.')));
+        feld->setCursorPosition(pos);
+    });
+}
+
+double kopfdialog_satz_lesen(const QLineEdit* feld) {
+    QString t = feld->text();
+    return zahl_lesen(t.replace(QLatin1Char(','), QLatin1Char('.')));
+}
+
+// The number shown for a kind: with a leading blank when not negative.
+QString kopfdialog_nummer_text(int32_t nummer) { return zahl_text(nummer); }
+
+QPointer<form104> Offener_Kopfdialog;
+
+}  // namespace
+
+form104::form104(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("form104"));
+    setWindowTitle(QStringLiteral("Adresseneingabe + Verrechnungssätze"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+    auto* aufbau = new QVBoxLayout(this);
+    auto* formular = new QFormLayout;
+    Text7 = kopfdialog_feld(this, QStringLiteral("Text7"));
+    Text1 = kopfdialog_feld(this, QStringLiteral("Text1"));
+    Text15 = kopfdialog_feld(this, QStringLiteral("Text15"));
+    Text2 = kopfdialog_feld(this, QStringLiteral("Text2"));
+    Text16 = kopfdialog_feld(this, QStringLiteral("Text16"));
+    Text3 = kopfdialog_feld(this, QStringLiteral("Text3"));
+    Text8 = kopfdialog_feld(this, QStringLiteral("Text8"));
+    Text4 = kopfdialog_feld(this, QStringLiteral("Text4"));
+    Text5 = kopfdialog_feld(this, QStringLiteral("Text5"));
+    Text6 = kopfdialog_feld(this, QStringLiteral("Text6"));
+    Text13 = kopfdialog_feld(this, QStringLiteral("Text13"));
+    Text13->setMaxLength(10);
+    Text14 = kopfdialog_feld(this, QStringLiteral("Text14"));
+    Text14->setMaxLength(40);
+    Text11 = kopfdialog_feld(this, QStringLiteral("Text11"));
+    Text12 = kopfdialog_feld(this, QStringLiteral("Text12"));
+    Text9 = kopfdialog_feld(this, QStringLiteral("Text9"));
+    Text10 = kopfdialog_feld(this, QStringLiteral("Text10"));
+    Label13 = new QLabel(this);
+    Label13->setObjectName(QStringLiteral("Label13"));
+    Check3d1 = new QCheckBox(QStringLiteral("Fax:"), this);
+    Check3d1->setObjectName(QStringLiteral("Check3d1"));
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Command1 = kopfdialog_knopf(this, "Command1", QStringLiteral("D"));
+    Command2 = kopfdialog_knopf(this, "Command2", QStringLiteral("P"));
+    Command3 = kopfdialog_knopf(this, "Command3", QStringLiteral("Übernahme aus Grund- Verrechnungs- sätze"));
+    befehl1 = kopfdialog_knopf(this, "befehl1", QStringLiteral("OK"));
+    befehl2 = kopfdialog_knopf(this, "befehl2", QStringLiteral("Ablage"));
+    knopf_einkleiden(befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
+    knopf_einkleiden(befehl2, QStringLiteral("i_adress"), QStringLiteral("Ablage"));
+
+    auto paar = [](QWidget* a, QWidget* b) {
+        auto* h = new QHBoxLayout;
+        h->addWidget(a);
+        h->addWidget(b);
+        return h;
+    };
+    formular->addRow(QStringLiteral("Anrede"), Text7);
+    formular->addRow(QStringLiteral("Name"), Text1);
+    formular->addRow(QString(), Text15);
+    formular->addRow(QStringLiteral("Straße"), Text2);
+    Text16->setMaximumWidth(80);
+    formular->addRow(QStringLiteral("Ort"), paar(Text16, Text3));
+    formular->addRow(QStringLiteral("Schlüssel"), Label13);
+    formular->addRow(Check3d1, Text8);
+    formular->addRow(QStringLiteral("Kunden-Nr."), Text4);
+    auto* nummer = new QVBoxLayout;
+    nummer->addWidget(Combo1);
+    nummer->addWidget(Text5);
+    formular->addRow(QStringLiteral("Doku- menten- Nummer"), nummer);
+    formular->addRow(QStringLiteral("Datum"), paar(Text6, Command1));
+    auto* projekt = new QHBoxLayout;
+    projekt->addWidget(Text13);
+    projekt->addWidget(Command2);
+    auto* projektspalte = new QVBoxLayout;
+    projektspalte->addLayout(projekt);
+    projektspalte->addWidget(Text14);
+    formular->addRow(QStringLiteral("Projekt:"), projektspalte);
+    formular->addRow(QStringLiteral("Buchung"), paar(Text11, Text12));
+    formular->addRow(QStringLiteral("Objekt"), Text9);
+    formular->addRow(QStringLiteral("Projekt"), Text10);
+    aufbau->addLayout(formular);
+
+    auto* saetze = new QGridLayout;
+    saetze->addWidget(new QLabel(QStringLiteral("Bezeichnung"), this), 0, 1);
+    saetze->addWidget(new QLabel(QStringLiteral("Stundenverrechnungssatz"), this), 0, 2);
+    for (int i = 0; i < 3; ++i) {
+        const auto u = static_cast<size_t>(i);
+        saetze->addWidget(new QLabel(QString::number(i + 1) + QLatin1Char('.'), this), i + 1, 0);
+        Stundensatz_Bezeichnung[u] = new QLabel(this);
+        Stundensatz_Bezeichnung[u]->setObjectName(QStringLiteral("Stundensatz_Bezeichnung(%1)").arg(i));
+        Stundensatz[u] = kopfdialog_feld(this, QStringLiteral("Stundensatz(%1)").arg(i));
+        kopfdialog_komma_wandeln(Stundensatz[u]);
+        saetze->addWidget(Stundensatz_Bezeichnung[u], i + 1, 1);
+        saetze->addWidget(Stundensatz[u], i + 1, 2);
+    }
+    saetze->addWidget(Command3, 1, 3, 3, 1);
+    aufbau->addLayout(saetze);
+    auto* leiste = new QHBoxLayout;
+    leiste->addWidget(befehl1);
+    leiste->addWidget(befehl2);
+    leiste->addStretch();
+    aufbau->addLayout(leiste);
+
+    connect(befehl1, &QPushButton::clicked, this, [this] { uebernehmen(); });
+    connect(befehl2, &QPushButton::clicked, this, [this] { adresse_holen(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { heute_eintragen(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { projekt_holen(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { grundsaetze_uebernehmen(); });
+    statushilfe_anbinden(befehl1, QStringLiteral("Die Adresse wird übernommen ..."), QStringLiteral("OK"));
+    statushilfe_anbinden(befehl2, QStringLiteral("Die Adressenverwaltung kann wegen einer Adresse ausgerufen werden ..."),
+                         QStringLiteral("Nexaroverwaltung"));
+    statushilfe_anbinden(Command1, QStringLiteral("Das aktuelle Datum wird übernommen ..."), QStringLiteral("Datum"));
+
+    fenster_positionieren(this, 1, 0);
+    hostmodul().andere_fenster_schliessen(104);
+    nummern_lesen(Abschnittsvorsatz());
+    Dokumentkopf& k = Dokument.Kopf;
+    Text7->setText(trimmen(k.Anrede));
+    Text1->setText(trimmen(k.Name));
+    Text15->setText(trimmen(k.Name2));
+    Text2->setText(trimmen(k.Strasse));
+    Text16->setText(trimmen(k.PLZ));
+    Text3->setText(trimmen(k.Ort));
+    Text8->setText(trimmen(k.Fax));
+    Text4->setText(trimmen(k.Kundennummer));
+    Text5->setText(trimmen(k.Dokumentnummer));
+    Text13->setText(trimmen(k.Projektnummer));
+    Text14->setText(trimmen(k.Projektname));
+    Text11->setText(trimmen(k.Forderungskonto));
+    Text12->setText(trimmen(k.Erloeskonto));
+    Text9->setText(trimmen(k.Objekt));
+    Text10->setText(trimmen(k.Projekt));
+    schluessel_ = trimmen(k.Adressschluessel);
+    Label13->setText(schluessel_);
+    Check3d1->setChecked(k.Fax_drucken != 0);
+    if (k.Datum == 0) k.Datum = static_cast<double>(tagnummer(QDate::currentDate()));
+    Text6->setText(datum_aus_tagzahl(k.Datum).toString(QStringLiteral("dd.MM.yy")));
+    for (int i = 0; i <= DOKUMENTARTEN_LETZTE; ++i) Combo1->addItem(trimmen(Dokumentarten[static_cast<size_t>(i)].Name));
+    Combo1->setCurrentIndex(-1);
+    connect(Combo1, &QComboBox::activated, this, [this](int i) { art_waehlen(i); });
+    for (int i = 0; i < 3; ++i) {
+        const auto u = static_cast<size_t>(i);
+        Stundensatz_Bezeichnung[u]->setText(Verrechnungssatz.Stundensatznamen[u]);
+        Stundensatz[u]->setText(kopfdialog_satz_text(Dokument.Stundensaetze[u]));
+    }
+}
+
+void form104::art_waehlen(int index) {
+    if (index < 0 || index > DOKUMENTARTEN_LETZTE) return;
+    // Only shown here: the number is drawn by OK, so a dialog closed without OK or a
+    // kind chosen twice leaves no gap in the range.
+    nummern_lesen(Abschnittsvorsatz());
+    gewaehlte_art_ = index;
+    Text5->setText(kopfdialog_nummer_text(Nummernkreise.Rechnung[static_cast<size_t>(index)]));
+}
+
+bool form104::uebernehmen() {
+    Dokumentkopf& k = Dokument.Kopf;
+    if (gewaehlte_art_ >= 0) {
+        const std::optional<int32_t> nummer = dokumentnummer_ziehen(gewaehlte_art_);
+        if (!nummer) return false;
+        Text5->setText(kopfdialog_nummer_text(*nummer));
+        Dokument.Dokumentart_Index = static_cast<int16_t>(gewaehlte_art_);
+        gewaehlte_art_ = -1;
+    }
+    k.Name = Text1->text();
+    k.Name2 = Text15->text();
+    k.Anrede = Text7->text();
+    k.Strasse = Text2->text();
+    k.PLZ = Text16->text();
+    k.Ort = Text3->text();
+    k.Kundennummer = Text4->text();
+    k.Dokumentnummer = Text5->text();
+    k.Fax = Text8->text();
+    k.Objekt = Text9->text();
+    k.Projekt = Text10->text();
+    k.Forderungskonto = Text11->text();
+    k.Erloeskonto = Text12->text();
+    k.Projektnummer = Text13->text();
+    k.Projektname = Text14->text();
+    k.Fax_drucken = Check3d1->isChecked() ? -1 : 0;
+    k.Adressschluessel = schluessel_;
+    QString datum = Text6->text();
+    Text6->setText(datum_pruefen(datum, 0));
+    QDate d = QDate::fromString(Text6->text(), QStringLiteral("dd.MM.yyyy"));
+    if (!d.isValid()) d = QDate::fromString(Text6->text(), QStringLiteral("dd.MM.yy")).addYears(100);
+    if (d.isValid()) k.Datum = static_cast<double>(tagnummer(d));
+    for (int i = 0; i < 3; ++i)
+        Dokument.Stundensaetze[static_cast<size_t>(i)] = kopfdialog_satz_lesen(Stundensatz[static_cast<size_t>(i)]);
+    Dokument_gespeichert = 0;
+    dokument_berechnen();
+    hauptfenster_aktualisieren();
+    if (Form73* blatt = arbeitsblatt()) blatt->kopfdaten_anzeigen();
+    close();
+    return true;
+}
+
+void form104::adresse_holen() {
+    const std::optional<Adressuebergabe> a = adresse_waehlen();
+    if (!a) return;
+    Text7->setText(a->wert(QStringLiteral("Anrede")));
+    Text1->setText(a->wert(QStringLiteral("Nachname")) + QLatin1Char(' ') + a->wert(QStringLiteral("Vorname")));
+    Text15->setText(a->wert(QStringLiteral("Titel")));
+    Text2->setText(a->wert(QStringLiteral("Straße")));
+    Text16->setText(a->wert(QStringLiteral("Plz1")));
+    Text3->setText(a->wert(QStringLiteral("Ort1")));
+    Text4->setText(a->wert(QStringLiteral("kundennr")));
+    Text8->setText(a->wert(QStringLiteral("Telefax")));
+    Text11->setText(a->wert(QStringLiteral("konto_ford")));
+    Text12->setText(a->wert(QStringLiteral("konto_erlöse")));
+    schluessel_ = a->wert(QStringLiteral("Schluessel"));
+    Label13->setText(schluessel_);
+}
+
+void form104::heute_eintragen() {
+    QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yy"));
+    Text6->setText(datum_pruefen(heute, 0));
+}
+
+void form104::projekt_holen() {
+    if (!Kalkulationsprojekt_waehlen) return;
+    if (const auto p = Kalkulationsprojekt_waehlen()) {
+        Text13->setText(p->first.left(10));
+        Text14->setText(p->second.left(40));
+    }
+}
+
+void form104::grundsaetze_uebernehmen() {
+    for (int i = 0; i < 3; ++i) {
+        const auto u = static_cast<size_t>(i);
+        Dokument.Stundensaetze[u] = Verrechnungssatz.Grundstundensaetze[u];
+        Stundensatz[u]->setText(kopfdialog_satz_text(Dokument.Stundensaetze[u]));
+    }
+    Dokument_gespeichert = 0;
+}
+
+Form115::Form115(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("Form115"));
+    setWindowTitle(QStringLiteral("Grund-Stundenverrechnungssätze"));
+    auto* aufbau = new QVBoxLayout(this);
+    auto* gitter = new QGridLayout;
+    gitter->addWidget(new QLabel(QStringLiteral("Bezeichnung"), this), 0, 1);
+    gitter->addWidget(new QLabel(QStringLiteral("Stundenverrechnungssatz"), this), 0, 2);
+    grundverrechnungssaetze_lesen();
+    for (int i = 0; i < 3; ++i) {
+        const auto u = static_cast<size_t>(i);
+        gitter->addWidget(new QLabel(QString::number(i + 1) + QLatin1Char('.'), this), i + 1, 0);
+        Text2[u] = kopfdialog_feld(this, QStringLiteral("Text2(%1)").arg(i));
+        Text1[u] = kopfdialog_feld(this, QStringLiteral("Text1(%1)").arg(i));
+        kopfdialog_komma_wandeln(Text1[u]);
+        Text2[u]->setText(Verrechnungssatz.Stundensatznamen[u]);
+        Text1[u]->setText(kopfdialog_satz_text(Verrechnungssatz.Grundstundensaetze[u]));
+        gitter->addWidget(Text2[u], i + 1, 1);
+        gitter->addWidget(Text1[u], i + 1, 2);
+    }
+    aufbau->addLayout(gitter);
+    auto* leiste = new QHBoxLayout;
+    Befehl1 = kopfdialog_knopf(this, "Befehl1", QStringLiteral("OK"));
+    Befehl2 = kopfdialog_knopf(this, "Befehl2", QStringLiteral("Abbrechen"));
+    knopf_einkleiden(Befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
+    knopf_einkleiden(Befehl2, QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    leiste->addWidget(Befehl1);
+    leiste->addWidget(Befehl2);
+    leiste->addStretch();
+    aufbau->addLayout(leiste);
+    connect(Befehl1, &QPushButton::clicked, this, [this] {
+        if (uebernehmen()) accept();
+    });
+    connect(Befehl2, &QPushButton::clicked, this, &QDialog::reject);
+    fenster_positionieren(this, 1, -1);
+    hostmodul().andere_fenster_schliessen(43);
+}
+
+bool Form115::uebernehmen() {
+    const Verrechnungssaetze vorher = Verrechnungssatz;
+    for (int i = 0; i < 3; ++i) {
+        const auto u = static_cast<size_t>(i);
+        Verrechnungssatz.Grundstundensaetze[u] = kopfdialog_satz_lesen(Text1[u]);
+        Verrechnungssatz.Stundensatznamen[u] = Text2[u]->text();
+    }
+    const Speicherergebnis ergebnis = grundverrechnungssaetze_schreiben();
+    if (ergebnis.ok()) return true;
+    einstellungen_schreibfehler_melden(ergebnis);
+    // Not stored: the program keeps what the settings file holds.
+    Verrechnungssatz = vorher;
+    return false;
+}
+
+void kopfdialog_zeigen(QWidget* eltern) {
+    if (!Offener_Kopfdialog) {
+        Offener_Kopfdialog = new form104(eltern);
+        Offener_Kopfdialog->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    Offener_Kopfdialog->show();
+    Offener_Kopfdialog->raise();
+}
+
+void grundsaetze_dialog_zeigen(QWidget* eltern) {
+    {
+        Form115 d(eltern);
+        ModalerDialog = -1;
+        d.exec();
+        ModalerDialog = 0;
+    }
+    if (Form73* blatt = arbeitsblatt()) blatt->verrechnungssaetze_auflisten();
+}

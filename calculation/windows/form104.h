@@ -1,0 +1,71 @@
+#pragma once
+// The header dialog form104 ("Adresseneingabe + Verrechnungssätze") of the calculation
+// document, and Form115 ("Grund-Stundenverrechnungssätze"), the client's base hourly rates.
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The project pick of the header dialog's "P": number and name of the chosen project,
+// nothing when none was chosen. Installed by the program; empty offers none.
+inline std::function<std::optional<std::pair<QString, QString>>()> Kalkulationsprojekt_waehlen;
+
+class form104 : public QDialog {
+    Q_OBJECT
+public:
+    explicit form104(QWidget* eltern = nullptr);
+
+    QLineEdit *Text7 = nullptr, *Text1 = nullptr, *Text15 = nullptr, *Text2 = nullptr, *Text16 = nullptr,
+              *Text3 = nullptr, *Text8 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr,
+              *Text13 = nullptr, *Text14 = nullptr, *Text11 = nullptr, *Text12 = nullptr, *Text9 = nullptr,
+              *Text10 = nullptr;
+    std::array<QLineEdit*, 3> Stundensatz{};
+    std::array<QLabel*, 3> Stundensatz_Bezeichnung{};
+    QComboBox* Combo1 = nullptr;
+    QLabel* Label13 = nullptr;
+    QCheckBox* Check3d1 = nullptr;
+    QPushButton *befehl1 = nullptr, *befehl2 = nullptr, *Command1 = nullptr, *Command2 = nullptr,
+                *Command3 = nullptr;
+
+    // The kind chosen in Combo1 with the number it would get; drawn only by OK.
+    void art_waehlen(int index);
+    // "OK": the header, the kind with a newly drawn number, the rates; false (the dialog
+    // stays open) when no number could be drawn.
+    bool uebernehmen();
+    void adresse_holen();         // "Ablage"
+    void heute_eintragen();       // "D"
+    void projekt_holen();         // "P"
+    void grundsaetze_uebernehmen();  // "Übernahme aus Grund- Verrechnungs- sätze"
+
+private:
+    QString schluessel_;
+    int gewaehlte_art_ = -1;
+};
+
+class Form115 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form115(QWidget* eltern = nullptr);
+
+    std::array<QLineEdit*, 3> Text1{};  // the rates
+    std::array<QLineEdit*, 3> Text2{};  // their names
+    QPushButton *Befehl1 = nullptr, *Befehl2 = nullptr;
+
+    // "OK": stores the base rates and names; false (the dialog stays open) when they could
+    // not be stored.
+    bool uebernehmen();
+};
+
+// Shows form104 without waiting (one at a time), Form115 modally (then the worksheet's rate
+// list is filled again).
+void kopfdialog_zeigen(QWidget* eltern);
+void grundsaetze_dialog_zeigen(QWidget* eltern);

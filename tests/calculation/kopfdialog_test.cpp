@@ -1,0 +1,198 @@
+// The header dialog form104 and the base-rate dialog Form115 driven by their control names:
+// a document number is drawn only by OK (credit notes in their own range, kept between
+// runs), two programs drawing at once never get the same number, and a rate typed with a
+// decimal comma keeps its decimals.
+#include "kalkulationstest.h"
+#include "steuerelemente.h"
+
+#include "calculation/documents/kalkulationseinstellungen.h"
+#include "calculation/windows/Form73.h"
+#include "calculation/windows/form104.h"
+#include "foundation/dokumentarten.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/nummernkreise.h"
+#include "platform/inidatei.h"
+#include "platform/laufzeit.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace {
+
+class KopfdialogTest : public KalkulationsTest {
+protected:
+    void SetUp() override {
+        KalkulationsTest::SetUp();
+        for (int i = 0; i <= DOKUMENTARTEN_LETZTE; ++i)
+            Dokumentarten[static_cast<size_t>(i)].Name = QStringLiteral("ART%1").arg(i);
+        profil_schreiben(mandantendatei_pfad(), abschnitt(), rechnungsschluessel(5), QStringLiteral("100"));
+        profil_schreiben(mandantendatei_pfad(), abschnitt(), rechnungsschluessel(9), QStringLiteral("7"));
+    }
+    static QString abschnitt() { return Abschnittsvorsatz() + QStringLiteral("Nummern"); }
+    static QString gespeichert(int art) {
+        profil_puffer_leeren();
+        return profil_lesen(mandantendatei_pfad(), abschnitt(), rechnungsschluessel(art), QStringLiteral("?"));
+    }
+};
+
+void kopfdialog_tippen(QLineEdit* feld, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(feld, &druck);
+    }
+}
+
+void kopfdialog_art_waehlen(form104& d, int art) {
+    QComboBox* c = kind<QComboBox>(d, "Combo1");
+    c->setCurrentIndex(art);
+    emit c->activated(art);
+}
+
+TEST_F(KopfdialogTest, EineArtZuWaehlenZeigtDieNummerNurUndOkZiehtSie) {
+    {
+        form104 d;
+        kopfdialog_art_waehlen(d, 5);
+        kopfdialog_art_waehlen(d, 5);
+        // Shown with its leading blank; nothing drawn yet.
+        EXPECT_EQ(kind<QLineEdit>(d, "Text5")->text(), QStringLiteral(" 100"));
+        EXPECT_EQ(gespeichert(5), QStringLiteral("100"));
+        // Closed without OK: no gap, the kind unchanged.
+    }
+    EXPECT_EQ(gespeichert(5), QStringLiteral("100"));
+    EXPECT_EQ(Dokument.Dokumentart_Index, 0);
+
+    form104 d;
+    kopfdialog_art_waehlen(d, 5);
+    kind<QPushButton>(d, "befehl1")->click();
+    EXPECT_EQ(Dokument.Kopf.Dokumentnummer, QStringLiteral(" 100"));
+    EXPECT_EQ(Dokument.Dokumentart_Index, 5);
+    EXPECT_EQ(Dokument_gespeichert, 0);
+    EXPECT_EQ(gespeichert(5), QStringLiteral("101"));
+}
+
+TEST_F(KopfdialogTest, GutschriftenHabenIhrenEigenenKreisUndBehaltenIhnZwischenLaeufen) {
+    EXPECT_EQ(dokumentnummer_ziehen(9), 7);
+    EXPECT_EQ(dokumentnummer_ziehen(5), 100);
+    EXPECT_EQ(dokumentnummer_ziehen(9), 8);
+    // A new run reads the ranges from the file again.
+    Nummernkreise = {};
+    nummern_lesen(Abschnittsvorsatz());
+    EXPECT_EQ(Nummernkreise.Rechnung[9], 9);
+    EXPECT_EQ(Nummernkreise.Rechnung[5], 101);
+    // A number another program drew in between is not given out again here.
+    profil_schreiben(mandantendatei_pfad(), abschnitt(), rechnungsschluessel(9), QStringLiteral("20"));
+    form104 d;
+    kopfdialog_art_waehlen(d, 9);
+    ASSERT_TRUE(d.uebernehmen());
+    EXPECT_EQ(Dokument.Kopf.Dokumentnummer, QStringLiteral(" 20"));
+    EXPECT_EQ(gespeichert(9), QStringLiteral("21"));
+}
+
+TEST_F(KopfdialogTest, ZweiProgrammeZiehenNieDieselbeNummer) {
+    // Each drawer holds its own descriptor of the lock, as two programs do.
+    const QString datei = mandantendatei_pfad();
+    const QString ab = abschnitt();
+    const QString schluessel = rechnungsschluessel(5);
+    constexpr int drawer = 4, je = 40;
+    std::vector<std::vector<qint64>> gezogen(drawer);
+    std::vector<std::thread> laeufe;
+    for (int t = 0; t < drawer; ++t)
+        laeufe.emplace_back([&, t] {
+            for (int i = 0; i < je; ++i)
+                if (const auto n = profil_zaehler_ziehen(datei, ab, schluessel, 1, 1000000))
+                    gezogen[static_cast<size_t>(t)].push_back(*n);
+        });
+    for (std::thread& l : laeufe) l.join();
+    std::set<qint64> alle;
+    size_t anzahl = 0;
+    for (const auto& g : gezogen) {
+        anzahl += g.size();
+        alle.insert(g.begin(), g.end());
+    }
+    EXPECT_EQ(anzahl, size_t{drawer * je});
+    EXPECT_EQ(alle.size(), anzahl);
+    EXPECT_EQ(*alle.begin(), 100);
+    EXPECT_EQ(*alle.rbegin(), 100 + drawer * je - 1);
+    EXPECT_EQ(gespeichert(5), QString::number(100 + drawer * je));
+}
+
+TEST_F(KopfdialogTest, EinNichtBeschreibbarerKreisGibtKeineNummerUndLaesstDenDialogOffen) {
+    form104 d;
+    d.show();
+    kopfdialog_art_waehlen(d, 5);
+    // The settings file cannot be replaced (a folder stands in its place).
+    const QString pfad = mandantendatei_pfad();
+    ASSERT_TRUE(QFile::remove(pfad));
+    ASSERT_TRUE(QDir().mkpath(pfad));
+    EXPECT_FALSE(d.uebernehmen());
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(Dokument.Kopf.Dokumentnummer.isEmpty());
+    EXPECT_EQ(Dokument.Dokumentart_Index, 0);
+    EXPECT_EQ(Dokument_gespeichert, -1);
+}
+
+TEST_F(KopfdialogTest, KommaInDenSaetzenBehaeltDieNachkommastellen) {
+    {
+        form104 d;
+        // A new document gets today's date already when the dialog opens.
+        EXPECT_EQ(Dokument.Kopf.Datum, static_cast<double>(tagnummer(QDate::currentDate())));
+        QLineEdit* satz = kind<QLineEdit>(d, "Stundensatz(0)");
+        satz->clear();
+        kopfdialog_tippen(satz, QStringLiteral("72,50"));
+        EXPECT_EQ(satz->text(), QStringLiteral("72.50"));
+        ASSERT_TRUE(d.uebernehmen());
+    }
+    EXPECT_DOUBLE_EQ(Dokument.Stundensaetze[0], 72.5);
+    EXPECT_DOUBLE_EQ(Dokument.Stundensaetze[1], 80);
+
+    Form115 g;
+    QLineEdit* grund = kind<QLineEdit>(g, "Text1(1)");
+    grund->clear();
+    kopfdialog_tippen(grund, QStringLiteral("55,25"));
+    kind<QLineEdit>(g, "Text2(1)")->setText(QStringLiteral("Meister"));
+    kind<QPushButton>(g, "Befehl1")->click();
+    // Stored: a new run reads them back; the open document keeps its own rates.
+    Verrechnungssatz = {};
+    grundverrechnungssaetze_lesen();
+    EXPECT_DOUBLE_EQ(Verrechnungssatz.Grundstundensaetze[1], 55.25);
+    EXPECT_EQ(Verrechnungssatz.Stundensatznamen[1], QStringLiteral("Meister"));
+    EXPECT_DOUBLE_EQ(Dokument.Stundensaetze[1], 80);
+
+    form104 d;
+    kind<QPushButton>(d, "Command3")->click();
+    EXPECT_DOUBLE_EQ(Dokument.Stundensaetze[1], 55.25);
+    EXPECT_EQ(kind<QLineEdit>(d, "Stundensatz(1)")->text(), QStringLiteral("55.25"));
+}
+
+TEST_F(KopfdialogTest, DieMenuesOeffnenKopfUndGrundsatzdialog) {
+    Form73 blatt;
+    blatt.menuepunkt(QStringLiteral("&Eingaben/&Adresse"))->trigger();
+    blatt.menuepunkt(QStringLiteral("&Kalkulation/Objekt-&Verrechnungssätze"))->trigger();
+    // Modeless and only once.
+    EXPECT_EQ(blatt.findChildren<form104*>().size(), 1);
+    bool gezeigt = false;
+    QTimer::singleShot(0, [&gezeigt] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* g = qobject_cast<Form115*>(w); g && g->isVisible()) {
+                gezeigt = true;
+                g->reject();
+            }
+    });
+    blatt.menuepunkt(QStringLiteral("&Optionen/Grund-Stunden&verrechnungssätze"))->trigger();
+    EXPECT_TRUE(gezeigt);
+}
+
+}  // namespace
