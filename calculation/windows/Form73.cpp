@@ -511,8 +511,11 @@ void Form73::menues_aufbauen() {
     const QString PS = P + QStringLiteral("/&Stammdaten");
     QMenu* stamm = projekt->addMenu(QStringLiteral("&Stammdaten"));
     punkt(stamm, PS, QStringLiteral("&eigene Adresse"), [this] { zusatzfenster_zeigen(QStringLiteral("Form41"), this); });
-    for (const char* t : {"&Artikelverwaltung", "&Jumboverwaltung", "&Projektverwaltung", "&Texteverwaltung", "&Zeitenverwaltung"})
-        punkt(stamm, PS, QString::fromUtf8(t), fehlt);
+    punkt(stamm, PS, QStringLiteral("&Artikelverwaltung"), [] { artikelverwaltung_zeigen(); });
+    punkt(stamm, PS, QStringLiteral("&Jumboverwaltung"), [] { jumboverwaltung_zeigen(); });
+    punkt(stamm, PS, QStringLiteral("&Projektverwaltung"), fehlt);
+    punkt(stamm, PS, QStringLiteral("&Texteverwaltung"), [this] { artikeltexte_zeigen(this); });
+    punkt(stamm, PS, QStringLiteral("&Zeitenverwaltung"), [] { zeitenverwaltung_zeigen(); });
     punkt(projekt, P, QStringLiteral("&Ausgabemöglichkeiten"), fehlt);
     projekt->addSeparator();
     for (int i = 0; i < 9; ++i) {
@@ -641,7 +644,7 @@ void Form73::menues_aufbauen() {
     punkt(optionen, O, QStringLiteral("Pfade einstellen für &Dokumente"), fehlt);
     punkt(optionen, O, QStringLiteral("&Einstellungen"), [this] { zusatzfenster_zeigen(QStringLiteral("Form43"), this); });
     punkt(optionen, O, QStringLiteral("&Nummernkreisvergabe"), [this] { zusatzfenster_zeigen(QStringLiteral("Form107"), this); });
-    punkt(optionen, O, QStringLiteral("&Kostenarten bestimmen"), fehlt);
+    punkt(optionen, O, QStringLiteral("&Kostenarten bestimmen"), [this] { kostenartnamen_zeigen(this); });
     punkt(optionen, O, QStringLiteral("Grund-Stunden&verrechnungssätze"), [this] { grundsaetze_dialog_zeigen(this); });
 
     const QString F = QStringLiteral("&Finanzbuchhaltung");

@@ -5,6 +5,7 @@
 #include "calculation/documents/dokumentdatei.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/kalkulationsprogramm.h"
+#include "calculation/windows/warenauswahl.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
@@ -84,7 +85,7 @@ MDIForm1::MDIForm1(QWidget* eltern) : QMainWindow(eltern) {
     werkzeug(QStringLiteral("Kontaxa"), QStringLiteral("Adressbuch"), [] { adressbuch_anzeigen(0, -1); });
     werkzeug(QStringLiteral("InfoDatenbank"), QStringLiteral("Info-Datenbank"), [] { infodatenbank_zeigen(); });
     werkzeug(QStringLiteral("neu_berechnen"), QStringLiteral("neu berechnen"), [] { dokument_berechnen(); });
-    werkzeug(QStringLiteral("Itemora"), QStringLiteral("Artikel"), fehlt);
+    werkzeug(QStringLiteral("Itemora"), QStringLiteral("Artikel"), [] { artikelverwaltung_zeigen(); });
     werkzeug(QStringLiteral("Hilfe"), QStringLiteral("Hilfe"), [] { hilfe_zeigen(1110); });
     werkzeug(QStringLiteral("Taskvero"), QStringLiteral("Projekte"), fehlt);
 
@@ -121,7 +122,7 @@ MDIForm1::MDIForm1(QWidget* eltern) : QMainWindow(eltern) {
     punkt(optionen, O, QStringLiteral("&Pfade einstellen"), [this] { zusatzfenster_zeigen(QStringLiteral("Form32"), this); });
     punkt(optionen, O, QStringLiteral("&Einstellungen"), [this] { zusatzfenster_zeigen(QStringLiteral("Form43"), this); });
     punkt(optionen, O, QStringLiteral("&Nummernkreisvergabe"), [this] { zusatzfenster_zeigen(QStringLiteral("Form107"), this); });
-    punkt(optionen, O, QStringLiteral("&Kostenarten bestimmen"), fehlt);
+    punkt(optionen, O, QStringLiteral("&Kostenarten bestimmen"), [this] { kostenartnamen_zeigen(this); });
     const QString H = QStringLiteral("&?");
     QMenu* hilfe = menuBar()->addMenu(H);
     punkt(hilfe, H, QStringLiteral("&Hilfe"), [] { hilfe_zeigen(1110); });

@@ -1,4 +1,6 @@
 #include "article_sets/windows/Form137.h"
+#include "articles/windows/Form111.h"
+#include "articles/windows/Form136.h"
 #include "calculation/windows/kalkulationsprogramm.h"
 
 #include "addresses/infodatenbank.h"
@@ -8,6 +10,7 @@
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/MDIForm1.h"
+#include "calculation/windows/warenauswahl.h"
 #include "calculation/windows/form80a.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/dokumentarten.h"
@@ -299,7 +302,27 @@ Hostmodul kalkulation_hostmodul() {
     return h;
 }
 
+void artikeltexte_zeigen(QWidget* eltern) {
+    static QPointer<Form136> texte;
+    if (!texte) {
+        texte = new Form136(eltern);
+        texte->setWindowFlag(Qt::Window);
+    }
+    texte->show();
+    texte->raise();
+}
+
+void kostenartnamen_zeigen(QWidget* eltern) {
+    auto* f = new Form111(eltern);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->setWindowFlag(Qt::Window);
+    f->show();
+}
+
 void kalkulation_starten(const QString& kommandozeile) {
+    // The article, set and labour-time windows open from the worksheet, as picks and as
+    // normal windows.
+    warenfenster_installieren();
     programmpfad_ermitteln();
     dlltest_lesen();
     laufzeitdateien_pruefen();

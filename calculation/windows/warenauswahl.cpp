@@ -1,8 +1,10 @@
 #include "calculation/windows/warenauswahl.h"
 
 #include "article_sets/jumbodatenbank.h"
+#include "article_sets/windows/Form139.h"
 #include "articles/artikeldatenbank.h"
 #include "articles/artikeluebergabe.h"
+#include "articles/windows/Form130.h"
 #include "foundation/hostmodul.h"
 
 bool ware_waehlen(Uebernahmeart art) {
@@ -18,3 +20,12 @@ double menge_erfragen() {
     hostmodul().menge_abfragen();
     return Eingabemenge;
 }
+
+void warenfenster_installieren() {
+    artikelfenster_installieren();
+    jumbofenster_installieren();
+}
+
+void artikelverwaltung_zeigen() { artikeldatenbank_oeffnen(0, -1); }
+void jumboverwaltung_zeigen() { jumbodatenbank_oeffnen(0, -1); }
+void zeitenverwaltung_zeigen() { zeitendatenbank_oeffnen(0, -1); }

@@ -9,3 +9,9 @@
 bool ware_waehlen(Uebernahmeart art);
 // The quantity prompt (proposal 1); the quantity typed.
 double menge_erfragen();
+// The same windows as normal windows (the worksheet's master-data menu), and their
+// installation at the program's start.
+void warenfenster_installieren();
+void artikelverwaltung_zeigen();
+void jumboverwaltung_zeigen();
+void zeitenverwaltung_zeigen();

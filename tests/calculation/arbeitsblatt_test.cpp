@@ -9,7 +9,9 @@
 #include "addresses/windows/Form131.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
+#include "articles/artikeldatenbank.h"
 #include "calculation/windows/Form73.h"
+#include "calculation/windows/warenauswahl.h"
 #include "calculation/windows/MDIForm1.h"
 #include "calculation/windows/arbeitsblattmodell.h"
 #include "calculation/windows/form80a.h"
@@ -484,6 +486,32 @@ TEST_F(Arbeitsblatt, SpaetereMenuepunkteZeigenDenHinweis) {
     f.menuepunkt(QStringLiteral("&Projekt/&Info-Datenbank"))->trigger();
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Die Info-Datenbank ist nicht aktiviert !"));
+}
+
+// The master-data entries open the article program's windows as normal windows.
+TEST_F(Arbeitsblatt, StammdatenOeffnenDieFensterDesArtikelprogramms) {
+    warenfenster_installieren();
+    const QString vorher = Waren_Pfad;
+    Waren_Pfad = mandantenordner();
+    Form73 f;
+    const auto sichtbar = [](const char* name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name) && w->isVisible()) return true;
+        return false;
+    };
+    meldungen_.leeren();
+    f.menuepunkt(QStringLiteral("&Projekt/&Stammdaten/&Artikelverwaltung"))->trigger();
+    EXPECT_TRUE(sichtbar("Form130"));
+    f.menuepunkt(QStringLiteral("&Projekt/&Stammdaten/&Texteverwaltung"))->trigger();
+    EXPECT_TRUE(sichtbar("Form136"));
+    f.menuepunkt(QStringLiteral("&Optionen/&Kostenarten bestimmen"))->trigger();
+    EXPECT_TRUE(sichtbar("Form111"));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form130") || w->objectName() == QLatin1String("Form136") ||
+            w->objectName() == QLatin1String("Form111"))
+            w->close();
+    artikeldatenbank_schliessen();
+    Waren_Pfad = vorher;
 }
 
 TEST_F(Arbeitsblatt, DienstcodeNurAusDerEinstellung) {
