@@ -18,6 +18,8 @@
 #include "projects/projektdatenbank.h"
 #include "projects/windows/Form201.h"
 #include "projects/windows/Form202.h"
+#include "projects/windows/Form203.h"
+#include "projects/windows/Form204.h"
 #include "projects/windows/Form205.h"
 #include "projects/windows/Form206.h"
 #include "projects/windows/Form207.h"
@@ -28,6 +30,8 @@ void projektfenster_entladen() {
     kostenerfassung_entladen();
     leistungserfassung_entladen();
     gesamtuebersicht_entladen();
+    kostenliste_entladen();
+    leistungsliste_entladen();
     projektdatenbank_schliessen();
     if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
     artikeldatenbank_schliessen();

@@ -23,6 +23,8 @@
 #include "projects/projektdruck.h"
 #include "projects/windows/Form202.h"
 #include "projects/windows/Form205.h"
+#include "projects/windows/Form203.h"
+#include "projects/windows/Form204.h"
 #include "projects/windows/Form206.h"
 #include "projects/windows/Form207.h"
 
@@ -79,8 +81,7 @@ QPointer<Projektstartmenue>& startmenue_zeiger() {
 }  // namespace
 
 QStringList projektmenue_ausstehend() {
-    return {QStringLiteral("Projektansicht"), QStringLiteral("Projektüberwachung"), QStringLiteral("alle Kosten auflisten"),
-            QStringLiteral("alle Leistungen auflisten")};
+    return {QStringLiteral("Projektansicht"), QStringLiteral("Projektüberwachung")};
 }
 
 QString projekt_kontextzeile() {
@@ -137,15 +138,15 @@ Projekthauptfenster::Projekthauptfenster(QWidget* eltern)
     QMenu* erfassung = menue(nullptr, QStringLiteral("Datenerfassung"));
     punkt(erfassung, QStringLiteral("Kosten Erfassen"), [this] { kostenerfassung_zeigen(this); });
     punkt(erfassung, QStringLiteral("Leistungen Erfassen"), [this] { leistungserfassung_zeigen(this); });
-    // The view, the monitoring and the lists follow; until then they say so.
+    // The view and the monitoring follow; until then they say so.
     QMenu* auswertung = menue(nullptr, QStringLiteral("Auswertungen"));
     punkt(auswertung, QStringLiteral("Projektansicht"), fehlt);
     punkt(auswertung, QStringLiteral("Projektüberwachung"), fehlt);
     auswertung->addSeparator();
     punkt(auswertung, QStringLiteral("Kosten-Ausgabe nach Projekt"), fehlt)->setVisible(false);
-    punkt(auswertung, QStringLiteral("alle Kosten auflisten"), fehlt);
+    punkt(auswertung, QStringLiteral("alle Kosten auflisten"), [this] { kostenliste_zeigen(this); });
     punkt(auswertung, QStringLiteral("Leistungen-Ausgabe nach Projekt"), fehlt)->setVisible(false);
-    punkt(auswertung, QStringLiteral("alle Leistungen auflisten"), fehlt);
+    punkt(auswertung, QStringLiteral("alle Leistungen auflisten"), [this] { leistungsliste_zeigen(this); });
     auswertung->addSeparator();
     punkt(auswertung, QStringLiteral("Gesamtübersicht"), [this] { gesamtuebersicht_zeigen(this); });
 
