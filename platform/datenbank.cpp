@@ -1030,6 +1030,7 @@ struct Recordset::Daten {
     mutable bool fehlt = false;
     mutable QVariantList zeile;
     mutable std::unordered_map<int64_t, QVariantList> vorrat;  // rows read ahead, by key
+    mutable std::unordered_map<QString, int> spalten_gemerkt;  // field name as asked -> column
     mutable QString frisch_sql, frisch_sql_gesperrt;  // one row read anew (zeile_frisch)
     std::unordered_map<QString, QString> aendern_sql;  // the UPDATE of each set of columns
     mutable QString block_sql;  // the query of a block of rows, made once
@@ -1043,8 +1044,14 @@ struct Recordset::Daten {
     static constexpr int64_t ERSTER_BLOCK = 512;
 
     int spalte(const QString& feld) const {
+        // The names asked for, as written, are remembered: a batch asks for the same few
+        // fields of every row.
+        if (const auto it = spalten_gemerkt.find(feld); it != spalten_gemerkt.end()) return it->second;
         for (size_t i = 0; i < def.felder.size(); ++i)
-            if (def.felder[i].name.compare(feld, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+            if (def.felder[i].name.compare(feld, Qt::CaseInsensitive) == 0) {
+                if (spalten_gemerkt.size() < 256) spalten_gemerkt.emplace(feld, static_cast<int>(i));
+                return static_cast<int>(i);
+            }
         werfen(DB_ELEMENT_FEHLT, QStringLiteral("Element in dieser Auflistung nicht gefunden: Feld '%1'.").arg(feld));
     }
     void setze_pos(int64_t p) {
