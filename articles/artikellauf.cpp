@@ -1,69 +1,62 @@
 #include "articles/artikellauf.h"
 
+#include "platform/datenbank_zusatz.h"
 #include "platform/laufzeit.h"
 
 #include <cmath>
+#include <unordered_set>
 
 namespace {
 
 const QString ARTIKELLAUF_TABELLE = QStringLiteral("Artikel");
 const QString ARTIKELLAUF_SCHLUESSEL = QStringLiteral("kurztext");
 
-// Whether the computation changes a field of the row as it stands.
-bool artikellauf_aendert(const Recordset& r, const Artikelberechnung& b) {
-    for (const auto& [feld, text] : b.felder)
-        if (r.text(feld) != text) return true;
-    return false;
-}
+// The changes of one block, written together at its end.
+struct ArtikellaufBlock {
+    std::vector<Zeilenaenderung> aenderungen;
+    std::vector<size_t> zaehler;  // the counter of each change's article
+};
 
-// One article of a block: computed from the row as read, and, when that changes it,
-// computed again from the row read anew for the change and stored. An article another
-// program deleted before its turn is counted apart.
-void artikellauf_artikel(Recordset& r, const Artikelrechner& rechner, Laufergebnis& teil) {
+// One article of a block: computed from its row as read in the block's transaction, and,
+// when that changes a field, the fields that differ noted for the block's write. An
+// article another program deleted before its turn is counted apart.
+void artikellauf_artikel(Recordset& r, const Artikelrechner& rechner, Laufergebnis& teil, ArtikellaufBlock& block) {
     Artikelberechnung b;
+    Zeilenaenderung a;
     try {
         b = rechner(r);
         teil.letzter_schluessel = r.text(ARTIKELLAUF_SCHLUESSEL);
+        for (const auto& [feld, text] : b.felder)
+            if (r.text(feld) != text) {
+                a.felder << feld;
+                a.werte << text;
+            }
+        a.schluessel = r.schluessel();
     } catch (const Datenbankfehler& f) {
         if (f.nummer != DB_SATZ_GELOESCHT) throw;
         ++teil.verschwunden;
         return;
     }
-    if (artikellauf_aendert(r, b)) {
-        // On the server another program may change the row between reading and writing;
-        // the store then refuses (3197) and the row is read and computed once more.
-        for (int versuch = 1;; ++versuch) {
-            try {
-                r.bearbeiten();
-            } catch (const Datenbankfehler& f) {
-                if (f.nummer != DB_SATZ_GELOESCHT) throw;
-                ++teil.verschwunden;
-                return;
-            }
-            b = rechner(r);
-            bool etwas = false;
-            for (const auto& [feld, text] : b.felder)
-                if (r.text(feld) != text) {
-                    r.setzen(feld, text);
-                    etwas = true;
-                }
-            if (!etwas) {
-                r.abbrechen();
-                break;
-            }
-            try {
-                r.speichern();
-            } catch (const Datenbankfehler& f) {
-                r.abbrechen();
-                if (f.nummer != DB_VON_ANDEREM_GEAENDERT || versuch >= 3) throw;
-                continue;
-            }
-            ++teil.geaendert;
-            break;
-        }
-    }
     const auto z = static_cast<size_t>(b.zaehler < 0 || b.zaehler > 3 ? 0 : b.zaehler);
     ++teil.anzahl[z];
+    if (a.felder.isEmpty()) return;
+    ++teil.geaendert;
+    block.aenderungen.push_back(std::move(a));
+    block.zaehler.push_back(z);
+}
+
+// Writes the changes of a block in one go; an article gone by then is counted apart.
+void artikellauf_block_schreiben(Datenbank& db, const ArtikellaufBlock& block, Laufergebnis& teil) {
+    if (block.aenderungen.empty()) return;
+    const std::vector<int64_t> fehlend = zeilen_aendern(db, ARTIKELLAUF_TABELLE, block.aenderungen);
+    if (fehlend.empty()) return;
+    const std::unordered_set<int64_t> weg(fehlend.begin(), fehlend.end());
+    for (size_t i = 0; i < block.aenderungen.size(); ++i)
+        if (weg.count(block.aenderungen[i].schluessel)) {
+            --teil.geaendert;
+            --teil.anzahl[block.zaehler[i]];
+            ++teil.verschwunden;
+        }
 }
 
 }  // namespace
@@ -85,7 +78,12 @@ Laufergebnis artikel_blockweise_berechnen(Datenbank& db, const std::vector<Bedin
             Laufergebnis teil;
             int64_t zeilen = 0;
             db.transaktion([&] {
-                for (; zeilen < block && !r.eof(); ++zeilen, r.naechster()) artikellauf_artikel(r, rechner, teil);
+                // Every article of the block is read in its transaction, none ahead of it.
+                r.gelesene_vergessen();
+                ArtikellaufBlock aenderungen;
+                for (; zeilen < block && !r.eof(); ++zeilen, r.naechster())
+                    artikellauf_artikel(r, rechner, teil, aenderungen);
+                artikellauf_block_schreiben(db, aenderungen, teil);
             });
             e.erledigt += zeilen;
             e.geaendert += teil.geaendert;

@@ -9,13 +9,6 @@ namespace {
 const QString ARTIKELSPEICHER_ARTIKEL = QStringLiteral("Artikel");
 const QString ARTIKELSPEICHER_RABATTE = QStringLiteral("RABATTE");
 
-void artikelspeicher_fuellen(Recordset& r, const Artikelaenderung& a) {
-    for (int i = 0; i < KATALOGSPALTEN; ++i) {
-        const auto s = static_cast<Katalogspalte>(i);
-        if (a.hat(s)) r.setzen(katalogspalte_name(s), a.wert(s));
-    }
-}
-
 }  // namespace
 
 Artikelspeicher::Artikelspeicher(Datenbank& db)
@@ -76,23 +69,30 @@ Katalogspeicher::Rabattergebnis Artikelspeicher::block_schreiben(const Block& bl
         if (!z.gespeichert) throw Datenbankfehler(z.nummer, z.text);
     };
     db_.transaktion([&] {
+        // The changed articles in one go, each in the columns its record sets (one
+        // deleted meanwhile by another program is passed over).
+        std::vector<Zeilenaenderung> aenderungen;
+        aenderungen.reserve(block.aendern.size());
+        for (const auto& [schluessel, a] : block.aendern) {
+            Zeilenaenderung z;
+            z.schluessel = schluessel;
+            for (int i = 0; i < KATALOGSPALTEN; ++i) {
+                const auto s = static_cast<Katalogspalte>(i);
+                if (!a->hat(s)) continue;
+                z.felder << katalogspalte_name(s);
+                z.werte << a->wert(s);
+            }
+            aenderungen.push_back(std::move(z));
+        }
+        if (!aenderungen.empty()) zeilen_aendern(db_, ARTIKELSPEICHER_ARTIKEL, aenderungen);
         const auto zeile_von = [&](int64_t schluessel) {
             return db_.recordset(Abfrage{ARTIKELSPEICHER_ARTIKEL, {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(schluessel)}}, {}});
         };
-        for (const auto& [schluessel, a] : block.aendern) {
-            Recordset r = zeile_von(schluessel);
-            if (r.eof()) continue;  // deleted meanwhile by another program
-            pruefen(zeile_speichern(r, false, [a = a](Recordset& x) { artikelspeicher_fuellen(x, *a); }));
-        }
         for (const int64_t schluessel : block.loeschen) {
             Recordset r = zeile_von(schluessel);
             if (!r.eof()) r.loeschen();
         }
-        if (!block.neu.empty()) {
-            Recordset r = zeile_von(-1);
-            for (const Artikelaenderung* a : block.neu)
-                pruefen(zeile_speichern(r, true, [a](Recordset& x) { artikelspeicher_fuellen(x, *a); }));
-        }
+        if (!block.neu.empty()) neu_anfuegen(block.neu);
         for (const Rabattaenderung* g : block.rabatte) {
             std::vector<Bedingung> b{{QStringLiteral("Warengruppe"), Vergleich::Gleich, g->warengruppe}};
             if (g->firma.isEmpty()) b.push_back({QStringLiteral("Firma"), Vergleich::IstNull, {}});

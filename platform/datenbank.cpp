@@ -981,13 +981,16 @@ void Datenbank::spalten_lesen(const Abfrage& a, const QStringList& felder,
                               const std::function<void(int64_t, const QVariantList&)>& je_zeile,
                               int64_t hoechstens) const {
     const Verbindung& v = offen_pruefen(v_);
-    const Tabellendefinition t = tabelle(a.tabelle);
-    std::vector<const Felddefinition*> gewaehlt;
+    // The table as remembered, not copied: only the chosen fields are kept for the rows
+    // (je_zeile may change what the connection remembers).
+    const Tabellendefinition& t = tabelle_gemerkt(v, a.tabelle);
+    std::vector<Felddefinition> gewaehlt;
+    gewaehlt.reserve(static_cast<size_t>(felder.size()));
     QStringList spalten{schluesselspalte(v, t)};
     for (const QString& n : felder) {
         const Felddefinition* f = t.feld(n);
         if (!f) werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' gibt es in der Tabelle '%2' nicht.").arg(n, t.name));
-        gewaehlt.push_back(f);
+        gewaehlt.push_back(*f);
         spalten << name_sql(f->name);
     }
     QVariantList werte;
@@ -1004,7 +1007,7 @@ void Datenbank::spalten_lesen(const Abfrage& a, const QStringList& felder,
     zeile.reserve(n);
     v.dialekt->zeilen_lesen(v, sql, werte, [&](const Ergebniszeile& e) {
         zeile.clear();
-        for (int i = 0; i < n; ++i) zeile << wert_lesen(*gewaehlt[static_cast<size_t>(i)], e.wert(i + 1));
+        for (int i = 0; i < n; ++i) zeile << wert_lesen(gewaehlt[static_cast<size_t>(i)], e.wert(i + 1));
         je_zeile(e.ganzzahl(0), zeile);
     });
 }
@@ -1027,6 +1030,9 @@ struct Recordset::Daten {
     mutable bool fehlt = false;
     mutable QVariantList zeile;
     mutable std::unordered_map<int64_t, QVariantList> vorrat;  // rows read ahead, by key
+    mutable std::unordered_map<QString, int> spalten_gemerkt;  // field name as asked -> column
+    mutable QString frisch_sql, frisch_sql_gesperrt;  // one row read anew (zeile_frisch)
+    std::unordered_map<QString, QString> aendern_sql;  // the UPDATE of each set of columns
     mutable QString block_sql;  // the query of a block of rows, made once
     enum class Modus { Keiner, Neu, Bearbeiten } modus = Modus::Keiner;
     QVariantList puffer;
@@ -1038,8 +1044,14 @@ struct Recordset::Daten {
     static constexpr int64_t ERSTER_BLOCK = 512;
 
     int spalte(const QString& feld) const {
+        // The names asked for, as written, are remembered: a batch asks for the same few
+        // fields of every row.
+        if (const auto it = spalten_gemerkt.find(feld); it != spalten_gemerkt.end()) return it->second;
         for (size_t i = 0; i < def.felder.size(); ++i)
-            if (def.felder[i].name.compare(feld, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+            if (def.felder[i].name.compare(feld, Qt::CaseInsensitive) == 0) {
+                if (spalten_gemerkt.size() < 256) spalten_gemerkt.emplace(feld, static_cast<int>(i));
+                return static_cast<int>(i);
+            }
         werfen(DB_ELEMENT_FEHLT, QStringLiteral("Element in dieser Auflistung nicht gefunden: Feld '%1'.").arg(feld));
     }
     void setze_pos(int64_t p) {
@@ -1084,15 +1096,19 @@ struct Recordset::Daten {
     // One row read anew from the engine (locked for the change on the server); empty when
     // it is gone.
     std::optional<QVariantList> zeile_frisch(int64_t k, bool sperren) const {
-        QSqlQuery q = ausfuehren(*v,
-                                 QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4")
-                                     .arg(feldliste(def), name_sql(def.name), schluessel_sql,
-                                          sperren ? v->dialekt->zeile_sperren() : QString()),
-                                 {QVariant::fromValue<qlonglong>(k)});
-        if (!q.next()) return std::nullopt;
-        QVariantList z;
-        z.reserve(static_cast<qsizetype>(def.felder.size()));
-        for (size_t i = 0; i < def.felder.size(); ++i) z << wert_lesen(def.felder[i], q.value(static_cast<int>(i)));
+        // The statement's text is made once per recordset; the engine keeps it prepared.
+        QString& sql = sperren ? frisch_sql_gesperrt : frisch_sql;
+        if (sql.isEmpty())
+            sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4")
+                      .arg(feldliste(def), name_sql(def.name), schluessel_sql, sperren ? v->dialekt->zeile_sperren() : QString());
+        std::optional<QVariantList> z;
+        v->dialekt->zeilen_lesen(*v, sql, {QVariant::fromValue<qlonglong>(k)}, [&](const Ergebniszeile& e) {
+            if (z) return;
+            QVariantList w;
+            w.reserve(static_cast<qsizetype>(def.felder.size()));
+            for (size_t i = 0; i < def.felder.size(); ++i) w << wert_lesen(def.felder[i], e.wert(static_cast<int>(i)));
+            z = std::move(w);
+        });
         return z;
     }
 };
@@ -1126,6 +1142,11 @@ void Recordset::neu_abfragen() {
     d.vorrat.clear();
     d.modus = Daten::Modus::Keiner;
     d.setze_pos(d.schluessel.empty() ? -1 : 0);
+}
+
+void Recordset::gelesene_vergessen() {
+    d_->vorrat.clear();
+    if (d_->modus == Daten::Modus::Keiner) d_->geladen = false;
 }
 
 const Tabellendefinition& Recordset::definition() const { return d_->def; }
@@ -1378,9 +1399,14 @@ void Recordset::speichern() {
                     d.geladen = false;
                     werfen(DB_VON_ANDEREM_GEAENDERT, fehlertext(DB_VON_ANDEREM_GEAENDERT, d.v->pfad));
                 }
-                ausfuehren(*d.v, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                     .arg(name_sql(d.def.name), zuweisungen.join(QLatin1String(", ")), d.schluessel_sql),
-                           werte);
+                const QString spaltensatz = spalten.join(QLatin1Char(','));
+                auto sql = d.aendern_sql.find(spaltensatz);
+                if (sql == d.aendern_sql.end())
+                    sql = d.aendern_sql
+                              .emplace(spaltensatz, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                                        .arg(name_sql(d.def.name), zuweisungen.join(QLatin1String(", ")), d.schluessel_sql))
+                              .first;
+                d.v->dialekt->zeilen_lesen(*d.v, sql->second, werte, [](const Ergebniszeile&) {});
             });
         }
         d.letzte = k;

@@ -223,3 +223,58 @@ Ladeergebnis zeilen_anfuegen_oder_aendern(const Datenbank& db, const QString& ta
     });
     return e;
 }
+
+std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
+                                    const std::vector<Zeilenaenderung>& aenderungen) {
+    using namespace datenbank_intern;
+    if (!db.offen()) werfen(91, QStringLiteral("Die Datenbank ist nicht geöffnet."));
+    Ladeplan p;
+    p.ganz = db.tabelle(tabelle);
+    if (db.nur_lesen()) werfen(DB_SCHREIBGESCHUETZT, fehlertext(DB_SCHREIBGESCHUETZT, db.pfad()));
+    Verbindung& v = *db.verbindung();
+    const QString tab = name_sql(p.ganz.name);
+    const QString schluessel = ladeschluessel_sql(v, p.ganz);
+    // Each value checked before anything is written.
+    std::vector<QVariantList> gepruefte;
+    gepruefte.reserve(aenderungen.size());
+    for (const Zeilenaenderung& a : aenderungen) {
+        if (a.felder.size() != a.werte.size())
+            werfen(DB_ALLGEMEIN, QStringLiteral("Eine Zeile für '%1' hat nicht %2 Werte.").arg(p.ganz.name).arg(a.felder.size()));
+        QVariantList werte;
+        werte.reserve(a.werte.size() + 1);
+        for (int i = 0; i < a.felder.size(); ++i) {
+            const Felddefinition* f = p.ganz.feld(a.felder[i]);
+            if (!f) werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' fehlt in der Tabelle '%2'.").arg(a.felder[i], p.ganz.name));
+            if (f->zaehler) werfen(3164, QStringLiteral("Das Feld '%1' kann nicht aktualisiert werden.").arg(f->name));
+            werte << wert_pruefen(*f, a.werte[i]);
+        }
+        werte << QVariant::fromValue<qlonglong>(a.schluessel);
+        gepruefte.push_back(std::move(werte));
+    }
+    std::vector<int64_t> fehlend;
+    ganz_laden(v, p, 0, [&] {
+        fehlend.clear();
+        // The statement of each set of fields, made once (the engine keeps it prepared);
+        // it names the row it changed, so a row gone meanwhile is known.
+        std::unordered_map<QString, QString> anweisungen;
+        for (size_t z = 0; z < aenderungen.size(); ++z) {
+            const Zeilenaenderung& a = aenderungen[z];
+            melden(QStringLiteral("aendern"), v.pfad, p.ganz.name);
+            if (a.felder.isEmpty()) continue;
+            const QString art = a.felder.join(QLatin1Char('\n')).toLower();
+            auto it = anweisungen.find(art);
+            if (it == anweisungen.end()) {
+                QStringList zuweisungen;
+                for (const QString& n : a.felder) zuweisungen << name_sql(p.ganz.feld(n)->name) + QStringLiteral(" = ?");
+                it = anweisungen
+                         .emplace(art, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %3")
+                                           .arg(tab, zuweisungen.join(QLatin1String(", ")), schluessel))
+                         .first;
+            }
+            bool da = false;
+            v.dialekt->zeilen_lesen(v, it->second, gepruefte[z], [&da](const Ergebniszeile&) { da = true; });
+            if (!da) fehlend.push_back(a.schluessel);
+        }
+    });
+    return fehlend;
+}

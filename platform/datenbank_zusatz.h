@@ -42,3 +42,18 @@ struct Ladeergebnis {
 // later one. One whole, as zeilen_anfuegen.
 Ladeergebnis zeilen_anfuegen_oder_aendern(const Datenbank& db, const QString& tabelle, const QString& schluesselfeld,
                                           const QStringList& felder, const std::vector<QVariantList>& zeilen);
+
+// One row to change by its key (the counter or the row's own number, as
+// Recordset::schluessel gives it): the fields named get the values given.
+struct Zeilenaenderung {
+    int64_t schluessel = 0;
+    QStringList felder;
+    QVariantList werte;
+};
+// Changes the rows by their keys, many in one go: each value is checked as
+// Recordset::setzen checks it, each row reported as a change of the table (as an Update
+// reports it), and a statement is made once for every set of fields. One whole, as
+// zeilen_anfuegen (inside the caller's transaction under a savepoint). Gives the keys of
+// the rows that are no longer there (nothing written for them).
+std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
+                                    const std::vector<Zeilenaenderung>& aenderungen);

@@ -197,6 +197,52 @@ TEST_P(Datenbankzusatz, AnfuegenOderAendernNachSchluessel) {
     EXPECT_THROW(zeilen_anfuegen_oder_aendern(db, QStringLiteral("PROBE"), QStringLiteral("nr"), felder, {}), Datenbankfehler);
 }
 
+TEST_P(Datenbankzusatz, AendernNachZeilenschluesselGanzOderGarNicht) {
+    Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("AENDERN.MDB")), {probe()});
+    const QStringList felder = {QStringLiteral("name"), QStringLiteral("menge")};
+    zeilen_anfuegen(db, QStringLiteral("PROBE"), felder, {{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}, {QStringLiteral("c"), 3}});
+    const auto zusatz_stand = [&db, &felder] {
+        std::vector<std::pair<int64_t, std::pair<QString, int>>> s;
+        db.spalten_lesen(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("nr")}}}, felder,
+                         [&s](int64_t k, const QVariantList& w) { s.push_back({k, {w.at(0).toString(), w.at(1).toInt()}}); });
+        return s;
+    };
+    const auto vorher = zusatz_stand();
+    ASSERT_EQ(vorher.size(), 3u);
+    const int64_t k1 = vorher[0].first, k2 = vorher[1].first, k3 = vorher[2].first;
+    // Each row in its own fields; a key not there is named and nothing is written for it.
+    const std::vector<int64_t> fehlend = zeilen_aendern(
+        db, QStringLiteral("PROBE"),
+        {{k1, {QStringLiteral("name"), QStringLiteral("MENGE")}, {QStringLiteral("x"), 10}},
+         {k2, {QStringLiteral("menge")}, {20}},
+         {k3 + 100, {QStringLiteral("menge")}, {99}},
+         {k3, {}, {}}});
+    EXPECT_EQ(fehlend, std::vector<int64_t>{k3 + 100});
+    const decltype(zusatz_stand()) soll = {{k1, {QStringLiteral("x"), 10}}, {k2, {QStringLiteral("b"), 20}}, {k3, {QStringLiteral("c"), 3}}};
+    EXPECT_EQ(zusatz_stand(), soll);
+    // A refused value, or a failure at a later row, takes back every row of the call, and
+    // in the caller's transaction nothing else.
+    try {
+        zeilen_aendern(db, QStringLiteral("PROBE"), {{k1, {QStringLiteral("menge")}, {11}}, {k2, {QStringLiteral("name")}, {QStringLiteral("viel zu langer Name")}}});
+        ADD_FAILURE() << "ohne Fehler";
+    } catch (const Datenbankfehler& f) {
+        EXPECT_EQ(f.nummer, 3163);
+    }
+    EXPECT_EQ(zusatz_stand(), soll);
+    db.transaktion([&] {
+        zeilen_aendern(db, QStringLiteral("PROBE"), {{k3, {QStringLiteral("menge")}, {30}}});
+        int aenderungen = 0;
+        datenbankbeobachter_setzen([&aenderungen](const Datenbankvorgang& v) {
+            if (v.art == QLatin1String("aendern") && ++aenderungen == 2) throw Datenbankfehler(DB_GESPERRT, QStringLiteral("gesperrt"));
+        });
+        EXPECT_THROW(zeilen_aendern(db, QStringLiteral("PROBE"), {{k1, {QStringLiteral("menge")}, {11}}, {k2, {QStringLiteral("menge")}, {21}}}),
+                     Datenbankfehler);
+        datenbankbeobachter_setzen({});
+    });
+    const decltype(zusatz_stand()) danach = {{k1, {QStringLiteral("x"), 10}}, {k2, {QStringLiteral("b"), 20}}, {k3, {QStringLiteral("c"), 30}}};
+    EXPECT_EQ(zusatz_stand(), danach);
+}
+
 DATENBANK_MASCHINEN(Datenbankzusatz);
 
 }  // namespace
