@@ -4,6 +4,7 @@
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/dokumentdatei.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
+#include "calculation/windows/Form103.h"
 #include "calculation/windows/arbeitsblattmodell.h"
 #include "calculation/windows/kalkulationsprogramm.h"
 #include "calculation/windows/warenauswahl.h"
@@ -598,9 +599,7 @@ void Form73::menues_aufbauen() {
 
     const QString K = QStringLiteral("&Kalkulation");
     QMenu* kalk = Menueleiste->addMenu(K);
-    punkt(kalk, K, QStringLiteral("&positionsweise Kalkulation"), [this] {
-        if (Aktuelle_Zeile > 0) funktion_fehlt_anzeigen();
-    });
+    punkt(kalk, K, QStringLiteral("&positionsweise Kalkulation"), [this] { positionskalkulation_zeigen(this); });
     QMenu* zuschlag = kalk->addMenu(QStringLiteral("einheitl. &Zuschlag"));
     for (int i = 0; i < 5; ++i)
         punkt(zuschlag, K + QStringLiteral("/einheitl. &Zuschlag"), Kostenarten[static_cast<size_t>(i)], [i] {
@@ -1245,7 +1244,7 @@ bool Form73::eventFilter(QObject* ziel, QEvent* ereignis) {
         if (m->button() == Qt::RightButton && m->modifiers() == Qt::NoModifier) {
             const QModelIndex i = Gitter0->indexAt(m->position().toPoint());
             if (i.isValid()) Aktuelle_Zeile = static_cast<int16_t>(i.row() + 1);
-            if (Aktuelle_Zeile > 0) funktion_fehlt_anzeigen();
+            positionskalkulation_zeigen(this);
             return true;
         }
     } else if (ziel == Label2 && ereignis->type() == QEvent::MouseButtonPress) {
