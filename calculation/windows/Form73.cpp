@@ -4,6 +4,7 @@
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/dokumentdatei.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
+#include "calculation/windows/Form101.h"
 #include "calculation/windows/Form103.h"
 #include "calculation/windows/arbeitsblattmodell.h"
 #include "calculation/windows/kalkulationsprogramm.h"
@@ -628,7 +629,7 @@ void Form73::menues_aufbauen() {
             Anzeige.arbeitsblatt_auffrischen();
             warten_beenden();
         });
-    punkt(kalk, K, QStringLiteral("Kalkulations-Über&sicht"), fehlt)->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
+    punkt(kalk, K, QStringLiteral("Kalkulations-Über&sicht"), [this] { kalkulationsuebersicht_zeigen(this); })->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
     punkt(kalk, K, QStringLiteral("Kalkulations&gesamtübersicht"), fehlt);
     punkt(kalk, K, QStringLiteral("Materialliste erstellen"), fehlt)->setEnabled(false);
 
@@ -1088,6 +1089,7 @@ void Form73::summen_zeigen() {
         if (name == QStringLiteral("Label14")) Label14->setText(text);
         else if (name == QStringLiteral("Label17")) Label17->setText(text);
     }
+    kalkulationsuebersicht_auffrischen();
 }
 
 void Form73::eingabefelder_leeren() {
