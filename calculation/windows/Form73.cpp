@@ -6,6 +6,7 @@
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/windows/Form101.h"
 #include "calculation/windows/Form103.h"
+#include "calculation/windows/Form109.h"
 #include "calculation/windows/arbeitsblattmodell.h"
 #include "calculation/windows/kalkulationsprogramm.h"
 #include "calculation/windows/warenauswahl.h"
@@ -613,7 +614,8 @@ void Form73::menues_aufbauen() {
             dokumentsummen_berechnen();
             Anzeige.arbeitsblatt_auffrischen();
         });
-    for (const char* t : {"Objekt-&Verrechnungssätze", "&Titelkalkulation"}) punkt(kalk, K, QString::fromUtf8(t), fehlt);
+    punkt(kalk, K, QStringLiteral("Objekt-&Verrechnungssätze"), fehlt);
+    punkt(kalk, K, QStringLiteral("&Titelkalkulation"), [this] { titelkalkulation_zeigen(this); });
     punkt(kalk, K, QStringLiteral("Preis&update"), [] {
         if (meldung_zeigen(QStringLiteral("Wollen Sie die Preise wirklich anhand der Artikel-Datenbank aktualisieren ?\r\n"
                                           "Die alten Werte gehen dabei verloren !"),

@@ -464,7 +464,6 @@ TEST_F(Arbeitsblatt, SpaetereMenuepunkteZeigenDenHinweis) {
     dienstfenster_setzen(dienste);
     Form73 f;
     const QStringList spaeter = {"&Projekt/&Drucken .../&drucken", "&Projekt/&Ausgabemöglichkeiten", "&Eingaben/&Adresse",
-                                 "&Kalkulation/&Titelkalkulation",
                                  "&Optionen/Grund-Stunden&verrechnungssätze"};
     for (const QString& pfad : spaeter) {
         QAction* a = f.menuepunkt(pfad);
