@@ -6,7 +6,9 @@
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/windows/Form101.h"
 #include "calculation/windows/Form103.h"
+#include "calculation/windows/Form105.h"
 #include "calculation/windows/Form109.h"
+#include "calculation/windows/Form141.h"
 #include "calculation/windows/arbeitsblattmodell.h"
 #include "calculation/windows/kalkulationsprogramm.h"
 #include "calculation/windows/warenauswahl.h"
@@ -632,8 +634,8 @@ void Form73::menues_aufbauen() {
             warten_beenden();
         });
     punkt(kalk, K, QStringLiteral("Kalkulations-Über&sicht"), [this] { kalkulationsuebersicht_zeigen(this); })->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
-    punkt(kalk, K, QStringLiteral("Kalkulations&gesamtübersicht"), fehlt);
-    punkt(kalk, K, QStringLiteral("Materialliste erstellen"), fehlt)->setEnabled(false);
+    punkt(kalk, K, QStringLiteral("Kalkulations&gesamtübersicht"), [this] { gesamtuebersicht_zeigen(this); });
+    punkt(kalk, K, QStringLiteral("Materialliste erstellen"), [this] { (new Form141(this))->show(); })->setEnabled(false);
 
     const QString O = QStringLiteral("&Optionen");
     QMenu* optionen = Menueleiste->addMenu(O);

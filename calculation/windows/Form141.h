@@ -1,0 +1,15 @@
+#pragma once
+// "Materialliste erstellen": the frame of the material list, whose actions are not
+// available yet.
+#include <QDialog>
+
+class QPushButton;
+class QTableWidget;
+
+class Form141 : public QDialog {
+public:
+    explicit Form141(QWidget* eltern = nullptr);
+
+    QTableWidget* Grid1 = nullptr;
+    QPushButton *befehl1 = nullptr, *befehl2 = nullptr, *befehl3 = nullptr, *befehl4 = nullptr, *befehl5 = nullptr;
+};
