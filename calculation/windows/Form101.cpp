@@ -1,6 +1,7 @@
 #include "calculation/windows/Form101.h"
 
 #include "articles/artikelbefehle.h"
+#include "calculation/windows/kalkulationsfenster.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/kalkulationsuebersicht.h"
 #include "calculation/worksheet/preisberechnung.h"
@@ -43,14 +44,7 @@ Form101::Form101(QWidget* eltern) : QDialog(eltern) {
     auto* aufbau = new QVBoxLayout(this);
     auto* leiste = new QHBoxLayout;
     const auto knopf = [this, leiste](const char* name, const char* bild, const QString& text, const QString& status,
-                                      const QString& hilfe) {
-        auto* k = new QPushButton(this);
-        k->setObjectName(QString::fromLatin1(name));
-        knopf_einkleiden(k, QString::fromLatin1(bild), text);
-        statushilfe_anbinden(k, status, hilfe);
-        leiste->addWidget(k);
-        return k;
-    };
+                                      const QString& hilfe) { return leistenknopf(this, leiste, name, bild, text, status, hilfe); };
     Befehl1 = knopf("Befehl1", "i_abbrec", QStringLiteral("Abbrechen"), QString(), QStringLiteral("OK"));
     befehl2 = knopf("befehl2", "i_berech", QStringLiteral("Berechnen"),
                     QStringLiteral("Die Übersichtskalk. wird in das Dokument übernommen ..."), QStringLiteral("Berechnen"));

@@ -1,6 +1,7 @@
 #include "calculation/windows/Form103.h"
 
 #include "articles/artikelbefehle.h"
+#include "calculation/windows/kalkulationsfenster.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/positionskalkulation.h"
 #include "calculation/worksheet/preisberechnung.h"
@@ -12,7 +13,6 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -72,7 +72,7 @@ Form103::Form103(QWidget* eltern) : QDialog(eltern), Zeile(Aktuelle_Zeile) {
         for (int j = 0; j < 2; ++j) {
             auto* b = new QLineEdit(Frame3D1);
             b->setObjectName(QString::fromLatin1(boxnamen[k][static_cast<size_t>(j)]));
-            b->installEventFilter(this);
+            zahlfeld_anbinden(b);
             boxen[k * 2 + static_cast<size_t>(j)] = b;
         }
         raster->addWidget(Kosten_Art[k], i, 0);
@@ -146,31 +146,6 @@ void Form103::textwahl_setzen(int wahl) {
     Dokument.zeile(Zeile).Textwahl = static_cast<int16_t>(wahl);
     Anzeige.zeile_zeigen(Zeile);
     Dokument_gespeichert = 0;
-}
-
-bool Form103::eventFilter(QObject* ziel, QEvent* ereignis) {
-    auto* feld = qobject_cast<QLineEdit*>(ziel);
-    if (!feld || ereignis->type() != QEvent::KeyPress) return QDialog::eventFilter(ziel, ereignis);
-    auto* t = static_cast<QKeyEvent*>(ereignis);
-    if (t->text() == QStringLiteral(",")) {
-        feld->insert(QStringLiteral("."));
-        return true;
-    }
-    if (t->key() == Qt::Key_Return || t->key() == Qt::Key_Enter) {
-        int16_t taste = 13;
-        eingabetaste_filtern(taste);
-        focusNextChild();
-        return true;
-    }
-    if (t->key() == Qt::Key_Down) {
-        focusNextChild();
-        return true;
-    }
-    if (t->key() == Qt::Key_Up) {
-        focusPreviousChild();
-        return true;
-    }
-    return QDialog::eventFilter(ziel, ereignis);
 }
 
 void positionskalkulation_zeigen(QWidget* eltern) {

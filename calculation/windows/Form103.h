@@ -32,9 +32,6 @@ public:
     void uebernehmen();
     void textwahl_setzen(int wahl);
 
-protected:
-    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
-
 private:
     std::array<QLineEdit*, 10> felder() const;
 };

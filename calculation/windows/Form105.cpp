@@ -1,5 +1,6 @@
 #include "calculation/windows/Form105.h"
 
+#include "calculation/windows/kalkulationsfenster.h"
 #include "calculation/worksheet/gesamtuebersicht.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
@@ -76,17 +77,7 @@ Form105::Form105(QWidget* eltern) : QDialog(eltern) {
     warten_beenden();
 }
 
-QString Form105::auswahl_text() const {
-    QStringList zeilen;
-    for (const QTableWidgetSelectionRange& b : gitter->selectedRanges())
-        for (int z = b.topRow(); z <= b.bottomRow(); ++z) {
-            QStringList zellen;
-            for (int s = b.leftColumn(); s <= b.rightColumn(); ++s)
-                zellen << (gitter->item(z, s) ? gitter->item(z, s)->text() : QString());
-            zeilen << zellen.join(QLatin1Char('\t'));
-        }
-    return zeilen.join(QStringLiteral("\r\n"));
-}
+QString Form105::auswahl_text() const { return gitterauswahl_text(gitter); }
 
 void Form105::keyPressEvent(QKeyEvent* ereignis) {
     if (ereignis->key() == Qt::Key_Escape) {

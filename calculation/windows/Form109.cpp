@@ -1,6 +1,7 @@
 #include "calculation/windows/Form109.h"
 
 #include "articles/artikelbefehle.h"
+#include "calculation/windows/kalkulationsfenster.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "calculation/worksheet/titelkalkulation.h"
@@ -51,15 +52,7 @@ Form109::Form109(QWidget* eltern) : QDialog(eltern) {
     auto* aufbau = new QVBoxLayout(this);
     auto* leiste = new QHBoxLayout;
     const auto knopf = [this, leiste](const char* name, const char* bild, const QString& text, const QString& status,
-                                      const QString& hilfe) {
-        auto* k = new QPushButton(this);
-        k->setObjectName(QString::fromLatin1(name));
-        k->setAutoDefault(false);
-        knopf_einkleiden(k, QString::fromLatin1(bild), text);
-        statushilfe_anbinden(k, status, hilfe);
-        leiste->addWidget(k);
-        return k;
-    };
+                                      const QString& hilfe) { return leistenknopf(this, leiste, name, bild, text, status, hilfe); };
     befehl1 = knopf("befehl1", "i_ok", QStringLiteral("OK"), QString(), QStringLiteral("OK"));
     befehl2 = knopf("befehl2", "i_abbrec", QStringLiteral("Abbrechen"), QString(), QStringLiteral("Abbrechen"));
     befehl3 = knopf("befehl3", "i_aender", QStringLiteral("Ändern"), QString(), QString());
@@ -106,7 +99,7 @@ Form109::Form109(QWidget* eltern) : QDialog(eltern) {
         Kosten_Art[k]->setObjectName(QStringLiteral("Kosten_Art(%1)").arg(i));
         Text[k] = new QLineEdit(this);
         Text[k]->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-        Text[k]->installEventFilter(this);
+        zahlfeld_anbinden(Text[k]);
         bearbeiten->addWidget(Kosten_Art[k], 1, i);
         bearbeiten->addWidget(Text[k], 2, i);
     }
@@ -173,33 +166,6 @@ bool Form109::berechnen() {
     return true;
 }
 
-bool Form109::eventFilter(QObject* ziel, QEvent* ereignis) {
-    auto* feld = qobject_cast<QLineEdit*>(ziel);
-    if (feld && ereignis->type() == QEvent::KeyPress) {
-        auto* t = static_cast<QKeyEvent*>(ereignis);
-        // Every factor box takes a typed comma as decimal point.
-        if (t->text() == QStringLiteral(",")) {
-            feld->insert(QStringLiteral("."));
-            return true;
-        }
-        if (t->key() == Qt::Key_Return || t->key() == Qt::Key_Enter) {
-            int16_t taste = 13;
-            eingabetaste_filtern(taste);
-            focusNextChild();
-            return true;
-        }
-        if (t->key() == Qt::Key_Down) {
-            focusNextChild();
-            return true;
-        }
-        if (t->key() == Qt::Key_Up) {
-            focusPreviousChild();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(ziel, ereignis);
-}
-
 void Form109::keyPressEvent(QKeyEvent* ereignis) {
     // Escape is answered when the key is released, as "OK".
     if (ereignis->key() == Qt::Key_Escape) return;
@@ -212,15 +178,7 @@ void Form109::keyReleaseEvent(QKeyEvent* ereignis) {
         return;
     }
     if (ereignis->key() == Qt::Key_Insert) {
-        QStringList zeilen;
-        for (const QTableWidgetSelectionRange& b : gitter->selectedRanges())
-            for (int z = b.topRow(); z <= b.bottomRow(); ++z) {
-                QStringList zellen;
-                for (int s = b.leftColumn(); s <= b.rightColumn(); ++s)
-                    zellen << (gitter->item(z, s) ? gitter->item(z, s)->text() : QString());
-                zeilen << zellen.join(QLatin1Char('\t'));
-            }
-        QApplication::clipboard()->setText(zeilen.join(QStringLiteral("\r\n")));
+        QApplication::clipboard()->setText(gitterauswahl_text(gitter));
         return;
     }
     QDialog::keyReleaseEvent(ereignis);

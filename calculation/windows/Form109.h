@@ -30,7 +30,6 @@ public:
     bool berechnen();
 
 protected:
-    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     void keyReleaseEvent(QKeyEvent* ereignis) override;
 };
