@@ -5,6 +5,11 @@
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/dokumentdatei.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
+#include "calculation/windows/Form101.h"
+#include "calculation/windows/Form103.h"
+#include "calculation/windows/Form105.h"
+#include "calculation/windows/Form109.h"
+#include "calculation/windows/Form141.h"
 #include "calculation/windows/arbeitsblattmodell.h"
 #include "calculation/windows/kalkulationsprogramm.h"
 #include "calculation/windows/warenauswahl.h"
@@ -602,9 +607,7 @@ void Form73::menues_aufbauen() {
 
     const QString K = QStringLiteral("&Kalkulation");
     QMenu* kalk = Menueleiste->addMenu(K);
-    punkt(kalk, K, QStringLiteral("&positionsweise Kalkulation"), [this] {
-        if (Aktuelle_Zeile > 0) funktion_fehlt_anzeigen();
-    });
+    punkt(kalk, K, QStringLiteral("&positionsweise Kalkulation"), [this] { positionskalkulation_zeigen(this); });
     QMenu* zuschlag = kalk->addMenu(QStringLiteral("einheitl. &Zuschlag"));
     for (int i = 0; i < 5; ++i)
         punkt(zuschlag, K + QStringLiteral("/einheitl. &Zuschlag"), Kostenarten[static_cast<size_t>(i)], [i] {
@@ -618,7 +621,7 @@ void Form73::menues_aufbauen() {
             Anzeige.arbeitsblatt_auffrischen();
         });
     punkt(kalk, K, QStringLiteral("Objekt-&Verrechnungssätze"), [this] { kopfdialog_zeigen(this); });
-    punkt(kalk, K, QStringLiteral("&Titelkalkulation"), fehlt);
+    punkt(kalk, K, QStringLiteral("&Titelkalkulation"), [this] { titelkalkulation_zeigen(this); });
     punkt(kalk, K, QStringLiteral("Preis&update"), [] {
         if (meldung_zeigen(QStringLiteral("Wollen Sie die Preise wirklich anhand der Artikel-Datenbank aktualisieren ?\r\n"
                                           "Die alten Werte gehen dabei verloren !"),
@@ -634,9 +637,9 @@ void Form73::menues_aufbauen() {
             Anzeige.arbeitsblatt_auffrischen();
             warten_beenden();
         });
-    punkt(kalk, K, QStringLiteral("Kalkulations-Über&sicht"), fehlt)->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
-    punkt(kalk, K, QStringLiteral("Kalkulations&gesamtübersicht"), fehlt);
-    punkt(kalk, K, QStringLiteral("Materialliste erstellen"), fehlt)->setEnabled(false);
+    punkt(kalk, K, QStringLiteral("Kalkulations-Über&sicht"), [this] { kalkulationsuebersicht_zeigen(this); })->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
+    punkt(kalk, K, QStringLiteral("Kalkulations&gesamtübersicht"), [this] { gesamtuebersicht_zeigen(this); });
+    punkt(kalk, K, QStringLiteral("Materialliste erstellen"), [this] { (new kalkulation::Form141(this))->show(); })->setEnabled(false);
 
     const QString O = QStringLiteral("&Optionen");
     QMenu* optionen = Menueleiste->addMenu(O);
@@ -1094,6 +1097,7 @@ void Form73::summen_zeigen() {
         if (name == QStringLiteral("Label14")) Label14->setText(text);
         else if (name == QStringLiteral("Label17")) Label17->setText(text);
     }
+    kalkulationsuebersicht_auffrischen();
 }
 
 void Form73::eingabefelder_leeren() {
@@ -1250,7 +1254,7 @@ bool Form73::eventFilter(QObject* ziel, QEvent* ereignis) {
         if (m->button() == Qt::RightButton && m->modifiers() == Qt::NoModifier) {
             const QModelIndex i = Gitter0->indexAt(m->position().toPoint());
             if (i.isValid()) Aktuelle_Zeile = static_cast<int16_t>(i.row() + 1);
-            if (Aktuelle_Zeile > 0) funktion_fehlt_anzeigen();
+            positionskalkulation_zeigen(this);
             return true;
         }
     } else if (ziel == Label2 && ereignis->type() == QEvent::MouseButtonPress) {

@@ -69,10 +69,21 @@ void titelsumme_addieren(double& summe, double& bewertet, double& faktor, double
 }
 
 void titelzusammenstellung_berechnen(Kalkulationsdokument& d, int n) {
+    titelliste_aufbauen(d, n);
+    Dokumentzeile& z = d.zeile(n);
+    const Titelsumme& t = Titelliste[static_cast<size_t>(titel_pruefen(z.Titel))];
+    z.Langtext = t.Titeltext;
+    z.EP = z.GP = z.EK_Summe = t.GP;
+}
+
+}  // namespace
+
+void titelliste_aufbauen(const Kalkulationsdokument& d, int bis) {
     // Every walk starts from an empty list: nothing of an earlier walk or document stays.
     for (int t = 0; t <= titel_hoechster; ++t) Titelliste[static_cast<size_t>(t)] = Titelsumme{};
     Titelanzahl = 0;
-    for (int j = 1; j <= n; ++j) {
+    bis = std::min(bis, ZEILEN_HOECHSTZAHL);
+    for (int j = 1; j <= bis; ++j) {
         const Dokumentzeile& p = d.zeile(j);
         if (p.Zeilenart == ZA_TITELKOPF) {
             // A title head beyond the list's last entry adds to that entry.
@@ -93,11 +104,9 @@ void titelzusammenstellung_berechnen(Kalkulationsdokument& d, int n) {
         }
     }
     titel_hoechster = std::max<int>(titel_hoechster, Titelanzahl);
-    Dokumentzeile& z = d.zeile(n);
-    const Titelsumme& t = Titelliste[static_cast<size_t>(titel_pruefen(z.Titel))];
-    z.Langtext = t.Titeltext;
-    z.EP = z.GP = z.EK_Summe = t.GP;
 }
+
+namespace {
 
 QString betrag(double wert, bool euro) { return betrag_formatieren(wert, 0, 0, euro ? -1 : 0, 2); }
 QString faktor_text(double wert) { return betrag_formatieren(wert, 1, 0, 0, 2); }

@@ -54,6 +54,10 @@ inline double Bruttosumme = 0;
 inline Kostensummen Kostensumme;
 inline Kostenanteile Kostenanteil;
 
+// Titelliste and Titelanzahl from the title heads and title sums of the lines 1 to bis
+// (as priced last); entries of an earlier walk are emptied.
+void titelliste_aufbauen(const Kalkulationsdokument& d, int bis);
+
 // Material × factor + storage × factor + bought-in × factor + machines × factor + hourly
 // rate × wage minutes / 60 × wage factor; rounded to cents by Int(x × 100 + 0.5) / 100.
 double kostenpreis(const Kalkulationsdokument& d, const Dokumentzeile& z);

@@ -465,8 +465,7 @@ TEST_F(Arbeitsblatt, SpaetereMenuepunkteZeigenDenHinweis) {
     dienste.funktion_fehlt_zeigen = [&hinweise] { ++hinweise; };
     dienstfenster_setzen(dienste);
     Form73 f;
-    const QStringList spaeter = {"&Projekt/&Drucken .../&drucken", "&Projekt/&Ausgabemöglichkeiten",
-                                 "&Kalkulation/&Titelkalkulation"};
+    const QStringList spaeter = {"&Projekt/&Drucken .../&drucken", "&Projekt/&Ausgabemöglichkeiten"};
     for (const QString& pfad : spaeter) {
         QAction* a = f.menuepunkt(pfad);
         ASSERT_NE(a, nullptr) << pfad.toStdString();
@@ -572,4 +571,37 @@ TEST_F(Arbeitsblatt, StartAusLeeremOrdnerBisZumGespeichertenAngebot) {
     EXPECT_TRUE(adressbuch);
     meldungen_.antworten({ANTWORT_JA});
     EXPECT_TRUE(h->close());
+}
+
+TEST_F(Arbeitsblatt, KalkulationsfensterOeffnenSichAusDemKalkulationsmenue) {
+    Form73 f;
+    dokument_fuellen({position(2, 10, 2)});
+    Aktuelle_Zeile = 1;
+    // The position dialog is modal: OK is pressed once it shows; the document is then repriced.
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("Form103")) {
+                auto* material = w->findChild<QLineEdit*>(QStringLiteral("Text14"));
+                material->setText(QStringLiteral("12"));
+                w->findChild<QPushButton*>(QStringLiteral("befehl1"))->click();
+            }
+    });
+    f.menuepunkt(QStringLiteral("&Kalkulation/&positionsweise Kalkulation"))->trigger();
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 24);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 48);
+
+    const auto offen = [](const char* name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    for (const auto& [pfad, fenster] : {std::pair{"&Kalkulation/Kalkulations-Über&sicht", "Form101"},
+                                        {"&Kalkulation/&Titelkalkulation", "Form109"},
+                                        {"&Kalkulation/Kalkulations&gesamtübersicht", "Form105"}}) {
+        f.menuepunkt(QString::fromUtf8(pfad))->trigger();
+        QWidget* w = offen(fenster);
+        ASSERT_NE(w, nullptr) << fenster;
+        w->close();
+    }
+    EXPECT_FALSE(f.menuepunkt(QStringLiteral("&Kalkulation/Materialliste erstellen"))->isEnabled());
 }

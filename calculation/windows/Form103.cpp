@@ -1,0 +1,158 @@
+#include "calculation/windows/Form103.h"
+
+#include "articles/artikelbefehle.h"
+#include "calculation/windows/kalkulationsfenster.h"
+#include "calculation/worksheet/kalkulationsdokument.h"
+#include "calculation/worksheet/positionskalkulation.h"
+#include "calculation/worksheet/preisberechnung.h"
+#include "foundation/hostmodul.h"
+#include "foundation/meldungen.h"
+#include "foundation/windows/fensterdienste.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+// 15 twips a pixel, as the other windows are placed.
+constexpr int FORM103_TWIPS_JE_PIXEL = 15;
+
+QLabel* form103_label(QWidget* eltern, const QString& name, const QString& text = {}) {
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(name);
+    return l;
+}
+
+}  // namespace
+
+Form103::Form103(QWidget* eltern) : QDialog(eltern), Zeile(Aktuelle_Zeile) {
+    setObjectName(QStringLiteral("Form103"));
+    setWindowTitle(QStringLiteral("Position kalkulieren"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(7830 / FORM103_TWIPS_JE_PIXEL, 4230 / FORM103_TWIPS_JE_PIXEL);
+
+    auto* aufbau = new QVBoxLayout(this);
+    auto* leiste = new QHBoxLayout;
+    befehl1 = new QPushButton(this);
+    befehl1->setObjectName(QStringLiteral("befehl1"));
+    befehl2 = new QPushButton(this);
+    befehl2->setObjectName(QStringLiteral("befehl2"));
+    knopf_einkleiden(befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
+    knopf_einkleiden(befehl2, QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    statushilfe_anbinden(befehl1, QStringLiteral("Die Berechnung wird übernommen ..."), QStringLiteral("OK"));
+    statushilfe_anbinden(befehl2, QStringLiteral("Es werden keine Berechnungen übernommen ..."), QStringLiteral("Abbrechen"));
+    leiste->addWidget(befehl1);
+    leiste->addWidget(befehl2);
+    leiste->addStretch(1);
+    aufbau->addLayout(leiste);
+    connect(befehl1, &QPushButton::clicked, this, &Form103::uebernehmen);
+    connect(befehl2, &QPushButton::clicked, this, &QDialog::reject);
+
+    Frame3D1 = new QWidget(this);
+    Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
+    auto* raster = new QGridLayout(Frame3D1);
+    const std::array<std::array<const char*, 2>, 5> boxnamen = {
+        {{"Text14", "Text17"}, {"Text24", "Text27"}, {"Text19", "Text25"}, {"Text23", "Text26"}, {"Text16", "Text18"}}};
+    const std::array<const char*, 5> vk_namen = {"Label35", "Label59", "Label60", "Label61", "Label36"};
+    std::array<QLineEdit*, 10> boxen{};
+    for (int i = 0; i < 5; ++i) {
+        const auto k = static_cast<size_t>(i);
+        Kosten_Art[k] = form103_label(Frame3D1, QStringLiteral("Kosten_Art(%1)").arg(i), Kostenarten[k]);
+        Kosten_Art2[k] = form103_label(Frame3D1, QStringLiteral("Kosten_Art2(%1)").arg(i), Kostenarten[k] + QStringLiteral("-Faktoren"));
+        for (int j = 0; j < 2; ++j) {
+            auto* b = new QLineEdit(Frame3D1);
+            b->setObjectName(QString::fromLatin1(boxnamen[k][static_cast<size_t>(j)]));
+            zahlfeld_anbinden(b);
+            boxen[k * 2 + static_cast<size_t>(j)] = b;
+        }
+        raster->addWidget(Kosten_Art[k], i, 0);
+        raster->addWidget(boxen[k * 2], i, 1);
+        raster->addWidget(Kosten_Art2[k], i, 2);
+        raster->addWidget(boxen[k * 2 + 1], i, 3);
+        raster->addWidget(new QLabel(i == 4 ? QStringLiteral("'VK") : QStringLiteral("VK"), Frame3D1), i, 4);
+        raster->addWidget(form103_label(Frame3D1, QString::fromLatin1(vk_namen[k])), i, 5);
+    }
+    Text14 = boxen[0], Text17 = boxen[1], Text24 = boxen[2], Text27 = boxen[3], Text19 = boxen[4];
+    Text25 = boxen[5], Text23 = boxen[6], Text26 = boxen[7], Text16 = boxen[8], Text18 = boxen[9];
+    raster->addWidget(new QLabel(QStringLiteral("Summe"), Frame3D1), 5, 0);
+    raster->addWidget(form103_label(Frame3D1, QStringLiteral("Label31")), 5, 1);
+    raster->addWidget(form103_label(Frame3D1, QStringLiteral("Label32")), 5, 5);
+    raster->addWidget(new QLabel(QStringLiteral("Info (wird nicht aus- gedruckt)"), Frame3D1), 6, 0);
+    Text20 = new QPlainTextEdit(Frame3D1);
+    Text20->setObjectName(QStringLiteral("Text20"));
+    Text20->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    raster->addWidget(Text20, 6, 1, 1, 3);
+    const std::array<const char*, 2> wahltexte = {"Langtext", "Kurztext"};
+    for (int i = 0; i < 2; ++i) {
+        auto* o = new QRadioButton(QString::fromLatin1(wahltexte[static_cast<size_t>(i)]), Frame3D1);
+        o->setObjectName(QStringLiteral("SSOption1(%1)").arg(i));
+        SSOption1[static_cast<size_t>(i)] = o;
+        connect(o, &QRadioButton::clicked, this, [this, i] { textwahl_setzen(i); });
+        raster->addWidget(o, 6, 4 + i);
+    }
+    aufbau->addWidget(Frame3D1);
+    Frame3D1->hide();
+
+    hostmodul().andere_fenster_schliessen(103);
+    if (QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+        const QRect flaeche = bildschirm->availableGeometry();
+        move(flaeche.right() - width() - 100 / FORM103_TWIPS_JE_PIXEL, flaeche.top() + (flaeche.height() - height()) / 2);
+    }
+
+    if (Zeile < 1 || Zeile > ZEILEN_HOECHSTZAHL || !position_kalkulierbar(Dokument.zeile(Zeile))) return;
+    Frame3D1->show();
+    Frame3D1->raise();
+    const Dokumentzeile& z = Dokument.zeile(Zeile);
+    const Positionsfelder texte = positionsfelder_fuellen(z);
+    const auto alle = felder();
+    for (size_t i = 0; i < alle.size(); ++i) alle[i]->setText(texte[i]);
+    Text20->setPlainText(z.Zuschlag_Prozent);
+    if (z.Textwahl == 0 || z.Textwahl == 1) SSOption1[static_cast<size_t>(z.Textwahl)]->setChecked(true);
+    for (const auto& [name, text] : positionskosten_texte(Dokument, Zeile))
+        if (auto* l = Frame3D1->findChild<QLabel*>(name)) l->setText(text);
+}
+
+std::array<QLineEdit*, 10> Form103::felder() const {
+    return {Text14, Text17, Text24, Text27, Text19, Text25, Text23, Text26, Text16, Text18};
+}
+
+void Form103::uebernehmen() {
+    Positionsfelder texte;
+    const auto alle = felder();
+    for (size_t i = 0; i < alle.size(); ++i) texte[i] = alle[i]->text();
+    const bool uebernommen = positionsfelder_uebernehmen(Dokument, Zeile, texte, Text20->toPlainText());
+    accept();
+    if (!uebernommen) return;
+    dokumentsummen_berechnen();
+    Anzeige.zeile_zeigen(Zeile);
+    Dokument_gespeichert = 0;
+    kostensummen_berechnen();
+    kostenanteile_berechnen();
+}
+
+void Form103::textwahl_setzen(int wahl) {
+    if (Zeile < 1 || Zeile > ZEILEN_HOECHSTZAHL) return;
+    Aktuelle_Zeile = static_cast<int16_t>(Zeile);
+    Dokument.zeile(Zeile).Textwahl = static_cast<int16_t>(wahl);
+    Anzeige.zeile_zeigen(Zeile);
+    Dokument_gespeichert = 0;
+}
+
+void positionskalkulation_zeigen(QWidget* eltern) {
+    if (Aktuelle_Zeile <= 0) return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("Form103")) w->close();
+    auto* dialog = new Form103(eltern);
+    dialog->exec();
+    dokument_berechnen();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// What the calculation dialogs share: a toolbar button, number boxes that take a comma as
+// decimal point and move on with Enter and the arrow keys, and the selected cells of a
+// grid as text for the clipboard.
+#include <QString>
+
+class QBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+// A button of the dialog's toolbar with its picture, caption and status-line texts.
+QPushButton* leistenknopf(QWidget* eltern, QBoxLayout* leiste, const char* name, const char* bild, const QString& text,
+                          const QString& statustext, const QString& hilfetext);
+// A typed "," becomes "."; Enter passes the Enter filter and, like arrow down, moves to the
+// next box; arrow up moves to the previous one.
+void zahlfeld_anbinden(QLineEdit* feld);
+// Cells separated by tabs, rows by line breaks.
+QString gitterauswahl_text(const QTableWidget* gitter);

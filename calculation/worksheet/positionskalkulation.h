@@ -1,0 +1,21 @@
+#pragma once
+// Pricing one position from its five cost kinds: the ten number boxes of the position
+// dialog as text, and taking them back into the line with the unit price by the rounded
+// cost formula.
+#include "calculation/worksheet/kalkulationsdokument.h"
+
+#include <QString>
+
+#include <array>
+
+// The boxes in the order material, storage, bought-in, machines, labour minutes: each
+// cost followed by its factor (costs with 2 decimals, factors with 4, empty for zero).
+using Positionsfelder = std::array<QString, 10>;
+
+// Only normal and alternative positions are priced here.
+bool position_kalkulierbar(const Dokumentzeile& z);
+Positionsfelder positionsfelder_fuellen(const Dokumentzeile& z);
+// Reads the boxes by their leading number (empty or no number is 0), takes the note
+// (line breaks become blanks: the note is stored as a single-line field) and sets EP from
+// the costs rounded to cents. A line that is no position stays as it is: false.
+bool positionsfelder_uebernehmen(Kalkulationsdokument& d, int n, const Positionsfelder& felder, const QString& info);

@@ -1,0 +1,105 @@
+// The calculation overview Form101 driven by its control names: labour counted in minutes
+// in its own row, the mean factors, and "Berechnen" giving every position the same factor
+// per cost kind while an empty factor box leaves that factor alone.
+#include "kalkulationstest.h"
+
+#include "articles/artikelbefehle.h"
+#include "calculation/windows/Form101.h"
+#include "calculation/worksheet/kalkulationsuebersicht.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+class KalkulationsuebersichtTest : public KalkulationsTest {
+protected:
+    void SetUp() override {
+        KalkulationsTest::SetUp();
+        Kostenarten = {QStringLiteral("Material"), QStringLiteral("Lager"), QStringLiteral("Fremd"),
+                       QStringLiteral("Maschinen"), QStringLiteral("Lohn")};
+    }
+    std::unique_ptr<Form101> uebersicht_oeffnen() {
+        auto f = std::make_unique<Form101>();
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        return f;
+    }
+};
+
+QString uebersicht_text(const Form101& f, const char* name) {
+    if (auto* l = f.findChild<QLabel*>(QString::fromLatin1(name))) return l->text();
+    if (auto* b = f.findChild<QLineEdit*>(QString::fromLatin1(name))) return b->text();
+    ADD_FAILURE() << "no control " << name;
+    return {};
+}
+
+}  // namespace
+
+TEST_F(KalkulationsuebersichtTest, ZeigtLohnInMinutenUndDieMittlerenFaktoren) {
+    Dokumentzeile lohn = position(1, 0, 0);
+    lohn.Lohn = 90;
+    lohn.Faktor_Lohn = 1.5;
+    Dokumentzeile alternativ = position(5, 100, 9);
+    alternativ.Zeilenart = ZA_ALTERNATIV;  // not counted in the overview
+    dokument_fuellen({lohn, position(2, 10, 1.5), position(1, 20, 2), alternativ});
+    dokument_berechnen();
+    auto f = uebersicht_oeffnen();
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Kosten_Art(0)"))->text(), QStringLiteral("EK-Material"));
+    EXPECT_EQ(uebersicht_text(*f, "Label40"), QStringLiteral("90,00"));
+    EXPECT_EQ(uebersicht_text(*f, "Label44"), QStringLiteral("135,00"));
+    EXPECT_EQ(uebersicht_text(*f, "label78"), QStringLiteral("1.50"));
+    // Material: EK 2×10 + 20 = 40, VK 30 + 40 = 70, mean factor 1.75.
+    EXPECT_EQ(uebersicht_text(*f, "Label39"), QStringLiteral("40,00"));
+    EXPECT_EQ(uebersicht_text(*f, "Label43"), QStringLiteral("70,00"));
+    EXPECT_EQ(uebersicht_text(*f, "label41"), QStringLiteral("1.75"));
+    EXPECT_EQ(uebersicht_text(*f, "Label84"), QStringLiteral("30,00"));
+    // Storage is used by no position: its box stays empty.
+    EXPECT_EQ(uebersicht_text(*f, "label42"), QString());
+}
+
+TEST_F(KalkulationsuebersichtTest, BerechnenGibtJederPositionDenFaktorJeKostenart) {
+    Dokumentzeile lager = position(1, 10, 1.5);
+    lager.Lager = 4;
+    lager.Faktor_Lager = 3;  // storage box stays empty: this factor is kept
+    Dokumentzeile alternativ = position(1, 10, 9);
+    alternativ.Zeilenart = ZA_ALTERNATIV;
+    dokument_fuellen({lager, position(2, 20, 2), alternativ, zeile_der_art(ZA_ZWISCHENSUMME)});
+    dokument_berechnen();
+    auto f = uebersicht_oeffnen();
+    f->Faktorboxen[1]->clear();
+    f->Faktorboxen[0]->clear();
+    for (QChar c : QStringLiteral("1,3")) {
+        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(f->Faktorboxen[0], &druck);
+    }
+    EXPECT_EQ(f->Faktorboxen[0]->text(), QStringLiteral("1.3"));
+    f->befehl2->click();
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).Faktor_Material, 1.3);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).Faktor_Lager, 3);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 25);  // 13 + 12
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).EP, 26);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(3).Faktor_Material, 1.3);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(3).EP, 13);
+    // The subtotal below sees the new prices: 25 + 2 × 26.
+    EXPECT_DOUBLE_EQ(Dokument.zeile(4).GP, 77);
+    EXPECT_EQ(Dokument_gespeichert, 0);
+    EXPECT_EQ(uebersicht_text(*f, "label41"), QStringLiteral("1.30"));
+}
+
+TEST_F(KalkulationsuebersichtTest, OhneNormalePositionenBleibenAlternativenUnveraendert) {
+    Dokumentzeile alternativ = position(1, 10, 2);
+    alternativ.Zeilenart = ZA_ALTERNATIV;
+    alternativ.EP = 20;
+    dokument_fuellen({alternativ});
+    dokument_berechnen();
+    auto f = uebersicht_oeffnen();
+    for (QLineEdit* box : f->Faktorboxen) EXPECT_EQ(box->text(), QString());
+    f->befehl2->click();
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).Faktor_Material, 2);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 20);
+}

@@ -1,0 +1,146 @@
+// The title calculation Form109 driven by its control names: the list built from the
+// current document, the weighted factors per title, "Ändern" giving every line of a title
+// its title's factors, titles out of range and earlier documents' titles left alone.
+#include "kalkulationstest.h"
+
+#include "articles/artikelbefehle.h"
+#include "calculation/windows/Form109.h"
+#include "calculation/worksheet/titelkalkulation.h"
+#include "foundation/meldungen.h"
+#include "platform/meldung.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <memory>
+
+namespace {
+
+class TitelkalkulationTest : public KalkulationsTest {
+protected:
+    void SetUp() override {
+        KalkulationsTest::SetUp();
+        Kostenarten = {QStringLiteral("Material"), QStringLiteral("Lager"), QStringLiteral("Fremd"),
+                       QStringLiteral("Maschinen"), QStringLiteral("Lohn")};
+    }
+    void TearDown() override {
+        meldungsanzeige_setzen({});
+        dienstfenster_setzen({});
+        KalkulationsTest::TearDown();
+    }
+    std::unique_ptr<Form109> titelkalkulation_oeffnen() {
+        auto f = std::make_unique<Form109>();
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        return f;
+    }
+};
+
+Dokumentzeile titelkalkulation_position(double menge, double material, double faktor, int16_t titel) {
+    Dokumentzeile z = position(menge, material, faktor);
+    z.Titel = titel;
+    return z;
+}
+
+// Two titles: "Rohbau" with 1 × 10 at 1.5 and 1 × 30 at 2.5 (weighted 2.25), "Ausbau" with 2 × 5 at 2.
+void titelkalkulation_dokument() {
+    dokument_fuellen({zeile_der_art(ZA_TITELKOPF, QStringLiteral("Rohbau")), titelkalkulation_position(1, 10, 1.5, 1),
+                      titelkalkulation_position(1, 30, 2.5, 1), zeile_der_art(ZA_TITELSUMME),
+                      zeile_der_art(ZA_TITELKOPF, QStringLiteral("Ausbau")), titelkalkulation_position(2, 5, 2, 2),
+                      zeile_der_art(ZA_TITELSUMME), position(1, 7, 3)});
+    dokument_berechnen();
+}
+
+}  // namespace
+
+TEST_F(TitelkalkulationTest, ZeigtDieTitelDesDokumentsMitIhrenGewichtetenFaktoren) {
+    titelkalkulation_dokument();
+    auto f = titelkalkulation_oeffnen();
+    ASSERT_EQ(f->gitter->rowCount(), 3);
+    EXPECT_EQ(f->gitter->item(0, 2)->text(), QStringLiteral("Material"));
+    EXPECT_EQ(f->gitter->item(1, 1)->text(), QStringLiteral("Rohbau"));
+    EXPECT_EQ(f->gitter->item(1, 2)->text(), QStringLiteral("40,00"));
+    EXPECT_EQ(f->gitter->item(1, 3)->text(), QStringLiteral("2,2500"));
+    EXPECT_EQ(f->gitter->item(2, 12)->text(), QStringLiteral("20,00"));
+
+    f->titel_waehlen(1);
+    EXPECT_EQ(f->Label7->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(f->Text6->text(), QStringLiteral("Rohbau"));
+    EXPECT_EQ(f->Text[0]->text(), QStringLiteral("2.2500"));
+    EXPECT_EQ(f->Text[1]->text(), QStringLiteral("0.0000"));
+}
+
+TEST_F(TitelkalkulationTest, AendernGibtDenZeilenJedesTitelsDessenFaktoren) {
+    titelkalkulation_dokument();
+    Dokument.zeile(6).Titel = 1200;  // a title number beyond the list: no title
+    Dokument.zeile(6).Faktor_Material = 4;
+    auto f = titelkalkulation_oeffnen();
+    f->titel_waehlen(1);
+    f->Text[0]->clear();
+    f->Text[1]->clear();
+    for (QLineEdit* box : {f->Text[0], f->Text[1]})
+        for (QChar c : QStringLiteral("1,2")) {
+            QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &druck);
+        }
+    EXPECT_EQ(f->Text[1]->text(), QStringLiteral("1.2"));  // every box takes the comma as point
+    f->Text6->setText(QStringLiteral("Rohbau neu"));
+    f->befehl3->click();
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).Faktor_Material, 1.2);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(3).Faktor_Material, 1.2);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(3).Faktor_Lager, 1.2);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(6).Faktor_Material, 4);  // out of range: kept, no crash
+    EXPECT_DOUBLE_EQ(Dokument.zeile(8).Faktor_Material, 3);  // outside any title: kept
+    EXPECT_EQ(Dokument_gespeichert, 0);
+    EXPECT_EQ(f->gitter->item(1, 1)->text(), QStringLiteral("Rohbau neu"));
+    EXPECT_EQ(f->Label7->text(), QString());
+    // "Ändern" does not reprice; the next recalculation does.
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).EP, 15);
+    dokument_berechnen();
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).EP, 12);
+    // Without a chosen title "Ändern" changes nothing.
+    const auto vorher = Dokument.Zeilen;
+    f->befehl3->click();
+    EXPECT_EQ(Dokument.Zeilen, vorher);
+}
+
+TEST_F(TitelkalkulationTest, TitelEinesFrueherenDokumentsGebenKeineNullfaktoren) {
+    titelkalkulation_dokument();
+    { auto alt = titelkalkulation_oeffnen(); }
+    // A new document whose lines still carry title numbers but has no title heads.
+    dokument_fuellen({titelkalkulation_position(1, 10, 1.5, 1), titelkalkulation_position(1, 10, 2, 2)});
+    auto f = titelkalkulation_oeffnen();
+    EXPECT_EQ(f->gitter->rowCount(), 1);
+    EXPECT_FALSE(titelfaktoren_aendern(Dokument, 1, QString(), {}));
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).Faktor_Material, 1.5);
+
+    // A title opened but never closed holds no factors: only the chosen one is given out.
+    dokument_fuellen({zeile_der_art(ZA_TITELKOPF, QStringLiteral("offen")), titelkalkulation_position(1, 10, 1.5, 1),
+                      zeile_der_art(ZA_TITELKOPF, QStringLiteral("auch offen")), titelkalkulation_position(1, 10, 2, 2)});
+    auto g = titelkalkulation_oeffnen();
+    ASSERT_TRUE(titelfaktoren_aendern(Dokument, 1, QStringLiteral("offen"), {QStringLiteral("1.1")}));
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).Faktor_Material, 1.1);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(4).Faktor_Material, 2);
+}
+
+TEST_F(TitelkalkulationTest, OkFragtUndSchliesstMitOderOhneHinweis) {
+    titelkalkulation_dokument();
+    for (const int antwort : {ANTWORT_NEIN, ANTWORT_JA}) {
+        QStringList gezeigt;
+        meldungsanzeige_setzen([&](const QString& text, int, const QString&) {
+            gezeigt << text;
+            return antwort;
+        });
+        Dienstfenster dienste;
+        dienste.funktion_fehlt_zeigen = [&gezeigt] { gezeigt << QStringLiteral("nicht verfügbar"); };
+        dienstfenster_setzen(dienste);
+        auto f = titelkalkulation_oeffnen();
+        f->show();
+        f->befehl1->click();
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(gezeigt.size(), antwort == ANTWORT_JA ? 2 : 1) << gezeigt.join(QLatin1Char('|')).toStdString();
+    }
+}
