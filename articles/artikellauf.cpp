@@ -78,7 +78,9 @@ Laufergebnis artikel_blockweise_berechnen(Datenbank& db, const std::vector<Bedin
             Laufergebnis teil;
             int64_t zeilen = 0;
             db.transaktion([&] {
-                // Every article of the block is read in its transaction, none ahead of it.
+                // Every article of the block is read in its transaction, none ahead of it,
+                // and no other program writes an article until the block is stored.
+                db.schreiber_sperren(ARTIKELLAUF_TABELLE);
                 r.gelesene_vergessen();
                 ArtikellaufBlock aenderungen;
                 for (; zeilen < block && !r.eof(); ++zeilen, r.naechster())

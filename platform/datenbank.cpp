@@ -955,6 +955,13 @@ void Datenbank::transaktion(const std::function<void()>& arbeit) {
     transaktion_ausfuehren(const_cast<Verbindung&>(offen_pruefen(v_)), arbeit);
 }
 
+void Datenbank::schreiber_sperren(const QString& tabelle_name) {
+    const Verbindung& v = offen_pruefen(v_);
+    if (v.transaktionstiefe == 0) werfen(DB_ALLGEMEIN, QStringLiteral("Die Schreibsperre gilt nur in einer Transaktion."));
+    const QString sql = v.dialekt->schreiber_sperren(name_sql(tabelle(tabelle_name).name));
+    if (!sql.isEmpty()) ausfuehren(v, sql);
+}
+
 int64_t Datenbank::anzahl(const Abfrage& a) const {
     const Verbindung& v = offen_pruefen(v_);
     const Tabellendefinition t = tabelle(a.tabelle);

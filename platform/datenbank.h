@@ -256,6 +256,10 @@ public:
     // Runs arbeit in one transaction: all of its changes or none. Nested calls join the
     // outer one.
     void transaktion(const std::function<void()>& arbeit);
+    // Inside a transaction: no other connection writes into the table until it ends, while
+    // readers go on. A batch that reads rows and writes what it computed from them takes it
+    // first, so that no change made meanwhile by another program is overwritten.
+    void schreiber_sperren(const QString& tabelle);
 
 private:
     std::shared_ptr<Verbindung> v_;

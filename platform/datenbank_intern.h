@@ -73,6 +73,9 @@ struct Dialekt {
     virtual QString sortierschluessel(const QString& spalte, bool text, bool absteigend) const = 0;
     // Appended to a SELECT of one row that is about to be changed.
     virtual QString zeile_sperren() const = 0;
+    // The statement that keeps other writers off a table until the transaction ends, while
+    // readers go on (empty: the transaction's start holds the whole file already).
+    virtual QString schreiber_sperren(const QString& tabelle_sql) const = 0;
     // The old engine's number for one of the engine's error codes (0: none of ours).
     virtual int fehlernummer(const QString& code, bool verbindungsfehler) const = 0;
 

@@ -80,6 +80,9 @@ public:
         return a + (absteigend ? QStringLiteral(" DESC NULLS LAST") : QStringLiteral(" NULLS FIRST"));
     }
     QString zeile_sperren() const override { return QStringLiteral(" FOR UPDATE"); }
+    QString schreiber_sperren(const QString& tabelle_sql) const override {
+        return QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(tabelle_sql);
+    }
     int fehlernummer(const QString& code, bool verbindungsfehler) const override {
         if (code == QLatin1String("55P03") || code == QLatin1String("40P01") || code == QLatin1String("40001"))
             return DB_GESPERRT;

@@ -206,6 +206,7 @@ public:
         return absteigend ? spalte + QStringLiteral(" DESC") : spalte;  // SQLite: Nulls first going up
     }
     QString zeile_sperren() const override { return QString(); }  // BEGIN IMMEDIATE holds the file
+    QString schreiber_sperren(const QString&) const override { return QString(); }
     int fehlernummer(const QString& code, bool) const override {
         bool ok = false;
         const int erweitert = code.toInt(&ok);

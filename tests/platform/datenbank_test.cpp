@@ -1237,6 +1237,43 @@ TEST_P(Datenbankdateien, GesperrteZeileBringt3260) {
     EXPECT_EQ(rb.text(QStringLiteral("name")), QStringLiteral("von a"));
 }
 
+// A batch's writers' lock: another connection reads on, but its change waits for the end
+// of the transaction (3260 after the waiting time), on both engines; outside a
+// transaction the lock is refused.
+TEST_P(Datenbankdateien, SchreibsperreHaeltAndereSchreiberAbNichtDieLeser) {
+    const QString pfad = db_pfad(QStringLiteral("SCHREIBSPERRE.MDB"));
+    Datenbank a = Datenbank::anlegen(pfad, {zweite_tabelle()});
+    Recordset ra = a.recordset(QStringLiteral("ZWEITE"));
+    ra.neu();
+    ra.setzen(QStringLiteral("name"), QStringLiteral("eins"));
+    ra.speichern();
+    EXPECT_THROW(a.schreiber_sperren(QStringLiteral("ZWEITE")), Datenbankfehler);
+    datenbank_wartezeit_setzen(300);
+    Datenbank b = Datenbank::oeffnen(pfad);
+    datenbank_wartezeit_setzen(10000);
+    Recordset rb = b.recordset(QStringLiteral("ZWEITE"));
+    a.transaktion([&] {
+        a.schreiber_sperren(QStringLiteral("ZWEITE"));
+        rb.neu_abfragen();
+        EXPECT_EQ(rb.text(QStringLiteral("name")), QStringLiteral("eins"));
+        rb.bearbeiten();
+        rb.setzen(QStringLiteral("name"), QStringLiteral("von b"));
+        try {
+            rb.speichern();
+            ADD_FAILURE() << "a row was changed under the writers' lock";
+        } catch (const Datenbankfehler& f) {
+            EXPECT_EQ(f.nummer, DB_GESPERRT) << f.text.toStdString();
+        }
+        rb.abbrechen();
+    });
+    rb.neu_abfragen();
+    rb.bearbeiten();
+    rb.setzen(QStringLiteral("name"), QStringLiteral("von b"));
+    rb.speichern();
+    rb.neu_abfragen();
+    EXPECT_EQ(rb.text(QStringLiteral("name")), QStringLiteral("von b"));
+}
+
 // Bank data: the database and its side files are their owner's alone from their first
 // byte, whatever the umask; an older file readable by all is made so when opened.
 TEST_P(Datenbankdateien, VertraulicheDatenbankNurFuerDenEigentuemer) {
