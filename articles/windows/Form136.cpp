@@ -101,6 +101,16 @@ Form136::~Form136() { fenstergeometrie_sichern(this, QStringLiteral("Artikel_Tex
 
 void artikeltexte_entladen() { delete geladene_texte().data(); }
 
+void artikeltexte_zeigen(QWidget* eltern) {
+    Form136* texte = geladene_texte().data();
+    if (!texte) {
+        texte = new Form136(eltern);
+        texte->setWindowFlag(Qt::Window);
+    }
+    texte->show();
+    texte->raise();
+}
+
 bool Form136::laden(const QString& datei) {
     warten_beginnen();
     QFile f(datei);

@@ -27,3 +27,5 @@ public:
 
 // Unloads the texts window when it is loaded (a client change).
 void artikeltexte_entladen();
+// Shows the texts window, modeless; one a program run, it keeps its text while hidden.
+void artikeltexte_zeigen(QWidget* eltern);

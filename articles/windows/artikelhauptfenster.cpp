@@ -93,16 +93,7 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     });
     punkt(artikel, QStringLiteral("Artikel-Rabattsätze"), [this] { rabattfenster_zeigen(this); });
     punkt(datenbank, QStringLiteral("Adressenverwaltung"), [] { adressbuch_anzeigen(0, -1); });
-    punkt(datenbank, QStringLiteral("Texteverwaltung"), [this] {
-        // One text window a program run: it keeps its text while hidden.
-        static QPointer<Form136> texte;
-        if (!texte) {
-            texte = new Form136(this);
-            texte->setWindowFlag(Qt::Window);
-        }
-        texte->show();
-        texte->raise();
-    });
+    punkt(datenbank, QStringLiteral("Texteverwaltung"), [this] { artikeltexte_zeigen(this); });
     punkt(datenbank, QStringLiteral("Kosten-Arten"), [this] { frei_zeigen<Form111>(this); });
     datenbank->addSeparator();
     punkt(datenbank, QStringLiteral("Artikel-Gesamt-Übersicht"), [this] {

@@ -2,6 +2,7 @@
 #include "calculation/windows/form104.h"
 
 #include "articles/artikelbefehle.h"
+#include "articles/windows/Form136.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/dokumentdatei.h"
 #include "calculation/documents/kalkulationseinstellungen.h"

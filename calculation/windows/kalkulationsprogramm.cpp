@@ -302,16 +302,6 @@ Hostmodul kalkulation_hostmodul() {
     return h;
 }
 
-void artikeltexte_zeigen(QWidget* eltern) {
-    static QPointer<Form136> texte;
-    if (!texte) {
-        texte = new Form136(eltern);
-        texte->setWindowFlag(Qt::Window);
-    }
-    texte->show();
-    texte->raise();
-}
-
 void kostenartnamen_zeigen(QWidget* eltern) {
     auto* f = new Form111(eltern);
     f->setAttribute(Qt::WA_DeleteOnClose);

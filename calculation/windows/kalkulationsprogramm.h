@@ -44,9 +44,7 @@ void infodatenbank_zeigen();
 void zusatzfenster_zeigen(const QString& name, QWidget* eltern);
 // The start menu form80a, not modal.
 void startmenue_zeigen();
-// The article program's windows the calculation program shows too: the article texts (one
-// window a run, it keeps its text while hidden) and the cost-kind names, both modeless.
-void artikeltexte_zeigen(QWidget* eltern);
+// The article program's cost-kind names window, modeless.
 void kostenartnamen_zeigen(QWidget* eltern);
 // The main window's caption (the document name).
 void hauptfenster_titel_setzen(const QString& titel);
