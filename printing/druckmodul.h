@@ -19,7 +19,7 @@ inline constexpr int16_t ZIEL_BILDSCHIRM = 0;
 
 // The state of one print run, shared with the list reports.
 struct DruckzustandSatz {
-    int16_t Seitenbild = 0;     // preview page box drawn on, 0 to 10
+    int16_t Seitenbild = 0;     // preview page drawn on, from 0
     int16_t Seitenzaehler = 0;  // page breaks since the run began
     double Seitenbreite = 0;    // twips, set by every page set-up
     double Seitenhoehe = 0;
