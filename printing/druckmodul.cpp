@@ -442,7 +442,7 @@ void druck_seite_einrichten(int16_t einrichten, int16_t briefkopf, int16_t ziel,
     SchriftSatz& grundschrift = listenart == 14 ? DruckLayout.RE_KOPF_A1 : DruckLayout.ZEICHEN_FIRMA1;
     Druckzustand.Seitenbreite = druck_breite_lesen(ziel);
     Druckzustand.Seitenhoehe = druck_hoehe_lesen(ziel);
-    if (ziel == ZIEL_BILDSCHIRM)
+    if (ziel == ZIEL_BILDSCHIRM || Kontroll_Linie == -1)
         druck_linie_ziehen(ziel, 0, 0, Druckzustand.Seitenbreite, Druckzustand.Seitenhoehe, 1);
     druck_position_setzen(ziel, 0, 0);
     layoutschrift_setzen(ziel, grundschrift);

@@ -10,6 +10,7 @@
 #include "calculation/windows/Form103.h"
 #include "calculation/windows/Form105.h"
 #include "calculation/windows/Form109.h"
+#include "calculation/windows/Form78.h"
 #include "calculation/windows/Form141.h"
 #include "calculation/windows/arbeitsblattmodell.h"
 #include "calculation/windows/kalkulationsprogramm.h"
@@ -512,7 +513,7 @@ void Form73::menues_aufbauen() {
     punkt(drucken, PD, QStringLiteral("&drucken"), fehlt);
     punkt(drucken, PD, QStringLiteral("Druck in Textfeld"), fehlt);
     punkt(drucken, PD, QStringLiteral("&Briefkopf"), [this] { zusatzfenster_zeigen(QStringLiteral("Form106"), this); });
-    punkt(drucken, PD, QStringLiteral("&Formulargenerator"), fehlt)->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+    punkt(drucken, PD, QStringLiteral("&Formulargenerator"), [this] { formulargenerator_zeigen(this); })->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
     punkt(drucken, PD, QStringLiteral("Druckereinrichtung"), [this] { zusatzfenster_zeigen(QStringLiteral("Form37"), this); });
     const QString PS = P + QStringLiteral("/&Stammdaten");
     QMenu* stamm = projekt->addMenu(QStringLiteral("&Stammdaten"));
