@@ -7,6 +7,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/uebergabetexte.h"
 #include "platform/laufzeit.h"
+#include "projects/windows/projektfenster.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -14,28 +15,11 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 
-namespace {
+void kostenerfassung_zeigen(QWidget* eltern) { projektfenster_zeigen<Form202>(eltern, false); }
 
-QPointer<Form202>& kostenfenster_zeiger() {
-    static QPointer<Form202> f;
-    return f;
-}
-
-}  // namespace
-
-void kostenerfassung_zeigen(QWidget* eltern) {
-    QPointer<Form202>& f = kostenfenster_zeiger();
-    if (!f) f = new Form202(eltern);
-    f->show();
-    f->raise();
-}
-
-void kostenerfassung_entladen() {
-    if (QPointer<Form202>& f = kostenfenster_zeiger(); f) delete f.data();
-}
+void kostenerfassung_entladen() { projektfenster_entladen<Form202>(); }
 
 Form202::Form202(QWidget* eltern)
     : Buchungsfenster(eltern, QStringLiteral("Form202"), QStringLiteral("Eingabe der Kosten"),
