@@ -22,9 +22,10 @@ void kostenerfassung_zeigen(QWidget* eltern) { projektfenster_zeigen<Form202>(el
 void kostenerfassung_entladen() { projektfenster_entladen<Form202>(); }
 
 Form202::Form202(QWidget* eltern)
-    : Buchungsfenster(eltern, QStringLiteral("Form202"), QStringLiteral("Eingabe der Kosten"),
+    : Buchungsfenster(eltern, QStringLiteral("Form202"),
                       {{"Projekt:", "Label14"}, {"Anzahl", "Label15"}, {"Datum", "Label18"},
                        {"Lieferant", "Label19"}, {"Text", "Label22"}, {"Re-Nr.", "Label23"}}) {
+    setWindowTitle(QStringLiteral("Eingabe der Kosten"));
     const std::pair<const char*, int> felder[] = {{"Datum", 10},           {"Anzahl", 15},          {"Lieferant", 40},
                                                   {"Rechnung-Nr.:", 40},   {"Material-Kosten", 15}, {"Lager-Kosten", 15},
                                                   {"Fremdleistungen", 15}, {"Maschinen + Geräte", 15}, {"Montagekosten", 15}};

@@ -14,8 +14,9 @@ void leistungserfassung_zeigen(QWidget* eltern) { projektfenster_zeigen<Form205>
 void leistungserfassung_entladen() { projektfenster_entladen<Form205>(); }
 
 Form205::Form205(QWidget* eltern)
-    : Buchungsfenster(eltern, QStringLiteral("Form205"), QStringLiteral("Eingabe der Leistungen"),
+    : Buchungsfenster(eltern, QStringLiteral("Form205"),
                       {{"Projekt:", "Label14"}, {"Datum", "Label18"}, {"Text", "Label22"}, {"Re-Nr.", "Label23"}}) {
+    setWindowTitle(QStringLiteral("Eingabe der Leistungen"));
     eingabefeld_anlegen(0, "Datum", 10, true);
     eingabefeld_anlegen(1, "Rechnung-Nr.:", 40, false);
     eingabefeld_anlegen(2, "Erlöse", 15, true);

@@ -64,7 +64,8 @@ bool ansicht_spalte_rechts(int index, int spalte) {
 
 }  // namespace
 
-Form208::Form208(QWidget* eltern) : Auswertungsfenster(eltern, QStringLiteral("Form208"), QStringLiteral("Projektansicht")) {
+Form208::Form208(QWidget* eltern) : Auswertungsfenster(eltern, QStringLiteral("Form208")) {
+    setWindowTitle(QStringLiteral("Projektansicht"));
     resize(545, 432);
     SSTab2 = new QTabWidget(this);
     SSTab2->setObjectName(QStringLiteral("SSTab2"));

@@ -21,7 +21,8 @@ const char* const UEBERWACHUNG_SEITEN[] = {"Angebote",       "Auftragsbest.", "A
 
 }  // namespace
 
-Form211::Form211(QWidget* eltern) : Auswertungsfenster(eltern, QStringLiteral("Form211"), QString::fromUtf8("Projektüberwachung")) {
+Form211::Form211(QWidget* eltern) : Auswertungsfenster(eltern, QStringLiteral("Form211")) {
+    setWindowTitle(QString::fromUtf8("Projektüberwachung"));
     resize(570, 433);
     SSTab2 = new QTabWidget(this);
     SSTab2->setObjectName(QStringLiteral("SSTab2"));
