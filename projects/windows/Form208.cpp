@@ -124,9 +124,10 @@ Form208::Form208(QWidget* eltern) : Auswertungsfenster(eltern, QStringLiteral("F
     Panel3D1->setVisible(false);
 
     connect(Command3D1, &QPushButton::clicked, Panel3D1, &QWidget::hide);
+    // Every choice of a tab fills its grid, a click on the tab shown included.
+    connect(SSTab2, &QTabWidget::currentChanged, this, &Form208::ansichtsgitter_fuellen);
     connect(SSTab2, &QTabWidget::tabBarClicked, this, [this](int seite) {
-        if (seite >= 0) SSTab2->setCurrentIndex(seite);
-        ansichtsgitter_fuellen();
+        if (seite == SSTab2->currentIndex()) ansichtsgitter_fuellen();
     });
     for (int i = 0; i < 2; ++i) {
         connect(gitter[i], &QTableWidget::cellDoubleClicked, this, &Form208::detail_zeigen);

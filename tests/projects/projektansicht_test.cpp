@@ -88,7 +88,11 @@ protected:
         for (int s = 1; s < g->columnCount(); ++s) t << zelle(g, z, s);
         return t;
     }
-    static void reiter(Form208& f, int seite) { emit f.SSTab2->tabBarClicked(seite); }
+    // A click on a tab: the bar reports it, then the tab becomes the current one.
+    static void reiter(Form208& f, int seite) {
+        emit f.SSTab2->tabBarClicked(seite);
+        f.SSTab2->setCurrentIndex(seite);
+    }
     QTableWidget* gitter(int i) { return ansicht().findChild<QTableWidget*>(QStringLiteral("gitter(%1)").arg(i)); }
     QString label(const char* name) { return ansicht().findChild<QLabel*>(QString::fromUtf8(name))->text(); }
 
