@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -193,6 +194,15 @@ TEST_F(Projektansicht, DetailfeldNurUeberEineGanzeZeilennummer) {
     emit gitter(1)->cellClicked(2, 3);
     EXPECT_EQ(f.Text10->toPlainText(), QStringLiteral("Schluss"));
     EXPECT_EQ(f.Text1->text(), QString());
+    // The right button held over a grid drags the panel's corner to the pointer.
+    QWidget* flaeche = gitter(1)->viewport();
+    const QPoint zeiger(40, 30);
+    QMouseEvent ziehen(QEvent::MouseMove, QPointF(zeiger), flaeche->mapToGlobal(QPointF(zeiger)), Qt::NoButton, Qt::RightButton,
+                       Qt::NoModifier);
+    f.show();
+    QApplication::processEvents();
+    QApplication::sendEvent(flaeche, &ziehen);
+    EXPECT_EQ(f.Panel3D1->pos(), flaeche->mapTo(&f, zeiger));
     f.Command3D1->click();
     EXPECT_TRUE(f.Panel3D1->isHidden());
 
