@@ -15,6 +15,7 @@
 #include "platform/meldung.h"
 #include "projects/projektdatenbank.h"
 #include "projects/windows/projektadressen.h"
+#include "projects/windows/projektfenster.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,15 +45,6 @@ const QString STAMMFENSTER_PROJEKT = QStringLiteral("PROJEKT");
 void stammfenster_fehler(const QString& text, int nummer, const QString& titel) {
     warten_beenden();
     fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + text, MB_KRITISCH, titel + zahl_text(nummer));
-}
-
-QLabel* stammfenster_rahmenlabel(QWidget* eltern, const QString& name) {
-    auto* l = new QLabel(eltern);
-    l->setObjectName(name);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
 }
 
 }  // namespace
@@ -143,9 +135,9 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
         tabelle->addWidget(Text1[z + 7], z + 1, 2);
     }
     tabelle->addWidget(new QLabel(QStringLiteral("Summe"), this), 6, 0);
-    Label7 = stammfenster_rahmenlabel(this, QStringLiteral("Label7"));
-    Label8 = stammfenster_rahmenlabel(this, QStringLiteral("Label8"));
-    Label9 = stammfenster_rahmenlabel(this, QStringLiteral("Label9"));
+    Label7 = projekt_zahlfeld(this, QStringLiteral("Label7"));
+    Label8 = projekt_zahlfeld(this, QStringLiteral("Label8"));
+    Label9 = projekt_zahlfeld(this, QStringLiteral("Label9"));
     tabelle->addWidget(Label7, 6, 1);
     tabelle->addWidget(Label8, 6, 2);
     tabelle->addWidget(Label9, 6, 3);
@@ -154,7 +146,7 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
     box->setObjectName(QStringLiteral("Picture2"));
     auto* boxraster = new QGridLayout(box);
     boxraster->addWidget(new QLabel(QStringLiteral("letzte Änderung"), box), 0, 0);
-    Panel3D1 = stammfenster_rahmenlabel(box, QStringLiteral("Panel3D1"));
+    Panel3D1 = projekt_zahlfeld(box, QStringLiteral("Panel3D1"));
     boxraster->addWidget(Panel3D1, 0, 1);
     Check3D1 = new QCheckBox(QStringLiteral("abgerechnet"), box);
     Check3D1->setObjectName(QStringLiteral("Check3D1"));

@@ -7,6 +7,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/uebergabetexte.h"
 #include "platform/laufzeit.h"
+#include "projects/windows/projektfenster.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -14,33 +15,17 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 
-namespace {
+void kostenerfassung_zeigen(QWidget* eltern) { projektfenster_zeigen<Form202>(eltern, false); }
 
-QPointer<Form202>& kostenfenster_zeiger() {
-    static QPointer<Form202> f;
-    return f;
-}
-
-}  // namespace
-
-void kostenerfassung_zeigen(QWidget* eltern) {
-    QPointer<Form202>& f = kostenfenster_zeiger();
-    if (!f) f = new Form202(eltern);
-    f->show();
-    f->raise();
-}
-
-void kostenerfassung_entladen() {
-    if (QPointer<Form202>& f = kostenfenster_zeiger(); f) delete f.data();
-}
+void kostenerfassung_entladen() { projektfenster_entladen<Form202>(); }
 
 Form202::Form202(QWidget* eltern)
-    : Buchungsfenster(eltern, QStringLiteral("Form202"), QStringLiteral("Eingabe der Kosten"),
+    : Buchungsfenster(eltern, QStringLiteral("Form202"),
                       {{"Projekt:", "Label14"}, {"Anzahl", "Label15"}, {"Datum", "Label18"},
                        {"Lieferant", "Label19"}, {"Text", "Label22"}, {"Re-Nr.", "Label23"}}) {
+    setWindowTitle(QStringLiteral("Eingabe der Kosten"));
     const std::pair<const char*, int> felder[] = {{"Datum", 10},           {"Anzahl", 15},          {"Lieferant", 40},
                                                   {"Rechnung-Nr.:", 40},   {"Material-Kosten", 15}, {"Lager-Kosten", 15},
                                                   {"Fremdleistungen", 15}, {"Maschinen + Geräte", 15}, {"Montagekosten", 15}};

@@ -1,8 +1,8 @@
 #include "projects/windows/Form203.h"
 
 #include "projects/projektlisten.h"
+#include "projects/windows/projektfenster.h"
 
-#include <QPointer>
 #include <QPushButton>
 
 Form203::Form203(QWidget* eltern)
@@ -21,23 +21,7 @@ Form203::Form203(QWidget* eltern)
     liste_fuellen(std::nullopt);
 }
 
-namespace {
-QPointer<Form203>& kostenliste_zeiger() {
-    static QPointer<Form203> f;
-    return f;
-}
-}  // namespace
 
-void kostenliste_zeigen(QWidget* eltern) {
-    QPointer<Form203>& f = kostenliste_zeiger();
-    if (!f) {
-        f = new Form203(eltern);
-        f->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    f->show();
-    f->raise();
-}
+void kostenliste_zeigen(QWidget* eltern) { projektfenster_zeigen<Form203>(eltern, true); }
 
-void kostenliste_entladen() {
-    if (QPointer<Form203>& f = kostenliste_zeiger(); f) delete f.data();
-}
+void kostenliste_entladen() { projektfenster_entladen<Form203>(); }

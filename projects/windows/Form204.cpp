@@ -1,8 +1,8 @@
 #include "projects/windows/Form204.h"
 
 #include "projects/projektlisten.h"
+#include "projects/windows/projektfenster.h"
 
-#include <QPointer>
 #include <QPushButton>
 
 Form204::Form204(QWidget* eltern)
@@ -19,23 +19,7 @@ Form204::Form204(QWidget* eltern)
     liste_fuellen(std::nullopt);
 }
 
-namespace {
-QPointer<Form204>& leistungsliste_zeiger() {
-    static QPointer<Form204> f;
-    return f;
-}
-}  // namespace
 
-void leistungsliste_zeigen(QWidget* eltern) {
-    QPointer<Form204>& f = leistungsliste_zeiger();
-    if (!f) {
-        f = new Form204(eltern);
-        f->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    f->show();
-    f->raise();
-}
+void leistungsliste_zeigen(QWidget* eltern) { projektfenster_zeigen<Form204>(eltern, true); }
 
-void leistungsliste_entladen() {
-    if (QPointer<Form204>& f = leistungsliste_zeiger(); f) delete f.data();
-}
+void leistungsliste_entladen() { projektfenster_entladen<Form204>(); }

@@ -1,37 +1,22 @@
 #include "projects/windows/Form205.h"
 
 #include "projects/projektbuchungen.h"
+#include "projects/windows/projektfenster.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 
-namespace {
+void leistungserfassung_zeigen(QWidget* eltern) { projektfenster_zeigen<Form205>(eltern, false); }
 
-QPointer<Form205>& leistungsfenster_zeiger() {
-    static QPointer<Form205> f;
-    return f;
-}
-
-}  // namespace
-
-void leistungserfassung_zeigen(QWidget* eltern) {
-    QPointer<Form205>& f = leistungsfenster_zeiger();
-    if (!f) f = new Form205(eltern);
-    f->show();
-    f->raise();
-}
-
-void leistungserfassung_entladen() {
-    if (QPointer<Form205>& f = leistungsfenster_zeiger(); f) delete f.data();
-}
+void leistungserfassung_entladen() { projektfenster_entladen<Form205>(); }
 
 Form205::Form205(QWidget* eltern)
-    : Buchungsfenster(eltern, QStringLiteral("Form205"), QStringLiteral("Eingabe der Leistungen"),
+    : Buchungsfenster(eltern, QStringLiteral("Form205"),
                       {{"Projekt:", "Label14"}, {"Datum", "Label18"}, {"Text", "Label22"}, {"Re-Nr.", "Label23"}}) {
+    setWindowTitle(QStringLiteral("Eingabe der Leistungen"));
     eingabefeld_anlegen(0, "Datum", 10, true);
     eingabefeld_anlegen(1, "Rechnung-Nr.:", 40, false);
     eingabefeld_anlegen(2, "Erlöse", 15, true);

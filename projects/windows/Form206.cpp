@@ -6,10 +6,10 @@
 #include "foundation/windows/dialogbausteine.h"
 #include "platform/meldung.h"
 #include "projects/projektdatenbank.h"
+#include "projects/windows/projektfenster.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -98,23 +98,7 @@ void Form206::gesamtuebersicht_berechnen() {
                        MB_KRITISCH, QStringLiteral("Fehler !"));
 }
 
-namespace {
-QPointer<Form206>& uebersichtsfenster_zeiger() {
-    static QPointer<Form206> f;
-    return f;
-}
-}  // namespace
 
-void gesamtuebersicht_zeigen(QWidget* eltern) {
-    QPointer<Form206>& f = uebersichtsfenster_zeiger();
-    if (!f) {
-        f = new Form206(eltern);
-        f->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    f->show();
-    f->raise();
-}
+void gesamtuebersicht_zeigen(QWidget* eltern) { projektfenster_zeigen<Form206>(eltern, true); }
 
-void gesamtuebersicht_entladen() {
-    if (QPointer<Form206>& f = uebersichtsfenster_zeiger(); f) delete f.data();
-}
+void gesamtuebersicht_entladen() { projektfenster_entladen<Form206>(); }

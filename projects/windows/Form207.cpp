@@ -7,35 +7,19 @@
 #include "printing/druckmodul.h"
 #include "projects/projektdatenbank.h"
 #include "projects/projektdruck.h"
+#include "projects/windows/projektfenster.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-QPointer<Form207>& druckwahl_zeiger() {
-    static QPointer<Form207> f;
-    return f;
-}
-}  // namespace
 
-void projektdruckwahl_zeigen(QWidget* eltern) {
-    QPointer<Form207>& f = druckwahl_zeiger();
-    if (!f) {
-        f = new Form207(eltern);
-        f->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    f->show();
-    f->raise();
-}
+void projektdruckwahl_zeigen(QWidget* eltern) { projektfenster_zeigen<Form207>(eltern, true); }
 
-void projektdruckwahl_entladen() {
-    if (QPointer<Form207>& f = druckwahl_zeiger(); f) delete f.data();
-}
+void projektdruckwahl_entladen() { projektfenster_entladen<Form207>(); }
 
 Form207::Form207(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form207"));

@@ -6,6 +6,7 @@
 #include "platform/datenbank.h"
 #include "projects/projektansicht.h"
 #include "projects/projektdatenbank.h"
+#include "projects/windows/projektfenster.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -51,15 +51,6 @@ QTableWidget* ansicht_gitter(QWidget* eltern, int index, const Ansichtsspalte (&
     return g;
 }
 
-QLabel* ansicht_zahlfeld(QWidget* eltern, const QString& name) {
-    auto* l = new QLabel(eltern);
-    l->setObjectName(name);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
 QLineEdit* ansicht_detailfeld(QWidget* eltern, const QString& name) {
     auto* t = new QLineEdit(eltern);
     t->setObjectName(name);
@@ -73,7 +64,8 @@ bool ansicht_spalte_rechts(int index, int spalte) {
 
 }  // namespace
 
-Form208::Form208(QWidget* eltern) : Auswertungsfenster(eltern, QStringLiteral("Form208"), QStringLiteral("Projektansicht")) {
+Form208::Form208(QWidget* eltern) : Auswertungsfenster(eltern, QStringLiteral("Form208")) {
+    setWindowTitle(QStringLiteral("Projektansicht"));
     resize(545, 432);
     SSTab2 = new QTabWidget(this);
     SSTab2->setObjectName(QStringLiteral("SSTab2"));
@@ -83,10 +75,10 @@ Form208::Form208(QWidget* eltern) : Auswertungsfenster(eltern, QStringLiteral("F
     tabelle->addWidget(new QLabel(QStringLiteral("Ist"), ergebnis), 0, 2);
     tabelle->addWidget(new QLabel(QStringLiteral("Kosten"), ergebnis), 1, 0);
     tabelle->addWidget(new QLabel(QStringLiteral("Leistungen"), ergebnis), 2, 0);
-    Label8 = ansicht_zahlfeld(ergebnis, QStringLiteral("Label8"));
-    Label6 = ansicht_zahlfeld(ergebnis, QStringLiteral("Label6"));
-    Label9 = ansicht_zahlfeld(ergebnis, QStringLiteral("Label9"));
-    Label7 = ansicht_zahlfeld(ergebnis, QStringLiteral("Label7"));
+    Label8 = projekt_zahlfeld(ergebnis, QStringLiteral("Label8"));
+    Label6 = projekt_zahlfeld(ergebnis, QStringLiteral("Label6"));
+    Label9 = projekt_zahlfeld(ergebnis, QStringLiteral("Label9"));
+    Label7 = projekt_zahlfeld(ergebnis, QStringLiteral("Label7"));
     Label9->setVisible(false);
     tabelle->addWidget(Label8, 1, 1);
     tabelle->addWidget(Label6, 1, 2);
@@ -132,9 +124,10 @@ Form208::Form208(QWidget* eltern) : Auswertungsfenster(eltern, QStringLiteral("F
     Panel3D1->setVisible(false);
 
     connect(Command3D1, &QPushButton::clicked, Panel3D1, &QWidget::hide);
+    // Every choice of a tab fills its grid, a click on the tab shown included.
+    connect(SSTab2, &QTabWidget::currentChanged, this, &Form208::ansichtsgitter_fuellen);
     connect(SSTab2, &QTabWidget::tabBarClicked, this, [this](int seite) {
-        if (seite >= 0) SSTab2->setCurrentIndex(seite);
-        ansichtsgitter_fuellen();
+        if (seite == SSTab2->currentIndex()) ansichtsgitter_fuellen();
     });
     for (int i = 0; i < 2; ++i) {
         connect(gitter[i], &QTableWidget::cellDoubleClicked, this, &Form208::detail_zeigen);
@@ -252,20 +245,7 @@ bool Form208::eventFilter(QObject* objekt, QEvent* ereignis) {
     return Auswertungsfenster::eventFilter(objekt, ereignis);
 }
 
-namespace {
-QPointer<Form208>& projektansicht_zeiger() {
-    static QPointer<Form208> f;
-    return f;
-}
-}  // namespace
 
-void projektansicht_zeigen(QWidget* eltern) {
-    QPointer<Form208>& f = projektansicht_zeiger();
-    if (!f) f = new Form208(eltern);
-    f->show();
-    f->raise();
-}
+void projektansicht_zeigen(QWidget* eltern) { projektfenster_zeigen<Form208>(eltern, false); }
 
-void projektansicht_entladen() {
-    if (QPointer<Form208>& f = projektansicht_zeiger(); f) delete f.data();
-}
+void projektansicht_entladen() { projektfenster_entladen<Form208>(); }

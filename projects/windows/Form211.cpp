@@ -8,9 +8,9 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "projects/projektansicht.h"
+#include "projects/windows/projektfenster.h"
 
 #include <QListWidget>
-#include <QPointer>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -21,7 +21,8 @@ const char* const UEBERWACHUNG_SEITEN[] = {"Angebote",       "Auftragsbest.", "A
 
 }  // namespace
 
-Form211::Form211(QWidget* eltern) : Auswertungsfenster(eltern, QStringLiteral("Form211"), QString::fromUtf8("Projektüberwachung")) {
+Form211::Form211(QWidget* eltern) : Auswertungsfenster(eltern, QStringLiteral("Form211")) {
+    setWindowTitle(QString::fromUtf8("Projektüberwachung"));
     resize(570, 433);
     SSTab2 = new QTabWidget(this);
     SSTab2->setObjectName(QStringLiteral("SSTab2"));
@@ -75,20 +76,7 @@ void Form211::projektueberwachung_fuellen(const QString& nummer) {
                         QStringLiteral("Projekte:Beleg-Update !") + zahl_text(d.fehlernummer));
 }
 
-namespace {
-QPointer<Form211>& projektueberwachung_zeiger() {
-    static QPointer<Form211> f;
-    return f;
-}
-}  // namespace
 
-void projektueberwachung_zeigen(QWidget* eltern) {
-    QPointer<Form211>& f = projektueberwachung_zeiger();
-    if (!f) f = new Form211(eltern);
-    f->show();
-    f->raise();
-}
+void projektueberwachung_zeigen(QWidget* eltern) { projektfenster_zeigen<Form211>(eltern, false); }
 
-void projektueberwachung_entladen() {
-    if (QPointer<Form211>& f = projektueberwachung_zeiger(); f) delete f.data();
-}
+void projektueberwachung_entladen() { projektfenster_entladen<Form211>(); }

@@ -30,9 +30,8 @@ QLabel* auswertung_kopf(QWidget* eltern, const QString& name, const QString& tex
 
 }  // namespace
 
-Auswertungsfenster::Auswertungsfenster(QWidget* eltern, const QString& name, const QString& titel) : QDialog(eltern) {
+Auswertungsfenster::Auswertungsfenster(QWidget* eltern, const QString& name) : QDialog(eltern) {
     setObjectName(name);
-    setWindowTitle(titel);
     setWindowFlag(Qt::Window);
     aufbau_ = new QVBoxLayout(this);
     QHBoxLayout* leiste = menueleiste_anlegen(this, aufbau_);

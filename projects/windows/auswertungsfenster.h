@@ -32,7 +32,7 @@ public:
     void projektadressen_anzeigen();
 
 protected:
-    Auswertungsfenster(QWidget* eltern, const QString& name, const QString& titel);
+    Auswertungsfenster(QWidget* eltern, const QString& name);
     // The window's column below the list and the address tabs.
     QVBoxLayout* aufbau_ = nullptr;
     QString kontakt_;

@@ -18,11 +18,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-Buchungsfenster::Buchungsfenster(QWidget* eltern, const QString& name, const QString& titel,
-                                 const std::vector<std::pair<const char*, const char*>>& koepfe)
+Buchungsfenster::Buchungsfenster(QWidget* eltern, const QString& name, const std::vector<std::pair<const char*, const char*>>& koepfe)
     : QDialog(eltern) {
     setObjectName(name);
-    setWindowTitle(titel);
     setWindowFlag(Qt::Window);
     auto* aufbau = new QVBoxLayout(this);
     Datenfensterleiste leiste(this, aufbau);

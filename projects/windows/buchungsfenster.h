@@ -40,8 +40,7 @@ public:
 
 protected:
     // koepfe: the heads and label names of the panel of the last entry.
-    Buchungsfenster(QWidget* eltern, const QString& name, const QString& titel,
-                    const std::vector<std::pair<const char*, const char*>>& koepfe);
+    Buchungsfenster(QWidget* eltern, const QString& name, const std::vector<std::pair<const char*, const char*>>& koepfe);
     // The input area beside the list (SSPanel2) and its grid.
     QWidget* eingabe_ = nullptr;
     QGridLayout* raster_ = nullptr;

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -88,7 +89,11 @@ protected:
         for (int s = 1; s < g->columnCount(); ++s) t << zelle(g, z, s);
         return t;
     }
-    static void reiter(Form208& f, int seite) { emit f.SSTab2->tabBarClicked(seite); }
+    // A click on a tab: the bar reports it, then the tab becomes the current one.
+    static void reiter(Form208& f, int seite) {
+        emit f.SSTab2->tabBarClicked(seite);
+        f.SSTab2->setCurrentIndex(seite);
+    }
     QTableWidget* gitter(int i) { return ansicht().findChild<QTableWidget*>(QStringLiteral("gitter(%1)").arg(i)); }
     QString label(const char* name) { return ansicht().findChild<QLabel*>(QString::fromUtf8(name))->text(); }
 
@@ -189,6 +194,15 @@ TEST_F(Projektansicht, DetailfeldNurUeberEineGanzeZeilennummer) {
     emit gitter(1)->cellClicked(2, 3);
     EXPECT_EQ(f.Text10->toPlainText(), QStringLiteral("Schluss"));
     EXPECT_EQ(f.Text1->text(), QString());
+    // The right button held over a grid drags the panel's corner to the pointer.
+    QWidget* flaeche = gitter(1)->viewport();
+    const QPoint zeiger(40, 30);
+    QMouseEvent ziehen(QEvent::MouseMove, QPointF(zeiger), flaeche->mapToGlobal(QPointF(zeiger)), Qt::NoButton, Qt::RightButton,
+                       Qt::NoModifier);
+    f.show();
+    QApplication::processEvents();
+    QApplication::sendEvent(flaeche, &ziehen);
+    EXPECT_EQ(f.Panel3D1->pos(), flaeche->mapTo(&f, zeiger));
     f.Command3D1->click();
     EXPECT_TRUE(f.Panel3D1->isHidden());
 
