@@ -15,7 +15,8 @@
 #
 # Variables: TEST_PROGRAMM, TESTS_DATEI (the CTest file to write), ERGEBNISORDNER (where the XML
 # files go), UMGEBUNG (the environment of the tests), ZEITLIMIT (seconds per suite), LAEUFER
-# (cmake/testgruppe.sh).
+# (cmake/testgruppe.sh), DAUERN (cmake/testdauer.txt: the seconds of the long suites, their
+# COST, so that ctest starts them first even without the figures of an earlier run).
 
 cmake_minimum_required(VERSION 3.22)
 
@@ -27,6 +28,16 @@ if(NOT _rc EQUAL 0)
 endif()
 string(REPLACE ";" "\\;" _liste "${_liste}")
 string(REPLACE "\n" ";" _zeilen "${_liste}")
+
+# The known durations, as variables _dauer_<program:suite as identifier>.
+if(DEFINED DAUERN AND EXISTS "${DAUERN}")
+  file(STRINGS "${DAUERN}" _dauern REGEX "^[^#].* [0-9]+$")
+  foreach(_d ${_dauern})
+    string(REGEX MATCH "^(.*) ([0-9]+)$" _ "${_d}")
+    string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_1}" _schluessel)
+    set(_dauer_${_schluessel} ${CMAKE_MATCH_2})
+  endforeach()
+endif()
 
 # The suite is stopped after ZEITLIMIT seconds by the runner itself; CTest's own limit is later.
 math(EXPR _grenze "${ZEITLIMIT} + 30")
@@ -42,11 +53,16 @@ macro(_suite_schreiben)
     set(_fixture "${_programm}:${_suite}")
     set(_lauf "${_programm}:${_suite}.*")
     set(_xml "${ERGEBNISORDNER}/${_datei}.xml")
+    string(MAKE_C_IDENTIFIER "${_fixture}" _schluessel)
+    set(_kosten "")
+    if(DEFINED _dauer_${_schluessel})
+      set(_kosten " COST ${_dauer_${_schluessel}}")
+    endif()
     string(APPEND _inhalt
       "add_test([==[${_lauf}]==] /bin/sh [==[${LAEUFER}]==] lauf ${ZEITLIMIT} [==[${TEST_PROGRAMM}]==]"
       " [==[${_suite}]==] [==[${_xml}]==])\n"
       "set_tests_properties([==[${_lauf}]==] PROPERTIES FIXTURES_SETUP [==[${_fixture}]==] TIMEOUT ${_grenze}"
-      " ENVIRONMENT [==[${UMGEBUNG}]==])\n")
+      " ENVIRONMENT [==[${UMGEBUNG}]==]${_kosten})\n")
     foreach(_f ${_faelle})
       set(_eigenschaften "FIXTURES_REQUIRED [==[${_fixture}]==] SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==]")
       if(_f MATCHES "^DISABLED_" OR _suite MATCHES "(^|/)DISABLED_")
