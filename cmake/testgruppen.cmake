@@ -11,7 +11,8 @@
 #   - for every case C of S the test "S.C": it reads the outcome of C from that file, shows its
 #     failure messages and fails when C failed or was not run. It requires "P:S.*" as a fixture,
 #     so it runs after it, and `ctest -R S.C` runs the suite first on its own.
-# So every failure is still reported under the case's own name. Both run cmake/testgruppe.sh.
+# So every failure is still reported under the case's own name. The suite's test runs
+# cmake/testgruppe.sh, a case's test cmake/testfall.awk.
 #
 # Variables: TEST_PROGRAMM, TESTS_DATEI (the CTest file to write), ERGEBNISORDNER (where the XML
 # files go), UMGEBUNG (the environment of the tests), ZEITLIMIT (seconds per suite), LAEUFER
@@ -28,6 +29,11 @@ if(NOT _rc EQUAL 0)
 endif()
 string(REPLACE ";" "\\;" _liste "${_liste}")
 string(REPLACE "\n" ";" _zeilen "${_liste}")
+
+# A case's test is awk itself.
+find_program(_awk NAMES awk mawk gawk REQUIRED)
+get_filename_component(_ordner "${LAEUFER}" DIRECTORY)
+set(_fall_skript "${_ordner}/testfall.awk")
 
 # The known durations, as variables _dauer_<program:suite as identifier>.
 if(DEFINED DAUERN AND EXISTS "${DAUERN}")
@@ -69,8 +75,8 @@ macro(_suite_schreiben)
         string(APPEND _eigenschaften " DISABLED TRUE")
       endif()
       string(APPEND _inhalt
-        "add_test([==[${_suite}.${_f}]==] /bin/sh [==[${LAEUFER}]==] fall [==[${_xml}]==] [==[${_suite}]==]"
-        " [==[${_f}]==])\n"
+        "add_test([==[${_suite}.${_f}]==] [==[${_awk}]==] -v [==[suite=${_suite}]==] -v [==[name=${_f}]==]"
+        " -f [==[${_fall_skript}]==] [==[${_xml}]==])\n"
         "set_tests_properties([==[${_suite}.${_f}]==] PROPERTIES ${_eigenschaften})\n")
     endforeach()
   endif()
