@@ -9,7 +9,8 @@
 #                                            ended before it wrote them (a crash, a hang)
 #   testgruppe.sh fall XML SUITE NAME        the outcome of SUITE.NAME from XML: fails when the
 #                                            case failed, was not run, or its suite wrote no
-#                                            results (it crashed or was stopped)
+#                                            results (it crashed or was stopped); the tests
+#                                            themselves run cmake/testfall.awk directly
 set -u
 case "$1" in
 lauf)
@@ -28,35 +29,7 @@ lauf)
     exit 1
     ;;
 fall)
-    xml=$2
-    fall="$3.$4"
-    if [ ! -f "$xml" ]; then
-        echo "$fall: no results of the suite $3 (it did not run to its end, see its test ...:$3.*)"
-        exit 1
-    fi
-    # gtest writes each <testcase ...> on a line of its own, closed on that line by "/>" or,
-    # with failures or a skip inside, by a later "</testcase>" line.
-    exec awk -v name="$4" -v fall="$fall" '
-        index($0, "<testcase name=\"" name "\" ") { gefunden = 1; kopf = $0; if ($0 ~ /\/>[ \t\r]*$/) fertig = 1; next }
-        gefunden && !fertig {
-            if ($0 ~ /<\/testcase>/) { fertig = 1; next }
-            if ($0 ~ /<failure /) fehler = 1
-            if ($0 ~ /<skipped /) uebersprungen = 1
-            zeile = $0
-            sub(/^[ \t]*<failure message="[^"]*" type="[^"]*"><!\[CDATA\[/, "", zeile)
-            sub(/^[ \t]*<skipped message="[^"]*"><!\[CDATA\[/, "", zeile)
-            sub(/\]\]><\/(failure|skipped)>[ \t\r]*$/, "", zeile)
-            inhalt = inhalt zeile "\n"
-            next
-        }
-        END {
-            if (!gefunden) { print fall ": not in the results of its suite"; exit 1 }
-            if (fehler) { printf "%s", inhalt; print "[  FAILED  ] " fall; exit 1 }
-            if (uebersprungen || kopf ~ /result="skipped"/) { printf "%s", inhalt; print "[  SKIPPED ] " fall; exit 0 }
-            if (kopf !~ /status="run"/) { print fall ": not run"; exit 1 }
-            print "[       OK ] " fall
-            exit 0
-        }' "$xml"
+    exec awk -v suite="$3" -v name="$4" -f "$(dirname "$0")/testfall.awk" "$2"
     ;;
 *)
     echo "usage: testgruppe.sh lauf SEKUNDEN PROGRAMM SUITE XML | fall XML SUITE NAME" >&2

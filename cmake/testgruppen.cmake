@@ -11,11 +11,13 @@
 #   - for every case C of S the test "S.C": it reads the outcome of C from that file, shows its
 #     failure messages and fails when C failed or was not run. It requires "P:S.*" as a fixture,
 #     so it runs after it, and `ctest -R S.C` runs the suite first on its own.
-# So every failure is still reported under the case's own name. Both run cmake/testgruppe.sh.
+# So every failure is still reported under the case's own name. The suite's test runs
+# cmake/testgruppe.sh, a case's test cmake/testfall.awk.
 #
 # Variables: TEST_PROGRAMM, TESTS_DATEI (the CTest file to write), ERGEBNISORDNER (where the XML
 # files go), UMGEBUNG (the environment of the tests), ZEITLIMIT (seconds per suite), LAEUFER
-# (cmake/testgruppe.sh).
+# (cmake/testgruppe.sh), DAUERN (cmake/testdauer.txt: the seconds of the long suites, their
+# COST, so that ctest starts them first even without the figures of an earlier run).
 
 cmake_minimum_required(VERSION 3.22)
 
@@ -27,6 +29,21 @@ if(NOT _rc EQUAL 0)
 endif()
 string(REPLACE ";" "\\;" _liste "${_liste}")
 string(REPLACE "\n" ";" _zeilen "${_liste}")
+
+# A case's test is awk itself.
+find_program(_awk NAMES awk mawk gawk REQUIRED)
+get_filename_component(_ordner "${LAEUFER}" DIRECTORY)
+set(_fall_skript "${_ordner}/testfall.awk")
+
+# The known durations, as variables _dauer_<program:suite as identifier>.
+if(DEFINED DAUERN AND EXISTS "${DAUERN}")
+  file(STRINGS "${DAUERN}" _dauern REGEX "^[^#].* [0-9]+$")
+  foreach(_d ${_dauern})
+    string(REGEX MATCH "^(.*) ([0-9]+)$" _ "${_d}")
+    string(MAKE_C_IDENTIFIER "${CMAKE_MATCH_1}" _schluessel)
+    set(_dauer_${_schluessel} ${CMAKE_MATCH_2})
+  endforeach()
+endif()
 
 # The suite is stopped after ZEITLIMIT seconds by the runner itself; CTest's own limit is later.
 math(EXPR _grenze "${ZEITLIMIT} + 30")
@@ -42,19 +59,24 @@ macro(_suite_schreiben)
     set(_fixture "${_programm}:${_suite}")
     set(_lauf "${_programm}:${_suite}.*")
     set(_xml "${ERGEBNISORDNER}/${_datei}.xml")
+    string(MAKE_C_IDENTIFIER "${_fixture}" _schluessel)
+    set(_kosten "")
+    if(DEFINED _dauer_${_schluessel})
+      set(_kosten " COST ${_dauer_${_schluessel}}")
+    endif()
     string(APPEND _inhalt
       "add_test([==[${_lauf}]==] /bin/sh [==[${LAEUFER}]==] lauf ${ZEITLIMIT} [==[${TEST_PROGRAMM}]==]"
       " [==[${_suite}]==] [==[${_xml}]==])\n"
       "set_tests_properties([==[${_lauf}]==] PROPERTIES FIXTURES_SETUP [==[${_fixture}]==] TIMEOUT ${_grenze}"
-      " ENVIRONMENT [==[${UMGEBUNG}]==])\n")
+      " ENVIRONMENT [==[${UMGEBUNG}]==]${_kosten})\n")
     foreach(_f ${_faelle})
       set(_eigenschaften "FIXTURES_REQUIRED [==[${_fixture}]==] SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==]")
       if(_f MATCHES "^DISABLED_" OR _suite MATCHES "(^|/)DISABLED_")
         string(APPEND _eigenschaften " DISABLED TRUE")
       endif()
       string(APPEND _inhalt
-        "add_test([==[${_suite}.${_f}]==] /bin/sh [==[${LAEUFER}]==] fall [==[${_xml}]==] [==[${_suite}]==]"
-        " [==[${_f}]==])\n"
+        "add_test([==[${_suite}.${_f}]==] [==[${_awk}]==] -v [==[suite=${_suite}]==] -v [==[name=${_f}]==]"
+        " -f [==[${_fall_skript}]==] [==[${_xml}]==])\n"
         "set_tests_properties([==[${_suite}.${_f}]==] PROPERTIES ${_eigenschaften})\n")
     endforeach()
   endif()

@@ -13,9 +13,26 @@ function(zelvo_bibliothek name folder)
   endforeach()
   add_library(${name} STATIC ${_quellen} ${_koepfe})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  zelvo_moc_im_stapel(${name})
   if(ZELVO_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   endif()
+endfunction()
+
+# The code moc generates for a target is compiled in one of the target's unity batches instead
+# of a translation unit of its own (which parsed the Qt headers once more for a few classes).
+# AUTOMOC still finds the classes and writes <target>_autogen/mocs_compilation.cpp; a source of
+# the target includes that file, which is no longer compiled on its own.
+function(zelvo_moc_im_stapel name)
+  get_target_property(_automoc ${name} AUTOMOC)
+  if(NOT ZELVO_UNITY OR NOT _automoc)
+    return()
+  endif()
+  set(_sammlung ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp)
+  set(_quelle ${CMAKE_CURRENT_BINARY_DIR}/${name}_moc.cpp)
+  file(CONFIGURE OUTPUT ${_quelle} CONTENT "#include \"${_sammlung}\"\n")
+  target_sources(${name} PRIVATE ${_quelle})
+  set_source_files_properties(${_sammlung} PROPERTIES HEADER_FILE_ONLY ON)
 endfunction()
 
 # One test executable per subsystem test folder, built in batches of 16 sources like the
@@ -23,6 +40,7 @@ endfunction()
 function(zelvo_testprogramm name folder)
   file(GLOB _quellen CONFIGURE_DEPENDS ${folder}/*.cpp)
   add_executable(${name} ${_quellen})
+  zelvo_moc_im_stapel(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE testhilfe ${ARGN})
   if(ZELVO_UNITY)
@@ -39,6 +57,7 @@ endfunction()
 # new configure.
 set(ZELVO_TESTGRUPPEN_SKRIPT ${CMAKE_CURRENT_LIST_DIR}/testgruppen.cmake)
 set(ZELVO_TESTGRUPPEN_LAEUFER ${CMAKE_CURRENT_LIST_DIR}/testgruppe.sh)
+set(ZELVO_TESTGRUPPEN_DAUERN ${CMAKE_CURRENT_LIST_DIR}/testdauer.txt)
 function(zelvo_testgruppen name)
   set(_basis "${CMAKE_CURRENT_BINARY_DIR}/${name}")
   set(_tests "${_basis}_gruppen.cmake")
@@ -48,11 +67,12 @@ function(zelvo_testgruppen name)
     "  if(NOT EXISTS \"${_tests}\" OR\n"
     "     NOT \"${_tests}\" IS_NEWER_THAN \"$<TARGET_FILE:${name}>\" OR\n"
     "     NOT \"${_tests}\" IS_NEWER_THAN \"${ZELVO_TESTGRUPPEN_SKRIPT}\" OR\n"
+    "     NOT \"${_tests}\" IS_NEWER_THAN \"${ZELVO_TESTGRUPPEN_DAUERN}\" OR\n"
     "     NOT \"${_tests}\" IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\")\n"
     "    execute_process(COMMAND \"${CMAKE_COMMAND}\" \"-DTEST_PROGRAMM=$<TARGET_FILE:${name}>\"\n"
     "      \"-DTESTS_DATEI=${_tests}\" \"-DERGEBNISORDNER=${_basis}_ergebnisse\"\n"
     "      -DUMGEBUNG=QT_QPA_PLATFORM=offscreen -DZEITLIMIT=600\n"
-    "      \"-DLAEUFER=${ZELVO_TESTGRUPPEN_LAEUFER}\" -P \"${ZELVO_TESTGRUPPEN_SKRIPT}\"\n"
+    "      \"-DLAEUFER=${ZELVO_TESTGRUPPEN_LAEUFER}\" \"-DDAUERN=${ZELVO_TESTGRUPPEN_DAUERN}\" -P \"${ZELVO_TESTGRUPPEN_SKRIPT}\"\n"
     "      RESULT_VARIABLE _rc)\n"
     "    if(NOT _rc EQUAL 0)\n"
     "      file(REMOVE \"${_tests}\")\n"
