@@ -3,7 +3,9 @@
 #include "platform/datenbank_intern.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 
@@ -76,6 +78,27 @@ bool ladetabelle_leer(const Verbindung& v, const Tabellendefinition& t) {
     v.dialekt->zeilen_lesen(v, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(datenbank_intern::name_sql(t.name)), {},
                             [&leer](const Ergebniszeile&) { leer = false; });
     return leer;
+}
+
+// Runs the query vor + "IN (keys)" + nach for a part of the keys at a time: every part
+// with as many places (the last one filled up with its last key), so that the engine
+// prepares the statement once. nach_teil is told of each part once its rows are read.
+void schluesselteile_lesen(const Verbindung& v, const QString& vor, const QString& nach, std::span<const int64_t> schluessel,
+                           const std::function<void(const Ergebniszeile&)>& je_zeile,
+                           const std::function<void(size_t anfang, size_t ende)>& nach_teil = {}) {
+    constexpr size_t TEIL = 250;
+    const size_t plaetze = std::min(TEIL, schluessel.size());
+    QStringList platz;
+    for (size_t i = 0; i < plaetze; ++i) platz << QStringLiteral("?");
+    const QString sql = vor + QStringLiteral(" IN (") + platz.join(QLatin1String(", ")) + QLatin1Char(')') + nach;
+    QVariantList werte;
+    for (size_t anfang = 0; anfang < schluessel.size(); anfang += plaetze) {
+        const size_t ende = std::min(schluessel.size(), anfang + plaetze);
+        werte.clear();
+        for (size_t i = 0; i < plaetze; ++i) werte << QVariant::fromValue<qlonglong>(schluessel[std::min(anfang + i, ende - 1)]);
+        v.dialekt->zeilen_lesen(v, sql, werte, je_zeile);
+        if (nach_teil) nach_teil(anfang, ende);
+    }
 }
 
 // Runs arbeit as one whole: in a transaction of its own, or inside the caller's under a
@@ -277,4 +300,42 @@ std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
         }
     });
     return fehlend;
+}
+
+void zeilen_lesen(const Datenbank& db, const QString& tabelle, const QStringList& felder,
+                  std::span<const int64_t> schluessel,
+                  const std::function<void(int64_t, const QVariantList&)>& je_zeile) {
+    using namespace datenbank_intern;
+    if (!db.offen()) werfen(91, QStringLiteral("Die Datenbank ist nicht geöffnet."));
+    if (schluessel.empty()) return;
+    const Tabellendefinition t = db.tabelle(tabelle);
+    const Verbindung& v = *db.verbindung();
+    std::vector<Felddefinition> gewaehlt;
+    gewaehlt.reserve(static_cast<size_t>(felder.size()));
+    const QString schluesselspalte = ladeschluessel_sql(v, t);
+    QStringList spalten{schluesselspalte};
+    for (const QString& n : felder) {
+        const Felddefinition* f = t.feld(n);
+        if (!f) werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' fehlt in der Tabelle '%2'.").arg(n, t.name));
+        gewaehlt.push_back(*f);
+        spalten << name_sql(f->name);
+    }
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(spalten.join(QLatin1String(", ")), name_sql(t.name), schluesselspalte);
+    const auto n = static_cast<int>(gewaehlt.size());
+    // The rows of each part come in the engine's order: they are handed on in the keys'.
+    std::unordered_map<int64_t, QVariantList> gelesen;
+    schluesselteile_lesen(
+        v, sql, QString(), schluessel,
+        [&](const Ergebniszeile& e) {
+            QVariantList zeile;
+            zeile.reserve(n);
+            for (int i = 0; i < n; ++i) zeile << wert_lesen(gewaehlt[static_cast<size_t>(i)], e.wert(i + 1));
+            gelesen[e.ganzzahl(0)] = std::move(zeile);
+        },
+        [&](size_t anfang, size_t ende) {
+            for (size_t i = anfang; i < ende; ++i)
+                if (const auto it = gelesen.find(schluessel[i]); it != gelesen.end()) je_zeile(it->first, it->second);
+            gelesen.clear();
+        });
 }
