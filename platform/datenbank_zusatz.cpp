@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 QString praefix_muster(const QString& praefix) {
@@ -274,29 +275,49 @@ std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
         werte << QVariant::fromValue<qlonglong>(a.schluessel);
         gepruefte.push_back(std::move(werte));
     }
+    // The rows there, found a part of the keys at a time with one query each (on a server
+    // locked against a change by another program until the end of the transaction), so
+    // that each update needs no answer of its own.
+    std::vector<int64_t> alle;
+    alle.reserve(aenderungen.size());
+    for (const Zeilenaenderung& a : aenderungen)
+        if (!a.felder.isEmpty()) alle.push_back(a.schluessel);
+    std::sort(alle.begin(), alle.end());
+    alle.erase(std::unique(alle.begin(), alle.end()), alle.end());
+    const QString suche = QStringLiteral("SELECT %1 FROM %2 WHERE %1").arg(schluessel, tab);
     std::vector<int64_t> fehlend;
     ganz_laden(v, p, 0, [&] {
         fehlend.clear();
-        // The statement of each set of fields, made once (the engine keeps it prepared);
-        // it names the row it changed, so a row gone meanwhile is known.
+        std::unordered_set<int64_t> da;
+        da.reserve(alle.size());
+        schluesselteile_lesen(v, suche, v.dialekt->zeile_sperren(), alle, [&da](const Ergebniszeile& r) { da.insert(r.ganzzahl(0)); });
+        // The statement of each set of fields, made once (the engine keeps it prepared).
         std::unordered_map<QString, QString> anweisungen;
+        const QString* anweisung = nullptr;
+        const QStringList* vorige_felder = nullptr;
         for (size_t z = 0; z < aenderungen.size(); ++z) {
             const Zeilenaenderung& a = aenderungen[z];
             melden(QStringLiteral("aendern"), v.pfad, p.ganz.name);
             if (a.felder.isEmpty()) continue;
-            const QString art = a.felder.join(QLatin1Char('\n')).toLower();
-            auto it = anweisungen.find(art);
-            if (it == anweisungen.end()) {
-                QStringList zuweisungen;
-                for (const QString& n : a.felder) zuweisungen << name_sql(p.ganz.feld(n)->name) + QStringLiteral(" = ?");
-                it = anweisungen
-                         .emplace(art, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %3")
-                                           .arg(tab, zuweisungen.join(QLatin1String(", ")), schluessel))
-                         .first;
+            if (!da.count(a.schluessel)) {
+                fehlend.push_back(a.schluessel);
+                continue;
             }
-            bool da = false;
-            v.dialekt->zeilen_lesen(v, it->second, gepruefte[z], [&da](const Ergebniszeile&) { da = true; });
-            if (!da) fehlend.push_back(a.schluessel);
+            if (!vorige_felder || *vorige_felder != a.felder) {
+                const QString art = a.felder.join(QLatin1Char('\n')).toLower();
+                auto it = anweisungen.find(art);
+                if (it == anweisungen.end()) {
+                    QStringList zuweisungen;
+                    for (const QString& n : a.felder) zuweisungen << name_sql(p.ganz.feld(n)->name) + QStringLiteral(" = ?");
+                    it = anweisungen
+                             .emplace(art, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                               .arg(tab, zuweisungen.join(QLatin1String(", ")), schluessel))
+                             .first;
+                }
+                anweisung = &it->second;
+                vorige_felder = &a.felder;
+            }
+            v.dialekt->zeilen_lesen(v, *anweisung, gepruefte[z], [](const Ergebniszeile&) {});
         }
     });
     return fehlend;
