@@ -6,6 +6,8 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
+#include <QStringList>
+
 #include <map>
 
 namespace {
@@ -109,9 +111,13 @@ Rabattergebnis rabatte_berechnen_lauf(Datenbank& db, const Laufmelder& melder, i
         return ergebnis;
     }
     std::optional<Rabatttreffer> treffer;
-    const Artikelrechner rechner = [&](const Recordset& a) {
+    // The fields of an article the calculation reads, in this order.
+    enum { GRUPPE, PREIS, SATZ, MATERIAL };
+    const QStringList felder = {QStringLiteral("B_Rabattgruppe"), QStringLiteral("B_Preis"),
+                                QStringLiteral("B_Rabattsatz"), QStringLiteral("material")};
+    const Artikelrechner rechner = [&](const Artikelwerte& a) {
         Artikelberechnung b;
-        const QString gruppe = a.text(QStringLiteral("B_Rabattgruppe"));
+        const QString& gruppe = a[GRUPPE];
         const auto zeile = rechts_trimmen(gruppe).isEmpty() ? gruppen.end() : gruppen.find(gruppe);
         const std::optional<double> satz =
             zeile == gruppen.end() ? std::nullopt : rabatt_prozent(zeile->second.kennziffer, zeile->second.satz);
@@ -119,7 +125,7 @@ Rabattergebnis rabatte_berechnen_lauf(Datenbank& db, const Laufmelder& melder, i
             b.zaehler = RABATT_KEIN_SATZ;
             return b;
         }
-        const QString preis = a.text(QStringLiteral("B_Preis"));
+        const QString& preis = a[PREIS];
         if (trimmen(preis).isEmpty()) {
             b.zaehler = RABATT_OHNE_PREIS;
             return b;
@@ -133,11 +139,11 @@ Rabattergebnis rabatte_berechnen_lauf(Datenbank& db, const Laufmelder& melder, i
             return b;
         }
         b.zaehler = RABATT_BERECHNET;
-        b.felder = {{QStringLiteral("B_Rabattsatz"), satztext}, {QStringLiteral("material"), material}};
+        b.felder = {{SATZ, satztext}, {MATERIAL, material}};
         treffer = Rabatttreffer{trimmen(gruppe), trimmen(zeile->second.satz), prozent};
         return b;
     };
-    ergebnis.lauf = artikel_blockweise_berechnen(db, {}, rechner, melder, block);
+    ergebnis.lauf = artikel_blockweise_berechnen(db, {}, felder, rechner, melder, block);
     ergebnis.letzter_treffer = treffer;
     return ergebnis;
 }
