@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -22,6 +23,10 @@ struct RabattGruppenvergleich {
 struct RabattZeile {
     QString kennziffer;
     QString satz;
+    // The rate in percent as the formatter rounds it (the rate the prices are computed
+    // with) and its text for B_Rabattsatz; none for a kind neither 1 nor 2.
+    std::optional<double> prozent;
+    QString satztext;
 };
 using RabattGruppen = std::map<QString, RabattZeile, RabattGruppenvergleich>;
 
@@ -33,8 +38,15 @@ RabattGruppen rabatt_gruppen_lesen(const Datenbank& db) {
                      [&](int64_t, const QVariantList& w) {
                          const QString gruppe = w.at(0).toString();
                          if (rechts_trimmen(gruppe).isEmpty()) return;
-                         gruppen.try_emplace(gruppe, RabattZeile{w.at(1).toString(), w.at(2).toString()});
+                         gruppen.try_emplace(gruppe, RabattZeile{w.at(1).toString(), w.at(2).toString(), {}, {}});
                      });
+    for (auto& [gruppe, zeile] : gruppen) {
+        zeile.prozent = rabatt_prozent(zeile.kennziffer, zeile.satz);
+        if (!zeile.prozent) continue;
+        double prozent = *zeile.prozent;
+        zeile.satztext = trimmen(betrag_formatieren(prozent, 1, -1, 0, 4)).left(5);
+        zeile.prozent = prozent;
+    }
     return gruppen;
 }
 
@@ -119,9 +131,7 @@ Rabattergebnis rabatte_berechnen_lauf(Datenbank& db, const Laufmelder& melder, i
         Artikelberechnung b;
         const QString& gruppe = a[GRUPPE];
         const auto zeile = rechts_trimmen(gruppe).isEmpty() ? gruppen.end() : gruppen.find(gruppe);
-        const std::optional<double> satz =
-            zeile == gruppen.end() ? std::nullopt : rabatt_prozent(zeile->second.kennziffer, zeile->second.satz);
-        if (!satz) {
+        if (zeile == gruppen.end() || !zeile->second.prozent) {
             b.zaehler = RABATT_KEIN_SATZ;
             return b;
         }
@@ -130,16 +140,14 @@ Rabattergebnis rabatte_berechnen_lauf(Datenbank& db, const Laufmelder& melder, i
             b.zaehler = RABATT_OHNE_PREIS;
             return b;
         }
-        // The rate as the formatter rounds it is the rate the price is computed with.
-        double prozent = *satz;
-        const QString satztext = trimmen(betrag_formatieren(prozent, 1, -1, 0, 4)).left(5);
+        const double prozent = *zeile->second.prozent;
         const QString material = rabatt_materialtext(zahl_lesen(preis) * (1 - prozent / 100));
         if (material.isEmpty()) {
             b.zaehler = RABATT_ZU_GROSS;
             return b;
         }
         b.zaehler = RABATT_BERECHNET;
-        b.felder = {{SATZ, satztext}, {MATERIAL, material}};
+        b.felder = {{SATZ, zeile->second.satztext}, {MATERIAL, material}};
         treffer = Rabatttreffer{trimmen(gruppe), trimmen(zeile->second.satz), prozent};
         return b;
     };
