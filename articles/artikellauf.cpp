@@ -3,7 +3,11 @@
 #include "platform/datenbank_zusatz.h"
 #include "platform/laufzeit.h"
 
+#include <QVariant>
+
+#include <algorithm>
 #include <cmath>
+#include <span>
 #include <unordered_set>
 
 namespace {
@@ -17,29 +21,24 @@ struct ArtikellaufBlock {
     std::vector<size_t> zaehler;  // the counter of each change's article
 };
 
-// One article of a block: computed from its row as read in the block's transaction, and,
-// when that changes a field, the fields that differ noted for the block's write. An
-// article another program deleted before its turn is counted apart.
-void artikellauf_artikel(Recordset& r, const Artikelrechner& rechner, Laufergebnis& teil, ArtikellaufBlock& block) {
-    Artikelberechnung b;
-    Zeilenaenderung a;
-    try {
-        b = rechner(r);
-        teil.letzter_schluessel = r.text(ARTIKELLAUF_SCHLUESSEL);
-        for (const auto& [feld, text] : b.felder)
-            if (r.text(feld) != text) {
-                a.felder << feld;
-                a.werte << text;
-            }
-        a.schluessel = r.schluessel();
-    } catch (const Datenbankfehler& f) {
-        if (f.nummer != DB_SATZ_GELOESCHT) throw;
-        ++teil.verschwunden;
-        return;
-    }
+// A value as the run hands it to its computation.
+QString artikellauf_text(const QVariant& w) { return w.isValid() ? w.toString() : QString(); }
+
+// One article of a block, computed from its fields as read in the block's transaction,
+// and, when that changes a field, the fields that differ noted for the block's write.
+void artikellauf_artikel(int64_t schluessel, const Artikelwerte& werte, const QStringList& felder,
+                         const Artikelrechner& rechner, Laufergebnis& teil, ArtikellaufBlock& block) {
+    const Artikelberechnung b = rechner(werte);
     const auto z = static_cast<size_t>(b.zaehler < 0 || b.zaehler > 3 ? 0 : b.zaehler);
     ++teil.anzahl[z];
+    Zeilenaenderung a;
+    for (const auto& [feld, text] : b.felder)
+        if (werte.at(static_cast<size_t>(feld)) != text) {
+            a.felder << felder.at(feld);
+            a.werte << text;
+        }
     if (a.felder.isEmpty()) return;
+    a.schluessel = schluessel;
     ++teil.geaendert;
     block.aenderungen.push_back(std::move(a));
     block.zaehler.push_back(z);
@@ -62,38 +61,53 @@ void artikellauf_block_schreiben(Datenbank& db, const ArtikellaufBlock& block, L
 }  // namespace
 
 Laufergebnis artikel_blockweise_berechnen(Datenbank& db, const std::vector<Bedingung>& bedingungen,
-                                          const Artikelrechner& rechner, const Laufmelder& melder, int64_t block) {
+                                          const QStringList& felder, const Artikelrechner& rechner,
+                                          const Laufmelder& melder, int64_t block) {
     Laufergebnis e;
     if (block < 1) block = 1;
     try {
-        Recordset r = db.recordset(Abfrage{ARTIKELLAUF_TABELLE, bedingungen, {{ARTIKELLAUF_SCHLUESSEL, false}}});
-        e.gesamt = r.anzahl();
+        // The articles of the run: their keys in key order, as they are at its start.
+        std::vector<int64_t> schluessel;
+        db.spalten_lesen(Abfrage{ARTIKELLAUF_TABELLE, bedingungen, {{ARTIKELLAUF_SCHLUESSEL, false}}}, {},
+                         [&schluessel](int64_t k, const QVariantList&) { schluessel.push_back(k); });
+        e.gesamt = static_cast<int64_t>(schluessel.size());
         if (melder && !melder(e.stand())) {
             e.abgebrochen = e.gesamt > 0;
             return e;
         }
-        r.erster();
-        while (!r.eof()) {
+        // Of each article its key field and the fields of the computation.
+        const QStringList lesen = QStringList{ARTIKELLAUF_SCHLUESSEL} + felder;
+        Artikelwerte werte(static_cast<size_t>(felder.size()));
+        for (size_t anfang = 0; anfang < schluessel.size();) {
+            const size_t ende = std::min(schluessel.size(), anfang + static_cast<size_t>(block));
             // The counts of a block are taken only when the block is stored.
             Laufergebnis teil;
-            int64_t zeilen = 0;
             db.transaktion([&] {
+                teil = {};
                 // Every article of the block is read in its transaction, none ahead of it,
-                // and no other program writes an article until the block is stored.
+                // and no other program writes an article until the block is stored. One
+                // another program deleted before its turn is counted apart.
                 db.schreiber_sperren(ARTIKELLAUF_TABELLE);
-                r.gelesene_vergessen();
                 ArtikellaufBlock aenderungen;
-                for (; zeilen < block && !r.eof(); ++zeilen, r.naechster())
-                    artikellauf_artikel(r, rechner, teil, aenderungen);
+                int64_t da = 0;
+                const std::span<const int64_t> teilschluessel(schluessel.data() + anfang, ende - anfang);
+                zeilen_lesen(db, ARTIKELLAUF_TABELLE, lesen, teilschluessel, [&](int64_t k, const QVariantList& w) {
+                    ++da;
+                    for (size_t i = 0; i < werte.size(); ++i) werte[i] = artikellauf_text(w.at(static_cast<qsizetype>(i) + 1));
+                    artikellauf_artikel(k, werte, felder, rechner, teil, aenderungen);
+                    teil.letzter_schluessel = artikellauf_text(w.at(0));
+                });
+                teil.verschwunden += static_cast<int64_t>(teilschluessel.size()) - da;
                 artikellauf_block_schreiben(db, aenderungen, teil);
             });
-            e.erledigt += zeilen;
+            e.erledigt += static_cast<int64_t>(ende - anfang);
             e.geaendert += teil.geaendert;
             e.verschwunden += teil.verschwunden;
             for (size_t i = 0; i < e.anzahl.size(); ++i) e.anzahl[i] += teil.anzahl[i];
             if (!teil.letzter_schluessel.isEmpty()) e.letzter_schluessel = teil.letzter_schluessel;
+            anfang = ende;
             if (melder && !melder(e.stand())) {
-                e.abgebrochen = !r.eof();
+                e.abgebrochen = anfang < schluessel.size();
                 break;
             }
         }

@@ -7,6 +7,7 @@
 #include "platform/datenbank.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -14,14 +15,17 @@
 #include <utility>
 #include <vector>
 
-// What a run computes for one article, from its row as it stands: the counter the article
-// is counted under (the run's own kinds, 0 to 3) and the fields it gets, field and text.
-// No fields: the article stays as it is.
+// The fields a run reads of each article, as texts (Null as ""), in the order the run
+// names them.
+using Artikelwerte = std::vector<QString>;
+// What a run computes for one article from those fields: the counter the article is
+// counted under (the run's own kinds, 0 to 3) and the fields it gets, each named by its
+// place among the fields read, with its text. No fields: the article stays as it is.
 struct Artikelberechnung {
     int zaehler = 0;
-    std::vector<std::pair<QString, QString>> felder;
+    std::vector<std::pair<int, QString>> felder;
 };
-using Artikelrechner = std::function<Artikelberechnung(const Recordset& artikel)>;
+using Artikelrechner = std::function<Artikelberechnung(const Artikelwerte& artikel)>;
 
 // How far a run is: the articles done (in blocks stored) of all it takes, and the key of
 // the last article stored.
@@ -47,16 +51,18 @@ struct Laufergebnis {
     Laufstand stand() const { return {erledigt, gesamt, letzter_schluessel}; }
 };
 
-// Rows a block holds by default.
+// Rows a block holds by default: stored in a few milliseconds, so the progress display
+// and a cancel answer at once; larger blocks save nothing measurable (see the benchmark).
 inline constexpr int64_t ARTIKELLAUF_BLOCK = 500;
 
 // Runs rechner over the articles that meet the conditions, in key order, and stores what it
 // computes: a field whose text is already the computed one is not written, an article with
-// nothing to change not touched. The values are computed from the row as it stands when its
-// change is written (read again in the block's transaction).
+// nothing to change not touched. The articles are those the conditions meet at the start;
+// the fields named are read of each block's articles in its transaction, so the values are
+// computed from the rows as they stand when their changes are written.
 Laufergebnis artikel_blockweise_berechnen(Datenbank& db, const std::vector<Bedingung>& bedingungen,
-                                          const Artikelrechner& rechner, const Laufmelder& melder,
-                                          int64_t block = ARTIKELLAUF_BLOCK);
+                                          const QStringList& felder, const Artikelrechner& rechner,
+                                          const Laufmelder& melder, int64_t block = ARTIKELLAUF_BLOCK);
 
 // A number as the suite writes it into a text field of n characters: its number text
 // (leading blank when not negative, a point, no zero before it), with as many decimals as

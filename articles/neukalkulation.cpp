@@ -6,30 +6,35 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
+#include <QStringList>
+
 Laufergebnis artikel_neu_berechnen_lauf(Datenbank& db, const QString& praefix, double faktor, const Laufmelder& melder,
                                         int64_t block) {
     const QString faktortext = zahl_text_fuer_feld(faktor, 15);
-    const Artikelrechner rechner = [&faktortext](const Recordset& a) {
+    // The fields of an article the recalculation reads, in this order.
+    enum { PREIS, SATZ, MATERIAL, FAKTOR };
+    const QStringList felder = {QStringLiteral("B_Preis"), QStringLiteral("B_Rabattsatz"), QStringLiteral("material"),
+                                QStringLiteral("f_material")};
+    const Artikelrechner rechner = [&faktortext](const Artikelwerte& a) {
         Artikelberechnung b;
-        b.felder.push_back({QStringLiteral("f_material"), faktortext});
-        const QString preistext = a.text(QStringLiteral("B_Preis"));
+        b.felder.push_back({FAKTOR, faktortext});
+        const QString& preistext = a[PREIS];
         if (trimmen(preistext).isEmpty()) {
             b.zaehler = NEUBERECHNET_OHNE_PREIS;
             return b;
         }
         const double preis = zahl_lesen(preistext);
-        const QString material =
-            zahl_text_fuer_feld(preis - preis * zahl_lesen(a.text(QStringLiteral("B_Rabattsatz"))) / 100, 15);
+        const QString material = zahl_text_fuer_feld(preis - preis * zahl_lesen(a[SATZ]) / 100, 15);
         if (material.isEmpty()) {
             b.zaehler = NEUBERECHNET_ZU_GROSS;
             return b;
         }
         b.zaehler = NEUBERECHNET;
-        b.felder.push_back({QStringLiteral("material"), material});
+        b.felder.push_back({MATERIAL, material});
         return b;
     };
-    return artikel_blockweise_berechnen(db, praefix_bedingungen(QStringLiteral("kurztext"), praefix), rechner, melder,
-                                        block);
+    return artikel_blockweise_berechnen(db, praefix_bedingungen(QStringLiteral("kurztext"), praefix), felder, rechner,
+                                        melder, block);
 }
 
 std::optional<Laufergebnis> artikel_neu_berechnen(const QString& praefix, const QString& faktor, const Laufmelder& melder) {

@@ -6,7 +6,10 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
+#include <QStringList>
+
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -20,6 +23,10 @@ struct RabattGruppenvergleich {
 struct RabattZeile {
     QString kennziffer;
     QString satz;
+    // The rate in percent as the formatter rounds it (the rate the prices are computed
+    // with) and its text for B_Rabattsatz; none for a kind neither 1 nor 2.
+    std::optional<double> prozent;
+    QString satztext;
 };
 using RabattGruppen = std::map<QString, RabattZeile, RabattGruppenvergleich>;
 
@@ -31,8 +38,15 @@ RabattGruppen rabatt_gruppen_lesen(const Datenbank& db) {
                      [&](int64_t, const QVariantList& w) {
                          const QString gruppe = w.at(0).toString();
                          if (rechts_trimmen(gruppe).isEmpty()) return;
-                         gruppen.try_emplace(gruppe, RabattZeile{w.at(1).toString(), w.at(2).toString()});
+                         gruppen.try_emplace(gruppe, RabattZeile{w.at(1).toString(), w.at(2).toString(), {}, {}});
                      });
+    for (auto& [gruppe, zeile] : gruppen) {
+        zeile.prozent = rabatt_prozent(zeile.kennziffer, zeile.satz);
+        if (!zeile.prozent) continue;
+        double prozent = *zeile.prozent;
+        zeile.satztext = trimmen(betrag_formatieren(prozent, 1, -1, 0, 4)).left(5);
+        zeile.prozent = prozent;
+    }
     return gruppen;
 }
 
@@ -109,35 +123,35 @@ Rabattergebnis rabatte_berechnen_lauf(Datenbank& db, const Laufmelder& melder, i
         return ergebnis;
     }
     std::optional<Rabatttreffer> treffer;
-    const Artikelrechner rechner = [&](const Recordset& a) {
+    // The fields of an article the calculation reads, in this order.
+    enum { GRUPPE, PREIS, SATZ, MATERIAL };
+    const QStringList felder = {QStringLiteral("B_Rabattgruppe"), QStringLiteral("B_Preis"),
+                                QStringLiteral("B_Rabattsatz"), QStringLiteral("material")};
+    const Artikelrechner rechner = [&](const Artikelwerte& a) {
         Artikelberechnung b;
-        const QString gruppe = a.text(QStringLiteral("B_Rabattgruppe"));
+        const QString& gruppe = a[GRUPPE];
         const auto zeile = rechts_trimmen(gruppe).isEmpty() ? gruppen.end() : gruppen.find(gruppe);
-        const std::optional<double> satz =
-            zeile == gruppen.end() ? std::nullopt : rabatt_prozent(zeile->second.kennziffer, zeile->second.satz);
-        if (!satz) {
+        if (zeile == gruppen.end() || !zeile->second.prozent) {
             b.zaehler = RABATT_KEIN_SATZ;
             return b;
         }
-        const QString preis = a.text(QStringLiteral("B_Preis"));
+        const QString& preis = a[PREIS];
         if (trimmen(preis).isEmpty()) {
             b.zaehler = RABATT_OHNE_PREIS;
             return b;
         }
-        // The rate as the formatter rounds it is the rate the price is computed with.
-        double prozent = *satz;
-        const QString satztext = trimmen(betrag_formatieren(prozent, 1, -1, 0, 4)).left(5);
+        const double prozent = *zeile->second.prozent;
         const QString material = rabatt_materialtext(zahl_lesen(preis) * (1 - prozent / 100));
         if (material.isEmpty()) {
             b.zaehler = RABATT_ZU_GROSS;
             return b;
         }
         b.zaehler = RABATT_BERECHNET;
-        b.felder = {{QStringLiteral("B_Rabattsatz"), satztext}, {QStringLiteral("material"), material}};
+        b.felder = {{SATZ, zeile->second.satztext}, {MATERIAL, material}};
         treffer = Rabatttreffer{trimmen(gruppe), trimmen(zeile->second.satz), prozent};
         return b;
     };
-    ergebnis.lauf = artikel_blockweise_berechnen(db, {}, rechner, melder, block);
+    ergebnis.lauf = artikel_blockweise_berechnen(db, {}, felder, rechner, melder, block);
     ergebnis.letzter_treffer = treffer;
     return ergebnis;
 }

@@ -1,6 +1,7 @@
 // The batch runs over 100,000 articles and the price list: the discount calculation with a
 // rate for every discount group (every article changes), the recalculation of every article
-// by key prefix, and the price list of 10,000 and of 1,000 articles into a PDF file, with
+// by key prefix (with blocks of several sizes, and the time between two progress reports),
+// and the price list of 10,000 and of 1,000 articles into a PDF file, with
 // the growth of the process's peak memory during each list (it must not grow with the
 // number of pages). On SQLite.
 #include "articles/artikeldatenbank.h"
@@ -28,6 +29,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -67,35 +69,66 @@ Datenbank lauf_kopie(const QString& bestand, int lauf) {
     return Datenbank::oeffnen(ziel);
 }
 
+// The time between two reports to the progress display, on average and at most: how
+// long a cancel waits for the block in hand to be stored.
+struct LaufBlockzeiten {
+    std::chrono::steady_clock::time_point zuletzt;
+    double summe_ms = 0;
+    double hoechst_ms = 0;
+    int64_t meldungen = 0;
+    Laufmelder melder() {
+        zuletzt = std::chrono::steady_clock::now();
+        return [this](const Laufstand&) {
+            const auto jetzt = std::chrono::steady_clock::now();
+            const double ms = std::chrono::duration<double, std::milli>(jetzt - zuletzt).count();
+            zuletzt = jetzt;
+            summe_ms += ms;
+            hoechst_ms = std::max(hoechst_ms, ms);
+            ++meldungen;
+            return true;
+        };
+    }
+    void zaehlen(benchmark::State& state) const {
+        state.counters["ms_je_Block"] = meldungen ? summe_ms / static_cast<double>(meldungen) : 0;
+        state.counters["ms_Block_hoechst"] = hoechst_ms;
+    }
+};
+
 void rabatte_berechnen_100000(benchmark::State& state) {
     const QString bestand = lauf_bestand(LAUF_ARTIKEL);
+    const int64_t block = state.range(0);
     int lauf = 0;
     Rabattergebnis e;
+    LaufBlockzeiten zeiten;
     for (auto _ : state) {
         state.PauseTiming();
         Datenbank db = lauf_kopie(bestand, ++lauf);
         state.ResumeTiming();
-        e = rabatte_berechnen_lauf(db, [](const Laufstand&) { return true; });
+        e = rabatte_berechnen_lauf(db, zeiten.melder(), block);
     }
     if (e.lauf.gescheitert || e.lauf.geaendert != LAUF_ARTIKEL) state.SkipWithError("Die Rabatt-Berechnung hat nicht jeden Artikel geändert.");
     state.counters["geaendert"] = static_cast<double>(e.lauf.geaendert);
+    zeiten.zaehlen(state);
 }
-BENCHMARK(rabatte_berechnen_100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(rabatte_berechnen_100000)->Arg(ARTIKELLAUF_BLOCK)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void neu_berechnen_100000(benchmark::State& state) {
     const QString bestand = lauf_bestand(LAUF_ARTIKEL);
+    const int64_t block = state.range(0);
     int lauf = 0;
     Laufergebnis e;
+    LaufBlockzeiten zeiten;
     for (auto _ : state) {
         state.PauseTiming();
         Datenbank db = lauf_kopie(bestand, ++lauf);
         state.ResumeTiming();
-        e = artikel_neu_berechnen_lauf(db, QStringLiteral("A"), 1.3, [](const Laufstand&) { return true; });
+        e = artikel_neu_berechnen_lauf(db, QStringLiteral("A"), 1.3, zeiten.melder(), block);
     }
     if (e.gescheitert || e.geaendert != LAUF_ARTIKEL) state.SkipWithError("Die Neu-Berechnung hat nicht jeden Artikel geändert.");
     state.counters["geaendert"] = static_cast<double>(e.geaendert);
+    zeiten.zaehlen(state);
 }
-BENCHMARK(neu_berechnen_100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(neu_berechnen_100000)->Arg(ARTIKELLAUF_BLOCK)->Arg(100)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The resident memory of the process now, kB.
 long lauf_speicher_kb() {

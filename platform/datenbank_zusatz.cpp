@@ -3,8 +3,11 @@
 #include "platform/datenbank_intern.h"
 
 #include <QSqlQuery>
+#include <QStringList>
 
+#include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 QString praefix_muster(const QString& praefix) {
@@ -76,6 +79,27 @@ bool ladetabelle_leer(const Verbindung& v, const Tabellendefinition& t) {
     v.dialekt->zeilen_lesen(v, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(datenbank_intern::name_sql(t.name)), {},
                             [&leer](const Ergebniszeile&) { leer = false; });
     return leer;
+}
+
+// Runs the query vor + "IN (keys)" + nach for a part of the keys at a time: every part
+// with as many places (the last one filled up with its last key), so that the engine
+// prepares the statement once. nach_teil is told of each part once its rows are read.
+void schluesselteile_lesen(const Verbindung& v, const QString& vor, const QString& nach, std::span<const int64_t> schluessel,
+                           const std::function<void(const Ergebniszeile&)>& je_zeile,
+                           const std::function<void(size_t anfang, size_t ende)>& nach_teil = {}) {
+    constexpr size_t TEIL = 250;
+    const size_t plaetze = std::min(TEIL, schluessel.size());
+    QStringList platz;
+    for (size_t i = 0; i < plaetze; ++i) platz << QStringLiteral("?");
+    const QString sql = vor + QStringLiteral(" IN (") + platz.join(QLatin1String(", ")) + QLatin1Char(')') + nach;
+    QVariantList werte;
+    for (size_t anfang = 0; anfang < schluessel.size(); anfang += plaetze) {
+        const size_t ende = std::min(schluessel.size(), anfang + plaetze);
+        werte.clear();
+        for (size_t i = 0; i < plaetze; ++i) werte << QVariant::fromValue<qlonglong>(schluessel[std::min(anfang + i, ende - 1)]);
+        v.dialekt->zeilen_lesen(v, sql, werte, je_zeile);
+        if (nach_teil) nach_teil(anfang, ende);
+    }
 }
 
 // Runs arbeit as one whole: in a transaction of its own, or inside the caller's under a
@@ -251,30 +275,88 @@ std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
         werte << QVariant::fromValue<qlonglong>(a.schluessel);
         gepruefte.push_back(std::move(werte));
     }
+    // The rows there, found a part of the keys at a time with one query each (on a server
+    // locked against a change by another program until the end of the transaction), so
+    // that each update needs no answer of its own.
+    std::vector<int64_t> alle;
+    alle.reserve(aenderungen.size());
+    for (const Zeilenaenderung& a : aenderungen)
+        if (!a.felder.isEmpty()) alle.push_back(a.schluessel);
+    std::sort(alle.begin(), alle.end());
+    alle.erase(std::unique(alle.begin(), alle.end()), alle.end());
+    const QString suche = QStringLiteral("SELECT %1 FROM %2 WHERE %1").arg(schluessel, tab);
     std::vector<int64_t> fehlend;
     ganz_laden(v, p, 0, [&] {
         fehlend.clear();
-        // The statement of each set of fields, made once (the engine keeps it prepared);
-        // it names the row it changed, so a row gone meanwhile is known.
+        std::unordered_set<int64_t> da;
+        da.reserve(alle.size());
+        schluesselteile_lesen(v, suche, v.dialekt->zeile_sperren(), alle, [&da](const Ergebniszeile& r) { da.insert(r.ganzzahl(0)); });
+        // The statement of each set of fields, made once (the engine keeps it prepared).
         std::unordered_map<QString, QString> anweisungen;
+        const QString* anweisung = nullptr;
+        const QStringList* vorige_felder = nullptr;
         for (size_t z = 0; z < aenderungen.size(); ++z) {
             const Zeilenaenderung& a = aenderungen[z];
             melden(QStringLiteral("aendern"), v.pfad, p.ganz.name);
             if (a.felder.isEmpty()) continue;
-            const QString art = a.felder.join(QLatin1Char('\n')).toLower();
-            auto it = anweisungen.find(art);
-            if (it == anweisungen.end()) {
-                QStringList zuweisungen;
-                for (const QString& n : a.felder) zuweisungen << name_sql(p.ganz.feld(n)->name) + QStringLiteral(" = ?");
-                it = anweisungen
-                         .emplace(art, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ? RETURNING %3")
-                                           .arg(tab, zuweisungen.join(QLatin1String(", ")), schluessel))
-                         .first;
+            if (!da.count(a.schluessel)) {
+                fehlend.push_back(a.schluessel);
+                continue;
             }
-            bool da = false;
-            v.dialekt->zeilen_lesen(v, it->second, gepruefte[z], [&da](const Ergebniszeile&) { da = true; });
-            if (!da) fehlend.push_back(a.schluessel);
+            if (!vorige_felder || *vorige_felder != a.felder) {
+                const QString art = a.felder.join(QLatin1Char('\n')).toLower();
+                auto it = anweisungen.find(art);
+                if (it == anweisungen.end()) {
+                    QStringList zuweisungen;
+                    for (const QString& n : a.felder) zuweisungen << name_sql(p.ganz.feld(n)->name) + QStringLiteral(" = ?");
+                    it = anweisungen
+                             .emplace(art, QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                                               .arg(tab, zuweisungen.join(QLatin1String(", ")), schluessel))
+                             .first;
+                }
+                anweisung = &it->second;
+                vorige_felder = &a.felder;
+            }
+            v.dialekt->zeilen_lesen(v, *anweisung, gepruefte[z], [](const Ergebniszeile&) {});
         }
     });
     return fehlend;
+}
+
+void zeilen_lesen(const Datenbank& db, const QString& tabelle, const QStringList& felder,
+                  std::span<const int64_t> schluessel,
+                  const std::function<void(int64_t, const QVariantList&)>& je_zeile) {
+    using namespace datenbank_intern;
+    if (!db.offen()) werfen(91, QStringLiteral("Die Datenbank ist nicht geöffnet."));
+    if (schluessel.empty()) return;
+    const Tabellendefinition t = db.tabelle(tabelle);
+    const Verbindung& v = *db.verbindung();
+    std::vector<Felddefinition> gewaehlt;
+    gewaehlt.reserve(static_cast<size_t>(felder.size()));
+    const QString schluesselspalte = ladeschluessel_sql(v, t);
+    QStringList spalten{schluesselspalte};
+    for (const QString& n : felder) {
+        const Felddefinition* f = t.feld(n);
+        if (!f) werfen(DB_ELEMENT_FEHLT, QStringLiteral("Das Feld '%1' fehlt in der Tabelle '%2'.").arg(n, t.name));
+        gewaehlt.push_back(*f);
+        spalten << name_sql(f->name);
+    }
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(spalten.join(QLatin1String(", ")), name_sql(t.name), schluesselspalte);
+    const auto n = static_cast<int>(gewaehlt.size());
+    // The rows of each part come in the engine's order: they are handed on in the keys'.
+    std::unordered_map<int64_t, QVariantList> gelesen;
+    schluesselteile_lesen(
+        v, sql, QString(), schluessel,
+        [&](const Ergebniszeile& e) {
+            QVariantList zeile;
+            zeile.reserve(n);
+            for (int i = 0; i < n; ++i) zeile << wert_lesen(gewaehlt[static_cast<size_t>(i)], e.wert(i + 1));
+            gelesen[e.ganzzahl(0)] = std::move(zeile);
+        },
+        [&](size_t anfang, size_t ende) {
+            for (size_t i = anfang; i < ende; ++i)
+                if (const auto it = gelesen.find(schluessel[i]); it != gelesen.end()) je_zeile(it->first, it->second);
+            gelesen.clear();
+        });
 }

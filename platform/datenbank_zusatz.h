@@ -1,7 +1,8 @@
 #pragma once
-// Two additions to the database layer for the article database and the catalogue import:
-// a key prefix as a Jet pattern that takes every character literally, and many rows in one
-// go (new ones, or new and changed ones by a key).
+// Additions to the database layer for the article database, its batch runs and the
+// catalogue import: a key prefix as a Jet pattern that takes every character literally,
+// many rows in one go (new ones, or new and changed ones by a key), and chosen fields of
+// rows read by their keys.
 #include "platform/datenbank.h"
 
 #include <QString>
@@ -9,6 +10,8 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 // The pattern of every text that begins with praefix, each character taken as itself:
@@ -57,3 +60,12 @@ struct Zeilenaenderung {
 // the rows that are no longer there (nothing written for them).
 std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
                                     const std::vector<Zeilenaenderung>& aenderungen);
+
+// Reads only the chosen fields of the rows with the keys given (the counter or the row's
+// own number, as Recordset::schluessel and Datenbank::spalten_lesen give it), a few
+// hundred rows a query: je_zeile gets each row's key and the values in the order of felder,
+// the rows in the order of the keys; a key whose row is no longer there is passed over.
+// For a batch that takes the rows of a key list block by block and needs a few fields.
+void zeilen_lesen(const Datenbank& db, const QString& tabelle, const QStringList& felder,
+                  std::span<const int64_t> schluessel,
+                  const std::function<void(int64_t schluessel, const QVariantList& werte)>& je_zeile);

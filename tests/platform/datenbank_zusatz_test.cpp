@@ -1,6 +1,6 @@
 // The additions to the database layer: many rows in one go (new ones, or new and changed
-// ones by a key), ordered by their indexes as the layer orders text, and the literal key
-// prefix.
+// ones by a key), ordered by their indexes as the layer orders text, the literal key
+// prefix, and chosen fields of rows read by their keys.
 #include "datenbanktest.h"
 #include "platform/datenbank_zusatz.h"
 
@@ -241,6 +241,59 @@ TEST_P(Datenbankzusatz, AendernNachZeilenschluesselGanzOderGarNicht) {
     });
     const decltype(zusatz_stand()) danach = {{k1, {QStringLiteral("x"), 10}}, {k2, {QStringLiteral("b"), 20}}, {k3, {QStringLiteral("c"), 30}}};
     EXPECT_EQ(zusatz_stand(), danach);
+}
+
+TEST_P(Datenbankzusatz, ZeilenNachSchluesselnInIhrerOrdnung) {
+    // A table without a counter: its rows are known by the engine's own row key.
+    const Tabellendefinition ohne_zaehler{QStringLiteral("LISTE"),
+                                          {textfeld(QStringLiteral("name"), 12), feld(QStringLiteral("menge"), Feldtyp::Integer),
+                                           textfeld(QStringLiteral("rest"), 20)},
+                                          {}};
+    Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("LESEN.MDB")), {ohne_zaehler});
+    std::vector<QVariantList> zeilen;
+    for (int i = 0; i < 600; ++i)
+        zeilen.push_back({QStringLiteral("z%1").arg(i), i % 7 ? QVariant(i) : QVariant(), QStringLiteral("x")});
+    zeilen_anfuegen(db, QStringLiteral("LISTE"), {QStringLiteral("name"), QStringLiteral("menge"), QStringLiteral("rest")}, zeilen);
+    std::map<QString, int64_t> schluessel_von;
+    db.spalten_lesen(Abfrage{QStringLiteral("LISTE"), {}, {}}, {QStringLiteral("name")},
+                     [&](int64_t k, const QVariantList& w) { schluessel_von[w.at(0).toString()] = k; });
+    ASSERT_EQ(schluessel_von.size(), 600u);
+    // The keys backwards, more than one query's worth, with a row deleted meanwhile and a
+    // key that never was.
+    std::vector<int64_t> gefragt;
+    for (int i = 599; i >= 0; --i) gefragt.push_back(schluessel_von.at(QStringLiteral("z%1").arg(i)));
+    const int64_t weg = schluessel_von.at(QStringLiteral("z300"));
+    Recordset r = db.recordset(QStringLiteral("LISTE"));
+    ASSERT_TRUE(r.gehe_zu(weg));
+    r.loeschen();
+    gefragt.insert(gefragt.begin() + 10, -5);
+    std::vector<std::pair<int64_t, QVariantList>> gelesen;
+    zeilen_lesen(db, QStringLiteral("liste"), {QStringLiteral("MENGE"), QStringLiteral("name")}, gefragt,
+                 [&gelesen](int64_t k, const QVariantList& w) { gelesen.emplace_back(k, w); });
+    ASSERT_EQ(gelesen.size(), 599u);
+    int i = 599;
+    for (const auto& [k, w] : gelesen) {
+        if (i == 300) --i;
+        SCOPED_TRACE(i);
+        EXPECT_EQ(k, schluessel_von.at(QStringLiteral("z%1").arg(i)));
+        ASSERT_EQ(w.size(), 2);
+        EXPECT_EQ(w.at(0).isValid(), i % 7 != 0);
+        EXPECT_EQ(w.at(0).toInt(), i % 7 ? i : 0);
+        EXPECT_EQ(w.at(1).toString(), QStringLiteral("z%1").arg(i));
+        --i;
+    }
+    // A few keys, a field the table lacks.
+    gelesen.clear();
+    zeilen_lesen(db, QStringLiteral("LISTE"), {QStringLiteral("rest")}, std::vector<int64_t>{gefragt[1]},
+                 [&gelesen](int64_t k, const QVariantList& w) { gelesen.emplace_back(k, w); });
+    ASSERT_EQ(gelesen.size(), 1u);
+    EXPECT_EQ(gelesen[0].second, QVariantList{QStringLiteral("x")});
+    try {
+        zeilen_lesen(db, QStringLiteral("LISTE"), {QStringLiteral("gibtsnicht")}, gefragt, [](int64_t, const QVariantList&) {});
+        ADD_FAILURE() << "ohne Fehler";
+    } catch (const Datenbankfehler& f) {
+        EXPECT_EQ(f.nummer, DB_ELEMENT_FEHLT);
+    }
 }
 
 DATENBANK_MASCHINEN(Datenbankzusatz);
