@@ -7,6 +7,7 @@
 #include "calculation/documents/dokumentdatei.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/windows/Form101.h"
+#include "calculation/windows/Form102.h"
 #include "calculation/windows/Form103.h"
 #include "calculation/windows/Form105.h"
 #include "calculation/windows/Form109.h"
@@ -510,7 +511,7 @@ void Form73::menues_aufbauen() {
     punkt(projekt, P, QStringLiteral("Speichern &als (QUOTRIX-Format) ..."), [this] { dokument_speichern_unter(this, -1, -1); });
     const QString PD = P + QStringLiteral("/&Drucken ...");
     QMenu* drucken = projekt->addMenu(QStringLiteral("&Drucken ..."));
-    punkt(drucken, PD, QStringLiteral("&drucken"), fehlt);
+    punkt(drucken, PD, QStringLiteral("&drucken"), [this] { druckausgabe_zeigen(this); });
     punkt(drucken, PD, QStringLiteral("Druck in Textfeld"), fehlt);
     punkt(drucken, PD, QStringLiteral("&Briefkopf"), [this] { zusatzfenster_zeigen(QStringLiteral("Form106"), this); });
     punkt(drucken, PD, QStringLiteral("&Formulargenerator"), [this] { formulargenerator_zeigen(this); })->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
@@ -672,7 +673,7 @@ void Form73::menues_aufbauen() {
     connect(command5, &QPushButton::clicked, this, [this] { neues_dokument_leiste(); });
     connect(command6, &QPushButton::clicked, this, [this] {
         Zeile_geladen = 0;
-        funktion_fehlt_anzeigen();
+        druckausgabe_zeigen(this);
     });
     connect(command7, &QPushButton::clicked, this, [this] { zeile_einfuegen_befehl(); });
     connect(Command9, &QPushButton::clicked, this, [this] { leerzeile_befehl(); });

@@ -4,6 +4,7 @@
 #include "addresses/adressdatenbank.h"
 #include "calculation/documents/dokumentdatei.h"
 #include "calculation/windows/Form101.h"
+#include "calculation/windows/Form102.h"
 #include "calculation/windows/Form105.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/kalkulationsprogramm.h"
@@ -80,7 +81,9 @@ MDIForm1::MDIForm1(QWidget* eltern) : QMainWindow(eltern) {
     werkzeug(QStringLiteral("Neu"), QStringLiteral("Neu"), [] { neues_dokument_fragen(-1); });
     werkzeug(QStringLiteral("Laden"), QStringLiteral("Laden"), [this] { dokument_oeffnen(arbeitsblatt); });
     werkzeug(QStringLiteral("Save"), QStringLiteral("Speichern"), [this] { dokument_speichern(arbeitsblatt, 0); });
-    werkzeug(QStringLiteral("Drucken"), QStringLiteral("Drucken"), fehlt);
+    werkzeug(QStringLiteral("Drucken"), QStringLiteral("Drucken"), [this] {
+        druckausgabe_zeigen(arbeitsblatt ? static_cast<QWidget*>(arbeitsblatt) : this);
+    });
     werkzeug(QStringLiteral("Adresse"), QStringLiteral("Adresse"), [this] { kopfdialog_zeigen(this); });
     werkzeug(QStringLiteral("Kalkulationsübersicht"), QStringLiteral("Kalkulationsübersicht"), [this] { kalkulationsuebersicht_zeigen(this); });
     werkzeug(QStringLiteral("Kalkulationsgesamtübersicht"), QStringLiteral("Kalkulationsgesamtübersicht"), [this] { gesamtuebersicht_zeigen(this); });

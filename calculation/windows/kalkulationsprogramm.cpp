@@ -40,6 +40,7 @@
 #include "printing/briefkopf.h"
 #include "printing/windows/Form106.h"
 #include "printing/windows/Form37.h"
+#include "printing/windows/druckfenster.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -338,6 +339,8 @@ void kalkulation_starten(const QString& kommandozeile) {
     if (titel) titel->close();
     auto* hauptfenster = new MDIForm1;
     hauptfenster->setAttribute(Qt::WA_DeleteOnClose);
+    // The printer choice, the print setup and the preview inside the main window.
+    druckfenster_einrichten(hauptfenster->bereich);
     hauptfenster->show();
     QString zeile = kommandozeile.trimmed();
     if (!zeile.isEmpty()) {

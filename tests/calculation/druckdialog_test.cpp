@@ -1,0 +1,184 @@
+// The print dialog Form102 driven by its controls: opened from the worksheet's menu and
+// button and the main window's button, the kind chosen (also when the dialog is then
+// cancelled), the kind's print flags and copies, printing on the printer and the preview.
+#include "kalkulationstest.h"
+#include "steuerelemente.h"
+
+#include "../printing/druckhilfe.h"
+
+#include "calculation/documents/dokumentarten_vorgaben.h"
+#include "calculation/documents/dokumentdruck.h"
+#include "calculation/windows/Form102.h"
+#include "calculation/windows/Form73.h"
+#include "calculation/windows/MDIForm1.h"
+#include "foundation/dokumentarten.h"
+#include "platform/laufzeit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+class DruckdialogTest : public DruckTestAuf<KalkulationsTest> {
+protected:
+    void SetUp() override {
+        DruckTestAuf<KalkulationsTest>::SetUp();
+        dokumentarten_vorbelegen();
+        Menge_unterdruecken = Einzelpreise_unterdruecken = Gesamtpreise_unterdruecken = 0;
+        Rechnungsuebergabe_beim_Druck = [this](QWidget*) { ++uebergaben_; };
+        druckbeobachter().druckerauswahl_zeigen = [this](const QString& titel) {
+            titel_ << titel;
+            Druckzustand.Druckwahl = antwort_drucker_ ? 1 : 0;
+        };
+        Dokumentzeile p = position(2, 4, 1);
+        p.Langtext = QStringLiteral("Ware");
+        dokument_fuellen({p});
+        Dokument.Dokumentart_Index = DA_RECHNUNG;
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("Form102")) delete w;
+        Rechnungsuebergabe_beim_Druck = {};
+        Menge_unterdruecken = Einzelpreise_unterdruecken = Gesamtpreise_unterdruecken = 0;
+        DruckTestAuf<KalkulationsTest>::TearDown();
+    }
+    // The open print dialog (after deferred deletions), or nullptr.
+    static Form102* dialog() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Form102* gefunden = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* f = qobject_cast<Form102*>(w); f && f->isVisible()) gefunden = f;
+        return gefunden;
+    }
+    int anzahl(const QString& text) const {
+        int n = 0;
+        for (const Druckoperation& op : drucker_.operationen) n += op.art == Druckoperationsart::Text && op.text == text;
+        return n;
+    }
+
+    bool antwort_drucker_ = true;
+    QStringList titel_;
+    int uebergaben_ = 0;
+};
+
+TEST_F(DruckdialogTest, DruckbefehleZeigenDenDialogMitDenSchalternDerArt) {
+    Form73 blatt;
+    blatt.menuepunkt(QStringLiteral("&Projekt/&Drucken .../&drucken"))->trigger();
+    Form102* f = dialog();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Druckausgabe"));
+    EXPECT_EQ(uebergaben_, 1);  // an invoice also opens the hand-over
+    auto* combo = kind<QComboBox>(*f, "Combo1");
+    ASSERT_EQ(combo->count(), 10);
+    EXPECT_EQ(combo->itemText(9), QStringLiteral("GUTSCHRIFT"));
+    EXPECT_EQ(combo->currentIndex(), DA_RECHNUNG);
+    EXPECT_EQ(kind<QLabel>(*f, "Label85")->text(), QStringLiteral("RECHNUNG"));
+    for (const char* name : {"CheckD1", "CheckD2", "CheckD3"}) EXPECT_TRUE(kind<QCheckBox>(*f, name)->isChecked()) << name;
+    EXPECT_FALSE(kind<QCheckBox>(*f, "CheckD4")->isChecked());
+    EXPECT_EQ(kind<QLineEdit>(*f, "Text1")->text(), QStringLiteral(" 3"));
+    EXPECT_TRUE(kind<QCheckBox>(*f, "SSCheck1")->isHidden());
+    EXPECT_TRUE(kind<QCheckBox>(*f, "SSCheck3")->isHidden());
+    EXPECT_EQ(kind<QCheckBox>(*f, "SSCheck2")->text(), QStringLiteral("Gesamtpreise unterdrücken, aber keine Summe"));
+
+    // The worksheet's button and the main window's button open it again, one at a time.
+    kind<QPushButton>(blatt, "command6")->click();
+    ASSERT_NE(dialog(), nullptr);
+    auto h = std::make_unique<MDIForm1>();
+    h->knopf(QStringLiteral("Drucken"))->trigger();
+    int offen = 0;
+    for (QWidget* w : QApplication::allWidgets()) offen += qobject_cast<Form102*>(w) && w->isVisible();
+    EXPECT_EQ(offen, 1);
+    EXPECT_EQ(uebergaben_, 3);
+    EXPECT_TRUE(drucker_.operationen.isEmpty());  // nothing printed before OK
+}
+
+TEST_F(DruckdialogTest, EineAndereArtGiltAuchOhneDruck) {
+    Dokument_gespeichert = -1;
+    druckausgabe_zeigen(nullptr);
+    Form102* f = dialog();
+    ASSERT_NE(f, nullptr);
+    auto* combo = kind<QComboBox>(*f, "Combo1");
+    combo->setCurrentIndex(DA_ANGEBOT);
+    EXPECT_EQ(Dokument.Dokumentart_Index, DA_ANGEBOT);
+    EXPECT_EQ(Dokument_gespeichert, 0);  // the kind is part of the document
+    EXPECT_EQ(kind<QLabel>(*f, "Label85")->text(), QStringLiteral("ANGEBOT"));
+    EXPECT_EQ(kind<QLineEdit>(*f, "Text1")->text(), QStringLiteral(" 2"));
+    combo->setCurrentIndex(1);  // ANFRAGE prints neither unit prices nor totals
+    EXPECT_FALSE(kind<QCheckBox>(*f, "CheckD2")->isChecked());
+    EXPECT_FALSE(kind<QCheckBox>(*f, "CheckD3")->isChecked());
+    kind<QPushButton>(*f, "befehl2")->click();
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(Dokument.Dokumentart_Index, 1);
+    EXPECT_TRUE(drucker_.operationen.isEmpty());
+    EXPECT_TRUE(titel_.isEmpty());
+}
+
+TEST_F(DruckdialogTest, OkDrucktDieKopienMitDenSchalternDesDialogs) {
+    druckausgabe_zeigen(nullptr);
+    Form102* f = dialog();
+    ASSERT_NE(f, nullptr);
+    kind<QLineEdit>(*f, "Text1")->setText(QStringLiteral("2"));
+    kind<QCheckBox>(*f, "CheckD2")->setChecked(false);
+    kind<QCheckBox>(*f, "SSCheck2")->setChecked(true);
+    kind<QPushButton>(*f, "befehl1")->click();
+    EXPECT_EQ(dialog(), nullptr);  // gone: printing again needs the command again
+    EXPECT_EQ(titel_, QStringList{QStringLiteral("Ausdruck des Dokumentes ...")});
+    EXPECT_EQ(drucker_.begonnen, 2);
+    EXPECT_EQ(anzahl(QStringLiteral("RECHNUNG")), 2);
+    EXPECT_EQ(anzahl(QStringLiteral("EP")), 0);
+    EXPECT_EQ(anzahl(QStringLiteral("Ware")), 2);
+    EXPECT_EQ(Gesamtpreise_unterdruecken, -1);
+    EXPECT_EQ(Dokumentarten[DA_RECHNUNG].Druckoption[EP_drucken], 0);
+    EXPECT_EQ(Dokumentarten[DA_RECHNUNG].Kopien, 3);  // the count was for this print only
+
+    // Shown again: the flags as stored, the kind's copies.
+    druckausgabe_zeigen(nullptr);
+    f = dialog();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(kind<QCheckBox>(*f, "CheckD2")->isChecked());
+    EXPECT_EQ(kind<QLineEdit>(*f, "Text1")->text(), QStringLiteral(" 3"));
+}
+
+TEST_F(DruckdialogTest, VorschauMitEinerKopieLeereZahlOhneDruck) {
+    // The preview always gets one copy.
+    antwort_drucker_ = false;
+    druckausgabe_zeigen(nullptr);
+    Form102* f = dialog();
+    ASSERT_NE(f, nullptr);
+    kind<QPushButton>(*f, "befehl1")->click();
+    EXPECT_TRUE(drucker_.operationen.isEmpty());
+    EXPECT_EQ(texte(vorschauseiten().seite(0)).count(QStringLiteral("RECHNUNG")), 1);
+
+    // An empty count prints no page on the printer.
+    antwort_drucker_ = true;
+    druckausgabe_zeigen(nullptr);
+    f = dialog();
+    ASSERT_NE(f, nullptr);
+    kind<QLineEdit>(*f, "Text1")->clear();
+    kind<QPushButton>(*f, "befehl1")->click();
+    EXPECT_EQ(drucker_.begonnen, 0);
+
+    // A count beyond reason is refused with a message; the dialog stays for a better one.
+    druckausgabe_zeigen(nullptr);
+    f = dialog();
+    ASSERT_NE(f, nullptr);
+    kind<QLineEdit>(*f, "Text1")->setText(QStringLiteral("40000"));
+    kind<QPushButton>(*f, "befehl1")->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Es können höchstens 999 Kopien gedruckt werden."));
+    ASSERT_EQ(dialog(), f);
+    EXPECT_EQ(drucker_.begonnen, 0);
+    kind<QLineEdit>(*f, "Text1")->setText(QStringLiteral("1"));
+    kind<QPushButton>(*f, "befehl1")->click();
+    EXPECT_EQ(drucker_.begonnen, 1);
+}
+
+}  // namespace
