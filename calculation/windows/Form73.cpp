@@ -10,6 +10,7 @@
 #include "calculation/windows/Form103.h"
 #include "calculation/windows/Form105.h"
 #include "calculation/windows/Form109.h"
+#include "calculation/windows/Form110.h"
 #include "calculation/windows/Form141.h"
 #include "calculation/windows/arbeitsblattmodell.h"
 #include "calculation/windows/kalkulationsprogramm.h"
@@ -653,9 +654,7 @@ void Form73::menues_aufbauen() {
 
     const QString F = QStringLiteral("&Finanzbuchhaltung");
     QMenu* fibu = Menueleiste->addMenu(F);
-    punkt(fibu, F, QStringLiteral("Übergabe an &Zelvora"), [] {
-        if (Kalk_Zelvo == -1) funktion_fehlt_anzeigen();
-    });
+    punkt(fibu, F, QStringLiteral("Übergabe an &Zelvora"), [] { fibu_uebergabe_zeigen(); });
 
     const QString H = QStringLiteral("&?");
     QMenu* hilfe = Menueleiste->addMenu(H);
