@@ -1,5 +1,6 @@
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/form104.h"
+#include "calculation/windows/form132.h"
 
 #include "articles/artikelbefehle.h"
 #include "articles/windows/Form136.h"
@@ -9,8 +10,10 @@
 #include "calculation/windows/Form101.h"
 #include "calculation/windows/Form103.h"
 #include "calculation/windows/Form105.h"
+#include "calculation/windows/Form108.h"
 #include "calculation/windows/Form109.h"
 #include "calculation/windows/Form110.h"
+#include "calculation/windows/Form113.h"
 #include "calculation/windows/Form141.h"
 #include "calculation/windows/arbeitsblattmodell.h"
 #include "calculation/windows/kalkulationsprogramm.h"
@@ -511,7 +514,7 @@ void Form73::menues_aufbauen() {
     const QString PD = P + QStringLiteral("/&Drucken ...");
     QMenu* drucken = projekt->addMenu(QStringLiteral("&Drucken ..."));
     punkt(drucken, PD, QStringLiteral("&drucken"), fehlt);
-    punkt(drucken, PD, QStringLiteral("Druck in Textfeld"), fehlt);
+    punkt(drucken, PD, QStringLiteral("Druck in Textfeld"), [this] { textuebersicht_zeigen(this); });
     punkt(drucken, PD, QStringLiteral("&Briefkopf"), [this] { zusatzfenster_zeigen(QStringLiteral("Form106"), this); });
     punkt(drucken, PD, QStringLiteral("&Formulargenerator"), fehlt)->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
     punkt(drucken, PD, QStringLiteral("Druckereinrichtung"), [this] { zusatzfenster_zeigen(QStringLiteral("Form37"), this); });
@@ -523,7 +526,7 @@ void Form73::menues_aufbauen() {
     punkt(stamm, PS, QStringLiteral("&Projektverwaltung"), fehlt);
     punkt(stamm, PS, QStringLiteral("&Texteverwaltung"), [this] { artikeltexte_zeigen(this); });
     punkt(stamm, PS, QStringLiteral("&Zeitenverwaltung"), [] { zeitenverwaltung_zeigen(); });
-    punkt(projekt, P, QStringLiteral("&Ausgabemöglichkeiten"), fehlt);
+    punkt(projekt, P, QStringLiteral("&Ausgabemöglichkeiten"), [this] { ausgabemoeglichkeiten_zeigen(this); });
     projekt->addSeparator();
     for (int i = 0; i < 9; ++i) {
         datei1[static_cast<size_t>(i)] = punkt(projekt, P, QStringLiteral("datei1(%1)").arg(i), [this, i] {
@@ -646,7 +649,7 @@ void Form73::menues_aufbauen() {
     const QString O = QStringLiteral("&Optionen");
     QMenu* optionen = Menueleiste->addMenu(O);
     punkt(optionen, O, QStringLiteral("&Pfade einstellen, allgemein"), [this] { zusatzfenster_zeigen(QStringLiteral("Form32"), this); });
-    punkt(optionen, O, QStringLiteral("Pfade einstellen für &Dokumente"), fehlt);
+    punkt(optionen, O, QStringLiteral("Pfade einstellen für &Dokumente"), [this] { dokumentordner_zeigen(this, false); });
     punkt(optionen, O, QStringLiteral("&Einstellungen"), [this] { zusatzfenster_zeigen(QStringLiteral("Form43"), this); });
     punkt(optionen, O, QStringLiteral("&Nummernkreisvergabe"), [this] { zusatzfenster_zeigen(QStringLiteral("Form107"), this); });
     punkt(optionen, O, QStringLiteral("&Kostenarten bestimmen"), [this] { kostenartnamen_zeigen(this); });
