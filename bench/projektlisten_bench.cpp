@@ -1,10 +1,8 @@
 // The list of all costs over 100,000 cost rows of 1,000 projects on SQLite: the rows read,
 // each with its project's short text, and the texts of every column formatted; then the
-// window's grid filled with them. Goal: under 1 s.
+// window opened with them, shown and drawn once. Goal: under 1 s.
 #include "benchprojekte.h"
 
-#include "foundation/hostmodul.h"
-#include "foundation/windows/begleitmodul.h"
 #include "projects/projektdatenbank.h"
 #include "projects/projektlisten.h"
 #include "projects/windows/Form203.h"
@@ -12,21 +10,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTableWidget>
+#include <QAbstractItemModel>
+#include <QTableView>
 
 namespace {
 
-void kostenlisten_fenster_haken() {
-    Hostmodul h;
-    h.gitter_zelle_setzen = [](int16_t index, QObject* fenster, int zeile, int spalte, const QString& text) {
-        gitter_zelle_schreiben(index, fenster, zeile, spalte, text);
-    };
-    hostmodul_einrichten(h);
-}
-
 Benchprojekte& kostenlistenbestand() {
     static Benchprojekte b(0);
-    kostenlisten_fenster_haken();
     return b;
 }
 
@@ -44,10 +34,12 @@ void kostenlistenfenster_100000_zeilen(benchmark::State& state) {
     kostenlistenbestand();
     for (auto _ : state) {
         Form203 f;
-        if (f.gitter0->rowCount() != 100002) state.SkipWithError("rows missing");
+        f.show();
+        QApplication::processEvents();
+        if (f.gitter0->model()->rowCount() != 100002) state.SkipWithError("rows missing");
     }
 }
-BENCHMARK(kostenlistenfenster_100000_zeilen)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(kostenlistenfenster_100000_zeilen)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

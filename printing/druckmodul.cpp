@@ -14,6 +14,9 @@
 #include <QChar>
 #include <QDir>
 
+#include <cstdint>
+#include <deque>
+
 namespace {
 // CurrentX, CurrentY and the font of one drawing surface (the printer or a page box).
 struct Zeichenflaeche {
@@ -37,7 +40,8 @@ struct Druckmaschine {
     Zeichenflaeche druckerflaeche;
 
     bool vorschau_geladen = false;
-    std::array<Zeichenflaeche, Vorschauseiten::ANZAHL> bilder;
+    // One surface per preview page, as many as the run has begun.
+    std::deque<Zeichenflaeche> bilder;  // a deque: a surface in use stays where it is as pages are added
 };
 
 Druckmaschine& maschine() {
@@ -66,16 +70,20 @@ void vorschau_sicherstellen() {
     if (m.beobachter.vorschau_laden) m.beobachter.vorschau_laden();
 }
 
-int16_t bildindex() {
-    const int16_t i = Druckzustand.Seitenbild;
-    return i < 0 ? 0 : (i >= Vorschauseiten::ANZAHL ? Vorschauseiten::ANZAHL - 1 : i);
+int16_t bildindex() { return Druckzustand.Seitenbild < 0 ? int16_t(0) : Druckzustand.Seitenbild; }
+
+Zeichenflaeche& bildflaeche(int16_t index) {
+    auto& bilder = maschine().bilder;
+    const auto i = static_cast<size_t>(index);
+    if (i >= bilder.size()) bilder.resize(i + 1);
+    return bilder[i];
 }
 
 Zeichenflaeche& flaeche(int16_t ziel) {
     auto& m = maschine();
     if (ziel == ZIEL_DRUCKER) return m.druckerflaeche;
     vorschau_sicherstellen();
-    return m.bilder[static_cast<size_t>(bildindex())];
+    return bildflaeche(bildindex());
 }
 
 void melden_status(const QString& status, const QString& hilfe) {
@@ -219,13 +227,13 @@ void druck_ansicht_zuruecksetzen() {
 
 void druck_seite_leeren(int16_t index, int16_t ziel) {
     if (ziel != ZIEL_BILDSCHIRM) return;
-    if (index < 0 || index >= Vorschauseiten::ANZAHL) return;
+    if (index < 0) return;
     vorschau_sicherstellen();
     Druckoperation op;
     op.art = Druckoperationsart::SeiteLeeren;
     op.seitenbild = index;
     vorschauziel().ausgeben(op);
-    maschine().bilder[static_cast<size_t>(index)].y = 0;
+    bildflaeche(index).y = 0;
 }
 
 void druck_seite_neu(int16_t ziel, int16_t leeren) {
@@ -240,8 +248,10 @@ void druck_seite_neu(int16_t ziel, int16_t leeren) {
         m.druckerflaeche.y = 0;
         return;
     }
+    // Every page of the preview is a page of its own, however long the run.
+    if (Druckzustand.Seitenbild == INT16_MAX) return;
     ++Druckzustand.Seitenzaehler;
-    if (Druckzustand.Seitenbild < Vorschauseiten::ANZAHL - 1) ++Druckzustand.Seitenbild;
+    ++Druckzustand.Seitenbild;
     if (leeren == -1) druck_seite_leeren(Druckzustand.Seitenbild, ziel);
 }
 
@@ -432,7 +442,7 @@ void druck_seite_einrichten(int16_t einrichten, int16_t briefkopf, int16_t ziel,
     SchriftSatz& grundschrift = listenart == 14 ? DruckLayout.RE_KOPF_A1 : DruckLayout.ZEICHEN_FIRMA1;
     Druckzustand.Seitenbreite = druck_breite_lesen(ziel);
     Druckzustand.Seitenhoehe = druck_hoehe_lesen(ziel);
-    if (ziel == ZIEL_BILDSCHIRM)
+    if (ziel == ZIEL_BILDSCHIRM || Kontroll_Linie == -1)
         druck_linie_ziehen(ziel, 0, 0, Druckzustand.Seitenbreite, Druckzustand.Seitenhoehe, 1);
     druck_position_setzen(ziel, 0, 0);
     layoutschrift_setzen(ziel, grundschrift);

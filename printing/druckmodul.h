@@ -19,7 +19,7 @@ inline constexpr int16_t ZIEL_BILDSCHIRM = 0;
 
 // The state of one print run, shared with the list reports.
 struct DruckzustandSatz {
-    int16_t Seitenbild = 0;     // preview page box drawn on, 0 to 10
+    int16_t Seitenbild = 0;     // preview page drawn on, from 0
     int16_t Seitenzaehler = 0;  // page breaks since the run began
     double Seitenbreite = 0;    // twips, set by every page set-up
     double Seitenhoehe = 0;
@@ -29,6 +29,10 @@ struct DruckzustandSatz {
     int16_t Druckwahl = 0;      // choice of the printer choice: 0 screen, 1 printer
 };
 inline DruckzustandSatz Druckzustand;
+// -1: every page the set-up begins on the printer gets a frame about the whole sheet, as
+// the preview pages always do (the "Kontroll-Linie" of the calculation program's form
+// generator). Kept for the program run only, off at its start.
+inline int16_t Kontroll_Linie = 0;
 
 // What the engine tells the rest of the program. The status line and the pointer go to
 // the shared services (statuszeile_setzen, the mouse pointer) unless set here; the

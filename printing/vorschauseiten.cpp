@@ -11,19 +11,20 @@ void Vorschauseiten::einrichten(double breite, double hoehe) {
 }
 
 void Vorschauseiten::leeren() {
-    for (auto& s : seiten_) s.clear();
+    seiten_.clear();
     ++stand_;
 }
 
 void Vorschauseiten::ausgeben(const Druckoperation& op) {
-    if (op.seitenbild < 0 || op.seitenbild >= ANZAHL) return;
-    auto& seite = seiten_[static_cast<size_t>(op.seitenbild)];
+    if (op.seitenbild < 0) return;
+    if (op.art == Druckoperationsart::NeueSeite) return;
+    const auto index = static_cast<size_t>(op.seitenbild);
+    if (index >= seiten_.size()) seiten_.resize(index + 1);
+    auto& seite = seiten_[index];
     switch (op.art) {
     case Druckoperationsart::SeiteLeeren:
         seite.clear();
         break;
-    case Druckoperationsart::NeueSeite:
-        return;
     case Druckoperationsart::Text:
         if (op.text.isEmpty()) return;
         seite.append(op);
@@ -36,7 +37,7 @@ void Vorschauseiten::ausgeben(const Druckoperation& op) {
 
 const QVector<Druckoperation>& Vorschauseiten::seite(int index) const {
     static const QVector<Druckoperation> leer;
-    if (index < 0 || index >= ANZAHL) return leer;
+    if (index < 0 || static_cast<size_t>(index) >= seiten_.size()) return leer;
     return seiten_[static_cast<size_t>(index)];
 }
 

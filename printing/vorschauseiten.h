@@ -1,19 +1,17 @@
 #pragma once
-// The pages of the on-screen preview: eleven page boxes, each as large as the printer's
-// sheet, each keeping the operations drawn on it. Showing a page at any scale is drawing
-// its operations again under that scale.
+// The pages of the on-screen preview: as many pages as the run draws on, each as large as
+// the printer's sheet, each keeping the operations drawn on it. Showing a page at any
+// scale is drawing its operations again under that scale.
 #include "printing/druckausgabe.h"
 
 #include <QImage>
 #include <QVector>
 
-#include <array>
+#include <vector>
 #include <cstdint>
 
 class Vorschauseiten final : public Druckausgabe {
 public:
-    static constexpr int ANZAHL = 11;
-
     // Size of every box in twips; all boxes are emptied.
     void einrichten(double breite, double hoehe);
     void leeren();
@@ -22,7 +20,10 @@ public:
     double seitenbreite() const override { return breite_; }
     double seitenhoehe() const override { return hoehe_; }
 
+    // Page index (from 0); a page not drawn on is empty.
     const QVector<Druckoperation>& seite(int index) const;
+    // The number of pages drawn on since the last emptying.
+    int anzahl() const { return static_cast<int>(seiten_.size()); }
     // Counts every change, so a view knows when to repaint.
     uint64_t stand() const { return stand_; }
 
@@ -34,7 +35,7 @@ public:
     static int pixel(double twips, double faktor);
 
 private:
-    std::array<QVector<Druckoperation>, ANZAHL> seiten_;
+    std::vector<QVector<Druckoperation>> seiten_;
     double breite_ = 11906;
     double hoehe_ = 16838;
     uint64_t stand_ = 0;

@@ -9,6 +9,7 @@
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "projects/projektansicht.h"
 
 #include <QDir>
 
@@ -180,6 +181,7 @@ bool projektdatenbank_sicherstellen() {
 
 void projektdatenbank_schliessen() {
     if (Projektfenster.fenster_entladen) Projektfenster.fenster_entladen();
+    auswertungsprojekte_schliessen();
     Projektdatenbank = Datenbank();
     Projektdatenbank_Datei.clear();
     Projektdatenbank_offen = false;

@@ -1,18 +1,16 @@
 #include "calculation/windows/Form108.h"
 
 #include "calculation/documents/dokumentarten_vorgaben.h"
+#include "calculation/documents/formularlayout.h"
 #include "calculation/windows/kalkulationsfenster.h"
 #include "foundation/dokumentarten.h"
-#include "foundation/einstellungswerte.h"
 #include "foundation/meldungen.h"
-#include "foundation/startschritte.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,8 +42,6 @@ int16_t form108_kopien(const QString& text) {
 }
 
 }  // namespace
-
-QString dokumentartendatei_pfad() { return QDir(Koord_Pfad).filePath(Dateinamen.Koord); }
 
 Form108::Form108(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form108"));

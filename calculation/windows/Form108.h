@@ -28,5 +28,3 @@ protected:
 
 // Opens the kinds editor without waiting (one window, loaded afresh).
 void ausgabemoeglichkeiten_zeigen(QWidget* eltern);
-// The client's document-kind file without its extension .REA.
-QString dokumentartendatei_pfad();

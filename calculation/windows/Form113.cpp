@@ -1,6 +1,6 @@
 #include "calculation/windows/Form113.h"
 
-#include "calculation/windows/Form108.h"
+#include "calculation/documents/formularlayout.h"
 #include "calculation/windows/kalkulationsfenster.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/globale.h"

@@ -14,6 +14,7 @@
 #include "calculation/windows/Form109.h"
 #include "calculation/windows/Form110.h"
 #include "calculation/windows/Form113.h"
+#include "calculation/windows/Form78.h"
 #include "calculation/windows/Form141.h"
 #include "calculation/windows/arbeitsblattmodell.h"
 #include "calculation/windows/kalkulationsprogramm.h"
@@ -516,7 +517,7 @@ void Form73::menues_aufbauen() {
     punkt(drucken, PD, QStringLiteral("&drucken"), fehlt);
     punkt(drucken, PD, QStringLiteral("Druck in Textfeld"), [this] { textuebersicht_zeigen(this); });
     punkt(drucken, PD, QStringLiteral("&Briefkopf"), [this] { zusatzfenster_zeigen(QStringLiteral("Form106"), this); });
-    punkt(drucken, PD, QStringLiteral("&Formulargenerator"), fehlt)->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+    punkt(drucken, PD, QStringLiteral("&Formulargenerator"), [this] { formulargenerator_zeigen(this); })->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
     punkt(drucken, PD, QStringLiteral("Druckereinrichtung"), [this] { zusatzfenster_zeigen(QStringLiteral("Form37"), this); });
     const QString PS = P + QStringLiteral("/&Stammdaten");
     QMenu* stamm = projekt->addMenu(QStringLiteral("&Stammdaten"));

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 // A page box: draws the operations of one preview page scaled to its own size.
@@ -213,28 +214,31 @@ void Form79::neu_zeichnen() {
 }
 
 QWidget* Form79::rollobjekt() const {
-    return zoom_ ? static_cast<QWidget*>(bild_zoom1_) : static_cast<QWidget*>(bild1_[angezeigt_]);
+    return zoom_ ? static_cast<QWidget*>(bild_zoom1_) : static_cast<QWidget*>(kasten(angezeigt_));
 }
+
+Seitenbildfeld* Form79::kasten(int seite) const { return bild1_[static_cast<size_t>(std::clamp(seite, 0, BILDER - 1))]; }
 
 void Form79::seite_zeigen() {
     label2_->setText(QString::number(Druckzustand.Seitenzaehler + 1));
-    bild1_[angezeigt_]->show();
-    option1_[angezeigt_]->setChecked(true);
+    kasten(angezeigt_)->index_setzen(angezeigt_);
+    kasten(angezeigt_)->show();
+    option1_[static_cast<size_t>(std::clamp(angezeigt_, 0, BILDER - 1))]->setChecked(true);
     label4_->setText(zahl_text(angezeigt_ + 1));
     vscroll1_->setValue(0);
     neu_zeichnen();
 }
 
 void Form79::befehl4_klick() {
-    if (zoom_ || angezeigt_ >= Druckzustand.Seitenbild || angezeigt_ >= 16 || angezeigt_ >= BILDER - 1) return;
-    bild1_[angezeigt_]->hide();
+    if (zoom_ || angezeigt_ >= Druckzustand.Seitenbild) return;
+    kasten(angezeigt_)->hide();
     ++angezeigt_;
     seite_zeigen();
 }
 
 void Form79::befehl3_klick() {
     if (zoom_ || angezeigt_ <= 0) return;
-    bild1_[angezeigt_]->hide();
+    kasten(angezeigt_)->hide();
     --angezeigt_;
     seite_zeigen();
 }
@@ -254,7 +258,7 @@ void Form79::befehl2_klick() {
         warten_beenden();
     } else {
         bild_zoom1_->hide();
-        bild1_[angezeigt_]->show();
+        kasten(angezeigt_)->show();
         befehl3_->show();
         befehl4_->show();
         befehl5_->hide();

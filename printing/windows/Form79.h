@@ -1,6 +1,7 @@
 #pragma once
-// The print preview: the eleven page boxes of a run, paged at full size, a reduced
-// whole-page view at a chosen scale, and the scroll bars that move either.
+// The print preview: every page of a run, paged at full size in the window's eleven page
+// boxes (the eleventh shows the pages from the eleventh on), a reduced whole-page view at a
+// chosen scale, and the scroll bars that move either.
 #include <QWidget>
 
 #include <array>
@@ -19,6 +20,7 @@ public:
     // Scale factors of Option2(0) to Option2(5).
     static constexpr std::array<double, 6> FAKTOREN{0.3, 0.5, 0.7, 1, 1.5, 2};
 
+    // The page shown, from 0.
     int angezeigt() const { return angezeigt_; }
     bool zoom() const { return zoom_ != 0; }
     void panel_setzen(const QString& text);
@@ -37,6 +39,8 @@ protected:
 
 private:
     void seite_zeigen();
+    // The box that shows a page.
+    Seitenbildfeld* kasten(int seite) const;
     void waagrecht_rollen(int wert);
     void senkrecht_rollen(int wert);
     QWidget* rollobjekt() const;

@@ -23,6 +23,8 @@
 #include "projects/windows/Form205.h"
 #include "projects/windows/Form206.h"
 #include "projects/windows/Form207.h"
+#include "projects/windows/Form208.h"
+#include "projects/windows/Form211.h"
 #include "projects/windows/projekthauptfenster.h"
 
 void projektfenster_entladen() {
@@ -32,6 +34,8 @@ void projektfenster_entladen() {
     gesamtuebersicht_entladen();
     kostenliste_entladen();
     leistungsliste_entladen();
+    projektansicht_entladen();
+    projektueberwachung_entladen();
     projektdatenbank_schliessen();
     if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
     artikeldatenbank_schliessen();

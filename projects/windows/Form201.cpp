@@ -14,6 +14,7 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "projects/projektdatenbank.h"
+#include "projects/windows/projektadressen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -573,41 +574,7 @@ void Form201::adresse_holen(bool kunde) {
     projektadressen_anzeigen();
 }
 
-void Form201::adresse_zeigen(const QString& schluessel, const QList<QLabel*>& labels) {
-    const QString key = trimmen(schluessel);
-    // A key of code-0 characters or blanks stands for no address.
-    bool leer = true;
-    for (QChar c : key) leer &= c == QChar(0) || c == QLatin1Char(' ');
-    if (leer) {
-        for (QLabel* l : labels) l->clear();
-        return;
-    }
-    if (!adressdatenbank_bereitstellen()) return;
-    AdresseSatz a;
-    if (!adresse_lesen(key, a)) {
-        for (QLabel* l : labels) l->clear();
-        labels[0]->setText(QStringLiteral("(Adresse ") + key + QStringLiteral(" nicht vorhanden)"));
-        return;
-    }
-    labels[0]->setText(a.NACHNAME + QLatin1Char(' ') + a.VORNAME);
-    labels[1]->setText(a.STRASSE);
-    labels[2]->setText(a.PLZ1);
-    labels[3]->setText(a.ort1);
-}
-
-void Form201::projektadressen_anzeigen() {
-    warten_beginnen();
-    try {
-        adresse_zeigen(kunde_, kundenadresse);
-        adresse_zeigen(objekt_, objektadresse);
-    } catch (const Datenbankfehler& f) {
-        warten_beenden();
-        fehler_anzeigen(QStringLiteral("Fehler ! ") + zahl_text(f.nummer) + QLatin1Char('\r') + f.text, MB_KRITISCH,
-                        QStringLiteral("Fehler !") + zahl_text(f.nummer));
-        return;
-    }
-    warten_beenden();
-}
+void Form201::projektadressen_anzeigen() { projektadressen_zeigen(kunde_, kundenadresse, objekt_, objektadresse); }
 
 void Form201::projekt_uebergeben() {
     QString fehler;

@@ -90,7 +90,6 @@ private:
     void felder_leeren();
     void schnellsuche(const QString& text);
     void adresse_holen(bool kunde);
-    void adresse_zeigen(const QString& schluessel, const QList<QLabel*>& labels);
     bool zeile_aktuell() const;
     Projekteingaben eingaben() const;
     void ausblenden();

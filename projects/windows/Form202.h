@@ -1,38 +1,18 @@
 #pragma once
 // The cost entry "Eingabe der Kosten": cost rows of any project typed, or taken from an
 // article of the article window and a supplier of the address book; browsed and changed.
-#include "platform/datenbank.h"
 #include "projects/projektbuchungen.h"
-
-#include <QDialog>
-#include <QList>
-
-#include <optional>
+#include "projects/windows/buchungsfenster.h"
 
 class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
 
-class Form202 : public QDialog {
+class Form202 : public Buchungsfenster {
     Q_OBJECT
 public:
     explicit Form202(QWidget* eltern = nullptr);
 
-    QPushButton* befehl1 = nullptr;  // OK
-    QPushButton* befehl2 = nullptr;  // Hinzufüg.
-    QPushButton* befehl3 = nullptr;  // Ändern
-    QPushButton* befehl4 = nullptr;  // Löschen (hidden)
-    QPushButton* befehl5 = nullptr;  // Neu
-    QListWidget* List1 = nullptr;
-    QLineEdit* Combo1 = nullptr;
-    QLabel* Panel3D1 = nullptr;
-    QList<QLineEdit*> Text;  // Text1 .. Text9 at 0 .. 8
     QPlainTextEdit* Text10 = nullptr;
     QList<QCheckBox*> Check3D;  // Check3D1 .. Check3D4
-    QList<QLabel*> letzter;     // Label14, Label15, Label18, Label19, Label22, Label23
     QPushButton* Command3 = nullptr;  // supplier "A"
     QPushButton* Command4 = nullptr;  // article
     QPushButton* Command5 = nullptr;  // <<
@@ -40,30 +20,25 @@ public:
     QPushButton* Command2 = nullptr;  // >
     QPushButton* Command6 = nullptr;  // >>
 
-    void kostensatz_anzeigen();
+    void kostensatz_anzeigen() { zeile_anzeigen(); }
     // false when refused (message shown, inputs kept, focus on the field to mend)
-    bool kostensatz_speichern(bool neu);
-    void projektliste_fuellen();
+    bool kostensatz_speichern(bool neu) { return speichern(neu); }
 
 protected:
-    void keyPressEvent(QKeyEvent* ereignis) override;
+    QString eingaben_pruefen() const override;
+    QString aenderung_fehlt_text() const override;
+    void vor_dem_schreiben() override;
+    Zeilenergebnis schreiben(Recordset& r, bool neu, bool gezeigt) override;
+    void anzeigen(const Recordset& r) override;
+    void eigene_felder_leeren() override;
+    QStringList letzte_werte() const override;
 
 private:
     Kosteneingaben eingaben() const;
-    void felder_leeren(bool mit_projekt);
-    void projekt_waehlen();
     void artikel_holen();
     void lieferant_holen();
-    void bewegen(int richtung);
-    void hinzufuegen();
-    void aendern();
 
-    std::optional<Recordset> kosten_;
     Buchungsbetraege betraege_;
-    bool geaendert_ = false;
-    bool neuanlage_ = false;
-    bool fuellen_ = false;
-    bool zeile_gezeigt_ = false;
 };
 
 // The window of the program run, shown without waiting; unloaded on a change of client.

@@ -27,6 +27,8 @@
 #include "projects/windows/Form204.h"
 #include "projects/windows/Form206.h"
 #include "projects/windows/Form207.h"
+#include "projects/windows/Form208.h"
+#include "projects/windows/Form211.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -79,10 +81,6 @@ QPointer<Projektstartmenue>& startmenue_zeiger() {
 }
 
 }  // namespace
-
-QStringList projektmenue_ausstehend() {
-    return {QStringLiteral("Projektansicht"), QStringLiteral("Projektüberwachung")};
-}
 
 QString projekt_kontextzeile() {
     const MandantenkontextSatz& k = Mandantenkontext;
@@ -138,10 +136,9 @@ Projekthauptfenster::Projekthauptfenster(QWidget* eltern)
     QMenu* erfassung = menue(nullptr, QStringLiteral("Datenerfassung"));
     punkt(erfassung, QStringLiteral("Kosten Erfassen"), [this] { kostenerfassung_zeigen(this); });
     punkt(erfassung, QStringLiteral("Leistungen Erfassen"), [this] { leistungserfassung_zeigen(this); });
-    // The view and the monitoring follow; until then they say so.
     QMenu* auswertung = menue(nullptr, QStringLiteral("Auswertungen"));
-    punkt(auswertung, QStringLiteral("Projektansicht"), fehlt);
-    punkt(auswertung, QStringLiteral("Projektüberwachung"), fehlt);
+    punkt(auswertung, QStringLiteral("Projektansicht"), [this] { projektansicht_zeigen(this); });
+    punkt(auswertung, QStringLiteral("Projektüberwachung"), [this] { projektueberwachung_zeigen(this); });
     auswertung->addSeparator();
     punkt(auswertung, QStringLiteral("Kosten-Ausgabe nach Projekt"), fehlt)->setVisible(false);
     punkt(auswertung, QStringLiteral("alle Kosten auflisten"), [this] { kostenliste_zeigen(this); });

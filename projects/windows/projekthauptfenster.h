@@ -21,10 +21,6 @@ public:
     void modul_starten(const QString& eintrag);
 };
 
-// The menu items whose windows come with later parts of the program; each shows the
-// notice that the function is not available yet. Listed for the tests.
-QStringList projektmenue_ausstehend();
-
 // The context line of the open client: base path, client and year, each trimmed, joined by
 // commas.
 QString projekt_kontextzeile();

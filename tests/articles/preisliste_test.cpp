@@ -230,27 +230,25 @@ TEST_F(PreislisteTest, MehrSeitenAlsDieVorschauKaestenHatJedeMitIhremKopf) {
     ASSERT_TRUE(meldungen_.meldungen().isEmpty());
     const int seiten_gesamt = Druckzustand.Seitenzaehler + 1;
     ASSERT_GT(seiten_gesamt, 11);
-    EXPECT_EQ(Druckzustand.Seitenbild, 10);
+    EXPECT_EQ(Druckzustand.Seitenbild, seiten_gesamt - 1);
     EXPECT_TRUE(druck_vorschau_geladen());
-    // The first ten pages in their boxes, each with the whole head and its own articles.
+    // Every page of the preview, each with the whole head and its own articles.
     int naechster = 0;
-    for (int box = 0; box <= 10; ++box) {
+    for (int box = 0; box < seiten_gesamt; ++box) {
         SCOPED_TRACE(box);
         const QStringList t = texte(vorschauseiten().seite(box));
-        const int seite = box < 10 ? box + 1 : seiten_gesamt;
-        EXPECT_EQ(t.value(0), QStringLiteral("Seite: ") + zahl_text(seite));
+        EXPECT_EQ(t.value(0), QStringLiteral("Seite: ") + zahl_text(box + 1));
         for (const QString& kopf : {titel(), QStringLiteral("Preise zuzügl. Mehrwertsteuer"), QStringLiteral("Artikel"),
                                     QStringLiteral("Preis")})
             EXPECT_TRUE(t.contains(kopf)) << kopf.toStdString();
         const QStringList zeilen = t.filter(QStringLiteral("Artikel Nummer"));
         ASSERT_FALSE(zeilen.isEmpty());
-        if (box < 10) {
-            EXPECT_EQ(zeilen.first(), QStringLiteral("Artikel Nummer %1").arg(naechster));
-            naechster += static_cast<int>(zeilen.size());
-        }
+        EXPECT_EQ(zeilen.first(), QStringLiteral("Artikel Nummer %1").arg(naechster));
+        naechster += static_cast<int>(zeilen.size());
     }
-    // The last box holds the last page with the last article.
-    EXPECT_EQ(texte(vorschauseiten().seite(10)).filter(QStringLiteral("Artikel Nummer")).last(),
+    // The last page ends with the last article, and none was left out.
+    EXPECT_EQ(naechster, 40);
+    EXPECT_EQ(texte(vorschauseiten().seite(seiten_gesamt - 1)).filter(QStringLiteral("Artikel Nummer")).last(),
               QStringLiteral("Artikel Nummer 39"));
 }
 

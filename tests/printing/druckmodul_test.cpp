@@ -130,7 +130,7 @@ TEST_F(DruckTest, TableRowPrintsColumnsRuleAndEmptyLine) {
     EXPECT_NEAR(Druckzustand.Zeile_y, 10 * 567 + 2 * zeile + 15, DRUCKMODUL_EPS);
 }
 
-TEST_F(DruckTest, FourteenPagePreviewKeepsTenPagesAndTheLast) {
+TEST_F(DruckTest, FourteenPagePreviewKeepsEveryPage) {
     druck_ansicht_zuruecksetzen();
     druck_seite_leeren(Druckzustand.Seitenbild, ZIEL_BILDSCHIRM);
     for (int seite = 1; seite <= 14; ++seite) {
@@ -143,13 +143,13 @@ TEST_F(DruckTest, FourteenPagePreviewKeepsTenPagesAndTheLast) {
     druck_status_zuruecksetzen();
 
     EXPECT_EQ(Druckzustand.Seitenzaehler, 13);
-    EXPECT_EQ(Druckzustand.Seitenbild, 10);
-    for (int box = 0; box < 10; ++box)
-        EXPECT_EQ(texte(vorschauseiten().seite(box)),
-                  QStringList({QStringLiteral("Seite: ") + zahl_text(box + 1),
-                               QStringLiteral("Zeile der Seite ") + QString::number(box + 1)}));
-    EXPECT_EQ(texte(vorschauseiten().seite(10)),
-              QStringList({QStringLiteral("Seite:  14"), QStringLiteral("Zeile der Seite 14")}));
+    // No page is drawn over another: each of the fourteen keeps its own number and line.
+    EXPECT_EQ(Druckzustand.Seitenbild, 13);
+    EXPECT_EQ(vorschauseiten().anzahl(), 14);
+    for (int seite = 0; seite < 14; ++seite)
+        EXPECT_EQ(texte(vorschauseiten().seite(seite)),
+                  QStringList({QStringLiteral("Seite: ") + zahl_text(seite + 1),
+                               QStringLiteral("Zeile der Seite ") + QString::number(seite + 1)}));
     EXPECT_TRUE(druck_vorschau_geladen());  // a preview run leaves the window open
     EXPECT_EQ(panel_, " 13");
     EXPECT_TRUE(status_.contains(QStringLiteral("Ausgabe Bildschirm. Seite : 14|")));
@@ -161,16 +161,17 @@ TEST_F(DruckTest, NewPageAndClearingOfPreviewBoxes) {
     Druckzustand.Seitenbild = 10;
     druck_text_ausgeben(ZIEL_BILDSCHIRM, 0, 0, QStringLiteral("alt"));
     druck_seite_neu(ZIEL_BILDSCHIRM, -1);
-    EXPECT_EQ(Druckzustand.Seitenbild, 10);
-    EXPECT_TRUE(vorschauseiten().seite(10).isEmpty());
+    EXPECT_EQ(Druckzustand.Seitenbild, 11);  // past the eleventh page too
+    EXPECT_EQ(texte(vorschauseiten().seite(10)), QStringList{"alt"});
+    EXPECT_TRUE(vorschauseiten().seite(11).isEmpty());
 
     druck_text_ausgeben(ZIEL_BILDSCHIRM, 0, 0, QStringLiteral("bleibt"));
-    druck_seite_leeren(10, ZIEL_DRUCKER);  // the printer has no boxes
-    EXPECT_EQ(texte(vorschauseiten().seite(10)), QStringList{"bleibt"});
+    druck_seite_leeren(11, ZIEL_DRUCKER);  // the printer has no boxes
+    EXPECT_EQ(texte(vorschauseiten().seite(11)), QStringList{"bleibt"});
 
     // Clearing sets CurrentY to 0 and keeps CurrentX.
     druck_position_setzen(ZIEL_BILDSCHIRM, 500, 900);
-    druck_seite_leeren(10, ZIEL_BILDSCHIRM);
+    druck_seite_leeren(11, ZIEL_BILDSCHIRM);
     EXPECT_EQ(druck_y_lesen(ZIEL_BILDSCHIRM), 0);
     EXPECT_EQ(druck_x_lesen(ZIEL_BILDSCHIRM), 500);
 
@@ -179,7 +180,7 @@ TEST_F(DruckTest, NewPageAndClearingOfPreviewBoxes) {
     druck_seite_neu(ZIEL_DRUCKER, 0);
     EXPECT_EQ(drucker_.operationen.last().art, Druckoperationsart::NeueSeite);
     EXPECT_EQ(druck_druckerseite(), 2);
-    EXPECT_EQ(Druckzustand.Seitenbild, 10);
+    EXPECT_EQ(Druckzustand.Seitenbild, 11);
 }
 
 TEST_F(DruckTest, PrinterRunClosesThePreviewAndRememberedTargetKeepsIt) {

@@ -162,7 +162,7 @@ protected:
     }
 };
 
-TEST_F(VorschauTest, FourteenPagesEndInTheLastBox) {
+TEST_F(VorschauTest, FourteenPagesArePagedOneByOne) {
     lauf(14);
     Form79* f = vorschaufenster();
     ASSERT_NE(f, nullptr);
@@ -173,14 +173,16 @@ TEST_F(VorschauTest, FourteenPagesEndInTheLastBox) {
     EXPECT_EQ(kind<QLabel>(f, "label2")->text(), "14");
     EXPECT_EQ(kind<QLabel>(f, "label4")->text(), " 2");
     for (int i = 0; i < 20; ++i) weiter->click();
-    EXPECT_EQ(f->angezeigt(), 10);
-    EXPECT_EQ(kind<QLabel>(f, "label4")->text(), " 11");
+    EXPECT_EQ(f->angezeigt(), 13);
+    EXPECT_EQ(kind<QLabel>(f, "label4")->text(), " 14");
+    // The pages from the eleventh on are shown in the last box, each in turn.
     EXPECT_TRUE(kind<QRadioButton>(f, "Option1(10)")->isChecked());
     EXPECT_EQ(sichtbare_bilder(f), QList<QWidget*>{kind<QWidget>(f, "bild1(10)")});
-    EXPECT_NE(text_suchen(vorschauseiten().seite(10), "Seite:  14"), nullptr);
+    EXPECT_NE(text_suchen(vorschauseiten().seite(13), "Seite:  14"), nullptr);
+    EXPECT_NE(text_suchen(vorschauseiten().seite(10), "Seite:  11"), nullptr);
     // F3 goes back one page.
     taste(f, Qt::Key_F3);
-    EXPECT_EQ(f->angezeigt(), 9);
+    EXPECT_EQ(f->angezeigt(), 12);
     EXPECT_EQ(kind<QGroupBox>(f, "Panel1")->title(), " 13");
 
     // Zoom on while the sixth box is shown: only the reduced page; off: the sixth box again.

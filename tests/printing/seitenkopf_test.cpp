@@ -62,6 +62,30 @@ TEST_F(SeitenkopfTest, SetUpFramesThePreviewSheetButNotThePaper) {
     EXPECT_EQ(druck_schrift_lesen(ZIEL_DRUCKER), schrift("Arial", 22, true));
 }
 
+TEST_F(SeitenkopfTest, ControlLineFramesEveryPaperPageWhileItIsOn) {
+    struct Zuruecksetzen {
+        ~Zuruecksetzen() { Kontroll_Linie = 0; }
+    } zuruecksetzen;
+    Kontroll_Linie = -1;
+    seite_einrichten(ZIEL_DRUCKER, 0, 13);
+    druck_seite_neu(ZIEL_DRUCKER, 0);
+    seite_einrichten(ZIEL_DRUCKER, 0, 13);
+    const auto rahmen = arten(Druckoperationsart::Rechteck);
+    ASSERT_EQ(rahmen.size(), 2);
+    for (const Druckoperation& r : rahmen) {
+        EXPECT_EQ(r.x1, 0);
+        EXPECT_EQ(r.y1, 0);
+        EXPECT_EQ(r.x2, Druckzustand.Seitenbreite);
+        EXPECT_EQ(r.y2, Druckzustand.Seitenhoehe);
+    }
+    // Switched off, the next page has none.
+    Kontroll_Linie = 0;
+    drucker_.operationen.clear();
+    druck_seite_neu(ZIEL_DRUCKER, 0);
+    seite_einrichten(ZIEL_DRUCKER, 0, 13);
+    EXPECT_TRUE(arten(Druckoperationsart::Rechteck).isEmpty());
+}
+
 TEST_F(SeitenkopfTest, SetUpFlagShowsThePrintSetupAndZeroMarginClearsTheLeftMargin) {
     int gezeigt = 0;
     druckbeobachter().druckeinrichtung_zeigen = [&] {

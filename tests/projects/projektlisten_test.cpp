@@ -16,7 +16,7 @@
 
 
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -43,14 +43,16 @@ protected:
     }
 };
 
-QString projektlisten_zelle(QTableWidget* g, int z, int s) { return g->item(z, s) ? g->item(z, s)->text() : QString(); }
+// What the grid shows in a cell and how many rows it has.
+QString projektlisten_zelle(const QTableView* g, int z, int s) { return g->model()->index(z, s).data().toString(); }
+int projektlisten_zeilen(const QTableView* g) { return g->model()->rowCount(); }
 
 TEST_F(ProjektlistenTest, KostenlisteGewichtetZeilenUndArtsummenGleich) {
     Form203 f;
-    QTableWidget* g = f.findChild<QTableWidget*>(QStringLiteral("gitter(0)"));
+    QTableView* g = f.findChild<QTableView*>(QStringLiteral("gitter(0)"));
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Ausgabe aller Kosten"));
-    ASSERT_EQ(g->rowCount(), 5);  // heads, three rows, the sums
+    ASSERT_EQ(projektlisten_zeilen(g), 5);  // heads, three rows, the sums
     EXPECT_EQ(projektlisten_zelle(g, 0, 10), QStringLiteral("Gesamt"));
     // Ordered by number: A's two rows first.
     EXPECT_EQ(projektlisten_zelle(g, 1, 1), QStringLiteral("A"));
@@ -59,6 +61,11 @@ TEST_F(ProjektlistenTest, KostenlisteGewichtetZeilenUndArtsummenGleich) {
     EXPECT_EQ(projektlisten_zelle(g, 1, 5), QStringLiteral("10,00"));
     EXPECT_EQ(projektlisten_zelle(g, 1, 10), QStringLiteral("25,00"));
     EXPECT_EQ(projektlisten_zelle(g, 1, 11), QStringLiteral("Holz"));
+    // Amounts stand right, texts left; column 0 is hidden.
+    const auto rechts = [g](int z, int sp) { return g->model()->index(z, sp).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight; };
+    EXPECT_TRUE(rechts(1, 10));
+    EXPECT_FALSE(rechts(1, 11));
+    EXPECT_TRUE(g->isColumnHidden(0));
     // Quantity 0: amounts shown, nothing to the totals; zero shows empty.
     EXPECT_EQ(projektlisten_zelle(g, 2, 4), QString());
     EXPECT_EQ(projektlisten_zelle(g, 2, 9), QStringLiteral("20,00"));
@@ -75,7 +82,7 @@ TEST_F(ProjektlistenTest, KostenlisteGewichtetZeilenUndArtsummenGleich) {
 
 TEST_F(ProjektlistenTest, EinProjektUeberDieEingabeboxUndAbbrechen) {
     Form203 f;
-    QTableWidget* g = f.gitter0;
+    QTableView* g = f.gitter0;
     QString antwort = QStringLiteral("b ");
     QString frage;
     eingabeanzeige_setzen([&](const QString& text, const QString& titel, const QString&) {
@@ -84,29 +91,29 @@ TEST_F(ProjektlistenTest, EinProjektUeberDieEingabeboxUndAbbrechen) {
     });
     f.befehl3->click();
     EXPECT_EQ(frage, QStringLiteral("Welches Projekt wollen Sie auflisten ?|Projekt"));
-    ASSERT_EQ(g->rowCount(), 3);
+    ASSERT_EQ(projektlisten_zeilen(g), 3);
     EXPECT_EQ(projektlisten_zelle(g, 1, 11), QStringLiteral("Fliesen"));
     EXPECT_EQ(projektlisten_zelle(g, 2, 10), QStringLiteral("200,00"));
     // A quote is a number like any other: no row, no failure; cancelling lists no row.
     for (const QString& a : {QStringLiteral("B' or '1'='1"), QString()}) {
         antwort = a;
         f.befehl3->click();
-        ASSERT_EQ(g->rowCount(), 2) << a.toStdString();
+        ASSERT_EQ(projektlisten_zeilen(g), 2) << a.toStdString();
         EXPECT_EQ(projektlisten_zelle(g, 1, 2), QStringLiteral("Summe"));
         EXPECT_EQ(projektlisten_zelle(g, 1, 10), QString());
         EXPECT_TRUE(f.liste().fehler.isEmpty());
     }
     f.befehl2->click();
-    EXPECT_EQ(g->rowCount(), 5);
+    EXPECT_EQ(projektlisten_zeilen(g), 5);
 }
 
 TEST_F(ProjektlistenTest, LeistungslisteMitEuroAnzeige) {
     EURO_WAEHRUNG = -1;
     EURO_FAKTOR = 0.5;
     Form204 f;
-    QTableWidget* g = f.gitter0;
+    QTableView* g = f.gitter0;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Ausgabe aller Leistungen"));
-    ASSERT_EQ(g->rowCount(), 4);
+    ASSERT_EQ(projektlisten_zeilen(g), 4);
     EXPECT_EQ(projektlisten_zelle(g, 0, 4), QStringLiteral("Erlöse"));
     EXPECT_EQ(projektlisten_zelle(g, 1, 2), QStringLiteral("Anbau"));
     EXPECT_EQ(projektlisten_zelle(g, 1, 4), QStringLiteral("75,00"));
@@ -115,9 +122,9 @@ TEST_F(ProjektlistenTest, LeistungslisteMitEuroAnzeige) {
     EXPECT_EQ(projektlisten_zelle(g, 3, 2), QString());  // the sum row has no label
     eingabeanzeige_setzen([](const QString&, const QString&, const QString&) { return QStringLiteral("A"); });
     f.Command3D2->click();
-    EXPECT_EQ(g->rowCount(), 3);
+    EXPECT_EQ(projektlisten_zeilen(g), 3);
     f.Command3D1->click();
-    EXPECT_EQ(g->rowCount(), 4);
+    EXPECT_EQ(projektlisten_zeilen(g), 4);
 }
 
 TEST_F(ProjektlistenTest, OhneDatenbankEineLeereListe) {
@@ -138,8 +145,8 @@ TEST_F(ProjektlistenTest, DieMenuepunkteOeffnenDieListenUndDerMandantenwechselEn
     ASSERT_NE(k, nullptr);
     ASSERT_NE(l, nullptr);
     EXPECT_TRUE(k->isVisible());
-    EXPECT_EQ(k->gitter0->rowCount(), 5);
-    EXPECT_EQ(l->gitter0->rowCount(), 4);
+    EXPECT_EQ(projektlisten_zeilen(k->gitter0), 5);
+    EXPECT_EQ(projektlisten_zeilen(l->gitter0), 4);
     // A second click shows the same window.
     h.ausloesen(QStringLiteral("alle Kosten auflisten"));
     EXPECT_EQ(h.findChildren<Form203*>().size(), 1);

@@ -24,6 +24,8 @@
 #include "programs/TASKV_NT/projekthost.h"
 #include "projects/projektdatenbank.h"
 #include "projects/windows/Form201.h"
+#include "projects/windows/Form208.h"
+#include "projects/windows/Form211.h"
 #include "projects/windows/projekthauptfenster.h"
 
 #include <QAction>
@@ -153,13 +155,34 @@ TEST_F(Projektprogramm, DerWegEinesNeuenBenutzersVonEinemLeerenOrdner) {
     h.ausloesen(QStringLiteral("Projekt-Liste"));
     EXPECT_TRUE(texte(drucker_.operationen).contains(QStringLiteral("Neubau Schule")));
 
-    // The windows of the next issue say they are not there yet; "Ende" does not end.
+    // The project view and the monitoring from the menu: both list the project, a click
+    // shows it, "OK" hides and the next choice shows the same window as it was.
     nicht_verfuegbar_ = 0;
-    for (const QString& punkt : projektmenue_ausstehend()) {
-        ASSERT_NE(h.eintrag(punkt), nullptr) << punkt.toStdString();
-        h.ausloesen(punkt);
-    }
-    EXPECT_EQ(nicht_verfuegbar_, projektmenue_ausstehend().size());
+    h.ausloesen(QStringLiteral("Projektansicht"));
+    auto* ansicht = h.findChild<Form208*>(QStringLiteral("Form208"));
+    ASSERT_NE(ansicht, nullptr);
+    EXPECT_TRUE(ansicht->isVisible());
+    QListWidget* projekte = ansicht->findChild<QListWidget*>(QStringLiteral("List1"));
+    ASSERT_EQ(projekte->count(), 1);
+    EXPECT_EQ(projekte->item(0)->text(), QStringLiteral("2026-17-Neubau Schule"));
+    projekte->setCurrentRow(0);
+    emit projekte->itemClicked(projekte->item(0));
+    EXPECT_EQ(ansicht->findChild<QLabel*>(QStringLiteral("Label8"))->text(), QStringLiteral("12000,00"));
+    ansicht->findChild<QPushButton*>(QStringLiteral("befehl1"))->click();
+    EXPECT_FALSE(ansicht->isVisible());
+    h.ausloesen(QStringLiteral("Projektansicht"));
+    EXPECT_EQ(h.findChildren<Form208*>().size(), 1);
+    EXPECT_TRUE(ansicht->isVisible());
+    EXPECT_EQ(ansicht->findChild<QLabel*>(QStringLiteral("Label8"))->text(), QStringLiteral("12000,00"));
+    h.ausloesen(QString::fromUtf8("Projektüberwachung"));
+    auto* ueberwachung = h.findChild<Form211*>(QStringLiteral("Form211"));
+    ASSERT_NE(ueberwachung, nullptr);
+    EXPECT_TRUE(ueberwachung->isVisible());
+    EXPECT_EQ(ueberwachung->findChild<QListWidget*>(QStringLiteral("List1"))->count(), 1);
+    EXPECT_NE(ueberwachung->findChild<QListWidget*>(QStringLiteral("List2(7)")), nullptr);
+    EXPECT_EQ(nicht_verfuegbar_, 0);
+
+    // "Ende" does not end.
     h.ausloesen(QStringLiteral("Ende"));
     EXPECT_TRUE(h.isVisible());
     for (const char* k : {"Öffnen", "Save"}) EXPECT_FALSE(h.knopf(QString::fromUtf8(k))->isEnabled()) << k;
@@ -211,6 +234,9 @@ TEST_F(Projektprogramm, EinMandantenwechselSchliesstDieDatenbankUndEntlaedtDieFe
     EXPECT_EQ(QFileInfo(Projektdatenbank.pfad()).absolutePath(), QFileInfo(basis + QStringLiteral("FIRMA")).absoluteFilePath());
     projekttest_projekt(QStringLiteral("F-1"), QStringLiteral("Firmenprojekt"));
     h.ausloesen(QStringLiteral("Projekt-Bewegungen"));
+    h.ausloesen(QStringLiteral("Projektansicht"));
+    h.ausloesen(QString::fromUtf8("Projektüberwachung"));
+    ASSERT_NE(h.findChild<Form208*>(), nullptr);
 
     // The other client: the old client's windows go and its database is closed at once.
     int gezeigt = 0;
@@ -229,6 +255,8 @@ TEST_F(Projektprogramm, EinMandantenwechselSchliesstDieDatenbankUndEntlaedtDieFe
     bool druckwahl = false;
     for (QWidget* w : QApplication::topLevelWidgets()) druckwahl |= w->objectName() == QLatin1String("Form207");
     EXPECT_FALSE(druckwahl);
+    EXPECT_EQ(h.findChild<Form208*>(), nullptr);
+    EXPECT_EQ(h.findChild<Form211*>(), nullptr);
     EXPECT_FALSE(Projektdatenbank_offen);
     EXPECT_FALSE(Projektdatenbank.offen());
     // What is used next is the new client's own database.

@@ -236,18 +236,7 @@ TEST_F(Projektstammfenster, LoeschenNenntDieZeilenUndNimmtSieMit) {
 }
 
 TEST_F(Projektstammfenster, AdressenNurAusEinerUebergabe) {
-    ASSERT_TRUE(adressdatenbank_bereitstellen());
-    {
-        Recordset a = Adressdatenbank.recordset(QStringLiteral("NEXARO"));
-        a.neu();
-        a.setzen(QStringLiteral("schluessel"), QStringLiteral("MEIER"));
-        a.setzen(QStringLiteral("nachname"), QStringLiteral("Meier"));
-        a.setzen(QStringLiteral("vorname"), QStringLiteral("Jörg"));
-        a.setzen(QString::fromUtf8("straße"), QStringLiteral("Hauptstr. 1"));
-        a.setzen(QStringLiteral("plz1"), QStringLiteral("12345"));
-        a.setzen(QStringLiteral("ort1"), QStringLiteral("Berlin"));
-        a.speichern();
-    }
+    projekttest_adresse_meier();
     projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Altbau"));
     oeffnen();
     // An older hand-over of another program stays unread when the pick is cancelled.

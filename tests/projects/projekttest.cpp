@@ -67,6 +67,19 @@ void projekttest_leistung(const QString& nummer, const QString& text, const QStr
     r.speichern();
 }
 
+void projekttest_adresse_meier() {
+    ASSERT_TRUE(adressdatenbank_bereitstellen());
+    Recordset a = Adressdatenbank.recordset(QStringLiteral("NEXARO"));
+    a.neu();
+    a.setzen(QStringLiteral("schluessel"), QStringLiteral("MEIER"));
+    a.setzen(QStringLiteral("nachname"), QStringLiteral("Meier"));
+    a.setzen(QStringLiteral("vorname"), QStringLiteral("Jörg"));
+    a.setzen(QString::fromUtf8("straße"), QStringLiteral("Hauptstr. 1"));
+    a.setzen(QStringLiteral("plz1"), QStringLiteral("12345"));
+    a.setzen(QStringLiteral("ort1"), QStringLiteral("Berlin"));
+    a.speichern();
+}
+
 QString projekttest_feld(const QString& nummer, const QString& feld) {
     Recordset r = Projektdatenbank.recordset(Abfrage{QStringLiteral("PROJEKT"), {{QStringLiteral("nummer"), Vergleich::Gleich, nummer}}, {}});
     return r.eof() ? QStringLiteral("<keine Zeile>") : r.text(feld);

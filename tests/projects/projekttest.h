@@ -20,6 +20,8 @@ int64_t projekttest_projekt(const QString& nummer, const QString& kurztext, cons
                             const QString& leistungen = QString());
 void projekttest_kosten(const QString& nummer, const QString& text, double anzahl, const std::array<QString, 5>& betraege);
 void projekttest_leistung(const QString& nummer, const QString& text, const QString& erloes);
+// The address MEIER: Meier Jörg, Hauptstr. 1, 12345 Berlin.
+void projekttest_adresse_meier();
 // A field of the first PROJEKT row with that number, as stored.
 QString projekttest_feld(const QString& nummer, const QString& feld);
 int64_t projekttest_zeilen(const QString& tabelle);

@@ -1,0 +1,535 @@
+#include "calculation/documents/dokumentdruck.h"
+
+#include "articles/artikelbefehle.h"
+#include "calculation/documents/dokumentarten_vorgaben.h"
+#include "calculation/documents/kalkulationseinstellungen.h"
+#include "foundation/dokumentarten.h"
+#include "foundation/druckeinstellungen.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/formate.h"
+#include "platform/laufzeit.h"
+#include "printing/briefkopf.h"
+#include "printing/dokumentkopf.h"
+#include "printing/druckerausgabe.h"
+#include "printing/druckmodul.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double DOKDRUCK_TWIPS_JE_CM = 567;
+
+// What the run prepares for the line being printed.
+struct DokdruckZeilentexte {
+    QString einzelpreis;  // EP
+    QString gesamtpreis;  // GP, for orders the purchase sum
+    QString menge;
+    double gerundete_menge = 0;
+};
+DokdruckZeilentexte dokdruck_texte;
+
+const DokumentartSatz& dokdruck_art(int16_t art) {
+    static const DokumentartSatz leer;
+    return art >= 0 && art <= DOKUMENTARTEN_LETZTE ? Dokumentarten[static_cast<size_t>(art)] : leer;
+}
+int16_t dokdruck_aktuelle_art() { return Dokument.Dokumentart_Index; }
+bool dokdruck_an(int16_t schalter) { return schalter == -1; }
+bool dokdruck_kalk(int16_t art) { return dokdruck_an(dokdruck_art(art).Druckoption[Kalk_drucken]); }
+int dokdruck_muster(int16_t art) { return dokdruck_art(art).Layouttyp; }
+
+void dokdruck_schrift(int16_t ziel, const QString& name, double groesse, bool fett, bool kursiv) {
+    QString n = name;
+    double g = groesse;
+    druck_schrift_setzen(ziel, fett ? -1 : 0, kursiv ? -1 : 0, n, g, 0);
+}
+void dokdruck_schrift(int16_t ziel, const SchriftSatz& s, bool fett_erzwingen = false) {
+    dokdruck_schrift(ziel, s.Name, s.Groesse, fett_erzwingen || s.Fett != 0, s.Kursiv != 0);
+}
+// The calculation printout's head and sum font, and its line font.
+void dokdruck_kalkschrift(int16_t ziel) { dokdruck_schrift(ziel, QStringLiteral("Courier New"), 8, true, true); }
+void dokdruck_kalkzeilenschrift(int16_t ziel) { dokdruck_schrift(ziel, QStringLiteral("Courier New"), 8, false, false); }
+// The font of heads, headings and sums.
+void dokdruck_kopfschrift(int16_t ziel, int16_t art) {
+    if (dokdruck_kalk(art))
+        dokdruck_kalkschrift(ziel);
+    else
+        dokdruck_schrift(ziel, DruckLayout.RE_TAB);
+}
+
+// A text at x cm (left edge) on the line Druckzeile.
+void dokdruck_links(int16_t ziel, double x_cm, const QString& text) {
+    druck_text_ausgeben(ziel, x_cm, Druckzeile, text);
+}
+// A text that ends at x cm on the line Druckzeile.
+void dokdruck_rechts(int16_t ziel, double x_cm, const QString& text) {
+    const double x = druck_rechtsbuendig_berechnen(ziel, x_cm * DOKDRUCK_TWIPS_JE_CM, text);
+    druck_text_twips_ausgeben(ziel, x, Druckzeile * DOKDRUCK_TWIPS_JE_CM, text);
+}
+
+// Amounts: two decimals, zero empty, with or without the Euro display conversion.
+QString dokdruck_betrag(double wert, bool umrechnen) { return betrag_formatieren(wert, 0, 0, umrechnen ? -1 : 0, 2); }
+QString dokdruck_faktor(double wert) { return betrag_formatieren(wert, 0, 0, 0, 4); }
+
+int dokdruck_mengenstellen() { return std::clamp<int>(Kalk_KommaStellen, 0, 4); }
+
+void dokdruck_texte_vorbereiten(int16_t art, const Dokumentzeile& z) {
+    dokdruck_texte.einzelpreis = dokdruck_betrag(z.EP, true);
+    dokdruck_texte.gesamtpreis = dokdruck_betrag(art == DA_BESTELLUNG ? z.EK_Summe : z.GP, true);
+    dokdruck_texte.menge = betrag_formatieren(z.Menge, 0, 0, 0, dokdruck_mengenstellen());
+    const double p = std::pow(10.0, dokdruck_mengenstellen());
+    dokdruck_texte.gerundete_menge = std::floor(z.Menge * p + 0.5) / p;
+}
+
+double dokdruck_untere_grenze(int16_t ziel) {
+    return druck_hoehe_lesen(ziel) - DOKDRUCK_TWIPS_JE_CM * DruckLayout.RE_RAND_UNTEN;
+}
+
+// Sets up the page of the document (list kind 13): left margin Rand_links, none for the
+// calculation printout.
+void dokdruck_seite_einrichten(int16_t ziel, int16_t art, int16_t briefkopf) {
+    const bool kalk = dokdruck_kalk(art);
+    double rand_links = kalk ? 0 : DruckLayout.Rand_links;
+    druck_seite_einrichten(0, briefkopf, ziel, 13, rand_links, DruckLayout.Rand_oben, kalk ? -1 : 0);
+}
+
+// The header date as printed: "dd.mm.yy"; a header without a date shows today, as the
+// header dialog does.
+QString dokdruck_datum(double tag) {
+    const QDate d = tag == 0 ? QDate::currentDate() : datum_aus_tagzahl(tag);
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yy")) : QString();
+}
+
+// The closing sum block: lines n .. n+5 are rule, sum, VAT, rule, sum, double rule.
+bool dokdruck_summenblock_folgt(int n) {
+    static constexpr std::array<int16_t, 6> folge{ZA_STRICH, ZA_SUMME, ZA_MWST, ZA_STRICH, ZA_SUMME, ZA_DOPPELSTRICH};
+    if (Summe_als_Einzeiler != -1 || n + 5 > Dokument.Zeilenanzahl) return false;
+    for (int i = 0; i < 6; ++i)
+        if (Dokument.zeile(n + i).Zeilenart != folge[static_cast<size_t>(i)]) return false;
+    return true;
+}
+
+void dokdruck_summenblock_drucken(int16_t ziel, int16_t art, int n) {
+    const bool kalk = dokdruck_kalk(art);
+    const double oben = Druckzeile;
+    if (kalk)
+        dokdruck_kalkschrift(ziel);
+    else
+        dokdruck_schrift(ziel, DruckLayout.RE_TAB, true);
+    dokdruck_links(ziel, 2, QStringLiteral("Summe netto:"));
+    dokdruck_links(ziel, 9, QStringLiteral("MwSt.:"));
+    dokdruck_links(ziel, 14, QStringLiteral("Summe brutto:"));
+    druckzeile_nachfuehren(ziel);
+    const auto betrag = [art](const Dokumentzeile& z) {
+        return betrag_formatieren(art == DA_BESTELLUNG ? z.EK_Summe : z.GP, 0, -1, -1, 2);
+    };
+    dokdruck_links(ziel, 2, betrag(Dokument.zeile(n + 1)));
+    dokdruck_links(ziel, 9, betrag(Dokument.zeile(n + 2)));
+    dokdruck_links(ziel, 14, betrag(Dokument.zeile(n + 4)));
+    druckzeile_nachfuehren(ziel);
+    if (kalk)
+        dokdruck_kalkschrift(ziel);
+    else
+        dokdruck_schrift(ziel, DruckLayout.RE_TAB);
+    druck_linie_ziehen(ziel, DruckLayout.Rand_links * DOKDRUCK_TWIPS_JE_CM, oben * DOKDRUCK_TWIPS_JE_CM,
+                       druck_breite_lesen(ziel) - DruckLayout.Rand_rechts * DOKDRUCK_TWIPS_JE_CM,
+                       Druckzeile * DOKDRUCK_TWIPS_JE_CM, 1);
+}
+
+// The columns of a line in the order of the kind's pattern.
+void dokdruck_spalten_drucken(int16_t ziel, int16_t art, int n) {
+    const Dokumentzeile& z = Dokument.zeile(n);
+    const bool kalk = dokdruck_kalk(art);
+    const auto menge = [&] { menge_drucken(ziel, n, art, dokdruck_texte.menge, z.Mengeneinheit); };
+    const auto kalkulation = [&] {
+        if (!kalk) return;
+        druckzeile_nachfuehren(ziel);
+        kalkulationsspalten_drucken(ziel, n);
+    };
+    // The standard patterns: quantity, title, position, prices, text, calculation.
+    const auto standard = [&] {
+        menge();
+        titelnummer_drucken(ziel, n);
+        positionstext_drucken(ziel, n);
+        einzelpreis_drucken(ziel, n);
+        gesamtpreis_drucken(ziel, n);
+        zeilentext_drucken(ziel, n);
+        kalkulation();
+    };
+    switch (dokdruck_muster(art)) {
+    case 0:
+        artikelnummer_drucken(ziel, n, art, DruckLayout.RE_AR_LINKS);
+        standard();
+        break;
+    case 1:
+        standard();
+        druckzeile_nachfuehren(ziel);
+        artikelnummer_drucken(ziel, n, art, DruckLayout.RE_BE_LINKS);
+        break;
+    case 2:
+        titelnummer_drucken(ziel, n);
+        positionstext_drucken(ziel, n);
+        artikelnummer_drucken(ziel, n, art, DruckLayout.RE_AR_LINKS);
+        menge();
+        zeilentext_drucken(ziel, n);
+        druckzeile_nachfuehren(ziel);
+        einzelpreis_drucken(ziel, n);
+        gesamtpreis_drucken(ziel, n);
+        kalkulation();
+        break;
+    case 3:
+        titelnummer_drucken(ziel, n);
+        positionstext_drucken(ziel, n);
+        zeilentext_drucken(ziel, n);
+        druckzeile_nachfuehren(ziel);
+        artikelnummer_drucken(ziel, n, art, DruckLayout.RE_AR_LINKS);
+        menge();
+        einzelpreis_drucken(ziel, n);
+        gesamtpreis_drucken(ziel, n);
+        kalkulation();
+        break;
+    default:
+        break;  // a pattern the program does not know prints no columns
+    }
+}
+
+void dokdruck_zeile_drucken(int16_t ziel, int16_t art, int n) {
+    const Dokumentzeile& z = Dokument.zeile(n);
+    const bool kalk = dokdruck_kalk(art);
+    const double x1 = (kalk ? DruckLayout.RE_BE_LINKS : DruckLayout.RE_EP_LINKS) * DOKDRUCK_TWIPS_JE_CM;
+    const double x2 = (kalk ? Kalkulationsdruck.re_kalk_gp : DruckLayout.RE_GP_LINKS) * DOKDRUCK_TWIPS_JE_CM;
+    const double y = Druckzeile * DOKDRUCK_TWIPS_JE_CM;
+    if (z.Zeilenart == ZA_STRICH) {
+        druck_linie_ziehen(ziel, x1, y, x2, y, 0);
+    } else if (z.Zeilenart == ZA_DOPPELSTRICH) {
+        druck_linie_ziehen(ziel, x1, y, x2, y, 0);
+        druck_linie_ziehen(ziel, x1, y + 0.1 * DOKDRUCK_TWIPS_JE_CM, x2, y + 0.1 * DOKDRUCK_TWIPS_JE_CM, 0);
+    } else if (z.Zeilenart == ZA_SEITENVORSCHUB) {
+        druck_seite_neu(ziel, 0);
+        folgeseite_kopf_drucken(ziel, art);
+        // The line's own columns stand below the head, not over its headings.
+        druckzeile_nachfuehren(ziel);
+    }
+    dokdruck_spalten_drucken(ziel, art, n);
+    if (VInt_Leerzeile_nach_Pos == -1 &&
+        (z.Zeilenart == ZA_TEXT || z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV)) {
+        druckzeile_nachfuehren(ziel);
+        druck_leerzeile_ausgeben(ziel);
+    }
+}
+
+}  // namespace
+
+void druckzeile_nachfuehren(int16_t ziel) { Druckzeile = druck_y_lesen(ziel) / DOKDRUCK_TWIPS_JE_CM; }
+
+void dokument_drucken(int16_t ziel, int16_t art, int16_t kopien) {
+    for (int16_t kopie = 1; kopie <= kopien; ++kopie) {
+        druck_ansicht_zuruecksetzen();
+        druck_seite_leeren(Druckzustand.Seitenbild, ziel);
+        dokdruck_schrift(ziel, DruckLayout.ZEICHEN_FIRMA);
+        erste_seite_kopf_drucken(ziel, art);
+        Kostenspaltensummen = {};
+        for (int n = 1; n <= Dokument.Zeilenanzahl; ++n) {
+            if (druck_y_lesen(ziel) > dokdruck_untere_grenze(ziel)) {
+                druck_seite_neu(ziel, 0);
+                folgeseite_kopf_drucken(ziel, art);
+            }
+            dokdruck_texte_vorbereiten(art, Dokument.zeile(n));
+            druckzeile_nachfuehren(ziel);
+            if (dokdruck_summenblock_folgt(n)) {
+                dokdruck_summenblock_drucken(ziel, art, n);
+                n += 5;
+                continue;
+            }
+            dokdruck_zeile_drucken(ziel, art, n);
+        }
+        const double y = druck_y_lesen(ziel);
+        druck_hilfslinie_ziehen(ziel, 0, y, druck_breite_lesen(ziel), y, 0);
+        druck_position_setzen(ziel, druck_x_lesen(ziel), druck_y_lesen(ziel) + 10);
+        druck_leerzeile_ausgeben(ziel);
+        druck_beenden(ziel);
+        druck_status_zuruecksetzen();
+    }
+}
+
+void erste_seite_kopf_drucken(int16_t ziel, int16_t art) {
+    dokdruck_seite_einrichten(ziel, art, 0);
+    druck_seitenzahl_ausgeben(ziel, -1);
+    dokdruck_seite_einrichten(ziel, art, DruckLayout.RE_AB_DRUCKEN == -1 ? -1 : 0);
+    const struct Dokumentkopf& k = Dokument.Kopf;
+    ::Dokumentkopf.Fax = k.Fax_drucken;
+    druck_anschriftkopf_ausgeben(ziel, k.Anrede, k.Name, k.Name2, k.Strasse, k.PLZ, k.Ort, k.Fax,
+                                 dokdruck_datum(k.Datum), k.Kundennummer, k.Dokumentnummer, k.Projektnummer,
+                                 k.Projektname);
+    dokdruck_schrift(ziel, DruckLayout.RE_Objekt);
+    druck_text_ausgeben(ziel, DruckLayout.RE_OBJEKT_LINKS, DruckLayout.RE_OBJEKT_OBEN, k.Objekt.trimmed());
+    druck_text_ausgeben(ziel, DruckLayout.RE_PROJEKT_LINKS, DruckLayout.RE_PROJEKT_OBEN, k.Projekt.trimmed());
+    dokdruck_schrift(ziel, DruckLayout.RE_Dokument_Art);
+    druck_text_ausgeben(ziel, DruckLayout.RE_RE_LINKS, DruckLayout.RE_RE_OBEN, dokdruck_art(art).Name);
+    dokdruck_kopfschrift(ziel, art);
+    druck_position_setzen(ziel, druck_x_lesen(ziel), DruckLayout.RE_MENGE_OBEN * DOKDRUCK_TWIPS_JE_CM);
+    spaltenkoepfe_drucken(ziel, art, DruckLayout.Rand_links);
+}
+
+void folgeseite_kopf_drucken(int16_t ziel, int16_t art) {
+    dokdruck_seite_einrichten(ziel, art, 0);
+    druck_seitenzahl_ausgeben(ziel, -1);
+    if (DruckLayout.RE_ab_Seite2_drucken == -1) druck_firmenkopf_ausgeben(ziel);
+    druck_position_setzen(ziel, druck_x_lesen(ziel), DruckLayout.RE_ME2_OBEN * DOKDRUCK_TWIPS_JE_CM);
+    spaltenkoepfe_drucken(ziel, art, DruckLayout.Rand_links);
+}
+
+void spaltenkoepfe_drucken(int16_t ziel, int16_t art, double linker_rand) {
+    const DokumentartSatz& a = dokdruck_art(art);
+    const bool kalk = dokdruck_kalk(art);
+    dokdruck_kopfschrift(ziel, art);
+    const double oben = druck_y_lesen(ziel);
+    Druckzeile = oben / DOKDRUCK_TWIPS_JE_CM + 0.2;
+    if (Kalk_Bez_Anzeige != -1) {
+        druck_text_ausgeben(ziel, 0, Druckzeile, QString());
+        druckzeile_nachfuehren(ziel);
+        return;
+    }
+    if (dokdruck_an(a.Druckoption[Menge_drucken])) {
+        dokdruck_rechts(ziel, DruckLayout.RE_MENGE_LINKS, QStringLiteral("Menge"));
+        dokdruck_rechts(ziel, DruckLayout.RE_TIT_LINKS, QStringLiteral("Titel"));
+        dokdruck_links(ziel, DruckLayout.RE_POS_LINKS, QStringLiteral("Pos."));
+    }
+    if (dokdruck_an(a.Druckoption[EP_drucken]))
+        dokdruck_rechts(ziel, DruckLayout.RE_EP_LINKS, art == DA_ZEITVORGABE ? QStringLiteral("min.") : QStringLiteral("EP"));
+    if (dokdruck_an(a.Druckoption[GP_drucken]))
+        dokdruck_rechts(ziel, DruckLayout.RE_GP_LINKS,
+                        art == DA_ZEITVORGABE ? QStringLiteral("Summe/min") : QStringLiteral("GP"));
+    if (DruckLayout.RE_AR_DRUCKEN == -1) dokdruck_links(ziel, DruckLayout.RE_AR_LINKS, QStringLiteral("Artikel"));
+    dokdruck_links(ziel, DruckLayout.RE_BE_LINKS, QStringLiteral("Bezeichnung"));
+    if (kalk) {
+        druckzeile_nachfuehren(ziel);
+        const Kalkulationsdrucklayout& k = Kalkulationsdruck;
+        struct Kopfspalte {
+            double x;
+            int16_t schalter;
+            const char* kurz;
+            int kostenart;
+            bool faktor;
+        };
+        const std::array<Kopfspalte, 10> spalten{{
+            {k.re_kalk_mat, k.re_kalk_mat_drucken, "Mat.", 0, false},
+            {k.re_kalk_f_mat, k.re_kalk_f_mat_drucken, "Mat.GK", 0, true},
+            {k.re_kalk_lager, k.re_kalk_lager_drucken, "Lag.", 1, false},
+            {k.re_kalk_f_lager, k.re_kalk_f_lager_drucken, "Lag.GK", 1, true},
+            {k.re_kalk_fremd, k.re_kalk_fremd_drucken, "Fre.", 2, false},
+            {k.re_kalk_f_fremd, k.re_kalk_f_fremd_drucken, "Fre.GK", 2, true},
+            {k.re_kalk_masch, k.re_kalk_masch_drucken, "Mas.", 3, false},
+            {k.re_kalk_f_masch, k.re_kalk_f_masch_drucken, "Mas.GK", 3, true},
+            {k.re_kalk_lohn, k.re_kalk_lohn_drucken, "Lohn", 4, false},
+            {k.re_kalk_f_lohn, k.re_kalk_f_lohn_drucken, "LohnGK", 4, true},
+        }};
+        for (const Kopfspalte& s : spalten) {
+            if (!dokdruck_an(s.schalter)) continue;
+            const double x = druck_rechtsbuendig_berechnen(ziel, s.x * DOKDRUCK_TWIPS_JE_CM, QString::fromLatin1(s.kurz));
+            QString text = Kostenarten[static_cast<size_t>(s.kostenart)];
+            if (s.faktor) text += QStringLiteral("GK");
+            druck_text_twips_ausgeben(ziel, x, Druckzeile * DOKDRUCK_TWIPS_JE_CM, text);
+        }
+        dokdruck_kalkzeilenschrift(ziel);
+        const double y = druck_y_lesen(ziel);
+        druck_linie_ziehen(ziel, 0, y, Kalkulationsdruck.re_kalk_gp * DOKDRUCK_TWIPS_JE_CM, y, 0);
+        return;
+    }
+    druck_linie_ziehen(ziel, linker_rand * DOKDRUCK_TWIPS_JE_CM, oben,
+                       druck_breite_lesen(ziel) - DruckLayout.Rand_rechts * DOKDRUCK_TWIPS_JE_CM, druck_y_lesen(ziel), 1);
+}
+
+void menge_drucken(int16_t ziel, int zeile, int16_t art, const QString& mengentext, const QString& einheit) {
+    if (!dokdruck_an(dokdruck_art(art).Druckoption[Menge_drucken]) || Menge_unterdruecken != 0) return;
+    dokdruck_rechts(ziel, DruckLayout.RE_MENGE_LINKS, mengentext);
+    const Dokumentzeile& z = Dokument.zeile(zeile);
+    if ((z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV) && dokdruck_texte.gerundete_menge != 0)
+        dokdruck_links(ziel, DruckLayout.RE_MEEINH_LINKS, einheit);
+}
+
+void titelnummer_drucken(int16_t ziel, int zeile) {
+    const Dokumentzeile& z = Dokument.zeile(zeile);
+    if (!dokdruck_an(dokdruck_art(dokdruck_aktuelle_art()).Weitere[Titel_drucken])) return;
+    if (z.Titel <= 0 || z.Zeilenart != ZA_TITELKOPF) return;
+    dokdruck_links(ziel, DruckLayout.RE_TIT_LINKS, zahl_text(z.Titel));
+}
+
+void positionstext_drucken(int16_t ziel, int zeile) {
+    if (!dokdruck_an(dokdruck_art(dokdruck_aktuelle_art()).Weitere[Pos_drucken])) return;
+    dokdruck_links(ziel, DruckLayout.RE_POS_LINKS, Dokument.zeile(zeile).Position);
+}
+
+void artikelnummer_drucken(int16_t ziel, int zeile, int16_t art, double x) {
+    const Dokumentzeile& z = Dokument.zeile(zeile);
+    const DokumentartSatz& a = dokdruck_art(art);
+    if (!dokdruck_an(a.Weitere[Artikel_drucken]) || !(z.Menge > 0)) return;
+    QString text = z.Artikelnummer;
+    if (art == DA_BESTELLUNG)
+        text = a.Layouttyp == 1 ? QStringLiteral("Artikel-Nr.:") + z.Lieferantenartikelnummer : z.Lieferantenartikelnummer;
+    dokdruck_links(ziel, x, text);
+}
+
+QStringList druckzeilen_des_textes(const QString& text) {
+    QStringList zeilen;
+    const qsizetype n = text.size();
+    qsizetype anfang = 0;
+    while (true) {
+        qsizetype ende = anfang;
+        while (ende < n && text[ende] != QLatin1Char('\r') && text[ende] != QLatin1Char('\n')) ++ende;
+        zeilen.append(text.mid(anfang, ende - anfang));
+        if (ende >= n) break;
+        if (text[ende] == QLatin1Char('\r') && ende + 1 < n && text[ende + 1] == QLatin1Char('\n')) ++ende;
+        anfang = ende + 1;
+    }
+    return zeilen;
+}
+
+void zeilentext_drucken(int16_t ziel, int zeile) {
+    // The text is split in memory: the print never touches the files through which the
+    // pick windows hand texts over, so a hand-over running meanwhile keeps its text.
+    const Dokumentzeile& z = Dokument.zeile(zeile);
+    const QStringList zeilen = druckzeilen_des_textes(z.Textwahl != 0 ? z.Kurztext : z.Langtext);
+    druck_position_setzen(ziel, druck_x_lesen(ziel), Druckzeile * DOKDRUCK_TWIPS_JE_CM);
+    for (const QString& t : zeilen) {
+        if (druck_y_lesen(ziel) > dokdruck_untere_grenze(ziel)) {
+            druck_seite_neu(ziel, 0);
+            folgeseite_kopf_drucken(ziel, dokdruck_aktuelle_art());
+        }
+        druckzeile_nachfuehren(ziel);
+        dokdruck_links(ziel, DruckLayout.RE_BE_LINKS, t);
+    }
+}
+
+void einzelpreis_drucken(int16_t ziel, int zeile) {
+    const Dokumentzeile& z = Dokument.zeile(zeile);
+    const int16_t art = dokdruck_aktuelle_art();
+    if (z.Zeilenart != ZA_POSITION && z.Zeilenart != ZA_ALTERNATIV) return;
+    if (!dokdruck_an(dokdruck_art(art).Druckoption[EP_drucken])) return;
+    if (art == DA_BESTELLUNG) {
+        dokdruck_rechts(ziel, DruckLayout.RE_EP_LINKS, dokdruck_betrag(z.Material, true));
+    } else if (art == DA_ZEITVORGABE) {
+        dokdruck_rechts(ziel, DruckLayout.RE_EP_LINKS, dokdruck_betrag(z.Lohn, false));
+    } else if (!dokdruck_kalk(art)) {
+        if (dokdruck_muster(art) == 2 || Einzelpreise_unterdruecken != 0) return;
+        dokdruck_rechts(ziel, DruckLayout.RE_EP_LINKS, dokdruck_texte.einzelpreis);
+    } else {
+        if (Einzelpreise_unterdruecken != 0 || !(z.Menge > 0) || Kalkulationsdruck.re_kalk_ep_drucken != -1) return;
+        dokdruck_rechts(ziel, Kalkulationsdruck.re_kalk_ep, dokdruck_betrag(z.EP, true));
+    }
+}
+
+void gesamtpreis_drucken(int16_t ziel, int zeile) {
+    const Dokumentzeile& z = Dokument.zeile(zeile);
+    const int16_t art = dokdruck_aktuelle_art();
+    if (!dokdruck_an(dokdruck_art(art).Druckoption[GP_drucken])) return;
+    const bool kalk = dokdruck_kalk(art);
+    const int muster = dokdruck_muster(art);
+    const int16_t za = z.Zeilenart;
+    const bool mit_summe = za == ZA_POSITION || za == ZA_ZWISCHENSUMME || za == ZA_MWST || za == ZA_SUMME ||
+                           za == ZA_TITELKOPF || za == ZA_TITELSUMME || za == ZA_TITELZUSAMMENSTELLUNG ||
+                           za == ZA_ZUSCHLAG;
+    if (mit_summe) {
+        const bool fett = za == ZA_MWST || za == ZA_SUMME || za == ZA_TITELKOPF || za == ZA_TITELSUMME;
+        if (fett) {
+            if (kalk)
+                dokdruck_kalkschrift(ziel);
+            else
+                dokdruck_schrift(ziel, DruckLayout.RE_TAB, true);
+        }
+        if (kalk) {
+            dokdruck_rechts(ziel, DruckLayout.RE_GP_LINKS, dokdruck_texte.gesamtpreis);
+            if (za == ZA_SUMME) {
+                const Kalkulationsdrucklayout& k = Kalkulationsdruck;
+                const std::array<std::pair<double, int16_t>, 5> spalten{{{k.re_kalk_mat, k.re_kalk_mat_drucken},
+                                                                          {k.re_kalk_lager, k.re_kalk_lager_drucken},
+                                                                          {k.re_kalk_fremd, k.re_kalk_fremd_drucken},
+                                                                          {k.re_kalk_masch, k.re_kalk_masch_drucken},
+                                                                          {k.re_kalk_lohn, k.re_kalk_lohn_drucken}}};
+                for (size_t i = 0; i < spalten.size(); ++i)
+                    if (dokdruck_an(spalten[i].second))
+                        dokdruck_rechts(ziel, spalten[i].first, dokdruck_betrag(Kostenspaltensummen[i], i != 4));
+            }
+        } else if (Gesamtpreise_unterdruecken == 0) {
+            if (muster == 2) {
+                if (za == ZA_SUMME) {
+                    for (size_t i = 0; i < Kostenspaltensummen.size(); ++i) {
+                        if (Kostenspaltensummen[i] == 0) continue;
+                        dokdruck_links(ziel, DruckLayout.RE_BE_LINKS, QStringLiteral("Summe ") + Kostenarten[i]);
+                        dokdruck_rechts(ziel, DruckLayout.RE_GP_LINKS, dokdruck_betrag(Kostenspaltensummen[i], false));
+                        druckzeile_nachfuehren(ziel);
+                    }
+                }
+            } else if (art == DA_ZEITVORGABE) {
+                dokdruck_rechts(ziel, DruckLayout.RE_GP_LINKS, dokdruck_betrag(z.Lohn * z.Menge, false));
+            } else {
+                dokdruck_rechts(ziel, DruckLayout.RE_GP_LINKS, dokdruck_texte.gesamtpreis);
+            }
+        } else if (za != ZA_POSITION && muster != 2) {
+            dokdruck_rechts(ziel, DruckLayout.RE_GP_LINKS, dokdruck_texte.gesamtpreis);
+        }
+        if (fett) {
+            if (kalk)
+                dokdruck_kalkschrift(ziel);
+            else
+                dokdruck_schrift(ziel, DruckLayout.RE_TAB);
+        }
+    } else if (za == ZA_ALTERNATIV && z.EP > 0 && !kalk && muster != 2) {
+        dokdruck_rechts(ziel, DruckLayout.RE_GP_LINKS, QStringLiteral("NEP"));
+    }
+}
+
+void kalkulationsspalten_drucken(int16_t ziel, int zeile) {
+    if (!dokdruck_kalk(dokdruck_aktuelle_art())) return;
+    const Dokumentzeile& z = Dokument.zeile(zeile);
+    const Kalkulationsdrucklayout& k = Kalkulationsdruck;
+    struct Kalkspalte {
+        double x;
+        int16_t schalter;
+        QString text;
+    };
+    const std::array<Kalkspalte, 10> spalten{{
+        {k.re_kalk_mat, k.re_kalk_mat_drucken, dokdruck_betrag(z.Material, true)},
+        {k.re_kalk_f_mat, k.re_kalk_f_mat_drucken, dokdruck_faktor(z.Faktor_Material)},
+        {k.re_kalk_lager, k.re_kalk_lager_drucken, dokdruck_betrag(z.Lager, true)},
+        {k.re_kalk_f_lager, k.re_kalk_f_lager_drucken, dokdruck_faktor(z.Faktor_Lager)},
+        {k.re_kalk_fremd, k.re_kalk_fremd_drucken, dokdruck_betrag(z.Fremd, true)},
+        {k.re_kalk_f_fremd, k.re_kalk_f_fremd_drucken, dokdruck_faktor(z.Faktor_Fremd)},
+        {k.re_kalk_masch, k.re_kalk_masch_drucken, dokdruck_betrag(z.Maschinen, true)},
+        {k.re_kalk_f_masch, k.re_kalk_f_masch_drucken, dokdruck_faktor(z.Faktor_Maschinen)},
+        {k.re_kalk_lohn, k.re_kalk_lohn_drucken, dokdruck_betrag(z.Lohn, false)},
+        {k.re_kalk_f_lohn, k.re_kalk_f_lohn_drucken, dokdruck_faktor(z.Faktor_Lohn)},
+    }};
+    for (const Kalkspalte& s : spalten)
+        if (dokdruck_an(s.schalter)) dokdruck_rechts(ziel, s.x, s.text);
+    if (z.Zeilenart == ZA_POSITION) {
+        const double m = dokdruck_texte.gerundete_menge;
+        Kostenspaltensummen[0] += m * z.Material;
+        Kostenspaltensummen[1] += m * z.Lager;
+        Kostenspaltensummen[2] += m * z.Fremd;
+        Kostenspaltensummen[3] += m * z.Maschinen;
+        Kostenspaltensummen[4] += m * z.Lohn;
+    }
+}
+
+bool dokument_in_pdf_drucken(const QString& datei) {
+    const DruckerwahlSatz drucker_vorher = aktueller_drucker();
+    Druckbeobachter& beobachter = druckbeobachter();
+    const auto dateiwahl_vorher = beobachter.pdfdatei_waehlen;
+    const int16_t ziel_vorher = Druckzustand.Druckziel_gemerkt;
+    beobachter.pdfdatei_waehlen = nullptr;
+    aktueller_drucker().Pdf = -1;
+    aktueller_drucker().Pdfdatei = datei;
+    Druckzustand.Druckziel_gemerkt = ZIEL_DRUCKER;
+    const QDateTime beginn = QDateTime::currentDateTime().addSecs(-1);
+    dokument_drucken(ZIEL_DRUCKER, Dokument.Dokumentart_Index, 1);
+    druckbeobachter().pdfdatei_waehlen = dateiwahl_vorher;
+    aktueller_drucker() = drucker_vorher;
+    Druckzustand.Druckziel_gemerkt = ziel_vorher;
+    const QFileInfo info(datei);
+    return info.exists() && info.size() > 0 && info.lastModified() >= beginn;
+}

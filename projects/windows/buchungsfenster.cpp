@@ -1,0 +1,235 @@
+#include "projects/windows/buchungsfenster.h"
+
+#include "addresses/windows/datenfenster.h"
+#include "foundation/meldungen.h"
+#include "foundation/windows/dialogbausteine.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+#include "projects/projektbuchungen.h"
+#include "projects/projektdatenbank.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Buchungsfenster::Buchungsfenster(QWidget* eltern, const QString& name, const QString& titel,
+                                 const std::vector<std::pair<const char*, const char*>>& koepfe)
+    : QDialog(eltern) {
+    setObjectName(name);
+    setWindowTitle(titel);
+    setWindowFlag(Qt::Window);
+    auto* aufbau = new QVBoxLayout(this);
+    Datenfensterleiste leiste(this, aufbau);
+    befehl1 = leiste.knopf("befehl1", "i_ok", "OK");
+    befehl2 = leiste.knopf("befehl2", "i_hinzuf", "Hinzufüg.");
+    befehl3 = leiste.knopf("befehl3", "i_aender", "Ändern");
+    befehl4 = leiste.knopf("befehl4", "i_loesch", "Löschen");
+    befehl4->setVisible(false);
+    befehl5 = leiste.knopf("befehl5", "i_neu", "Neu");
+    leiste.abschliessen();
+
+    auto* letzte = new QWidget(this);
+    letzte->setObjectName(QStringLiteral("SSPanel1"));
+    auto* letzteraster = new QGridLayout(letzte);
+    int spalte = 0;
+    for (const auto& [text, label] : koepfe) {
+        letzteraster->addWidget(new QLabel(QString::fromUtf8(text), letzte), 0, spalte);
+        auto* l = new QLabel(letzte);
+        l->setObjectName(QString::fromLatin1(label));
+        l->setFrameShape(QFrame::Panel);
+        l->setWordWrap(true);
+        letzteraster->addWidget(l, 1, spalte++);
+        letzter.append(l);
+    }
+    aufbau->addWidget(letzte);
+
+    auto* mitte = new QHBoxLayout;
+    aufbau->addLayout(mitte, 1);
+    auto* links = new QVBoxLayout;
+    mitte->addLayout(links);
+    links->addWidget(new QLabel(QStringLiteral("Projekt"), this));
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    links->addWidget(List1, 1);
+    Combo1 = new QLineEdit(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setMaxLength(10);
+    links->addWidget(Combo1);
+    Panel3D1 = new QLabel(this);
+    Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
+    Panel3D1->setFrameShape(QFrame::Panel);
+    links->addWidget(Panel3D1);
+
+    eingabe_ = new QWidget(this);
+    eingabe_->setObjectName(QStringLiteral("SSPanel2"));
+    raster_ = new QGridLayout(eingabe_);
+    mitte->addWidget(eingabe_, 1);
+
+    connect(Combo1, &QLineEdit::textChanged, this, [this](const QString& nummer) {
+        als_geaendert();
+        Panel3D1->setText(trimmen(nummer).isEmpty() ? QString() : projekt_kurztext_suchen(nummer));
+    });
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) {
+        if (e) Combo1->setText(e->data(Qt::UserRole).toString());
+    });
+    connect(befehl1, &QPushButton::clicked, this, &QWidget::hide);
+    connect(befehl4, &QPushButton::clicked, this, [] { funktion_fehlt_anzeigen(); });
+    connect(befehl5, &QPushButton::clicked, this, [this] {
+        felder_leeren(true);
+        geaendert_ = false;
+    });
+}
+
+QLineEdit* Buchungsfenster::eingabefeld_anlegen(int zeile, const char* kopf, int laenge, bool betrag) {
+    raster_->addWidget(new QLabel(QString::fromUtf8(kopf), eingabe_), zeile, 0);
+    auto* t = new QLineEdit(eingabe_);
+    t->setObjectName(QStringLiteral("Text%1").arg(Text.size() + 1));
+    t->setMaxLength(laenge);
+    raster_->addWidget(t, zeile, 1);
+    Text.append(t);
+    feldtasten_anbinden(t, [](bool) { return true; });
+    if (betrag) komma_als_punkt(t);
+    connect(t, &QLineEdit::textChanged, this, &Buchungsfenster::als_geaendert);
+    return t;
+}
+
+QPlainTextEdit* Buchungsfenster::textfeld_anlegen(const QString& name, int zeile) {
+    raster_->addWidget(new QLabel(QStringLiteral("Text"), eingabe_), zeile, 0);
+    auto* t = new QPlainTextEdit(eingabe_);
+    t->setObjectName(name);
+    connect(t, &QPlainTextEdit::textChanged, this, &Buchungsfenster::als_geaendert);
+    return t;
+}
+
+void Buchungsfenster::laden(const QString& tabelle) {
+    if (!projektdatenbank_sicherstellen()) return;
+    try {
+        zeilen_ = Projektdatenbank.recordset(Abfrage{tabelle, {}, {{QStringLiteral("nummer")}}});
+        if (zeilen_->anzahl() == 0) neuanlage_ = true;
+        projektliste_fuellen();
+        if (List1->count() == 0) neuanlage_ = true;
+    } catch (const Datenbankfehler& f) {
+        fehler_melden(f.text, f.nummer);
+    }
+    geaendert_ = false;
+}
+
+void Buchungsfenster::projektliste_fuellen() {
+    List1->clear();
+    for (const Projektlisteneintrag& e : projektauswahl_lesen(Projektdatenbank)) {
+        auto* eintrag = new QListWidgetItem(e.text, List1);
+        eintrag->setData(Qt::UserRole, e.nummer);
+    }
+}
+
+void Buchungsfenster::fehler_melden(const QString& text, int nummer) {
+    warten_beenden();
+    fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\r") + text, MB_OK, QStringLiteral("Fehler ! ") + QString::number(nummer));
+}
+
+void Buchungsfenster::felder_leeren(bool mit_projekt) {
+    fuellen_ = true;
+    for (QLineEdit* t : Text) t->clear();
+    eigene_felder_leeren();
+    if (mit_projekt) Combo1->clear();
+    fuellen_ = false;
+    zeile_gezeigt_ = false;
+}
+
+void Buchungsfenster::zeile_anzeigen() {
+    if (!zeilen_ || zeilen_->eof() || zeilen_->bof()) return;
+    fuellen_ = true;
+    try {
+        anzeigen(*zeilen_);
+        zeile_gezeigt_ = true;
+    } catch (const Datenbankfehler& f) {
+        fehler_melden(f.text, f.nummer);
+    }
+    fuellen_ = false;
+    geaendert_ = false;
+}
+
+bool Buchungsfenster::speichern(bool neu) {
+    if (!geaendert_ && !neuanlage_) return true;
+    if (!zeilen_) return false;
+    if (const QString fehler = eingaben_pruefen(); !fehler.isEmpty()) {
+        meldung_zeigen(fehler, MB_KRITISCH, QStringLiteral("Problem"));
+        if (trimmen(Combo1->text()).isEmpty())
+            List1->setFocus();
+        else
+            Text[0]->setFocus();
+        return false;
+    }
+    if (!neu && (!zeile_gezeigt_ || zeilen_->eof() || zeilen_->bof())) {
+        meldung_zeigen(aenderung_fehlt_text(), MB_KRITISCH, QStringLiteral("Problem"));
+        return false;
+    }
+    fuellen_ = true;
+    vor_dem_schreiben();
+    fuellen_ = false;
+    const Zeilenergebnis z = schreiben(*zeilen_, neu, zeile_gezeigt_);
+    if (!z.gespeichert) {
+        fehler_melden(z.text, z.nummer);
+        return false;
+    }
+    if (neu) zeilen_->gehe_zu(z.schluessel);
+    geaendert_ = false;
+    neuanlage_ = false;
+    return true;
+}
+
+void Buchungsfenster::nach_speichern(bool neu, bool projekt_leeren) {
+    if (!speichern(neu)) return;
+    geaendert_ = false;
+    neuanlage_ = true;
+    if (neu) {
+        const QStringList werte = letzte_werte();
+        for (int i = 0; i < letzter.size() && i < werte.size(); ++i) letzter[i]->setText(werte[i]);
+    }
+    felder_leeren(projekt_leeren);
+    List1->setFocus();
+    geaendert_ = false;
+}
+
+void Buchungsfenster::bewegen(int richtung) {
+    if (!zeilen_ || zeilen_->anzahl() == 0) return;
+    try {
+        if (richtung == -2)
+            zeilen_->erster();
+        else if (richtung == 2)
+            zeilen_->letzter();
+        else if (zeilen_->eof() || zeilen_->bof())
+            zeilen_->erster();
+        else if (richtung > 0) {
+            zeilen_->naechster();
+            if (zeilen_->eof()) zeilen_->letzter();
+        } else {
+            zeilen_->vorheriger();
+            if (zeilen_->bof()) zeilen_->erster();
+        }
+    } catch (const Datenbankfehler& f) {
+        fehler_melden(f.text, f.nummer);
+        return;
+    }
+    zeile_anzeigen();
+}
+
+void Buchungsfenster::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    if (!funktionstaste(ereignis, {{Qt::Key_F2, befehl2}, {Qt::Key_F3, befehl3}, {Qt::Key_F5, befehl5}})) {
+        if (ereignis->key() == Qt::Key_F4) {
+            funktion_fehlt_anzeigen();
+            return;
+        }
+        QDialog::keyPressEvent(ereignis);
+    }
+}
