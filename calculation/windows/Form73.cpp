@@ -25,6 +25,7 @@
 #include "calculation/worksheet/summenzeilen.h"
 #include "foundation/dateiliste.h"
 #include "foundation/dokumentarten.h"
+#include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/fenstergeometrie.h"
@@ -41,6 +42,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFont>
 #include <QDate>
 #include <QFrame>
 #include <QGridLayout>
@@ -706,6 +708,14 @@ void Form73::anzeige_einrichten() {
     Anzeige.dokumenttitel_anzeigen = [this] {
         hauptfenster_titel_setzen(Dokumentname);
         dokumentart_zeigen();
+        // The kind's name in the font the printed title has.
+        const SchriftSatz& s = DruckLayout.RE_Dokument_Art;
+        if (s.Name.trimmed().isEmpty() || s.Groesse <= 0) return;
+        QFont schrift(s.Name);
+        schrift.setPointSizeF(s.Groesse);
+        schrift.setBold(s.Fett != 0);
+        schrift.setItalic(s.Kursiv != 0);
+        Label2->setFont(schrift);
     };
 }
 

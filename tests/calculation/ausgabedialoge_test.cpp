@@ -11,6 +11,7 @@
 #include "calculation/windows/form132.h"
 #include "calculation/windows/kalkulationsprogramm.h"
 #include "foundation/dokumentarten.h"
+#include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/hostmodul.h"
 #include "foundation/startschritte.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -221,6 +223,19 @@ TEST_F(Ausgabedialoge, DokumentordnerWieGetipptOderGewaehlt) {
     zweiter->KALK_Pfad[0]->setText(QStringLiteral("/anders"));
     zweiter->Command3D2->click();
     EXPECT_EQ(Dokumentarten[0].Ordner, mandantenordner());
+}
+
+TEST_F(Ausgabedialoge, DokumenttitelInDerSchriftDerDokumentart) {
+    Form73 f;
+    DruckLayout.RE_Dokument_Art = {QStringLiteral("Arial"), 14, -1, 0};
+    Dokument.Dokumentart_Index = DA_RECHNUNG;
+    Dokumentname = programmordner() + QStringLiteral("RE17");
+    Anzeige.dokumenttitel_anzeigen();
+    QLabel* art = kind<QLabel>(f, "Label2");
+    EXPECT_EQ(art->text(), Dokumentarten[DA_RECHNUNG].Name);
+    EXPECT_TRUE(art->font().bold());
+    EXPECT_EQ(art->font().pointSizeF(), 14);
+    DruckLayout = {};
 }
 
 }  // namespace
