@@ -73,18 +73,14 @@ void umsatzsteuer_buchen(const Uebergabezeile& u) {
         uebergabezeile_buchen(u.Beleg, u.Datum, u.Haben, st.Konto, zahl_text(steuer), text1, u.Text2, u.Text3);
 }
 
-// Writes the lines kept back in front of what was appended meanwhile, and removes the
-// work file. Nothing left: no hand-over file.
+// Puts the lines kept back in front of what was appended meanwhile, and removes the work
+// file. Nothing kept back: the hand-over file stays as the appenders left it.
 bool uebergabe_zurueckschreiben(const QStringList& rest) {
-    QStringList neu;
     const QString pfad = uebergabedatei_pfad();
-    if (QFile::exists(pfad) && !textdatei_gesperrt_lesen(pfad, neu)) return false;
-    const QStringList alle = rest + neu;
-    if (alle.isEmpty()) {
-        QFile::remove(pfad);
-    } else if (!textdatei_gesperrt_schreiben(pfad, alle)) {
-        meldung_zeigen(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" wurde nicht gespeichert."), MB_KRITISCH,
-                       QStringLiteral("ZELVO_RU.DAT"));
+    QString fehler;
+    if (!textzeilen_gesperrt_voranstellen(pfad, rest, &fehler)) {
+        meldung_zeigen(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" wurde nicht gespeichert.\r") + fehler,
+                       MB_KRITISCH, QStringLiteral("ZELVO_RU.DAT"));
         return false;
     }
     return QFile::remove(uebergabe_arbeitsdatei_pfad());
@@ -118,7 +114,8 @@ void rechnungsuebergabe_buchen() {
         if (frage(QStringLiteral("Soll die Offene-Posten-Übergabe-Liste gelöscht werden ?"),
                   QStringLiteral("ZELVO_RU.DAT"))) {
             QFile::remove(arbeit);
-            QFile::remove(pfad);
+            // Under the appenders' lock, so that no line is cut off while it is written.
+            if (QFile::exists(pfad)) datei_gesperrt_uebernehmen(pfad, [](const QByteArray&) { return true; });
         }
         return;
     }
@@ -127,10 +124,22 @@ void rechnungsuebergabe_buchen() {
     QStringList zeilen;
     if (QFile::exists(arbeit) && !textdatei_gesperrt_lesen(arbeit, zeilen)) return;
     if (QFile::exists(pfad)) {
-        QStringList neu;
-        if (!textdatei_gesperrt_lesen(pfad, neu)) return;
-        zeilen += neu;
-        if (!textdatei_gesperrt_schreiben(arbeit, zeilen) || !QFile::remove(pfad)) return;
+        // Read, kept in the work file and removed under the lock the calculation program
+        // appends under: a line appended meanwhile waits and starts a new hand-over file.
+        QString fehler;
+        if (!datei_gesperrt_uebernehmen(
+                pfad,
+                [&](const QByteArray& inhalt) {
+                    const QStringList alle = zeilen + textzeilen_zerlegen(inhalt);
+                    if (!textdatei_gesperrt_schreiben(arbeit, alle, &fehler)) return false;
+                    zeilen = alle;
+                    return true;
+                },
+                &fehler)) {
+            meldung_zeigen(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht bearbeitet werden.\r") + fehler,
+                           MB_KRITISCH, QStringLiteral("ZELVO_RU.DAT"));
+            return;
+        }
     }
     while (!zeilen.isEmpty() && zeilen.last().isEmpty()) zeilen.removeLast();
 

@@ -26,17 +26,21 @@ int16_t uebergabetext_lesen(int16_t kurztext) {
         qsizetype ende = anfang;
         while (ende < n && inhalt[ende] != '\r' && inhalt[ende] != '\n') ++ende;
         ++anzahl;
-        if (anzahl <= UEBERGABETEXTE_MAX) Uebergabetexte[anzahl] = ansi_nach_text(inhalt.constData() + anfang, ende - anfang);
+        if (anzahl <= UEBERGABETEXTE_GRENZE) {
+            const QString zeile = ansi_nach_text(inhalt.constData() + anfang, ende - anfang);
+            if (anzahl < Uebergabetexte.size()) Uebergabetexte[anzahl] = zeile;
+            else Uebergabetexte.append(zeile);
+        }
         if (ende < n && inhalt[ende] == '\r') ++ende;
         if (ende < n && inhalt[ende] == '\n') ++ende;
         anfang = ende;
     }
-    if (anzahl > UEBERGABETEXTE_MAX) {
+    if (anzahl > UEBERGABETEXTE_GRENZE) {
         meldung_zeigen(QStringLiteral("Der übergebene Text hat ") + QString::number(anzahl) +
                            QStringLiteral(" Zeilen, übernommen werden nur die ersten ") +
-                           QString::number(UEBERGABETEXTE_MAX) + QStringLiteral(" !"),
+                           QString::number(UEBERGABETEXTE_GRENZE) + QStringLiteral(" !"),
                        MB_AUSRUF, QStringLiteral("Übergabe"));
-        return UEBERGABETEXTE_MAX;
+        return UEBERGABETEXTE_GRENZE;
     }
     return static_cast<int16_t>(anzahl);
 }

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -18,6 +19,39 @@ bool sperre_nehmen(Satzdatei& sperre, const QString& pfad, bool anlegen, QString
     try {
         sperre.oeffnen(pfad, 1, anlegen);
         sperre.sperren_warten(wartezeit_ms);
+        return true;
+    } catch (const Laufzeitfehler& e) {
+        if (fehler) *fehler = e.text.isEmpty() ? fehlertext(e.nummer) : e.text;
+        return false;
+    }
+}
+
+// The lock of the file that stands under the name now. A holder may have removed or
+// replaced the file while this one waited for the lock of the old one: then the name is
+// opened anew, so that nothing is written into a file nobody reads any more.
+bool sperre_am_namen_nehmen(Satzdatei& sperre, const QString& pfad, bool anlegen, QString* fehler, int wartezeit_ms) {
+    for (int versuch = 0; versuch < 50; ++versuch) {
+        if (!sperre_nehmen(sperre, pfad, anlegen, fehler, wartezeit_ms)) return false;
+        struct stat st {};
+        const bool vorhanden = ::stat(QFile::encodeName(pfad).constData(), &st) == 0;
+        if (vorhanden && sperre.kennung() == std::pair<uint64_t, uint64_t>(uint64_t(st.st_dev), uint64_t(st.st_ino)))
+            return true;
+        sperre.entsperren();
+        sperre.schliessen();
+        if (!vorhanden && !anlegen) {
+            if (fehler) *fehler = fehlertext(53);
+            return false;
+        }
+    }
+    if (fehler) *fehler = fehlertext(70);
+    return false;
+}
+
+// Everything from the file's first byte on, read through the open handle.
+bool sperrdatei_inhalt(const Satzdatei& datei, QByteArray& inhalt, QString* fehler) {
+    try {
+        inhalt.resize(qsizetype(datei.laenge_bytes()));
+        inhalt.resize(qsizetype(datei.lesen_bytes(0, inhalt.data(), size_t(inhalt.size()))));
         return true;
     } catch (const Laufzeitfehler& e) {
         if (fehler) *fehler = e.text.isEmpty() ? fehlertext(e.nummer) : e.text;
@@ -75,15 +109,51 @@ bool textdatei_gesperrt_lesen(const QString& pfad, QStringList& zeilen, QString*
 bool textzeile_gesperrt_anhaengen(const QString& pfad, const QString& zeile, QString* fehler, int wartezeit_ms) {
     const QString ziel = datei_finden(pfad);
     Satzdatei sperre;
-    if (!sperre_nehmen(sperre, ziel, true, fehler, wartezeit_ms)) return false;
-    QFile datei(ziel);
-    bool ok = datei.open(QIODevice::WriteOnly | QIODevice::Append);
-    if (ok) {
+    if (!sperre_am_namen_nehmen(sperre, ziel, true, fehler, wartezeit_ms)) return false;
+    bool ok = true;
+    int64_t vorher = -1;
+    try {
         const QByteArray inhalt = textzeilen_verbinden({zeile});
-        ok = datei.write(inhalt) == inhalt.size() && datei.flush();
+        vorher = sperre.laenge_bytes();
+        sperre.schreiben_bytes(vorher, inhalt.constData(), size_t(inhalt.size()));
+        sperre.sync();
+    } catch (const Laufzeitfehler& e) {
+        if (fehler) *fehler = e.text.isEmpty() ? fehlertext(e.nummer) : e.text;
+        ok = false;
+        // A line written in part (a full disk) is taken back: the file ends as it did.
+        try {
+            if (vorher >= 0) sperre.kuerzen(vorher);
+        } catch (const Laufzeitfehler&) {
+        }
     }
-    if (!ok && fehler) *fehler = datei.errorString();
-    datei.close();
+    sperre.entsperren();
+    return ok;
+}
+
+bool datei_gesperrt_uebernehmen(const QString& pfad, const std::function<bool(const QByteArray&)>& uebernehmen,
+                                QString* fehler, int wartezeit_ms) {
+    const QString ziel = datei_finden(pfad);
+    Satzdatei sperre;
+    if (!sperre_am_namen_nehmen(sperre, ziel, false, fehler, wartezeit_ms)) return false;
+    QByteArray inhalt;
+    bool ok = sperrdatei_inhalt(sperre, inhalt, fehler) && uebernehmen(inhalt);
+    if (ok && !QFile::remove(ziel)) {
+        if (fehler) *fehler = fehlertext(75);
+        ok = false;
+    }
+    sperre.entsperren();
+    return ok;
+}
+
+bool textzeilen_gesperrt_voranstellen(const QString& pfad, const QStringList& zeilen, QString* fehler,
+                                      int wartezeit_ms) {
+    if (zeilen.isEmpty()) return true;
+    const QString ziel = datei_finden(pfad);
+    Satzdatei sperre;
+    if (!sperre_am_namen_nehmen(sperre, ziel, true, fehler, wartezeit_ms)) return false;
+    QByteArray inhalt;
+    const bool ok = sperrdatei_inhalt(sperre, inhalt, fehler) &&
+                    datei_atomar_schreiben(ziel, textzeilen_verbinden(zeilen) + inhalt, fehler);
     sperre.entsperren();
     return ok;
 }

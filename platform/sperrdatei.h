@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Reads the whole file while holding its lock. False (and the reason) when the file is
 // missing, cannot be opened, or stays locked by another program.
 bool datei_gesperrt_lesen(const QString& pfad, QByteArray& inhalt, QString* fehler = nullptr,
@@ -24,6 +26,18 @@ bool textdatei_gesperrt_lesen(const QString& pfad, QStringList& zeilen, QString*
 bool textdatei_gesperrt_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler = nullptr,
                                   int wartezeit_ms = 2000, Dateirechte rechte = Dateirechte::wie_bisher);
 // Appends one line (code page 1252, CR LF) to the end of a text file while holding its
-// lock; the file is created when it is missing. False (and the reason) when it failed.
+// lock, and flushes it to disk; the file is created when it is missing. When the file was
+// taken away or replaced while this one waited, the line goes into the file now under the
+// name. False (and the reason) when it failed.
 bool textzeile_gesperrt_anhaengen(const QString& pfad, const QString& zeile, QString* fehler = nullptr,
                                   int wartezeit_ms = 2000);
+// Takes a whole file away under its lock: uebernehmen gets its content, and only when it
+// returns true the file is removed, the lock still held, so a line appended meanwhile waits
+// and then starts a new file. False (and the reason) when the file is missing, locked,
+// unreadable, not taken, or could not be removed.
+bool datei_gesperrt_uebernehmen(const QString& pfad, const std::function<bool(const QByteArray&)>& uebernehmen,
+                                QString* fehler = nullptr, int wartezeit_ms = 2000);
+// Puts lines in front of a text file's content under one lock (the file is made when it is
+// missing); the file is replaced whole.
+bool textzeilen_gesperrt_voranstellen(const QString& pfad, const QStringList& zeilen, QString* fehler = nullptr,
+                                      int wartezeit_ms = 2000);

@@ -1,5 +1,6 @@
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/form104.h"
+#include "calculation/windows/form132.h"
 
 #include "articles/artikelbefehle.h"
 #include "articles/windows/Form136.h"
@@ -10,7 +11,10 @@
 #include "calculation/windows/Form102.h"
 #include "calculation/windows/Form103.h"
 #include "calculation/windows/Form105.h"
+#include "calculation/windows/Form108.h"
 #include "calculation/windows/Form109.h"
+#include "calculation/windows/Form110.h"
+#include "calculation/windows/Form113.h"
 #include "calculation/windows/Form78.h"
 #include "calculation/windows/Form141.h"
 #include "calculation/windows/arbeitsblattmodell.h"
@@ -22,6 +26,7 @@
 #include "calculation/worksheet/summenzeilen.h"
 #include "foundation/dateiliste.h"
 #include "foundation/dokumentarten.h"
+#include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/fenstergeometrie.h"
@@ -38,6 +43,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFont>
 #include <QDate>
 #include <QFrame>
 #include <QGridLayout>
@@ -512,7 +518,7 @@ void Form73::menues_aufbauen() {
     const QString PD = P + QStringLiteral("/&Drucken ...");
     QMenu* drucken = projekt->addMenu(QStringLiteral("&Drucken ..."));
     punkt(drucken, PD, QStringLiteral("&drucken"), [this] { druckausgabe_zeigen(this); });
-    punkt(drucken, PD, QStringLiteral("Druck in Textfeld"), fehlt);
+    punkt(drucken, PD, QStringLiteral("Druck in Textfeld"), [this] { textuebersicht_zeigen(this); });
     punkt(drucken, PD, QStringLiteral("&Briefkopf"), [this] { zusatzfenster_zeigen(QStringLiteral("Form106"), this); });
     punkt(drucken, PD, QStringLiteral("&Formulargenerator"), [this] { formulargenerator_zeigen(this); })->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
     punkt(drucken, PD, QStringLiteral("Druckereinrichtung"), [this] { zusatzfenster_zeigen(QStringLiteral("Form37"), this); });
@@ -524,7 +530,7 @@ void Form73::menues_aufbauen() {
     punkt(stamm, PS, QStringLiteral("&Projektverwaltung"), fehlt);
     punkt(stamm, PS, QStringLiteral("&Texteverwaltung"), [this] { artikeltexte_zeigen(this); });
     punkt(stamm, PS, QStringLiteral("&Zeitenverwaltung"), [] { zeitenverwaltung_zeigen(); });
-    punkt(projekt, P, QStringLiteral("&Ausgabemöglichkeiten"), fehlt);
+    punkt(projekt, P, QStringLiteral("&Ausgabemöglichkeiten"), [this] { ausgabemoeglichkeiten_zeigen(this); });
     projekt->addSeparator();
     for (int i = 0; i < 9; ++i) {
         datei1[static_cast<size_t>(i)] = punkt(projekt, P, QStringLiteral("datei1(%1)").arg(i), [this, i] {
@@ -647,7 +653,7 @@ void Form73::menues_aufbauen() {
     const QString O = QStringLiteral("&Optionen");
     QMenu* optionen = Menueleiste->addMenu(O);
     punkt(optionen, O, QStringLiteral("&Pfade einstellen, allgemein"), [this] { zusatzfenster_zeigen(QStringLiteral("Form32"), this); });
-    punkt(optionen, O, QStringLiteral("Pfade einstellen für &Dokumente"), fehlt);
+    punkt(optionen, O, QStringLiteral("Pfade einstellen für &Dokumente"), [this] { dokumentordner_zeigen(this, false); });
     punkt(optionen, O, QStringLiteral("&Einstellungen"), [this] { zusatzfenster_zeigen(QStringLiteral("Form43"), this); });
     punkt(optionen, O, QStringLiteral("&Nummernkreisvergabe"), [this] { zusatzfenster_zeigen(QStringLiteral("Form107"), this); });
     punkt(optionen, O, QStringLiteral("&Kostenarten bestimmen"), [this] { kostenartnamen_zeigen(this); });
@@ -655,9 +661,7 @@ void Form73::menues_aufbauen() {
 
     const QString F = QStringLiteral("&Finanzbuchhaltung");
     QMenu* fibu = Menueleiste->addMenu(F);
-    punkt(fibu, F, QStringLiteral("Übergabe an &Zelvora"), [] {
-        if (Kalk_Zelvo == -1) funktion_fehlt_anzeigen();
-    });
+    punkt(fibu, F, QStringLiteral("Übergabe an &Zelvora"), [] { fibu_uebergabe_zeigen(); });
 
     const QString H = QStringLiteral("&?");
     QMenu* hilfe = Menueleiste->addMenu(H);
@@ -705,6 +709,14 @@ void Form73::anzeige_einrichten() {
     Anzeige.dokumenttitel_anzeigen = [this] {
         hauptfenster_titel_setzen(Dokumentname);
         dokumentart_zeigen();
+        // The kind's name in the font the printed title has.
+        const SchriftSatz& s = DruckLayout.RE_Dokument_Art;
+        if (s.Name.trimmed().isEmpty() || s.Groesse <= 0) return;
+        QFont schrift(s.Name);
+        schrift.setPointSizeF(s.Groesse);
+        schrift.setBold(s.Fett != 0);
+        schrift.setItalic(s.Kursiv != 0);
+        Label2->setFont(schrift);
     };
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 class KalkulationsZahlfeld : public QObject {
 public:
-    using QObject::QObject;
+    KalkulationsZahlfeld(QObject* eltern, bool schritte) : QObject(eltern), schritte_(schritte) {}
     bool eventFilter(QObject* ziel, QEvent* ereignis) override {
         auto* feld = qobject_cast<QLineEdit*>(ziel);
         if (!feld || ereignis->type() != QEvent::KeyPress) return false;
@@ -23,6 +23,7 @@ public:
             feld->insert(QStringLiteral("."));
             return true;
         }
+        if (!schritte_) return false;
         if (t->key() == Qt::Key_Return || t->key() == Qt::Key_Enter) {
             int16_t taste = 13;
             eingabetaste_filtern(taste);
@@ -37,6 +38,7 @@ public:
     }
 
 private:
+    bool schritte_;
     static void schritt(QWidget* feld, bool vor) {
         QWidget* w = vor ? feld->nextInFocusChain() : feld->previousInFocusChain();
         while (w && w != feld && (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)))
@@ -58,7 +60,9 @@ QPushButton* leistenknopf(QWidget* eltern, QBoxLayout* leiste, const char* name,
     return k;
 }
 
-void zahlfeld_anbinden(QLineEdit* feld) { feld->installEventFilter(new KalkulationsZahlfeld(feld)); }
+void zahlfeld_anbinden(QLineEdit* feld) { feld->installEventFilter(new KalkulationsZahlfeld(feld, true)); }
+
+void kommafeld_anbinden(QLineEdit* feld) { feld->installEventFilter(new KalkulationsZahlfeld(feld, false)); }
 
 QString gitterauswahl_text(const QTableWidget* gitter) {
     QStringList zeilen;

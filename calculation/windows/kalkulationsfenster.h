@@ -16,5 +16,7 @@ QPushButton* leistenknopf(QWidget* eltern, QBoxLayout* leiste, const char* name,
 // A typed "," becomes "."; Enter passes the Enter filter and, like arrow down, moves to the
 // next box; arrow up moves to the previous one.
 void zahlfeld_anbinden(QLineEdit* feld);
+// Only the comma: a typed "," becomes "."; every other key does what the box does with it.
+void kommafeld_anbinden(QLineEdit* feld);
 // Cells separated by tabs, rows by line breaks.
 QString gitterauswahl_text(const QTableWidget* gitter);

@@ -9,6 +9,7 @@
 #include "calculation/documents/dokumentdatei.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/windows/Form73.h"
+#include "calculation/windows/Form113.h"
 #include "calculation/windows/MDIForm1.h"
 #include "calculation/windows/warenauswahl.h"
 #include "calculation/windows/form80a.h"
@@ -43,6 +44,7 @@
 #include "printing/windows/druckfenster.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -175,7 +177,7 @@ bool dokument_speichern_unter(Form73* blatt, int16_t nachbereiten, int16_t modus
     if (modus == -1) {
         name = dokumentname_bilden(art, Dokument.Kopf.Dokumentnummer, Dokument.Kopf.Name);
     } else {
-        const QString start = ordner + QFileInfo(Dokumentname).fileName();
+        const QString start = QDir(ordner).filePath(QFileInfo(Dokumentname).fileName());
         name = dateiauswahl_zeigen(blatt, 7, 2, start, true);
     }
     if (name.trimmed().isEmpty()) return false;
@@ -199,7 +201,7 @@ void dokument_oeffnen(Form73* blatt) {
     if (!ungespeichertes_dokument_sichern(blatt)) return;
     const QString vorher = Dokumentname;
     // A cancelled dialog leaves no name, so that the next store asks for one.
-    Dokumentname = dateiauswahl_zeigen(blatt, 7, 1, Mandantenkontext.Mandantenordner + QFileInfo(Dokumentname).fileName());
+    Dokumentname = dateiauswahl_zeigen(blatt, 7, 1, QDir(Mandantenkontext.Mandantenordner).filePath(QFileInfo(Dokumentname).fileName()));
     // A file that could not be read leaves the document and the name it is stored under.
     if (!dokument_laden(Dokumentname, blatt) && !Dokumentname.isEmpty()) Dokumentname = vorher;
 }
@@ -295,6 +297,7 @@ Hostmodul kalkulation_hostmodul() {
         if (nummer != 80 && Startmenue) Startmenue->close();
     };
     h.geheimeinstellungen_oeffnen = geheimeinstellungen_oeffnen;
+    h.programm_verzeichnisse_zeigen = [] { dokumentordner_zeigen(QApplication::activeWindow(), true); };
     h.konto_auswaehlen = [](int16_t) {
         meldung_zeigen(QStringLiteral("Ich kann in diesem Programm, keine Konten hinterlegen"), MB_OK);
         return QStringLiteral("?");

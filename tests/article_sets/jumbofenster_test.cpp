@@ -38,18 +38,6 @@ void jumbofenster_taste(QWidget* w, int key) {
     QKeyEvent druck(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(w, &druck);
 }
-// Runs the action on the window once it is shown modally.
-void jumbofenster_sobald(std::function<QWidget*()> fenster, std::function<void(QWidget*)> aktion) {
-    auto* t = new QTimer;
-    QObject::connect(t, &QTimer::timeout, [t, fenster, aktion] {
-        QWidget* f = fenster();
-        if (!f || !f->isVisible()) return;
-        t->stop();
-        t->deleteLater();
-        aktion(f);
-    });
-    t->start(5);
-}
 void jumbofenster_waehlen(QListWidget* liste, const QString& text) {
     const auto treffer = liste->findItems(text, Qt::MatchExactly);
     ASSERT_EQ(treffer.size(), 1) << text.toStdString();
@@ -97,7 +85,7 @@ TEST_P(JumboFensterTest, ZeitenfensterZeigtRechnetUndUebergibtImAuswahlmodus) {
     ASSERT_TRUE(warenuebergabe_schreiben(vorher));
 
     Uebergabemerker = true;  // an earlier hand-over: this pick must report its own
-    jumbofenster_sobald([] { return zeitenfenster(); }, [](QWidget* w) {
+    sobald_gezeigt([] { return zeitenfenster(); }, [](QWidget* w) {
         auto* f = static_cast<Form140*>(w);
         EXPECT_EQ(Zeitenauswahlmodus, -1);
         jumbofenster_waehlen(f->List1, QStringLiteral("MONTAGE"));
@@ -115,7 +103,7 @@ TEST_P(JumboFensterTest, ZeitenfensterZeigtRechnetUndUebergibtImAuswahlmodus) {
                                    "Lohn_GK= 1.5000\r\nLieferant=Zeiten\r\nBezeichnung1=Montage\r\nBezeichnung2=je Stunde\r\n"));
 
     // The close box reports no hand-over.
-    jumbofenster_sobald([] { return zeitenfenster(); }, [](QWidget* w) { w->close(); });
+    sobald_gezeigt([] { return zeitenfenster(); }, [](QWidget* w) { w->close(); });
     ASSERT_TRUE(zeitendatenbank_oeffnen(-1, -1));
     EXPECT_FALSE(Uebergabemerker);
 }
@@ -184,7 +172,7 @@ TEST_P(JumboFensterTest, ZeitenfensterVerweigertLeerenUndDoppeltenSchluesselOhne
 
 TEST_P(JumboFensterTest, JumboAuswahlUebergibtDieSummenPerDoppelklick) {
     bad_anlegen();
-    jumbofenster_sobald([] { return jumbofenster(); }, [](QWidget* w) {
+    sobald_gezeigt([] { return jumbofenster(); }, [](QWidget* w) {
         auto* f = static_cast<Form139*>(w);
         jumbofenster_waehlen(f->List1, QStringLiteral("BAD"));
         EXPECT_EQ(f->Gitter[0]->rowCount(), 4 + 3);
@@ -271,7 +259,7 @@ TEST_P(JumboFensterTest, PostenKommenAusDenAuswahlfensternUndWerdenUeberIhreZeil
 
     // A labour time: its factor only.
     zeitenfenster_installieren();
-    jumbofenster_sobald([] { return zeitenfenster(); }, [](QWidget* w) {
+    sobald_gezeigt([] { return zeitenfenster(); }, [](QWidget* w) {
         auto* z = static_cast<Form140*>(w);
         jumbofenster_waehlen(z->List1, QStringLiteral("MONTAGE"));
         z->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
@@ -325,7 +313,7 @@ TEST_P(JumboFensterTest, MengeneingabeBestaetigtMitEnterEscUndOk) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.eingabe.toStdString());
         Eingabemenge = -1;
-        jumbofenster_sobald([] { return QApplication::activeModalWidget(); }, [fall](QWidget* w) {
+        sobald_gezeigt([] { return QApplication::activeModalWidget(); }, [fall](QWidget* w) {
             auto* m = qobject_cast<Form137*>(w);
             ASSERT_NE(m, nullptr);
             EXPECT_EQ(m->Text1->text(), QStringLiteral("1"));

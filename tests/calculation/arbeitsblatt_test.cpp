@@ -465,7 +465,7 @@ TEST_F(Arbeitsblatt, SpaetereMenuepunkteZeigenDenHinweis) {
     dienste.funktion_fehlt_zeigen = [&hinweise] { ++hinweise; };
     dienstfenster_setzen(dienste);
     Form73 f;
-    const QStringList spaeter = {"&Projekt/&Ausgabemöglichkeiten"};
+    const QStringList spaeter = {};
     for (const QString& pfad : spaeter) {
         QAction* a = f.menuepunkt(pfad);
         ASSERT_NE(a, nullptr) << pfad.toStdString();

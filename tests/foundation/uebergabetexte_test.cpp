@@ -21,16 +21,22 @@ TEST_F(UebergabetexteTest, KurztextMitCrAlleinUndAnsi) {
     EXPECT_EQ(Uebergabetexte[2], QStringLiteral("Verzinkt äöü"));
 }
 
-TEST_F(UebergabetexteTest, LangtextUeber199ZeilenWirdBegrenzt) {
+TEST_F(UebergabetexteTest, LangtextKommtGanzAuchUeber199Zeilen) {
     QByteArray inhalt;
     for (int i = 1; i <= 250; ++i) inhalt += "Zeile " + QByteArray::number(i) + "\r\n";
     ablegen(QStringLiteral("langtext.txt"), inhalt);
-    EXPECT_EQ(uebergabetext_lesen(0), 199);
-    ASSERT_EQ(Uebergabetexte.size(), 200);
+    EXPECT_EQ(uebergabetext_lesen(0), 250);
+    ASSERT_EQ(Uebergabetexte.size(), 251);
     EXPECT_EQ(Uebergabetexte[1], QStringLiteral("Zeile 1"));
     EXPECT_EQ(Uebergabetexte[199], QStringLiteral("Zeile 199"));
+    EXPECT_EQ(Uebergabetexte[250], QStringLiteral("Zeile 250"));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    // Beyond what a 16-bit count holds the text is cut, and that is said.
+    ablegen(QStringLiteral("langtext.txt"), QByteArray("x\r\n").repeated(32768));
+    EXPECT_EQ(uebergabetext_lesen(0), 32767);
+    EXPECT_EQ(Uebergabetexte.size(), 32768);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("250")));
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("32768")));
 }
 
 TEST_F(UebergabetexteTest, FehlendeOderLeereDateiLeertDieTabelle) {

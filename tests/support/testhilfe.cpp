@@ -124,3 +124,15 @@ void form87a_helfer_beenden() {
     for (const QPointer<QTimer>& t : wartende_helfer()) delete t.data();
     wartende_helfer().clear();
 }
+
+void sobald_gezeigt(std::function<QWidget*()> fenster, std::function<void(QWidget*)> aktion) {
+    auto* t = new QTimer;
+    QObject::connect(t, &QTimer::timeout, [t, fenster, aktion] {
+        QWidget* f = fenster();
+        if (!f || !f->isVisible()) return;
+        t->stop();
+        t->deleteLater();
+        aktion(f);
+    });
+    t->start(5);
+}

@@ -71,3 +71,8 @@ struct KindaufgabeEintrag {
 // waiting (at the end of a test).
 void form87a_beantworten(std::function<void(Form87a&)> aktion, int* gezeigt);
 void form87a_helfer_beenden();
+
+class QWidget;
+// Runs the action on the window fenster gives once it is shown (a window shown modally by
+// the code under test); looks every 5 ms.
+void sobald_gezeigt(std::function<QWidget*()> fenster, std::function<void(QWidget*)> aktion);

@@ -1,0 +1,144 @@
+#include "calculation/windows/Form110.h"
+
+#include "calculation/documents/rechnungsuebergabe.h"
+#include "calculation/windows/kalkulationsfenster.h"
+#include "calculation/windows/Form73.h"
+#include "calculation/worksheet/kalkulationsdokument.h"
+#include "calculation/worksheet/preisberechnung.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/formate.h"
+#include "foundation/meldungen.h"
+#include "foundation/steuerarten.h"
+#include "foundation/windows/fensterdienste.h"
+#include "platform/meldung.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<Form110> Offene_Uebergabe;
+
+QLineEdit* uebergabe_textfeld(QWidget* eltern, const char* name, int laenge) {
+    auto* t = new QLineEdit(eltern);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setMaxLength(laenge);
+    return t;
+}
+
+}  // namespace
+
+Form110::Form110(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("Form110"));
+    setWindowTitle(QStringLiteral("Übergabe an Zelvora"));
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* aufbau = new QVBoxLayout(this);
+    auto* leiste = new QHBoxLayout;
+    befehl1 = leistenknopf(this, leiste, "befehl1", "i_ok", QStringLiteral("OK"),
+                           QStringLiteral("Übergabe der Rechnung ..."), QStringLiteral("Übergabe"));
+    befehl2 = leistenknopf(this, leiste, "befehl2", "i_abbrec", QStringLiteral("Abbrechen"), QString(),
+                           QStringLiteral("Abbrechen"));
+    leiste->addStretch(1);
+    aufbau->addLayout(leiste);
+    connect(befehl1, &QPushButton::clicked, this, [this] { rechnung_uebergeben(); });
+    connect(befehl2, &QPushButton::clicked, this, &QDialog::close);
+
+    aufbau->addWidget(new QLabel(QStringLiteral("Buchung für den Zelvora:"), this));
+    auto* felder = new QGridLayout;
+    Text1 = uebergabe_textfeld(this, "Text1", 9);
+    Text2 = uebergabe_textfeld(this, "Text2", 5);
+    Text7 = uebergabe_textfeld(this, "Text7", 5);
+    Text8 = uebergabe_textfeld(this, "Text8", 5);
+    Text3 = uebergabe_textfeld(this, "Text3", 15);
+    kommafeld_anbinden(Text3);
+    Text4 = uebergabe_textfeld(this, "Text4", 40);
+    Text5 = uebergabe_textfeld(this, "Text5", 40);
+    Text6 = uebergabe_textfeld(this, "Text6", 40);
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    const auto zeile = [&](int z, const QString& text, QWidget* feld) {
+        if (!text.isEmpty()) felder->addWidget(new QLabel(text, this), z, 0);
+        felder->addWidget(feld, z, 1);
+    };
+    zeile(0, QStringLiteral("Beleg"), Text1);
+    zeile(1, QStringLiteral("Datum"), Text2);
+    zeile(2, QStringLiteral("Soll-Konto"), Text7);
+    zeile(3, QStringLiteral("Haben-Konto"), Text8);
+    zeile(4, QStringLiteral("Betrag"), Text3);
+    felder->addWidget(List1, 4, 2, 4, 1);
+    zeile(5, QStringLiteral("Text"), Text4);
+    zeile(6, QString(), Text5);
+    zeile(7, QString(), Text6);
+    aufbau->addLayout(felder);
+    fenster_positionieren(this, 1, 0);
+    vorbelegen();
+}
+
+void Form110::vorbelegen() {
+    warten_beginnen();
+    // The totals as the document stands now, never those of an earlier computation.
+    dokumentsummen_berechnen();
+    steuerarten_lesen(-1);
+    const Dokumentkopf& k = Dokument.Kopf;
+    Text1->setText(k.Dokumentnummer);
+    if (k.Datum != 0)
+        Text2->setText(QDate(1899, 12, 30).addDays(static_cast<qint64>(k.Datum)).toString(QStringLiteral("dd.MM.yy")));
+    Text3->setText(Bruttosumme == 0 ? QString() : betrag_formatieren(Bruttosumme, 1, 0, 0, 2));
+    Text4->setText(QStringLiteral("Ausgangsrechnung ") + k.Dokumentnummer);
+    Text5->setText(QStringLiteral("Com.:") + k.Name + QLatin1Char('/') + k.Projektnummer);
+    Text6->setText(k.Objekt.trimmed());
+    Text7->setText(k.Forderungskonto.trimmed());
+    Text8->setText(k.Erloeskonto.trimmed());
+    // Only the keys the line can carry (one digit): a key above 9 would be booked without tax.
+    List1->addItem(QStringLiteral("0-ohne"));
+    for (int n = 1; n <= UEBERGABE_STEUERSCHLUESSEL_LETZTER; ++n)
+        List1->addItem(QString::number(n) + QLatin1Char('-') + Steuerarten[static_cast<size_t>(n)].Text1.trimmed());
+    List1->setCurrentRow(-1);
+    List1->clearSelection();
+    warten_beenden();
+}
+
+RechnungsuebergabeSatz Form110::satz() const {
+    RechnungsuebergabeSatz s;
+    s.Beleg = Text1->text();
+    s.Datum = Text2->text();
+    s.Sollkonto = Text7->text();
+    s.Habenkonto = Text8->text();
+    s.Betrag = Text3->text();
+    const QList<QListWidgetItem*> gewaehlt = List1->selectedItems();
+    s.Steuerschluessel = gewaehlt.isEmpty() ? 0 : List1->row(gewaehlt.first());
+    s.Buchungstext = {Text4->text(), Text5->text(), Text6->text()};
+    return s;
+}
+
+bool Form110::rechnung_uebergeben() {
+    if (meldung_zeigen(QStringLiteral("Wollen Sie diese Rechnung in den Zelvora übernehmen ?"), MB_JANEIN + MB_FRAGE,
+                       QStringLiteral("Übernahme")) != ANTWORT_JA)
+        return false;
+    QString fehler;
+    if (!rechnung_anhaengen(satz(), &fehler)) {
+        meldung_zeigen(QStringLiteral("Die Rechnung konnte nicht übergeben werden !\r") + rechnungsuebergabe_pfad() +
+                           QStringLiteral("\r") + fehler,
+                       MB_KRITISCH, QStringLiteral("Übernahme"));
+        return false;
+    }
+    meldung_zeigen(QStringLiteral("Der Übertrag ist erfolgt !"), MB_OK);
+    close();
+    return true;
+}
+
+void fibu_uebergabe_zeigen() {
+    if (Kalk_Zelvo != -1) return;
+    if (Offene_Uebergabe) Offene_Uebergabe->close();
+    Offene_Uebergabe = new Form110(arbeitsblatt());
+    Offene_Uebergabe->show();
+}

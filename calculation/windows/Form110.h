@@ -1,0 +1,35 @@
+#pragma once
+// "Übergabe an Zelvora": the invoice on the worksheet as one booking for the bookkeeping
+// program, prefilled from the document and changed at will; confirming appends it to the
+// hand-over file.
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+struct RechnungsuebergabeSatz;
+
+class Form110 : public QDialog {
+public:
+    explicit Form110(QWidget* eltern = nullptr);
+
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr,
+              *Text6 = nullptr, *Text7 = nullptr, *Text8 = nullptr;
+    QListWidget* List1 = nullptr;
+    QPushButton *befehl1 = nullptr, *befehl2 = nullptr;
+
+    // The booking as the fields hold it now.
+    RechnungsuebergabeSatz satz() const;
+    // Asks, appends the line and closes; an error is shown and the window stays open with
+    // nothing written; true when the line was appended.
+    bool rechnung_uebergeben();
+
+private:
+    void vorbelegen();
+};
+
+// Shows the hand-over window without waiting when the setting Kalk_Zelvo is on (one
+// window, prefilled afresh); otherwise nothing.
+void fibu_uebergabe_zeigen();

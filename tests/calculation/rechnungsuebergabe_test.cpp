@@ -1,0 +1,303 @@
+// The invoice hand-over: the line of ZELVO_RU.DAT byte for byte, the window Form110 driven
+// by its control names, errors that write nothing, and lines appended while the
+// bookkeeping program takes the file or while the appender is killed.
+#include "kalkulationstest.h"
+#include "steuerelemente.h"
+
+#include "calculation/documents/rechnungsuebergabe.h"
+#include "calculation/windows/Form110.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/steuerarten.h"
+#include "platform/codepage.h"
+#include "platform/dateien.h"
+#include "platform/meldung.h"
+#include "platform/satzdatei.h"
+#include "platform/sperrdatei.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+
+#include <QPointer>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+// Expected lines built by hand, column by column, apart from the writer.
+QByteArray uebergabe_erwartet(const char* beleg, const char* datum, const char* soll, const char* haben,
+                              const char* betrag15, char steuer, const char* t1, const char* t2, const char* t3) {
+    const auto feld = [](const char* t, int breite) { return QByteArray(t).leftJustified(breite, ' ', true); };
+    QByteArray z = feld(beleg, 9) + feld(datum, 5) + feld(soll, 5) + feld(haben, 5) + QByteArray(betrag15) +
+                   QByteArray(1, steuer) + QByteArray("           0.00") + feld(t1, 40) + feld(t2, 40) + feld(t3, 40) +
+                   "0";
+    return z;
+}
+
+RechnungsuebergabeSatz uebergabe_satz(const QString& betrag, int steuer) {
+    RechnungsuebergabeSatz s;
+    s.Beleg = QStringLiteral("RE4711");
+    s.Datum = QStringLiteral("05.03");
+    s.Sollkonto = QStringLiteral("1400");
+    s.Habenkonto = QStringLiteral("8400");
+    s.Betrag = betrag;
+    s.Steuerschluessel = steuer;
+    s.Buchungstext = {QStringLiteral("Ausgangsrechnung RE4711"), QStringLiteral("Com.:Maier/P1"), QStringLiteral("Bad")};
+    return s;
+}
+
+void uebergabe_tippen(QLineEdit* feld, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(feld, &druck);
+    }
+}
+
+class RechnungsuebergabeTest : public KalkulationsTest {
+protected:
+    void SetUp() override {
+        KalkulationsTest::SetUp();
+        Kalk_Zelvo = -1;
+        Mandantenkontext.Jahresordner = mandantenordner() + QStringLiteral("2026/");
+        QDir().mkpath(Mandantenkontext.Jahresordner);
+        steuerarten_vorbelegen();
+        for (int n = 1; n <= STEUERARTEN_MAX; ++n)
+            Steuerarten[size_t(n)].Text1 = QStringLiteral("Steuer %1").arg(n);
+        ASSERT_TRUE(steuerarten_speichern());
+    }
+    void TearDown() override {
+        Kalk_Zelvo = 0;
+        KalkulationsTest::TearDown();
+    }
+    QByteArray uebergabedatei() const { return datei_lesen(rechnungsuebergabe_pfad()); }
+};
+
+TEST_F(RechnungsuebergabeTest, ZeileHat176BytesUndDieSpaltenDesBuchhaltungsprogramms) {
+    struct Fall {
+        const char* betrag;
+        int steuer;
+        const char* betrag15;
+        char ziffer;
+    };
+    // The amount as typed and as written; the tax key as chosen and as written.
+    const Fall faelle[] = {{"1160.5", 3, "        1160.50", '3'}, {"", 0, "           0.00", '0'},
+                           {"0.5", 1, "            .50", '1'},      {"-12.346", 9, "         -12.35", '9'},
+                           {"  99.999x", -1, "         100.00", '0'}, {"7", 10, "           7.00", '0'}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.betrag);
+        const QByteArray zeile = text_nach_ansi(uebergabezeile_bilden(uebergabe_satz(QString::fromLatin1(f.betrag), f.steuer)));
+        EXPECT_EQ(zeile, uebergabe_erwartet("RE4711", "05.03", "1400", "8400", f.betrag15, f.ziffer,
+                                            "Ausgangsrechnung RE4711", "Com.:Maier/P1", "Bad"));
+        EXPECT_EQ(zeile.size(), 176);
+    }
+    // Fields longer than their columns are cut; the file gets the line and CR LF only.
+    RechnungsuebergabeSatz lang = uebergabe_satz(QStringLiteral("1"), 2);
+    lang.Beleg = QStringLiteral("1234567890AB");
+    lang.Datum = QStringLiteral("05.03.26");
+    lang.Buchungstext[1] = QString(45, QLatin1Char('x'));
+    ASSERT_TRUE(rechnung_anhaengen(lang));
+    ASSERT_TRUE(rechnung_anhaengen(lang));
+    const QByteArray eine = uebergabe_erwartet("123456789", "05.03", "1400", "8400", "           1.00", '2',
+                                               "Ausgangsrechnung RE4711", QByteArray(40, 'x').constData(), "Bad") +
+                            "\r\n";
+    EXPECT_EQ(uebergabedatei(), eine + eine);
+}
+
+TEST_F(RechnungsuebergabeTest, ZeilenumbruchOderFremdesZeichenErgibtKeineZweiteBuchung) {
+    RechnungsuebergabeSatz s = uebergabe_satz(QStringLiteral("10"), 0);
+    // A forged second booking in a text field, a euro sign, and a character outside 1252.
+    s.Buchungstext[0] = QStringLiteral("Fliesen\r\nRE1    05.031400 8400 999999.00");
+    s.Buchungstext[2] = QStringLiteral("5 € – ł\t");
+    ASSERT_TRUE(rechnung_anhaengen(s));
+    const QByteArray datei = uebergabedatei();
+    ASSERT_EQ(datei.size(), 178);
+    EXPECT_EQ(datei.count('\n'), 1);
+    EXPECT_TRUE(datei.endsWith("0\r\n"));
+    EXPECT_EQ(datei.mid(55, 40), QByteArray("Fliesen  RE1    05.031400 8400 999999.00"));
+    EXPECT_EQ(datei.mid(135, 40), (QByteArray("5 \x80 \x96 ? ")).leftJustified(40, ' '));
+}
+
+TEST_F(RechnungsuebergabeTest, FensterIstAusDemDokumentVorbelegtUndSchreibtWasGetipptIst) {
+    Dokument.Kopf.Dokumentnummer = QStringLiteral("RE-2026-00017");
+    Dokument.Kopf.Datum = QDate(1899, 12, 30).daysTo(QDate(2026, 12, 14));
+    Dokument.Kopf.Name = QStringLiteral("Maier");
+    Dokument.Kopf.Projektnummer = QStringLiteral("P7");
+    Dokument.Kopf.Objekt = QStringLiteral("  Bad OG  ");
+    Dokument.Kopf.Forderungskonto = QStringLiteral("1400 ");
+    Dokument.Kopf.Erloeskonto = QStringLiteral(" 8400");
+    dokument_fuellen({position(2, 50, 1), zeile_der_art(ZA_SUMME)});
+    Dokument.zeile(1).EP = 50;
+    Bruttosumme = 777;  // left by an earlier computation: not taken
+    QPointer<Form110> fenster = new Form110;
+    Form110& f = *fenster;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Übergabe an Zelvora"));
+    EXPECT_EQ(kind<QLineEdit>(f, "Text1")->text(), QStringLiteral("RE-2026-0"));
+    EXPECT_EQ(kind<QLineEdit>(f, "Text2")->text(), QStringLiteral("14.12"));
+    EXPECT_EQ(kind<QLineEdit>(f, "Text3")->text(), QStringLiteral(" 100.00"));
+    EXPECT_EQ(kind<QLineEdit>(f, "Text4")->text(), QStringLiteral("Ausgangsrechnung RE-2026-00017"));
+    EXPECT_EQ(kind<QLineEdit>(f, "Text5")->text(), QStringLiteral("Com.:Maier/P7"));
+    EXPECT_EQ(kind<QLineEdit>(f, "Text6")->text(), QStringLiteral("Bad OG"));
+    EXPECT_EQ(kind<QLineEdit>(f, "Text7")->text(), QStringLiteral("1400"));
+    EXPECT_EQ(kind<QLineEdit>(f, "Text8")->text(), QStringLiteral("8400"));
+    // Only the keys one digit can carry; none chosen.
+    QListWidget* liste = kind<QListWidget>(f, "List1");
+    ASSERT_EQ(liste->count(), 10);
+    EXPECT_EQ(liste->item(0)->text(), QStringLiteral("0-ohne"));
+    EXPECT_EQ(liste->item(9)->text(), QStringLiteral("9-Steuer 9"));
+    EXPECT_TRUE(liste->selectedItems().isEmpty());
+    EXPECT_EQ(f.satz().Steuerschluessel, 0);
+
+    // A comma typed in the amount becomes a point.
+    QLineEdit* betrag = kind<QLineEdit>(f, "Text3");
+    betrag->clear();
+    uebergabe_tippen(betrag, QStringLiteral("1160,5"));
+    EXPECT_EQ(betrag->text(), QStringLiteral("1160.5"));
+    liste->setCurrentRow(2);
+
+    // No to the question: nothing written, the window stays.
+    meldungen_.antworten({ANTWORT_NEIN});
+    EXPECT_FALSE(f.rechnung_uebergeben());
+    EXPECT_FALSE(QFile::exists(rechnungsuebergabe_pfad()));
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
+    kind<QPushButton>(f, "befehl1")->click();
+    EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Der Übertrag ist erfolgt !"));
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(fenster.isNull());
+    EXPECT_EQ(uebergabedatei(), uebergabe_erwartet("RE-2026-0", "14.12", "1400", "8400", "        1160.50", '2',
+                                                   "Ausgangsrechnung RE-2026-00017", "Com.:Maier/P7", "Bad OG") +
+                                    "\r\n");
+}
+
+TEST_F(RechnungsuebergabeTest, OhneMwStZeileIstBruttoDasNetto) {
+    dokument_fuellen({position(3, 10, 1)});
+    Dokument.zeile(1).EP = 10;
+    Bruttosumme = 500;
+    auto* f = new Form110;
+    EXPECT_EQ(kind<QLineEdit>(*f, "Text3")->text(), QStringLiteral(" 30.00"));
+    delete f;
+}
+
+TEST_F(RechnungsuebergabeTest, SchreibfehlerWirdGemeldetUndDasFensterBleibt) {
+    // The client folder is gone (a removed share, say): a message, nothing written, the
+    // window stays open for another try.
+    ASSERT_TRUE(QDir(mandantenordner()).removeRecursively());
+    std::unique_ptr<Form110> fenster(new Form110);
+    Form110& f = *fenster;
+    f.setAttribute(Qt::WA_DeleteOnClose, false);
+    f.show();
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
+    EXPECT_FALSE(f.rechnung_uebergeben());
+    EXPECT_EQ(meldungen_.meldungen().last().titel, QStringLiteral("Übernahme"));
+    EXPECT_TRUE(meldungen_.meldungen().last().text.startsWith(QStringLiteral("Die Rechnung konnte nicht übergeben werden !")));
+    EXPECT_FALSE(QFile::exists(rechnungsuebergabe_pfad()));
+    EXPECT_TRUE(f.isVisible());
+
+    // The file held locked by another program past the wait: the same, and the file unchanged.
+    QDir().mkpath(mandantenordner());
+    ASSERT_TRUE(rechnung_anhaengen(uebergabe_satz(QStringLiteral("1"), 0)));
+    const QByteArray vorher = uebergabedatei();
+    {
+        Satzdatei halter;
+        halter.oeffnen(rechnungsuebergabe_pfad(), 1, false);
+        halter.sperren();
+        meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
+        EXPECT_FALSE(f.rechnung_uebergeben());
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(uebergabedatei(), vorher);
+    }
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
+    EXPECT_TRUE(f.rechnung_uebergeben());
+    EXPECT_EQ(uebergabedatei().size(), 2 * 178);
+}
+
+TEST_F(RechnungsuebergabeTest, AusgeschaltetZeigtNichts) {
+    Kalk_Zelvo = 0;
+    fibu_uebergabe_zeigen();
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(dynamic_cast<Form110*>(w), nullptr);
+    Kalk_Zelvo = -1;
+    fibu_uebergabe_zeigen();
+    Form110* offen = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<Form110*>(w); f && f->isVisible()) offen = f;
+    ASSERT_NE(offen, nullptr);
+    offen->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+KINDAUFGABE(uebergabe_anhaengen) {
+    // argumente: client folder, prefix, count; every appended line is acknowledged on stdout.
+    Mandantenkontext.Mandantenordner = argumente[0];
+    QFile aus;
+    aus.open(stdout, QIODevice::WriteOnly);
+    for (int i = 0; i < argumente[2].toInt(); ++i) {
+        RechnungsuebergabeSatz s = uebergabe_satz(QStringLiteral("1"), 0);
+        s.Beleg = argumente[1] + QString::number(i);
+        if (!rechnung_anhaengen(s)) return 1;
+        aus.write(QByteArray::number(i) + '\n');
+        aus.flush();
+    }
+    return 0;
+}
+
+QStringList uebergabe_belege(const QByteArray& inhalt) {
+    QStringList belege;
+    for (const QString& z : textzeilen_zerlegen(inhalt))
+        if (!z.isEmpty()) belege << z.left(9).trimmed();
+    return belege;
+}
+
+TEST_F(RechnungsuebergabeTest, ZeilenWaehrendDerUebernahmeGehenNichtVerloren) {
+    // Two calculation programs append while the bookkeeping program takes the file again
+    // and again: every line is taken exactly once.
+    const int anzahl = 60;
+    QProcess a, b;
+    for (auto [p, vorsatz] : {std::pair{&a, "A"}, std::pair{&b, "B"}})
+        p->start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("uebergabe_anhaengen"),
+                                       mandantenordner(), QString::fromLatin1(vorsatz), QString::number(anzahl)});
+    QStringList genommen;
+    const auto nehmen = [&] {
+        if (!QFile::exists(rechnungsuebergabe_pfad())) return;
+        datei_gesperrt_uebernehmen(rechnungsuebergabe_pfad(), [&](const QByteArray& inhalt) {
+            EXPECT_EQ(inhalt.size() % 178, 0);
+            genommen += uebergabe_belege(inhalt);
+            return true;
+        });
+    };
+    while (a.state() != QProcess::NotRunning || b.state() != QProcess::NotRunning) {
+        nehmen();
+        a.waitForFinished(5);
+        b.waitForFinished(5);
+    }
+    nehmen();
+    EXPECT_EQ(a.exitCode(), 0);
+    EXPECT_EQ(b.exitCode(), 0);
+    EXPECT_EQ(genommen.size(), 2 * anzahl);
+    const std::set<QString> verschieden(genommen.begin(), genommen.end());
+    EXPECT_EQ(verschieden.size(), size_t(2 * anzahl));
+}
+
+TEST_F(RechnungsuebergabeTest, AbbruchDesSchreibersVerliertKeineBestaetigteZeile) {
+    QProcess p;
+    p.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("uebergabe_anhaengen"),
+                                  mandantenordner(), QStringLiteral("K"), QStringLiteral("100000")});
+    QStringList bestaetigt;
+    while (bestaetigt.size() < 30 && p.waitForReadyRead(20000))
+        while (p.canReadLine()) bestaetigt << QStringLiteral("K") + QString::fromLatin1(p.readLine()).trimmed();
+    p.kill();
+    p.waitForFinished();
+    ASSERT_GE(bestaetigt.size(), 30);
+    const QByteArray inhalt = uebergabedatei();
+    EXPECT_EQ(inhalt.size() % 178, 0);
+    const QStringList belege = uebergabe_belege(inhalt);
+    for (const QString& beleg : bestaetigt) EXPECT_TRUE(belege.contains(beleg)) << beleg.toStdString();
+}
+
+}  // namespace

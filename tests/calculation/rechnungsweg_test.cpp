@@ -1,0 +1,331 @@
+// The road of one invoice, as a tradesman goes it: a supplier's DATANORM catalogue read
+// into the article database, an article and a labour time picked into an invoice on the
+// worksheet, the header with its drawn number, the sums and VAT, the invoice stored,
+// printed to PDF and read back, handed over, and imported and posted by the bookkeeping
+// program: journal, accounts, VAT and the open claim on the customer's account.
+#include "kalkulationstest.h"
+#include "steuerelemente.h"
+#include "../printing/druckhilfe.h"
+#include "../printing/pdfwoerter.h"
+
+#include "article_sets/jumbodatenbank.h"
+#include "article_sets/windows/Form140.h"
+#include "articles/artikelbefehle.h"
+#include "articles/artikeldatenbank.h"
+#include "articles/artikeluebergabe.h"
+#include "articles/windows/Form130.h"
+#include "books/buchen.h"
+#include "books/buchungsspeicher.h"
+#include "books/buecherdateien.h"
+#include "books/jahr_anlegen.h"
+#include "books/kontodienste.h"
+#include "books/rechnungsimport.h"
+#include "calculation/documents/dokumentarten_vorgaben.h"
+#include "calculation/documents/dokumentdruck.h"
+#include "calculation/documents/rechnungsuebergabe.h"
+#include "calculation/windows/Form110.h"
+#include "calculation/windows/Form73.h"
+#include "calculation/windows/form104.h"
+#include "calculation/windows/kalkulationsprogramm.h"
+#include "calculation/windows/warenauswahl.h"
+#include "catalog_import/katalogeinlesen.h"
+#include "foundation/dokumentarten.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/globale.h"
+#include "foundation/hostmodul.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/nummernkreise.h"
+#include "foundation/startschritte.h"
+#include "foundation/steuerarten.h"
+#include "foundation/zugriffscodes.h"
+#include "platform/codepage.h"
+#include "platform/inidatei.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <functional>
+
+namespace {
+
+QWidget* rechnungsweg_fenster(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
+    return nullptr;
+}
+
+void rechnungsweg_menue(Form73& f, const char* pfad) {
+    QAction* a = f.menuepunkt(QString::fromUtf8(pfad));
+    ASSERT_NE(a, nullptr) << pfad;
+    a->trigger();
+}
+
+void rechnungsweg_konto(int klasse, int slot, const char* nummer, int16_t art2 = 0) {
+    KontoSatz& k = Kontentabelle[size_t(klasse)][size_t(slot)];
+    k = KontoSatz();
+    k.Nummer = text_fest(QString::fromLatin1(nummer), 5);
+    k.Namen1 = text_fest(QStringLiteral("Konto ") + QString::fromLatin1(nummer), 40);
+    k.Klasse = int16_t(klasse);
+    k.Frei = 1;
+    k.Art2 = art2;
+}
+
+class Rechnungsweg : public DruckTestAuf<KalkulationsTest> {
+protected:
+    void SetUp() override {
+        DruckTestAuf<KalkulationsTest>::SetUp();
+        druckerausgabe_setzen({});  // the real printer target: a PDF file
+        rechnungsspalten_lesen();    // the invoice columns as a new client has them
+        MWST_1 = 19;
+        Kalk_Zelvo = -1;
+        Buchungsjahr = QStringLiteral("2026");
+        Mandantenkontext.Jahresordner = mandantenordner() + QStringLiteral("2026/");
+        QDir().mkpath(Mandantenkontext.Jahresordner);
+        // The article program's databases in the client folder.
+        artikeldatenbank_schliessen();
+        jumbodatenbanken_schliessen();
+        Waren_Pfad = Jumbo_Pfad = Zeiten_Pfad = mandantenordner();
+        Dateinamen.Waren = QStringLiteral("ARTIKEL");
+        Dateinamen.Jumbo = QStringLiteral("JUMBO");
+        Dateinamen.Zeiten = QStringLiteral("ZEITEN");
+        Artikeldatenbank_erweitert = false;
+        Artikeldatenbank_Datei.clear();
+        kostenarten_vorbelegen();
+        Uebergabemerker = false;
+        Auswahlmodus = false;
+        // The calculation program's hooks; the quantity prompt answers with menge_.
+        Hostmodul h = kalkulation_hostmodul();
+        h.menge_abfragen = [this] { Eingabemenge = menge_; };
+        hostmodul_einrichten(h);
+        warenfenster_installieren();
+        dokumentarten_vorbelegen();
+        for (DokumentartSatz& d : Dokumentarten) d.Ordner = mandantenordner();
+        profil_schreiben(mandantendatei_pfad(), Abschnittsvorsatz() + QStringLiteral("Nummern"), rechnungsschluessel(5),
+                         QStringLiteral("2026017"));
+    }
+    void TearDown() override {
+        if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
+        if (Jumbofenster.fenster_entladen) Jumbofenster.fenster_entladen();
+        Artikelfenster = {};
+        Jumbofenster = {};
+        artikeldatenbank_schliessen();
+        jumbodatenbanken_schliessen();
+        hostmodul_einrichten({});
+        buchungsspeicher_schliessen();
+        for (int i = 1; i < 16; ++i) buecherdatei_schliessen(i);
+        for (auto& klasse : Kontentabelle)
+            for (auto& k : klasse) k = KontoSatz();
+        kontenindex_erneuern();
+        JahrOffen = 0;
+        Kalk_Zelvo = 0;
+        Buchungsjahr.clear();
+        DruckTestAuf<KalkulationsTest>::TearDown();
+    }
+
+    // The bookkeeping year 2026 of the client: receivables, revenue (carrying VAT) and the
+    // VAT account, the tax key 2 at 19 %, the account files, journal and totals file.
+    void buchhaltungsjahr_anlegen() {
+        rechnungsweg_konto(1, 0, "1400");
+        rechnungsweg_konto(1, 5, "1776");
+        rechnungsweg_konto(8, 10, "8400", -1);
+        kontenindex_erneuern();
+        steuerarten_vorbelegen();
+        Steuerarten[2].Konto = QStringLiteral("1776 ");
+        Steuerarten[2].Satz = 19;
+        Steuerarten[2].Text1 = QStringLiteral("Umsatzsteuer 19 %");
+        ASSERT_TRUE(steuerarten_speichern());
+        ASSERT_TRUE(konten_speichern());
+        konten_dateien_anlegen();
+        QFile s(Mandantenkontext.Jahresordner + QStringLiteral("FSALDEN.DAT"));
+        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+        s.write(QByteArray(SALDENDATEI_LAENGE, '\0'));
+        s.close();
+        ASSERT_TRUE(saldendatei_oeffnen());
+        zugriffsrechte_vorbelegen();
+        JahrOffen = 1;
+        Jahresstatus = 0;
+    }
+    SaldoSatz saldo(int klasse, int slot) const {
+        const QByteArray b = datei_lesen(Mandantenkontext.Jahresordner + QStringLiteral("FSALDEN.DAT"));
+        return SaldoSatz::aus_satz(Satz(b.mid((klasse * SLOTS + slot) * SALDOSATZ_LAENGE, SALDOSATZ_LAENGE)));
+    }
+    QList<JournalSatz> buchungen() const {
+        QList<JournalSatz> l;
+        const QByteArray b = datei_lesen(Mandantenkontext.Jahresordner + QStringLiteral("FJOURNAL.KON"));
+        for (int i = 0; i + JOURNALSATZ_LAENGE <= b.size(); i += JOURNALSATZ_LAENGE) {
+            const JournalSatz j = JournalSatz::aus_satz(Satz(b.mid(i, JOURNALSATZ_LAENGE)));
+            if (j.Betrag != 0) l << j;
+        }
+        return l;
+    }
+    double menge_ = 1;
+};
+
+TEST_F(Rechnungsweg, KatalogArtikelUndZeitBisZurGebuchtenForderung) {
+    buchhaltungsjahr_anlegen();
+
+    // 1. The wholesaler's catalogue: a cable at 1.20 per metre, read with the markup 1.5.
+    QByteArray katalog = "V 141226";
+    katalog += QByteArray("Elektro Grosshandel Sued").leftJustified(40, ' ');
+    katalog += QByteArray("Preisliste 2027").leftJustified(40, ' ');
+    katalog += QByteArray("Waehrung EUR").leftJustified(35, ' ') + "04EUR\r\n";
+    katalog += "A;N;NYM315;00;Mantelleitung NYM-J;3x1,5 mm2;1;0;m;120;R01;123;\r\n";
+    katalog += "A;N;NYM325;00;Mantelleitung NYM-J;3x2,5 mm2;1;0;m;190;R01;123;\r\n";
+    datei_anlegen(QStringLiteral("KATALOG/DATANORM.001"), katalog);
+    ASSERT_TRUE(artikeldatenbank_bereitstellen());
+    Katalogeinstellung = Katalogeinstellungen{};
+    Katalogeinstellung.listenkennung = QStringLiteral("EL");
+    Katalogeinstellung.lieferant = QStringLiteral("GH1");
+    Katalogeinstellung.standardfaktor = QStringLiteral("1.5");
+    Katalogstatus = nullptr;
+    ASSERT_EQ(datanorm_einlesen(QString(), programmordner() + QStringLiteral("KATALOG"), QStringLiteral("DATANORM.001")), -1);
+    EXPECT_EQ(Letzter_Katalogbericht.hinzugefuegt, 2);
+    // The labour time "Leitung verlegen": 60 minutes at factor 1.
+    ASSERT_TRUE(zeitendatenbank_bereitstellen());
+    {
+        Recordset r = Zeitendatenbank.recordset(QStringLiteral("ZEITEN"));
+        const Zeilenergebnis e = zeile_speichern(r, true, [](Recordset& s) {
+            s.setzen(QStringLiteral("Schlüssel"), QStringLiteral("VERLEGEN"));
+            s.setzen(QStringLiteral("lohn"), QStringLiteral("60"));
+            s.setzen(QStringLiteral("f_lohn"), QStringLiteral("1"));
+            s.setzen(QStringLiteral("Bezeichnung1"), QStringLiteral("Leitung verlegen"));
+            s.setzen(QStringLiteral("langtext"), QStringLiteral("Leitung verlegen\r\nim Leerrohr"));
+            s.setzen(QStringLiteral("Liste"), 0);
+        });
+        ASSERT_TRUE(e.gespeichert) << e.text.toStdString();
+    }
+    meldungen_.leeren();
+
+    // 2. The invoice's head: customer, accounts and kind; OK draws the number.
+    Form73 blatt;
+    blatt.show();
+    {
+        form104 kopf;
+        kind<QLineEdit>(kopf, "Text1")->setText(QStringLiteral("Jürgen Müller"));
+        kind<QLineEdit>(kopf, "Text2")->setText(QStringLiteral("Hauptstraße 5"));
+        kind<QLineEdit>(kopf, "Text16")->setText(QStringLiteral("12345"));
+        kind<QLineEdit>(kopf, "Text3")->setText(QStringLiteral("Musterstadt"));
+        kind<QLineEdit>(kopf, "Text9")->setText(QStringLiteral("Neubau Garage"));
+        kind<QLineEdit>(kopf, "Text11")->setText(QStringLiteral("1400"));
+        kind<QLineEdit>(kopf, "Text12")->setText(QStringLiteral("8400"));
+        kind<QLineEdit>(kopf, "Text6")->setText(QStringLiteral("14.12.2026"));
+        QComboBox* art = kind<QComboBox>(kopf, "Combo1");
+        art->setCurrentIndex(DA_RECHNUNG);
+        emit art->activated(DA_RECHNUNG);
+        kind<QPushButton>(kopf, "befehl1")->click();
+    }
+    ASSERT_EQ(Dokument.Dokumentart_Index, DA_RECHNUNG);
+    const QString nummer = Dokument.Kopf.Dokumentnummer.trimmed();
+    EXPECT_EQ(nummer, QStringLiteral("2026017"));
+
+    // 3. 25 m of the cable picked in the article window, 2 hours of the time in the time window.
+    sobald_gezeigt([] { return rechnungsweg_fenster("Form130"); }, [](QWidget* w) {
+        auto* f = static_cast<Form130*>(w);
+        const auto treffer = f->List1->findItems(QStringLiteral("ELNYM315"), Qt::MatchExactly);
+        ASSERT_EQ(treffer.size(), 1);
+        f->List1->setCurrentItem(treffer.first());
+        emit f->List1->itemDoubleClicked(treffer.first());
+    });
+    menge_ = 25;
+    Aktuelle_Zeile = 1;
+    Vorbereitete_Zeile.Satzindex = 0;
+    rechnungsweg_menue(blatt, "&Eingaben/&Einfügen/&Artikel");
+    ASSERT_EQ(Dokument.zeile(1).Artikelnummer, QStringLiteral("ELNYM315"));
+    sobald_gezeigt([] { return static_cast<QWidget*>(zeitenfenster()); }, [](QWidget* w) {
+        auto* f = static_cast<Form140*>(w);
+        const auto treffer = f->List1->findItems(QStringLiteral("VERLEGEN"), Qt::MatchExactly);
+        ASSERT_EQ(treffer.size(), 1);
+        if (f->List1->currentItem() == treffer.first()) emit f->List1->itemClicked(treffer.first());
+        else f->List1->setCurrentItem(treffer.first());
+        f->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    });
+    menge_ = 2;
+    Aktuelle_Zeile = 2;
+    rechnungsweg_menue(blatt, "&Eingaben/&Einfügen/&Zeit-Kalkulation");
+    ASSERT_GE(Dokument.Zeilenanzahl, 2);
+    // Net sum, VAT and gross sum below.
+    Aktuelle_Zeile = Dokument.Zeilenanzahl;
+    rechnungsweg_menue(blatt, "&Eingaben/&Hinzufügen/&Makro/&Summe + MwSt. + Summe");
+    rechnungsweg_menue(blatt, "&Kalkulation/neu &berechnen");
+    const Dokumentzeile& kabel = Dokument.zeile(1);
+    EXPECT_DOUBLE_EQ(kabel.EP, 1.8);  // 1.20 x 1.5
+    EXPECT_DOUBLE_EQ(kabel.GP, 45);
+    const Dokumentzeile& zeit = Dokument.zeile(2);
+    EXPECT_EQ(zeit.Langtext.left(16), QStringLiteral("Leitung verlegen"));
+    EXPECT_DOUBLE_EQ(zeit.EP, 60);  // 60 minutes at 60 an hour
+    EXPECT_DOUBLE_EQ(zeit.GP, 120);
+    dokumentsummen_berechnen(Dokument);
+    EXPECT_DOUBLE_EQ(Nettosumme, 165);
+    EXPECT_NEAR(Bruttosumme, 196.35, 1e-9);
+
+    // 4. Stored under the name built from kind, number and customer.
+    rechnungsweg_menue(blatt, "&Projekt/Speichern &als (QUOTRIX-Format) ...");
+    EXPECT_EQ(Dokument_gespeichert, -1);
+    const QString datei = QDir(mandantenordner()).filePath(QStringLiteral("RE2026017Jürgen Müller.REC"));
+    EXPECT_TRUE(QFile::exists(datei)) << Dokumentname.toStdString();
+
+    // 5. Printed to PDF and read back.
+    const QString pdf = programmordner() + QStringLiteral("RE2026017.pdf");
+    ASSERT_TRUE(dokument_in_pdf_drucken(pdf));
+    const QList<Wort> woerter = woerter_lesen(pdf);
+    for (const char* wort : {"RECHNUNG", "Müller", "2026017", "Mantelleitung", "Leerrohr", "1,80", "45,00",
+                             "60,00", "120,00", "165,00", "31,35", "196,35"})
+        EXPECT_NE(wort_suchen(woerter, 1, QString::fromUtf8(wort)), nullptr) << wort;
+    // The quantity with its unit right behind it.
+    bool menge = false;
+    for (const Wort& w : woerter) menge |= w.text.startsWith(QStringLiteral("25,00"));
+    EXPECT_TRUE(menge);
+
+    // 6. Handed over with the tax key 2.
+    fibu_uebergabe_zeigen();
+    auto* uebergabe = dynamic_cast<Form110*>(rechnungsweg_fenster("Form110"));
+    ASSERT_NE(uebergabe, nullptr);
+    EXPECT_EQ(uebergabe->Text3->text(), QStringLiteral(" 196.35"));
+    EXPECT_EQ(uebergabe->List1->item(2)->text(), QStringLiteral("2-Umsatzsteuer 19 %"));
+    uebergabe->List1->setCurrentRow(2);
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
+    uebergabe->befehl1->click();
+    const QByteArray zeile = datei_lesen(rechnungsuebergabe_pfad());
+    ASSERT_EQ(zeile.size(), 178);
+    EXPECT_TRUE(zeile.endsWith("0\r\n"));
+    // The number as the header holds it, with the leading blank of its number text.
+    EXPECT_EQ(zeile.left(39), QByteArray(" 2026017 14.121400 8400          196.35"));
+    EXPECT_EQ(zeile.mid(39, 16), QByteArray("2           0.00"));
+    EXPECT_EQ(ansi_nach_text(zeile.mid(55, 40)).trimmed(), QStringLiteral("Ausgangsrechnung  2026017"));
+    EXPECT_EQ(ansi_nach_text(zeile.mid(95, 40)).trimmed(), QStringLiteral("Com.:Jürgen Müller/"));
+    EXPECT_EQ(ansi_nach_text(zeile.mid(135, 40)).trimmed(), QStringLiteral("Neubau Garage"));
+
+    // 7. The bookkeeping program opens the client: the list, the booking, deleting the list.
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_JA, ANTWORT_JA});
+    rechnungsuebergabe_buchen();
+    EXPECT_FALSE(QFile::exists(rechnungsuebergabe_pfad()));
+    const QList<JournalSatz> j = buchungen();
+    ASSERT_EQ(j.size(), 2);
+    EXPECT_EQ(j[0].Beleg.trimmed(), QStringLiteral("2026017"));
+    EXPECT_EQ(j[0].Datum, QStringLiteral("14.12"));
+    EXPECT_EQ(j[0].Soll, QStringLiteral("1400 "));
+    EXPECT_EQ(j[0].Haben, QStringLiteral("8400 "));
+    EXPECT_DOUBLE_EQ(j[0].Betrag, 196.35);
+    EXPECT_EQ(j[1].Soll, QStringLiteral("8400 "));
+    EXPECT_EQ(j[1].Haben, QStringLiteral("1776 "));
+    EXPECT_DOUBLE_EQ(j[1].Betrag, 31.35);
+    EXPECT_EQ(j[1].Text1.trimmed(), QStringLiteral("USt:Ausgangsrechnung  2026017"));
+    // The customer's claim stays open on the receivables; revenue net 165, VAT 31.35 owed.
+    EXPECT_DOUBLE_EQ(saldo(1, 0).SummeSoll, 196.35);
+    EXPECT_DOUBLE_EQ(saldo(1, 0).SaldoSoll, 196.35);
+    EXPECT_DOUBLE_EQ(saldo(8, 10).SaldoHaben, 165);
+    EXPECT_DOUBLE_EQ(saldo(1, 5).SaldoHaben, 31.35);
+    EXPECT_GT(QFileInfo(kontenblatt_pfad(QStringLiteral("2026"), QStringLiteral("1400 "))).size(), KONTENBLATTSATZ_LAENGE);
+}
+
+}  // namespace
