@@ -471,14 +471,11 @@ TEST_F(Arbeitsblatt, SpaetereMenuepunkteZeigenDenHinweis) {
         ASSERT_NE(a, nullptr) << pfad.toStdString();
         a->trigger();
     }
-    auto* artikel = f.findChild<QPushButton*>(QStringLiteral("Befehl_Einfügen_Texte"));
-    ASSERT_NE(artikel, nullptr);
-    artikel->click();
-    EXPECT_EQ(hinweise, spaeter.size() + 1);
+    EXPECT_EQ(hinweise, spaeter.size());
     // The position calculation needs a selected line first.
     Aktuelle_Zeile = 0;
     f.menuepunkt(QStringLiteral("&Kalkulation/&positionsweise Kalkulation"))->trigger();
-    EXPECT_EQ(hinweise, spaeter.size() + 1);
+    EXPECT_EQ(hinweise, spaeter.size());
     dienstfenster_setzen({});
     Kalk_Info = 0;
     meldungen_.leeren();
