@@ -40,6 +40,9 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <array>
+#include <functional>
+
 namespace {
 
 template <class T>
