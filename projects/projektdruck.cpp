@@ -170,7 +170,7 @@ void projektbewegungen_drucken(int16_t ziel, const QString& nummer, const std::a
     if (!projektdatenbank_sicherstellen()) return;
     static const std::array<const char*, 5> kuerzel = {"MAT", "LAG", "FRE", "MAS", "LOH"};
     projektdruck_beginnen(ziel, nummer, 1);
-    Kostensummen summen;
+    Projektkostensummen summen;
     QStringList felder = {QStringLiteral("datum"), QStringLiteral("anzahl"), QStringLiteral("kurztext")};
     for (const char* f : KOSTENFELDER) felder << QString::fromUtf8(f);
     try {

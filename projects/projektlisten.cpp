@@ -74,7 +74,7 @@ void projektliste_ordnen(std::vector<Listenzeile>& zeilen) {
 
 Projektliste kostenliste_lesen(const Datenbank& db, const std::optional<QString>& nummer) {
     Projektliste l;
-    Kostensummen summen;
+    Projektkostensummen summen;
     try {
         const QHash<QString, QString> kurztexte = projektliste_kurztexte(db);
         QHash<double, QString> tage;

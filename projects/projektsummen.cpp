@@ -4,7 +4,7 @@
 
 double kostenmenge(double anzahl) { return cent_runden(anzahl); }
 
-void Kostensummen::addieren(double anzahl, const std::array<double, 5>& betraege) {
+void Projektkostensummen::addieren(double anzahl, const std::array<double, 5>& betraege) {
     const double q = kostenmenge(anzahl);
     for (size_t i = 0; i < arten.size(); ++i) {
         const double anteil = q * betraege[i];

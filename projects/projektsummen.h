@@ -13,7 +13,7 @@ inline const std::array<const char*, 5> KOSTENFELDER = {"material", "lager", "fr
 // The quantity a row counts with: anzahl rounded half up to two decimals.
 double kostenmenge(double anzahl);
 
-struct Kostensummen {
+struct Projektkostensummen {
     std::array<double, 5> arten{};  // quantity x amount, per kind
     double gesamt = 0;              // quantity x all five amounts
     int zeilen = 0;

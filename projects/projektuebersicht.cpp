@@ -29,7 +29,7 @@ Projektuebersicht projektuebersicht_lesen(const Datenbank& db) {
                          if (!platz.contains(s)) platz.insert(s, u.zeilen.size());
                          u.zeilen.push_back(z);
                      });
-    std::vector<Kostensummen> summen(u.zeilen.size());
+    std::vector<Projektkostensummen> summen(u.zeilen.size());
     QStringList felder = {QStringLiteral("nummer"), QStringLiteral("anzahl")};
     for (const char* f : KOSTENFELDER) felder << QString::fromUtf8(f);
     db.spalten_lesen(Abfrage{QStringLiteral("KOSTEN"), {}, {}}, felder, [&](int64_t, const QVariantList& w) {

@@ -91,7 +91,7 @@ void Form105::keyPressEvent(QKeyEvent* ereignis) {
     QDialog::keyPressEvent(ereignis);
 }
 
-void gesamtuebersicht_zeigen(QWidget* eltern) {
+void kalkulationsgesamtuebersicht_zeigen(QWidget* eltern) {
     auto* f = new Form105(eltern);
     f->show();
 }

@@ -23,4 +23,4 @@ protected:
 };
 
 // Opens the overall grid without waiting, filled with the document as it is now.
-void gesamtuebersicht_zeigen(QWidget* eltern);
+void kalkulationsgesamtuebersicht_zeigen(QWidget* eltern);

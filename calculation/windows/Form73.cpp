@@ -19,6 +19,7 @@
 #include "calculation/windows/Form141.h"
 #include "calculation/windows/arbeitsblattmodell.h"
 #include "calculation/windows/kalkulationsprogramm.h"
+#include "calculation/windows/projektauswahl.h"
 #include "calculation/windows/warenauswahl.h"
 #include "calculation/worksheet/dokumentweit.h"
 #include "calculation/worksheet/preisberechnung.h"
@@ -31,7 +32,9 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/fenstergeometrie.h"
 #include "foundation/formate.h"
+#include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
+#include "foundation/startschritte.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/eingabebox.h"
 #include "platform/hilfe.h"
@@ -494,6 +497,16 @@ void Form73::ware_einfuegen(Uebernahmeart art) {
     warten_beenden();
 }
 
+void Form73::textbaustein_einfuegen() {
+    const QString datei = dateiauswahl_zeigen(this, 13, 1, Mandantenkontext.Mandantenordner);
+    if (datei.isEmpty()) return;
+    warten_beginnen();
+    QString fehler;
+    if (vorbereitete_zeile_textbaustein(datei, &fehler)) vorbereitete_zeile_einsetzen();
+    else fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\r") + fehler, MB_OK, QStringLiteral("Fehler ! 53"));
+    warten_beenden();
+}
+
 void Form73::menues_aufbauen() {
     Menueleiste = new QMenuBar(this);
     Menueleiste->setObjectName(QStringLiteral("Menueleiste"));
@@ -527,7 +540,7 @@ void Form73::menues_aufbauen() {
     punkt(stamm, PS, QStringLiteral("&eigene Adresse"), [this] { zusatzfenster_zeigen(QStringLiteral("Form41"), this); });
     punkt(stamm, PS, QStringLiteral("&Artikelverwaltung"), [] { artikelverwaltung_zeigen(); });
     punkt(stamm, PS, QStringLiteral("&Jumboverwaltung"), [] { jumboverwaltung_zeigen(); });
-    punkt(stamm, PS, QStringLiteral("&Projektverwaltung"), fehlt);
+    punkt(stamm, PS, QStringLiteral("&Projektverwaltung"), [] { projektverwaltung_zeigen(); });
     punkt(stamm, PS, QStringLiteral("&Texteverwaltung"), [this] { artikeltexte_zeigen(this); });
     punkt(stamm, PS, QStringLiteral("&Zeitenverwaltung"), [] { zeitenverwaltung_zeigen(); });
     punkt(projekt, P, QStringLiteral("&Ausgabemöglichkeiten"), [this] { ausgabemoeglichkeiten_zeigen(this); });
@@ -607,7 +620,7 @@ void Form73::menues_aufbauen() {
     punkt(einf, EE, QStringLiteral("&Jumbo"), [this] { ware_einfuegen(Uebernahmeart::Jumbo); });
     punkt(einf, EE, QStringLiteral("&Zeit-Kalkulation"), [this] { ware_einfuegen(Uebernahmeart::Zeit); });
     punkt(einf, EE, QStringLiteral("Artikel mit Zeiten&kalkulation"), [this] { ware_einfuegen(Uebernahmeart::Artikel_mit_Zeit); });
-    punkt(einf, EE, QStringLiteral("&Textbausteine"), fehlt);
+    punkt(einf, EE, QStringLiteral("&Textbausteine"), [this] { textbaustein_einfuegen(); });
     punkt(einf, EE, QStringLiteral("&Titelkopf/-Anfang"), [einfuegen] { einfuegen(ZA_TITELKOPF, QStringLiteral("Titel")); });
     punkt(einf, EE, QStringLiteral("Titelsumme/-&Ende"), [einfuegen] { einfuegen(ZA_TITELSUMME, QStringLiteral("Titelsumme")); });
     punkt(einf, EE, QStringLiteral("Seiten&vorschub"), [einfuegen] { einfuegen(ZA_SEITENVORSCHUB, QString()); });
@@ -647,7 +660,7 @@ void Form73::menues_aufbauen() {
             warten_beenden();
         });
     punkt(kalk, K, QStringLiteral("Kalkulations-Über&sicht"), [this] { kalkulationsuebersicht_zeigen(this); })->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
-    punkt(kalk, K, QStringLiteral("Kalkulations&gesamtübersicht"), [this] { gesamtuebersicht_zeigen(this); });
+    punkt(kalk, K, QStringLiteral("Kalkulations&gesamtübersicht"), [this] { kalkulationsgesamtuebersicht_zeigen(this); });
     punkt(kalk, K, QStringLiteral("Materialliste erstellen"), [this] { (new kalkulation::Form141(this))->show(); })->setEnabled(false);
 
     const QString O = QStringLiteral("&Optionen");
@@ -689,8 +702,8 @@ void Form73::menues_aufbauen() {
     const Uebernahmeart arten[] = {Uebernahmeart::Artikel, Uebernahmeart::Artikel, Uebernahmeart::Jumbo,
                                    Uebernahmeart::Zeit, Uebernahmeart::Artikel_mit_Zeit};
     for (size_t i = 0; i < Einfuegeknoepfe.size(); ++i) {
-        // Button 1 is the text module, which comes with a later part of the program.
-        if (i == 1) connect(Einfuegeknoepfe[i], &QPushButton::clicked, this, fehlt);
+        // Button 1 is the text module.
+        if (i == 1) connect(Einfuegeknoepfe[i], &QPushButton::clicked, this, [this] { textbaustein_einfuegen(); });
         else connect(Einfuegeknoepfe[i], &QPushButton::clicked, this, [this, art = arten[i]] { ware_einfuegen(art); });
     }
 }

@@ -121,6 +121,9 @@ public:
     // "&Artikel", "&Jumbo", "&Zeit" and "Art+Zeit": the pick window opens for a pick; a
     // hand-over becomes a line at the current row (a pick closed without one adds nothing).
     void ware_einfuegen(Uebernahmeart art);
+    // "&Textbausteine" and "&Text": a text file chosen in the file dialog becomes a text line
+    // at the current row (a cancelled dialog adds nothing).
+    void textbaustein_einfuegen();
     void position_einfuegen();
     // command5: a new document in the worksheet (same client).
     void neues_dokument_leiste();

@@ -1,4 +1,5 @@
 #include "calculation/windows/MDIForm1.h"
+#include "calculation/windows/projektauswahl.h"
 #include "calculation/windows/form104.h"
 
 #include "addresses/adressdatenbank.h"
@@ -86,13 +87,13 @@ MDIForm1::MDIForm1(QWidget* eltern) : QMainWindow(eltern) {
     });
     werkzeug(QStringLiteral("Adresse"), QStringLiteral("Adresse"), [this] { kopfdialog_zeigen(this); });
     werkzeug(QStringLiteral("Kalkulationsübersicht"), QStringLiteral("Kalkulationsübersicht"), [this] { kalkulationsuebersicht_zeigen(this); });
-    werkzeug(QStringLiteral("Kalkulationsgesamtübersicht"), QStringLiteral("Kalkulationsgesamtübersicht"), [this] { gesamtuebersicht_zeigen(this); });
+    werkzeug(QStringLiteral("Kalkulationsgesamtübersicht"), QStringLiteral("Kalkulationsgesamtübersicht"), [this] { kalkulationsgesamtuebersicht_zeigen(this); });
     werkzeug(QStringLiteral("Kontaxa"), QStringLiteral("Adressbuch"), [] { adressbuch_anzeigen(0, -1); });
     werkzeug(QStringLiteral("InfoDatenbank"), QStringLiteral("Info-Datenbank"), [] { infodatenbank_zeigen(); });
     werkzeug(QStringLiteral("neu_berechnen"), QStringLiteral("neu berechnen"), [] { dokument_berechnen(); });
     werkzeug(QStringLiteral("Itemora"), QStringLiteral("Artikel"), [] { artikelverwaltung_zeigen(); });
     werkzeug(QStringLiteral("Hilfe"), QStringLiteral("Hilfe"), [] { hilfe_zeigen(1110); });
-    werkzeug(QStringLiteral("Taskvero"), QStringLiteral("Projekte"), fehlt);
+    werkzeug(QStringLiteral("Taskvero"), QStringLiteral("Projekte"), [] { projektverwaltung_zeigen(); });
 
     auto* status = statusBar();
     status->setObjectName(QStringLiteral("StatusBar1"));

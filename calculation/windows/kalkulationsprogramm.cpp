@@ -11,6 +11,7 @@
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/Form113.h"
 #include "calculation/windows/MDIForm1.h"
+#include "calculation/windows/projektauswahl.h"
 #include "calculation/windows/warenauswahl.h"
 #include "calculation/windows/form80a.h"
 #include "calculation/worksheet/preisberechnung.h"
@@ -303,6 +304,8 @@ Hostmodul kalkulation_hostmodul() {
         return QStringLiteral("?");
     };
     h.fehlersuche_zeigen = [] { meldung_zeigen(QStringLiteral("In diesem Modul leider nicht verfügbar ..."), MB_OK); };
+    // The project window holds rows of the client's project database.
+    h.datenfenster_entladen = projektfenster_entladen;
     return h;
 }
 
@@ -317,6 +320,7 @@ void kalkulation_starten(const QString& kommandozeile) {
     // The article, set and labour-time windows open from the worksheet, as picks and as
     // normal windows.
     warenfenster_installieren();
+    projektfenster_installieren();
     programmpfad_ermitteln();
     dlltest_lesen();
     laufzeitdateien_pruefen();

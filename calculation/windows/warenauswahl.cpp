@@ -2,13 +2,26 @@
 
 #include "article_sets/jumbodatenbank.h"
 #include "article_sets/windows/Form139.h"
+#include "article_sets/windows/Form140.h"
 #include "articles/artikeldatenbank.h"
 #include "articles/artikeluebergabe.h"
 #include "articles/windows/Form130.h"
 #include "foundation/hostmodul.h"
+#include "platform/meldung.h"
 
 bool ware_waehlen(Uebernahmeart art) {
+    // Cleared first: only a hand-over of this pick counts.
     Uebergabemerker = false;
+    // A window open as a normal window cannot be shown for a pick as well.
+    const bool zeit = art == Uebernahmeart::Zeit, jumbo = art == Uebernahmeart::Jumbo;
+    const QWidget* offen = zeit ? static_cast<QWidget*>(zeitenfenster())
+                           : jumbo ? static_cast<QWidget*>(jumbofenster()) : static_cast<QWidget*>(artikelfenster());
+    if (offen && offen->isVisible()) {
+        const QString name = zeit ? QStringLiteral("Zeitenverwaltung") : jumbo ? QStringLiteral("Jumboverwaltung")
+                                                                               : QStringLiteral("Artikelverwaltung");
+        meldung_zeigen(QStringLiteral("Kann die ") + name + QStringLiteral(" nur einmal anzeigen !"), MB_KRITISCH, name);
+        return false;
+    }
     if (art == Uebernahmeart::Zeit) zeitendatenbank_oeffnen(-1, -1);
     else if (art == Uebernahmeart::Jumbo) jumbodatenbank_oeffnen(-1, -1);
     else artikeldatenbank_oeffnen(-1, -1);

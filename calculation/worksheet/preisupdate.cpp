@@ -12,6 +12,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
+#include <vector>
+
 int preise_uebernehmen(Kalkulationsdokument& d, const Artikelsuche& suche, const std::function<void(int n)>& gefunden) {
     int treffer = 0;
     for (int n = 1; n <= d.Zeilenanzahl; ++n) {
@@ -41,31 +44,53 @@ bool preise_aktualisieren() {
                              QStringLiteral("maschinen"), QStringLiteral("lohn")};
     const Datenbank& db = Artikeldatenbank;
     // One indexed look-up per article number (a number on several lines is read once); the
-    // first row of that number counts.
+    // first row of that number counts. The query is built once; only its value changes.
+    Abfrage abfrage{QStringLiteral("Artikel"), {{QStringLiteral("kurztext"), Vergleich::Gleich, QString()}}, {}};
     QHash<QString, std::optional<Artikelkosten>> gelesen;
-    const Artikelsuche suche = [&db, &felder, &gelesen](const QString& nummer) -> std::optional<Artikelkosten> {
-        if (const auto schon = gelesen.constFind(nummer); schon != gelesen.constEnd()) return *schon;
+    const auto lesen = [&](const QString& nummer) {
         std::optional<Artikelkosten> k;
-        db.spalten_lesen(Abfrage{QStringLiteral("Artikel"), {{QStringLiteral("kurztext"), Vergleich::Gleich, nummer}}, {}},
-                         felder,
+        abfrage.bedingungen[0].wert = nummer;
+        db.spalten_lesen(abfrage, felder,
                          [&k](int64_t, const QVariantList& w) {
                              const auto wert = [&w](int i) { return zahl_lesen(feldtext_holen(w.value(i))); };
                              k = Artikelkosten{wert(0), wert(1), wert(2), wert(3), wert(4)};
                          },
                          1);
         gelesen.insert(nummer, k);
-        return k;
     };
+    const Artikelsuche suche = [&gelesen, &lesen](const QString& nummer) -> std::optional<Artikelkosten> {
+        auto schon = gelesen.constFind(nummer);
+        if (schon == gelesen.constEnd()) {
+            lesen(nummer);
+            schon = gelesen.constFind(nummer);
+        }
+        return *schon;
+    };
+    int zuletzt_gefunden = 0;
     try {
-        preise_uebernehmen(Dokument, suche, [](int n) {
-            const Dokumentzeile& z = Dokument.zeile(n);
-            statuszeile_setzen(z.Artikelnummer + QLatin1Char('/') + z.Langtext, QString());
-        });
+        // The numbers are read in the order of the index first, so that neighbouring
+        // look-ups find their pages of the index still at hand.
+        std::vector<QString> nummern;
+        nummern.reserve(static_cast<size_t>(std::max<int>(Dokument.Zeilenanzahl, 0)));
+        for (int n = 1; n <= Dokument.Zeilenanzahl; ++n) {
+            const QString& nummer = Dokument.zeile(n).Artikelnummer;
+            if (!nummer.trimmed().isEmpty()) nummern.push_back(nummer);
+        }
+        std::sort(nummern.begin(), nummern.end(),
+                  [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        for (const QString& nummer : nummern)
+            if (!gelesen.contains(nummer)) lesen(nummer);
+        preise_uebernehmen(Dokument, suche, [&zuletzt_gefunden](int n) { zuletzt_gefunden = n; });
     } catch (const Datenbankfehler& f) {
         warten_beenden();
         meldung_zeigen(QStringLiteral("Die Preise konnten nicht vollständig aktualisiert werden.\r\nFehlernr : ") +
                            QString::number(f.nummer) + QLatin1Char(' ') + f.text,
                        MB_KRITISCH, QStringLiteral("Preis-Update"));
+    }
+    // The status line names the article taken last (the screen is not redrawn in between).
+    if (zuletzt_gefunden > 0) {
+        const Dokumentzeile& z = Dokument.zeile(zuletzt_gefunden);
+        statuszeile_setzen(z.Artikelnummer + QLatin1Char('/') + z.Langtext, QString());
     }
     Dokument_gespeichert = 0;
     dokumentsummen_berechnen();

@@ -3,7 +3,10 @@
 #include "articles/artikeluebergabe.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/uebergabetexte.h"
+#include "platform/dateien.h"
 #include "platform/laufzeit.h"
+
+#include <QFileInfo>
 
 #include <QStringList>
 
@@ -62,6 +65,20 @@ void vorbereitete_zeile_uebernehmen(Uebernahmeart art) {
 void vorbereitete_zeile_lohn_uebernehmen() {
     Vorbereitete_Zeile.Lohn = warenuebernahme_zahl("Lohn");
     Vorbereitete_Zeile.Faktor_Lohn = warenuebernahme_zahl("Lohn_GK");
+}
+
+bool vorbereitete_zeile_textbaustein(const QString& datei, QString* fehler) {
+    // Read straight into the line: no scratch file between, and no line limit.
+    QStringList zeilen;
+    if (!textdatei_lesen(datei, zeilen)) {
+        if (fehler) *fehler = QStringLiteral("Die Datei ") + QFileInfo(datei).fileName() + QStringLiteral(" kann nicht gelesen werden.");
+        return false;
+    }
+    vorbereitete_zeile_leeren(true);
+    QString text;
+    for (const QString& zeile : zeilen) text += zeile + QStringLiteral("\r\n");
+    Vorbereitete_Zeile.Langtext = text;
+    return true;
 }
 
 bool vorbereitete_zeile_einsetzen() {

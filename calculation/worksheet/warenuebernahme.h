@@ -17,5 +17,10 @@ void vorbereitete_zeile_uebernehmen(Uebernahmeart art);
 // The wage minutes and wage factor of a labour time handed over after an article.
 void vorbereitete_zeile_lohn_uebernehmen();
 
+// Makes Vorbereitete_Zeile a text line from a text module, a text file (code page 1252):
+// every line of the file followed by CR LF, however many there are. False, with the reason
+// in fehler, when the file cannot be read; the line is then left as it was.
+bool vorbereitete_zeile_textbaustein(const QString& datei, QString* fehler = nullptr);
+
 // Inserts Vorbereitete_Zeile at Aktuelle_Zeile and prices the document; false at 5000 lines.
 bool vorbereitete_zeile_einsetzen();

@@ -185,6 +185,8 @@ namespace briefprogramm {
 
 Hostmodul hostmodul_bilden() {
     Hostmodul h = begleitmodul_hostmodul(Begleitprogramm::Briefe);
+    // The address book's unloading comes on top of the project window's.
+    h.datenfenster_entladen = projektfenster_entladen;
     adressbuch_einrichten(h);
     h.hauptfenster_aktualisieren = [] {
         if (Hauptfenster) Hauptfenster->aktualisieren();
@@ -232,6 +234,7 @@ void neuer_mandant_beginnen(int16_t frage) {
 }
 
 Briefhauptfenster* starten(const QString& kontextzeile) {
+    projektwahl_einrichten();
     Bildschirmmitte = bildschirmmitte_ermitteln();
     dlltest_lesen();
     warten_beginnen();

@@ -28,6 +28,12 @@ void programm_neu_beginnen();
 // beginnen ?" first; a changed letter is offered for storing (Cancel keeps it).
 void neuer_mandant_beginnen(int16_t frage);
 
+// The letter-head dialog's project pick through the project window, installed at the
+// start; and the project window unloaded with the database closed (a change of client, the
+// end of the program).
+void projektwahl_einrichten();
+void projektfenster_entladen();
+
 // Main: the start defaults, the client of the command line (a Kontextzeile) or the client
 // choice, the client's settings and the letter layout, then the main window with the
 // worksheet. Gives the main window (shown).

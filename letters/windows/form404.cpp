@@ -178,12 +178,12 @@ void form404::heute_eintragen() {
 }
 
 void form404::projekt_holen() {
-    if (Briefprojekt_waehlen) {
-        if (const auto p = Briefprojekt_waehlen()) {
-            Letzte_Projektnummer = p->first;
-            Letzter_Projektname = p->second;
-        }
+    // Only a pick changes the boxes: a window closed without one leaves what they hold.
+    if (!Briefprojekt_waehlen) return;
+    if (const auto p = Briefprojekt_waehlen()) {
+        Letzte_Projektnummer = p->first;
+        Letzter_Projektname = p->second;
+        Text5->setText(Letzte_Projektnummer);
+        Text10->setText(Letzter_Projektname);
     }
-    Text5->setText(Letzte_Projektnummer);
-    Text10->setText(Letzter_Projektname);
 }

@@ -459,26 +459,16 @@ TEST_F(Arbeitsblatt, BeschaedigteDateiLaesstDokumentUndNamen) {
     EXPECT_TRUE(Dokumentname.isEmpty());
 }
 
-TEST_F(Arbeitsblatt, SpaetereMenuepunkteZeigenDenHinweis) {
+TEST_F(Arbeitsblatt, PositionskalkulationOhneZeileZeigtKeinenHinweis) {
     int hinweise = 0;
     Dienstfenster dienste;
     dienste.funktion_fehlt_zeigen = [&hinweise] { ++hinweise; };
     dienstfenster_setzen(dienste);
     Form73 f;
-    const QStringList spaeter = {};
-    for (const QString& pfad : spaeter) {
-        QAction* a = f.menuepunkt(pfad);
-        ASSERT_NE(a, nullptr) << pfad.toStdString();
-        a->trigger();
-    }
-    auto* artikel = f.findChild<QPushButton*>(QStringLiteral("Befehl_Einfügen_Texte"));
-    ASSERT_NE(artikel, nullptr);
-    artikel->click();
-    EXPECT_EQ(hinweise, spaeter.size() + 1);
     // The position calculation needs a selected line first.
     Aktuelle_Zeile = 0;
     f.menuepunkt(QStringLiteral("&Kalkulation/&positionsweise Kalkulation"))->trigger();
-    EXPECT_EQ(hinweise, spaeter.size() + 1);
+    EXPECT_EQ(hinweise, 0);
     dienstfenster_setzen({});
     Kalk_Info = 0;
     meldungen_.leeren();

@@ -20,6 +20,8 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "platform/programmstart.h"
+#include "projects/projektdatenbank.h"
+#include "projects/windows/Form201.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,6 +39,9 @@
 #include <QRadioButton>
 #include <QKeyEvent>
 #include <QTimer>
+
+#include <array>
+#include <functional>
 
 namespace {
 
@@ -208,6 +214,56 @@ TEST_F(BrieffensterTest, DerBriefkopfdialogUebernimmtDenKopf) {
     EXPECT_EQ(blatt_->name1[1]->text(), QStringLiteral("Meier"));
     EXPECT_DOUBLE_EQ(Briefdokument.Kopf.Datum, static_cast<double>(tagnummer(QDate::currentDate())));
     EXPECT_EQ(Briefdokument.Dokument_gespeichert, 0);
+}
+
+// "P" picks a project in the project window; closed without a pick, the boxes stay.
+TEST_F(BrieffensterTest, DerBriefkopfdialogWaehltEinProjekt) {
+    Projekt_Pfad = mandantenordner();
+    Dateinamen.Projekt = QStringLiteral("PROJEKT");
+    briefprogramm::projektwahl_einrichten();
+    ASSERT_TRUE(projektdatenbank_sicherstellen());
+    for (const char* const* p : {std::array<const char*, 2>{"P1", "Neubau"}.data(), std::array<const char*, 2>{"P2", "Altbau"}.data()}) {
+        Recordset r = Projektdatenbank.recordset(QStringLiteral("PROJEKT"));
+        r.neu();
+        r.setzen(QStringLiteral("nummer"), QString::fromLatin1(p[0]));
+        r.setzen(QStringLiteral("kurztext"), QString::fromLatin1(p[1]));
+        r.speichern();
+    }
+    const auto sobald = [](std::function<void(Form201*)> aktion) {
+        auto* t = new QTimer;
+        QObject::connect(t, &QTimer::timeout, [t, aktion] {
+            Form201* f = projektstammfenster();
+            if (!f || !f->isVisible()) return;
+            t->stop();
+            t->deleteLater();
+            aktion(f);
+        });
+        t->start(5);
+    };
+    hauptfenster();
+    Briefdokument.Kopf.Projektnummer = QStringLiteral("ALT");
+    blatt_->eintrag(QStringLiteral("Adresse"))->trigger();
+    auto* d = qobject_cast<form404*>(offenes_fenster(QStringLiteral("form404")));
+    ASSERT_NE(d, nullptr);
+    sobald([](Form201* f) { emit f->List1->itemDoubleClicked(f->List1->findItems(QStringLiteral("P2"), Qt::MatchStartsWith).value(0)); });
+    d->Command2->click();
+    EXPECT_EQ(d->Text5->text(), QStringLiteral("P2"));
+    EXPECT_EQ(d->Text10->text(), QStringLiteral("Altbau"));
+    d->Text5->setText(QStringLiteral("ALT"));
+    d->Text10->setText(QStringLiteral("Alt"));
+    sobald([](Form201* f) { f->close(); });
+    d->Command2->click();
+    EXPECT_EQ(d->Text5->text(), QStringLiteral("ALT"));
+    EXPECT_EQ(d->Text10->text(), QStringLiteral("Alt"));
+    d->befehl1->click();
+    EXPECT_EQ(Briefdokument.Kopf.Projektnummer, QStringLiteral("ALT"));
+    // Ending the program unloads the project window and closes its database.
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_NEIN});
+    haupt_->close();
+    EXPECT_FALSE(Projektdatenbank_offen);
+    Briefprojekt_waehlen = {};
+    Projektfenster = {};
+    Projekt_Pfad.clear();
 }
 
 TEST_F(BrieffensterTest, DerFormularGeneratorSpeichertWasErBearbeitet) {

@@ -1,0 +1,366 @@
+// Articles, sets, labour times and text modules taken into the worksheet through the real
+// pick windows of the article program, each driven by its controls up to the hand-over;
+// the quantity prompt stands in with a fixed answer.
+#include "kalkulationstest.h"
+#include "steuerelemente.h"
+
+#include "article_sets/jumbodatenbank.h"
+#include "article_sets/jumborechnung.h"
+#include "article_sets/windows/Form139.h"
+#include "article_sets/windows/Form140.h"
+#include "articles/artikelbefehle.h"
+#include "articles/artikeldatenbank.h"
+#include "articles/artikeluebergabe.h"
+#include "articles/windows/Form130.h"
+#include "calculation/windows/Form73.h"
+#include "calculation/windows/kalkulationsprogramm.h"
+#include "calculation/windows/warenauswahl.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/hostmodul.h"
+#include "foundation/startschritte.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// A click on the list entry of that text, as the user picks it.
+void einfuegen_listenwahl(QWidget* f, const QString& text) {
+    auto* liste = f->findChild<QListWidget*>(QStringLiteral("List1"));
+    ASSERT_NE(liste, nullptr);
+    const auto treffer = liste->findItems(text, Qt::MatchStartsWith);
+    ASSERT_FALSE(treffer.isEmpty()) << text.toStdString();
+    liste->setCurrentItem(treffer.first());
+    emit liste->itemClicked(treffer.first());
+}
+
+void einfuegen_klick(QWidget* f, const char* name) {
+    auto* b = f->findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(b, nullptr) << name;
+    b->click();
+}
+
+QWidget* einfuegen_artikelfenster() { return artikelfenster(); }
+QWidget* einfuegen_jumbofenster() { return jumbofenster(); }
+QWidget* einfuegen_zeitenfenster() { return zeitenfenster(); }
+
+class Einfuegen : public KalkulationsTest {
+protected:
+    void SetUp() override {
+        KalkulationsTest::SetUp();
+        artikeldatenbank_schliessen();
+        jumbodatenbanken_schliessen();
+        Artikeldatenbank_erweitert = false;
+        Artikeldatenbank_Datei.clear();
+        Waren_Pfad = Jumbo_Pfad = Zeiten_Pfad = mandantenordner();
+        Dateinamen.Waren = QStringLiteral("ARTIKEL");
+        Dateinamen.Jumbo = QStringLiteral("JUMBO");
+        Dateinamen.Zeiten = QStringLiteral("ZEITEN");
+        kostenarten_vorbelegen();
+        max_Darstellung_Artikel = 300;
+        Verrechnungssaetze = {60, 0, 0};
+        Uebergabemerker = false;
+        Artikeldatenbank = Datenbank::anlegen(artikeldatei_pfad(), {artikel_tabelle(), rabatte_tabelle(), lieferanten_tabelle()});
+        ASSERT_TRUE(artikeldatenbank_bereitstellen());
+        ASSERT_TRUE(jumbodatenbank_bereitstellen());
+        ASSERT_TRUE(zeitendatenbank_bereitstellen());
+        warenfenster_installieren();
+        Hostmodul hooks = kalkulation_hostmodul();
+        hooks.menge_abfragen = [this] {
+            ++mengenfragen_;
+            Eingabemenge = menge_;
+        };
+        hostmodul_einrichten(hooks);
+        dateiauswahlanzeige_setzen([this](QObject*, const QString&, int filter, int aktion, const QString& start) {
+            dialog_ = {filter, aktion, start};
+            Dateiauswahlergebnis e;
+            if (dialogantwort_.isEmpty()) e.fehler = 32755;
+            e.datei = dialogantwort_;
+            return e;
+        });
+        meldungen_.leeren();
+    }
+    void TearDown() override {
+        dateiauswahlanzeige_setzen({});
+        if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
+        if (Jumbofenster.fenster_entladen) Jumbofenster.fenster_entladen();
+        Artikelfenster = {};
+        Jumbofenster = {};
+        hostmodul_einrichten({});
+        artikeldatenbank_schliessen();
+        jumbodatenbanken_schliessen();
+        Artikeldatenbank_Datei.clear();
+        Verrechnungssaetze = {};
+        KalkulationsTest::TearDown();
+    }
+
+    // An article with material 10 (factor 1.2) and 30 wage minutes (factor 1), its two short
+    // text lines and its long text.
+    void artikel(const QString& schluessel, const QString& langtext) {
+        Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
+        r.neu();
+        r.setzen(QStringLiteral("kurztext"), schluessel);
+        r.setzen(QStringLiteral("ersatz2"), QStringLiteral("Kabel NYM"));
+        r.setzen(QStringLiteral("A_Bezeichnung2"), QStringLiteral("3x1,5"));
+        r.setzen(QStringLiteral("langtext"), langtext);
+        r.setzen(QStringLiteral("material"), QStringLiteral("10"));
+        r.setzen(QStringLiteral("f_material"), QStringLiteral("1.2"));
+        r.setzen(QStringLiteral("lohn"), QStringLiteral("30"));
+        r.setzen(QStringLiteral("f_lohn"), QStringLiteral("1"));
+        r.speichern();
+    }
+    void zeit(const QString& schluessel, const QString& minuten, const QString& faktor) {
+        Recordset r = Zeitendatenbank.recordset(QStringLiteral("ZEITEN"));
+        const Zeilenergebnis e = zeile_speichern(r, true, [&](Recordset& s) {
+            s.setzen(QStringLiteral("Schlüssel"), schluessel);
+            s.setzen(QStringLiteral("lohn"), minuten);
+            s.setzen(QStringLiteral("f_lohn"), faktor);
+            s.setzen(QStringLiteral("Bezeichnung1"), QStringLiteral("Montage"));
+            s.setzen(QStringLiteral("Liste"), 0);
+        });
+        ASSERT_TRUE(e.gespeichert) << e.text.toStdString();
+    }
+    // The set "BAD": two of the article KAB.
+    void jumbo() {
+        Recordset r = Jumbodatenbank.recordset(QStringLiteral("JUMBO_TEXTE"));
+        const Zeilenergebnis e = zeile_speichern(r, true, [](Recordset& s) {
+            s.setzen(QStringLiteral("Schlüssel"), QStringLiteral("BAD"));
+            s.setzen(QStringLiteral("Bezeichnung1"), QStringLiteral("Badezimmer"));
+            s.setzen(QStringLiteral("Liste"), 0);
+        });
+        ASSERT_TRUE(e.gespeichert) << e.text.toStdString();
+        Jumbozeile z;
+        z.schluessel = QStringLiteral("BAD");
+        z.art = JUMBO_ART_ARTIKEL;
+        z.artikel_schluessel = QStringLiteral("KAB");
+        z.anzahl = QStringLiteral(" 2");
+        z.kurztext = QStringLiteral("Kabel");
+        z.faktoren = {QStringLiteral("1.5"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")};
+        jumbozeile_anlegen(Jumbodatenbank, z);
+    }
+    static QPushButton* knopf(Form73& f, const char* name) {
+        auto* k = f.findChild<QPushButton*>(QString::fromUtf8(name));
+        EXPECT_NE(k, nullptr) << name;
+        return k;
+    }
+
+    double menge_ = 3;
+    int mengenfragen_ = 0;
+    QString dialogantwort_;
+    struct {
+        int filter = 0;
+        int aktion = 0;
+        QString start;
+    } dialog_;
+};
+
+}  // namespace
+
+TEST_F(Einfuegen, ArtikelAusDemArtikelfensterMitMengeUndPreis) {
+    artikel(QStringLiteral("KAB"), QString());
+    dokument_fuellen({zeile_der_art(ZA_TEXT, QStringLiteral("Ende"))});
+    Form73 f;
+    Aktuelle_Zeile = 1;
+    // Closed without a hand-over: nothing is inserted and no quantity asked.
+    sobald_gezeigt(einfuegen_artikelfenster, [](QWidget* w) { einfuegen_klick(w, "Command3D1"); });
+    knopf(f, "Befehl_Einfügen_Itemora")->click();
+    EXPECT_EQ(Dokument.Zeilenanzahl, 1);
+    EXPECT_EQ(mengenfragen_, 0);
+
+    sobald_gezeigt(einfuegen_artikelfenster, [](QWidget* w) {
+        einfuegen_listenwahl(w, QStringLiteral("KAB"));
+        einfuegen_klick(w, "Befehl8_130");
+    });
+    knopf(f, "Befehl_Einfügen_Itemora")->click();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 2);
+    EXPECT_EQ(Dokument.zeile(2).Langtext, QStringLiteral("Ende"));
+    EXPECT_EQ(mengenfragen_, 1);
+    const Dokumentzeile& z = Dokument.zeile(1);
+    EXPECT_EQ(z.Artikelnummer, QStringLiteral("KAB"));
+    EXPECT_EQ(z.Zeilenart, ZA_POSITION);
+    EXPECT_DOUBLE_EQ(z.Menge, 3);
+    EXPECT_DOUBLE_EQ(z.EP, 42);  // 10 x 1.2 + 60 x 30 / 60
+    EXPECT_DOUBLE_EQ(z.GP, 126);
+    // An empty long text takes the short text; an article's text ends without a line break.
+    EXPECT_EQ(z.Kurztext, QStringLiteral("Kabel NYM\r\n3x1,5"));
+    EXPECT_EQ(z.Langtext, z.Kurztext);
+    EXPECT_DOUBLE_EQ(Nettosumme, 126);
+}
+
+TEST_F(Einfuegen, ZeitNachArtikelTraegtKeineArtikelwerte) {
+    artikel(QStringLiteral("KAB"), QStringLiteral("Kabel verlegen"));
+    zeit(QStringLiteral("MONTAGE"), QStringLiteral("90"), QStringLiteral("1.5"));
+    dokument_fuellen({zeile_der_art(ZA_TEXT, QStringLiteral("Ende"))});
+    Form73 f;
+    Aktuelle_Zeile = 1;
+    sobald_gezeigt(einfuegen_artikelfenster, [](QWidget* w) {
+        einfuegen_listenwahl(w, QStringLiteral("KAB"));
+        einfuegen_klick(w, "Befehl8_130");
+    });
+    f.menuepunkt(QStringLiteral("&Eingaben/&Einfügen/&Artikel"))->trigger();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 2);
+    EXPECT_EQ(Dokument.zeile(1).Langtext, QStringLiteral("Kabel verlegen"));
+
+    // The time goes in at row 2, before the last line.
+    Aktuelle_Zeile = 2;
+    menge_ = 2;
+    sobald_gezeigt(einfuegen_zeitenfenster, [](QWidget* w) {
+        einfuegen_listenwahl(w, QStringLiteral("MONTAGE"));
+        einfuegen_klick(w, "Command4");
+    });
+    knopf(f, "Befehl_Einfügen_Artikel_Zeit")->click();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 3);
+    const Dokumentzeile& z = Dokument.zeile(2);
+    EXPECT_EQ(z.Artikelnummer, QStringLiteral("MONTAGE"));
+    EXPECT_EQ(z.Lieferantenartikelnummer, QStringLiteral("Zeiten"));
+    for (double kosten : {z.Material, z.Faktor_Material, z.Lager, z.Fremd, z.Maschinen}) EXPECT_DOUBLE_EQ(kosten, 0);
+    EXPECT_DOUBLE_EQ(z.Lohn, 90);
+    EXPECT_DOUBLE_EQ(z.Faktor_Lohn, 1.5);
+    EXPECT_DOUBLE_EQ(z.EP, 135);  // 60 x 90 / 60 x 1.5
+    EXPECT_DOUBLE_EQ(z.GP, 270);
+    EXPECT_TRUE(z.Kurztext.startsWith(QStringLiteral("Montage")));
+    EXPECT_EQ(Dokument.zeile(1).Artikelnummer, QStringLiteral("KAB"));
+
+    // Article with time: the article, then the time window closed without one: nothing.
+    Aktuelle_Zeile = 1;
+    sobald_gezeigt(einfuegen_artikelfenster, [](QWidget* w) {
+        einfuegen_listenwahl(w, QStringLiteral("KAB"));
+        einfuegen_klick(w, "Befehl8_130");
+        sobald_gezeigt(einfuegen_zeitenfenster, [](QWidget* z) { z->close(); });
+    });
+    const int fragen = mengenfragen_;
+    knopf(f, "Befehl_Einfügen_Horavo")->click();
+    EXPECT_EQ(Dokument.Zeilenanzahl, 3);
+    EXPECT_EQ(mengenfragen_, fragen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // With a time handed over: quantity 1, the article's costs and the time's wage.
+    sobald_gezeigt(einfuegen_artikelfenster, [](QWidget* w) {
+        einfuegen_listenwahl(w, QStringLiteral("KAB"));
+        einfuegen_klick(w, "Befehl8_130");
+        sobald_gezeigt(einfuegen_zeitenfenster, [](QWidget* z) {
+            einfuegen_listenwahl(z, QStringLiteral("MONTAGE"));
+            einfuegen_klick(z, "Command4");
+        });
+    });
+    knopf(f, "Befehl_Einfügen_Horavo")->click();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 4);
+    const Dokumentzeile& beide = Dokument.zeile(1);
+    EXPECT_EQ(beide.Artikelnummer, QStringLiteral("KAB"));
+    EXPECT_DOUBLE_EQ(beide.Menge, 1);
+    EXPECT_DOUBLE_EQ(beide.Material, 10);
+    EXPECT_DOUBLE_EQ(beide.Lohn, 90);
+    EXPECT_DOUBLE_EQ(beide.EP, 12 + 135);
+    EXPECT_EQ(mengenfragen_, fragen);
+}
+
+TEST_F(Einfuegen, JumboAusDemJumbofenster) {
+    artikel(QStringLiteral("KAB"), QString());
+    jumbo();
+    dokument_fuellen({zeile_der_art(ZA_TEXT, QStringLiteral("Ende"))});
+    Form73 f;
+    Aktuelle_Zeile = 1;
+    sobald_gezeigt(einfuegen_jumbofenster, [](QWidget* w) { w->close(); });
+    knopf(f, "Befehl_Einfügen_Setrano")->click();
+    EXPECT_EQ(Dokument.Zeilenanzahl, 1);
+    // The closed window is unloaded when the program's event loop gets back control.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    sobald_gezeigt(einfuegen_jumbofenster, [](QWidget* w) {
+        auto* liste = w->findChild<QListWidget*>(QStringLiteral("List1"));
+        einfuegen_listenwahl(w, QStringLiteral("BAD"));
+        emit liste->itemDoubleClicked(liste->currentItem());
+    });
+    f.menuepunkt(QStringLiteral("&Eingaben/&Einfügen/&Jumbo"))->trigger();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 2);
+    const Dokumentzeile& z = Dokument.zeile(1);
+    EXPECT_EQ(z.Artikelnummer, QStringLiteral("BAD"));
+    EXPECT_EQ(z.Zeilenart, ZA_POSITION);
+    EXPECT_DOUBLE_EQ(z.Menge, 3);
+    // The set's sums as its window computed them: two cables of 10 and of 30 minutes.
+    EXPECT_DOUBLE_EQ(z.Material, 20);
+    EXPECT_DOUBLE_EQ(z.Faktor_Material, 1.5);
+    EXPECT_DOUBLE_EQ(z.Lohn, 60);
+    EXPECT_DOUBLE_EQ(z.EP, 30 + 60);
+    // A set's text lines each end with a line break.
+    EXPECT_TRUE(z.Langtext.endsWith(QStringLiteral("\r\n")));
+}
+
+// A pick window already open as a normal window cannot be shown for a pick as well.
+TEST_F(Einfuegen, OffenesFensterWirdNichtZweimalGezeigt) {
+    artikel(QStringLiteral("KAB"), QString());
+    dokument_fuellen({zeile_der_art(ZA_TEXT, QStringLiteral("Ende"))});
+    Form73 f;
+    Aktuelle_Zeile = 1;
+    f.menuepunkt(QStringLiteral("&Projekt/&Stammdaten/&Artikelverwaltung"))->trigger();
+    ASSERT_TRUE(artikelfenster() && artikelfenster()->isVisible());
+    Uebergabemerker = true;  // an earlier hand-over does not count for this one
+    knopf(f, "Befehl_Einfügen_Itemora")->click();
+    EXPECT_EQ(Dokument.Zeilenanzahl, 1);
+    EXPECT_EQ(mengenfragen_, 0);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Kann die Artikelverwaltung nur einmal anzeigen !"));
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Artikelverwaltung"));
+    EXPECT_EQ(meldungen_.meldungen()[0].stil & MB_KRITISCH, MB_KRITISCH);
+
+    f.menuepunkt(QStringLiteral("&Projekt/&Stammdaten/&Zeitenverwaltung"))->trigger();
+    knopf(f, "Befehl_Einfügen_Artikel_Zeit")->click();
+    EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Kann die Zeitenverwaltung nur einmal anzeigen !"));
+    f.menuepunkt(QStringLiteral("&Projekt/&Stammdaten/&Jumboverwaltung"))->trigger();
+    knopf(f, "Befehl_Einfügen_Setrano")->click();
+    EXPECT_EQ(meldungen_.meldungen().last().titel, QStringLiteral("Jumboverwaltung"));
+    EXPECT_EQ(Dokument.Zeilenanzahl, 1);
+}
+
+TEST_F(Einfuegen, TextbausteinAusDerGewaehltenDatei) {
+    dokument_fuellen({zeile_der_art(ZA_TEXT, QStringLiteral("Ende"))});
+    Form73 f;
+    Aktuelle_Zeile = 1;
+    // Cancelled in the file dialog: nothing changes.
+    knopf(f, "Befehl_Einfügen_Texte")->click();
+    EXPECT_EQ(dialog_.filter, 13);
+    EXPECT_EQ(dialog_.aktion, 1);
+    EXPECT_EQ(QDir::cleanPath(dialog_.start), QDir::cleanPath(mandantenordner()));
+    EXPECT_EQ(Dokument.Zeilenanzahl, 1);
+
+    // Three lines in code page 1252, the last without a line break.
+    dialogantwort_ = datei_anlegen(QStringLiteral("FIRMA/GRUSS.TXT"), "Mit freundlichen Gr\xFC\xDF" "en\r\nIhr Team\nMeyer");
+    Vorbereitete_Zeile.Material = 7;
+    Vorbereitete_Zeile.Artikelnummer = QStringLiteral("ALT");
+    f.menuepunkt(QStringLiteral("&Eingaben/&Einfügen/&Textbausteine"))->trigger();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 2);
+    const Dokumentzeile& z = Dokument.zeile(1);
+    EXPECT_EQ(z.Zeilenart, ZA_TEXT);
+    EXPECT_EQ(z.Langtext, QStringLiteral("Mit freundlichen Grüßen\r\nIhr Team\r\nMeyer\r\n"));
+    EXPECT_TRUE(z.Artikelnummer.isEmpty());
+    EXPECT_DOUBLE_EQ(z.Material, 0);
+    EXPECT_DOUBLE_EQ(z.GP, 0);
+
+    // A long module keeps every line.
+    QByteArray lang;
+    for (int i = 1; i <= 250; ++i) lang += "Zeile " + QByteArray::number(i) + "\r\n";
+    dialogantwort_ = datei_anlegen(QStringLiteral("FIRMA/LANG.TXT"), lang);
+    Aktuelle_Zeile = 1;
+    knopf(f, "Befehl_Einfügen_Texte")->click();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 3);
+    EXPECT_EQ(Dokument.zeile(1).Langtext.count(QStringLiteral("\r\n")), 250);
+    EXPECT_TRUE(Dokument.zeile(1).Langtext.endsWith(QStringLiteral("Zeile 250\r\n")));
+
+    // A file that cannot be read is reported; nothing is inserted.
+    meldungen_.leeren();
+    dialogantwort_ = mandantenordner() + QStringLiteral("FEHLT.TXT");
+    knopf(f, "Befehl_Einfügen_Texte")->click();
+    EXPECT_EQ(Dokument.Zeilenanzahl, 3);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Ein Fehler ist aufgetreten !\r")));
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("FEHLT.TXT")));
+}
