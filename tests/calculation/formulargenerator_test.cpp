@@ -2,7 +2,7 @@
 // stored through OK with the calculation printout and the print patterns of the document
 // kinds; cancelling stores nothing but keeps the sender boxes, the control line and the
 // fonts for the run; a failed write keeps the window open; a new program run reads the
-// stored layout back.
+// stored layout back, also after a store killed at any moment.
 #include "kalkulationstest.h"
 #include "steuerelemente.h"
 
@@ -42,7 +42,9 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTextStream>
+#include <QThread>
 
 #include <array>
 
@@ -106,6 +108,32 @@ KINDAUFGABE(formular_neuer_lauf) {
     const QMap<QString, QString> w = formular_werte();
     for (auto it = w.cbegin(); it != w.cend(); ++it) aus << it.key() << '=' << it.value() << '\n';
     return 0;
+}
+
+// Arguments as above. Stores the layout again and again, each time with the number of the
+// store as the bottom margin, the material column and the invoice's pattern, and writes
+// the number once the store is done; it ends only when it is killed.
+KINDAUFGABE(formular_speichern_bis_zum_tod) {
+    ordner_umlenken(argumente.value(0), argumente.value(1));
+    Programmordner = programmordner_ermitteln();
+    Mandantenkontext.Basispfad = Programmordner;
+    Mandantenkontext.Mandant = QStringLiteral("FIRMA");
+    Mandantenkontext.Mandantenordner = Programmordner + QStringLiteral("FIRMA/");
+    Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO0.INI");
+    formular_programmlauf_laden();
+    QTextStream aus(stdout);
+    for (int k = 1;; ++k) {
+        DruckLayout.RE_RAND_UNTEN = k;
+        Kalkulationsdruck.re_kalk_mat = k;
+        Ausgabemusterwahl wahl = ausgabemuster_lesen();
+        const auto muster = static_cast<size_t>(k % 4);
+        wahl.muster[5] = static_cast<int16_t>(muster);
+        wahl.schalter[muster] = {int16_t(k % 2 ? -1 : 0), int16_t(k % 3 ? -1 : 0), -1};
+        ausgabemuster_uebernehmen(wahl);
+        if (!formularlayout_speichern().ok()) return 3;
+        aus << k << '\n';
+        aus.flush();
+    }
 }
 
 namespace {
@@ -360,6 +388,45 @@ TEST_F(FormulargeneratorTest, EinNeuerProgrammlaufLiestDasGespeicherteLayout) {
     EXPECT_FALSE(kind<QCheckBox>(*f, "Check_Artikel(1)")->isChecked());
     EXPECT_TRUE(kind<QCheckBox>(*f, "Check_Pos(1)")->isChecked());
     f->close();
+}
+
+TEST_F(FormulargeneratorTest, EinGetoeteterSpeichervorgangLaesstLesbareDateienMitDemLetztenOderNaechstenStand) {
+    QRandomGenerator zufall(78);
+    for (int runde = 0; runde < 6; ++runde) {
+        QProcess lauf;
+        lauf.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("formular_speichern_bis_zum_tod"),
+                                         programmordner(), windowsordner()});
+        ASSERT_TRUE(lauf.waitForStarted(10000));
+        // At least one store went through, then a kill at some moment of the next ones.
+        ASSERT_TRUE(lauf.waitForReadyRead(60000)) << lauf.readAllStandardError().toStdString();
+        QThread::msleep(static_cast<unsigned long>(zufall.bounded(1, 120)));
+        lauf.kill();
+        ASSERT_TRUE(lauf.waitForFinished(10000));
+        ASSERT_EQ(lauf.exitStatus(), QProcess::CrashExit) << lauf.readAllStandardError().toStdString();
+        const QStringList gemeldet =
+            QString::fromUtf8(lauf.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_FALSE(gemeldet.isEmpty());
+        const int k = gemeldet.last().toInt();
+        ASSERT_GT(k, 0);
+
+        // The next start reads whole files without a word: each value of the last
+        // acknowledged store or of the one that was cut off.
+        meldungen_.leeren();
+        DruckLayout = {};
+        Kalkulationsdruck = {};
+        for (DokumentartSatz& d : Dokumentarten) d = DokumentartSatz{};
+        Formularschalter = {};
+        formular_programmlauf_laden();
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty()) << runde;
+        const QList<double> stand{double(k), double(k + 1)};
+        EXPECT_TRUE(stand.contains(DruckLayout.RE_RAND_UNTEN)) << runde << ": " << k << " " << DruckLayout.RE_RAND_UNTEN;
+        EXPECT_TRUE(stand.contains(Kalkulationsdruck.re_kalk_mat)) << runde << ": " << k;
+        const int muster = Dokumentarten[5].Layouttyp;
+        EXPECT_TRUE(muster == k % 4 || muster == (k + 1) % 4) << runde << ": " << k << " " << muster;
+        ASSERT_TRUE(muster >= 0 && muster < 4);
+        EXPECT_EQ(Dokumentarten[5].Weitere, Formularschalter[static_cast<size_t>(muster)]) << runde;
+        EXPECT_EQ(Dokumentarten[6].Name, QStringLiteral("ZEITVORGABE"));
+    }
 }
 
 TEST_F(FormulargeneratorTest, EinFehlgeschlagenesSchreibenLaesstDasFensterOffen) {
