@@ -76,7 +76,7 @@ Projektkopf projektkopf_lesen(const Recordset& r) {
 
 Ansichtsgitter kostengitter_lesen(const Datenbank& db, const QString& nummer) {
     Ansichtsgitter g;
-    Kostensummen summen;
+    Projektkostensummen summen;
     QStringList felder = {QStringLiteral("nr"), QStringLiteral("datum"), QStringLiteral("anzahl")};
     for (const char* f : KOSTENFELDER) felder << QString::fromUtf8(f);
     felder << QStringLiteral("kurztext") << QStringLiteral("lieferant") << QStringLiteral("re_nr");

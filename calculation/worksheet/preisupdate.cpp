@@ -42,7 +42,7 @@ bool preise_aktualisieren() {
     }
     const QStringList felder{QStringLiteral("material"), QStringLiteral("lager"), QStringLiteral("fremd"),
                              QStringLiteral("maschinen"), QStringLiteral("lohn")};
-    const Datenbank& db = Artikeldatenbank;
+    Datenbank& db = Artikeldatenbank;
     // One indexed look-up per article number (a number on several lines is read once); the
     // first row of that number counts. The query is built once; only its value changes.
     Abfrage abfrage{QStringLiteral("Artikel"), {{QStringLiteral("kurztext"), Vergleich::Gleich, QString()}}, {}};
@@ -78,8 +78,22 @@ bool preise_aktualisieren() {
         }
         std::sort(nummern.begin(), nummern.end(),
                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-        for (const QString& nummer : nummern)
-            if (!gelesen.contains(nummer)) lesen(nummer);
+        const auto alle_lesen = [&] {
+            for (const QString& nummer : nummern)
+                if (!gelesen.contains(nummer)) lesen(nummer);
+        };
+        // In one transaction the engine takes its locks once for all look-ups, not once for
+        // each. Where none can be begun (a file opened for reading only, another program
+        // writing just then) the look-ups run one by one; a failure there is reported below.
+        if (db.nur_lesen()) {
+            alle_lesen();
+        } else {
+            try {
+                db.transaktion(alle_lesen);
+            } catch (const Datenbankfehler&) {
+                alle_lesen();
+            }
+        }
         preise_uebernehmen(Dokument, suche, [&zuletzt_gefunden](int n) { zuletzt_gefunden = n; });
     } catch (const Datenbankfehler& f) {
         warten_beenden();

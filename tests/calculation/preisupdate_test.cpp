@@ -88,3 +88,26 @@ TEST_F(Preisupdate_Test, ArtikelzeilenNehmenDieKostenDerDatenbank) {
     EXPECT_EQ(Dokument_gespeichert, 0);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
+
+// Another program writing into the article database just then: the update waits no longer
+// than a look-up would and still takes every price.
+TEST_F(Preisupdate_Test, EinAndererSchreiberHaeltDasUpdateNichtAuf) {
+    artikel_anlegen(QStringLiteral("KAB-100"), {QStringLiteral("10.5")});
+    artikel_anlegen(QStringLiteral("ROHR"), {QStringLiteral("3")});
+    artikeldatenbank_schliessen();
+    datenbank_wartezeit_setzen(50);
+    dokument_fuellen({preisupdate_zeile(QStringLiteral("ROHR"), 1), preisupdate_zeile(QStringLiteral("KAB-100"), 1),
+                      preisupdate_zeile(QStringLiteral("ROHR"), 1)});
+    Datenbank schreiber = Datenbank::oeffnen(mandantenordner() + QStringLiteral("ARTIKEL.MDB"));
+    bool aktualisiert = false;
+    schreiber.transaktion([&] {
+        schreiber.schreiber_sperren(QStringLiteral("Artikel"));
+        aktualisiert = preise_aktualisieren();
+    });
+    datenbank_wartezeit_setzen(10000);
+    EXPECT_TRUE(aktualisiert);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).Material, 3);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).Material, 10.5);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(3).Material, 3);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}

@@ -86,6 +86,10 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->inherits("QDialog")) delete w;
         dateiauswahlanzeige_setzen({});
+        projektdatenbank_schliessen();
+        Briefprojekt_waehlen = {};
+        Projektfenster = {};
+        Projekt_Pfad.clear();
         briefprogramm::mandant_waehlen = nullptr;
         Adressdatenbank = Datenbank();
         hostmodul_einrichten(Hostmodul{});
@@ -261,9 +265,6 @@ TEST_F(BrieffensterTest, DerBriefkopfdialogWaehltEinProjekt) {
     meldungen_.antworten({ANTWORT_JA, ANTWORT_NEIN});
     haupt_->close();
     EXPECT_FALSE(Projektdatenbank_offen);
-    Briefprojekt_waehlen = {};
-    Projektfenster = {};
-    Projekt_Pfad.clear();
 }
 
 TEST_F(BrieffensterTest, DerFormularGeneratorSpeichertWasErBearbeitet) {
