@@ -2,6 +2,7 @@
 
 #include "article_sets/jumborechnung.h"
 #include "articles/artikeluebergabe.h"
+#include "articles/windows/stammfensterteile.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/feldtext.h"
 #include "foundation/globale.h"
@@ -16,16 +17,12 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,13 +33,6 @@ const QString STAMM_SCHLUESSEL = QStringLiteral("Schlüssel");
 
 QString stamm_fehlertext(const Laufzeitfehler& f) { return f.text.isEmpty() ? fehlertext(f.nummer) : f.text; }
 
-void stamm_komma_zu_punkt(QLineEdit* e, const QString& t) {
-    if (!t.contains(QLatin1Char(','))) return;
-    const int pos = e->cursorPosition();
-    e->setText(QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
-    e->setCursorPosition(pos);
-}
-
 }  // namespace
 
 Jumbostammfenster::Jumbostammfenster(const QString& objektname, const QString& titel, const QString& kopftext,
@@ -52,27 +42,7 @@ Jumbostammfenster::Jumbostammfenster(const QString& objektname, const QString& t
     setObjectName(objektname);
     setWindowTitle(titel);
     auto* haupt = new QVBoxLayout(this);
-    auto* leiste = new QWidget(this);
-    merke(leiste, QStringLiteral("Menue_Leiste"));
-    statuszeile_leeren_anbinden(leiste);
-    auto* leiste_l = new QHBoxLayout(leiste);
-    leiste_l->setContentsMargins(0, 0, 0, 0);
-    for (const Knopf& k : knoepfe) {
-        auto* b = new QPushButton(QString::fromUtf8(k.text), leiste);
-        b->setAutoDefault(false);
-        merke(b, QString::fromUtf8(k.name));
-        leiste_l->addWidget(b);
-        knopf_einkleiden(b, QString::fromUtf8(k.bild), b->text());
-        if (*k.status || *k.hilfe) statushilfe_anbinden(b, QString::fromUtf8(k.status), QString::fromUtf8(k.hilfe));
-        if (k.taste) {
-            auto* s = new QShortcut(QKeySequence(k.taste), this);
-            connect(s, &QShortcut::activated, b, [b] {
-                if (b->isVisible()) b->click();
-            });
-        }
-    }
-    leiste_l->addStretch();
-    haupt->addWidget(leiste);
+    haupt->addWidget(knopfleiste_bauen(this, knoepfe, [this](QWidget* w, const QString& name) { merke(w, name); }));
     if (QPushButton* b = knopf(QStringLiteral("Command3D1"))) connect(b, &QPushButton::clicked, this, &Jumbostammfenster::abbrechen);
     if (QPushButton* b = knopf(QStringLiteral("neu"))) connect(b, &QPushButton::clicked, this, &Jumbostammfenster::hinzufuegen);
     if (QPushButton* b = knopf(QStringLiteral("Command3D3"))) connect(b, &QPushButton::clicked, this, &Jumbostammfenster::aendern);
@@ -125,7 +95,7 @@ Jumbostammfenster::Jumbostammfenster(const QString& objektname, const QString& t
         connect(text1_[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
             geaendert = true;
             if (i == 0) listeneu = true;
-            else stamm_komma_zu_punkt(text1_[i], t);
+            else komma_als_punkt(text1_[i], t);
         });
     }
     oben->addWidget(new QLabel(QStringLiteral("Schlüssel"), this), 0, 0);
@@ -204,9 +174,7 @@ QPushButton* Jumbostammfenster::knopf(const QString& name) const { return qobjec
 
 void Jumbostammfenster::laden() {
     warten_beginnen();
-    fenstergeometrie_anwenden(this, fenstername_);
-    if (!isMaximized())
-        if (const QScreen* schirm = QGuiApplication::primaryScreen()) move(schirm->availableGeometry().center() - rect().center());
+    stammfenster_platzieren(this, fenstername_);
     try {
         rs_ = std::make_unique<Recordset>(db_.recordset(Abfrage{tabelle_, {}, {{STAMM_SCHLUESSEL}}}));
     } catch (const Laufzeitfehler&) {
@@ -243,12 +211,7 @@ void Jumbostammfenster::liste_zeigen(std::vector<Artikeleintrag> liste) {
     });
     liste_laeuft_ = true;
     liste_ = std::move(liste);
-    List1->clear();
-    for (const Artikeleintrag& e : liste_) {
-        auto* item = new QListWidgetItem(e.schluessel, List1);
-        item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(e.nr));
-    }
-    List1->setCurrentRow(-1);
+    schluesselliste_fuellen(List1, liste_);
     liste_laeuft_ = false;
 }
 
@@ -361,20 +324,15 @@ bool Jumbostammfenster::speichern(bool neu) {
 
 void Jumbostammfenster::hinzufuegen() {
     listeneu = true;
-    if (!speichern(true)) return;
-    geaendert = false;
-    neueingabe = true;
-    felder_leeren();
-    geaendert = false;
-    text1_[0]->setFocus();
-    if (List1->count() > 20 && listenposition < List1->count()) {
-        List1->setCurrentRow(listenposition);
-        liste_gewaehlt();
-    }
+    if (speichern(true)) nach_dem_speichern();
 }
 
 void Jumbostammfenster::aendern() {
-    if (!speichern(false)) return;
+    if (speichern(false)) nach_dem_speichern();
+}
+
+void Jumbostammfenster::nach_dem_speichern() {
+    // The inputs are emptied for the next entry; a long list goes back to where it was.
     geaendert = false;
     neueingabe = true;
     felder_leeren();
@@ -500,16 +458,10 @@ void Jumbostammfenster::closeEvent(QCloseEvent* ereignis) {
 }
 
 bool Jumbostammfenster::eventFilter(QObject* ziel, QEvent* ereignis) {
-    if (ereignis->type() == QEvent::KeyPress) {
-        auto* e = static_cast<QKeyEvent*>(ereignis);
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Down) {
-            focusNextChild();
-            return true;
-        }
-        if (e->key() == Qt::Key_Up) {
-            focusPreviousChild();
-            return true;
-        }
+    if (const int richtung = eingabetaste_richtung(ereignis)) {
+        if (richtung > 0) focusNextChild();
+        else focusPreviousChild();
+        return true;
     }
     return QDialog::eventFilter(ziel, ereignis);
 }

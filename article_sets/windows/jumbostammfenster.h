@@ -4,6 +4,7 @@
 // long text of a row, and storing, browsing and deleting rows with their marks. Each window
 // adds its own fields and its hand-over.
 #include "articles/artikelliste.h"
+#include "articles/windows/stammfensterteile.h"
 #include "platform/datenbank.h"
 
 #include <QDialog>
@@ -22,14 +23,7 @@ class QVBoxLayout;
 class Jumbostammfenster : public QDialog {
     Q_OBJECT
 public:
-    struct Knopf {
-        const char* name;
-        const char* text;
-        const char* bild;
-        const char* status;
-        const char* hilfe;
-        int taste;  // 0: none
-    };
+    using Knopf = Stammknopf;
     // fenstername: the stem of its geometry keys ("Jumbo", "Zeiten"); datenbank: the handle
     // it works on.
     Jumbostammfenster(const QString& objektname, const QString& titel, const QString& kopftext,
@@ -97,6 +91,8 @@ protected:
 
 private:
     void liste_zeigen(std::vector<Artikeleintrag> liste);
+    // After "Hinzufüg." or "Ändern" stored the inputs.
+    void nach_dem_speichern();
     void schnellsuche_geaendert(const QString& text);
     int64_t listengrenze() const;
 

@@ -6,6 +6,7 @@
 #include "articles/artikeldatenbank.h"
 #include "articles/artikeluebergabe.h"
 #include "articles/windows/Form131a.h"
+#include "articles/windows/stammfensterteile.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
@@ -22,11 +23,8 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QFormLayout>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -34,7 +32,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -91,11 +88,7 @@ Form130::Form130(QWidget* eltern) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Artikelverwaltung"));
     aufbauen();
     // The stored size and state; the window always opens in the middle of the screen.
-    fenstergeometrie_anwenden(this, QStringLiteral("Artikel"));
-    if (!isMaximized()) {
-        if (const QScreen* schirm = QGuiApplication::primaryScreen())
-            move(schirm->availableGeometry().center() - rect().center());
-    }
+    stammfenster_platzieren(this, QStringLiteral("Artikel"));
 
     // Loading: the units, the pages, the price units and the cost kinds, then the dynaset.
     warten_beginnen();
@@ -150,11 +143,7 @@ void Form130::aufbauen() {
         text1_.insert(i, e);
         e->installEventFilter(this);
         connect(e, &QLineEdit::textEdited, this, [this, e, i](const QString& t) {
-            if (ist_zahlenfeld(i) && t.contains(QLatin1Char(','))) {
-                const int pos = e->cursorPosition();
-                e->setText(QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
-                e->setCursorPosition(pos);
-            }
+            if (ist_zahlenfeld(i)) komma_als_punkt(e, t);
             geaendert = true;
             if (i == 0) schluessel_geaendert = true;
             if (i == 60 || i == 61) text1_[1]->setText(materialwert_aus_brutto(text1_[60]->text(), text1_[61]->text()));
@@ -174,46 +163,21 @@ void Form130::aufbauen() {
     text1_[34]->setFont(fest);
 
     auto* haupt = new QVBoxLayout(this);
-    auto* leiste = new QWidget(this);
-    merke(leiste, QStringLiteral("Menue_Leiste"));
-    auto* leiste_l = new QHBoxLayout(leiste);
-    leiste_l->setContentsMargins(0, 0, 0, 0);
-    const QList<QPair<const char*, const char*>> knoepfe = {
-        {"Command3D1", "Abbrechen"}, {"neu", "Hinzufüg."},     {"Command3D3", "Ändern"},
-        {"löschen", "Löschen"},     {"Command3D4", "Neu"},       {"Command3D2", "Security"},
-        {"Command3", "Zwisch-Abl."}, {"Befehl8_130", "Ablage"},  {"Befehl9_130", "Suchen"}};
+    static const QList<Stammknopf> knoepfe = {
+        {"Command3D1", "Abbrechen", "i_abbrec", "Die Artikelverwaltung wird beendet ...", "Sichern", 0},
+        {"neu", "Hinzufüg.", "i_hinzuf", "Ein neuer Datensatz wird hinzugefügt ...", "hinzufügen", Qt::Key_F2},
+        {"Command3D3", "Ändern", "i_aender", "Ein Datensatz wird geändert ...", "Ändern", Qt::Key_F3},
+        {"löschen", "Löschen", "i_loesch", "Ein Datensatz wird gelöscht ...", "löschen", Qt::Key_F4},
+        {"Command3D4", "Neu", "i_neu", "Ein neuer Datensatz kann eingegeben werden ...", "Neu", Qt::Key_F5},
+        {"Command3D2", "Security", "", "Die Kalkulationswerte werden vor neugierigen Blicken geschützt ...", "Security",
+         Qt::Key_F6},
+        {"Command3", "Zwisch-Abl.", "i_clip", "Übergabe in die Zwischenablage ...", "Zwischenablage", Qt::Key_F7},
+        {"Befehl8_130", "Ablage", "i_ablage", "Übergabe an Quotarix ...", "Übergabe", Qt::Key_F8},
+        {"Befehl9_130", "Suchen", "i_suchen", "Im Artikelstamm suchen ...", "Suchen", Qt::Key_F9}};
+    haupt->addWidget(knopfleiste_bauen(this, knoepfe, merke));
     QHash<QString, QPushButton*> k;
-    for (const auto& [name, text] : knoepfe) {
-        auto* b = new QPushButton(QString::fromUtf8(text), leiste);
-        b->setAutoDefault(false);
-        merke(b, QString::fromUtf8(name));
-        k.insert(QString::fromUtf8(name), b);
-        leiste_l->addWidget(b);
-    }
-    leiste_l->addStretch();
-    haupt->addWidget(leiste);
-    statuszeile_leeren_anbinden(leiste);
-    struct Knopftext {
-        const char* name;
-        const char* bild;
-        const char* status;
-        const char* hilfe;
-    };
-    const Knopftext texte[] = {
-        {"Command3D1", "i_abbrec", "Die Artikelverwaltung wird beendet ...", "Sichern"},
-        {"neu", "i_hinzuf", "Ein neuer Datensatz wird hinzugefügt ...", "hinzufügen"},
-        {"Command3D3", "i_aender", "Ein Datensatz wird geändert ...", "Ändern"},
-        {"löschen", "i_loesch", "Ein Datensatz wird gelöscht ...", "löschen"},
-        {"Command3D4", "i_neu", "Ein neuer Datensatz kann eingegeben werden ...", "Neu"},
-        {"Command3D2", "", "Die Kalkulationswerte werden vor neugierigen Blicken geschützt ...", "Security"},
-        {"Command3", "i_clip", "Übergabe in die Zwischenablage ...", "Zwischenablage"},
-        {"Befehl8_130", "i_ablage", "Übergabe an Quotarix ...", "Übergabe"},
-        {"Befehl9_130", "i_suchen", "Im Artikelstamm suchen ...", "Suchen"}};
-    for (const Knopftext& t : texte) {
-        QPushButton* b = k[QString::fromUtf8(t.name)];
-        if (*t.bild) knopf_einkleiden(b, QString::fromUtf8(t.bild), b->text());
-        statushilfe_anbinden(b, QString::fromUtf8(t.status), QString::fromUtf8(t.hilfe));
-    }
+    for (const Stammknopf& knopf : knoepfe)
+        k.insert(QString::fromUtf8(knopf.name), qobject_cast<QPushButton*>(steuer_.value(QString::fromUtf8(knopf.name))));
     connect(k[QStringLiteral("Command3D1")], &QPushButton::clicked, this, &Form130::abbrechen);
     connect(k[QStringLiteral("neu")], &QPushButton::clicked, this, &Form130::hinzufuegen);
     connect(k[QStringLiteral("Command3D3")], &QPushButton::clicked, this, &Form130::aendern);
@@ -228,17 +192,6 @@ void Form130::aufbauen() {
         SSPanel1->setVisible(!SSPanel1->isVisible());
         if (SSPanel1->isVisible()) SSPanel1->raise();
     });
-    const QList<QPair<int, const char*>> tasten = {{Qt::Key_F2, "neu"},        {Qt::Key_F3, "Command3D3"},
-                                                   {Qt::Key_F4, "löschen"},    {Qt::Key_F5, "Command3D4"},
-                                                   {Qt::Key_F6, "Command3D2"}, {Qt::Key_F7, "Command3"},
-                                                   {Qt::Key_F8, "Befehl8_130"}, {Qt::Key_F9, "Befehl9_130"}};
-    for (const auto& [taste, name] : tasten) {
-        QPushButton* b = k[QString::fromUtf8(name)];
-        auto* s = new QShortcut(QKeySequence(taste), this);
-        connect(s, &QShortcut::activated, b, [b] {
-            if (b->isVisible()) b->click();
-        });
-    }
 
     auto* mitte = new QHBoxLayout;
     haupt->addLayout(mitte, 1);
@@ -519,12 +472,7 @@ int64_t Form130::anzahl() const { return rs_ ? rs_->anzahl() : 0; }
 void Form130::liste_zeigen(std::vector<Artikeleintrag> liste) {
     schnellsuche_laeuft_ = true;
     liste_ = std::move(liste);
-    List1->clear();
-    for (const Artikeleintrag& e : liste_) {
-        auto* item = new QListWidgetItem(e.schluessel, List1);
-        item->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(e.nr));
-    }
-    List1->setCurrentRow(-1);
+    schluesselliste_fuellen(List1, liste_);
     schnellsuche_laeuft_ = false;
 }
 
@@ -665,16 +613,7 @@ bool Form130::artikel_speichern(bool als_neu) {
 
 void Form130::hinzufuegen() {
     schluessel_geaendert = true;
-    if (!artikel_speichern(true)) return;
-    geaendert = false;
-    eingabe_leer = true;
-    eingaben_leeren(33);
-    geaendert = false;
-    text1_[0]->setFocus();
-    if (List1->count() > 20 && listenposition < List1->count()) {
-        List1->setCurrentRow(listenposition);
-        liste_gewaehlt();
-    }
+    if (artikel_speichern(true)) nach_dem_speichern();
 }
 
 void Form130::aendern() {
@@ -687,7 +626,11 @@ void Form130::aendern() {
         text1_[0]->setFocus();
         return;
     }
-    if (!artikel_speichern(false)) return;
+    if (artikel_speichern(false)) nach_dem_speichern();
+}
+
+void Form130::nach_dem_speichern() {
+    // The inputs are emptied for the next article; a long list goes back to where it was.
     geaendert = false;
     eingabe_leer = true;
     eingaben_leeren(33);
@@ -881,16 +824,10 @@ bool Form130::eventFilter(QObject* ziel, QEvent* ereignis) {
         lieferantenadresse_umschalten();
         return true;
     }
-    if (ereignis->type() == QEvent::KeyPress) {
-        auto* e = static_cast<QKeyEvent*>(ereignis);
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Down) {
-            focusNextChild();
-            return true;
-        }
-        if (e->key() == Qt::Key_Up) {
-            focusPreviousChild();
-            return true;
-        }
+    if (const int richtung = eingabetaste_richtung(ereignis)) {
+        if (richtung > 0) focusNextChild();
+        else focusPreviousChild();
+        return true;
     }
     return QDialog::eventFilter(ziel, ereignis);
 }

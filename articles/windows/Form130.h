@@ -98,6 +98,8 @@ private:
     void eingaben_leeren(int bis);
     void schnellsuche_geaendert(const QString& text);
     void liste_zeigen(std::vector<Artikeleintrag> liste);
+    // After "Hinzufüg." or "Ändern" stored the inputs.
+    void nach_dem_speichern();
     int64_t listengrenze() const;
     bool uebergeben(const Warenuebergabe& u);
     // The long text with its line breaks as stored (CR LF for typed ones).

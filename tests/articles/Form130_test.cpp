@@ -7,6 +7,7 @@
 #include "articles/windows/Form130.h"
 #include "articles/windows/Form131a.h"
 #include "articles/windows/Form136.h"
+#include "artikeltesthilfe.h"
 #include "datenbanktest.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
@@ -62,27 +63,18 @@ void taste(QWidget* w, int key) {
     QApplication::sendEvent(w, &druck);
 }
 
-class Form130_Test : public DatenbankTest {
+class Form130_Test : public ArtikelTest {
 protected:
     void SetUp() override {
-        DatenbankTest::SetUp();
-        if (IsSkipped()) return;
-        Waren_Pfad = datenordner();
-        Dateinamen.Waren = QStringLiteral("ARTIKEL");
-        Artikeldatenbank_erweitert = false;
-        Artikeldatenbank_Datei.clear();
-        Artikelfenster = {};
+        ArtikelTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         max_Darstellung_Artikel = 300;
         Suchbegriff.clear();
         Uebergabemerker = false;
-        ASSERT_TRUE(artikeldatenbank_bereitstellen());
-        meldungen_.leeren();
     }
     void TearDown() override {
         Suchbegriffdialog = {};
-        artikeldatenbank_schliessen();
-        Artikeldatenbank_Datei.clear();
-        DatenbankTest::TearDown();
+        ArtikelTest::TearDown();
     }
     void anlegen(const QList<QStringList>& zeilen) {
         Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));

@@ -2,6 +2,7 @@
 // up to date (and a failed or killed upgrade), the delete by key prefix and the cost kinds.
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
+#include "artikeltesthilfe.h"
 #include "datenbanktest.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
@@ -77,23 +78,13 @@ std::vector<Indexdefinition> einfache_indexe(const QStringList& paare) {
     return ix;
 }
 
-class Artikeldatenbank_Test : public DatenbankTest {
+class Artikeldatenbank_Test : public ArtikelTest {
 protected:
-    void SetUp() override {
-        DatenbankTest::SetUp();
-        if (IsSkipped()) return;
-        Waren_Pfad = datenordner();
-        Dateinamen.Waren = QStringLiteral("ARTIKEL");
-        Artikeldatenbank_erweitert = false;
-        Artikeldatenbank_Datei.clear();
-        Artikelfenster = {};
-    }
+    // Each test opens the database itself.
+    bool artikeldatenbank_gleich_bereit() const override { return false; }
     void TearDown() override {
-        artikeldatenbank_schliessen();
-        Artikeldatenbank_Datei.clear();
-        Artikeldatenbank_erweitert = false;
         eingabeanzeige_setzen({});
-        DatenbankTest::TearDown();
+        ArtikelTest::TearDown();
     }
     QString datei() const { return datenordner() + QStringLiteral("ARTIKEL.MDB"); }
     QStringList texte() const {

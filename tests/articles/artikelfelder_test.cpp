@@ -5,6 +5,7 @@
 #include "articles/artikelliste.h"
 #include "articles/artikeluebergabe.h"
 #include "articles/artikeluebersicht.h"
+#include "artikeltesthilfe.h"
 #include "datenbanktest.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
@@ -25,23 +26,8 @@
 
 namespace {
 
-class Artikelfelder_Test : public DatenbankTest {
+class Artikelfelder_Test : public ArtikelTest {
 protected:
-    void SetUp() override {
-        DatenbankTest::SetUp();
-        if (IsSkipped()) return;
-        Waren_Pfad = datenordner();
-        Dateinamen.Waren = QStringLiteral("ARTIKEL");
-        Artikeldatenbank_erweitert = false;
-        Artikeldatenbank_Datei.clear();
-        Artikelfenster = {};
-        ASSERT_TRUE(artikeldatenbank_bereitstellen());
-    }
-    void TearDown() override {
-        artikeldatenbank_schliessen();
-        Artikeldatenbank_Datei.clear();
-        DatenbankTest::TearDown();
-    }
     // A row with a value in every field the window shows.
     int64_t musterartikel() {
         Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));

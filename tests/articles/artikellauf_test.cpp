@@ -5,6 +5,7 @@
 #include "articles/artikeldatenbank.h"
 #include "articles/neukalkulation.h"
 #include "articles/rabattberechnung.h"
+#include "artikeltesthilfe.h"
 #include "datenbanktest.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
@@ -44,17 +45,6 @@ void lauf_artikel_anlegen(Datenbank& db, const std::vector<LaufArtikel>& artikel
     }
 }
 
-void lauf_rabatt_anlegen(Datenbank& db, const QString& firma, const QString& gruppe, const QString& art,
-                         const QString& satz) {
-    Recordset r = db.recordset(QStringLiteral("RABATTE"));
-    r.neu();
-    r.setzen(QStringLiteral("Firma"), firma);
-    r.setzen(QStringLiteral("Warengruppe"), gruppe);
-    r.setzen(QStringLiteral("Kennziffer"), art);
-    r.setzen(QStringLiteral("Satz"), satz);
-    r.speichern();
-}
-
 // key -> (B_Rabattsatz, material, f_material) as stored.
 using LaufStand = std::map<QString, std::array<QString, 3>>;
 LaufStand lauf_stand(const Datenbank& db) {
@@ -70,35 +60,23 @@ LaufStand lauf_stand(const Datenbank& db) {
 
 const Laufmelder LAUF_WEITER = [](const Laufstand&) { return true; };
 
-class Artikellauf_Test : public DatenbankTest {
+class Artikellauf_Test : public ArtikelTest {
 protected:
-    void SetUp() override {
-        DatenbankTest::SetUp();
-        if (IsSkipped()) return;
-        Waren_Pfad = datenordner();
-        Dateinamen.Waren = QStringLiteral("ARTIKEL");
-        Artikeldatenbank_erweitert = false;
-        Artikeldatenbank_Datei.clear();
-        ASSERT_TRUE(artikeldatenbank_bereitstellen());
-        meldungen_.leeren();
-    }
     void TearDown() override {
         datenbankbeobachter_setzen({});
         EURO_WAEHRUNG = 0;
         EURO_FAKTOR = 0.529;
-        artikeldatenbank_schliessen();
-        Artikeldatenbank_Datei.clear();
-        DatenbankTest::TearDown();
+        ArtikelTest::TearDown();
     }
     void rabatte_vorgeben() {
         Datenbank& db = Artikeldatenbank;
-        lauf_rabatt_anlegen(db, QStringLiteral("Zorn"), QStringLiteral("AB"), QStringLiteral("1"), QStringLiteral("30"));
-        lauf_rabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("ab "), QStringLiteral("1"), QStringLiteral("5"));
-        lauf_rabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("G10"), QStringLiteral("1"), QStringLiteral("10"));
-        lauf_rabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("H12"), QStringLiteral("1"), QStringLiteral("12.5"));
-        lauf_rabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("F25"), QStringLiteral("2"), QStringLiteral("0.75"));
-        lauf_rabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("X3"), QStringLiteral("3"), QStringLiteral("20"));
-        lauf_rabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("O'B"), QStringLiteral("1"), QStringLiteral("20"));
+        testrabatt_anlegen(db, QStringLiteral("Zorn"), QStringLiteral("AB"), QStringLiteral("1"), QStringLiteral("30"));
+        testrabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("ab "), QStringLiteral("1"), QStringLiteral("5"));
+        testrabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("G10"), QStringLiteral("1"), QStringLiteral("10"));
+        testrabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("H12"), QStringLiteral("1"), QStringLiteral("12.5"));
+        testrabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("F25"), QStringLiteral("2"), QStringLiteral("0.75"));
+        testrabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("X3"), QStringLiteral("3"), QStringLiteral("20"));
+        testrabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("O'B"), QStringLiteral("1"), QStringLiteral("20"));
     }
 };
 
@@ -285,7 +263,7 @@ TEST_P(Artikellauf_Test, DieKnoepfeFragenZuerstUndPruefenPraefixUndFaktor) {
 }
 
 TEST_P(Artikellauf_Test, RabattsatzZeigtProzentUndFaktorUndSpeichertSieUnveraendert) {
-    lauf_rabatt_anlegen(Artikeldatenbank, QStringLiteral("Abel"), QStringLiteral("F40"), QStringLiteral("2"),
+    testrabatt_anlegen(Artikeldatenbank, QStringLiteral("Abel"), QStringLiteral("F40"), QStringLiteral("2"),
                         QStringLiteral("0.6"));
     EURO_WAEHRUNG = -1;
     EURO_FAKTOR = 1.95583;
@@ -332,7 +310,7 @@ TEST_F(Artikellauf_Abbruch, JederArtikelIstNachDemAbbruchAltOderNeu) {
         const QString pfad = programmordner() + QStringLiteral("%1.MDB").arg(QString::fromUtf8(lauf));
         {
             Datenbank db = Datenbank::anlegen(pfad, {artikel_tabelle(), rabatte_tabelle(), lieferanten_tabelle()});
-            lauf_rabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("G"), QStringLiteral("1"), QStringLiteral("10"));
+            testrabatt_anlegen(db, QStringLiteral("Abel"), QStringLiteral("G"), QStringLiteral("1"), QStringLiteral("10"));
             std::vector<QByteArray> schluessel;
             for (int i = 0; i < 13; ++i) schluessel.push_back(QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')).toUtf8());
             std::vector<LaufArtikel> artikel;

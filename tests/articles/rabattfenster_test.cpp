@@ -2,6 +2,7 @@
 #include "articles/artikeldatenbank.h"
 #include "articles/windows/Form141.h"
 #include "articles/windows/Form142.h"
+#include "artikeltesthilfe.h"
 #include "datenbanktest.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
@@ -44,31 +45,10 @@ QTreeWidgetItem* rabattfenster_zeile(QTreeWidget* baum, const QString& lieferant
     return nullptr;
 }
 
-class Rabattfenster_Test : public DatenbankTest {
+class Rabattfenster_Test : public ArtikelTest {
 protected:
-    void SetUp() override {
-        DatenbankTest::SetUp();
-        if (IsSkipped()) return;
-        Waren_Pfad = datenordner();
-        Dateinamen.Waren = QStringLiteral("ARTIKEL");
-        Artikeldatenbank_erweitert = false;
-        Artikeldatenbank_Datei.clear();
-        ASSERT_TRUE(artikeldatenbank_bereitstellen());
-        meldungen_.leeren();
-    }
-    void TearDown() override {
-        artikeldatenbank_schliessen();
-        Artikeldatenbank_Datei.clear();
-        DatenbankTest::TearDown();
-    }
     void rabatt(const QString& firma, const QString& gruppe, const QString& art, const QString& satz) {
-        Recordset r = Artikeldatenbank.recordset(QStringLiteral("RABATTE"));
-        r.neu();
-        r.setzen(QStringLiteral("Firma"), firma);
-        r.setzen(QStringLiteral("Warengruppe"), gruppe);
-        r.setzen(QStringLiteral("Kennziffer"), art);
-        r.setzen(QStringLiteral("Satz"), satz);
-        r.speichern();
+        testrabatt_anlegen(Artikeldatenbank, firma, gruppe, art, satz);
     }
     void artikel(const QString& schluessel, const QString& gruppe, const QString& preis, const QString& rabattsatz) {
         Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
