@@ -8,6 +8,7 @@
 #include "../printing/pdfwoerter.h"
 
 #include "articles/artikelbefehle.h"
+#include "articles/artikeluebergabe.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/dokumentdruck.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
@@ -15,6 +16,7 @@
 #include "foundation/globale.h"
 #include "platform/laufzeit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 
@@ -336,6 +338,35 @@ TEST_F(DokumentdruckTest, FolgeseitenUnterIhremKopfUndSeitenvorschub) {
         }
     // The long text's last lines stand on the last page, under its head.
     EXPECT_NE(text_suchen(s.last(), QStringLiteral("Langzeile 60")), nullptr);
+}
+
+TEST_F(DokumentdruckTest, SpaeteSpaltenFolgenDemTextAufDieNeueSeite) {
+    // A text hand-over waiting in the pick windows' file is not touched by a print.
+    const QString uebergabe = QDir(warenuebergabe_ordner()).filePath(QStringLiteral("langtext.txt"));
+    QDir().mkpath(warenuebergabe_ordner());
+    {
+        QFile f(uebergabe);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Artikeltext\r\n");
+    }
+    // An order confirmation (pattern 4) prints its prices on the line after the text.
+    Dokumentzeile p = ware();
+    QStringList lang;
+    for (int i = 1; i <= 70; ++i) lang << QStringLiteral("Textzeile %1").arg(i);
+    p.Langtext = lang.join(QStringLiteral("\r\n"));
+    dokument_fuellen({p});
+    Dokument.Dokumentart_Index = 8;
+    dokument_drucken(ZIEL_DRUCKER, 8, 1);
+    const auto s = seiten();
+    ASSERT_EQ(s.size(), 2);
+    const Druckoperation* letzte = text_suchen(s[1], QStringLiteral("Textzeile 70"));
+    const Druckoperation* gp = text_suchen(s[1], QStringLiteral("20,00"));
+    ASSERT_TRUE(letzte && gp);
+    EXPECT_NEAR(gp->y1, letzte->y1 + zeilenhoehe(DruckLayout.RE_TAB), 0.01);
+    EXPECT_NE(text_suchen(s[1], QStringLiteral("10,00")), nullptr);
+    EXPECT_EQ(text_suchen(s[0], QStringLiteral("20,00")), nullptr);
+    EXPECT_EQ(datei_lesen(uebergabe), QByteArray("Artikeltext\r\n"));
+    EXPECT_FALSE(QFile::exists(programmordner() + QStringLiteral("langtext.txt")));
 }
 
 // What one position and its sum print in each document kind with the kinds' defaults.
