@@ -2,6 +2,7 @@
 
 #include "addresses/infodatenbank.h"
 #include "calculation/documents/dokumentdatei.h"
+#include "calculation/documents/textdateischreiber.h"
 #include "foundation/dateidienste.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/mandantenkontext.h"
@@ -24,22 +25,6 @@ namespace {
 const QString RIF = QStringLiteral(".RIF");
 // The longest text a letter file may hold in subject or body (what fits in 32 bits).
 constexpr qint64 TEXT_HOECHSTLAENGE = 0x7FFFFFFF;
-
-class Briefschreiber {
-public:
-    void text(const QString& t) {
-        inhalt_ += text_nach_ansi(t);
-        inhalt_ += "\r\n";
-    }
-    // A number with its leading blank when not negative (the form marked n).
-    void zahl(double w) { text(zahl_text(w)); }
-    // A number written without the leading blank.
-    void zahl_ohne_blank(double w) { text(zahl_text_ohne_blank(w)); }
-    QByteArray fertig() { return std::move(inhalt_); }
-
-private:
-    QByteArray inhalt_;
-};
 
 struct Dateiende {};
 struct Wertfehler {
@@ -102,12 +87,6 @@ private:
     int zeilennummer_ = 0;
 };
 
-void datentraegerfehler_melden(int nummer, const QString& text) {
-    fehler_setzen(nummer, text);
-    fehler_anzeigen(QStringLiteral("Ein Fehler auf dem Datenträger ist aufgetreten ...") + QLatin1Char('\r') + text, 16,
-                    QStringLiteral("Fehler !") + zahl_text(nummer));
-}
-
 }  // namespace
 
 QString briefdatum_text(double tag) {
@@ -123,38 +102,16 @@ QString briefname_ohne_endung(const QString& name) {
 }
 
 QByteArray briefdatei_inhalt(const BriefdokumentSatz& b, const QString& betreff, const QString& text) {
-    const Dokumentkopf& k = b.Kopf;
-    Briefschreiber s;
+    Textdateischreiber s;
     s.text(BRIEFDATEI_KENNUNG);
     s.text(BRIEFDATEI_VERSION);
     s.text(BRIEFDATEI_VERSION);
-    s.zahl(b.Zeilenanzahl);
-    s.text(k.Name);
-    s.text(k.Strasse);
-    s.text(k.PLZ);
-    s.text(k.Projektnummer);
-    s.text(k.Projektname);
-    s.text(k.Ort);
-    s.text(k.Kundennummer);
-    s.text(k.Dokumentnummer);
-    s.zahl(k.Datum);
-    s.text(k.Objekt);
-    s.text(k.Projekt);
-    s.zahl(k.Kopf_Reserve);
-    s.text(k.Name2);
-    s.text(k.Anrede);
-    s.text(k.Fax);
-    s.zahl_ohne_blank(k.Fax_drucken);
-    s.zahl(b.Dokumentart_Index);
-    s.text(k.Forderungskonto);
-    s.text(k.Erloeskonto);
-    s.text(k.Adressschluessel);
-    s.text(k.Projektnummer);
-    s.text(k.Projektname);
+    dokumentkopf_schreiben(s, b.Kopf, b.Zeilenanzahl, b.Dokumentart_Index, {.projekt_nach_plz = true, .fax_als_zahl = true});
     s.zahl(static_cast<double>(betreff.size()));
     s.zahl(static_cast<double>(text.size()));
-    s.text(betreff);
-    s.text(text);
+    // The two texts as they stand: the file gives their lengths.
+    s.zeile(betreff);
+    s.zeile(text);
     return s.fertig();
 }
 

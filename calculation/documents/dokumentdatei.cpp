@@ -2,6 +2,7 @@
 
 #include "addresses/infodatenbank.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
+#include "calculation/documents/textdateischreiber.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/dateidienste.h"
 #include "foundation/dateiliste.h"
@@ -35,123 +36,22 @@ constexpr QByteArrayView MARKE_LANGTEXT_ANSI("\xA7\xA7\xA7\xA7\xA7");
 // ---------------------------------------------------------------------------------------
 // Writing
 
-class Dokumentschreiber {
-public:
-    explicit Dokumentschreiber(qsizetype groesse) { inhalt_.reserve(groesse); }
-
-    // A text of one line: a line break in it would shift every following field of the file,
-    // so each becomes one blank (CR LF counts as one break).
-    void text(const QString& t) {
-        if (t.contains(QLatin1Char('\r')) || t.contains(QLatin1Char('\n'))) {
-            QString einzeilig = t;
-            einzeilig.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-            einzeilig.replace(QLatin1Char('\r'), QLatin1Char(' '));
-            einzeilig.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            zeile(einzeilig);
-        } else {
-            zeile(t);
-        }
+// A text of several lines, each line of its own; a line that reads as one of the markers
+// gets a blank after it, so that it stays text.
+void mehrzeilig_schreiben(Textdateischreiber& s, const QString& t, bool langtext) {
+    qsizetype anfang = 0;
+    const qsizetype n = t.size();
+    while (true) {
+        qsizetype ende = anfang;
+        while (ende < n && t[ende] != QLatin1Char('\r') && t[ende] != QLatin1Char('\n')) ++ende;
+        QString teil = t.mid(anfang, ende - anfang);
+        if (teil == MARKE_KURZTEXT || (langtext && teil == MARKE_LANGTEXT)) teil += QLatin1Char(' ');
+        s.zeile(teil);
+        if (ende >= n) break;
+        anfang = ende + (t[ende] == QLatin1Char('\r') && ende + 1 < n && t[ende + 1] == QLatin1Char('\n') ? 2 : 1);
+        if (anfang >= n) break;  // a break at the very end ends the text
     }
-    // The number form of the old Str conversion.
-    void zahl(double wert) {
-        if (wert == 0.0 || !std::isfinite(wert)) {
-            inhalt_ += " 0\r\n";
-            return;
-        }
-        zahlzeichen(wert);
-        inhalt_ += "\r\n";
-    }
-    // A 16-bit integer written directly: its number form and one blank after it.
-    void ganzzahl(int16_t wert) {
-        if (wert >= 0) inhalt_ += ' ';
-        inhalt_ += QByteArray::number(wert);
-        inhalt_ += " \r\n";
-    }
-    // A text of several lines, each line of its own; a line that reads as one of the
-    // markers gets a blank after it, so that it stays text.
-    void mehrzeilig(const QString& t, bool langtext) {
-        qsizetype anfang = 0;
-        const qsizetype n = t.size();
-        while (true) {
-            qsizetype ende = anfang;
-            while (ende < n && t[ende] != QLatin1Char('\r') && t[ende] != QLatin1Char('\n')) ++ende;
-            QString teil = t.mid(anfang, ende - anfang);
-            if (teil == MARKE_KURZTEXT || (langtext && teil == MARKE_LANGTEXT)) teil += QLatin1Char(' ');
-            zeile(teil);
-            if (ende >= n) break;
-            anfang = ende + (t[ende] == QLatin1Char('\r') && ende + 1 < n && t[ende + 1] == QLatin1Char('\n') ? 2 : 1);
-            if (anfang >= n) break;  // a break at the very end ends the text
-        }
-    }
-    void marke(const QString& m) { zeile(m); }
-    QByteArray fertig() { return std::move(inhalt_); }
-
-private:
-    void zeile(const QString& t) {
-        const qsizetype n = t.size();
-        const QChar* c = t.constData();
-        for (qsizetype i = 0; i < n; ++i) inhalt_ += c[i].unicode() < 0x80 ? char(c[i].unicode()) : zeichen_nach_ansi(c[i]);
-        inhalt_ += "\r\n";
-    }
-    // The digits of the old Str conversion: at most 15 significant digits, no zero before
-    // the point, the exponent form ("1E+20", "1.5E-05") outside 1E-4 up to 1E15. Built from
-    // the shortest exact digits; a value that needs more than 15 goes the rounding way.
-    void zahlzeichen(double wert) {
-        char puffer[64];
-        const auto r = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::scientific);
-        const char* p = puffer;
-        const char* ende = r.ptr;
-        bool negativ = false;
-        if (*p == '-') {
-            negativ = true;
-            ++p;
-        }
-        char ziffern[32];
-        int anzahl = 0;
-        for (; p < ende && *p != 'e'; ++p)
-            if (*p != '.' && anzahl < 31) ziffern[anzahl++] = *p;
-        int exponent = 0;
-        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), ende, exponent);
-        // Subnormal values carry fewer digits than the rounding to 15 shows.
-        if (anzahl > 15 || std::fabs(wert) < std::numeric_limits<double>::min()) {
-            std::snprintf(puffer, sizeof puffer, "%.15G", wert);
-            const char* q = puffer;
-            if (wert > 0) inhalt_ += ' ';
-            if (q[0] == '-') {
-                inhalt_ += '-';
-                ++q;
-            }
-            if (q[0] == '0' && q[1] == '.') ++q;
-            inhalt_ += q;
-            return;
-        }
-        inhalt_ += negativ ? '-' : ' ';
-        if (exponent < -4 || exponent >= 15) {
-            inhalt_ += ziffern[0];
-            if (anzahl > 1) {
-                inhalt_ += '.';
-                inhalt_.append(ziffern + 1, anzahl - 1);
-            }
-            inhalt_ += exponent < 0 ? "E-" : "E+";
-            const int betrag = exponent < 0 ? -exponent : exponent;
-            if (betrag < 10) inhalt_ += '0';
-            inhalt_ += QByteArray::number(betrag);
-        } else if (exponent >= 0) {
-            const int vor = exponent + 1;
-            inhalt_.append(ziffern, std::min(anzahl, vor));
-            for (int i = anzahl; i < vor; ++i) inhalt_ += '0';
-            if (anzahl > vor) {
-                inhalt_ += '.';
-                inhalt_.append(ziffern + vor, anzahl - vor);
-            }
-        } else {
-            inhalt_ += '.';
-            for (int i = 1; i < -exponent; ++i) inhalt_ += '0';
-            inhalt_.append(ziffern, anzahl);
-        }
-    }
-    QByteArray inhalt_;
-};
+}
 
 // ---------------------------------------------------------------------------------------
 // Reading
@@ -365,12 +265,6 @@ void zeile_alt_lesen(Dokumentleser& l, Dokumentzeile& z, const QString& v) {
     if (ab("29")) z.Lieferantenartikelnummer = l.text();
 }
 
-void datentraegerfehler_melden(int nummer, const QString& text) {
-    fehler_setzen(nummer, text);
-    fehler_anzeigen(QStringLiteral("Ein Fehler auf dem Datenträger ist aufgetreten ...") + QLatin1Char('\r') + text, 16,
-                    QStringLiteral("Fehler !") + zahl_text(nummer));
-}
-
 // A field of the summary: cut or filled to the width, right-aligned fields keep their right end.
 QString links(const QString& t, int breite) { return text_fest(t, breite); }
 QString rechts(const QString& t, int breite) {
@@ -392,6 +286,12 @@ QString zeichen_erlaubt(const QString& t) {
 
 }  // namespace
 
+void datentraegerfehler_melden(int nummer, const QString& text) {
+    fehler_setzen(nummer, text);
+    fehler_anzeigen(QStringLiteral("Ein Fehler auf dem Datenträger ist aufgetreten ...") + QLatin1Char('\r') + text, 16,
+                    QStringLiteral("Fehler !") + zahl_text(nummer));
+}
+
 QString dokumentname_ohne_endung(const QString& name) {
     const qsizetype trenner = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
     if (name.size() - trenner - 1 > ENDUNG.size() && name.endsWith(ENDUNG, Qt::CaseInsensitive))
@@ -399,16 +299,16 @@ QString dokumentname_ohne_endung(const QString& name) {
     return name;
 }
 
-QByteArray dokumentdatei_inhalt(const Kalkulationsdokument& d) {
-    Dokumentschreiber s(256 + qsizetype(d.Zeilenanzahl + 1) * 200);
-    const Dokumentkopf& k = d.Kopf;
-    s.text(DOKUMENTDATEI_KENNUNG);
-    s.text(DOKUMENTDATEI_VERSION);
-    s.text(DOKUMENTDATEI_VERSION);
-    s.zahl(d.Zeilenanzahl);
+void dokumentkopf_schreiben(Textdateischreiber& s, const Dokumentkopf& k, int16_t zeilenanzahl, int16_t dokumentart,
+                            Kopfform form) {
+    s.zahl(zeilenanzahl);
     s.text(k.Name);
     s.text(k.Strasse);
     s.text(k.PLZ);
+    if (form.projekt_nach_plz) {
+        s.text(k.Projektnummer);
+        s.text(k.Projektname);
+    }
     s.text(k.Ort);
     s.text(k.Kundennummer);
     s.text(k.Dokumentnummer);
@@ -419,13 +319,22 @@ QByteArray dokumentdatei_inhalt(const Kalkulationsdokument& d) {
     s.text(k.Name2);
     s.text(k.Anrede);
     s.text(k.Fax);
-    s.ganzzahl(k.Fax_drucken);
-    s.zahl(d.Dokumentart_Index);
+    if (form.fax_als_zahl) s.zeile(zahl_text_ohne_blank(k.Fax_drucken));
+    else s.ganzzahl(k.Fax_drucken);
+    s.zahl(dokumentart);
     s.text(k.Forderungskonto);
     s.text(k.Erloeskonto);
     s.text(k.Adressschluessel);
     s.text(k.Projektnummer);
     s.text(k.Projektname);
+}
+
+QByteArray dokumentdatei_inhalt(const Kalkulationsdokument& d) {
+    Textdateischreiber s(256 + qsizetype(d.Zeilenanzahl + 1) * 200);
+    s.text(DOKUMENTDATEI_KENNUNG);
+    s.text(DOKUMENTDATEI_VERSION);
+    s.text(DOKUMENTDATEI_VERSION);
+    dokumentkopf_schreiben(s, d.Kopf, d.Zeilenanzahl, d.Dokumentart_Index, {});
     for (double satz : d.Stundensaetze) s.zahl(satz);
     const Dokumentzeile leer;
     for (int n = 0; n <= d.Zeilenanzahl; ++n) {
@@ -455,10 +364,10 @@ QByteArray dokumentdatei_inhalt(const Kalkulationsdokument& d) {
         s.ganzzahl(z.Zeilen_Reserve1);
         s.ganzzahl(z.Zeilen_Reserve2);
         s.ganzzahl(z.Textwahl);
-        s.mehrzeilig(z.Kurztext, false);
-        s.marke(MARKE_KURZTEXT);
-        s.mehrzeilig(z.Langtext, true);
-        s.marke(MARKE_LANGTEXT);
+        mehrzeilig_schreiben(s, z.Kurztext, false);
+        s.zeile(MARKE_KURZTEXT);
+        mehrzeilig_schreiben(s, z.Langtext, true);
+        s.zeile(MARKE_LANGTEXT);
     }
     return s.fertig();
 }

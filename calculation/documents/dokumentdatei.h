@@ -12,7 +12,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
+
+class Textdateischreiber;
 
 inline const QString DOKUMENTDATEI_KENNUNG = QStringLiteral("QUOTRIX-RECHNUNG");
 inline const QString DOKUMENTDATEI_KENNUNG_ALT = QStringLiteral("ZELVO-RECHNUNG");
@@ -25,6 +28,17 @@ inline QString Dokumentname;
 // The name without the extension ".REC" of its file name (in any case); dots elsewhere,
 // in folder names or inside the file name, are part of the name.
 QString dokumentname_ohne_endung(const QString& name);
+
+// The head as the document file (.REC) and the letter file (.RIF) keep it after their tag
+// and versions: the line count, name, street, postcode, town ... fax number, the fax
+// switch, the kind, both accounts, the address key and the project. The letter file has
+// the project after the postcode as well and writes the fax switch as a plain number.
+struct Kopfform {
+    bool projekt_nach_plz = false;
+    bool fax_als_zahl = false;
+};
+void dokumentkopf_schreiben(Textdateischreiber& s, const Dokumentkopf& k, int16_t zeilenanzahl, int16_t dokumentart,
+                            Kopfform form);
 
 // The file's content for a document (line 0 is written empty: it is never part of one).
 QByteArray dokumentdatei_inhalt(const Kalkulationsdokument& d);
@@ -61,6 +75,11 @@ bool dokumentdatei_schreiben(QString& name, int16_t nachbereiten);
 // passed over without a word; a damaged file is reported. True only when the document was
 // taken from the file.
 bool dokumentdatei_lesen(QString& name);
+
+// The box of a document or letter file that could not be read or written: "Ein Fehler auf
+// dem Datenträger ist aufgetreten ...", a line break and the text, title "Fehler !" and the
+// number; the error is kept as the current one.
+void datentraegerfehler_melden(int nummer, const QString& text);
 
 // A file name built from a document: the kind's short code, the number and the name, each
 // without blanks at either end and holding only letters, digits, blanks, "-" and "_" (any

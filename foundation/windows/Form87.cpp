@@ -8,7 +8,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
-#include "foundation/windows/kleindialoge.h"
+#include "foundation/windows/mandantenfenster.h"
 #include "platform/dateien.h"
 #include "platform/hilfe.h"
 #include "platform/laufzeit.h"
@@ -19,7 +19,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,16 +27,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStorageInfo>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
-
-QString mit_trenner_87(QString p) {
-    if (!p.isEmpty() && !p.endsWith(QLatin1Char('/')) && !p.endsWith(QLatin1Char('\\'))) p += QLatin1Char('/');
-    return p;
-}
 
 void jahresfarbe_setzen(QRadioButton* option, bool vorhanden) {
     option->setProperty("vorhanden", vorhanden);
@@ -58,16 +51,10 @@ Form87::Form87(QWidget* eltern) : QDialog(eltern) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("form80a")) w->close();
 
-    auto* knoepfe = new QGridLayout;
-    for (int i = 0; i < 21; ++i) {
-        auto* k = new QPushButton(QString::number(i + 1), this);
-        k->setObjectName(QStringLiteral("knopf1(%1)").arg(i));
-        connect(k, &QPushButton::clicked, this, [this, i] { knopf_klicken(i); });
+    QGridLayout* knoepfe = mandantenknoepfe_anlegen(this, knopf1, [this](int i) { knopf_klicken(i); });
+    for (QPushButton* k : knopf1)
         statushilfe_anbinden(k, QStringLiteral("Sie wählen hier einen Mandanten aus ..."),
                              QStringLiteral("Mandentennamen"));
-        knoepfe->addWidget(k, i / 7, i % 7);
-        knopf1[static_cast<size_t>(i)] = k;
-    }
 
     Frame3D1 = new QFrame(this);
     Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
@@ -99,27 +86,12 @@ Form87::Form87(QWidget* eltern) : QDialog(eltern) {
         Option1.push_back(o);
     }
 
-    panel1 = new QFrame(this);
-    panel1->setObjectName(QStringLiteral("panel1"));
-    panel1->setFrameShape(QFrame::StyledPanel);
-    auto* pfadaufbau = new QVBoxLayout(panel1);
-    Drive1 = new QComboBox(panel1);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Dir1 = new QTreeView(panel1);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    ordnermodell_ = ordnerbaum_einrichten(Drive1, Dir1);
-    befehl3 = dialogknopf(panel1, QStringLiteral("befehl3"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    Befehl6 = dialogknopf(panel1, QStringLiteral("Befehl6"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    statushilfe_anbinden(befehl3, QStringLiteral("Der eingestellte Pfad wird übernommen ..."),
-                         QStringLiteral("Pfad übernehmen"));
-    statushilfe_anbinden(Befehl6, QStringLiteral("Es wird kein Pfad übernommen ..."), QString());
-    auto* pfadknoepfe = new QHBoxLayout;
-    pfadknoepfe->addWidget(befehl3);
-    pfadknoepfe->addWidget(Befehl6);
-    pfadaufbau->addWidget(Drive1);
-    pfadaufbau->addWidget(Dir1);
-    pfadaufbau->addLayout(pfadknoepfe);
-    panel1->hide();
+    ordnertafel_ = std::make_unique<Mandantenordnertafel>(this, QStringLiteral("Abbrechen"), QStringLiteral("Pfad übernehmen"));
+    panel1 = ordnertafel_->panel1;
+    Drive1 = ordnertafel_->Drive1;
+    Dir1 = ordnertafel_->Dir1;
+    befehl3 = ordnertafel_->befehl3;
+    Befehl6 = ordnertafel_->Befehl6;
 
     Menue_Leiste = new QFrame(this);
     Menue_Leiste->setObjectName(QStringLiteral("Menue_Leiste"));
@@ -153,7 +125,7 @@ Form87::Form87(QWidget* eltern) : QDialog(eltern) {
     connect(befehl3, &QPushButton::clicked, this, [this] { pfad_uebernehmen(true); });
     connect(Befehl6, &QPushButton::clicked, this, [this] { pfad_uebernehmen(false); });
     connect(Drive1, &QComboBox::activated, this, [this](int i) { ordner_waehlen(Drive1->itemText(i)); });
-    connect(Dir1, &QTreeView::clicked, this, [this] { ordner_waehlen(dir1_ordner()); });
+    connect(Dir1, &QTreeView::clicked, this, [this] { ordner_waehlen(ordnertafel_->ordner()); });
     connect(Text3, &QLineEdit::textEdited, this, [this] { unveraendert_ = false; });
     connect(Text4, &QLineEdit::textEdited, this, [this] { unveraendert_ = false; });
     connect(Text3, &QLineEdit::editingFinished, this, [this] { mandant_uebernehmen(); });
@@ -176,6 +148,8 @@ Form87::Form87(QWidget* eltern) : QDialog(eltern) {
     }
 }
 
+Form87::~Form87() = default;
+
 bool Form87::jahr_vorhanden(int i) const {
     if (i < 0 || i >= jahresoptionen()) return false;
     return Option1[static_cast<size_t>(i)]->property("vorhanden").toBool();
@@ -183,20 +157,8 @@ bool Form87::jahr_vorhanden(int i) const {
 
 void Form87::knopf_klicken(int i) {
     if (i < 0 || i >= MANDANTEN_ANZAHL) return;
-    for (int k = 0; k < MANDANTEN_ANZAHL; ++k) {
-        QPushButton* knopf = knopf1[static_cast<size_t>(k)];
-        QFont f = knopf->font();
-        f.setPointSizeF(8.25);
-        f.setBold(false);
-        knopf->setFont(f);
-        const QString schluessel = Mandantenliste[static_cast<size_t>(k)].Mandant;
-        if (!schluessel.isEmpty()) knopf->setText(schluessel);
-    }
+    mandantenknoepfe_markieren(knopf1, i);
     eintrag_ = i;
-    QFont f = knopf1[static_cast<size_t>(i)]->font();
-    f.setPointSizeF(9.75);
-    f.setBold(true);
-    knopf1[static_cast<size_t>(i)]->setFont(f);
     eintrag_zeigen();
 }
 
@@ -209,7 +171,7 @@ void Form87::eintrag_zeigen() {
 }
 
 void Form87::jahre_markieren(const QString& pfad, const QString& mandant) {
-    const QString ordner = mit_trenner_87(pfad_nativ(pfad)) + mit_trenner_87(mandant.trimmed());
+    const QString ordner = basispfad_mit_trenner(pfad_nativ(pfad)) + basispfad_mit_trenner(mandant.trimmed());
     for (QRadioButton* o : Option1) jahresfarbe_setzen(o, false);
     if (Jahresliste.size() < jahresoptionen() || mandant.trimmed().isEmpty()) {
         if (jahr_ >= 0) jahr_klicken(jahr_);
@@ -267,31 +229,18 @@ void Form87::bemerkung_uebernehmen() {
 void Form87::pfadpanel_zeigen() {
     befehl2->hide();
     befehl1->hide();
-    panel1->show();
-    panel1->raise();
-    const QString basis = pfad_nativ(Mandantenliste[static_cast<size_t>(eintrag_)].Basispfad);
-    if (QFileInfo(basis).isDir()) Dir1->setCurrentIndex(ordnermodell_->index(QDir::cleanPath(basis)));
-}
-
-QString Form87::dir1_ordner() const {
-    const QModelIndex i = Dir1->currentIndex();
-    return i.isValid() ? ordnermodell_->filePath(i) : QString();
+    ordnertafel_->zeigen(Mandantenliste[static_cast<size_t>(eintrag_)].Basispfad);
 }
 
 void Form87::ordner_waehlen(const QString& ordner) {
-    if (ordner.isEmpty()) return;
-    if (!QFileInfo(ordner).isDir()) {
-        fehlerbox_zeigen(QStringLiteral("Fehler !"), 71, fehlertext(71), MB_OK);
-        return;
-    }
-    Dir1->setCurrentIndex(ordnermodell_->index(QDir::cleanPath(ordner)));
+    if (!ordnertafel_->waehlen(ordner)) return;
     jahre_markieren(ordner, Mandantenliste[static_cast<size_t>(eintrag_)].Mandant);
 }
 
 void Form87::pfad_uebernehmen(bool uebernehmen) {
     if (uebernehmen) {
-        const QString ordner = dir1_ordner();
-        if (!ordner.isEmpty()) Mandantenliste[static_cast<size_t>(eintrag_)].Basispfad = mit_trenner_87(ordner);
+        const QString ordner = ordnertafel_->ordner();
+        if (!ordner.isEmpty()) Mandantenliste[static_cast<size_t>(eintrag_)].Basispfad = basispfad_mit_trenner(ordner);
         unveraendert_ = unveraendert_ && ordner.isEmpty();
     }
     eintrag_zeigen();
@@ -349,15 +298,7 @@ void Form87::reject() { done(QDialog::Rejected); }
 void Form87::done(int ergebnis) {
     if (!geschlossen_) {
         geschlossen_ = true;
-        if (!unveraendert_) {
-            const int antwort = meldung_zeigen(QStringLiteral("Wollen Sie die Mandanten abspeichern ?"),
-                                               MB_JANEIN + MB_FRAGE, QStringLiteral("Sichern"));
-            if (antwort == ANTWORT_JA) {
-                warten_beginnen();
-                mandantenliste_speichern();
-                warten_beenden();
-            }
-        }
+        mandantenliste_sichern_fragen(!unveraendert_);
     }
     QDialog::done(ergebnis);
 }

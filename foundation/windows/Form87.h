@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -15,7 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTreeView;
-class QFileSystemModel;
+class Mandantenordnertafel;
 
 // Run after "Laden" has set (true) or failed to set (false) the client context: the
 // program opens the year when it was set, refreshes its main window and offers the
@@ -26,6 +27,7 @@ class Form87 : public QDialog {
     Q_OBJECT
 public:
     explicit Form87(QWidget* eltern = nullptr);
+    ~Form87() override;
 
     std::array<QPushButton*, 21> knopf1{};
     // One option per entry of Jahresliste (the default list while it is empty).
@@ -72,12 +74,11 @@ private:
     void jahre_markieren(const QString& pfad, const QString& mandant);
     void mandant_uebernehmen();
     void bemerkung_uebernehmen();
-    QString dir1_ordner() const;
     int jahresoptionen() const { return static_cast<int>(Option1.size()); }
 
     int eintrag_ = 0;
     int jahr_ = -1;
     bool unveraendert_ = true;
     bool geschlossen_ = false;
-    QFileSystemModel* ordnermodell_ = nullptr;
+    std::unique_ptr<Mandantenordnertafel> ordnertafel_;
 };

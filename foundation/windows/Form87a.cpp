@@ -9,7 +9,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
-#include "foundation/windows/kleindialoge.h"
+#include "foundation/windows/mandantenfenster.h"
 #include "platform/dateien.h"
 #include "platform/hilfe.h"
 #include "platform/laufzeit.h"
@@ -20,7 +20,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,11 +30,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString mit_trenner_87a(QString p) {
-    if (!p.isEmpty() && !p.endsWith(QLatin1Char('/')) && !p.endsWith(QLatin1Char('\\'))) p += QLatin1Char('/');
-    return p;
-}
 
 // A client key becomes a folder name: one plain name, nothing that leads elsewhere.
 bool mandant_als_ordner_zulaessig(const QString& mandant) {
@@ -85,15 +79,8 @@ Form87a::Form87a(QWidget* eltern) : QDialog(eltern) {
     statushilfe_anbinden(befehl5, QStringLiteral("Es wird ein neues Jahr für diesen Mandanten angelegt ..."),
                          QStringLiteral("Neues Jahr"));
 
-    auto* knoepfe = new QGridLayout;
-    for (int i = 0; i < MANDANTEN_ANZAHL; ++i) {
-        auto* k = new QPushButton(QString::number(i + 1), this);
-        k->setObjectName(QStringLiteral("knopf1(%1)").arg(i));
-        k->setAutoDefault(false);
-        connect(k, &QPushButton::clicked, this, [this, i] { knopf_klicken(i); });
-        knoepfe->addWidget(k, i / 7, i % 7);
-        knopf1[static_cast<size_t>(i)] = k;
-    }
+    QGridLayout* knoepfe = mandantenknoepfe_anlegen(this, knopf1, [this](int i) { knopf_klicken(i); });
+    for (QPushButton* k : knopf1) k->setAutoDefault(false);
 
     Frame3D1 = new QFrame(this);
     Frame3D1->setObjectName(QStringLiteral("Frame3D1"));
@@ -123,26 +110,12 @@ Form87a::Form87a(QWidget* eltern) : QDialog(eltern) {
     felder->addWidget(new QLabel(QStringLiteral("Bemerkung"), Frame3D1), 2, 0);
     felder->addWidget(Text4, 2, 1, 1, 2);
 
-    panel1 = new QFrame(this);
-    panel1->setObjectName(QStringLiteral("panel1"));
-    panel1->setFrameShape(QFrame::StyledPanel);
-    auto* pfadaufbau = new QVBoxLayout(panel1);
-    Drive1 = new QComboBox(panel1);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Dir1 = new QTreeView(panel1);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    ordnermodell_ = ordnerbaum_einrichten(Drive1, Dir1);
-    befehl3 = dialogknopf(panel1, QStringLiteral("befehl3"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    Befehl6 = dialogknopf(panel1, QStringLiteral("Befehl6"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrech."));
-    statushilfe_anbinden(befehl3, QStringLiteral("Der eingestellte Pfad wird übernommen ..."), QStringLiteral("Pfad"));
-    statushilfe_anbinden(Befehl6, QStringLiteral("Es wird kein Pfad übernommen ..."), QString());
-    auto* pfadknoepfe = new QHBoxLayout;
-    pfadknoepfe->addWidget(befehl3);
-    pfadknoepfe->addWidget(Befehl6);
-    pfadaufbau->addWidget(Drive1);
-    pfadaufbau->addWidget(Dir1);
-    pfadaufbau->addLayout(pfadknoepfe);
-    panel1->hide();
+    ordnertafel_ = std::make_unique<Mandantenordnertafel>(this, QStringLiteral("Abbrech."), QStringLiteral("Pfad"));
+    panel1 = ordnertafel_->panel1;
+    Drive1 = ordnertafel_->Drive1;
+    Dir1 = ordnertafel_->Dir1;
+    befehl3 = ordnertafel_->befehl3;
+    Befehl6 = ordnertafel_->Befehl6;
 
     auto* aufbau = new QVBoxLayout(this);
     aufbau->addWidget(Menue_Leiste);
@@ -160,7 +133,7 @@ Form87a::Form87a(QWidget* eltern) : QDialog(eltern) {
     connect(befehl3, &QPushButton::clicked, this, [this] { pfad_uebernehmen(true); });
     connect(Befehl6, &QPushButton::clicked, this, [this] { pfad_uebernehmen(false); });
     connect(Drive1, &QComboBox::activated, this, [this](int i) { ordner_waehlen(Drive1->itemText(i)); });
-    connect(Dir1, &QTreeView::clicked, this, [this] { ordner_waehlen(dir1_ordner()); });
+    connect(Dir1, &QTreeView::clicked, this, [this] { ordner_waehlen(ordnertafel_->ordner()); });
     connect(Text3, &QLineEdit::textEdited, this, [this] { unveraendert_ = false; });
     connect(Text4, &QLineEdit::textEdited, this, [this] { unveraendert_ = false; });
     connect(Text3, &QLineEdit::editingFinished, this, [this] { mandant_uebernehmen(); });
@@ -173,27 +146,17 @@ Form87a::Form87a(QWidget* eltern) : QDialog(eltern) {
     knopf_klicken(0);
 }
 
+Form87a::~Form87a() = default;
+
 void Form87a::knopf_klicken(int i) {
     if (i < 0 || i >= MANDANTEN_ANZAHL) return;
-    for (int k = 0; k < MANDANTEN_ANZAHL; ++k) {
-        QPushButton* knopf = knopf1[static_cast<size_t>(k)];
-        QFont f = knopf->font();
-        f.setPointSizeF(8.25);
-        f.setBold(false);
-        knopf->setFont(f);
-        const QString schluessel = Mandantenliste[static_cast<size_t>(k)].Mandant;
-        if (!schluessel.isEmpty()) knopf->setText(schluessel);
-    }
+    mandantenknoepfe_markieren(knopf1, i);
     eintrag_ = i;
-    QFont f = knopf1[static_cast<size_t>(i)]->font();
-    f.setPointSizeF(9.75);
-    f.setBold(true);
-    knopf1[static_cast<size_t>(i)]->setFont(f);
     eintrag_zeigen();
     // Öffnen for a client whose folder exists, Anlegen otherwise.
     const Mandanteneintrag& e = Mandantenliste[static_cast<size_t>(i)];
     const QString mandant = trimmen(e.Mandant);
-    const QString ordner = mit_trenner_87a(pfad_nativ(e.Basispfad)) + mandant;
+    const QString ordner = basispfad_mit_trenner(pfad_nativ(e.Basispfad)) + mandant;
     const bool da = !mandant.isEmpty() && !trimmen(e.Basispfad).isEmpty() && QFileInfo(datei_finden(ordner)).isDir();
     befehl7->setVisible(!da);
     befehl1->setVisible(da);
@@ -231,30 +194,15 @@ void Form87a::pfadpanel_zeigen() {
     befehl2->hide();
     befehl1->hide();
     befehl7->show();
-    panel1->show();
-    panel1->raise();
-    const QString basis = pfad_nativ(Mandantenliste[static_cast<size_t>(eintrag_)].Basispfad);
-    if (QFileInfo(basis).isDir()) Dir1->setCurrentIndex(ordnermodell_->index(QDir::cleanPath(basis)));
+    ordnertafel_->zeigen(Mandantenliste[static_cast<size_t>(eintrag_)].Basispfad);
 }
 
-QString Form87a::dir1_ordner() const {
-    const QModelIndex i = Dir1->currentIndex();
-    return i.isValid() ? ordnermodell_->filePath(i) : QString();
-}
-
-void Form87a::ordner_waehlen(const QString& ordner) {
-    if (ordner.isEmpty()) return;
-    if (!QFileInfo(ordner).isDir()) {
-        fehlerbox_zeigen(QStringLiteral("Fehler !"), 71, fehlertext(71), MB_OK);
-        return;
-    }
-    Dir1->setCurrentIndex(ordnermodell_->index(QDir::cleanPath(ordner)));
-}
+void Form87a::ordner_waehlen(const QString& ordner) { ordnertafel_->waehlen(ordner); }
 
 void Form87a::pfad_uebernehmen(bool uebernehmen) {
     if (uebernehmen) {
-        const QString ordner = dir1_ordner();
-        if (!ordner.isEmpty()) Mandantenliste[static_cast<size_t>(eintrag_)].Basispfad = mit_trenner_87a(ordner);
+        const QString ordner = ordnertafel_->ordner();
+        if (!ordner.isEmpty()) Mandantenliste[static_cast<size_t>(eintrag_)].Basispfad = basispfad_mit_trenner(ordner);
     }
     eintrag_zeigen();
     panel1->hide();
@@ -328,13 +276,7 @@ void Form87a::praesentation_starten() {
 void Form87a::done(int ergebnis) {
     if (!geschlossen_) {
         geschlossen_ = true;
-        if (!unveraendert_ &&
-            meldung_zeigen(QStringLiteral("Wollen Sie die Mandanten abspeichern ?"), MB_JANEIN + MB_FRAGE,
-                           QStringLiteral("Sichern")) == ANTWORT_JA) {
-            warten_beginnen();
-            mandantenliste_speichern();
-            warten_beenden();
-        }
+        mandantenliste_sichern_fragen(!unveraendert_);
     }
     QDialog::done(ergebnis);
 }

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <array>
+#include <memory>
 
 class QComboBox;
 class QFrame;
@@ -13,12 +14,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeView;
-class QFileSystemModel;
+class Mandantenordnertafel;
 
 class Form87a : public QDialog {
     Q_OBJECT
 public:
     explicit Form87a(QWidget* eltern = nullptr);
+    ~Form87a() override;
 
     // How the window was left.
     enum class Ende { Abgebrochen, Geoeffnet, Anlegen };
@@ -60,13 +62,12 @@ private:
     void eintrag_zeigen();
     bool mandant_uebernehmen();
     void bemerkung_uebernehmen();
-    QString dir1_ordner() const;
 
     int eintrag_ = 0;
     bool unveraendert_ = true;
     bool geschlossen_ = false;
     Ende ende_ = Ende::Abgebrochen;
-    QFileSystemModel* ordnermodell_ = nullptr;
+    std::unique_ptr<Mandantenordnertafel> ordnertafel_;
 };
 
 // The slide viewer of the window's "Präsentat.": ZELVO_S.INI [Sonstiges]

@@ -158,6 +158,7 @@ protected:
     void TearDown() override {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Standarddialog::schrift_waehlen_ersatz = {};
+        Standarddialog::drucker_einrichten_ersatz = {};
         dienstfenster_setzen({});
         hostmodul_einrichten({});
         Kontroll_Linie = 0;
@@ -305,6 +306,20 @@ TEST_F(FormulargeneratorTest, AbbrechenSpeichertNichtsDieKaestchenUndSchriftenGe
     };
     kind<QPushButton>(*f, "Command5")->click();
     EXPECT_EQ(DruckLayout.RE_TAB.Name, QStringLiteral("Courier New"));
+    // The printer set-up and the letterhead layout beside it, which does not wait.
+    int einrichtungen = 0;
+    Standarddialog::drucker_einrichten_ersatz = [&einrichtungen](QWidget*) {
+        ++einrichtungen;
+        return false;
+    };
+    kind<QPushButton>(*f, "Command3D3")->click();
+    EXPECT_EQ(einrichtungen, 1);
+    kind<QPushButton>(*f, "Command3D4")->click();
+    auto* briefkopf = f->findChild<QDialog*>(QStringLiteral("Form106"));
+    ASSERT_NE(briefkopf, nullptr);
+    EXPECT_TRUE(briefkopf->isVisible());
+    EXPECT_FALSE(briefkopf->isModal());
+    briefkopf->close();
     // The two "S" buttons of the calculation page are not available.
     kind<QPushButton>(*f, "Command1")->click();
     kind<QPushButton>(*f, "Command6")->click();

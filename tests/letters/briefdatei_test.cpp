@@ -118,6 +118,28 @@ INSTANTIATE_TEST_SUITE_P(Feldversionen, VersionTest,
                                            Versionsfall{"3", "vorher", "P-vorher", "vorher"},
                                            Versionsfall{"2", "vorher", "P-vorher", "vorher"}));
 
+TEST_F(BriefdateiTest, EinZeilenumbruchImKopfVerschiebtKeinFeld) {
+    // A head field holds one line of the file: a break in it is stored as a blank, so the
+    // fields after it stay in place; subject and body keep theirs (the file counts them).
+    Briefdokument = musterbrief();
+    Briefdokument.Kopf.Name = QStringLiteral("J\u00FCrgen\r\nM\u00FCller");
+    Briefdokument.Kopf.Ort = QStringLiteral("Bonn\nBeuel");
+    const BriefdokumentSatz gespeichert = Briefdokument;
+    QString name = pfad(QStringLiteral("UMBRUCH"));
+    ASSERT_TRUE(brief_speichern(name));
+    Briefdokument = {};
+    ASSERT_TRUE(brief_laden(name));
+    const Dokumentkopf& k = Briefdokument.Kopf;
+    EXPECT_EQ(k.Name, QStringLiteral("J\u00FCrgen M\u00FCller"));
+    EXPECT_EQ(k.Ort, QStringLiteral("Bonn Beuel"));
+    EXPECT_EQ(k.Kundennummer, gespeichert.Kopf.Kundennummer);
+    EXPECT_EQ(k.Adressschluessel, gespeichert.Kopf.Adressschluessel);
+    EXPECT_EQ(k.Projektname, gespeichert.Kopf.Projektname);
+    EXPECT_EQ(Briefdokument.Betreff, gespeichert.Betreff);
+    EXPECT_EQ(Briefdokument.Brieftext, gespeichert.Brieftext);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
 TEST_F(BriefdateiTest, EinLangerBriefMitUmlautenUndZeilenumbruechenKommtGanzZurueck) {
     // Over 32,767 characters in the body and in the subject, line breaks and blanks at
     // both ends included.
