@@ -1,4 +1,5 @@
 #include "calculation/windows/Form102.h"
+#include "calculation/windows/Form110.h"
 
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/dokumentdruck.h"
@@ -171,5 +172,7 @@ void druckausgabe_zeigen(QWidget* fenster) {
     if (Offener_Druckdialog) Offener_Druckdialog->close();
     Offener_Druckdialog = new Form102(fenster);
     Offener_Druckdialog->show();
-    if (Dokument.Dokumentart_Index == DA_RECHNUNG && Rechnungsuebergabe_beim_Druck) Rechnungsuebergabe_beim_Druck(fenster);
+    if (Dokument.Dokumentart_Index != DA_RECHNUNG) return;
+    if (Rechnungsuebergabe_beim_Druck) Rechnungsuebergabe_beim_Druck(fenster);
+    else fibu_uebergabe_zeigen();
 }

@@ -40,6 +40,6 @@ public:
 // hand-over to the bookkeeping program beside it.
 void druckausgabe_zeigen(QWidget* fenster);
 
-// The hand-over dialog that opens beside the print dialog of an invoice; set by the program
-// (empty: none opens).
+// What opens beside the print dialog of an invoice; empty: the invoice hand-over `Form110`
+// (when the hand-over to the bookkeeping is switched on).
 inline std::function<void(QWidget* fenster)> Rechnungsuebergabe_beim_Druck;

@@ -9,6 +9,7 @@
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/dokumentdruck.h"
 #include "calculation/windows/Form102.h"
+#include "calculation/windows/Form110.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/MDIForm1.h"
 #include "foundation/dokumentarten.h"
@@ -182,3 +183,27 @@ TEST_F(DruckdialogTest, VorschauMitEinerKopieLeereZahlOhneDruck) {
 }
 
 }  // namespace
+
+// Without a port of its own the print dialog of an invoice opens the hand-over beside it.
+TEST_F(DruckdialogTest, RechnungOeffnetDieUebergabeNebenDemDruckdialog) {
+    Rechnungsuebergabe_beim_Druck = {};
+    const int16_t vorher = Kalk_Zelvo;
+    Kalk_Zelvo = -1;
+    const auto uebergabe = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("Form110") && w->isVisible()) return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    Form73 blatt;
+    druckausgabe_zeigen(&blatt);
+    ASSERT_NE(dialog(), nullptr);
+    QWidget* f = uebergabe();
+    ASSERT_NE(f, nullptr);
+    f->close();
+    delete f;
+    Dokument.Dokumentart_Index = DA_ANGEBOT;
+    druckausgabe_zeigen(&blatt);
+    EXPECT_EQ(uebergabe(), nullptr);  // an offer is not handed over
+    Kalk_Zelvo = vorher;
+}

@@ -27,6 +27,3 @@ Dokumentzeile position(double menge, double material, double faktor);
 Dokumentzeile zeile_der_art(int16_t art, const QString& langtext = {});
 // Puts the lines into Dokument as lines 1 .. n.
 void dokument_fuellen(const std::vector<Dokumentzeile>& zeilen);
-// Runs aktion on the window fenster gives once it is shown (a modal pick window: the
-// action runs inside its event loop).
-void sobald_gezeigt(std::function<QWidget*()> fenster, std::function<void(QWidget*)> aktion);
