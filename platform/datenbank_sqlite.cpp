@@ -132,11 +132,13 @@ QVariant sqlite_wert(sqlite3_stmt* st, int spalte) {
 void sqlite_utf8_anhaengen(std::string& ziel, const QString& text) {
     const auto* p = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype n = text.size();
-    ziel.reserve(ziel.size() + static_cast<size_t>(n) * 3);
+    const size_t alt = ziel.size();
+    ziel.resize(alt + static_cast<size_t>(n) * 3);  // room for the longest form; cut to size at the end
+    char* z = ziel.data() + alt;
     for (qsizetype i = 0; i < n; ++i) {
         char32_t c = p[i];
         if (c < 0x80) {
-            ziel.push_back(static_cast<char>(c));
+            *z++ = static_cast<char>(c);
             continue;
         }
         if (c >= 0xD800 && c <= 0xDFFF) {
@@ -148,17 +150,18 @@ void sqlite_utf8_anhaengen(std::string& ziel, const QString& text) {
             }
         }
         if (c < 0x800) {
-            ziel.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            *z++ = static_cast<char>(0xC0 | (c >> 6));
         } else if (c < 0x10000) {
-            ziel.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            ziel.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        } else {
-            ziel.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            ziel.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            ziel.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            *z++ = static_cast<char>(0xE0 | (c >> 12));
+            *z++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        } else {  // a pair of two units: four bytes in the room of six
+            *z++ = static_cast<char>(0xF0 | (c >> 18));
+            *z++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *z++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         }
-        ziel.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        *z++ = static_cast<char>(0x80 | (c & 0x3F));
     }
+    ziel.resize(static_cast<size_t>(z - ziel.data()));
 }
 
 Felddefinition sqlite_feld(const QString& name, const QString& typ_roh, bool pk, bool autoinc) {
