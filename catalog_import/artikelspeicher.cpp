@@ -12,7 +12,12 @@ const QString ARTIKELSPEICHER_RABATTE = QStringLiteral("RABATTE");
 }  // namespace
 
 Artikelspeicher::Artikelspeicher(Datenbank& db)
-    : db_(db), artikel_(db.tabelle(ARTIKELSPEICHER_ARTIKEL)), rabatte_(db.tabelle(ARTIKELSPEICHER_RABATTE)) {}
+    : db_(db),
+      artikel_(db.tabelle(ARTIKELSPEICHER_ARTIKEL)),
+      rabatte_(db.tabelle(ARTIKELSPEICHER_RABATTE)),
+      ladebetrieb_(db) {}
+
+void Artikelspeicher::abschliessen() { ladebetrieb_.beenden(); }
 
 int Artikelspeicher::spaltenbreite(Katalogspalte s) const {
     const Felddefinition* f = artikel_.feld(katalogspalte_name(s));

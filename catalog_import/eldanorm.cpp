@@ -5,6 +5,7 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
+#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -25,6 +26,25 @@ void eldanorm_direkt(Katalogsatzlauf& lauf, Artikelaenderung& a, Katalogspalte s
 void eldanorm_zahl(Katalogsatzlauf& lauf, Artikelaenderung& a, Katalogspalte s, const QString& zeile, int von, int bis,
                    double teiler = 1) {
     if (const auto t = eldanorm_spalten(zeile, von, bis)) lauf.zahl_setzen(a, s, zahl_lesen(*t) / teiler);
+}
+
+// One column of a record: its place in the line (columns von to bis, 1-based) and how
+// it is stored: a text of at most zeichen characters, or (zeichen 0) a number divided by
+// teiler.
+struct Eldanormfeld {
+    Katalogspalte spalte;
+    int von;
+    int bis;
+    int zeichen;
+    double teiler = 1;
+};
+
+void eldanorm_felder(Katalogsatzlauf& lauf, Artikelaenderung& a, const QString& zeile,
+                     std::initializer_list<Eldanormfeld> felder) {
+    for (const Eldanormfeld& f : felder) {
+        if (f.zeichen > 0) eldanorm_direkt(lauf, a, f.spalte, zeile, f.von, f.bis, f.zeichen);
+        else eldanorm_zahl(lauf, a, f.spalte, zeile, f.von, f.bis, f.teiler);
+    }
 }
 
 bool eldanorm_vorlaufsatz_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
@@ -80,14 +100,16 @@ bool eldanorm_satz_a_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
         Artikelaenderung& a = lauf.artikel(Katalogspalte::kurztext, e.listenkennung + nr, false);
         lauf.text_setzen(a, Katalogspalte::kurztext, trimmen(e.listenkennung + nr));
         lauf.zahl_setzen(a, Katalogspalte::A_Status, status);
-        eldanorm_direkt(lauf, a, Katalogspalte::A_EAN, zeile, 3, 16, 14);
-        eldanorm_direkt(lauf, a, Katalogspalte::A_Hersteller_Artikel_Nummer, zeile, 17, 31, 15);
-        eldanorm_direkt(lauf, a, Katalogspalte::A_Grosshaendler_Artikel_Nr, zeile, 32, 46, 15);
-        eldanorm_direkt(lauf, a, Katalogspalte::A_Bezeichnung1, zeile, 47, 73, 40);
-        eldanorm_direkt(lauf, a, Katalogspalte::ersatz2, zeile, 47, 73, 40);
-        eldanorm_direkt(lauf, a, Katalogspalte::A_Bezeichnung2, zeile, 74, 93, 40);
-        eldanorm_direkt(lauf, a, Katalogspalte::A_Typenbezeichnung, zeile, 94, 113, 20);
-        eldanorm_direkt(lauf, a, Katalogspalte::A_Herstellername, zeile, 114, 128, 15);
+        using S = Katalogspalte;
+        eldanorm_felder(lauf, a, zeile,
+                        {{S::A_EAN, 3, 16, 14},
+                         {S::A_Hersteller_Artikel_Nummer, 17, 31, 15},
+                         {S::A_Grosshaendler_Artikel_Nr, 32, 46, 15},
+                         {S::A_Bezeichnung1, 47, 73, 40},
+                         {S::ersatz2, 47, 73, 40},
+                         {S::A_Bezeichnung2, 74, 93, 40},
+                         {S::A_Typenbezeichnung, 94, 113, 20},
+                         {S::A_Herstellername, 114, 128, 15}});
         if (!trimmen(e.lieferant).isEmpty()) lauf.text_setzen(a, Katalogspalte::lieferant, e.lieferant);
         eldanorm_direkt(lauf, a, Katalogspalte::ersatz1, zeile, 32, 46, 40);
     }
@@ -117,24 +139,25 @@ void eldanorm_satz_b_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
     }
     Artikelaenderung& a = lauf.artikel(nach_art[art.at(0).unicode() - u'1'], nr, true);
     using S = Katalogspalte;
-    eldanorm_direkt(lauf, a, S::B_Ursprung, zeile, 19, 19, 1);
-    eldanorm_direkt(lauf, a, S::B_Ursprungsland, zeile, 20, 22, 3);
-    eldanorm_direkt(lauf, a, S::B_UrsprungBRD, zeile, 23, 24, 2);
-    eldanorm_direkt(lauf, a, S::B_Zolltarif, zeile, 25, 32, 8);
-    eldanorm_direkt(lauf, a, S::B_Masseinheit, zeile, 33, 35, 3);
-    eldanorm_direkt(lauf, a, S::B_Warengruppe, zeile, 36, 39, 3);
-    eldanorm_direkt(lauf, a, S::B_Katalog, zeile, 40, 46, 4);
-    eldanorm_zahl(lauf, a, S::B_Gewicht, zeile, 47, 52, 1000);
-    eldanorm_direkt(lauf, a, S::B_VE, zeile, 53, 57, 5);
-    eldanorm_direkt(lauf, a, S::B_Verpackungsart, zeile, 58, 59, 2);
-    eldanorm_zahl(lauf, a, S::B_Schalter_Multiplikator, zeile, 62, 62);
-    eldanorm_direkt(lauf, a, S::B_Wert_Multiplikator, zeile, 63, 65, 3);
-    eldanorm_direkt(lauf, a, S::B_Mengeneinheit2, zeile, 66, 67, 2);
-    eldanorm_zahl(lauf, a, S::B_Preiskennzeichen, zeile, 68, 68);
-    eldanorm_zahl(lauf, a, S::B_Preiseinheit, zeile, 69, 69);
-    eldanorm_direkt(lauf, a, S::B_Waehrung, zeile, 78, 80, 2);
-    eldanorm_direkt(lauf, a, S::B_Preisgruppe, zeile, 89, 91, 3);
-    eldanorm_direkt(lauf, a, S::B_Rabattgruppe, zeile, 92, 95, 4);
+    eldanorm_felder(lauf, a, zeile,
+                    {{S::B_Ursprung, 19, 19, 1},
+                     {S::B_Ursprungsland, 20, 22, 3},
+                     {S::B_UrsprungBRD, 23, 24, 2},
+                     {S::B_Zolltarif, 25, 32, 8},
+                     {S::B_Masseinheit, 33, 35, 3},
+                     {S::B_Warengruppe, 36, 39, 3},
+                     {S::B_Katalog, 40, 46, 4},
+                     {S::B_Gewicht, 47, 52, 0, 1000},
+                     {S::B_VE, 53, 57, 5},
+                     {S::B_Verpackungsart, 58, 59, 2},
+                     {S::B_Schalter_Multiplikator, 62, 62, 0},
+                     {S::B_Wert_Multiplikator, 63, 65, 3},
+                     {S::B_Mengeneinheit2, 66, 67, 2},
+                     {S::B_Preiskennzeichen, 68, 68, 0},
+                     {S::B_Preiseinheit, 69, 69, 0},
+                     {S::B_Waehrung, 78, 80, 2},
+                     {S::B_Preisgruppe, 89, 91, 3},
+                     {S::B_Rabattgruppe, 92, 95, 4}});
 
     // The unit's name by its code; a code the table has no name for gives "Stck".
     const double code = zahl_lesen(eldanorm_text(zeile, 60, 61));
@@ -165,13 +188,14 @@ void eldanorm_satz_b_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
         }
     }
     lauf.text_setzen(a, S::material, zahl_text_ohne_blank(preis - preis * rate / 100));
-    eldanorm_zahl(lauf, a, S::B_Kennziffer, zeile, 100, 100);
-    eldanorm_direkt(lauf, a, S::B_Rabattsatz2, zeile, 101, 105, 5);
-    eldanorm_zahl(lauf, a, S::B_Kennziffer2, zeile, 106, 106);
-    eldanorm_direkt(lauf, a, S::B_Rabattsatz_Multi, zeile, 107, 111, 5);
-    eldanorm_zahl(lauf, a, S::B_Kennziffer3, zeile, 112, 112);
-    eldanorm_direkt(lauf, a, S::B_Rabattsatz_Multi2, zeile, 113, 117, 5);
-    eldanorm_direkt(lauf, a, S::B_Kennung_Rohstoff, zeile, 118, 118, 1);
+    eldanorm_felder(lauf, a, zeile,
+                    {{S::B_Kennziffer, 100, 100, 0},
+                     {S::B_Rabattsatz2, 101, 105, 5},
+                     {S::B_Kennziffer2, 106, 106, 0},
+                     {S::B_Rabattsatz_Multi, 107, 111, 5},
+                     {S::B_Kennziffer3, 112, 112, 0},
+                     {S::B_Rabattsatz_Multi2, 113, 117, 5},
+                     {S::B_Kennung_Rohstoff, 118, 118, 1}});
     lauf.text_setzen(a, S::B_Matchcode, (eldanorm_text(zeile, 119, 128) + QLatin1Char(' ')).left(10));
 }
 

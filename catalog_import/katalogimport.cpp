@@ -593,6 +593,7 @@ Katalogbericht Katalogimport::ausfuehren(const QString& pfad, const Katalogeinst
         }
         // What was handled before an answer No stays, as each record is kept when handled.
         lauf.block_schreiben();
+        speicher_.abschliessen();
         b.letzte_zeile_ohne_ende = zeilen.ohne_zeilenende();
         b.dateiendezeichen = zeilen.dateiendezeichen();
         b.abgebrochen = !weiter;

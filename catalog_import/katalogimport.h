@@ -126,7 +126,7 @@ struct Katalogeinstellungen {
     bool zuschlag = false;         // ELDANORM: factor from the discount rate
     QDate heute;                   // the import day (B_Gueltig); invalid: today
     // Records a block holds at most before it is written.
-    int blockgroesse = 5000;
+    int blockgroesse = 20000;
 };
 
 // What a run did, shown on the done page.
@@ -182,6 +182,8 @@ public:
         int64_t geaendert = 0;
     };
     virtual Rabattergebnis block_schreiben(const Block& block) = 0;
+    // After the last block: what the blocks wrote is on the disk when this returns.
+    virtual void abschliessen() {}
 };
 
 // What the run tells the user and asks; the wizard installs its own.

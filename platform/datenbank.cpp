@@ -281,9 +281,16 @@ void sqlite_einrichten(Verbindung& v) {
                                    nullptr, nullptr, nullptr) != SQLITE_OK)
         werfen(DB_ALLGEMEIN, QString::fromUtf8(sqlite3_errmsg(s)));
     // A database that cannot be written is read as it is: no journal mode is switched.
+    // Every commit waits until its log is on the disk (FULL): a change the program has
+    // reported as stored survives a power cut too. Runs of many transactions lift that for
+    // their own commits and wait once at their end (Ladebetrieb).
     if (!v.nur_lesen) {
+        // A new file gets pages of 16 KB: a load of many rows writes a third less into
+        // the log and the file than with 4 KB pages, and a row of 72 fields fits a page
+        // many times. (Fixed by the first table; an existing file keeps its pages.)
+        if (QFileInfo(v.pfad).size() == 0) ausfuehren(v, QStringLiteral("PRAGMA page_size=16384"));
         ausfuehren(v, QStringLiteral("PRAGMA journal_mode=WAL"));
-        ausfuehren(v, QStringLiteral("PRAGMA synchronous=NORMAL"));
+        ausfuehren(v, QStringLiteral("PRAGMA synchronous=FULL"));
     }
     ausfuehren(v, QStringLiteral("PRAGMA foreign_keys=OFF"));
 }
@@ -720,12 +727,13 @@ Datenbank datenbank_oeffnen(const QString& pfad, bool vertraulich, QString& beri
             werfen(DB_DATEI_NICHT_GEFUNDEN,
                    QStringLiteral("Die Datenbank '%1' wurde auf dem Datenbankserver nicht gefunden.").arg(v->schema));
         suchpfad_setzen(*v);
-        // A schema of an older layer gets the key function its texts are compared by.
-        if (!ausfuehren(*v, QStringLiteral("SELECT 1 FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
-                                           "WHERE n.nspname = ? AND p.proname = 'jet_schluessel'"),
-                        {v->schema})
-                 .next())
-            ausfuehren(*v, jet_schluessel_funktion_sql());
+        // A schema of an older layer gets the key function its texts are compared by, in
+        // its present form (the same keys, made faster, and known to the planner as costly,
+        // so a search takes the index on a table that was just filled).
+        QSqlQuery f = ausfuehren(*v, QStringLiteral("SELECT p.procost FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                                                    "WHERE n.nspname = ? AND p.proname = 'jet_schluessel'"),
+                                 {v->schema});
+        if (!f.next() || f.value(0).toDouble() < JET_SCHLUESSEL_KOSTEN) ausfuehren(*v, jet_schluessel_funktion_sql());
         return d;
     }
     if (!fi.isFile())

@@ -40,6 +40,10 @@ struct Verbindung {
         bool in_arbeit = false;
     };
     mutable std::unordered_map<QString, Vorbereitet> vorbereitete;
+    // An open Ladebetrieb (datenbank_zusatz.h): the settings it found, given back at its end.
+    int ladebetrieb = 0;
+    int64_t lade_cache = 0;
+    int64_t lade_pruefpunkt = 0;
     ~Verbindung();
     QSqlDatabase db() const { return QSqlDatabase::database(name, false); }
     // Forgets the tables read, here and in the process's memory of this file.
@@ -112,6 +116,10 @@ struct Dialekt {
     virtual void zaehler_nachfuehren(Verbindung& v, const Tabellendefinition& t) const = 0;
     // Runs arbeit, a load of many rows, with the engine set for it (and as before after).
     virtual void massenbetrieb(Verbindung& v, const std::function<void()>& arbeit) const = 0;
+    // A run of many transactions of many rows (a catalogue import): the engine set for it
+    // at the start; at the end set back, with everything committed meanwhile on the disk.
+    virtual void ladebetrieb_beginnen(Verbindung& v) const = 0;
+    virtual void ladebetrieb_beenden(Verbindung& v) const = 0;
 };
 const Dialekt& sqlite_dialekt();
 const Dialekt& postgres_dialekt();
@@ -173,6 +181,8 @@ bool jet_wie(const Jetmuster& muster, QStringView wert);
 // The server's function jet_schluessel(text): a text's key in "C" order that sorts and
 // compares exactly as jet_vergleichen (its ground form, then its lower case).
 QString jet_schluessel_funktion_sql();
+// The cost the function is declared with (in the planner's units of one operator).
+constexpr int JET_SCHLUESSEL_KOSTEN = 1000;
 // A Jet pattern as PostgreSQL's SIMILAR TO reads it (escape "\\"), in lower case.
 QString jet_muster_similar(const QString& muster);
 

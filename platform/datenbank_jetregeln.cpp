@@ -106,38 +106,49 @@ uint64_t jet_zeichenform(char16_t c) {
     return e;
 }
 
-// The units of a text's ground form one by one (ß giving two), -1 at its end; -2 for a
-// unit the walk cannot take.
-struct Jetgrundlauf {
+// The UTF-16 units of a text one by one, -1 at its end.
+struct Jeteinheiten16 {
     const char16_t* p;
     qsizetype n;
     qsizetype i = 0;
+    int naechste() { return i < n ? p[i++] : -1; }
+};
+
+// The units of a text's ground form one by one (ß giving two), -1 at its end; -2 for a
+// unit the walk cannot take. Einheiten hands over the text's units (-1 at the end, -2
+// for one that cannot be read).
+template <typename Einheiten>
+struct Jetgrundlauf {
+    Einheiten e;
     bool zweites_s = false;
     int naechstes() {
         if (zweites_s) {
             zweites_s = false;
             return 's';
         }
-        if (i >= n) return -1;
-        const char16_t c = p[i++];
-        if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
-        const uint64_t e = jet_zeichenform(c);
-        const uint64_t art = e >> 32;
+        const int c = e.naechste();
+        if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;  // -1 and -2 as they are
+        const uint64_t f = jet_zeichenform(static_cast<char16_t>(c));
+        const uint64_t art = f >> 32;
         if (art == JET_ZEICHEN_GANZ) return -2;
         if (art == JET_ZEICHEN_SS) {
             zweites_s = true;
             return 's';
         }
-        return static_cast<int>(e & 0xFFFF);
+        return static_cast<int>(f & 0xFFFF);
     }
 };
 
+char16_t jet_klein_einheit(int u) {
+    if (u < 0x80) return static_cast<char16_t>((u >= 'A' && u <= 'Z') ? u + 32 : u);
+    return static_cast<char16_t>(jet_zeichenform(static_cast<char16_t>(u)) >> 16);
+}
+
 // The comparison of two texts without blanks at their ends, walked unit by unit without
 // a copy; nullopt when a unit needs the whole rule.
-std::optional<int> jet_vergleich_gelaufen(QStringView a, QStringView b) {
-    const auto* pa = reinterpret_cast<const char16_t*>(a.data());
-    const auto* pb = reinterpret_cast<const char16_t*>(b.data());
-    Jetgrundlauf x{pa, a.size()}, y{pb, b.size()};
+template <typename Einheiten>
+std::optional<int> jet_vergleich_gelaufen(Einheiten a, Einheiten b) {
+    Jetgrundlauf<Einheiten> x{a}, y{b};
     for (;;) {
         const int cx = x.naechstes(), cy = y.naechstes();
         if (cx == -2 || cy == -2) return std::nullopt;
@@ -147,16 +158,20 @@ std::optional<int> jet_vergleich_gelaufen(QStringView a, QStringView b) {
         }
         return cx < cy ? -1 : 1;  // an end (-1) before any unit
     }
-    // Equal ground forms: their lower case decides.
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = pa[i], v = pb[i];
+    // Equal ground forms (every unit of both was read): their lower case decides, unit by
+    // unit, then the number of units.
+    for (;;) {
+        const int u = a.naechste(), v = b.naechste();
+        if (u < 0 || v < 0) return u == v ? 0 : (u < 0 ? -1 : 1);
         if (u == v) continue;
-        const char16_t ku = u < 0x80 ? ((u >= 'A' && u <= 'Z') ? u + 32 : u) : static_cast<char16_t>(jet_zeichenform(u) >> 16);
-        const char16_t kv = v < 0x80 ? ((v >= 'A' && v <= 'Z') ? v + 32 : v) : static_cast<char16_t>(jet_zeichenform(v) >> 16);
+        const char16_t ku = jet_klein_einheit(u), kv = jet_klein_einheit(v);
         if (ku != kv) return ku < kv ? -1 : 1;
     }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+std::optional<int> jet_vergleich_gelaufen(QStringView a, QStringView b) {
+    return jet_vergleich_gelaufen(Jeteinheiten16{reinterpret_cast<const char16_t*>(a.data()), a.size()},
+                                  Jeteinheiten16{reinterpret_cast<const char16_t*>(b.data()), b.size()});
 }
 
 }  // namespace
@@ -191,38 +206,54 @@ int datenbank_intern::jet_vergleichen(QStringView a, QStringView b) {
 
 namespace {
 
-// UTF-8 into UTF-16 units; false for a text that is not valid UTF-8 or does not fit.
-bool jet_utf8_lesen(const unsigned char* s, int l, char16_t* ziel, int platz, int& laenge) {
-    int k = 0;
-    for (int i = 0; i < l;) {
-        if (k >= platz) return false;
-        const unsigned char c = s[i];
-        if (c < 0x80) {
-            ziel[k++] = c;
-            ++i;
-        } else if ((c & 0xE0) == 0xC0 && i + 1 < l && (s[i + 1] & 0xC0) == 0x80 && c >= 0xC2) {
-            ziel[k++] = static_cast<char16_t>(((c & 0x1F) << 6) | (s[i + 1] & 0x3F));
-            i += 2;
-        } else if ((c & 0xF0) == 0xE0 && i + 2 < l && (s[i + 1] & 0xC0) == 0x80 && (s[i + 2] & 0xC0) == 0x80) {
-            const char16_t u = static_cast<char16_t>(((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F));
-            if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF)) return false;
-            ziel[k++] = u;
-            i += 3;
-        } else {
-            return false;  // four bytes (beyond the first plane) or damaged: the whole rule
-        }
+// The next UTF-16 unit of a UTF-8 text (one, two or three bytes); -1 at its end, -2 for
+// what the walk leaves to the whole rule (four bytes, beyond the first plane, or damaged).
+int jet_utf8_einheit(const unsigned char* s, int l, int& i) {
+    if (i >= l) return -1;
+    const unsigned char c = s[i];
+    if (c < 0x80) {
+        ++i;
+        return c;
     }
-    laenge = k;
-    return true;
+    if ((c & 0xE0) == 0xC0 && c >= 0xC2 && i + 1 < l && (s[i + 1] & 0xC0) == 0x80) {
+        const int u = ((c & 0x1F) << 6) | (s[i + 1] & 0x3F);
+        i += 2;
+        return u;
+    }
+    if ((c & 0xF0) == 0xE0 && i + 2 < l && (s[i + 1] & 0xC0) == 0x80 && (s[i + 2] & 0xC0) == 0x80) {
+        const int u = ((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F);
+        if (u < 0x800 || (u >= 0xD800 && u <= 0xDFFF)) return -2;
+        i += 3;
+        return u;
+    }
+    return -2;
 }
+
+// The UTF-16 units of a UTF-8 text one by one, as jet_utf8_einheit reads them.
+struct Jeteinheiten8 {
+    const unsigned char* s;
+    int l;
+    int i = 0;
+    int naechste() { return jet_utf8_einheit(s, l, i); }
+};
 
 }  // namespace
 
-int datenbank_intern::jet_vergleichen_utf8(const unsigned char* a, int la, const unsigned char* b, int lb) {
-    while (la > 0 && a[la - 1] == ' ') --la;
-    while (lb > 0 && b[lb - 1] == ' ') --lb;
+int datenbank_intern::jet_vergleichen_utf8(const unsigned char* a0, int la0, const unsigned char* b0, int lb0) {
+    while (la0 > 0 && a0[la0 - 1] == ' ') --la0;
+    while (lb0 > 0 && b0[lb0 - 1] == ' ') --lb0;
     // Equal bytes are equal texts: many rows share a value.
-    if (la == lb && std::memcmp(a, b, static_cast<size_t>(la)) == 0) return 0;
+    if (la0 == lb0 && std::memcmp(a0, b0, static_cast<size_t>(la0)) == 0) return 0;
+    // A common beginning (cut back to the start of a character) gives the same ground form
+    // and lower case on both sides: the rest alone decides ("Dübel M8" against "Dübel M10"
+    // compares "8" and "10").
+    int p = 0;
+    const int gemeinsam = la0 < lb0 ? la0 : lb0;
+    while (p < gemeinsam && a0[p] == b0[p]) ++p;
+    while (p > 0 && ((p < la0 && (a0[p] & 0xC0) == 0x80) || (p < lb0 && (b0[p] & 0xC0) == 0x80))) --p;
+    const unsigned char* a = a0 + p;
+    const unsigned char* b = b0 + p;
+    const int la = la0 - p, lb = lb0 - p;
     const int n = la < lb ? la : lb;
     bool ascii = true;
     for (int i = 0; i < n; ++i) {
@@ -241,20 +272,17 @@ int datenbank_intern::jet_vergleichen_utf8(const unsigned char* a, int la, const
         for (int i = n; i < lb && rest_ascii; ++i) rest_ascii = b[i] < 0x80;
         if (rest_ascii) return la == lb ? 0 : (la < lb ? -1 : 1);
     }
-    constexpr int PLATZ = 256;
-    char16_t ua[PLATZ], ub[PLATZ];
-    int ka = 0, kb = 0;
-    if (jet_utf8_lesen(a, la, ua, PLATZ, ka) && jet_utf8_lesen(b, lb, ub, PLATZ, kb))
-        if (const std::optional<int> r = jet_vergleich_gelaufen(QStringView(ua, ka), QStringView(ub, kb))) return *r;
-    const QString ta = QString::fromUtf8(reinterpret_cast<const char*>(a), la);
-    const QString tb = QString::fromUtf8(reinterpret_cast<const char*>(b), lb);
+    if (const std::optional<int> r = jet_vergleich_gelaufen(Jeteinheiten8{a, la}, Jeteinheiten8{b, lb})) return *r;
+    const QString ta = QString::fromUtf8(reinterpret_cast<const char*>(a0), la0);
+    const QString tb = QString::fromUtf8(reinterpret_cast<const char*>(b0), lb0);
     return jet_vergleichen(QStringView(ta), QStringView(tb));
 }
 
 QString datenbank_intern::jet_schluessel_funktion_sql() {
     // The ground form's table of letters: each lower-case letter with a canonical
-    // decomposition stands for the first character of it.
-    QString von, nach;
+    // decomposition stands for the first character of it; the Latin letters (up to
+    // U+017F) once more apart.
+    QString von, nach, von_latein, nach_latein;
     for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF) continue;
         const QChar k(static_cast<char16_t>(c));
@@ -263,11 +291,22 @@ QString datenbank_intern::jet_schluessel_funktion_sql() {
         if (z.isEmpty() || z.at(0) == k || z.at(0).isSurrogate()) continue;
         von += k;
         nach += z.at(0);
+        if (c <= 0x17F) {
+            von_latein += k;
+            nach_latein += z.at(0);
+        }
     }
+    // The server's translate walks the whole table for each character of the text: a
+    // text of plain ASCII (most keys) skips it, a Latin one (German words) walks the short
+    // table. Each branch gives what the full table gives, Null for Null. Not STRICT, so
+    // that the server writes the body into each index and query that calls it (a function
+    // it calls instead is planned anew for every row a statement stores).
     const QString klein = QStringLiteral("lower(rtrim(t) COLLATE \"und-x-icu\")");
-    return QStringLiteral("CREATE OR REPLACE FUNCTION jet_schluessel(t text) RETURNS text LANGUAGE sql IMMUTABLE STRICT "
-                          "PARALLEL SAFE AS $jet$ SELECT replace(translate(%1, '%2', '%3'), 'ß', 'ss') || chr(1) || %1 $jet$")
-        .arg(klein, von, nach);
+    const QString ganz = QStringLiteral("replace(translate(%1, '%2', '%3'), 'ß', 'ss') || chr(1) || %1");
+    return QStringLiteral("CREATE OR REPLACE FUNCTION jet_schluessel(t text) RETURNS text LANGUAGE sql IMMUTABLE "
+                          "PARALLEL SAFE COST %4 AS $jet$ SELECT CASE WHEN t !~ E'[^\\\\x01-\\\\x7f]' THEN %1 || chr(1) || %1 "
+                          "WHEN t !~ E'[^\\\\x01-\\\\u017f]' THEN %2 ELSE %3 END $jet$")
+        .arg(klein, ganz.arg(klein, von_latein, nach_latein), ganz.arg(klein, von, nach), QString::number(JET_SCHLUESSEL_KOSTEN));
 }
 
 int jet_vergleichen(const QString& a, const QString& b) {

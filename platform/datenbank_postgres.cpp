@@ -296,6 +296,9 @@ public:
     }
 
     void massenbetrieb(Verbindung&, const std::function<void()>& arbeit) const override { arbeit(); }
+    // The server keeps its own cache and log: every commit is on its disk when it returns.
+    void ladebetrieb_beginnen(Verbindung&) const override {}
+    void ladebetrieb_beenden(Verbindung&) const override {}
 };
 
 }  // namespace

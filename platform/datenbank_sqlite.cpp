@@ -90,6 +90,23 @@ void sqlite_zeilen(const Verbindung& v, const QString& sql, const QVariantList& 
     }
 }
 
+// One number setting of the connection read and set (the name is ours, never input).
+int64_t sqlite_pragma_lesen(const Verbindung& v, const char* name) {
+    int64_t wert = 0;
+    sqlite_zeilen(v, QStringLiteral("PRAGMA %1").arg(QLatin1String(name)), {},
+                  [&wert](sqlite3_stmt* st) { wert = sqlite3_column_int64(st, 0); });
+    return wert;
+}
+
+void sqlite_pragma_setzen(const Verbindung& v, const char* name, int64_t wert) {
+    const QByteArray sql = QByteArray("PRAGMA ") + name + " = " + QByteArray::number(static_cast<qlonglong>(wert));
+    char* fehler = nullptr;
+    const int rc = sqlite3_exec(v.sqlite, sql.constData(), nullptr, nullptr, &fehler);
+    const QString text = QString::fromUtf8(fehler ? fehler : "");
+    sqlite3_free(fehler);
+    if (rc != SQLITE_OK) engine_fehler(v, QString::number(rc), text);
+}
+
 // A column of a SQLite row as the value the server's client would give.
 QVariant sqlite_wert(sqlite3_stmt* st, int spalte) {
     switch (sqlite3_column_type(st, spalte)) {
@@ -115,11 +132,13 @@ QVariant sqlite_wert(sqlite3_stmt* st, int spalte) {
 void sqlite_utf8_anhaengen(std::string& ziel, const QString& text) {
     const auto* p = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype n = text.size();
-    ziel.reserve(ziel.size() + static_cast<size_t>(n) * 3);
+    const size_t alt = ziel.size();
+    ziel.resize(alt + static_cast<size_t>(n) * 3);  // room for the longest form; cut to size at the end
+    char* z = ziel.data() + alt;
     for (qsizetype i = 0; i < n; ++i) {
         char32_t c = p[i];
         if (c < 0x80) {
-            ziel.push_back(static_cast<char>(c));
+            *z++ = static_cast<char>(c);
             continue;
         }
         if (c >= 0xD800 && c <= 0xDFFF) {
@@ -131,17 +150,18 @@ void sqlite_utf8_anhaengen(std::string& ziel, const QString& text) {
             }
         }
         if (c < 0x800) {
-            ziel.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            *z++ = static_cast<char>(0xC0 | (c >> 6));
         } else if (c < 0x10000) {
-            ziel.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            ziel.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        } else {
-            ziel.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            ziel.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            ziel.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            *z++ = static_cast<char>(0xE0 | (c >> 12));
+            *z++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        } else {  // a pair of two units: four bytes in the room of six
+            *z++ = static_cast<char>(0xF0 | (c >> 18));
+            *z++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *z++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         }
-        ziel.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        *z++ = static_cast<char>(0x80 | (c & 0x3F));
     }
+    ziel.resize(static_cast<size_t>(z - ziel.data()));
 }
 
 Felddefinition sqlite_feld(const QString& name, const QString& typ_roh, bool pk, bool autoinc) {
@@ -420,20 +440,51 @@ public:
 
     void massenbetrieb(Verbindung& v, const std::function<void()>& arbeit) const override {
         // Room for the pages of the table and its indexes, so that the run writes each page
-        // once at its end instead of spilling and reading it again (128 MB at most).
-        int64_t vorher = 0;
-        sqlite_zeilen(v, QStringLiteral("PRAGMA cache_size"), {}, [&vorher](sqlite3_stmt* st) { vorher = sqlite3_column_int64(st, 0); });
-        const auto setzen = [&v](int64_t seiten) {
-            sqlite3_exec(v.sqlite, QStringLiteral("PRAGMA cache_size = %1").arg(seiten).toUtf8().constData(), nullptr, nullptr, nullptr);
-        };
-        setzen(std::min<int64_t>(vorher, -131072));
+        // once at its end instead of spilling and reading it again (128 MB at most). Within
+        // a Ladebetrieb its own room holds.
+        if (v.ladebetrieb > 0) {
+            arbeit();
+            return;
+        }
+        const int64_t vorher = sqlite_pragma_lesen(v, "cache_size");
+        sqlite_pragma_setzen(v, "cache_size", std::min<int64_t>(vorher, -131072));
         try {
             arbeit();
         } catch (...) {
-            setzen(vorher);
+            sqlite_pragma_setzen(v, "cache_size", vorher);
             throw;
         }
-        setzen(vorher);
+        sqlite_pragma_setzen(v, "cache_size", vorher);
+    }
+
+    void ladebetrieb_beginnen(Verbindung& v) const override {
+        // 64 MB of pages kept from one transaction to the next (the pages an import changes
+        // again and again: the table's end, the indexes' busy places), a log that is copied
+        // into the file every 64 MB instead of every 4 MB, and commits that are not waited
+        // for on the disk: a killed program loses none of them (the log is written before
+        // the commit returns), a power cut may lose the last ones, which the caller has not
+        // yet reported as done; ladebetrieb_beenden waits for them once.
+        v.lade_cache = sqlite_pragma_lesen(v, "cache_size");
+        v.lade_pruefpunkt = sqlite_pragma_lesen(v, "wal_autocheckpoint");
+        sqlite_pragma_setzen(v, "cache_size", std::min<int64_t>(v.lade_cache, -65536));
+        sqlite_pragma_setzen(v, "wal_autocheckpoint", std::max<int64_t>(v.lade_pruefpunkt, 16384));
+        if (v.transaktionstiefe == 0) sqlite_pragma_setzen(v, "synchronous", 1);  // NORMAL
+    }
+
+    void ladebetrieb_beenden(Verbindung& v) const override {
+        sqlite_pragma_setzen(v, "cache_size", v.lade_cache);
+        sqlite_pragma_setzen(v, "wal_autocheckpoint", v.lade_pruefpunkt);
+        if (v.transaktionstiefe == 0) sqlite_pragma_setzen(v, "synchronous", 2);  // FULL
+        // What the run committed goes into the file now, while its user waits for the end
+        // anyway, not with the next small change of another program.
+        sqlite3_wal_checkpoint_v2(v.sqlite, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        // The log on the disk, whatever a reader kept the copy from taking.
+        sqlite3_file* log = nullptr;
+        if (sqlite3_file_control(v.sqlite, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log &&
+            log->pMethods) {
+            const int rc = log->pMethods->xSync(log, SQLITE_SYNC_FULL);
+            if (rc != SQLITE_OK) engine_fehler(v, QString::number(rc), QStringLiteral("Sichern des Protokolls"));
+        }
     }
 };
 

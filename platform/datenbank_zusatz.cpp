@@ -10,6 +10,36 @@
 #include <unordered_set>
 #include <utility>
 
+Ladebetrieb::Ladebetrieb(const Datenbank& db) : v_(db.verbindung()) {
+    if (!v_ || v_->geschlossen || v_->nur_lesen) {
+        v_.reset();
+        return;
+    }
+    if (v_->ladebetrieb++ == 0) {
+        try {
+            v_->dialekt->ladebetrieb_beginnen(*v_);
+        } catch (...) {
+            --v_->ladebetrieb;
+            throw;
+        }
+    }
+}
+
+void Ladebetrieb::beenden() {
+    if (!v_) return;
+    const std::shared_ptr<Verbindung> v = std::move(v_);
+    if (--v->ladebetrieb == 0 && !v->geschlossen) v->dialekt->ladebetrieb_beenden(*v);
+}
+
+Ladebetrieb::~Ladebetrieb() {
+    try {
+        beenden();
+    } catch (const Datenbankfehler&) {
+        // The settings are given back before the last wait for the disk, which alone
+        // failed here: the commits of the run stand (a kill loses none of them).
+    }
+}
+
 QString praefix_muster(const QString& praefix) {
     QString m;
     m.reserve(praefix.size() * 3 + 1);

@@ -12,7 +12,27 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <memory>
 #include <vector>
+
+// A run of many transactions of many rows on one database, as long as the object lives (a
+// catalogue import, one transaction a block): the engine keeps more of the database in
+// memory from one transaction to the next, and its commits do not wait for the disk; a
+// killed program loses nothing committed all the same. beenden() waits once for
+// everything committed meanwhile to be on the disk, so what the run reports as done
+// survives a power cut; it throws when the disk refuses. Without beenden() the destructor
+// sets the engine back alone (nothing is lost by a kill, the last blocks may by a power cut).
+class Ladebetrieb {
+public:
+    explicit Ladebetrieb(const Datenbank& db);
+    ~Ladebetrieb();
+    Ladebetrieb(const Ladebetrieb&) = delete;
+    Ladebetrieb& operator=(const Ladebetrieb&) = delete;
+    void beenden();
+
+private:
+    std::shared_ptr<Verbindung> v_;
+};
 
 // The pattern of every text that begins with praefix, each character taken as itself:
 // * ? # [ are written as one-character classes, the rest (an apostrophe too) as it is.

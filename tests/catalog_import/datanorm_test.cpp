@@ -35,8 +35,9 @@ protected:
         return einlesen(f, katalog(inhalt), e);
     }
 };
+DATENBANK_MASCHINEN(DatanormTest);
 
-TEST_F(DatanormTest, ArtikelsatzFuelltDieSpaltenUndEinZweitesEinlesenAendertDieZeile) {
+TEST_P(DatanormTest, ArtikelsatzFuelltDieSpaltenUndEinZweitesEinlesenAendertDieZeile) {
     const Katalogbericht b = datanorm("A;N;4711;00;Kabel;rot;1;0;m;1250;R01;123;\r\n", datanorm_einstellungen("X", "S1"));
     EXPECT_TRUE(b.bis_zum_ende);
     EXPECT_EQ(b.hinzugefuegt, 1);
@@ -69,7 +70,7 @@ TEST_F(DatanormTest, ArtikelsatzFuelltDieSpaltenUndEinZweitesEinlesenAendertDieZ
     EXPECT_EQ(z["lager"], "3.5");
 }
 
-TEST_F(DatanormTest, DateiMitAllenSatzartenUndUnordnung) {
+TEST_P(DatanormTest, DateiMitAllenSatzartenUndUnordnung) {
     QByteArray d = datanorm_vorlauf() + "\r\n";
     d += "K1KUNDE00001N\r\n";                                  // 2
     d += "T;N;100;Langtext vor dem Artikel;\r\n";              // 3
@@ -145,7 +146,7 @@ TEST_F(DatanormTest, DateiMitAllenSatzartenUndUnordnung) {
     EXPECT_EQ(rabattzahl(), 1);
 }
 
-TEST_F(DatanormTest, AndereVersionFragtUndWirdNurMitJaGelesen) {
+TEST_P(DatanormTest, AndereVersionFragtUndWirdNurMitJaGelesen) {
     const QByteArray d = datanorm_vorlauf("03") + "\r\nR;;R1;1;100;;\r\nA;N;1;00;Eins;;1;1;m;100;;;;\r\n";
     protokoll_.antworten = {false};
     Katalogbericht b = datanorm(d, datanorm_einstellungen());
@@ -163,7 +164,7 @@ TEST_F(DatanormTest, AndereVersionFragtUndWirdNurMitJaGelesen) {
     EXPECT_EQ(rabattzahl(), 1);
 }
 
-TEST_F(DatanormTest, NachDemDateiendezeichenWirdNichtsGelesen) {
+TEST_P(DatanormTest, NachDemDateiendezeichenWirdNichtsGelesen) {
     const Katalogbericht b =
         datanorm("A;N;1;00;Eins;;1;1;m;100;;;;\r\n\x1a" "A;N;2;00;Zwei;;1;1;m;100;;;;\r\n", datanorm_einstellungen());
     EXPECT_TRUE(b.bis_zum_ende);
@@ -173,7 +174,7 @@ TEST_F(DatanormTest, NachDemDateiendezeichenWirdNichtsGelesen) {
     EXPECT_EQ(artikelzahl(), 1);
 }
 
-TEST_F(DatanormTest, RabattgruppenNachLieferantUndGruppeOhneDoppelte) {
+TEST_P(DatanormTest, RabattgruppenNachLieferantUndGruppeOhneDoppelte) {
     const QByteArray d = "R;;R01;1;1250;Kabel;\r\nR;;R02;2;850;;\r\n";
     for (int runde = 0; runde < 2; ++runde) datanorm(d, datanorm_einstellungen("X", "S1"));
     EXPECT_EQ(rabattzahl(), 2);
@@ -192,7 +193,7 @@ TEST_F(DatanormTest, RabattgruppenNachLieferantUndGruppeOhneDoppelte) {
     }
 }
 
-TEST_F(DatanormTest, NeinBeiDerFortsetzungsfrageBehaeltDasGelesene) {
+TEST_P(DatanormTest, NeinBeiDerFortsetzungsfrageBehaeltDasGelesene) {
     const QByteArray d = "A;N;1;00;Eins;;1;1;m;100;;;;\r\nA;N;2;00;Zwei;;1;1;m;100;;;;\r\nA;N;3;00;Drei;;1;1;m;100;;;;\r\n";
     protokoll_.antworten = {true, false};
     const Katalogbericht b = datanorm(d, datanorm_einstellungen());
@@ -204,7 +205,7 @@ TEST_F(DatanormTest, NeinBeiDerFortsetzungsfrageBehaeltDasGelesene) {
     EXPECT_EQ(artikelzahl(), 2);
 }
 
-TEST_F(DatanormTest, FortsetzungsfrageNachDemErstenBlockNurMitDerAbbruchabfrage) {
+TEST_P(DatanormTest, FortsetzungsfrageNachDemErstenBlockNurMitDerAbbruchabfrage) {
     QByteArray d;
     for (int i = 0; i < 25; ++i) d += "A;N;" + QByteArray::number(100 + i) + ";00;Text;;1;1;m;100;;;;\r\n";
     Katalogeinstellungen e = datanorm_einstellungen();
@@ -224,7 +225,7 @@ TEST_F(DatanormTest, FortsetzungsfrageNachDemErstenBlockNurMitDerAbbruchabfrage)
     EXPECT_EQ(b.geaendert, 10);  // the first block, read again
 }
 
-TEST_F(DatanormTest, UmlauteDerDosCodeseiteWerdenAufWunschGewandelt) {
+TEST_P(DatanormTest, UmlauteDerDosCodeseiteWerdenAufWunschGewandelt) {
     const QByteArray d = "A;N;1;00;Gr\x81n \x84\x94\xe1 \x8e\x99\x9a;;1;1;m;100;;;;\r\n";
     Katalogeinstellungen e = datanorm_einstellungen();
     datanorm(d, e);
@@ -234,7 +235,7 @@ TEST_F(DatanormTest, UmlauteDerDosCodeseiteWerdenAufWunschGewandelt) {
     EXPECT_EQ(zeile("1")["A_Bezeichnung1"], QString::fromUtf8("Grün äöß ÄÖÜ"));
 }
 
-TEST_F(DatanormTest, ZuLangeWerteWerdenGekuerztUndGezaehlt) {
+TEST_P(DatanormTest, ZuLangeWerteWerdenGekuerztUndGezaehlt) {
     const QString lang = QString(60, QLatin1Char('7'));
     const Katalogbericht b = datanorm("A;N;" + lang.toLatin1() + ";00;" + QByteArray(45, 'k') + ";;1;1;Meter lang;100;;;;\r\n",
                                       datanorm_einstellungen("L"));
@@ -246,7 +247,7 @@ TEST_F(DatanormTest, ZuLangeWerteWerdenGekuerztUndGezaehlt) {
     EXPECT_EQ(r.text("B_ME"), "Meter l");
 }
 
-TEST_F(DatanormTest, BloeckeAbbrechenUndEinFehlgeschlagenerBlock) {
+TEST_P(DatanormTest, BloeckeAbbrechenUndEinFehlgeschlagenerBlock) {
     QByteArray d;
     for (int i = 0; i < 35; ++i) d += "A;N;" + QByteArray::number(1000 + i) + ";00;Text;;1;1;m;100;;;;\r\n";
     Katalogeinstellungen e = datanorm_einstellungen();

@@ -51,8 +51,9 @@ protected:
     }
     Katalogeinstellungen e_;
 };
+DATENBANK_MASCHINEN(EldanormTest);
 
-TEST_F(EldanormTest, ArtikelUndPreissatzFeldFuerFeld) {
+TEST_P(EldanormTest, ArtikelUndPreissatzFeldFuerFeld) {
     const QByteArray d = eldanorm_vorlauf() + eldanorm_a('1', "4006543210123", "H-77", "4711") +
                          eldanorm_b('3', "4711", "00012345", "2000");
     const Katalogbericht b = eldanorm(d);
@@ -89,7 +90,7 @@ TEST_F(EldanormTest, ArtikelUndPreissatzFeldFuerFeld) {
     EXPECT_EQ(r.text("Kennziffer"), "1");
 }
 
-TEST_F(EldanormTest, PreissaetzeOhneArtikelRabattHundertUndEinheiten) {
+TEST_P(EldanormTest, PreissaetzeOhneArtikelRabattHundertUndEinheiten) {
     e_.zuschlag = true;
     const QByteArray d = eldanorm_vorlauf() + eldanorm_b('1', "4000000000001", "00010000", "0000", "RG1", "50") +
                          eldanorm_b('1', "4000000000002", "00010000", "1E4", "RG1", "99") +
@@ -116,7 +117,7 @@ TEST_F(EldanormTest, PreissaetzeOhneArtikelRabattHundertUndEinheiten) {
     EXPECT_EQ(z["B_ME"], "Stck");
 }
 
-TEST_F(EldanormTest, AndereVersionEndetDenLauf) {
+TEST_P(EldanormTest, AndereVersionEndetDenLauf) {
     for (const char* merkmal : {"0395", "1290"}) {
         SCOPED_TRACE(merkmal);
         protokoll_.fragen.clear();
@@ -130,7 +131,7 @@ TEST_F(EldanormTest, AndereVersionEndetDenLauf) {
     }
 }
 
-TEST_F(EldanormTest, SchluesselwahlStatusNeunUndKurzeZeilen) {
+TEST_P(EldanormTest, SchluesselwahlStatusNeunUndKurzeZeilen) {
     e_.schluesselwahl = 0;
     const QByteArray kurz = QByteArray("A1") + "4012345678901" + " " + "KURZ";  // ends in the manufacturer's number
     const Katalogbericht b =

@@ -1,10 +1,11 @@
 #pragma once
-// The catalogue import tests: an article database in a fresh folder, catalogue files
-// written byte for byte, a run with feedback that records what it was told and answers
-// its questions, and the rows read back.
+// The catalogue import tests: an article database in a fresh folder (on each engine),
+// catalogue files written byte for byte, a run with feedback that records what it was
+// told and answers its questions, and the rows read back.
 #include "articles/artikeldatenbank.h"
 #include "catalog_import/artikelspeicher.h"
 #include "catalog_import/katalogimport.h"
+#include "datenbanktest.h"
 #include "testhilfe.h"
 
 #include <QFile>
@@ -38,16 +39,17 @@ public:
     bool abbrechen() override { return abbrechen_nach >= 0 && fortschritte >= abbrechen_nach; }
 };
 
-class KatalogTest : public OrdnerTest {
+class KatalogTest : public DatenbankTest {
 protected:
     void SetUp() override {
-        OrdnerTest::SetUp();
-        db_pfad_ = programmordner() + QStringLiteral("ARTIKEL.MDB");
+        DatenbankTest::SetUp();
+        if (IsSkipped()) return;
+        db_pfad_ = db_pfad(QStringLiteral("ARTIKEL.MDB"));
         db_ = Datenbank::anlegen(db_pfad_, {artikel_tabelle(), rabatte_tabelle(), lieferanten_tabelle()});
     }
     void TearDown() override {
         db_.schliessen();
-        OrdnerTest::TearDown();
+        DatenbankTest::TearDown();
     }
     // Writes the catalogue file (bytes as given) and gives its path.
     QString katalog(const QByteArray& inhalt, const QString& name = QStringLiteral("KATALOG.DAT")) {

@@ -76,10 +76,11 @@ TEST(KatalogPfad, OrdnerUndDateiname) {
 }
 
 class KatalogAbsturzTest : public KatalogTest {};
+DATENBANK_MASCHINEN(KatalogAbsturzTest);
 
 // A fresh import of 20,000 articles in blocks of 1,000, killed at a random moment: the
 // table holds whole blocks; the same file read again completes it without doubles.
-TEST_F(KatalogAbsturzTest, GetoetetesEinlesenHinterlaesstGanzeBloecke) {
+TEST_P(KatalogAbsturzTest, GetoetetesEinlesenHinterlaesstGanzeBloecke) {
     QByteArray d;
     const int anzahl = 20000;
     for (int i = 0; i < anzahl; ++i)
@@ -92,7 +93,8 @@ TEST_F(KatalogAbsturzTest, GetoetetesEinlesenHinterlaesstGanzeBloecke) {
     int getoetet = 0;
     for (int runde = 0; runde < 4; ++runde) {
         SCOPED_TRACE(runde);
-        QFile::remove(db_pfad_);
+        // A database of its own each round (on the server a schema of its own).
+        db_pfad_ = db_pfad(QStringLiteral("ARTIKEL%1.MDB").arg(runde));
         Datenbank::anlegen(db_pfad_, {artikel_tabelle(), rabatte_tabelle(), lieferanten_tabelle()}).schliessen();
         const pid_t pid = ::fork();
         if (pid == 0) {

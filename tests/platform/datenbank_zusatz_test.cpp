@@ -2,6 +2,7 @@
 // ones by a key), ordered by their indexes as the layer orders text, the literal key
 // prefix, and chosen fields of rows read by their keys.
 #include "datenbanktest.h"
+#include "platform/datenbank_intern.h"
 #include "platform/datenbank_zusatz.h"
 
 #include <QRandomGenerator>
@@ -110,6 +111,40 @@ TEST(Datenbankzusatzregel, VergleichGleichDerRegelAufJedemWeg) {
         for (const QString& b : texte)
             ASSERT_EQ(zusatz_vorzeichen(jet_vergleichen(a, b)), zusatz_vorzeichen(zusatz_regel(a, b)))
                 << a.toStdString() << " | " << b.toStdString();
+}
+
+// The comparison of the database's own UTF-8 texts (the collation of every index) gives the
+// rule's answer for every pair: random texts from the letters above, and texts whose common
+// beginning ends inside a character, differ only behind an umlaut or in case, or are no
+// valid UTF-8 (taken as the program reads them, with replacement characters).
+TEST(Datenbankzusatzregel, VergleichDerDateitexteGleichDerRegel) {
+    QStringList texte = zusatz_zufallstexte(300);
+    texte << QStringLiteral("Dübel M8x40") << QStringLiteral("Dübel M10") << QStringLiteral("DÜBEL") << QStringLiteral("dübel")
+          << QStringLiteral("Dubel") << QStringLiteral("Äpfel") << QStringLiteral("äpfel") << QStringLiteral("Ä")
+          << QStringLiteral("ä") << QStringLiteral("Ab") << QStringLiteral("Straße 1") << QStringLiteral("Strasse 1")
+          << QStringLiteral("STRASSE 2") << QStringLiteral("weiß") << QStringLiteral("weiss ") << QStringLiteral("Größe")
+          << QStringLiteral("Grösse") << QStringLiteral("Grosse") << QStringLiteral("Ÿ") << QStringLiteral("ÿ")
+          << QStringLiteral("Ǆ") << QStringLiteral("ǆ") << QStringLiteral("Ⅻ") << QStringLiteral("ⅻ") << QStringLiteral("ﬀ")
+          << QStringLiteral("ﬀa") << QStringLiteral("İa") << QStringLiteral("ıa") << QStringLiteral("Σς") << QStringLiteral("σσ")
+          << QStringLiteral("K") << QStringLiteral("k") << QStringLiteral("Å") << QStringLiteral("å") << QStringLiteral("é ")
+          << QStringLiteral("e\u0301") << QStringLiteral("a\u00a0") << QStringLiteral("a\t") << QStringLiteral("x😀")
+          << QStringLiteral("x😁") << QStringLiteral("x\uffff") << QStringLiteral("x\ue000") << QString();
+    std::vector<QByteArray> bytes;
+    for (const QString& t : texte) bytes.push_back(t.toUtf8());
+    const std::vector<QByteArray> kaputt = {"\xc3", "a\xc3", "a\xc3\xa4\xa4", "\xe2\x82", "\xed\xa0\x80", "\xff", "\xc0\xaf"};
+    for (const QByteArray& k : kaputt) {
+        texte << QString::fromUtf8(k);
+        bytes.push_back(k);
+    }
+    for (size_t i = 0; i < bytes.size(); ++i)
+        for (size_t k = 0; k < bytes.size(); ++k) {
+            const auto* a = reinterpret_cast<const unsigned char*>(bytes[i].constData());
+            const auto* b = reinterpret_cast<const unsigned char*>(bytes[k].constData());
+            ASSERT_EQ(zusatz_vorzeichen(datenbank_intern::jet_vergleichen_utf8(a, static_cast<int>(bytes[i].size()), b,
+                                                                               static_cast<int>(bytes[k].size()))),
+                      zusatz_vorzeichen(zusatz_regel(texte[static_cast<qsizetype>(i)], texte[static_cast<qsizetype>(k)])))
+                << bytes[i].toHex().toStdString() << " | " << bytes[k].toHex().toStdString();
+        }
 }
 
 TEST_P(Datenbankzusatz, VieleZeilenFuellenDieIndexeDanachUndBleibenGanzOderGarNicht) {
