@@ -7,8 +7,6 @@
 #include "foundation/mandantenkontext.h"
 
 #include <QDir>
-#include <QTimer>
-#include <QWidget>
 
 void KalkulationsTest::SetUp() {
     OrdnerTest::SetUp();
@@ -64,16 +62,4 @@ Dokumentzeile zeile_der_art(int16_t art, const QString& langtext) {
 void dokument_fuellen(const std::vector<Dokumentzeile>& zeilen) {
     for (size_t i = 0; i < zeilen.size(); ++i) Dokument.zeile(int(i) + 1) = zeilen[i];
     Dokument.Zeilenanzahl = static_cast<int16_t>(zeilen.size());
-}
-
-void sobald_gezeigt(std::function<QWidget*()> fenster, std::function<void(QWidget*)> aktion) {
-    auto* t = new QTimer;
-    QObject::connect(t, &QTimer::timeout, [t, fenster = std::move(fenster), aktion = std::move(aktion)] {
-        QWidget* f = fenster();
-        if (!f || !f->isVisible()) return;
-        t->stop();
-        t->deleteLater();
-        aktion(f);
-    });
-    t->start(5);
 }

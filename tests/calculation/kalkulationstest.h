@@ -8,10 +8,6 @@
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
 
-#include <functional>
-
-class QWidget;
-
 class KalkulationsTest : public OrdnerTest {
 protected:
     void SetUp() override;
@@ -27,6 +23,3 @@ Dokumentzeile position(double menge, double material, double faktor);
 Dokumentzeile zeile_der_art(int16_t art, const QString& langtext = {});
 // Puts the lines into Dokument as lines 1 .. n.
 void dokument_fuellen(const std::vector<Dokumentzeile>& zeilen);
-// Runs aktion on the window fenster gives once it is shown (a modal pick window: the
-// action runs inside its event loop).
-void sobald_gezeigt(std::function<QWidget*()> fenster, std::function<void(QWidget*)> aktion);
