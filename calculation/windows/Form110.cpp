@@ -2,6 +2,7 @@
 
 #include "calculation/documents/rechnungsuebergabe.h"
 #include "calculation/windows/kalkulationsfenster.h"
+#include "calculation/windows/Form102.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
@@ -141,4 +142,8 @@ void fibu_uebergabe_zeigen() {
     if (Offene_Uebergabe) Offene_Uebergabe->close();
     Offene_Uebergabe = new Form110(arbeitsblatt());
     Offene_Uebergabe->show();
+}
+
+void rechnungsuebergabe_einrichten() {
+    Rechnungsuebergabe_beim_Druck = [](QWidget*) { fibu_uebergabe_zeigen(); };
 }

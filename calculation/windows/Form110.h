@@ -33,3 +33,6 @@ private:
 // Shows the hand-over window without waiting when the setting Kalk_Zelvo is on (one
 // window, prefilled afresh); otherwise nothing.
 void fibu_uebergabe_zeigen();
+// Lets the print dialog of an invoice open the hand-over beside it (done at the program's
+// start).
+void rechnungsuebergabe_einrichten();

@@ -9,6 +9,7 @@
 #include "calculation/documents/dokumentdatei.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/windows/Form73.h"
+#include "calculation/windows/Form110.h"
 #include "calculation/windows/Form113.h"
 #include "calculation/windows/MDIForm1.h"
 #include "calculation/windows/projektauswahl.h"
@@ -320,6 +321,8 @@ void kalkulation_starten(const QString& kommandozeile) {
     // The article, set and labour-time windows open from the worksheet, as picks and as
     // normal windows.
     warenfenster_installieren();
+    // An invoice sent to print offers its hand-over to the bookkeeping program.
+    rechnungsuebergabe_einrichten();
     projektfenster_installieren();
     programmpfad_ermitteln();
     dlltest_lesen();

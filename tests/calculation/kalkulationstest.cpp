@@ -7,7 +7,6 @@
 #include "foundation/mandantenkontext.h"
 
 #include <QDir>
-#include <QWidget>
 
 void KalkulationsTest::SetUp() {
     OrdnerTest::SetUp();

@@ -8,10 +8,6 @@
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
 
-#include <functional>
-
-class QWidget;
-
 class KalkulationsTest : public OrdnerTest {
 protected:
     void SetUp() override;

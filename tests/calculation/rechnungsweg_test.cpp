@@ -23,6 +23,7 @@
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/dokumentdruck.h"
 #include "calculation/documents/rechnungsuebergabe.h"
+#include "calculation/windows/Form102.h"
 #include "calculation/windows/Form110.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/form104.h"
@@ -112,6 +113,9 @@ protected:
                          QStringLiteral("2026017"));
     }
     void TearDown() override {
+        Rechnungsuebergabe_beim_Druck = {};
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("Form102") || w->objectName() == QStringLiteral("Form110")) delete w;
         if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
         if (Jumbofenster.fenster_entladen) Jumbofenster.fenster_entladen();
         Artikelfenster = {};
@@ -272,9 +276,20 @@ TEST_F(Rechnungsweg, KatalogArtikelUndZeitBisZurGebuchtenForderung) {
     const QString datei = QDir(mandantenordner()).filePath(QStringLiteral("RE2026017Jürgen Müller.REC"));
     EXPECT_TRUE(QFile::exists(datei)) << Dokumentname.toStdString();
 
-    // 5. Printed to PDF and read back.
-    const QString pdf = programmordner() + QStringLiteral("RE2026017.pdf");
-    ASSERT_TRUE(dokument_in_pdf_drucken(pdf));
+    // 5. Printed through the print dialog onto the PDF printer; the hand-over of the
+    // invoice opens beside the dialog before anything is printed.
+    rechnungsuebergabe_einrichten();  // as the program does at its start
+    druckbeobachter().druckerauswahl_zeigen = [](const QString&) { Druckzustand.Druckwahl = 1; };
+    const QString pdf = aktueller_drucker().Pdfdatei;
+    rechnungsweg_menue(blatt, "&Projekt/&Drucken .../&drucken");
+    auto* druck = dynamic_cast<Form102*>(rechnungsweg_fenster("Form102"));
+    ASSERT_NE(druck, nullptr);
+    auto* uebergabe = dynamic_cast<Form110*>(rechnungsweg_fenster("Form110"));
+    ASSERT_NE(uebergabe, nullptr);
+    EXPECT_FALSE(QFile::exists(pdf));
+    druck->Text1->setText(QStringLiteral("1"));
+    druck->befehl1->click();
+    ASSERT_TRUE(QFile::exists(pdf));
     const QList<Wort> woerter = woerter_lesen(pdf);
     for (const char* wort : {"RECHNUNG", "Müller", "2026017", "Mantelleitung", "Leerrohr", "1,80", "45,00",
                              "60,00", "120,00", "165,00", "31,35", "196,35"})
@@ -285,9 +300,6 @@ TEST_F(Rechnungsweg, KatalogArtikelUndZeitBisZurGebuchtenForderung) {
     EXPECT_TRUE(menge);
 
     // 6. Handed over with the tax key 2.
-    fibu_uebergabe_zeigen();
-    auto* uebergabe = dynamic_cast<Form110*>(rechnungsweg_fenster("Form110"));
-    ASSERT_NE(uebergabe, nullptr);
     EXPECT_EQ(uebergabe->Text3->text(), QStringLiteral(" 196.35"));
     EXPECT_EQ(uebergabe->List1->item(2)->text(), QStringLiteral("2-Umsatzsteuer 19 %"));
     uebergabe->List1->setCurrentRow(2);
