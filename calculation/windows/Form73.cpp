@@ -1295,8 +1295,12 @@ bool Form73::eventFilter(QObject* ziel, QEvent* ereignis) {
         Combo2->hide();
         dokumentart_zeigen();
     } else if (ereignis->type() == QEvent::MouseButtonDblClick) {
+        // A double click on the address block opens the header dialog.
         for (QLabel* l : name1)
-            if (ziel == l) funktion_fehlt_anzeigen();
+            if (ziel == l) {
+                kopfdialog_zeigen(this);
+                return true;
+            }
     }
     return QWidget::eventFilter(ziel, ereignis);
 }

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QKeyEvent>
 
@@ -183,6 +185,17 @@ TEST_F(KopfdialogTest, DieMenuesOeffnenKopfUndGrundsatzdialog) {
     blatt.menuepunkt(QStringLiteral("&Kalkulation/Objekt-&Verrechnungssätze"))->trigger();
     // Modeless and only once.
     EXPECT_EQ(blatt.findChildren<form104*>().size(), 1);
+    // A double click on the address block opens the same dialog.
+    blatt.findChildren<form104*>().front()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(blatt.findChildren<form104*>().empty());
+    auto* zeile = blatt.findChild<QLabel*>(QStringLiteral("name1(2)"));
+    ASSERT_NE(zeile, nullptr);
+    QMouseEvent doppel(QEvent::MouseButtonDblClick, QPointF(5, 5), zeile->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(zeile, &doppel);
+    ASSERT_EQ(blatt.findChildren<form104*>().size(), 1);
+    EXPECT_TRUE(blatt.findChildren<form104*>().front()->isVisible());
     bool gezeigt = false;
     QTimer::singleShot(0, [&gezeigt] {
         for (QWidget* w : QApplication::topLevelWidgets())
