@@ -144,7 +144,11 @@ void Diagramm::neu_zeichnen() {
                 else linie = new QLineSeries;
                 for (int i = 0; i < n; ++i) linie->append(i, wert_bei(daten_.Reihen[r], i));
                 QAbstractSeries* reihe = linie;
-                if (art_ == 6) reihe = new QAreaSeries(static_cast<QLineSeries*>(linie));
+                if (art_ == 6) {
+                    // An area series does not own its line: it goes with the area as its child.
+                    reihe = new QAreaSeries(static_cast<QLineSeries*>(linie));
+                    linie->setParent(reihe);
+                }
                 reihe->setName(reihenname(daten_, r));
                 grafik->addSeries(reihe);
                 farbe_setzen(r, [linie, reihe](const QColor& c) {

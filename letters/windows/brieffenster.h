@@ -3,6 +3,7 @@
 // which the letter is written, the letter-head dialog form404 and the layout editor Form478.
 #include <QDialog>
 #include <QMainWindow>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -145,6 +146,7 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
-    Form473* blatt_ = nullptr;
+    // Cleared when the worksheet goes, also while this window itself is being destroyed.
+    QPointer<Form473> blatt_;
 };
 Briefhauptfenster* briefhauptfenster();

@@ -148,7 +148,6 @@ Form473* Briefhauptfenster::arbeitsblatt() {
         blatt_ = new Form473;
         QMdiSubWindow* fenster = bereich->addSubWindow(blatt_, Qt::FramelessWindowHint);
         fenster->setAttribute(Qt::WA_DeleteOnClose);
-        connect(blatt_, &QObject::destroyed, this, [this] { blatt_ = nullptr; });
         fenster->showMaximized();
     }
     blatt_->show();

@@ -6,11 +6,14 @@
 
 #include <QAbstractBarSeries>
 #include <QApplication>
+#include <QAreaSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QFileInfo>
+#include <QLineSeries>
 #include <QMouseEvent>
 #include <QPieSeries>
+#include <QPointer>
 #include <QValueAxis>
 #include <QXYSeries>
 
@@ -111,4 +114,19 @@ TEST_F(OrdnerTest, DiagrammDrucktInPdfDatei) {
     EXPECT_GT(pdf.size(), 1000);
     // A folder that does not exist: the print fails and says so.
     EXPECT_FALSE(d.drucken(QString(), programmordner() + QStringLiteral("fehlt/grafik.pdf")));
+}
+
+// The line under an area graph goes when the graph is drawn anew (it is not the chart's own
+// series, so nothing else would delete it).
+TEST(Diagramm, FlaechenlinieGehtMitDemNeuenBild) {
+    Diagramm d(nullptr, QStringLiteral("Graph1"));
+    d.zeichnen(Diagrammdaten::eine_reihe(QStringLiteral("Umsatz"), {{"Jan", 3}, {"Feb", 5}}));
+    d.art_setzen(6);
+    ASSERT_EQ(d.chart()->series().size(), 1);
+    auto* flaeche = qobject_cast<QAreaSeries*>(d.chart()->series().first());
+    ASSERT_NE(flaeche, nullptr);
+    QPointer<QLineSeries> linie = flaeche->upperSeries();
+    ASSERT_FALSE(linie.isNull());
+    d.art_setzen(1);
+    EXPECT_TRUE(linie.isNull());
 }
