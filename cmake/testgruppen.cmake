@@ -4,10 +4,14 @@
 #
 # Run at the start of ctest for each test program (after each new build of it): the program
 # lists its tests, as gtest_discover_tests does in PRE_TEST mode, and this script writes, for
-# every suite S of the program:
-#   - the test "P:S.*" (P the program): the program run with --gtest_filter=S.*, its results
-#     written to an XML file; it fails when the program ended before it wrote them (a crash, a hang: its output
-#     shows the case that was running);
+# every suite S of the program, the test "P:S.*" (P the program): the program run with
+# --gtest_filter=S.*, its results written to an XML file. It fails when a case failed (its output
+# names the case, with its messages) or the program ended before it wrote the results (a crash, a
+# hang: its output shows the case that was running).
+#
+# With EINZELFAELLE (the option ZELVO_TESTFAELLE), every case is a CTest test of its own as well;
+# then, for every suite S:
+#   - the test "P:S.*" fails only when the program ended before it wrote its results;
 #   - for every case C of S the test "S.C": it reads the outcome of C from that file, shows its
 #     failure messages and fails when C failed or was not run. It requires "P:S.*" as a fixture,
 #     so it runs after it, and `ctest -R S.C` runs the suite first on its own.
@@ -16,8 +20,9 @@
 #
 # Variables: TEST_PROGRAMM, TESTS_DATEI (the CTest file to write), ERGEBNISORDNER (where the XML
 # files go), UMGEBUNG (the environment of the tests), ZEITLIMIT (seconds per suite), LAEUFER
-# (cmake/testgruppe.sh), DAUERN (cmake/testdauer.txt: the seconds of the long suites, their
-# COST, so that ctest starts them first even without the figures of an earlier run).
+# (cmake/testgruppe.sh), EINZELFAELLE (ON: a CTest test per case), DAUERN (cmake/testdauer.txt:
+# the seconds of the long suites, their COST, so that ctest starts them first even without the
+# figures of an earlier run).
 
 cmake_minimum_required(VERSION 3.22)
 
@@ -64,8 +69,14 @@ macro(_suite_schreiben)
     if(DEFINED _dauer_${_schluessel})
       set(_kosten " COST ${_dauer_${_schluessel}}")
     endif()
+    if(EINZELFAELLE)
+      set(_art lauf)
+    else()
+      set(_art suite)
+      set(_faelle "")
+    endif()
     string(APPEND _inhalt
-      "add_test([==[${_lauf}]==] /bin/sh [==[${LAEUFER}]==] lauf ${ZEITLIMIT} [==[${TEST_PROGRAMM}]==]"
+      "add_test([==[${_lauf}]==] /bin/sh [==[${LAEUFER}]==] ${_art} ${ZEITLIMIT} [==[${TEST_PROGRAMM}]==]"
       " [==[${_suite}]==] [==[${_xml}]==])\n"
       "set_tests_properties([==[${_lauf}]==] PROPERTIES FIXTURES_SETUP [==[${_fixture}]==] TIMEOUT ${_grenze}"
       " ENVIRONMENT [==[${UMGEBUNG}]==]${_kosten})\n")

@@ -52,9 +52,12 @@ function(zelvo_testprogramm name folder)
   zelvo_testgruppen(${name})
 endfunction()
 
-# The tests of a test program for CTest: one process per test suite, and every case under its
-# own name (cmake/testgruppen.cmake). The list is made when ctest starts, so new tests need no
+# The tests of a test program for CTest: one process per test suite (cmake/testgruppen.cmake).
+# A failing suite names its failed cases in its output. With ZELVO_TESTFAELLE every case is a
+# CTest test of its own too (`ctest -R Suite.Fall`), which costs CTest some 50 ms a case: over
+# a minute of the whole run on two cores. The list is made when ctest starts, so new tests need no
 # new configure.
+option(ZELVO_TESTFAELLE "every test case a CTest test of its own" OFF)
 set(ZELVO_TESTGRUPPEN_SKRIPT ${CMAKE_CURRENT_LIST_DIR}/testgruppen.cmake)
 set(ZELVO_TESTGRUPPEN_LAEUFER ${CMAKE_CURRENT_LIST_DIR}/testgruppe.sh)
 set(ZELVO_TESTGRUPPEN_DAUERN ${CMAKE_CURRENT_LIST_DIR}/testdauer.txt)
@@ -71,7 +74,7 @@ function(zelvo_testgruppen name)
     "     NOT \"${_tests}\" IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\")\n"
     "    execute_process(COMMAND \"${CMAKE_COMMAND}\" \"-DTEST_PROGRAMM=$<TARGET_FILE:${name}>\"\n"
     "      \"-DTESTS_DATEI=${_tests}\" \"-DERGEBNISORDNER=${_basis}_ergebnisse\"\n"
-    "      -DUMGEBUNG=QT_QPA_PLATFORM=offscreen -DZEITLIMIT=600\n"
+    "      -DUMGEBUNG=QT_QPA_PLATFORM=offscreen -DZEITLIMIT=600 -DEINZELFAELLE=${ZELVO_TESTFAELLE}\n"
     "      \"-DLAEUFER=${ZELVO_TESTGRUPPEN_LAEUFER}\" \"-DDAUERN=${ZELVO_TESTGRUPPEN_DAUERN}\" -P \"${ZELVO_TESTGRUPPEN_SKRIPT}\"\n"
     "      RESULT_VARIABLE _rc)\n"
     "    if(NOT _rc EQUAL 0)\n"
