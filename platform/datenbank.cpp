@@ -380,9 +380,18 @@ std::shared_ptr<Verbindung> verbinden(const QString& pfad, bool server, bool ver
         alle.erase(std::remove_if(alle.begin(), alle.end(), [](const auto& w) { return w.expired(); }), alle.end());
         alle.push_back(v);
     }
-    // Every connection is closed while the application object still stands.
+    // Every connection is closed while the application object still stands. Qt ends its own
+    // connections in a routine of its own, registered when its list of drivers is first
+    // used, and runs such routines last in, first out: ours is registered after it, so it
+    // runs first and finalizes the statements kept on each connection before closing it.
+    // (Closed by Qt first, SQLite refuses the close while they are open, and the connection
+    // with its cache and its log stays behind.)
     static std::once_flag nachlauf;
-    if (QCoreApplication::instance()) std::call_once(nachlauf, [] { qAddPostRoutine(datenbanken_schliessen); });
+    if (QCoreApplication::instance())
+        std::call_once(nachlauf, [] {
+            QSqlDatabase::drivers();
+            qAddPostRoutine(datenbanken_schliessen);
+        });
     if (!server) {
         v->maschine = Datenbankmaschine::SQLite;
         v->dialekt = &dialekt_von(v->maschine);

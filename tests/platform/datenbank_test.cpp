@@ -714,6 +714,10 @@ TEST_P(Datenbankschicht, ProgrammEndetMitOffenerDatenbank) {
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0) << fehler.toStdString();
     EXPECT_FALSE(fehler.contains(QStringLiteral("still in use"))) << fehler.toStdString();
+    // SQLite really closed the file (its statements kept on the connection were finalized
+    // first): the last connection takes its log into the file and removes it.
+    EXPECT_FALSE(QFileInfo::exists(db_pfad(QStringLiteral("PROBE.MDB")) + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFileInfo::exists(db_pfad(QStringLiteral("PROBE.MDB")) + QStringLiteral("-shm")));
 }
 
 TEST_P(Datenbankschicht, ZweiProgrammeBearbeitenDieselbenZeilenOhneVerlust) {
