@@ -50,7 +50,6 @@
 #include <QFileInfo>
 #include <QPointer>
 
-#include <sodium.h>
 
 #include <memory>
 
@@ -232,26 +231,6 @@ bool dokument_laden(QString& name, Form73* blatt) {
 
 // --- Start and hooks --------------------------------------------------------------
 
-bool dienstcode_pruefen(const QString& eingabe, const QString& gespeichert) {
-    if (gespeichert.isEmpty() || sodium_init() < 0) return false;
-    QByteArray e = eingabe.toUtf8();
-    bool passt = false;
-    if (gespeichert.startsWith(QStringLiteral("$argon2"))) {
-        const QByteArray hash = gespeichert.toLatin1();
-        passt = crypto_pwhash_str_verify(hash.constData(), e.constData(), static_cast<unsigned long long>(e.size())) == 0;
-    } else {
-        // Both sides hashed to the same length, compared in constant time.
-        const QByteArray g = gespeichert.toUtf8();
-        unsigned char a[crypto_generichash_BYTES];
-        unsigned char b[crypto_generichash_BYTES];
-        crypto_generichash(a, sizeof a, reinterpret_cast<const unsigned char*>(e.constData()), static_cast<size_t>(e.size()), nullptr, 0);
-        crypto_generichash(b, sizeof b, reinterpret_cast<const unsigned char*>(g.constData()), static_cast<size_t>(g.size()), nullptr, 0);
-        passt = sodium_memcmp(a, b, sizeof a) == 0;
-    }
-    sodium_memzero(e.data(), static_cast<size_t>(e.size()));
-    return passt;
-}
-
 void geheimeinstellungen_oeffnen() {
     Zugriffscode.clear();
     ModalerDialog = -1;
@@ -260,7 +239,7 @@ void geheimeinstellungen_oeffnen() {
         abfrage.exec();
     }
     ModalerDialog = 0;
-    const bool passt = dienstcode_pruefen(Zugriffscode, dienstcode());
+    const bool passt = dienstcode_stimmt(Zugriffscode, dienstcode());
     Zugriffscode.fill(QChar(0));
     Zugriffscode.clear();
     if (!passt) {

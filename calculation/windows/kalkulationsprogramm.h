@@ -61,7 +61,3 @@ bool dokument_laden(QString& name, Form73* arbeitsblatt);
 
 // The service window behind the access-code prompt.
 void geheimeinstellungen_oeffnen();
-// True when the typed code opens the service window: the workstation's service code as
-// an argon2 hash checked against it, any other value compared in constant time; an empty
-// setting opens nothing.
-bool dienstcode_pruefen(const QString& eingabe, const QString& gespeichert);

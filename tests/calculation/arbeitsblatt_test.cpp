@@ -16,6 +16,7 @@
 #include "calculation/windows/arbeitsblattmodell.h"
 #include "calculation/windows/form80a.h"
 #include "calculation/windows/kalkulationsprogramm.h"
+#include "foundation/windows/kleindialoge.h"
 #include "foundation/dateiliste.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungswerte.h"
@@ -504,13 +505,13 @@ TEST_F(Arbeitsblatt, StammdatenOeffnenDieFensterDesArtikelprogramms) {
 }
 
 TEST_F(Arbeitsblatt, DienstcodeNurAusDerEinstellung) {
-    EXPECT_TRUE(dienstcode_pruefen(QStringLiteral("QZT-Dienst Code"), QStringLiteral("QZT-Dienst Code")));
-    EXPECT_FALSE(dienstcode_pruefen(QStringLiteral("QZT-Dienst"), QStringLiteral("QZT-Dienst Code")));
-    EXPECT_FALSE(dienstcode_pruefen(QString(), QString()));  // an empty setting opens nothing
+    EXPECT_TRUE(dienstcode_stimmt(QStringLiteral("QZT-Dienst Code"), QStringLiteral("QZT-Dienst Code")));
+    EXPECT_FALSE(dienstcode_stimmt(QStringLiteral("QZT-Dienst"), QStringLiteral("QZT-Dienst Code")));
+    EXPECT_FALSE(dienstcode_stimmt(QString(), QString()));  // an empty setting opens nothing
     char hash[crypto_pwhash_STRBYTES];
     ASSERT_EQ(crypto_pwhash_str(hash, "geheim", 6, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN), 0);
-    EXPECT_TRUE(dienstcode_pruefen(QStringLiteral("geheim"), QString::fromLatin1(hash)));
-    EXPECT_FALSE(dienstcode_pruefen(QStringLiteral("QZT-Dienst Code"), QString::fromLatin1(hash)));
+    EXPECT_TRUE(dienstcode_stimmt(QStringLiteral("geheim"), QString::fromLatin1(hash)));
+    EXPECT_FALSE(dienstcode_stimmt(QStringLiteral("QZT-Dienst Code"), QString::fromLatin1(hash)));
 }
 
 TEST_F(Arbeitsblatt, StartAusLeeremOrdnerBisZumGespeichertenAngebot) {
