@@ -80,6 +80,20 @@ std::optional<Adressuebergabe> adresse_waehlen() {
     return a;
 }
 
+Kopfanschrift kopfanschrift(const Adressuebergabe& a) {
+    Kopfanschrift k;
+    k.Anrede = a.wert(QStringLiteral("Anrede"));
+    k.Name = a.wert(QStringLiteral("Nachname")) + QLatin1Char(' ') + a.wert(QStringLiteral("Vorname"));
+    k.Name2 = a.wert(QStringLiteral("Titel"));
+    k.Strasse = a.wert(QStringLiteral("Straße"));
+    k.PLZ = a.wert(QStringLiteral("Plz1"));
+    k.Ort = a.wert(QStringLiteral("Ort1"));
+    k.Kundennummer = a.wert(QStringLiteral("kundennr"));
+    k.Fax = a.wert(QStringLiteral("Telefax"));
+    k.Schluessel = a.wert(QStringLiteral("Schluessel"));
+    return k;
+}
+
 QString adressblock(const QString& anrede, const QString& nachname, const QString& vorname, const QString& titel,
                     const QString& strasse, const QString& plz, const QString& ort, const QString& zeilenende,
                     bool letzte_offen) {

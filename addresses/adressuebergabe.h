@@ -33,6 +33,15 @@ void adressuebergabe_entfernen();
 // older hand-over.
 std::optional<Adressuebergabe> adresse_waehlen();
 
+// The address of a document's header as its dialog edits it: the boxes a picked address
+// fills, and the address key.
+struct Kopfanschrift {
+    QString Anrede, Name, Name2, Strasse, PLZ, Ort, Kundennummer, Fax, Schluessel;
+};
+// What a picked address puts into a header: last and first name (with a blank between) as
+// the name, the title as its second line, the first post code and place, and the fax.
+Kopfanschrift kopfanschrift(const Adressuebergabe& a);
+
 // The six lines of an address block, each followed by zeilenende except where
 // letzte_offen leaves the last line open.
 QString adressblock(const QString& anrede, const QString& nachname, const QString& vorname, const QString& titel,

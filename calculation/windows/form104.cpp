@@ -18,7 +18,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -68,56 +67,35 @@ QPointer<form104> Offener_Kopfdialog;
 
 }  // namespace
 
-form104::form104(QWidget* eltern) : QDialog(eltern) {
+form104::form104(QWidget* eltern) : Adresseneingabe(eltern) {
     setObjectName(QStringLiteral("form104"));
     setWindowTitle(QStringLiteral("Adresseneingabe + Verrechnungssätze"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     auto* aufbau = new QVBoxLayout(this);
     auto* formular = new QFormLayout;
-    Text7 = kopfdialog_feld(this, QStringLiteral("Text7"));
-    Text1 = kopfdialog_feld(this, QStringLiteral("Text1"));
-    Text15 = kopfdialog_feld(this, QStringLiteral("Text15"));
-    Text2 = kopfdialog_feld(this, QStringLiteral("Text2"));
-    Text16 = kopfdialog_feld(this, QStringLiteral("Text16"));
-    Text3 = kopfdialog_feld(this, QStringLiteral("Text3"));
-    Text8 = kopfdialog_feld(this, QStringLiteral("Text8"));
-    Text4 = kopfdialog_feld(this, QStringLiteral("Text4"));
-    Text5 = kopfdialog_feld(this, QStringLiteral("Text5"));
-    Text6 = kopfdialog_feld(this, QStringLiteral("Text6"));
-    Text13 = kopfdialog_feld(this, QStringLiteral("Text13"));
+    adressfelder_anlegen(formular);
+    Text8 = eingabefeld(QStringLiteral("Text8"));
+    Text4 = eingabefeld(QStringLiteral("Text4"));
+    Text5 = eingabefeld(QStringLiteral("Text5"));
+    Text6 = eingabefeld(QStringLiteral("Text6"));
+    Text13 = eingabefeld(QStringLiteral("Text13"));
     Text13->setMaxLength(10);
-    Text14 = kopfdialog_feld(this, QStringLiteral("Text14"));
+    Text14 = eingabefeld(QStringLiteral("Text14"));
     Text14->setMaxLength(40);
-    Text11 = kopfdialog_feld(this, QStringLiteral("Text11"));
-    Text12 = kopfdialog_feld(this, QStringLiteral("Text12"));
-    Text9 = kopfdialog_feld(this, QStringLiteral("Text9"));
-    Text10 = kopfdialog_feld(this, QStringLiteral("Text10"));
-    Label13 = new QLabel(this);
-    Label13->setObjectName(QStringLiteral("Label13"));
+    Text11 = eingabefeld(QStringLiteral("Text11"));
+    Text12 = eingabefeld(QStringLiteral("Text12"));
+    Text9 = eingabefeld(QStringLiteral("Text9"));
+    Text10 = eingabefeld(QStringLiteral("Text10"));
+    schluesselfeld_anlegen();
     Check3d1 = new QCheckBox(QStringLiteral("Fax:"), this);
     Check3d1->setObjectName(QStringLiteral("Check3d1"));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Command1 = kopfdialog_knopf(this, "Command1", QStringLiteral("D"));
+    datumsknopf_anlegen();
     Command2 = kopfdialog_knopf(this, "Command2", QStringLiteral("P"));
     Command3 = kopfdialog_knopf(this, "Command3", QStringLiteral("Übernahme aus Grund- Verrechnungs- sätze"));
-    befehl1 = kopfdialog_knopf(this, "befehl1", QStringLiteral("OK"));
-    befehl2 = kopfdialog_knopf(this, "befehl2", QStringLiteral("Ablage"));
-    knopf_einkleiden(befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
-    knopf_einkleiden(befehl2, QStringLiteral("i_adress"), QStringLiteral("Ablage"));
+    knoepfe_anlegen();
 
-    auto paar = [](QWidget* a, QWidget* b) {
-        auto* h = new QHBoxLayout;
-        h->addWidget(a);
-        h->addWidget(b);
-        return h;
-    };
-    formular->addRow(QStringLiteral("Anrede"), Text7);
-    formular->addRow(QStringLiteral("Name"), Text1);
-    formular->addRow(QString(), Text15);
-    formular->addRow(QStringLiteral("Straße"), Text2);
-    Text16->setMaximumWidth(80);
-    formular->addRow(QStringLiteral("Ort"), paar(Text16, Text3));
     formular->addRow(QStringLiteral("Schlüssel"), Label13);
     formular->addRow(Check3d1, Text8);
     formular->addRow(QStringLiteral("Kunden-Nr."), Text4);
@@ -125,7 +103,7 @@ form104::form104(QWidget* eltern) : QDialog(eltern) {
     nummer->addWidget(Combo1);
     nummer->addWidget(Text5);
     formular->addRow(QStringLiteral("Doku- menten- Nummer"), nummer);
-    formular->addRow(QStringLiteral("Datum"), paar(Text6, Command1));
+    formular->addRow(QStringLiteral("Datum"), nebeneinander(Text6, Command1));
     auto* projekt = new QHBoxLayout;
     projekt->addWidget(Text13);
     projekt->addWidget(Command2);
@@ -133,7 +111,7 @@ form104::form104(QWidget* eltern) : QDialog(eltern) {
     projektspalte->addLayout(projekt);
     projektspalte->addWidget(Text14);
     formular->addRow(QStringLiteral("Projekt:"), projektspalte);
-    formular->addRow(QStringLiteral("Buchung"), paar(Text11, Text12));
+    formular->addRow(QStringLiteral("Buchung"), nebeneinander(Text11, Text12));
     formular->addRow(QStringLiteral("Objekt"), Text9);
     formular->addRow(QStringLiteral("Projekt"), Text10);
     aufbau->addLayout(formular);
@@ -153,15 +131,9 @@ form104::form104(QWidget* eltern) : QDialog(eltern) {
     }
     saetze->addWidget(Command3, 1, 3, 3, 1);
     aufbau->addLayout(saetze);
-    auto* leiste = new QHBoxLayout;
-    leiste->addWidget(befehl1);
-    leiste->addWidget(befehl2);
-    leiste->addStretch();
-    aufbau->addLayout(leiste);
+    knopfleiste_einfuegen(aufbau);
 
     connect(befehl1, &QPushButton::clicked, this, [this] { uebernehmen(); });
-    connect(befehl2, &QPushButton::clicked, this, [this] { adresse_holen(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { heute_eintragen(); });
     connect(Command2, &QPushButton::clicked, this, [this] { projekt_holen(); });
     connect(Command3, &QPushButton::clicked, this, [this] { grundsaetze_uebernehmen(); });
     statushilfe_anbinden(befehl1, QStringLiteral("Die Adresse wird übernommen ..."), QStringLiteral("OK"));
@@ -173,14 +145,7 @@ form104::form104(QWidget* eltern) : QDialog(eltern) {
     hostmodul().andere_fenster_schliessen(104);
     nummern_lesen(Abschnittsvorsatz());
     Dokumentkopf& k = Dokument.Kopf;
-    Text7->setText(trimmen(k.Anrede));
-    Text1->setText(trimmen(k.Name));
-    Text15->setText(trimmen(k.Name2));
-    Text2->setText(trimmen(k.Strasse));
-    Text16->setText(trimmen(k.PLZ));
-    Text3->setText(trimmen(k.Ort));
-    Text8->setText(trimmen(k.Fax));
-    Text4->setText(trimmen(k.Kundennummer));
+    anschrift_anzeigen(kopfanschrift(k));
     Text5->setText(trimmen(k.Dokumentnummer));
     Text13->setText(trimmen(k.Projektnummer));
     Text14->setText(trimmen(k.Projektname));
@@ -188,11 +153,8 @@ form104::form104(QWidget* eltern) : QDialog(eltern) {
     Text12->setText(trimmen(k.Erloeskonto));
     Text9->setText(trimmen(k.Objekt));
     Text10->setText(trimmen(k.Projekt));
-    schluessel_ = trimmen(k.Adressschluessel);
-    Label13->setText(schluessel_);
     Check3d1->setChecked(k.Fax_drucken != 0);
-    if (k.Datum == 0) k.Datum = static_cast<double>(tagnummer(QDate::currentDate()));
-    Text6->setText(datum_aus_tagzahl(k.Datum).toString(QStringLiteral("dd.MM.yy")));
+    datum_anzeigen(k.Datum);
     for (int i = 0; i <= DOKUMENTARTEN_LETZTE; ++i) Combo1->addItem(trimmen(Dokumentarten[static_cast<size_t>(i)].Name));
     Combo1->setCurrentIndex(-1);
     connect(Combo1, &QComboBox::activated, this, [this](int i) { art_waehlen(i); });
@@ -221,15 +183,8 @@ bool form104::uebernehmen() {
         Dokument.Dokumentart_Index = static_cast<int16_t>(gewaehlte_art_);
         gewaehlte_art_ = -1;
     }
-    k.Name = Text1->text();
-    k.Name2 = Text15->text();
-    k.Anrede = Text7->text();
-    k.Strasse = Text2->text();
-    k.PLZ = Text16->text();
-    k.Ort = Text3->text();
-    k.Kundennummer = Text4->text();
+    kopfanschrift_setzen(k, anschrift());
     k.Dokumentnummer = Text5->text();
-    k.Fax = Text8->text();
     k.Objekt = Text9->text();
     k.Projekt = Text10->text();
     k.Forderungskonto = Text11->text();
@@ -237,12 +192,7 @@ bool form104::uebernehmen() {
     k.Projektnummer = Text13->text();
     k.Projektname = Text14->text();
     k.Fax_drucken = Check3d1->isChecked() ? -1 : 0;
-    k.Adressschluessel = schluessel_;
-    QString datum = Text6->text();
-    Text6->setText(datum_pruefen(datum, 0));
-    QDate d = QDate::fromString(Text6->text(), QStringLiteral("dd.MM.yyyy"));
-    if (!d.isValid()) d = QDate::fromString(Text6->text(), QStringLiteral("dd.MM.yy")).addYears(100);
-    if (d.isValid()) k.Datum = static_cast<double>(tagnummer(d));
+    datum_uebernehmen(k.Datum);
     for (int i = 0; i < 3; ++i)
         Dokument.Stundensaetze[static_cast<size_t>(i)] = kopfdialog_satz_lesen(Stundensatz[static_cast<size_t>(i)]);
     Dokument_gespeichert = 0;
@@ -253,26 +203,9 @@ bool form104::uebernehmen() {
     return true;
 }
 
-void form104::adresse_holen() {
-    const std::optional<Adressuebergabe> a = adresse_waehlen();
-    if (!a) return;
-    Text7->setText(a->wert(QStringLiteral("Anrede")));
-    Text1->setText(a->wert(QStringLiteral("Nachname")) + QLatin1Char(' ') + a->wert(QStringLiteral("Vorname")));
-    Text15->setText(a->wert(QStringLiteral("Titel")));
-    Text2->setText(a->wert(QStringLiteral("Straße")));
-    Text16->setText(a->wert(QStringLiteral("Plz1")));
-    Text3->setText(a->wert(QStringLiteral("Ort1")));
-    Text4->setText(a->wert(QStringLiteral("kundennr")));
-    Text8->setText(a->wert(QStringLiteral("Telefax")));
-    Text11->setText(a->wert(QStringLiteral("konto_ford")));
-    Text12->setText(a->wert(QStringLiteral("konto_erlöse")));
-    schluessel_ = a->wert(QStringLiteral("Schluessel"));
-    Label13->setText(schluessel_);
-}
-
-void form104::heute_eintragen() {
-    QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yy"));
-    Text6->setText(datum_pruefen(heute, 0));
+void form104::adresse_ergaenzen(const Adressuebergabe& a) {
+    Text11->setText(a.wert(QStringLiteral("konto_ford")));
+    Text12->setText(a.wert(QStringLiteral("konto_erlöse")));
 }
 
 void form104::projekt_holen() {

@@ -1,6 +1,8 @@
 #pragma once
 // The header dialog form104 ("Adresseneingabe + Verrechnungssätze") of the calculation
 // document, and Form115 ("Grund-Stundenverrechnungssätze"), the client's base hourly rates.
+#include "addresses/windows/adresseneingabe.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -19,35 +21,33 @@ class QPushButton;
 // nothing when none was chosen. Installed by the program; empty offers none.
 inline std::function<std::optional<std::pair<QString, QString>>()> Kalkulationsprojekt_waehlen;
 
-class form104 : public QDialog {
+// The address boxes, the date, "D", "OK" and "Ablage" come from Adresseneingabe.
+class form104 : public Adresseneingabe {
     Q_OBJECT
 public:
     explicit form104(QWidget* eltern = nullptr);
 
-    QLineEdit *Text7 = nullptr, *Text1 = nullptr, *Text15 = nullptr, *Text2 = nullptr, *Text16 = nullptr,
-              *Text3 = nullptr, *Text8 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text6 = nullptr,
-              *Text13 = nullptr, *Text14 = nullptr, *Text11 = nullptr, *Text12 = nullptr, *Text9 = nullptr,
-              *Text10 = nullptr;
+    QLineEdit *Text5 = nullptr, *Text13 = nullptr, *Text14 = nullptr, *Text11 = nullptr, *Text12 = nullptr,
+              *Text9 = nullptr, *Text10 = nullptr;
     std::array<QLineEdit*, 3> Stundensatz{};
     std::array<QLabel*, 3> Stundensatz_Bezeichnung{};
     QComboBox* Combo1 = nullptr;
-    QLabel* Label13 = nullptr;
     QCheckBox* Check3d1 = nullptr;
-    QPushButton *befehl1 = nullptr, *befehl2 = nullptr, *Command1 = nullptr, *Command2 = nullptr,
-                *Command3 = nullptr;
+    QPushButton *Command2 = nullptr, *Command3 = nullptr;
 
     // The kind chosen in Combo1 with the number it would get; drawn only by OK.
     void art_waehlen(int index);
     // "OK": the header, the kind with a newly drawn number, the rates; false (the dialog
     // stays open) when no number could be drawn.
     bool uebernehmen();
-    void adresse_holen();         // "Ablage"
-    void heute_eintragen();       // "D"
     void projekt_holen();         // "P"
     void grundsaetze_uebernehmen();  // "Übernahme aus Grund- Verrechnungs- sätze"
 
+protected:
+    // "Ablage" takes the address's accounts too.
+    void adresse_ergaenzen(const Adressuebergabe& a) override;
+
 private:
-    QString schluessel_;
     int gewaehlte_art_ = -1;
 };
 

@@ -19,6 +19,24 @@ const std::array<QString, ZEILENART_LETZTE + 1> Zeilenartnamen = {
     QStringLiteral("Titelzusammenstellung"), QStringLiteral("einfacher Zuschlag"), QStringLiteral("Seitenvorschub"),
     QString()};
 
+Kopfanschrift kopfanschrift(const Dokumentkopf& k) {
+    return {trimmen(k.Anrede), trimmen(k.Name), trimmen(k.Name2),        trimmen(k.Strasse),
+            trimmen(k.PLZ),    trimmen(k.Ort),  trimmen(k.Kundennummer), trimmen(k.Fax),
+            trimmen(k.Adressschluessel)};
+}
+
+void kopfanschrift_setzen(Dokumentkopf& k, const Kopfanschrift& a) {
+    k.Anrede = a.Anrede;
+    k.Name = a.Name;
+    k.Name2 = a.Name2;
+    k.Strasse = a.Strasse;
+    k.PLZ = a.PLZ;
+    k.Ort = a.Ort;
+    k.Kundennummer = a.Kundennummer;
+    k.Fax = a.Fax;
+    k.Adressschluessel = a.Schluessel;
+}
+
 void zeile_ganz_leeren(Dokumentzeile& z) { z = Dokumentzeile{}; }
 
 void zeile_leeren(Dokumentzeile& z) {

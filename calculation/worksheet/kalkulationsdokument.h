@@ -4,6 +4,8 @@
 // prices), the document kind and the document's three hourly rates. The worksheet window
 // shows it and calls the operations here; the model itself never touches a window: what a
 // window must show again is announced through the ports at the end.
+#include "addresses/adressuebergabe.h"
+
 #include <QString>
 
 #include <array>
@@ -63,6 +65,11 @@ struct Dokumentkopf {
     QString Adressschluessel;
     int16_t Kopf_Reserve = 0;
 };
+
+// The header's address as its dialog shows it: every field without its surrounding blanks.
+Kopfanschrift kopfanschrift(const Dokumentkopf& k);
+// The address (as the dialog holds it) into the header.
+void kopfanschrift_setzen(Dokumentkopf& k, const Kopfanschrift& a);
 
 struct Dokumentzeile {
     QString Artikelnummer;

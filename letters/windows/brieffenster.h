@@ -1,6 +1,8 @@
 #pragma once
 // The windows of the letter program: the main window MDIForm1, the worksheet Form473 in
 // which the letter is written, the letter-head dialog form404 and the layout editor Form478.
+#include "addresses/windows/adresseneingabe.h"
+
 #include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
@@ -68,27 +70,20 @@ private:
     bool anzeigen_ = false;
 };
 
-// The letter-head dialog "Adresseneingabe".
-class form404 : public QDialog {
+// The letter-head dialog "Adresseneingabe"; the address boxes, the date, "D", "OK" and
+// "Ablage" come from Adresseneingabe.
+class form404 : public Adresseneingabe {
     Q_OBJECT
 public:
     explicit form404(QWidget* eltern = nullptr);
 
-    QLineEdit *Text7 = nullptr, *Text1 = nullptr, *Text15 = nullptr, *Text2 = nullptr, *Text16 = nullptr,
-              *Text3 = nullptr, *Text4 = nullptr, *Text6 = nullptr, *Text5 = nullptr, *Text10 = nullptr,
-              *Text8 = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr, *befehl1 = nullptr, *befehl2 = nullptr;
-    QLabel* Label13 = nullptr;
+    QLineEdit *Text5 = nullptr, *Text10 = nullptr;
+    QPushButton* Command2 = nullptr;
     QCheckBox* Check3D1 = nullptr;
     QPlainTextEdit* Text9 = nullptr;
 
     void uebernehmen();      // "OK"
-    void adresse_holen();    // "Ablage"
-    void heute_eintragen();  // "D"
     void projekt_holen();    // "P"
-
-private:
-    QString schluessel_;
 };
 
 // The project pick of the letter-head dialog's "P": number and name of the chosen project,
