@@ -1,16 +1,19 @@
 // The header dialog form104 and the base-rate dialog Form115 driven by their control names:
 // a document number is drawn only by OK (credit notes in their own range, kept between
-// runs), two programs drawing at once never get the same number, and a rate typed with a
-// decimal comma keeps its decimals.
+// runs), two programs drawing at once never get the same number, a rate typed with a
+// decimal comma keeps its decimals, and a picked address fills the header with its accounts.
 #include "kalkulationstest.h"
 #include "steuerelemente.h"
 
+#include "addresses/adressdatenbank.h"
+#include "addresses/adressuebergabe.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/form104.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/nummernkreise.h"
+#include "foundation/startschritte.h"
 #include "platform/inidatei.h"
 #include "platform/laufzeit.h"
 
@@ -177,6 +180,53 @@ TEST_F(KopfdialogTest, KommaInDenSaetzenBehaeltDieNachkommastellen) {
     kind<QPushButton>(d, "Command3")->click();
     EXPECT_DOUBLE_EQ(Dokument.Stundensaetze[1], 55.25);
     EXPECT_EQ(kind<QLineEdit>(d, "Stundensatz(1)")->text(), QStringLiteral("55.25"));
+}
+
+// "Ablage" puts a picked address into the boxes, with its accounts; OK takes it into the
+// header.
+TEST_F(KopfdialogTest, AblageTraegtDieGewaehlteAdresseMitIhrenKontenEin) {
+    Dateinamen.Adressen = QStringLiteral("ADRESSEN");
+    QStringList werte(adressuebergabe_schluessel().size());
+    const auto setzen = [&werte](const char* schluessel, const char* wert) {
+        werte[adressuebergabe_schluessel().indexOf(QString::fromUtf8(schluessel))] = QString::fromUtf8(wert);
+    };
+    setzen("Schluessel", "MEIER");
+    setzen("anrede", "Frau");
+    setzen("nachname", "Meier");
+    setzen("vorname", "Anna");
+    setzen("titel", "Dr.");
+    setzen("straße", "Hauptstraße 5");
+    setzen("plz1", "50667");
+    setzen("ort1", "Köln");
+    setzen("plz2", "10115");
+    setzen("telefax", "0221 4711");
+    setzen("kundennr", "K-17");
+    setzen("konto_ford", "10017");
+    setzen("konto_erlöse", "8400");
+    Adressbuchfenster = [werte](bool auswahl) {
+        EXPECT_TRUE(auswahl);
+        return adressuebergabe_schreiben(werte);
+    };
+    form104 d;
+    kind<QPushButton>(d, "befehl2")->click();
+    EXPECT_EQ(kind<QLineEdit>(d, "Text7")->text(), QStringLiteral("Frau"));
+    EXPECT_EQ(kind<QLineEdit>(d, "Text1")->text(), QStringLiteral("Meier Anna"));
+    EXPECT_EQ(kind<QLineEdit>(d, "Text15")->text(), QStringLiteral("Dr."));
+    EXPECT_EQ(kind<QLineEdit>(d, "Text16")->text(), QStringLiteral("50667"));
+    EXPECT_EQ(kind<QLineEdit>(d, "Text11")->text(), QStringLiteral("10017"));
+    EXPECT_EQ(kind<QLabel>(d, "Label13")->text(), QStringLiteral("MEIER"));
+    ASSERT_TRUE(d.uebernehmen());
+    const Dokumentkopf& k = Dokument.Kopf;
+    EXPECT_EQ(k.Name2, QStringLiteral("Dr."));
+    EXPECT_EQ(k.Strasse, QStringLiteral("Hauptstraße 5"));
+    EXPECT_EQ(k.Ort, QStringLiteral("Köln"));
+    EXPECT_EQ(k.Kundennummer, QStringLiteral("K-17"));
+    EXPECT_EQ(k.Fax, QStringLiteral("0221 4711"));
+    EXPECT_EQ(k.Forderungskonto, QStringLiteral("10017"));
+    EXPECT_EQ(k.Erloeskonto, QStringLiteral("8400"));
+    EXPECT_EQ(k.Adressschluessel, QStringLiteral("MEIER"));
+    Adressbuchfenster = {};
+    adressdaten_entladen();
 }
 
 TEST_F(KopfdialogTest, DieMenuesOeffnenKopfUndGrundsatzdialog) {
