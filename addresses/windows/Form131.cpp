@@ -115,7 +115,22 @@ Form131::Form131(QWidget* eltern) : QDialog(eltern) {
     });
 
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* z) { zeile_gewaehlt(List1->row(z)); });
-    connect(Text3, &QLineEdit::textEdited, this, &Form131::schnellsuche);
+    schnellsuche_anbinden(
+        Text3,
+        [this](const QString& text) {
+            // The rows stand indented under the lines of their kinds: entries are compared trimmed.
+            const bool irgendwo = text.startsWith(QLatin1Char('*'));
+            const QString teil = (irgendwo ? text.mid(1) : text).toCaseFolded();
+            for (int i = 0; i < List1->count(); ++i) {
+                const QString zeile = trimmen(List1->item(i)->text()).toCaseFolded();
+                if (irgendwo ? zeile.contains(teil) : zeile.startsWith(teil)) return i;
+            }
+            return -1;
+        },
+        [this](int zeile) {
+            List1->setCurrentRow(zeile);
+            zeile_gewaehlt(zeile);
+        });
     connect(ok_knopf, &QPushButton::clicked, this, &Form131::ok);
     connect(neu_, &QPushButton::clicked, this, &Form131::hinzufuegen);
     connect(aendern_, &QPushButton::clicked, this, &Form131::aendern);
@@ -230,15 +245,13 @@ bool Form131::infosatz_speichern(bool neu) {
     zeile.langtext = Text2->toPlainText();
     const Zeilenergebnis e = infozeile_speichern(r, neu || !aktueller_satz, zeile);
     if (!e.gespeichert) {
-        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + e.text, MB_KRITISCH,
-                        QStringLiteral("Info:Sichern !") + zahl_text(e.nummer));
+        datenfehler_zeigen(e.text, e.nummer, QStringLiteral("Info:Sichern !"));
         return false;
     }
     try {
         if (neuanlage_ || !aktueller_satz) r.letzter();
     } catch (const Datenbankfehler& f) {
-        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + f.text, MB_KRITISCH,
-                        QStringLiteral("Info:Sichern !") + zahl_text(f.nummer));
+        datenfehler_zeigen(f, QStringLiteral("Info:Sichern !"));
         return false;
     }
     infosatz_anzeigen();
@@ -299,8 +312,7 @@ void Form131::infosatz_loeschen() {
         geaendert_ = false;
         infoliste_fuellen();
     } catch (const Datenbankfehler& f) {
-        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + f.text, MB_KRITISCH,
-                        QStringLiteral("Info:Löschen !") + zahl_text(f.nummer));
+        datenfehler_zeigen(f, QStringLiteral("Info:Löschen !"));
     }
 }
 
@@ -315,34 +327,18 @@ void Form131::ok() {
     close();
 }
 
-void Form131::schnellsuche(const QString& text) {
-    const bool irgendwo = text.startsWith(QLatin1Char('*'));
-    const QString teil = (irgendwo ? text.mid(1) : text).toCaseFolded();
-    for (int i = 0; i < List1->count(); ++i) {
-        const QString zeile = trimmen(List1->item(i)->text()).toCaseFolded();
-        if (irgendwo ? zeile.contains(teil) : zeile.startsWith(teil)) {
-            List1->setCurrentRow(i);
-            zeile_gewaehlt(i);
-            return;
-        }
-    }
-    QString kuerzer = text;
-    kuerzer.chop(1);
-    Text3->setText(kuerzer);
-}
-
 void Form131::keyPressEvent(QKeyEvent* ereignis) {
-    if (ereignis->key() == Qt::Key_Escape) {
-        // Esc leaves without storing.
+    // Esc leaves without storing.
+    const auto verlassen = [this] {
         geaendert_ = false;
         close();
-        return;
-    }
-    if (!funktionstaste(ereignis, {{Qt::Key_F2, neu_},
-                                   {Qt::Key_F3, aendern_},
-                                   {Qt::Key_F4, loeschen_},
-                                   {Qt::Key_F5, neu_leer_},
-                                   {Qt::Key_F7, zwiablage_}}))
+    };
+    if (!datenfenstertaste(ereignis, verlassen,
+                           {{Qt::Key_F2, neu_},
+                            {Qt::Key_F3, aendern_},
+                            {Qt::Key_F4, loeschen_},
+                            {Qt::Key_F5, neu_leer_},
+                            {Qt::Key_F7, zwiablage_}}))
         QDialog::keyPressEvent(ereignis);
 }
 

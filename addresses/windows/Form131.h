@@ -30,7 +30,6 @@ protected:
 
 private:
     void zeile_gewaehlt(int zeile);
-    void schnellsuche(const QString& text);
     void felder_leeren(bool projekt);
     void hinzufuegen();
     void aendern();

@@ -78,10 +78,6 @@ const Suchknopf SUCHKNOEPFE[] = {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
-void datenbankfehler_zeigen(const Datenbankfehler& f, const QString& titel) {
-    fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + f.text, MB_KRITISCH, titel + zahl_text(f.nummer));
-}
-
 }  // namespace
 
 void Adresslistenmodell::setzen(std::vector<Adresslisteneintrag> eintraege) {
@@ -248,7 +244,9 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
     connect(Text2, &QPlainTextEdit::textChanged, this, [this] {
         if (!fuellen_) geaendert_ = true;
     });
-    connect(Text3, &QLineEdit::textEdited, this, &Form330::schnellsuche);
+    schnellsuche_anbinden(
+        Text3, [this](const QString& text) { return modell_->liste().finden(text); },
+        [this](int platz) { listenklick(platz); });
     connect(List1, &QListView::clicked, this, [this](const QModelIndex& i) { listenklick(i.row()); });
     connect(List1, &QListView::doubleClicked, this, [this](const QModelIndex& i) {
         if (!auswahlmodus_) return;
@@ -274,16 +272,7 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
     connect(zwiablage_, &QPushButton::clicked, this, &Form330::adresse_kopieren);
     connect(ablage_, &QPushButton::clicked, this, &Form330::adresse_uebergeben);
     connect(word, &QPushButton::clicked, this, &Form330::adresse_an_word_uebergeben);
-    connect(suchen, &QPushButton::clicked, this, [this] {
-        SSPanel1->setVisible(!SSPanel1->isVisible());
-        if (SSPanel1->isVisible()) SSPanel1->raise();
-    });
-    connect(komplett, &QPushButton::clicked, this, [this] {
-        warten_beginnen();
-        SSPanel1->hide();
-        adressliste_fuellen();
-        warten_beenden();
-    });
+    suchfeld_anbinden(suchen, SSPanel1, komplett, [this] { adressliste_fuellen(); });
     connect(nummer, &QPushButton::clicked, this, [this] {
         Nummernkreise.KD += 1;
         Text1[15]->setText(zahl_text(Nummernkreise.KD));
@@ -313,7 +302,7 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
         geaendert_ = false;
         neuanlage_ = false;
     } catch (const Datenbankfehler& f) {
-        datenbankfehler_zeigen(f, QStringLiteral("Nexaro-Form: Load !"));
+        datenfehler_zeigen(f, QStringLiteral("Nexaro-Form: Load !"));
     }
 }
 
@@ -351,24 +340,18 @@ void Form330::adressliste_fuellen() {
     try {
         modell_->setzen(adressschluessel_lesen({}, adressliste_hoechstens()));
     } catch (const Datenbankfehler& f) {
-        datenbankfehler_zeigen(f, QStringLiteral("Nexaro-Form: Load !"));
+        datenfehler_zeigen(f, QStringLiteral("Nexaro-Form: Load !"));
     }
 }
 
 void Form330::adressen_suchen(const QString& feld) {
-    // The program's search-term dialog, or the shared one where the program installs none.
-    ModalerDialog = -1;
-    if (Suchbegriffdialog)
-        Suchbegriffdialog();
-    else
-        suchbegriff_abfragen(Suchbegriff);
-    ModalerDialog = 0;
+    suchbegriff_erfragen();
     warten_beginnen();
     try {
         // The term is a value, its wildcards taken as the characters they are; every hit is listed.
         modell_->setzen(adressschluessel_lesen({{feld, Vergleich::Wie, suchbegriff_muster(Suchbegriff)}}, -1));
     } catch (const Datenbankfehler& f) {
-        datenbankfehler_zeigen(f, QStringLiteral("Nexaro:Suchen !"));
+        datenfehler_zeigen(f, QStringLiteral("Nexaro:Suchen !"));
     }
     warten_beenden();
 }
@@ -380,30 +363,15 @@ void Form330::listenklick(int platz) {
     List1->setCurrentIndex(modell_->index(platz));
     const int64_t nr = modell_->liste().eintrag(platz).nr;
     try {
-        if (!recordset_->gehe_zu(nr)) {
-            recordset_->neu_abfragen();  // a row another program added since
-            recordset_->gehe_zu(nr);
-        }
+        zeile_aufsuchen(*recordset_, nr);
     } catch (const Datenbankfehler& f) {
-        datenbankfehler_zeigen(f, QStringLiteral("Nexaro-Form: Load !"));
+        datenfehler_zeigen(f, QStringLiteral("Nexaro-Form: Load !"));
     }
     letzter_listenplatz_ = platz;
     adresse_anzeigen();
     geaendert_ = false;
     if (seite_ == 4) adressdokumente_zeigen(aktueller_schluessel_);
     warten_beenden();
-}
-
-void Form330::schnellsuche(const QString& text) {
-    const int platz = modell_->liste().finden(text);
-    if (platz >= 0) {
-        listenklick(platz);
-        return;
-    }
-    // Nothing matches: the character just typed goes again.
-    QString kuerzer = text;
-    kuerzer.chop(1);
-    Text3->setText(kuerzer);
 }
 
 void Form330::adresse_anzeigen() {
@@ -475,14 +443,14 @@ bool Form330::adresse_speichern(bool neu) {
     zeile.bemerkung = Text2->toPlainText();
     const Zeilenergebnis e = adresszeile_speichern(*recordset_, neu || !aktueller_satz, zeile);
     if (!e.gespeichert) {
-        datenbankfehler_zeigen(Datenbankfehler(e.nummer, e.text), QStringLiteral("Nexaro:Sichern !"));
+        datenfehler_zeigen(Datenbankfehler(e.nummer, e.text), QStringLiteral("Nexaro:Sichern !"));
         return false;
     }
     try {
         if (neuanlage_ || !aktueller_satz) recordset_->letzter();
         adresse_anzeigen();
     } catch (const Datenbankfehler& f) {
-        datenbankfehler_zeigen(f, QStringLiteral("Nexaro:Sichern !"));
+        datenfehler_zeigen(f, QStringLiteral("Nexaro:Sichern !"));
         return false;
     }
     if (liste_auffrischen_) adressliste_fuellen();
@@ -545,7 +513,7 @@ void Form330::adresse_loeschen() {
         geaendert_ = false;
         adressliste_fuellen();
     } catch (const Datenbankfehler& f) {
-        datenbankfehler_zeigen(f, QStringLiteral("Nexaro:Löschen !"));
+        datenfehler_zeigen(f, QStringLiteral("Nexaro:Löschen !"));
     }
 }
 
@@ -575,7 +543,7 @@ void Form330::adressdokumente_zeigen(const QString& schluessel) {
             eintrag->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(r.schluessel()));
         }
     } catch (const Datenbankfehler& f) {
-        datenbankfehler_zeigen(f, QStringLiteral("Nexaro:Beleg-Update !"));
+        datenfehler_zeigen(f, QStringLiteral("Nexaro:Beleg-Update !"));
     }
     warten_beenden();
 }
@@ -616,16 +584,13 @@ void Form330::abbrechen() {
 }
 
 void Form330::keyPressEvent(QKeyEvent* ereignis) {
-    if (ereignis->key() == Qt::Key_Escape) {
-        abbrechen();
-        return;
-    }
-    if (!funktionstaste(ereignis, {{Qt::Key_F2, neu_},
-                                   {Qt::Key_F3, aendern_},
-                                   {Qt::Key_F4, loeschen_},
-                                   {Qt::Key_F5, neu_ds_},
-                                   {Qt::Key_F7, zwiablage_},
-                                   {Qt::Key_F8, ablage_}}))
+    if (!datenfenstertaste(ereignis, [this] { abbrechen(); },
+                           {{Qt::Key_F2, neu_},
+                            {Qt::Key_F3, aendern_},
+                            {Qt::Key_F4, loeschen_},
+                            {Qt::Key_F5, neu_ds_},
+                            {Qt::Key_F7, zwiablage_},
+                            {Qt::Key_F8, ablage_}}))
         QDialog::keyPressEvent(ereignis);
 }
 

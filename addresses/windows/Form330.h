@@ -59,7 +59,6 @@ protected:
 
 private:
     void listenklick(int platz);
-    void schnellsuche(const QString& text);
     void felder_leeren();
     void hinzufuegen();
     void aendern();

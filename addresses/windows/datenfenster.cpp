@@ -5,6 +5,7 @@
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/kleindialoge.h"
 #include "platform/datenbank.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -123,6 +124,43 @@ QLineEdit* listenspalte(QWidget* fenster, QVBoxLayout* spalte, const QString& ko
     return suche;
 }
 
+void schnellsuche_anbinden(QLineEdit* suche, std::function<int(const QString& text)> finden,
+                           std::function<void(int platz)> waehlen) {
+    QObject::connect(suche, &QLineEdit::textEdited, suche,
+                     [suche, finden = std::move(finden), waehlen = std::move(waehlen)](const QString& text) {
+                         const int platz = finden(text);
+                         if (platz >= 0) {
+                             waehlen(platz);
+                             return;
+                         }
+                         QString kuerzer = text;
+                         kuerzer.chop(1);
+                         suche->setText(kuerzer);
+                     });
+}
+
+void suchfeld_anbinden(QPushButton* suchen, QWidget* feld, QPushButton* komplett, std::function<void()> liste_fuellen) {
+    QObject::connect(suchen, &QPushButton::clicked, feld, [feld] {
+        feld->setVisible(!feld->isVisible());
+        if (feld->isVisible()) feld->raise();
+    });
+    QObject::connect(komplett, &QPushButton::clicked, feld, [feld, liste_fuellen = std::move(liste_fuellen)] {
+        warten_beginnen();
+        feld->hide();
+        liste_fuellen();
+        warten_beenden();
+    });
+}
+
+void suchbegriff_erfragen() {
+    ModalerDialog = -1;
+    if (Suchbegriffdialog)
+        Suchbegriffdialog();
+    else
+        suchbegriff_abfragen(Suchbegriff);
+    ModalerDialog = 0;
+}
+
 void datenfenster_platzieren(QWidget* fenster, const QString& name, int breite, int hoehe, bool mittig) {
     // The designed size, or what the window's controls need at least.
     fenster->resize(QSize(pixel_aus_twips(breite), pixel_aus_twips(hoehe)).expandedTo(fenster->minimumSizeHint()));
@@ -154,12 +192,38 @@ bool funktionstaste(const QKeyEvent* ereignis, std::initializer_list<std::pair<i
     return false;
 }
 
+bool datenfenstertaste(const QKeyEvent* ereignis, const std::function<void()>& abbrechen,
+                       std::initializer_list<std::pair<int, QPushButton*>> tasten) {
+    if (ereignis->key() == Qt::Key_Escape) {
+        abbrechen();
+        return true;
+    }
+    return funktionstaste(ereignis, tasten);
+}
+
+void datenfehler_zeigen(const QString& text, int nummer, const QString& titel) {
+    fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + text, MB_KRITISCH, titel + zahl_text(nummer));
+}
+
+void datenfehler_zeigen(const Datenbankfehler& f, const QString& titel) { datenfehler_zeigen(f.text, f.nummer, titel); }
+
+void zeile_aufsuchen(Recordset& r, int64_t nr) {
+    if (!r.gehe_zu(nr)) {
+        r.neu_abfragen();
+        r.gehe_zu(nr);
+    }
+}
+
 Loeschergebnis datensatz_loeschen(Recordset& r) {
     if (r.eof() || r.bof()) return Loeschergebnis::Nein;
     if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA)
         return Loeschergebnis::Nein;
     const int64_t platz = r.position();
     r.loeschen();
+    return loeschplatz_einnehmen(r, platz);
+}
+
+Loeschergebnis loeschplatz_einnehmen(Recordset& r, int64_t platz) {
     if (r.anzahl() == 0) {
         meldung_zeigen(QStringLiteral("Keine weiteren Datensätze vorhanden"), MB_KRITISCH, QStringLiteral("Hinweis"));
         return Loeschergebnis::Leer;

@@ -1,14 +1,18 @@
 #pragma once
-// What the address book and the info window share: their button bar, the list column
-// with its header and quick-find box, and the function keys of the bar.
+// What the data windows share (the address book, the info window and the project master
+// data window): their button bar, the list column with its header and quick-find box, the
+// search panel, the keys of the bar, the report of a database error and the steps through
+// the rows of their recordset.
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <utility>
 
 class QAbstractItemView;
 class Recordset;
+struct Datenbankfehler;
 class QHBoxLayout;
 class QKeyEvent;
 class QLineEdit;
@@ -38,6 +42,21 @@ private:
 QLineEdit* listenspalte(QWidget* fenster, QVBoxLayout* spalte, const QString& kopfname, QAbstractItemView* liste,
                         int breit);
 
+// The quick-find box suche (Text3 of listenspalte): each edit looks the text up with finden
+// (the list place of the first match, -1 without one) and chooses that place with waehlen;
+// when nothing matches, the character just typed goes again.
+void schnellsuche_anbinden(QLineEdit* suche, std::function<int(const QString& text)> finden,
+                           std::function<void(int platz)> waehlen);
+
+// The search panel feld: "Suchen" shows and hides it (shown, it is raised); "Komplettliste"
+// hides it and fills the list anew with liste_fuellen under the busy pointer.
+void suchfeld_anbinden(QPushButton* suchen, QWidget* feld, QPushButton* komplett, std::function<void()> liste_fuellen);
+
+// The search term of a search button: asked through the program's search-term dialog, or the
+// shared one where the program installs none, with ModalerDialog set meanwhile; the term is
+// left in Suchbegriff.
+void suchbegriff_erfragen();
+
 // Enter in a text box is swallowed (a beep when the settings ask for one on Enter) and
 // moves the focus on as Tab does; Up and Down move it as Shift+Tab and Tab do, where
 // erlaubt (with true for Up) lets them, and otherwise do nothing.
@@ -57,9 +76,29 @@ void datenfenster_lage_sichern(const QWidget* fenster, const QString& name);
 // True when the key belongs to the bar.
 bool funktionstaste(const QKeyEvent* ereignis, std::initializer_list<std::pair<int, QPushButton*>> tasten);
 
+// A key of a data window: Esc calls abbrechen instead of the dialog's own reject, and a
+// function key of the bar clicks its button (funktionstaste). True when the key was taken;
+// any other key is the dialog's.
+bool datenfenstertaste(const QKeyEvent* ereignis, const std::function<void()>& abbrechen,
+                       std::initializer_list<std::pair<int, QPushButton*>> tasten);
+
+// A failed database step of a data window: "Ein Fehler ist aufgetreten :", CR and the
+// error's text, under the title followed by the number with its leading blank.
+void datenfehler_zeigen(const QString& text, int nummer, const QString& titel);
+void datenfehler_zeigen(const Datenbankfehler& f, const QString& titel);
+
+// Moves to the row with the number nr; a row not found is looked for once more after a
+// requery (another program may have added it since). Errors of the database reach the
+// caller.
+void zeile_aufsuchen(Recordset& r, int64_t nr);
+
 // "Löschen" of a data window: asks "Datensatz Löschen ?", deletes the current row and
 // moves to the row that took its place (the one before it when it was the last); when no
 // row is left, says so. Ja: a row is shown; Leer: none left; Nein: not deleted.
 // Errors of the database reach the caller.
 enum class Loeschergebnis { Nein, Leer, Ja };
 Loeschergebnis datensatz_loeschen(Recordset& r);
+// The end of a "Löschen" that deleted the row at the place platz (0-based) in its own way:
+// moves to the row that took its place (the one before it when it was the last), or says
+// that no row is left (Leer). Errors of the database reach the caller.
+Loeschergebnis loeschplatz_einnehmen(Recordset& r, int64_t platz);

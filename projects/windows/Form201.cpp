@@ -44,7 +44,7 @@ const QString STAMMFENSTER_PROJEKT = QStringLiteral("PROJEKT");
 
 void stammfenster_fehler(const QString& text, int nummer, const QString& titel) {
     warten_beenden();
-    fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + text, MB_KRITISCH, titel + zahl_text(nummer));
+    datenfehler_zeigen(text, nummer, titel);
 }
 
 }  // namespace
@@ -224,7 +224,18 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
     });
     // The mark is part of the entry: ticking it alone is a change to store.
     connect(Check3D1, &QCheckBox::clicked, this, [this] { geaendert_ = true; });
-    connect(Text3, &QLineEdit::textEdited, this, &Form201::schnellsuche);
+    schnellsuche_anbinden(
+        Text3,
+        [this](const QString& text) {
+            for (int i = 0; i < List1->count(); ++i) {
+                const QString eintrag = List1->item(i)->text();
+                if (text.startsWith(QLatin1Char('*')) ? eintrag.contains(text.mid(1), Qt::CaseInsensitive)
+                                                        : eintrag.startsWith(text, Qt::CaseInsensitive))
+                    return i;
+            }
+            return -1;
+        },
+        [this](int platz) { listenklick(platz); });
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) { listenklick(List1->row(e)); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* e) {
         listenklick(List1->row(e));
@@ -242,16 +253,7 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
         QApplication::clipboard()->setText(Text1[0]->text() + QLatin1Char(' ') + Text2->toPlainText() + QStringLiteral("\r\n"));
     });
     connect(Command4, &QPushButton::clicked, this, &Form201::projekt_uebergeben);
-    connect(SSCommand1, &QPushButton::clicked, this, [this] {
-        SSPanel7->setVisible(!SSPanel7->isVisible());
-        if (SSPanel7->isVisible()) SSPanel7->raise();
-    });
-    connect(komplett, &QPushButton::clicked, this, [this] {
-        warten_beginnen();
-        SSPanel7->hide();
-        stammdatenliste_fuellen();
-        warten_beenden();
-    });
+    suchfeld_anbinden(SSCommand1, SSPanel7, komplett, [this] { stammdatenliste_fuellen(); });
     connect(Command6, &QPushButton::clicked, this, [this] { adresse_holen(true); });
     connect(Command7, &QPushButton::clicked, this, [this] { adresse_holen(false); });
     connect(Command8, &QPushButton::clicked, this, [] { funktion_fehlt_anzeigen(); });
@@ -326,12 +328,7 @@ void Form201::stammdatenliste_fuellen() {
 }
 
 void Form201::projekte_suchen(const QString& feld) {
-    ModalerDialog = -1;
-    if (Suchbegriffdialog)
-        Suchbegriffdialog();
-    else
-        suchbegriff_abfragen(Suchbegriff);
-    ModalerDialog = 0;
+    suchbegriff_erfragen();
     warten_beginnen();
     try {
         const std::vector<Projekteintrag> liste = projekte_suchen_lesen(Projektdatenbank, feld, Suchbegriff);
@@ -485,8 +482,7 @@ void Form201::projekt_loeschen() {
         if (meldung_zeigen(projekt_loeschfrage(zahl), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA) return;
         projekt_mit_zeilen_loeschen(Projektdatenbank, nr, nummer);
         recordset_->neu_abfragen();
-        if (recordset_->anzahl() == 0) {
-            meldung_zeigen(QStringLiteral("Keine weiteren Datensätze vorhanden"), MB_KRITISCH, QStringLiteral("Hinweis"));
+        if (loeschplatz_einnehmen(*recordset_, platz) == Loeschergebnis::Leer) {
             felder_leeren();
             Label8->clear();
             Label9->clear();
@@ -496,9 +492,6 @@ void Form201::projekt_loeschen() {
             geaendert_ = false;
             return;
         }
-        recordset_->erster();
-        for (int64_t i = 0; i < platz && !recordset_->eof(); ++i) recordset_->naechster();
-        if (recordset_->eof()) recordset_->letzter();
         projekt_anzeigen();
         geaendert_ = false;
         stammdatenliste_fuellen();
@@ -526,10 +519,7 @@ void Form201::listenklick(int platz) {
     List1->setCurrentItem(eintrag);
     const int64_t nr = eintrag->data(Qt::UserRole).toLongLong();
     try {
-        if (!recordset_->gehe_zu(nr)) {
-            recordset_->neu_abfragen();  // a row added elsewhere since
-            recordset_->gehe_zu(nr);
-        }
+        zeile_aufsuchen(*recordset_, nr);
     } catch (const Datenbankfehler& f) {
         stammfenster_fehler(f.text, f.nummer, QStringLiteral("Fehler !"));
     }
@@ -537,24 +527,6 @@ void Form201::listenklick(int platz) {
     projekt_anzeigen();
     geaendert_ = false;
     liste_auffrischen_ = false;
-}
-
-void Form201::schnellsuche(const QString& text) {
-    int gefunden = -1;
-    for (int i = 0; i < List1->count() && gefunden < 0; ++i) {
-        const QString eintrag = List1->item(i)->text();
-        if (text.startsWith(QLatin1Char('*')) ? eintrag.contains(text.mid(1), Qt::CaseInsensitive)
-                                                : eintrag.startsWith(text, Qt::CaseInsensitive))
-            gefunden = i;
-    }
-    if (gefunden >= 0) {
-        listenklick(gefunden);
-        return;
-    }
-    // Nothing matches: the character just typed goes again.
-    QString kuerzer = text;
-    kuerzer.chop(1);
-    Text3->setText(kuerzer);
 }
 
 void Form201::adresse_holen(bool kunde) {
@@ -578,16 +550,13 @@ void Form201::projekt_uebergeben() {
 }
 
 void Form201::keyPressEvent(QKeyEvent* ereignis) {
-    if (ereignis->key() == Qt::Key_Escape) {
-        abbrechen();
-        return;
-    }
-    if (!funktionstaste(ereignis, {{Qt::Key_F2, neu},
-                                   {Qt::Key_F3, Command3D3},
-                                   {Qt::Key_F4, loeschen},
-                                   {Qt::Key_F5, Command3D4},
-                                   {Qt::Key_F7, Command3},
-                                   {Qt::Key_F8, Command4}}))
+    if (!datenfenstertaste(ereignis, [this] { abbrechen(); },
+                           {{Qt::Key_F2, neu},
+                            {Qt::Key_F3, Command3D3},
+                            {Qt::Key_F4, loeschen},
+                            {Qt::Key_F5, Command3D4},
+                            {Qt::Key_F7, Command3},
+                            {Qt::Key_F8, Command4}}))
         QDialog::keyPressEvent(ereignis);
 }
 

@@ -88,7 +88,6 @@ private:
     void neuer_eintrag();
     void tail_nach_speichern();
     void felder_leeren();
-    void schnellsuche(const QString& text);
     void adresse_holen(bool kunde);
     bool zeile_aktuell() const;
     Projekteingaben eingaben() const;

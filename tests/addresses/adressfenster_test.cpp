@@ -9,6 +9,7 @@
 #include "addresses/windows/Form131.h"
 #include "addresses/windows/Form330.h"
 #include "addresses/windows/Form_Dokument.h"
+#include "addresses/windows/datenfenster.h"
 #include "booking/offene_posten_erfassen.h"
 #include "datenbanktest.h"
 #include "foundation/dokumentarten.h"
@@ -17,6 +18,7 @@
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
 #include "foundation/startschritte.h"
+#include "foundation/windows/kleindialoge.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/dateien.h"
 #include "platform/inidatei.h"
@@ -270,6 +272,59 @@ TEST_P(Adressfenster, SucheNimmtApostrophUndPlatzhalterWoertlich) {
     klicken(f, QStringLiteral("Command9"));
     EXPECT_EQ(listeneintraege(f).size(), 4);
     EXPECT_FALSE(kind<QWidget>(f, QStringLiteral("SSPanel1"))->isVisible());
+}
+
+// The search term is asked with ModalerDialog set, through the shared dialog where the
+// program installs none; "Suchen" hides the panel again; a row another program added after
+// the book was loaded is listed by "Komplettliste" and shown on a click.
+TEST_P(Adressfenster, SuchbegriffUndEineSpaeterHinzugefuegteZeile) {
+    adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
+    Form330* f = adressbuch();
+    klicken(f, QStringLiteral("SSCommand1"));
+    klicken(f, QStringLiteral("SSCommand1"));
+    EXPECT_FALSE(kind<QWidget>(f, QStringLiteral("SSPanel1"))->isVisible());
+    Suchbegriffdialog = [] {
+        EXPECT_EQ(ModalerDialog, -1);
+        Suchbegriff = QStringLiteral("eie");
+    };
+    klicken(f, QStringLiteral("Command10"));
+    EXPECT_EQ(ModalerDialog, 0);
+    EXPECT_EQ(listeneintraege(f), QStringList{QStringLiteral("MEIER")});
+    Suchbegriffdialog = nullptr;
+    bool gefragt = false;
+    QTimer::singleShot(0, [&gefragt] {
+        auto* d = dynamic_cast<Form35*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        gefragt = true;
+        d->Text1->setText(QStringLiteral("xyz"));
+        d->befehl1->click();
+    });
+    klicken(f, QStringLiteral("Command10"));
+    EXPECT_TRUE(gefragt);
+    EXPECT_EQ(Suchbegriff, QStringLiteral("xyz"));
+    EXPECT_TRUE(listeneintraege(f).isEmpty());
+    EXPECT_EQ(ModalerDialog, 0);
+
+    adresse(QStringLiteral("ZANDER"), QStringLiteral("Zander"), QStringLiteral("Ulm"));
+    klicken(f, QStringLiteral("Command9"));
+    ASSERT_EQ(listeneintraege(f), (QStringList{QStringLiteral("MEIER"), QStringLiteral("ZANDER")}));
+    listenklick(f, 1);
+    EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("ZANDER"));
+    EXPECT_EQ(feld(f, 7)->text(), QStringLiteral("Ulm"));
+}
+
+// A failed database step of a data window: the error's text after the prompt, its number
+// after the title.
+TEST_P(Adressfenster, DatenfehlerNenntTextUndNummer) {
+    datenfehler_zeigen(Datenbankfehler(3022, QStringLiteral("Doppelter Schlüssel")), QStringLiteral("Nexaro:Sichern !"));
+    datenfehler_zeigen(QStringLiteral("Gesperrt"), 3260, QStringLiteral("Info:Löschen !"));
+    const QList<GezeigteMeldung>& m = meldungen_.meldungen();
+    ASSERT_EQ(m.size(), 2);
+    EXPECT_EQ(m[0].text, QStringLiteral("Ein Fehler ist aufgetreten :\rDoppelter Schlüssel"));
+    EXPECT_EQ(m[0].titel, QStringLiteral("Nexaro:Sichern ! 3022"));
+    EXPECT_EQ(m[0].stil, MB_KRITISCH);
+    EXPECT_EQ(m[1].text, QStringLiteral("Ein Fehler ist aufgetreten :\rGesperrt"));
+    EXPECT_EQ(m[1].titel, QStringLiteral("Info:Löschen ! 3260"));
 }
 
 TEST_P(Adressfenster, SpeichernGeburtstagUndNeuDsVorAendern) {
