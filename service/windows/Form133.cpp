@@ -45,8 +45,6 @@ QString kosten_zeigen(const QString& gespeichert, bool null_zeigen) {
     return betrag_formatieren(zahl_lesen(gespeichert), 1, null_zeigen ? -1 : 0, 0, 2).trimmed();
 }
 
-const char* const KOSTENFELDER[] = {"material", "lager", "fremd", "maschinen", "lohn"};
-
 }  // namespace
 
 Form133::Form133(QWidget* eltern) : QDialog(eltern) {
