@@ -222,16 +222,16 @@ TEST_P(KundendienstfensterTest, ArbeitsUndBerichtsfensterZeigenDieRechnungsadres
     ASSERT_TRUE(adressdatenbank_bereitstellen());
     {
         Recordset a = Adressdatenbank.recordset(QStringLiteral("NEXARO"));
-        a.neu();
-        a.setzen(QStringLiteral("schluessel"), QStringLiteral("MEIER"));
-        a.setzen(QStringLiteral("nachname"), QStringLiteral("Meier"));
-        a.setzen(QStringLiteral("vorname"), QStringLiteral("Jörg"));
-        a.setzen(QStringLiteral("straße"), QStringLiteral("Hauptstr. 1"));
-        a.setzen(QStringLiteral("plz1"), QStringLiteral("12345"));
-        a.setzen(QStringLiteral("ort1"), QStringLiteral("Berlin"));
-        a.speichern();
-        Recordset kd = Kundendienstdatenbank.recordset(
-            Abfrage{QStringLiteral("KD"), {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(aufzug)}}, {}});
+        Adresszeile zeile;
+        zeile.texte = {{QStringLiteral("schluessel"), QStringLiteral("MEIER")},
+                       {QStringLiteral("nachname"), QStringLiteral("Meier")},
+                       {QStringLiteral("vorname"), QStringLiteral("Jörg")},
+                       {QStringLiteral("straße"), QStringLiteral("Hauptstr. 1")},
+                       {QStringLiteral("plz1"), QStringLiteral("12345")},
+                       {QStringLiteral("ort1"), QStringLiteral("Berlin")}};
+        ASSERT_TRUE(adresszeile_speichern(a, true, zeile).gespeichert);
+        Recordset kd = Kundendienstdatenbank.recordset(Abfrage{
+            QStringLiteral("KD"), {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(aufzug)}}, {}});
         kd.bearbeiten();
         kd.setzen(QStringLiteral("Rechnungs_Adresse"), text_fest(QStringLiteral("MEIER"), 40));
         kd.speichern();
