@@ -202,7 +202,9 @@ TEST_F(AnlagentypenTest, KennungUndLetzterIndexEntscheidenWasGelesenWird) {
         for (const AnlagentypSatz& s : Anlagentypen) namen += s.name;
         EXPECT_EQ(namen, f.erwartet) << f.kopf.toStdString();
         EXPECT_EQ(meldungen_.meldungen().size(), f.meldungen) << f.kopf.toStdString();
-        if (f.erwartet[0] == QLatin1Char('a')) EXPECT_EQ(Anlagentypen[0].option, QStringLiteral("A"));
+        if (f.erwartet[0] == QLatin1Char('a')) {
+            EXPECT_EQ(Anlagentypen[0].option, QStringLiteral("A"));
+        }
     }
     // No file: the table keeps what it has.
     QFile::remove(pfad);
