@@ -28,6 +28,23 @@ Felddefinition zahl(const char* name, Feldtyp typ) { return feld(QString::fromUt
 // The width the engine gives a text field created without a size.
 constexpr int TEXT_OHNE_GROESSE = 50;
 
+// The fields a table of work begins with: the running number, the object's number, the
+// short text, the five costs and the quantity.
+std::vector<Felddefinition> arbeitsfelder(int nummer_breite) {
+    std::vector<Felddefinition> felder = {zaehlerfeld(QStringLiteral("nr")), text("nummer", nummer_breite),
+                                          text("kurztext", 40)};
+    for (const char* kosten : KOSTENFELDER) felder.push_back(text(kosten, 15));
+    felder.push_back(zahl("anzahl", Feldtyp::Double));
+    return felder;
+}
+
+// The spare fields a table ends with: ersatz1 to ersatzN, then Index1 and Index2.
+void reservefelder_anhaengen(Tabellendefinition& t, int ersatzfelder) {
+    for (int i = 1; i <= ersatzfelder; ++i) t.felder.push_back(textfeld(QStringLiteral("ersatz%1").arg(i), 40));
+    t.felder.push_back(zahl("Index1", Feldtyp::Integer));
+    t.felder.push_back(zahl("Index2", Feldtyp::Integer));
+}
+
 const QString ZEILENUMBRUCH = QStringLiteral("\r\n");
 
 void problem_melden(const QString& satz, int nummer, const QString& fehlertext) {
@@ -53,52 +70,30 @@ Tabellendefinition kd_tabelle() {
 }
 
 Tabellendefinition wartung_anlagen_tabelle() {
-    Tabellendefinition t{QStringLiteral("WARTUNG_ANLAGEN"), {}, {}};
-    t.felder = {zaehlerfeld(QStringLiteral("nr")),
-                text("nummer", 40),
-                text("kurztext", 40),
-                text("material", 15),
-                text("lager", 15),
-                text("fremd", 15),
-                text("maschinen", 15),
-                text("lohn", 15),
-                zahl("anzahl", Feldtyp::Double),
-                zahl("Datum", Feldtyp::Double),
-                text("arbeiten", 120),
-                text("Techniker", 40),
-                zahl("Index0", Feldtyp::Integer),
-                zahl("nächster_Termin", Feldtyp::Double),
-                text("Objekt_Adresse", TEXT_OHNE_GROESSE),
-                zahl("Wartungs_Zeit", Feldtyp::Double),
-                text("Rechnungs_Adresse", 40),
-                text("Materialtext", 40)};
-    for (int i = 1; i <= 4; ++i) t.felder.push_back(textfeld(QStringLiteral("ersatz%1").arg(i), 40));
-    t.felder.push_back(zahl("Index1", Feldtyp::Integer));
-    t.felder.push_back(zahl("Index2", Feldtyp::Integer));
+    Tabellendefinition t{QStringLiteral("WARTUNG_ANLAGEN"), arbeitsfelder(40), {}};
+    t.felder.insert(t.felder.end(), {zahl("Datum", Feldtyp::Double),
+                                     text("arbeiten", 120),
+                                     text("Techniker", 40),
+                                     zahl("Index0", Feldtyp::Integer),
+                                     zahl("nächster_Termin", Feldtyp::Double),
+                                     text("Objekt_Adresse", TEXT_OHNE_GROESSE),
+                                     zahl("Wartungs_Zeit", Feldtyp::Double),
+                                     text("Rechnungs_Adresse", 40),
+                                     text("Materialtext", 40)});
+    reservefelder_anhaengen(t, 4);
     t.indexe = zwei_indexe(QStringLiteral("nummer"), QStringLiteral("kurztext"));
     return t;
 }
 
 Tabellendefinition wartung_ausgef_tabelle() {
-    Tabellendefinition t{QStringLiteral("WARTUNG_AUSGEF"), {}, {}};
-    t.felder = {zaehlerfeld(QStringLiteral("nr")),
-                text("nummer", 10),
-                text("kurztext", 40),
-                text("material", 15),
-                text("lager", 15),
-                text("fremd", 15),
-                text("maschinen", 15),
-                text("lohn", 15),
-                zahl("anzahl", Feldtyp::Double),
-                zahl("datum", Feldtyp::Double),
-                text("arbeiten", 40),
-                text("Techniker", 40),
-                text("Objekt_Adresse", TEXT_OHNE_GROESSE),
-                zahl("Wartungs_Zeit", Feldtyp::Double),
-                text("Rechnungs_Adresse", 40)};
-    for (int i = 1; i <= 4; ++i) t.felder.push_back(textfeld(QStringLiteral("ersatz%1").arg(i), 40));
-    t.felder.push_back(zahl("Index1", Feldtyp::Integer));
-    t.felder.push_back(zahl("Index2", Feldtyp::Integer));
+    Tabellendefinition t{QStringLiteral("WARTUNG_AUSGEF"), arbeitsfelder(10), {}};
+    t.felder.insert(t.felder.end(), {zahl("datum", Feldtyp::Double),
+                                     text("arbeiten", 40),
+                                     text("Techniker", 40),
+                                     text("Objekt_Adresse", TEXT_OHNE_GROESSE),
+                                     zahl("Wartungs_Zeit", Feldtyp::Double),
+                                     text("Rechnungs_Adresse", 40)});
+    reservefelder_anhaengen(t, 4);
     t.indexe = zwei_indexe(QStringLiteral("nummer"), QStringLiteral("kurztext"));
     return t;
 }
@@ -126,11 +121,8 @@ Tabellendefinition stoerungs_meldung_tabelle() {
                 zahl("Beseitungs_Datum", Feldtyp::Double),
                 text("Objekt_Adresse", 40),
                 text("Rechnungs_Adresse", 40),
-                zahl("Wartungs_Kunde", Feldtyp::Integer),
-                text("ersatz1", 40),
-                text("ersatz2", 40),
-                zahl("Index1", Feldtyp::Integer),
-                zahl("Index2", Feldtyp::Integer)};
+                zahl("Wartungs_Kunde", Feldtyp::Integer)};
+    reservefelder_anhaengen(t, 2);
     t.indexe = zwei_indexe(QStringLiteral("Nummer"), QStringLiteral("Kurztext"));
     return t;
 }

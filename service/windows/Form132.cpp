@@ -3,6 +3,7 @@
 #include "foundation/windows/dialogbausteine.h"
 #include "service/kundendienstdaten.h"
 #include "service/windows/Form93.h"
+#include "service/windows/kundendienstbausteine.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -66,11 +67,4 @@ void Form132::ok() {
     if (Form93* objekte = objektfenster(); objekte && !objekte->isVisible()) objekte->deleteLater();
 }
 
-Form132* anlagentypenfenster_zeigen() {
-    if (!anlagentypenfenster) {
-        anlagentypenfenster = new Form132;
-        anlagentypenfenster->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    anlagentypenfenster->show();
-    return anlagentypenfenster;
-}
+Form132* anlagentypenfenster_zeigen() { return einzelfenster_zeigen(anlagentypenfenster); }

@@ -23,13 +23,6 @@
 
 namespace {
 
-
-QLabel* etikett(QWidget* eltern, const QString& name) {
-    auto* l = new QLabel(eltern);
-    l->setObjectName(name);
-    return l;
-}
-
 // A time typed as "hh:mm" or "hh:mm:ss"; invalid otherwise.
 QTime uhrzeit_lesen(const QString& text) {
     const QString t = text.trimmed();
@@ -45,22 +38,14 @@ QString kosten_zeigen(const QString& gespeichert, bool null_zeigen) {
     return betrag_formatieren(zahl_lesen(gespeichert), 1, null_zeigen ? -1 : 0, 0, 2).trimmed();
 }
 
-const char* const KOSTENFELDER[] = {"material", "lager", "fremd", "maschinen", "lohn"};
-
 }  // namespace
 
 Form133::Form133(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form133"));
     setWindowTitle(QStringLiteral("Wartungsarbeiten"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    auto* aufbau = new QVBoxLayout(this);
-    const Werkzeugleiste leiste = werkzeugleiste_anlegen(this, aufbau, "Befehl2", "Befehl3");
-
-    auto* raster = new QGridLayout;
-    aufbau->addLayout(raster);
-    raster->addWidget(new QLabel(QStringLiteral("Wartungs-Nummer  Wartungs-Kurzzeichen"), this), 0, 0);
-    List1 = kundendienstliste(this, QStringLiteral("List1"));
-    raster->addWidget(List1, 1, 0, 4, 1);
+    const auto [aufbau, leiste, raster] =
+        listenfenster_anlegen(this, QStringLiteral("Wartungs-Nummer  Wartungs-Kurzzeichen"), List1, 4);
     for (int i = 0; i <= 11; ++i) {
         auto* f = new QLineEdit(this);
         f->setObjectName(QStringLiteral("Text1(%1)").arg(i));
@@ -73,10 +58,10 @@ Form133::Form133(QWidget* eltern) : QDialog(eltern) {
     Text1[4]->hide();
     raster->addWidget(Text1[0], 0, 1);
     raster->addWidget(Text1[1], 0, 2);
-    Label4 = etikett(this, QStringLiteral("Label4"));
-    Label3 = etikett(this, QStringLiteral("Label3"));
-    Label2 = etikett(this, QStringLiteral("Label2"));
-    Label1 = etikett(this, QStringLiteral("Label1"));
+    Label4 = adressetikett(this, QStringLiteral("Label4"));
+    Label3 = adressetikett(this, QStringLiteral("Label3"));
+    Label2 = adressetikett(this, QStringLiteral("Label2"));
+    Label1 = adressetikett(this, QStringLiteral("Label1"));
     raster->addWidget(Label4, 1, 1, 1, 2);
     raster->addWidget(Label3, 2, 1, 1, 2);
     raster->addWidget(Label2, 3, 1);
@@ -157,11 +142,10 @@ Form133::Form133(QWidget* eltern) : QDialog(eltern) {
     statuszeile_leeren_anbinden(this);
 
     // Load: the objects by number, then the work of the object shown (none until one is picked).
-    if (Kundendienstdatenbank_offen == 0) kundendienstdatenbank_oeffnen(2);
-    if (!Kundendienstdatenbank.offen()) return;
+    objekte_ = kundendienstobjekte_lesen(QStringLiteral("nummer"));
+    if (!objekte_) return;
     try {
-        objekte_ = Kundendienstdatenbank.recordset(Abfrage{QStringLiteral("KD"), {}, {{QStringLiteral("nummer")}}});
-        if (!objekte_->eof()) wartung_objektliste_fuellen();
+        if (!objekte_->eof()) kundendienstobjekte_auflisten(List1, *objekte_);
         filter_ = 1;
         arbeiten_ = Kundendienstdatenbank.recordset(
             Abfrage{QStringLiteral("WARTUNG_ANLAGEN"), {}, {{QStringLiteral("nummer")}}});
@@ -185,42 +169,14 @@ void Form133::feld_setzen(int i, const QString& text) {
         Text1[i]->setText(text);
 }
 
-void Form133::wartung_objektliste_fuellen() {
-    warten_beginnen();
-    List1->clear();
-    for (objekte_->erster(); !objekte_->eof(); objekte_->naechster()) {
-        auto* e = new QListWidgetItem(objekte_->text(QStringLiteral("nummer")).left(20).leftJustified(20) +
-                                      QLatin1Char(' ') + objekte_->text(QStringLiteral("kurztext")));
-        e->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(objekte_->schluessel()));
-        List1->addItem(e);
-    }
-    warten_beenden();
-}
-
 void Form133::wartung_objekt_anzeigen() {
     if (!objekte_ || objekte_->bof() || objekte_->eof()) return;
     Text1[0]->setText(feldtext_holen(objekte_->wert(QStringLiteral("nummer"))));
     Text1[1]->setText(feldtext_holen(objekte_->wert(QStringLiteral("kurztext"))));
     objektschluessel_ = feldtext_holen(objekte_->wert(QStringLiteral("Objekt_Adresse")));
     rechnungsschluessel_ = feldtext_holen(objekte_->wert(QStringLiteral("Rechnungs_Adresse")));
-    rechnungsadresse_anzeigen();
+    rechnungsadresse_zeigen(rechnungsschluessel_, Label4, Label3, Label2, Label1);
     wartungsliste_fuellen();
-}
-
-void Form133::rechnungsadresse_anzeigen() {
-    warten_beginnen();
-    if (adressschluessel_gesetzt(rechnungsschluessel_)) {
-        Kundendienstadresse a;
-        if (kundendienstadresse_lesen(rechnungsschluessel_, a)) {
-            Label4->setText(a.nachname + QLatin1Char(' ') + a.vorname);
-            Label3->setText(a.strasse);
-            Label2->setText(a.plz);
-            Label1->setText(a.ort);
-        }
-    } else {
-        for (QLabel* l : {Label4, Label3, Label2, Label1}) l->clear();
-    }
-    warten_beenden();
 }
 
 void Form133::wartungsliste_fuellen() {

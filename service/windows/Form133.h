@@ -37,9 +37,7 @@ public:
 private:
     QString feldtext(int i) const;
     void feld_setzen(int i, const QString& text);
-    void wartung_objektliste_fuellen();
     void wartung_objekt_anzeigen();
-    void rechnungsadresse_anzeigen();
     void wartungsliste_fuellen();
     void wartung_anzeigen();
     void wartung_speichern(int16_t modus);

@@ -19,12 +19,6 @@ namespace {
 QPointer<Form134> berichtfenster;
 QPointer<Form135> stoerungsfenster;
 
-QLabel* berichtsetikett(QWidget* eltern, const QString& name) {
-    auto* l = new QLabel(eltern);
-    l->setObjectName(name);
-    return l;
-}
-
 // The entry boxes of a report, with their labels, in a grid beside the lists.
 QList<QLineEdit*> berichtsfelder(QWidget* fenster, QGridLayout* raster, int erste_zeile, const QStringList& namen) {
     QList<QLineEdit*> felder;
@@ -38,37 +32,21 @@ QList<QLineEdit*> berichtsfelder(QWidget* fenster, QGridLayout* raster, int erst
     return felder;
 }
 
-std::optional<Recordset> objekte_oeffnen() {
-    if (Kundendienstdatenbank_offen == 0) kundendienstdatenbank_oeffnen(2);
-    if (!Kundendienstdatenbank.offen()) return std::nullopt;
-    try {
-        return Kundendienstdatenbank.recordset(Abfrage{QStringLiteral("KD"), {}, {{QStringLiteral("kurztext")}}});
-    } catch (const Laufzeitfehler&) {
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 Form134::Form134(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form134"));
     setWindowTitle(QStringLiteral("Wartungsberichte"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    auto* aufbau = new QVBoxLayout(this);
-    const Werkzeugleiste leiste = werkzeugleiste_anlegen(this, aufbau, "Befehl2", "Befehl3");
-    auto* raster = new QGridLayout;
-    aufbau->addLayout(raster);
-    raster->addWidget(new QLabel(QStringLiteral("Nummer  Kurzzeichen"), this), 0, 0);
-    List1 = kundendienstliste(this, QStringLiteral("List1"));
-    raster->addWidget(List1, 1, 0, 6, 1);
+    const auto [aufbau, leiste, raster] = listenfenster_anlegen(this, QStringLiteral("Nummer  Kurzzeichen"), List1, 6);
     Text1 = berichtsfelder(this, raster, 0,
                            {QString(), QString(), QStringLiteral("Datum"), QStringLiteral("Uhrzeit"),
                             QStringLiteral("Wartungs- arbeiten"), QStringLiteral("druchgeführt durch Techniker:"),
                             QStringLiteral("Zeit in Minuten")});
-    Label4 = berichtsetikett(this, QStringLiteral("Label4"));
-    Label3 = berichtsetikett(this, QStringLiteral("Label3"));
-    Label2 = berichtsetikett(this, QStringLiteral("Label2"));
-    Label1 = berichtsetikett(this, QStringLiteral("Label1"));
+    Label4 = adressetikett(this, QStringLiteral("Label4"));
+    Label3 = adressetikett(this, QStringLiteral("Label3"));
+    Label2 = adressetikett(this, QStringLiteral("Label2"));
+    Label1 = adressetikett(this, QStringLiteral("Label1"));
     for (int i = 0; i < 4; ++i) raster->addWidget(QList<QLabel*>{Label4, Label3, Label2, Label1}[i], 7 + i, 2);
     List2 = kundendienstliste(this, QStringLiteral("List2"));
     aufbau->addWidget(new QLabel(QStringLiteral("Wartungs-Nummer  Wartungs-Kurzzeichen  Menge  Artikel-Bezeichnung"),
@@ -77,8 +55,7 @@ Form134::Form134(QWidget* eltern) : QDialog(eltern) {
 
     connect(leiste.ok, &QPushButton::clicked, this, &QDialog::hide);
     connect(leiste.neu, &QPushButton::clicked, this, [this] {
-        for (QLineEdit* f : Text1) f->clear();
-        Text1[0]->setFocus();
+        eingabefelder_leeren(Text1);
         geaendert_ = 0;
     });
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) {
@@ -88,22 +65,10 @@ Form134::Form134(QWidget* eltern) : QDialog(eltern) {
         bericht_objekt_anzeigen();
     });
 
-    objekte_ = objekte_oeffnen();
+    objekte_ = kundendienstobjekte_lesen(QStringLiteral("kurztext"));
     if (!objekte_ || objekte_->eof()) return;
-    bericht_objektliste_fuellen();
+    kundendienstobjekte_auflisten(List1, *objekte_);
     geaendert_ = 0;
-}
-
-void Form134::bericht_objektliste_fuellen() {
-    warten_beginnen();
-    List1->clear();
-    for (objekte_->erster(); !objekte_->eof(); objekte_->naechster()) {
-        auto* e = new QListWidgetItem(objekte_->text(QStringLiteral("nummer")).left(20).leftJustified(20) +
-                                      QLatin1Char(' ') + objekte_->text(QStringLiteral("kurztext")));
-        e->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(objekte_->schluessel()));
-        List1->addItem(e);
-    }
-    warten_beenden();
 }
 
 void Form134::bericht_objekt_anzeigen() {
@@ -112,36 +77,14 @@ void Form134::bericht_objekt_anzeigen() {
     text_setzen(Text1[1], feldtext_holen(objekte_->wert(QStringLiteral("kurztext"))));
     objektschluessel_ = feldtext_holen(objekte_->wert(QStringLiteral("Objekt_Adresse")));
     rechnungsschluessel_ = feldtext_holen(objekte_->wert(QStringLiteral("Rechnungs_Adresse")));
-    bericht_adresse_anzeigen();
-}
-
-void Form134::bericht_adresse_anzeigen() {
-    warten_beginnen();
-    if (adressschluessel_gesetzt(rechnungsschluessel_)) {
-        Kundendienstadresse a;
-        if (kundendienstadresse_lesen(rechnungsschluessel_, a)) {
-            Label4->setText(a.nachname + QLatin1Char(' ') + a.vorname);
-            Label3->setText(a.strasse);
-            Label2->setText(a.plz);
-            Label1->setText(a.ort);
-        }
-    } else {
-        for (QLabel* l : {Label4, Label3, Label2, Label1}) l->clear();
-    }
-    warten_beenden();
+    rechnungsadresse_zeigen(rechnungsschluessel_, Label4, Label3, Label2, Label1);
 }
 
 Form135::Form135(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form135"));
     setWindowTitle(QStringLiteral("Störungsmeldungen"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    auto* aufbau = new QVBoxLayout(this);
-    const Werkzeugleiste leiste = werkzeugleiste_anlegen(this, aufbau, "Befehl2", "Befehl3");
-    auto* raster = new QGridLayout;
-    aufbau->addLayout(raster);
-    raster->addWidget(new QLabel(QStringLiteral("Nummer  Kurzzeichen"), this), 0, 0);
-    List1 = kundendienstliste(this, QStringLiteral("List1"));
-    raster->addWidget(List1, 1, 0, 12, 1);
+    const auto [aufbau, leiste, raster] = listenfenster_anlegen(this, QStringLiteral("Nummer  Kurzzeichen"), List1, 12);
     Text1 = berichtsfelder(this, raster, 0,
                            {QStringLiteral("Ströungs-Nr./ Kurzzeichen"), QString(), QStringLiteral("Anrede"),
                             QStringLiteral("Name"), QStringLiteral("Vorname"), QStringLiteral("Straße"),
@@ -155,8 +98,7 @@ Form135::Form135(QWidget* eltern) : QDialog(eltern) {
     }
     connect(leiste.ok, &QPushButton::clicked, this, &QDialog::hide);
     connect(leiste.neu, &QPushButton::clicked, this, [this] {
-        for (QLineEdit* f : Text1) f->clear();
-        Text1[0]->setFocus();
+        eingabefelder_leeren(Text1);
         geaendert_ = 0;
     });
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) {
@@ -165,7 +107,7 @@ Form135::Form135(QWidget* eltern) : QDialog(eltern) {
         stoerung_anzeigen(e->data(Qt::UserRole));
     });
 
-    objekte_ = objekte_oeffnen();
+    objekte_ = kundendienstobjekte_lesen(QStringLiteral("kurztext"));
     if (!objekte_ || objekte_->eof()) return;
     stoerungsliste_fuellen();
     // The first object by short text.
@@ -202,20 +144,6 @@ void Form135::stoerung_anzeigen(const QVariant& nr) {
     }
 }
 
-Form134* wartungsberichte_zeigen() {
-    if (!berichtfenster) {
-        berichtfenster = new Form134;
-        berichtfenster->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    berichtfenster->show();
-    return berichtfenster;
-}
+Form134* wartungsberichte_zeigen() { return einzelfenster_zeigen(berichtfenster); }
 
-Form135* stoerungsmeldungen_zeigen() {
-    if (!stoerungsfenster) {
-        stoerungsfenster = new Form135;
-        stoerungsfenster->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    stoerungsfenster->show();
-    return stoerungsfenster;
-}
+Form135* stoerungsmeldungen_zeigen() { return einzelfenster_zeigen(stoerungsfenster); }

@@ -29,9 +29,7 @@ public:
     QLabel* Label4 = nullptr;
 
 private:
-    void bericht_objektliste_fuellen();
     void bericht_objekt_anzeigen();
-    void bericht_adresse_anzeigen();
     std::optional<Recordset> objekte_;
     QString objektschluessel_;
     QString rechnungsschluessel_;

@@ -256,10 +256,7 @@ void Form93::liste_geklickt(QListWidgetItem* eintrag) {
     geaendert_ = 0;
 }
 
-void Form93::felder_leeren() {
-    for (int i = 0; i <= 5; ++i) Text1[i]->clear();
-    Text1[0]->setFocus();
-}
+void Form93::felder_leeren() { eingabefelder_leeren(Text1); }
 
 void Form93::hinzufuegen(bool neu_liste, int16_t modus) {
     if (neu_liste) liste_ = -1;
@@ -341,11 +338,10 @@ void Form93::loeschen() {
     if (objekte_->anzahl() == 0) {
         meldung_zeigen(QStringLiteral("Keine weiteren Datensätze vorhanden"), MB_KRITISCH, QStringLiteral("Hinweis"));
         // The window stays, empty and ready for the next object.
-        for (int i = 0; i <= 5; ++i) Text1[i]->clear();
+        felder_leeren();
         List1->clear();
         neu_ = -1;
         geaendert_ = 0;
-        Text1[0]->setFocus();
         return;
     }
     // The row after the deleted one, or the one before it at the end.

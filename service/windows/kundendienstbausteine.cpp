@@ -5,8 +5,11 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "platform/laufzeit.h"
+#include "service/kundendienstdaten.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -30,6 +33,19 @@ Werkzeugleiste werkzeugleiste_anlegen(QWidget* fenster, QVBoxLayout* aufbau, con
     for (QPushButton* k : {w.ok, w.hinzufuegen, w.aendern, w.loeschen, w.neu}) reihe->addWidget(k);
     reihe->addStretch();
     return w;
+}
+
+Listenfensteraufbau listenfenster_anlegen(QWidget* fenster, const QString& ueberschrift, QListWidget*& liste,
+                                          int listenzeilen) {
+    Listenfensteraufbau a;
+    a.aufbau = new QVBoxLayout(fenster);
+    a.leiste = werkzeugleiste_anlegen(fenster, a.aufbau, "Befehl2", "Befehl3");
+    a.raster = new QGridLayout;
+    a.aufbau->addLayout(a.raster);
+    a.raster->addWidget(new QLabel(ueberschrift, fenster), 0, 0);
+    liste = kundendienstliste(fenster, QStringLiteral("List1"));
+    a.raster->addWidget(liste, 1, 0, listenzeilen, 1);
+    return a;
 }
 
 bool adressschluessel_gesetzt(const QString& schluessel) {
@@ -58,6 +74,28 @@ bool kundendienstadresse_lesen(const QString& schluessel, Kundendienstadresse& a
     }
 }
 
+QLabel* adressetikett(QWidget* eltern, const QString& name) {
+    auto* l = new QLabel(eltern);
+    l->setObjectName(name);
+    return l;
+}
+
+void rechnungsadresse_zeigen(const QString& schluessel, QLabel* name, QLabel* strasse, QLabel* plz, QLabel* ort) {
+    warten_beginnen();
+    if (adressschluessel_gesetzt(schluessel)) {
+        Kundendienstadresse a;
+        if (kundendienstadresse_lesen(schluessel, a)) {
+            name->setText(a.nachname + QLatin1Char(' ') + a.vorname);
+            strasse->setText(a.strasse);
+            plz->setText(a.plz);
+            ort->setText(a.ort);
+        }
+    } else {
+        for (QLabel* l : {name, strasse, plz, ort}) l->clear();
+    }
+    warten_beenden();
+}
+
 QListWidget* kundendienstliste(QWidget* eltern, const QString& name) {
     auto* l = new QListWidget(eltern);
     l->setObjectName(name);
@@ -65,7 +103,34 @@ QListWidget* kundendienstliste(QWidget* eltern, const QString& name) {
     return l;
 }
 
+std::optional<Recordset> kundendienstobjekte_lesen(const QString& ordnung) {
+    if (Kundendienstdatenbank_offen == 0) kundendienstdatenbank_oeffnen(2);
+    if (!Kundendienstdatenbank.offen()) return std::nullopt;
+    try {
+        return Kundendienstdatenbank.recordset(Abfrage{QStringLiteral("KD"), {}, {{ordnung}}});
+    } catch (const Laufzeitfehler&) {
+        return std::nullopt;
+    }
+}
+
+void kundendienstobjekte_auflisten(QListWidget* liste, Recordset& objekte) {
+    warten_beginnen();
+    liste->clear();
+    for (objekte.erster(); !objekte.eof(); objekte.naechster()) {
+        auto* e = new QListWidgetItem(objekte.text(QStringLiteral("nummer")).left(20).leftJustified(20) +
+                                      QLatin1Char(' ') + objekte.text(QStringLiteral("kurztext")));
+        e->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(objekte.schluessel()));
+        liste->addItem(e);
+    }
+    warten_beenden();
+}
+
 void text_setzen(QLineEdit* feld, const QString& text) {
     const QSignalBlocker sperre(feld);
     feld->setText(text);
+}
+
+void eingabefelder_leeren(const QList<QLineEdit*>& felder) {
+    for (QLineEdit* f : felder) f->clear();
+    felder[0]->setFocus();
 }

@@ -23,6 +23,7 @@
 #include "service/windows/Form134.h"
 #include "service/windows/Form93.h"
 #include "service/windows/MDIForm1.h"
+#include "service/windows/kundendienstbausteine.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -31,14 +32,7 @@ namespace {
 QPointer<Form133> wartungsfenster;
 }
 
-Form133* wartungsfenster_zeigen() {
-    if (!wartungsfenster) {
-        wartungsfenster = new Form133;
-        wartungsfenster->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    wartungsfenster->show();
-    return wartungsfenster;
-}
+Form133* wartungsfenster_zeigen() { return einzelfenster_zeigen(wartungsfenster); }
 
 void infofenster_zeigen() {
     auto* info = new Form19a(kundendiensthauptfenster());

@@ -12,6 +12,26 @@
 class KundendienstdatenTest : public KundendienstTest {};
 DATENBANK_MASCHINEN(KundendienstdatenTest);
 
+namespace {
+// The fields of a table in one line, each its name and a mark of its kind.
+QString feldfolge(const Tabellendefinition& t) {
+    QStringList felder;
+    for (const Felddefinition& f : t.felder) {
+        if (f.zaehler)
+            felder << f.name + QLatin1Char('+');
+        else if (f.typ == Feldtyp::Text)
+            felder << f.name + QLatin1Char('$') + QString::number(f.groesse);
+        else if (f.typ == Feldtyp::Double)
+            felder << f.name + QLatin1Char('#');
+        else if (f.typ == Feldtyp::Integer)
+            felder << f.name + QLatin1Char('%');
+        else
+            felder << f.name + QLatin1Char('?');
+    }
+    return felder.join(QLatin1Char(' '));
+}
+}  // namespace
+
 TEST_P(KundendienstdatenTest, FehlendeDatenbankWirdMitVierLeerenTabellenAngelegtUndDannStillGeoeffnet) {
     // Without a separator at its end the folder gives the same file.
     Kundendienst_Pfad = datenordner().chopped(1);
@@ -34,6 +54,19 @@ TEST_P(KundendienstdatenTest, FehlendeDatenbankWirdMitVierLeerenTabellenAngelegt
     EXPECT_EQ(stoerungs_meldung_tabelle().felder.size(), 26u);
     EXPECT_EQ(*wartung_anlagen_tabelle().feld(QStringLiteral("arbeiten")), textfeld(QStringLiteral("arbeiten"), 120));
     EXPECT_EQ(*stoerungs_meldung_tabelle().feld(QStringLiteral("PLZ")), textfeld(QStringLiteral("PLZ"), 8));
+    // Both tables of work in their order: name, then "$" and the width of a text, "#" a
+    // Double, "%" an Integer, "+" the counter.
+    EXPECT_EQ(feldfolge(wartung_anlagen_tabelle()),
+              QStringLiteral("nr+ nummer$40 kurztext$40 material$15 lager$15 fremd$15 maschinen$15 lohn$15 anzahl# "
+                             "Datum# arbeiten$120 Techniker$40 Index0% nächster_Termin# Objekt_Adresse$50 "
+                             "Wartungs_Zeit# Rechnungs_Adresse$40 Materialtext$40 ersatz1$40 ersatz2$40 ersatz3$40 "
+                             "ersatz4$40 Index1% Index2%"));
+    EXPECT_EQ(feldfolge(wartung_ausgef_tabelle()),
+              QStringLiteral("nr+ nummer$10 kurztext$40 material$15 lager$15 fremd$15 maschinen$15 lohn$15 anzahl# "
+                             "datum# arbeiten$40 Techniker$40 Objekt_Adresse$50 Wartungs_Zeit# Rechnungs_Adresse$40 "
+                             "ersatz1$40 ersatz2$40 ersatz3$40 ersatz4$40 Index1% Index2%"));
+    EXPECT_TRUE(feldfolge(stoerungs_meldung_tabelle())
+                    .endsWith(QStringLiteral(" Wartungs_Kunde% ersatz1$40 ersatz2$40 Index1% Index2%")));
 
     // Running numbers start at 1; numbers and short texts may repeat.
     EXPECT_EQ(objekt_anlegen(QStringLiteral("A1"), QStringLiteral("Heizung")), 1);
@@ -169,7 +202,9 @@ TEST_F(AnlagentypenTest, KennungUndLetzterIndexEntscheidenWasGelesenWird) {
         for (const AnlagentypSatz& s : Anlagentypen) namen += s.name;
         EXPECT_EQ(namen, f.erwartet) << f.kopf.toStdString();
         EXPECT_EQ(meldungen_.meldungen().size(), f.meldungen) << f.kopf.toStdString();
-        if (f.erwartet[0] == QLatin1Char('a')) EXPECT_EQ(Anlagentypen[0].option, QStringLiteral("A"));
+        if (f.erwartet[0] == QLatin1Char('a')) {
+            EXPECT_EQ(Anlagentypen[0].option, QStringLiteral("A"));
+        }
     }
     // No file: the table keeps what it has.
     QFile::remove(pfad);

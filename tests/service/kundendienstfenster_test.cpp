@@ -1,6 +1,7 @@
 #include "kundendiensttest.h"
 #include "steuerelemente.h"
 
+#include "addresses/adressdatenbank.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
@@ -211,6 +212,52 @@ TEST_P(KundendienstfensterTest, StoerungsmeldungZeigtIhreEigeneNummerUndBerichte
     eintrag_klicken(b.List1, 0);
     EXPECT_EQ(text1(b, 1)->text(), QStringLiteral("Aufzug"));
     EXPECT_EQ(zeilen(QStringLiteral("KD")), 1);
+}
+
+// The work window and the report window list the objects alike and show the invoice address
+// of the one picked; an object without one empties the address.
+TEST_P(KundendienstfensterTest, ArbeitsUndBerichtsfensterZeigenDieRechnungsadresseDesObjekts) {
+    const int64_t aufzug = objekt_anlegen(QStringLiteral("A-1"), QStringLiteral("Aufzug"));
+    objekt_anlegen(QStringLiteral("B-2"), QStringLiteral("Brenner"));
+    ASSERT_TRUE(adressdatenbank_bereitstellen());
+    {
+        Recordset a = Adressdatenbank.recordset(QStringLiteral("NEXARO"));
+        Adresszeile zeile;
+        zeile.texte = {{QStringLiteral("schluessel"), QStringLiteral("MEIER")},
+                       {QStringLiteral("nachname"), QStringLiteral("Meier")},
+                       {QStringLiteral("vorname"), QStringLiteral("Jörg")},
+                       {QStringLiteral("straße"), QStringLiteral("Hauptstr. 1")},
+                       {QStringLiteral("plz1"), QStringLiteral("12345")},
+                       {QStringLiteral("ort1"), QStringLiteral("Berlin")}};
+        ASSERT_TRUE(adresszeile_speichern(a, true, zeile).gespeichert);
+        Recordset kd = Kundendienstdatenbank.recordset(Abfrage{
+            QStringLiteral("KD"), {{QStringLiteral("nr"), Vergleich::Gleich, QVariant::fromValue<qlonglong>(aufzug)}}, {}});
+        kd.bearbeiten();
+        kd.setzen(QStringLiteral("Rechnungs_Adresse"), text_fest(QStringLiteral("MEIER"), 40));
+        kd.speichern();
+    }
+    meldungen_.leeren();
+    const auto adresse = [](QLabel* l4, QLabel* l3, QLabel* l2, QLabel* l1) {
+        return QStringList{l4->text(), l3->text(), l2->text(), l1->text()};
+    };
+    const QStringList meier = {QStringLiteral("Meier Jörg"), QStringLiteral("Hauptstr. 1"), QStringLiteral("12345"),
+                               QStringLiteral("Berlin")};
+    Form133 arbeit;
+    Form134 bericht;
+    for (QListWidget* liste : {arbeit.List1, bericht.List1}) {
+        ASSERT_EQ(liste->count(), 2);
+        EXPECT_EQ(liste->item(0)->text().trimmed(), QStringLiteral("A-1                  Aufzug"));
+        EXPECT_EQ(liste->item(1)->text().trimmed(), QStringLiteral("B-2                  Brenner"));
+    }
+    eintrag_klicken(arbeit.List1, 0);
+    eintrag_klicken(bericht.List1, 0);
+    EXPECT_EQ(adresse(arbeit.Label4, arbeit.Label3, arbeit.Label2, arbeit.Label1), meier);
+    EXPECT_EQ(adresse(bericht.Label4, bericht.Label3, bericht.Label2, bericht.Label1), meier);
+    eintrag_klicken(arbeit.List1, 1);
+    eintrag_klicken(bericht.List1, 1);
+    EXPECT_EQ(adresse(arbeit.Label4, arbeit.Label3, arbeit.Label2, arbeit.Label1), QStringList(4, QString()));
+    EXPECT_EQ(adresse(bericht.Label4, bericht.Label3, bericht.Label2, bericht.Label1), QStringList(4, QString()));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
 // A new user's first hour with the program: from an empty folder through the main window's
