@@ -17,6 +17,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
+#include <optional>
+#include <string>
+
 namespace {
 
 constexpr int ARTIKEL = 100000;
@@ -121,6 +126,167 @@ void artikel_nach_schluesselpraefix_recordset(benchmark::State& state) {
     state.counters["Treffer"] = static_cast<double>(treffer);
 }
 
+// --- the engine alone, for comparison --------------------------------------------------------
+// The same rows written straight through SQLite's own interface: no checks, no conversion in
+// the timed part (the rows are made UTF-8 beforehand), the engine's plain byte order instead of
+// the layer's text order, and otherwise the layer's settings (pages of 16 KB, the log, a commit
+// that waits for the disk, 128 MB of cache) and the article table's 72 columns and 10 indexes.
+// It shows what of a run's time is the engine's own.
+
+struct Rohzeile {
+    std::vector<std::optional<std::string>> texte;  // Null where empty
+    std::vector<std::optional<double>> zahlen;      // for the numeric columns
+};
+
+struct Rohbestand {
+    QStringList felder;
+    std::vector<bool> zahl;
+    std::vector<Rohzeile> zeilen;
+};
+
+const Rohbestand& rohbestand() {
+    static const Rohbestand b = [] {
+        Rohbestand r;
+        r.felder = benchartikel_felder();
+        const Tabellendefinition t = artikel_tabelle();
+        for (const QString& n : r.felder) {
+            const Felddefinition* f = t.feld(n);
+            r.zahl.push_back(f && f->typ != Feldtyp::Text && f->typ != Feldtyp::Memo);
+        }
+        for (const QVariantList& z : artikel()) {
+            Rohzeile rz;
+            for (int i = 0; i < z.size(); ++i) {
+                const QVariant& w = z[i];
+                if (r.zahl[static_cast<size_t>(i)]) {
+                    rz.zahlen.push_back(w.isNull() ? std::nullopt : std::optional<double>(w.toDouble()));
+                    rz.texte.emplace_back();
+                } else {
+                    rz.zahlen.emplace_back();
+                    rz.texte.push_back(w.isNull() ? std::nullopt : std::optional<std::string>(w.toString().toStdString()));
+                }
+            }
+            r.zeilen.push_back(std::move(rz));
+        }
+        return r;
+    }();
+    return b;
+}
+
+void roh(sqlite3* s, const std::string& sql) {
+    char* fehler = nullptr;
+    if (sqlite3_exec(s, sql.c_str(), nullptr, nullptr, &fehler) != SQLITE_OK) {
+        const std::string text = fehler ? fehler : "?";
+        sqlite3_free(fehler);
+        throw std::runtime_error(text);
+    }
+}
+
+// A new file with the article table (columns without the layer's text order) and no index.
+sqlite3* roh_anlegen(const QString& pfad) {
+    sqlite3* s = nullptr;
+    if (sqlite3_open(pfad.toUtf8().constData(), &s) != SQLITE_OK) throw std::runtime_error("open");
+    roh(s, "PRAGMA page_size=16384");
+    roh(s, "PRAGMA journal_mode=WAL");
+    roh(s, "PRAGMA synchronous=FULL");
+    roh(s, "PRAGMA cache_size=-131072");
+    std::string spalten;
+    for (const Felddefinition& f : artikel_tabelle().felder) {
+        if (!spalten.empty()) spalten += ", ";
+        spalten += '"' + f.name.toStdString() + '"';
+        spalten += f.zaehler ? " INTEGER PRIMARY KEY AUTOINCREMENT"
+                   : (f.typ == Feldtyp::Text || f.typ == Feldtyp::Memo) ? " TEXT" : " DOUBLE";
+    }
+    roh(s, "CREATE TABLE Artikel (" + spalten + ")");
+    return s;
+}
+
+void roh_indizieren(sqlite3* s) {
+    int k = 0;
+    for (const Indexdefinition& ix : artikel_tabelle().indexe)
+        roh(s, "CREATE INDEX ix" + std::to_string(++k) + " ON Artikel (\"" + ix.felder.front().toStdString() + "\")");
+}
+
+// Adds the rows, their keys moved on by versatz (so that a file can take them again).
+void roh_einfuegen(sqlite3* s, const Rohbestand& b, size_t von, size_t bis, int64_t versatz) {
+    std::string sql = "INSERT INTO Artikel (";
+    for (int i = 0; i < b.felder.size(); ++i) sql += (i ? ", \"" : "\"") + b.felder[i].toStdString() + '"';
+    sql += ") VALUES (";
+    for (int i = 0; i < b.felder.size(); ++i) sql += i ? ", ?" : "?";
+    sql += ')';
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(s, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(s));
+    char schluessel[16];
+    for (size_t z = von; z < bis; ++z) {
+        const Rohzeile& r = b.zeilen[z];
+        for (size_t i = 0; i < r.texte.size(); ++i) {
+            const int p = static_cast<int>(i) + 1;
+            if (i == 0) {
+                std::snprintf(schluessel, sizeof schluessel, "A%07lld", static_cast<long long>(versatz + static_cast<int64_t>(z)));
+                sqlite3_bind_text(st, p, schluessel, -1, SQLITE_STATIC);
+            } else if (r.texte[i]) {
+                sqlite3_bind_text(st, p, r.texte[i]->data(), static_cast<int>(r.texte[i]->size()), SQLITE_STATIC);
+            } else if (r.zahlen[i]) {
+                sqlite3_bind_double(st, p, *r.zahlen[i]);
+            } else {
+                sqlite3_bind_null(st, p);
+            }
+        }
+        if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(s));
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+}
+
+// The 100,000 articles into a new file: rows, then the ten indexes, one commit.
+void artikel_anlegen_100000_engine_allein(benchmark::State& state) {
+    const Rohbestand& b = rohbestand();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir ordner;
+        sqlite3* s = roh_anlegen(ordner.path() + QStringLiteral("/ARTIKEL.MDB"));
+        state.ResumeTiming();
+        roh(s, "BEGIN IMMEDIATE");
+        roh_einfuegen(s, b, 0, b.zeilen.size(), 0);
+        roh_indizieren(s);
+        roh(s, "COMMIT");
+        state.PauseTiming();
+        sqlite3_close(s);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * ARTIKEL);
+}
+
+// 500,000 articles (the 100,000 five times with other keys) in transactions of 20,000, as a
+// catalogue import writes them: with the indexes kept up row by row (Arg 0), or made once
+// after the last row (Arg 1), the least an import can do.
+void artikel_500000_in_bloecken_engine_allein(benchmark::State& state) {
+    const Rohbestand& b = rohbestand();
+    const bool indexe_am_ende = state.range(0) == 1;
+    constexpr size_t BLOCK = 20000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir ordner;
+        sqlite3* s = roh_anlegen(ordner.path() + QStringLiteral("/ARTIKEL.MDB"));
+        if (!indexe_am_ende) roh_indizieren(s);
+        state.ResumeTiming();
+        for (int64_t runde = 0; runde < 5; ++runde)
+            for (size_t von = 0; von < b.zeilen.size(); von += BLOCK) {
+                roh(s, "BEGIN IMMEDIATE");
+                roh_einfuegen(s, b, von, std::min(von + BLOCK, b.zeilen.size()), runde * ARTIKEL);
+                roh(s, "COMMIT");
+            }
+        if (indexe_am_ende) {
+            roh(s, "BEGIN IMMEDIATE");
+            roh_indizieren(s);
+            roh(s, "COMMIT");
+        }
+        state.PauseTiming();
+        sqlite3_close(s);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 5 * ARTIKEL);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,6 +298,15 @@ int main(int argc, char** argv) {
         ->DenseRange(0, letzte)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("artikel_anlegen_100000_engine_allein", artikel_anlegen_100000_engine_allein)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("artikel_500000_in_bloecken_engine_allein", artikel_500000_in_bloecken_engine_allein)
+        ->DenseRange(0, 1)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
         ->UseRealTime();
     benchmark::RegisterBenchmark("artikeldatenbank_oeffnen_mit_tests", artikeldatenbank_oeffnen_mit_tests)
         ->DenseRange(0, letzte)

@@ -8,6 +8,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -128,41 +130,78 @@ QVariant sqlite_wert(sqlite3_stmt* st, int spalte) {
     }
 }
 
-// A text appended to a buffer in UTF-8 (an unpaired surrogate as U+FFFD, as Qt writes it).
-void sqlite_utf8_anhaengen(std::string& ziel, const QString& text) {
-    const auto* p = reinterpret_cast<const char16_t*>(text.constData());
-    const qsizetype n = text.size();
-    const size_t alt = ziel.size();
-    ziel.resize(alt + static_cast<size_t>(n) * 3);  // room for the longest form; cut to size at the end
-    char* z = ziel.data() + alt;
-    for (qsizetype i = 0; i < n; ++i) {
-        char32_t c = p[i];
-        if (c < 0x80) {
-            *z++ = static_cast<char>(c);
-            continue;
-        }
-        if (c >= 0xD800 && c <= 0xDFFF) {
-            if (c <= 0xDBFF && i + 1 < n && p[i + 1] >= 0xDC00 && p[i + 1] <= 0xDFFF) {
-                c = 0x10000 + ((c - 0xD800) << 10) + (p[i + 1] - 0xDC00);
-                ++i;
-            } else {
-                c = 0xFFFD;
+// The UTF-8 form of a row's texts, one after the other: room is made only when a row needs
+// more than any before it, so a text is written straight in, without clearing the room first.
+class Utf8puffer {
+public:
+    void leeren() { groesse_ = 0; }
+    size_t groesse() const { return groesse_; }
+    const char* daten() const { return daten_.get(); }
+
+    // Appends the text (an unpaired surrogate, which no valid text holds, as U+FFFD).
+    void anhaengen(const QString& text) {
+        const auto* p = reinterpret_cast<const char16_t*>(text.constData());
+        const auto n = static_cast<size_t>(text.size());
+        char* z = raum(n * 3);  // the longest form: three bytes a unit
+        size_t i = 0;
+        while (i < n) {
+            // Runs of plain ASCII (most keys, numbers and designations) four units at a time.
+            while (i + 4 <= n) {
+                uint64_t vier;
+                std::memcpy(&vier, p + i, sizeof vier);
+                if (vier & 0xFF80FF80FF80FF80ULL) break;
+                z[0] = static_cast<char>(p[i]);
+                z[1] = static_cast<char>(p[i + 1]);
+                z[2] = static_cast<char>(p[i + 2]);
+                z[3] = static_cast<char>(p[i + 3]);
+                z += 4;
+                i += 4;
             }
+            if (i >= n) break;
+            char32_t c = p[i++];
+            if (c < 0x80) {
+                *z++ = static_cast<char>(c);
+                continue;
+            }
+            if (c >= 0xD800 && c <= 0xDFFF) {
+                if (c <= 0xDBFF && i < n && p[i] >= 0xDC00 && p[i] <= 0xDFFF) {
+                    c = 0x10000 + ((c - 0xD800) << 10) + (p[i] - 0xDC00);
+                    ++i;
+                } else {
+                    c = 0xFFFD;
+                }
+            }
+            if (c < 0x800) {
+                *z++ = static_cast<char>(0xC0 | (c >> 6));
+            } else if (c < 0x10000) {
+                *z++ = static_cast<char>(0xE0 | (c >> 12));
+                *z++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            } else {  // a pair of two units: four bytes in the room of six
+                *z++ = static_cast<char>(0xF0 | (c >> 18));
+                *z++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+                *z++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            }
+            *z++ = static_cast<char>(0x80 | (c & 0x3F));
         }
-        if (c < 0x800) {
-            *z++ = static_cast<char>(0xC0 | (c >> 6));
-        } else if (c < 0x10000) {
-            *z++ = static_cast<char>(0xE0 | (c >> 12));
-            *z++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        } else {  // a pair of two units: four bytes in the room of six
-            *z++ = static_cast<char>(0xF0 | (c >> 18));
-            *z++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            *z++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        }
-        *z++ = static_cast<char>(0x80 | (c & 0x3F));
+        groesse_ = static_cast<size_t>(z - daten_.get());
     }
-    ziel.resize(static_cast<size_t>(z - ziel.data()));
-}
+
+private:
+    char* raum(size_t mehr) {
+        if (groesse_ + mehr > platz_) {
+            const size_t neu = std::max(platz_ * 2, groesse_ + mehr);
+            std::unique_ptr<char[]> d(new char[neu]);
+            if (groesse_) std::memcpy(d.get(), daten_.get(), groesse_);
+            daten_ = std::move(d);
+            platz_ = neu;
+        }
+        return daten_.get() + groesse_;
+    }
+
+    std::unique_ptr<char[]> daten_;
+    size_t groesse_ = 0;
+    size_t platz_ = 0;
+};
 
 Felddefinition sqlite_feld(const QString& name, const QString& typ_roh, bool pk, bool autoinc) {
     const QString typ = typ_roh.toUpper();
@@ -361,11 +400,11 @@ public:
         };
         const int n = static_cast<int>(t.felder.size());
         // The texts of a row in one buffer, bound where they lie: no copy of its own per value.
-        std::string puffer;
+        Utf8puffer puffer;
         std::vector<std::pair<size_t, size_t>> lage(static_cast<size_t>(n));
         std::vector<QVariant> gepruefte(static_cast<size_t>(n));
         for (const QVariantList& z : zeilen) {
-            puffer.clear();
+            puffer.leeren();
             for (int i = 0; i < n; ++i) {
                 const Felddefinition& f = t.felder[static_cast<size_t>(i)];
                 QVariant& w = gepruefte[static_cast<size_t>(i)];
@@ -382,16 +421,16 @@ public:
                     w = QVariant();
                     if (q.isNull()) continue;
                     text_pruefen(f, q);
-                    const size_t anfang = puffer.size();
-                    sqlite_utf8_anhaengen(puffer, q);
-                    lage[static_cast<size_t>(i)] = {anfang, puffer.size() - anfang};
+                    const size_t anfang = puffer.groesse();
+                    puffer.anhaengen(q);
+                    lage[static_cast<size_t>(i)] = {anfang, puffer.groesse() - anfang};
                     continue;
                 }
                 w = wert_pruefen(f, roh);
                 if (text && w.isValid()) {
-                    const size_t anfang = puffer.size();
-                    sqlite_utf8_anhaengen(puffer, w.toString());
-                    lage[static_cast<size_t>(i)] = {anfang, puffer.size() - anfang};
+                    const size_t anfang = puffer.groesse();
+                    puffer.anhaengen(w.toString());
+                    lage[static_cast<size_t>(i)] = {anfang, puffer.groesse() - anfang};
                 }
             }
             for (int i = 0; i < n; ++i) {
@@ -400,7 +439,7 @@ public:
                 const QVariant& w = gepruefte[static_cast<size_t>(i)];
                 int rc = SQLITE_OK;
                 if (anfang != std::string::npos) {
-                    rc = sqlite3_bind_text(st, i + 1, puffer.data() + anfang, static_cast<int>(laenge), SQLITE_STATIC);
+                    rc = sqlite3_bind_text(st, i + 1, puffer.daten() + anfang, static_cast<int>(laenge), SQLITE_STATIC);
                 } else if (!w.isValid()) {
                     rc = sqlite3_bind_null(st, i + 1);
                 } else {

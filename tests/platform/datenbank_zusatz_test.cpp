@@ -55,6 +55,27 @@ TEST_P(Datenbankzusatz, VieleZeilenStehenInDerOrdnungDerSchichtUndGanzOderGarNic
     EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"), {}, {}}), namen.size() + 1);
 }
 
+// The texts go to the engine as UTF-8 written by the layer itself: every length around its
+// steps of plain ASCII, umlauts and characters of three and four bytes come back as they were.
+TEST_P(Datenbankzusatz, VieleZeilenBehaltenJedesZeichen) {
+    const Tabellendefinition t{QStringLiteral("TEXTE"),
+                               {zaehlerfeld(QStringLiteral("nr")), feld(QStringLiteral("inhalt"), Feldtyp::Memo)},
+                               {}};
+    Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("TEXTE.MDB")), {t});
+    QStringList texte = {QString(), QStringLiteral("a"), QStringLiteral("abc"), QStringLiteral("abcd"),
+                         QStringLiteral("abcde"), QStringLiteral("abcdefgh"), QStringLiteral("abcdefghi"),
+                         QStringLiteral("Müller & Söhne GmbH, Straße 7"), QStringLiteral("ÄÖÜäöüß"),
+                         QStringLiteral("Preis 12,50 € netto"), QStringLiteral("Noten 𝄞 und 😀 dazu"),
+                         QStringLiteral("1234") + QChar(0xE9) + QStringLiteral("5678")};
+    std::vector<QVariantList> zeilen;
+    for (const QString& x : texte) zeilen.push_back({x});
+    zeilen_anfuegen(db, QStringLiteral("TEXTE"), {QStringLiteral("inhalt")}, zeilen);
+    QStringList gelesen;
+    db.spalten_lesen(Abfrage{QStringLiteral("TEXTE"), {}, {{QStringLiteral("nr")}}}, {QStringLiteral("inhalt")},
+                     [&gelesen](int64_t, const QVariantList& w) { gelesen << w.at(0).toString(); });
+    EXPECT_EQ(gelesen, texte);
+}
+
 TEST_P(Datenbankzusatz, DerPraefixGiltWoertlich) {
     Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("PRAEFIX.MDB")), {probe()});
     std::vector<QVariantList> zeilen;
