@@ -101,11 +101,7 @@ bool adressdatenbank_bereitstellen() {
     try {
         Adressdatenbank_Datei = adressdatei_pfad();
         Datenbankdefinition def = adressdatenbank_definition();
-        def.vor_dem_anlegen = [&beim_anlegen] {
-            beim_anlegen = true;
-            meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"), MB_INFORMATION,
-                           QStringLiteral("Information"));
-        };
+        def.vor_dem_anlegen = neuanlage_melden(&beim_anlegen);
         Adressdatenbank = Datenbank::oeffnen_oder_anlegen(def);
         uebernahmebericht_zeigen(Adressdatenbank);
         return true;
@@ -144,6 +140,7 @@ bool adresse_lesen(const QString& schluessel, AdresseSatz& a) {
     Recordset r = Adressdatenbank.recordset(
         Abfrage{QStringLiteral("NEXARO"), {{QStringLiteral("schluessel"), Vergleich::Gleich, schluessel}}, {}});
     if (r.eof()) return false;
+    a.ANREDE = r.text(QStringLiteral("anrede"));
     a.NACHNAME = r.text(QStringLiteral("nachname"));
     a.VORNAME = r.text(QStringLiteral("vorname"));
     a.STRASSE = r.text(QStringLiteral("straße"));

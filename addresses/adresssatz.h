@@ -3,7 +3,7 @@
 #include <QString>
 
 struct AdresseSatz {
-    QString NACHNAME, VORNAME, STRASSE, PLZ1, ort1;
+    QString ANREDE, NACHNAME, VORNAME, STRASSE, PLZ1, ort1;
     QString TITEL, TELEFON, TELEFAX, KUNDENNR, BEMERKUNG, SCHLUESSEL;
     QString ZAHLUNGSZIEL;
 };

@@ -67,10 +67,7 @@ bool infodatenbank_oeffnen(bool modal, int16_t modus) {
         const bool schon_offen = Infodatenbank.offen() && Infodatenbank.pfad() == Infodatenbank_Datei;
         if (!schon_offen) {
             Inforecordset.reset();
-            Datenbankdefinition def{Infodatenbank_Datei, {info_tabelle()}, false, [] {
-                                         meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"),
-                                                        MB_INFORMATION, QStringLiteral("Information"));
-                                     }};
+            Datenbankdefinition def{Infodatenbank_Datei, {info_tabelle()}, false, neuanlage_melden()};
             Infodatenbank = Datenbank::oeffnen_oder_anlegen(def);
             uebernahmebericht_zeigen(Infodatenbank);
         }

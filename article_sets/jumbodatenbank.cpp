@@ -37,11 +37,7 @@ bool jumbo_bereitstellen(Datenbank& handle, Datenbankdefinition definition) {
     // An open handle on the file the settings name now is kept.
     if (handle.offen() && handle.pfad() == definition.pfad) return true;
     bool angelegt_gemeldet = false;
-    definition.vor_dem_anlegen = [&angelegt_gemeldet] {
-        angelegt_gemeldet = true;
-        meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"), MB_INFORMATION,
-                       QStringLiteral("Information"));
-    };
+    definition.vor_dem_anlegen = neuanlage_melden(&angelegt_gemeldet);
     try {
         Datenbank db = Datenbank::oeffnen_oder_anlegen(definition);
         if (!db.uebernahmebericht().isEmpty())

@@ -288,11 +288,7 @@ bool artikeldatenbank_bereitstellen() {
         artikeldatenbank_schliessen();
         Datenbankdefinition def = artikeldatenbank_definition(pfad);
         bool anlegen = false;
-        def.vor_dem_anlegen = [&anlegen] {
-            anlegen = true;
-            meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"), MB_INFORMATION,
-                           QStringLiteral("Information"));
-        };
+        def.vor_dem_anlegen = neuanlage_melden(&anlegen);
         try {
             Artikeldatenbank = Datenbank::oeffnen_oder_anlegen(def);
             Artikeldatenbank2 = Datenbank::oeffnen(pfad);

@@ -126,6 +126,14 @@ void funktion_fehlt_anzeigen() {
     ModalerDialog = 0;
 }
 
+std::function<void()> neuanlage_melden(bool* angelegt) {
+    return [angelegt] {
+        if (angelegt) *angelegt = true;
+        meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"), MB_INFORMATION,
+                       QStringLiteral("Information"));
+    };
+}
+
 void dienstfenster_setzen(Dienstfenster fenster) { dienste().fenster = std::move(fenster); }
 
 void hauptfensterzugang_setzen(Hauptfensterzugang zugang) { dienste().hauptfenster = std::move(zugang); }

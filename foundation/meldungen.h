@@ -57,6 +57,11 @@ QString symbolbild_suchen(const QString& bildname);
 void kein_zugriff_anzeigen();
 void funktion_fehlt_anzeigen();
 
+// What a companion database does before it makes a missing file anew: the notice
+// "Datenbank nicht vorhanden, Datenbank wird angelegt !" (and angelegt set, where given).
+// For Datenbankdefinition::vor_dem_anlegen.
+std::function<void()> neuanlage_melden(bool* angelegt = nullptr);
+
 // The windows of these services, installed by the windows of the foundation.
 struct Dienstfenster {
     std::function<void()> wartefenster_zeigen;    // Form14, not modal, painted at once

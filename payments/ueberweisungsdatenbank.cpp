@@ -101,11 +101,7 @@ bool ueberweisungsdatenbank_bereitstellen() {
         if (Ueberweisungsdatenbank.offen() && Ueberweisungsdatenbank.pfad() == pfad) return true;
         Ueberweisungsdatenbank.schliessen();
         Datenbankdefinition def = ueberweisungsdatenbank_definition();
-        def.vor_dem_anlegen = [&beim_anlegen] {
-            beim_anlegen = true;
-            meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"), MB_INFORMATION,
-                           QStringLiteral("Information"));
-        };
+        def.vor_dem_anlegen = neuanlage_melden(&beim_anlegen);
         Ueberweisungsdatenbank = Datenbank::oeffnen_oder_anlegen(def);
         uebernahmebericht_zeigen(Ueberweisungsdatenbank);
         // A DTA run that a kill stopped: its file and rows are made to agree.

@@ -143,10 +143,7 @@ bool projektdatenbank_bereitstellen() {
         projektdatenbank_fehler_melden(QStringLiteral("Datenbank konnte nicht geöffnet werden!"), f);
         return false;
     }
-    Datenbankdefinition def{pfad, {projekt_tabelle(), kosten_tabelle(), leistungen_tabelle()}, false, [] {
-        meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"), MB_INFORMATION,
-                       QStringLiteral("Information"));
-    }};
+    Datenbankdefinition def{pfad, {projekt_tabelle(), kosten_tabelle(), leistungen_tabelle()}, false, neuanlage_melden()};
     try {
         Datenbank db = Datenbank::oeffnen_oder_anlegen(def);
         Projektdatenbank = std::move(db);

@@ -3,6 +3,7 @@
 #include "addresses/adressdatenbank.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
+#include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
 #include "platform/codepage.h"
 #include "platform/dateien.h"
@@ -153,11 +154,7 @@ bool kundendienstdatenbank_bereitstellen() {
     def.pfad = pfad;
     def.tabellen = kundendienst_tabellen();
     bool anlegen = false;
-    def.vor_dem_anlegen = [&anlegen] {
-        anlegen = true;
-        meldung_zeigen(QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"), MB_INFORMATION,
-                       QStringLiteral("Information"));
-    };
+    def.vor_dem_anlegen = neuanlage_melden(&anlegen);
     try {
         Kundendienstdatenbank = Datenbank::oeffnen_oder_anlegen(def);
     } catch (const Laufzeitfehler& f) {

@@ -63,6 +63,7 @@ bool kundendienstadresse_lesen(const QString& schluessel, Kundendienstadresse& a
         AdresseSatz satz;
         if (!adresse_lesen(schluessel, satz)) return fehler(3021, fehlertext(3021));
         adresse.schluessel = satz.SCHLUESSEL;
+        adresse.anrede = satz.ANREDE;
         adresse.nachname = satz.NACHNAME;
         adresse.vorname = satz.VORNAME;
         adresse.strasse = satz.STRASSE;

@@ -224,6 +224,7 @@ TEST_P(KundendienstfensterTest, ArbeitsUndBerichtsfensterZeigenDieRechnungsadres
         Recordset a = Adressdatenbank.recordset(QStringLiteral("NEXARO"));
         Adresszeile zeile;
         zeile.texte = {{QStringLiteral("schluessel"), QStringLiteral("MEIER")},
+                       {QStringLiteral("anrede"), QStringLiteral("Herrn")},
                        {QStringLiteral("nachname"), QStringLiteral("Meier")},
                        {QStringLiteral("vorname"), QStringLiteral("Jörg")},
                        {QStringLiteral("straße"), QStringLiteral("Hauptstr. 1")},
@@ -257,6 +258,13 @@ TEST_P(KundendienstfensterTest, ArbeitsUndBerichtsfensterZeigenDieRechnungsadres
     eintrag_klicken(bericht.List1, 1);
     EXPECT_EQ(adresse(arbeit.Label4, arbeit.Label3, arbeit.Label2, arbeit.Label1), QStringList(4, QString()));
     EXPECT_EQ(adresse(bericht.Label4, bericht.Label3, bericht.Label2, bericht.Label1), QStringList(4, QString()));
+    // The object window shows the whole invoice address, its salutation with it.
+    Form93 objekt;
+    eintrag_klicken(objekt.List1, 0);
+    EXPECT_EQ((QStringList{objekt.Text29->text(), objekt.Text30->text(), objekt.Text31->text(), objekt.Text35->text(),
+                           objekt.Text32->text(), objekt.Text33->text(), objekt.Text34->text()}),
+              (QStringList{QStringLiteral("MEIER"), QStringLiteral("Herrn"), QStringLiteral("Meier"), QStringLiteral("Jörg"),
+                           QStringLiteral("Hauptstr. 1"), QStringLiteral("12345"), QStringLiteral("Berlin")}));
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
