@@ -3,6 +3,7 @@
 // and the rebuild of the balance file. Each run starts from the same open year.
 #include "accounts/kontenarten.h"
 #include "benchjahr.h"
+#include "benchlauf.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "books/jahr_anlegen.h"
@@ -117,9 +118,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     // Boxes go to the standard error output; a benchmark answers none.
     meldungsanzeige_setzen({});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     std::printf("\nYear-end closing: %.1f ms for a year of %d bookings over %d accounts, %d closing bookings (best of 3)\n",
                 abschluss_bester_ms, ABSCHLUSS_BUCHUNGEN, ABSCHLUSS_KONTEN, abschluss_buchungen);
     return 0;

@@ -2,29 +2,20 @@
 // and the first address shown), with the usual limit of 301 listed keys and with all
 // 50,000 listed, and one keystroke of the quick find over the 50,000 keys, by the
 // beginning and anywhere in the key. Goal: each under 100 ms.
+#include "benchlauf.h"
+
 #include "addresses/adressdatenbank.h"
 #include "addresses/windows/Form330.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/startschritte.h"
-#include "platform/dateien.h"
-#include "platform/meldung.h"
-
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
-
-#include <memory>
 
 namespace {
 
-struct Adressbestand {
-    QTemporaryDir ordner;
+struct Adressbestand : Benchordner {
     Adressbestand() {
-        ordner_umlenken(ordner.path() + QStringLiteral("/"), ordner.path() + QStringLiteral("/"));
-        meldungsanzeige_setzen([](const QString&, int stil, const QString&) { return standardantwort(stil); });
         Adressen_Pfad = ordner.path();
         Dateinamen.Adressen = QStringLiteral("ADRESSEN");
         adressdatenbank_bereitstellen();
@@ -53,14 +44,7 @@ Adressbestand& bestand() {
 void adressbuch_oeffnen(benchmark::State& state) {
     bestand();
     max_Darstellung_Adressen = static_cast<double>(state.range(0));
-    for (auto _ : state) {
-        auto f = std::make_unique<Form330>();
-        benchmark::DoNotOptimize(f.get());
-        // Unloading (which stores the window's place) is not part of the opening.
-        state.PauseTiming();
-        f.reset();
-        state.ResumeTiming();
-    }
+    fenster_oeffnen_messen<Form330>(state, [](Form330& f) { return &f; });
 }
 BENCHMARK(adressbuch_oeffnen)->Arg(300)->Arg(50000)->Unit(benchmark::kMillisecond);
 
@@ -86,8 +70,6 @@ BENCHMARK(schnellsuche_tastendruck)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecon
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     return 0;
 }

@@ -7,6 +7,7 @@
 // pg_virtualenv.
 #include "addresses/adressdatenbank.h"
 #include "addresses/infodatenbank.h"
+#include "benchlauf.h"
 #include "benchmaschine.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/startschritte.h"
@@ -282,8 +283,6 @@ int main(int argc, char** argv) {
         ->DenseRange(0, letzte)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     return 0;
 }

@@ -2,6 +2,7 @@
 // worksheet (file read, grid filled and drawn), and one changed line priced again with the
 // whole document and shown.
 #include "benchkalkulation.h"
+#include "benchlauf.h"
 #include "calculation/documents/dokumentdatei.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/kalkulationsprogramm.h"
@@ -72,7 +73,6 @@ BENCHMARK(zeile_geaendert_und_gezeigt)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchmarks_ausfuehren(argc, argv);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
 #include "benchartikel.h"
+#include "benchlauf.h"
 #include "benchmaschine.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
@@ -317,8 +318,6 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("artikel_nach_schluesselpraefix_recordset", artikel_nach_schluesselpraefix_recordset)
         ->DenseRange(0, letzte)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     return 0;
 }

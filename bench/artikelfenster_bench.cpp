@@ -7,31 +7,22 @@
 #include "articles/windows/Form130.h"
 #include "articles/windows/Form131a.h"
 #include "benchartikel.h"
+#include "benchlauf.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/startschritte.h"
-#include "platform/dateien.h"
-#include "platform/meldung.h"
-
-#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
-
-#include <memory>
 
 namespace {
 
-struct Artikelbestand {
-    QTemporaryDir ordner;
+struct Artikelbestand : Benchordner {
     Artikelbestand() {
-        ordner_umlenken(ordner.path() + QStringLiteral("/"), ordner.path() + QStringLiteral("/"));
-        meldungsanzeige_setzen([](const QString&, int stil, const QString&) { return standardantwort(stil); });
-        Waren_Pfad = ordner.path() + QStringLiteral("/");
+        Waren_Pfad = pfad;
         Dateinamen.Waren = QStringLiteral("ARTIKEL");
         max_Darstellung_Artikel = 300;
         {
@@ -50,14 +41,7 @@ Artikelbestand& bestand() {
 
 void artikelfenster_oeffnen(benchmark::State& state) {
     bestand();
-    for (auto _ : state) {
-        auto f = std::make_unique<Form130>();
-        benchmark::DoNotOptimize(f->List1->count());
-        // Closing stores the window's geometry in the settings file: not part of opening.
-        state.PauseTiming();
-        f.reset();
-        state.ResumeTiming();
-    }
+    fenster_oeffnen_messen<Form130>(state, [](Form130& f) { return f.List1->count(); });
 }
 BENCHMARK(artikelfenster_oeffnen)->Unit(benchmark::kMillisecond);
 
@@ -118,8 +102,6 @@ BENCHMARK(uebersicht_oeffnen_und_ans_ende)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     return 0;
 }

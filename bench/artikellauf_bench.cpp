@@ -9,6 +9,7 @@
 #include "articles/preisliste.h"
 #include "articles/rabattberechnung.h"
 #include "benchartikel.h"
+#include "benchlauf.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/firmenstammdaten.h"
@@ -179,9 +180,7 @@ BENCHMARK(preisliste_pdf)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     datenbanken_schliessen();
     return 0;
 }

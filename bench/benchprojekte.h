@@ -2,20 +2,15 @@
 // Projects for the benchmarks of the project program: the project database of a temporary
 // folder with 1,000 projects, 100,000 cost rows (quantities 1 to 2.5, material and wages)
 // and the service rows asked for, spread over the projects by number.
+#include "benchlauf.h"
+
 #include "foundation/einstellungswerte.h"
 #include "foundation/startschritte.h"
-#include "platform/dateien.h"
-#include "platform/meldung.h"
 #include "projects/projektdatenbank.h"
 
-#include <QTemporaryDir>
-
-struct Benchprojekte {
-    QTemporaryDir ordner;
+struct Benchprojekte : Benchordner {
     explicit Benchprojekte(int leistungen) {
-        ordner_umlenken(ordner.path() + QStringLiteral("/"), ordner.path() + QStringLiteral("/"));
-        meldungsanzeige_setzen([](const QString&, int stil, const QString&) { return standardantwort(stil); });
-        Projekt_Pfad = ordner.path() + QStringLiteral("/");
+        Projekt_Pfad = pfad;
         Dateinamen.Projekt = QStringLiteral("PROJEKT");
         projektdatenbank_bereitstellen();
         auto nummer = [](int i) { return QStringLiteral("2026-%1").arg(i % 1000, 4, 10, QLatin1Char('0')); };

@@ -3,6 +3,7 @@
 // logic alone and as the whole window (read, grid filled, totals shown). The year is
 // posted with the books' posting routine; the goal is under 300 ms for each opening.
 #include "benchjahr.h"
+#include "benchlauf.h"
 #include "accounts/kontoauswahl.h"
 #include "booking/journalansicht.h"
 #include "booking/kontoauszug.h"
@@ -126,8 +127,6 @@ BENCHMARK(journal_oeffnen_100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     meldungsanzeige_setzen([](const QString&, int stil, const QString&) { return standardantwort(stil); });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     return 0;
 }

@@ -1,6 +1,9 @@
 // A letter of ten pages printed into a PDF file: the first page with the letterhead, the
 // address head and the subject, the body wrapped at the right margin, the following pages
 // with their head.
+#include "benchlauf.h"
+#include "benchpdf.h"
+
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/firmenstammdaten.h"
@@ -13,8 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -58,23 +59,13 @@ void brief_vorgeben(int seiten) {
     Briefdokument.Brieftext = text;
 }
 
-// The pages of the PDF file, counted from its page objects.
-int pdf_seiten(const QString& datei) {
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray inhalt = f.readAll();
-    return static_cast<int>(inhalt.count("/Type /Page\n") + inhalt.count("/Type /Page\r") + inhalt.count("/Type /Page ") +
-                            inhalt.count("/Type /Page/"));
-}
-
 void brief_als_pdf(benchmark::State& state) {
     QTemporaryDir ordner;
     brief_vorgeben(static_cast<int>(state.range(0)));
     aktueller_drucker().Pdf = -1;
     aktueller_drucker().Pdfdatei = ordner.filePath(QStringLiteral("brief.pdf"));
     for (auto _ : state) brief_drucken(ZIEL_DRUCKER, 0);
-    state.counters["Seiten"] = static_cast<double>(pdf_seiten(aktueller_drucker().Pdfdatei));
-    state.counters["PDF_kB"] = static_cast<double>(QFileInfo(aktueller_drucker().Pdfdatei).size()) / 1024;
+    pdf_zaehlen(state, aktueller_drucker().Pdfdatei);
 }
 BENCHMARK(brief_als_pdf)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -82,7 +73,6 @@ BENCHMARK(brief_als_pdf)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(10)
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchmarks_ausfuehren(argc, argv);
     return 0;
 }

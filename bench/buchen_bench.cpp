@@ -2,6 +2,7 @@
 // the account files, and, for comparison, `ledger -f FILE bal` over the same bookings
 // written as a ledger journal.
 #include "benchjahr.h"
+#include "benchlauf.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "books/salden.h"
@@ -186,9 +187,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     // Boxes go to the standard error output; a benchmark answers none.
     meldungsanzeige_setzen({});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     std::printf("\nBulk posting: %.0f bookings per second (%d bookings, %d accounts); goal at least 30,000: %s\n",
                 ergebnisse.buchungen_je_sekunde, BUCHUNGEN, KONTEN, ergebnisse.buchungen_je_sekunde >= 30000 ? "met" : "NOT met");
     std::printf("Balance rebuild: %.1f ms (best of 5)\n", ergebnisse.neuaufbau_ms);

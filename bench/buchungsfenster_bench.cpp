@@ -4,6 +4,7 @@
 // A press waits for one flush of the disk (its log entry); the disk's own flush time is
 // measured in the same run for comparison.
 #include "benchjahr.h"
+#include "benchlauf.h"
 #include "booking/windows/Form2.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
@@ -139,9 +140,7 @@ BENCHMARK(buchen_im_fenster)->Iterations(200)->UseManualTime()->Unit(benchmark::
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     meldungsanzeige_setzen({});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     if (!zeiten_ms.empty()) {
         std::vector<double> z = zeiten_ms;
         std::sort(z.begin(), z.end());

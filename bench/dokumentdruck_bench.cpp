@@ -2,6 +2,8 @@
 // the address head and the headings, every position with quantity, unit, prices and its
 // three text lines, titles, sums and VAT, the following pages with their head.
 #include "benchkalkulation.h"
+#include "benchlauf.h"
+#include "benchpdf.h"
 
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/dokumentdruck.h"
@@ -15,8 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -72,23 +72,13 @@ void rechnungsdruck_vorgeben() {
     dokument_berechnen();
 }
 
-// The pages of the PDF file, counted from its page objects.
-int rechnungsdruck_pdf_seiten(const QString& datei) {
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray inhalt = f.readAll();
-    return static_cast<int>(inhalt.count("/Type /Page\n") + inhalt.count("/Type /Page\r") + inhalt.count("/Type /Page ") +
-                            inhalt.count("/Type /Page/"));
-}
-
 void rechnung_5000_zeilen_als_pdf(benchmark::State& state) {
     QTemporaryDir ordner;
     rechnungsdruck_vorgeben();
     const QString datei = ordner.filePath(QStringLiteral("rechnung.pdf"));
     for (auto _ : state)
         if (!dokument_in_pdf_drucken(datei)) state.SkipWithError("the PDF file was not written");
-    state.counters["Seiten"] = static_cast<double>(rechnungsdruck_pdf_seiten(datei));
-    state.counters["PDF_kB"] = static_cast<double>(QFileInfo(datei).size()) / 1024;
+    pdf_zaehlen(state, datei);
 }
 BENCHMARK(rechnung_5000_zeilen_als_pdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -96,7 +86,6 @@ BENCHMARK(rechnung_5000_zeilen_als_pdf)->Unit(benchmark::kMillisecond)->Iteratio
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchmarks_ausfuehren(argc, argv);
     return 0;
 }

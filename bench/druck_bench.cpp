@@ -1,5 +1,7 @@
 // Drawing 1,000 pages of a list into a PDF file: every page with its page number, page
 // set-up, header line and 50 ruled rows of five columns with right-aligned amounts.
+#include "benchlauf.h"
+
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/firmenstammdaten.h"
@@ -82,8 +84,6 @@ BENCHMARK(tausend_seiten_pdf)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterati
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     return 0;
 }

@@ -1,5 +1,7 @@
 // A DTAUS file of 10,000 transfers: the records built (A, one C each, E with the control
 // totals) and the file written under its temporary name and renamed to DTAUS0.
+#include "benchlauf.h"
+
 #include "payments/dta.h"
 #include "platform/laufzeit.h"
 
@@ -78,8 +80,6 @@ BENCHMARK(BM_DtausBildenUndSchreiben)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     return 0;
 }

@@ -1,4 +1,6 @@
 // Reading and writing one key of a settings file of 1,000 keys.
+#include "benchlauf.h"
+
 #include "foundation/einstellungsspeicher.h"
 #include "platform/dateien.h"
 #include "platform/inidatei.h"
@@ -60,7 +62,6 @@ BENCHMARK(einen_schluessel_schreiben)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchmarks_ausfuehren(argc, argv);
     return 0;
 }

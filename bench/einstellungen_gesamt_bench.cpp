@@ -1,40 +1,29 @@
 // Loading and storing all settings of a client whose files hold every key: the client
 // settings file with every group, firm master data and number ranges included, and the
 // workstation file.
+#include "benchlauf.h"
+#include "benchmandant.h"
+
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/globale.h"
-#include "foundation/mandantenkontext.h"
 #include "foundation/nummernkreise.h"
 #include "foundation/stammdaten.h"
-#include "platform/dateien.h"
 #include "platform/inidatei.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
 namespace {
 
-struct VollerMandant {
-    QTemporaryDir ordner;
+struct VollerMandant : Benchmandant {
     VollerMandant() {
-        QDir().mkpath(ordner.path() + QStringLiteral("/programm"));
-        QDir().mkpath(ordner.path() + QStringLiteral("/windows"));
-        ordner_umlenken(ordner.path() + QStringLiteral("/programm"), ordner.path() + QStringLiteral("/windows"));
-        Programmordner = programmordner_ermitteln();
         Programmname = QStringLiteral("ZELVO NT");
-        Mandantenkontext.Basispfad = Programmordner;
-        Mandantenkontext.Mandant = QStringLiteral("FIRMA");
-        Mandantenkontext.Mandantenordner = Programmordner + QStringLiteral("FIRMA/");
-        Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO0.INI");
         einstellungen_laden(0);
         // Every group written once, the number ranges too, so every key is in the files.
         if (!einstellungen_speichern() || !nummern_speichern()) std::abort();
         profil_puffer_leeren();
     }
-    ~VollerMandant() { ordner_umlenken({}, {}); }
 };
 
 // A load as after a client change: the files are read afresh.
@@ -63,7 +52,6 @@ BENCHMARK(alle_einstellungen_speichern)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchmarks_ausfuehren(argc, argv);
     return 0;
 }

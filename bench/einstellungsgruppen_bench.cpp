@@ -1,15 +1,14 @@
 // Reading and writing every settings group of a client whose settings file holds every key.
+#include "benchlauf.h"
+#include "benchmandant.h"
+
 #include "foundation/einstellungsgruppen.h"
-#include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
-#include "platform/dateien.h"
 #include "platform/inidatei.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -37,21 +36,11 @@ bool alles_speichern() {
     return e.ok();
 }
 
-struct Mandant {
-    QTemporaryDir ordner;
+struct Mandant : Benchmandant {
     Mandant() {
-        QDir().mkpath(ordner.path() + QStringLiteral("/programm"));
-        QDir().mkpath(ordner.path() + QStringLiteral("/windows"));
-        ordner_umlenken(ordner.path() + QStringLiteral("/programm"), ordner.path() + QStringLiteral("/windows"));
-        Programmordner = programmordner_ermitteln();
-        Mandantenkontext.Basispfad = Programmordner;
-        Mandantenkontext.Mandant = QStringLiteral("FIRMA");
-        Mandantenkontext.Mandantenordner = Programmordner + QStringLiteral("FIRMA/");
-        Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO0.INI");
         alle_gruppen_lesen();
         alles_speichern();
     }
-    ~Mandant() { ordner_umlenken({}, {}); }
 };
 
 void alle_gruppen_laden(benchmark::State& state) {
@@ -73,7 +62,6 @@ BENCHMARK(alle_gruppen_speichern)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchmarks_ausfuehren(argc, argv);
     return 0;
 }

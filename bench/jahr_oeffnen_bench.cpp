@@ -1,6 +1,7 @@
 // Opening a year of 331 accounts, and opening an old year whose journal of 10,000
 // bookings is converted (every booking posted again, the balances rebuilt).
 #include "benchjahr.h"
+#include "benchlauf.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "books/jahr_anlegen.h"
@@ -134,9 +135,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     // Boxes are answered with their default button (the conversion's question: Yes).
     meldungsanzeige_setzen([](const QString&, int stil, const QString&) { return standardantwort(stil); });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     std::printf("\nOpening a year of %d accounts: %.1f ms (best of 20)\n", KONTEN, laden_ms);
     std::printf("Opening an old year, converting %d bookings: %.0f ms (best of 3)\n", ALTBUCHUNGEN, konvertieren_ms);
     return 0;

@@ -7,6 +7,7 @@
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
 #include "benchartikel.h"
+#include "benchlauf.h"
 #include "benchmaschine.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungswerte.h"
@@ -134,9 +135,7 @@ int main(int argc, char** argv) {
         ->DenseRange(0, letzte)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     datenbanken_schliessen();
     return 0;
 }

@@ -1,6 +1,7 @@
 // Pricing, storing and reading a calculation document of 5,000 lines: positions with all
 // cost kinds and wages, titles with their sums and summaries, subtotals, VAT and a total.
 #include "benchkalkulation.h"
+#include "benchlauf.h"
 #include "calculation/documents/dokumentdatei.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
@@ -61,7 +62,6 @@ BENCHMARK(dokument_lesen)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchmarks_ausfuehren(argc, argv);
     return 0;
 }

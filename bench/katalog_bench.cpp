@@ -4,6 +4,7 @@
 // a new article database on SQLite, and the same file read a second time into it (every
 // article a change). Peak memory of the process is reported with each.
 #include "articles/artikeldatenbank.h"
+#include "benchlauf.h"
 #include "benchmaschine.h"
 #include "catalog_import/artikelspeicher.h"
 #include "catalog_import/datanorm.h"
@@ -188,9 +189,7 @@ BENCHMARK(BM_katalog_sqlite_erneut)->Unit(benchmark::kMillisecond)->Iterations(1
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     datenbanken_schliessen();
     return 0;
 }

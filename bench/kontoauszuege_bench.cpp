@@ -2,6 +2,7 @@
 // PDF files (one document per account, as "alle Konten" of the print menu prints them).
 // The year is posted with the books' posting routine; the goal is under 60 s for all.
 #include "benchjahr.h"
+#include "benchlauf.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "foundation/druckeinstellungen.h"
@@ -120,8 +121,6 @@ BENCHMARK(alle_kontoauszuege_pdf)->Iterations(1)->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     return 0;
 }

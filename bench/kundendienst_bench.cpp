@@ -1,29 +1,20 @@
 // The service-object window over 10,000 objects: opening it (the object recordset by short
 // text, the object list and the first object shown with its plant types). Goal: under 100 ms.
+#include "benchlauf.h"
+
 #include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/startschritte.h"
-#include "platform/dateien.h"
 #include "platform/laufzeit.h"
-#include "platform/meldung.h"
 #include "service/kundendienstdaten.h"
 #include "service/windows/Form93.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
-#include <QTemporaryDir>
-
-#include <memory>
 
 namespace {
 
-struct Objektbestand {
-    QTemporaryDir ordner;
+struct Objektbestand : Benchordner {
     Objektbestand() {
-        const QString pfad = ordner.path() + QStringLiteral("/");
-        ordner_umlenken(pfad, pfad);
-        meldungsanzeige_setzen([](const QString&, int stil, const QString&) { return standardantwort(stil); });
         Kundendienst_Pfad = pfad;
         Mandantenkontext.Mandantenordner = pfad;
         Dateinamen.Kundendienst = QStringLiteral("KUNDENDI");
@@ -51,13 +42,7 @@ Objektbestand& bestand() {
 
 void objektfenster_oeffnen(benchmark::State& state) {
     bestand();
-    for (auto _ : state) {
-        auto f = std::make_unique<Form93>();
-        benchmark::DoNotOptimize(f.get());
-        state.PauseTiming();
-        f.reset();
-        state.ResumeTiming();
-    }
+    fenster_oeffnen_messen<Form93>(state, [](Form93& f) { return &f; });
 }
 BENCHMARK(objektfenster_oeffnen)->Unit(benchmark::kMillisecond);
 
@@ -66,8 +51,6 @@ BENCHMARK(objektfenster_oeffnen)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     return 0;
 }

@@ -1,5 +1,7 @@
 // Reading and storing the client list (21 entries, 63 keys of ZELVO.INI), and setting
 // the client context from a context line.
+#include "benchlauf.h"
+
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/mandantenliste.h"
@@ -56,7 +58,6 @@ BENCHMARK(kontextzeile_setzen)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    benchmarks_ausfuehren(argc, argv);
     return 0;
 }

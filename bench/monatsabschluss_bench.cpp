@@ -3,6 +3,7 @@
 // them and one of 100 balance-sheet accounts, dated over the whole year.
 #include "accounts/kontenarten.h"
 #include "benchjahr.h"
+#include "benchlauf.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "closing/monatsabschluss.h"
@@ -93,9 +94,7 @@ BENCHMARK(alle_monate_abschliessen_100000)->Iterations(3)->Unit(benchmark::kMill
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     meldungsanzeige_setzen({});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     std::printf("\nMonth closing \"Alle erst.\": %.1f ms for twelve months and the year of %d bookings with %d "
                 "profit-and-loss accounts (best of 3; goal under 2000 ms)\n",
                 monat_bester_ms, MONAT_BUCHUNGEN, MONAT_ERFOLGSKONTEN);

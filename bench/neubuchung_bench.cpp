@@ -1,6 +1,7 @@
 // Rebuilding a year of 20,000 bookings over 331 accounts from its journal into a new
 // folder: account files, journal, tables and the balance file summed from them.
 #include "benchjahr.h"
+#include "benchlauf.h"
 #include "booking/journal_neubuchung.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
@@ -77,9 +78,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     // Boxes go to the standard error output; a benchmark answers none.
     meldungsanzeige_setzen({});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     const double rate = NEUBUCHUNG_BUCHUNGEN / (neubuchung_bester_ms / 1000);
     std::printf("\nRe-posting from the journal: %.1f ms for %d bookings, %d accounts (best of 3): %.0f bookings per "
                 "second; goal at least 20,000: %s\n",

@@ -3,6 +3,7 @@
 #include "articles/artikeldatenbank.h"
 #include "benchartikel.h"
 #include "benchkalkulation.h"
+#include "benchlauf.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "calculation/worksheet/preisupdate.h"
 #include "foundation/einstellungswerte.h"
@@ -53,9 +54,7 @@ BENCHMARK(preisupdate_5000_zeilen)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     datenbanken_schliessen();
     return 0;
 }

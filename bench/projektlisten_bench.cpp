@@ -1,6 +1,7 @@
 // The list of all costs over 100,000 cost rows of 1,000 projects on SQLite: the rows read,
 // each with its project's short text, and the texts of every column formatted; then the
 // window opened with them, shown and drawn once. Goal: under 1 s.
+#include "benchlauf.h"
 #include "benchprojekte.h"
 
 #include "projects/projektdatenbank.h"
@@ -46,9 +47,7 @@ BENCHMARK(kostenlistenfenster_100000_zeilen)->Unit(benchmark::kMillisecond)->Ite
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     projektdatenbank_schliessen();
     return 0;
 }

@@ -1,27 +1,21 @@
 // The project master data window over 1,000 projects on SQLite: opening it (its dynaset
 // ordered by name, the list of all projects and the first project shown) and a click on a
 // list entry. Goal: opening under 100 ms.
+#include "benchlauf.h"
+
 #include "foundation/einstellungswerte.h"
 #include "foundation/startschritte.h"
-#include "platform/dateien.h"
-#include "platform/meldung.h"
 #include "projects/projektdatenbank.h"
 #include "projects/windows/Form201.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QListWidget>
-#include <QTemporaryDir>
 
 namespace {
 
-struct Projektbestand {
-    QTemporaryDir ordner;
+struct Projektbestand : Benchordner {
     Projektbestand() {
-        ordner_umlenken(ordner.path() + QStringLiteral("/"), ordner.path() + QStringLiteral("/"));
-        meldungsanzeige_setzen([](const QString&, int stil, const QString&) { return standardantwort(stil); });
-        Projekt_Pfad = ordner.path() + QStringLiteral("/");
+        Projekt_Pfad = pfad;
         Dateinamen.Projekt = QStringLiteral("PROJEKT");
         projektdatenbank_bereitstellen();
         Projektdatenbank.transaktion([] {
@@ -48,14 +42,7 @@ Projektbestand& projektbestand() {
 
 void projektstammfenster_oeffnen(benchmark::State& state) {
     projektbestand();
-    for (auto _ : state) {
-        auto* f = new Form201;
-        benchmark::DoNotOptimize(f->List1->count());
-        // Unloading writes the window's place into ZELVO_K.INI: not part of the opening.
-        state.PauseTiming();
-        delete f;
-        state.ResumeTiming();
-    }
+    fenster_oeffnen_messen<Form201>(state, [](Form201& f) { return f.List1->count(); });
 }
 BENCHMARK(projektstammfenster_oeffnen)->Unit(benchmark::kMillisecond);
 
@@ -75,9 +62,7 @@ BENCHMARK(projekt_in_der_liste_anklicken)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     projektdatenbank_schliessen();
     return 0;
 }

@@ -1,6 +1,7 @@
 // The overall cost overview over 1,000 projects with 100,000 cost rows and 20,000 service
 // rows on SQLite: the calculation with its write-back of every project (one pass over each
 // table, the write-backs in one transaction). Goal: under 1 s.
+#include "benchlauf.h"
 #include "benchprojekte.h"
 
 #include "projects/projektdatenbank.h"
@@ -43,9 +44,7 @@ BENCHMARK(gesamtuebersicht_1000_projekte)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     projektdatenbank_schliessen();
     return 0;
 }

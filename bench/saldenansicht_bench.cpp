@@ -2,6 +2,7 @@
 // account files ("Berechnen"), filling the list of one class, and the figures of the sum list
 // and the class totals (one read of the balance file each).
 #include "benchjahr.h"
+#include "benchlauf.h"
 #include "accounts/kontenarten.h"
 #include "booking/summenlisten.h"
 #include "books/buchen.h"
@@ -92,8 +93,6 @@ BENCHMARK(BM_Klassensummen_berechnen)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     return 0;
 }

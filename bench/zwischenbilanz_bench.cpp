@@ -3,6 +3,7 @@
 // the interim-balance file written. Each run computes from the same open year.
 #include "accounts/kontenarten.h"
 #include "benchjahr.h"
+#include "benchlauf.h"
 #include "books/jahr_anlegen.h"
 #include "closing/zwischenbilanz.h"
 #include "foundation/globale.h"
@@ -90,9 +91,7 @@ BENCHMARK(zwischenbilanz_100000)->Iterations(3)->Unit(benchmark::kMillisecond)->
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     meldungsanzeige_setzen({});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    benchmarks_ausfuehren(argc, argv);
     std::printf("\nInterim balance: %.1f ms for a year of %d bookings over %d accounts (%d rows), the file %.1f ms "
                 "(best of 3)\n",
                 zwischen_bester_ms, ZWISCHEN_BUCHUNGEN, ZWISCHEN_KONTEN, zwischen_zeilen, zwischen_datei_ms);

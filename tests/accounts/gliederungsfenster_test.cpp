@@ -371,11 +371,7 @@ TEST_F(StrukturfensterTest, Form64DrucktDieGeltendeGliederung) {
 
 TEST_F(StrukturfensterTest, Form64StatuszeileBeimZeigen) {
     QStringList status;
-    Hauptfensterzugang z;
-    z.statustext_setzen = [&](const QString& t) { status << t; };
-    z.hilfetext_setzen = [&](const QString& t) { status << QStringLiteral("Hilfe: ") + t; };
-    z.hilfezeile_zeigen = [](bool) {};
-    hauptfensterzugang_setzen(z);
+    statuszeile_aufzeichnen(status);
     auto* f = oeffnen<form64>();
     auto* knopf = kind<QPushButton>(f, "befehl4");
     knopf->setVisible(true);

@@ -11,30 +11,6 @@
 
 namespace {
 
-// "name:type[:size]"; L* = Long counter, I Integer, D Double, M Memo, T Text.
-std::vector<Felddefinition> jumbotest_felder(const QString& liste) {
-    std::vector<Felddefinition> felder;
-    for (const QString& f : liste.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList t = f.split(QLatin1Char(':'));
-        Felddefinition d;
-        d.name = t.at(0);
-        if (t.at(1) == QLatin1String("L*")) {
-            d.typ = Feldtyp::Long;
-            d.zaehler = true;
-        } else if (t.at(1) == QLatin1String("I")) {
-            d.typ = Feldtyp::Integer;
-        } else if (t.at(1) == QLatin1String("D")) {
-            d.typ = Feldtyp::Double;
-        } else if (t.at(1) == QLatin1String("M")) {
-            d.typ = Feldtyp::Memo;
-        } else {
-            d.groesse = t.at(2).toInt();
-        }
-        felder.push_back(d);
-    }
-    return felder;
-}
-
 class JumboDatenbankTest : public JumboTest {};
 
 TEST_P(JumboDatenbankTest, BeideDatenbankenEntstehenMitIhrenTabellenUndIndexen) {
@@ -49,20 +25,20 @@ TEST_P(JumboDatenbankTest, BeideDatenbankenEntstehenMitIhrenTabellenUndIndexen) 
 
     const Tabellendefinition texte{
         QStringLiteral("JUMBO_TEXTE"),
-        jumbotest_felder(QStringLiteral("nr:L* Schlüssel:T:50 Liste:I Bezeichnung1:T:40 Bezeichnung2:T:40 langtext:M Art:I "
-                                        "Reserve1:I Reserve2:T:40")),
+        felder_aus(QStringLiteral("nr:L* Schlüssel:T:50 Liste:I Bezeichnung1:T:40 Bezeichnung2:T:40 langtext:M Art:I "
+                                  "Reserve1:I Reserve2:T:40")),
         {{QStringLiteral("Schlüssel"), {QStringLiteral("Schlüssel")}}, {QStringLiteral("INDEX 1"), {QStringLiteral("Bezeichnung1")}}}};
     const Tabellendefinition posten{
         QStringLiteral("JUMBO_ARTIKEL"),
-        jumbotest_felder(QStringLiteral("nr:L* Schlüssel:T:50 Anzahl:T:15 Kurztext:T:40 Artikel_Schlüssel:T:50 Infos:T:40 "
-                                        "f_material:T:15 f_lager:T:15 f_fremd:T:15 f_maschinen:T:15 f_lohn:T:15 datum:D Art:I "
-                                        "Reserve1:I Reserve2:T:40")),
+        felder_aus(QStringLiteral("nr:L* Schlüssel:T:50 Anzahl:T:15 Kurztext:T:40 Artikel_Schlüssel:T:50 Infos:T:40 "
+                                  "f_material:T:15 f_lager:T:15 f_fremd:T:15 f_maschinen:T:15 f_lohn:T:15 datum:D Art:I "
+                                  "Reserve1:I Reserve2:T:40")),
         {{QStringLiteral("Schlüssel"), {QStringLiteral("Schlüssel")}},
          {QStringLiteral("INDEX 1"), {QStringLiteral("Artikel_Schlüssel")}}}};
     const Tabellendefinition zeiten{
         QStringLiteral("ZEITEN"),
-        jumbotest_felder(QStringLiteral("nr:L* Schlüssel:T:50 Liste:I Bezeichnung1:T:40 Bezeichnung2:T:40 langtext:M "
-                                        "lohn:T:15 f_lohn:T:15")),
+        felder_aus(QStringLiteral("nr:L* Schlüssel:T:50 Liste:I Bezeichnung1:T:40 Bezeichnung2:T:40 langtext:M "
+                                  "lohn:T:15 f_lohn:T:15")),
         {{QStringLiteral("Schlüssel"), {QStringLiteral("Schlüssel")}}, {QStringLiteral("INDEX 1"), {QStringLiteral("Bezeichnung1")}}}};
     EXPECT_EQ(Jumbodatenbank.tabelle(QStringLiteral("JUMBO_TEXTE")), texte);
     EXPECT_EQ(Jumbodatenbank.tabelle(QStringLiteral("JUMBO_ARTIKEL")), posten);

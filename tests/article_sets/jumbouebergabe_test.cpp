@@ -1,6 +1,8 @@
 // The set hand-over byte for byte, and the set printout on a recording sink and as a PDF.
 #include "jumbotesthilfe.h"
 
+#include "../printing/druckhilfe.h"
+
 #include "article_sets/jumbodruck.h"
 #include "article_sets/jumbouebergabe.h"
 #include "foundation/druckeinstellungen.h"
@@ -16,19 +18,6 @@
 
 namespace {
 
-class JumboWeiterleitung final : public Druckausgabe {
-public:
-    explicit JumboWeiterleitung(Aufzeichnungsausgabe& ziel) : ziel_(ziel) {}
-    bool beginnen() override { return ziel_.beginnen(); }
-    void ausgeben(const Druckoperation& op) override { ziel_.ausgeben(op); }
-    bool beenden() override { return ziel_.beenden(); }
-    double seitenbreite() const override { return ziel_.seitenbreite(); }
-    double seitenhoehe() const override { return ziel_.seitenhoehe(); }
-
-private:
-    Aufzeichnungsausgabe& ziel_;
-};
-
 class JumboAblageTest : public JumboTest {
 protected:
     void SetUp() override {
@@ -38,7 +27,7 @@ protected:
         druckbeobachter_setzen({});
         druck_ansicht_zuruecksetzen();
         druck_beenden(ZIEL_DRUCKER);
-        druckerausgabe_setzen([this] { return std::make_unique<JumboWeiterleitung>(drucker_); });
+        druckerausgabe_setzen([this] { return std::make_unique<Weiterleitung>(drucker_); });
         vorschauausgabe_setzen(nullptr);
         aktueller_drucker() = DruckerwahlSatz{};
         DruckLayout = {};

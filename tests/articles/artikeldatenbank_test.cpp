@@ -26,33 +26,6 @@ const QString ERWEITERT_ELDANORM = QStringLiteral("Die ELDANorm wurde erweitert 
 const QString ERWEITERT_ARTIKEL = QStringLiteral("Die Artikel-Datenbank wurde erweitert ...");
 const QString ANGELEGT = QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !");
 
-// "name:type[:size]" in the order of the table; L* = Long counter, L Long, I Integer,
-// D Double, M Memo, T Text.
-std::vector<Felddefinition> felder_aus(const QString& liste) {
-    std::vector<Felddefinition> felder;
-    for (const QString& f : liste.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList teile = f.split(QLatin1Char(':'));
-        Felddefinition d;
-        d.name = teile.at(0);
-        const QString typ = teile.at(1);
-        if (typ == QLatin1String("L*")) {
-            d.typ = Feldtyp::Long;
-            d.zaehler = true;
-        } else if (typ == QLatin1String("I")) {
-            d.typ = Feldtyp::Integer;
-        } else if (typ == QLatin1String("D")) {
-            d.typ = Feldtyp::Double;
-        } else if (typ == QLatin1String("M")) {
-            d.typ = Feldtyp::Memo;
-        } else {
-            d.typ = Feldtyp::Text;
-            d.groesse = teile.at(2).toInt();
-        }
-        felder.push_back(d);
-    }
-    return felder;
-}
-
 // The 72 fields of a new database, written out apart from the code under test.
 const QString ARTIKELFELDER = QStringLiteral(
     "nr:L* kurztext:T:50 material:T:15 material2:T:15 material3:T:15 material4:T:15 lager:T:15 fremd:T:15 "

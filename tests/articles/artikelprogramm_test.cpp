@@ -17,6 +17,7 @@
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
 #include "programs/ITEMO_NT/artikelhost.h"
+#include "begleitprogrammtest.h"
 #include "steuerelemente.h"
 #include "testhilfe.h"
 
@@ -35,21 +36,15 @@
 
 namespace {
 
-class Artikelprogramm : public OrdnerTest {
+class Artikelprogramm : public BegleitprogrammTest<> {
 protected:
     void SetUp() override {
-        OrdnerTest::SetUp();
+        BegleitprogrammTest::SetUp();
         Programmname = QStringLiteral("ITMO NT");
         Programmversion = QStringLiteral("5.06-09.104");
-        Jahresliste.clear();
-        Mandantenkontext = {};
-        Mandantenliste = {};
         Artikeldatenbank_Datei.clear();
         Artikeldatenbank_erweitert = false;
         datenbankserver_vorgeben(Datenbankserver{});
-        Dienstfenster d;
-        d.funktion_fehlt_zeigen = [this] { ++nicht_verfuegbar_; };
-        dienstfenster_setzen(d);
         eingabeanzeige_setzen([this](const QString& text, const QString&, const QString&) {
             eingabefragen_ << text;
             return eingabe_;
@@ -57,42 +52,14 @@ protected:
     }
     void TearDown() override {
         form87a_helfer_beenden();
-        if (Begleithauptfenster* h = begleithauptfenster()) {
-            h->beim_beenden = {};
-            meldungen_.antworten({ANTWORT_JA});
-            h->close();
-            delete h;
-        }
-        QApplication::processEvents();
+        hauptfenster_schliessen();
         artikeldatenbank_schliessen();
         adressdaten_entladen();
-        Begleitrahmen = {};
-        hostmodul_einrichten(Hostmodul{});
-        dienstfenster_setzen({});
         eingabeanzeige_setzen({});
         datenbankserver_vorgeben(std::nullopt);
-        Mandantenkontext = {};
-        Jahresliste.clear();
-        OrdnerTest::TearDown();
-    }
-    Begleithauptfenster& haupt() {
-        Begleithauptfenster* h = begleithauptfenster();
-        EXPECT_NE(h, nullptr);
-        return *h;
-    }
-    bool meldung_gezeigt(const QString& text) const {
-        for (const GezeigteMeldung& m : meldungen_.meldungen())
-            if (m.text.contains(text)) return true;
-        return false;
-    }
-    // The client list: entry i with key and base path.
-    void mandant_eintragen(int i, const QString& mandant, const QString& pfad) {
-        const QString datei = programmordner() + QStringLiteral("ZELVO.INI");
-        profil_schreiben(datei, QStringLiteral("Mandanten"), QStringLiteral("Mand %1").arg(i), mandant);
-        profil_schreiben(datei, QStringLiteral("Mandanten"), QStringLiteral("Pfad %1").arg(i), pfad);
+        BegleitprogrammTest::TearDown();
     }
 
-    int nicht_verfuegbar_ = 0;
     QString eingabe_;
     QStringList eingabefragen_;
 };

@@ -1,6 +1,8 @@
 // The text editor Form27.
 #include "testhilfe.h"
 
+#include "../printing/druckhilfe.h"
+
 #include "books/kontodienste.h"
 #include "books/windows/Form27.h"
 #include "foundation/globale.h"
@@ -161,24 +163,9 @@ TEST_F(Editortest, MindesthoeheUndLageImProfil) {
               QStringLiteral("0"));
 }
 
-namespace {
-class Editorweiterleitung final : public Druckausgabe {
-public:
-    explicit Editorweiterleitung(Aufzeichnungsausgabe& ziel) : ziel_(ziel) {}
-    bool beginnen() override { return ziel_.beginnen(); }
-    void ausgeben(const Druckoperation& op) override { ziel_.ausgeben(op); }
-    bool beenden() override { return ziel_.beenden(); }
-    double seitenbreite() const override { return ziel_.seitenbreite(); }
-    double seitenhoehe() const override { return ziel_.seitenhoehe(); }
-
-private:
-    Aufzeichnungsausgabe& ziel_;
-};
-}  // namespace
-
 TEST_F(Editortest, DruckenGibtJedeZeileAusUndBeendetDenDruck) {
     Aufzeichnungsausgabe aufzeichnung;
-    druckerausgabe_setzen([&aufzeichnung] { return std::make_unique<Editorweiterleitung>(aufzeichnung); });
+    druckerausgabe_setzen([&aufzeichnung] { return std::make_unique<Weiterleitung>(aufzeichnung); });
     Form27 f;
     f.findChild<QListWidget*>(QStringLiteral("Outline1"))->setCurrentRow(1);
     text(f, 2)->setPlainText(QStringLiteral("Lage gut\nAussicht besser"));

@@ -16,12 +16,9 @@
 
 #include <cmath>
 
-#include <csignal>
 #include <functional>
 #include <span>
 #include <stdexcept>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -457,28 +454,6 @@ TEST_F(DateiTest, EinMisslungenesSpeichernLaesstDieAlteDatei) {
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Fehler ! 57"));
 }
 
-namespace {
-
-// Stores the two documents one after the other until it is killed; with "vor_umbenennen"
-// it kills itself at the first store's last step, after the new content was written into
-// the temporary file and before it replaces the document.
-[[noreturn]] void speichern_bis_zum_tod(const QString& name, const Kalkulationsdokument& a,
-                                        const Kalkulationsdokument& b, bool vor_umbenennen, int schreibpipe) {
-    if (vor_umbenennen)
-        Schreibpruefpunkt = [](const QString&) {
-            ::raise(SIGKILL);
-            return true;
-        };
-    for (int i = 0;; ++i) {
-        Dokument = i % 2 ? a : b;
-        QString n = name;
-        if (!dokumentdatei_schreiben(n, 0)) ::_exit(3);
-        if (i == 0 && ::write(schreibpipe, "1", 1) < 0) ::_exit(4);
-    }
-}
-
-}  // namespace
-
 TEST_F(DateiTest, EinToterSpeichervorgangHinterlaesstDieAlteOderDieNeueDatei) {
     const Kalkulationsdokument a = grosses_dokument(1500, 1);
     const Kalkulationsdokument b = grosses_dokument(1500, 2);
@@ -488,27 +463,15 @@ TEST_F(DateiTest, EinToterSpeichervorgangHinterlaesstDieAlteOderDieNeueDatei) {
     ASSERT_TRUE(dokumentdatei_schreiben(name, 0));
     QRandomGenerator zufall(42);
     int alt = 0, neu = 0;
+    // The stores take turns with the two documents.
+    const auto speichern = [&](int i) {
+        Dokument = i % 2 ? a : b;
+        QString n = name;
+        return dokumentdatei_schreiben(n, 0);
+    };
     for (int runde = 0; runde < 12; ++runde) {
         const bool vor_umbenennen = runde < 2;
-        int rohr[2];
-        ASSERT_EQ(::pipe(rohr), 0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(rohr[0]);
-            speichern_bis_zum_tod(name, a, b, vor_umbenennen, rohr[1]);
-        }
-        ::close(rohr[1]);
-        if (!vor_umbenennen) {
-            char c = 0;
-            ASSERT_EQ(::read(rohr[0], &c, 1), 1);  // at least one store went through
-            ::usleep(static_cast<useconds_t>(zufall.bounded(1000, 40000)));
-            ::kill(pid, SIGKILL);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ::close(rohr[0]);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        ASSERT_NO_FATAL_FAILURE(speichern_und_toeten(speichern, vor_umbenennen, zufall, 40000));
         const QByteArray jetzt = datei_lesen(pfad(QStringLiteral("KILL.REC")));
         ASSERT_TRUE(jetzt == inhalt_a || jetzt == inhalt_b) << "torn file in round " << runde;
         (jetzt == inhalt_a ? alt : neu) += 1;

@@ -6,6 +6,8 @@
 #include "kalkulationstest.h"
 #include "steuerelemente.h"
 
+#include "../foundation/mandantenhilfe.h"
+
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/formularlayout.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
@@ -93,17 +95,20 @@ QMap<QString, QString> formular_werte() {
     return w;
 }
 
+// A second process as a new run of the program: the program folder and the folder that
+// stands for the Windows folder of the arguments, the client FIRMA, the layout loaded.
+void neuer_programmlauf(const QStringList& argumente) {
+    ordner_umlenken(argumente.value(0), argumente.value(1));
+    Programmordner = programmordner_ermitteln();
+    testmandant_setzen(Programmordner, QStringLiteral("ZELVO0.INI"));
+    formular_programmlauf_laden();
+}
+
 }  // namespace
 
 // Arguments: the program folder and the folder that stands for the Windows folder.
 KINDAUFGABE(formular_neuer_lauf) {
-    ordner_umlenken(argumente.value(0), argumente.value(1));
-    Programmordner = programmordner_ermitteln();
-    Mandantenkontext.Basispfad = Programmordner;
-    Mandantenkontext.Mandant = QStringLiteral("FIRMA");
-    Mandantenkontext.Mandantenordner = Programmordner + QStringLiteral("FIRMA/");
-    Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO0.INI");
-    formular_programmlauf_laden();
+    neuer_programmlauf(argumente);
     QTextStream aus(stdout);
     const QMap<QString, QString> w = formular_werte();
     for (auto it = w.cbegin(); it != w.cend(); ++it) aus << it.key() << '=' << it.value() << '\n';
@@ -114,13 +119,7 @@ KINDAUFGABE(formular_neuer_lauf) {
 // store as the bottom margin, the material column and the invoice's pattern, and writes
 // the number once the store is done; it ends only when it is killed.
 KINDAUFGABE(formular_speichern_bis_zum_tod) {
-    ordner_umlenken(argumente.value(0), argumente.value(1));
-    Programmordner = programmordner_ermitteln();
-    Mandantenkontext.Basispfad = Programmordner;
-    Mandantenkontext.Mandant = QStringLiteral("FIRMA");
-    Mandantenkontext.Mandantenordner = Programmordner + QStringLiteral("FIRMA/");
-    Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO0.INI");
-    formular_programmlauf_laden();
+    neuer_programmlauf(argumente);
     QTextStream aus(stdout);
     for (int k = 1;; ++k) {
         DruckLayout.RE_RAND_UNTEN = k;

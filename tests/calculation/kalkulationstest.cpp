@@ -1,5 +1,7 @@
 #include "kalkulationstest.h"
 
+#include "../foundation/mandantenhilfe.h"
+
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungswerte.h"
@@ -11,11 +13,7 @@
 void KalkulationsTest::SetUp() {
     OrdnerTest::SetUp();
     QDir().mkpath(mandantenordner());
-    Mandantenkontext = {};
-    Mandantenkontext.Basispfad = programmordner();
-    Mandantenkontext.Mandant = QStringLiteral("FIRMA");
-    Mandantenkontext.Mandantenordner = mandantenordner();
-    Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO0.INI");
+    testmandant_setzen(programmordner(), QStringLiteral("ZELVO0.INI"));
     Dokument = Kalkulationsdokument{};
     Dokument.Stundensaetze = {60, 80, 45};
     Dokument_gespeichert = -1;

@@ -8,6 +8,7 @@
 #include "../books/jahrtest.h"
 
 #include "accounts/kontenarten.h"
+#include "books/buchen.h"
 #include "books/jahr_anlegen.h"
 #include "books/jahreskopf.h"
 #include "closing/jahresabschluss.h"
@@ -111,6 +112,20 @@ protected:
     bool buchen(const char* beleg, const char* datum, const char* soll, const char* haben, double betrag) {
         return Basis::buchen(QString::fromLatin1(beleg), QString::fromLatin1(datum), QString::fromLatin1(soll),
                                 QString::fromLatin1(haben), betrag);
+    }
+    // A booking of a given kind (normal "00000", opening "00001", closing "00010") at the
+    // accounts' positions, with the journal's document number beleg and text.
+    bool buchen_art(const char* code, const char* datum, const char* soll, const char* haben, double betrag,
+                    const char* beleg = "A", const char* text = "Art") {
+        QString s = QString::fromLatin1(soll), h = QString::fromLatin1(haben);
+        if (!konto_pruefen(s)) return false;
+        const KontopositionSatz ps = Kontoposition;
+        if (!konto_pruefen(h)) return false;
+        const KontopositionSatz ph = Kontoposition;
+        journalsatz_fuellen_einfach(QString::fromLatin1(beleg), QString::fromLatin1(datum), s, h, zahl_text(betrag),
+                                    QString::fromLatin1(text));
+        return buchung_verbuchen(QString::fromLatin1(code), 0, nullptr, 0, ps.Klasse, ps.Slot, ph.Klasse, ph.Slot,
+                                 Journalsatz.Betrag);
     }
 
     // Every file below the year folder with its bytes, once the presses' flush in the

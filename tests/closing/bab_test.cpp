@@ -21,25 +21,13 @@ protected:
         BabTabelle = BabTabelleSatz();
         AbschlussJahr::TearDown();
     }
-    // A booking of another kind (opening balance "00001") at the accounts' positions.
-    bool buchen_art(const char* code, const char* datum, const char* soll, const char* haben, double betrag) {
-        QString s = QString::fromLatin1(soll), h = QString::fromLatin1(haben);
-        if (!konto_pruefen(s)) return false;
-        const KontopositionSatz ps = Kontoposition;
-        if (!konto_pruefen(h)) return false;
-        const KontopositionSatz ph = Kontoposition;
-        journalsatz_fuellen_einfach(QStringLiteral("E"), QString::fromLatin1(datum), s, h, zahl_text(betrag),
-                                    QStringLiteral("Test"));
-        return buchung_verbuchen(QString::fromLatin1(code), 0, nullptr, 0, ps.Klasse, ps.Slot, ph.Klasse, ph.Slot,
-                                 Journalsatz.Betrag);
-    }
     static BabSatz& zeile(int i) { return BabTabelle.zeilen[size_t(i)]; }
 };
 
 TEST_F(Kostenblatt, KontowertNurAusNormalenBuchungen) {
     ASSERT_TRUE(buchen("1", "10.02", "4000", "1200", 1000));
     ASSERT_TRUE(buchen("2", "03.03", "1200", "4000", 200));
-    ASSERT_TRUE(buchen_art("00001", "01.01", "4000", "8000", 700));  // opening balance: never counted
+    ASSERT_TRUE(buchen_art("00001", "01.01", "4000", "8000", 700, "E", "Test"));  // opening balance: never counted
     ASSERT_TRUE(buchen("3", "05.03", "1400", "8400", 300));
     EXPECT_EQ(bab_kontowert_berechnen(0, 4, 0), 800);
     EXPECT_EQ(bab_kontowert_berechnen(0, 4, 2), 1000);
@@ -163,7 +151,7 @@ TEST_F(Kostenblatt, DateiMitZeilenzahlUndPruefungen) {
 }
 
 TEST_F(Kostenblatt, KontostatistikNachMonatUndTag) {
-    ASSERT_TRUE(buchen_art("00001", "01.01", "1200", "8000", 500));
+    ASSERT_TRUE(buchen_art("00001", "01.01", "1200", "8000", 500, "E", "Test"));
     ASSERT_TRUE(buchen("1", "31.01", "1200", "8400", 100));
     ASSERT_TRUE(buchen("2", "01.02", "4000", "1200", 250.5));
     // A record with a date that is no "dd.mm" of the year counts in neither statistics.

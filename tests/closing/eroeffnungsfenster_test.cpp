@@ -194,11 +194,7 @@ TEST_F(Eroeffnungsfenster, EnterUndPfeiltastenWandernUndDasDatumWirdBeimVerlasse
 // and the mouse; an account field holds five characters; a comma in the date is its point.
 TEST_F(Eroeffnungsfenster, KontofelderStatuszeileUndEingaben) {
     QStringList status;
-    Hauptfensterzugang z;
-    z.statustext_setzen = [&](const QString& t) { status << t; };
-    z.hilfetext_setzen = [&](const QString& t) { status << QStringLiteral("Hilfe: ") + t; };
-    z.hilfezeile_zeigen = [](bool) {};
-    hauptfensterzugang_setzen(z);
+    statuszeile_aufzeichnen(status);
     Form12 f;
     f.show();
     auto* soll = kind<QComboBox>(f, "Combo1");

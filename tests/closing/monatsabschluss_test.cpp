@@ -60,18 +60,6 @@ protected:
         Monatstabelle_Jahr.clear();
         AbschlussJahr::TearDown();
     }
-    // A booking of a given kind (normal "00000", opening "00001", closing "00010").
-    bool buchen_art(const char* code, const char* datum, const char* soll, const char* haben, double betrag) {
-        QString s = QString::fromLatin1(soll), h = QString::fromLatin1(haben);
-        if (!konto_pruefen(s)) return false;
-        const KontopositionSatz ps = Kontoposition;
-        if (!konto_pruefen(h)) return false;
-        const KontopositionSatz ph = Kontoposition;
-        journalsatz_fuellen_einfach(QStringLiteral("A"), QString::fromLatin1(datum), s, h, zahl_text(betrag),
-                                    QStringLiteral("Art"));
-        return buchung_verbuchen(QString::fromLatin1(code), 0, nullptr, 0, ps.Klasse, ps.Slot, ph.Klasse, ph.Slot,
-                                 Journalsatz.Betrag);
-    }
     static void alle_erstellen() {
         std::vector<Abschlussperiode> p;
         for (int m = 1; m <= 12; ++m) p.push_back({Monatsnamen[m], m});

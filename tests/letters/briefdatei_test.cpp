@@ -13,10 +13,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
 
 class BriefdateiTest : public BriefTest {
@@ -209,25 +205,6 @@ TEST_F(BriefdateiTest, EinMisslungenesSpeichernLaesstDieAlteDateiUndMeldetEs) {
     EXPECT_EQ(Briefdokument.Dokument_gespeichert, 0);
 }
 
-namespace {
-
-[[noreturn]] void speichern_bis_zum_tod(const QString& name, const BriefdokumentSatz& a, const BriefdokumentSatz& b,
-                                        bool vor_umbenennen, int schreibpipe) {
-    if (vor_umbenennen)
-        Schreibpruefpunkt = [](const QString&) {
-            ::raise(SIGKILL);
-            return true;
-        };
-    for (int i = 0;; ++i) {
-        Briefdokument = i % 2 ? a : b;
-        QString n = name;
-        if (!brief_speichern(n)) ::_exit(3);
-        if (i == 0 && ::write(schreibpipe, "1", 1) < 0) ::_exit(4);
-    }
-}
-
-}  // namespace
-
 TEST_F(BriefdateiTest, EinToterSpeichervorgangHinterlaesstDieAlteOderDieNeueDatei) {
     BriefdokumentSatz a = musterbrief(), b = musterbrief();
     a.Brieftext = QString(200000, QLatin1Char('a'));
@@ -239,27 +216,15 @@ TEST_F(BriefdateiTest, EinToterSpeichervorgangHinterlaesstDieAlteOderDieNeueDate
     ASSERT_TRUE(brief_speichern(name));
     QRandomGenerator zufall(53);
     int alt = 0;
+    // The stores take turns with the two letters.
+    const auto speichern = [&](int i) {
+        Briefdokument = i % 2 ? a : b;
+        QString n = name;
+        return brief_speichern(n);
+    };
     for (int runde = 0; runde < 10; ++runde) {
         const bool vor_umbenennen = runde < 2;
-        int rohr[2];
-        ASSERT_EQ(::pipe(rohr), 0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(rohr[0]);
-            speichern_bis_zum_tod(name, a, b, vor_umbenennen, rohr[1]);
-        }
-        ::close(rohr[1]);
-        if (!vor_umbenennen) {
-            char c = 0;
-            ASSERT_EQ(::read(rohr[0], &c, 1), 1);
-            ::usleep(static_cast<useconds_t>(zufall.bounded(1000, 30000)));
-            ::kill(pid, SIGKILL);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ::close(rohr[0]);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        ASSERT_NO_FATAL_FAILURE(speichern_und_toeten(speichern, vor_umbenennen, zufall, 30000));
         const QByteArray jetzt = datei_lesen(pfad(QStringLiteral("KILL.RIF")));
         ASSERT_TRUE(jetzt == inhalt_a || jetzt == inhalt_b) << "torn file in round " << runde;
         if (jetzt == inhalt_a) ++alt;

@@ -1,5 +1,7 @@
 #include "brieftest.h"
 
+#include "../foundation/mandantenhilfe.h"
+
 #include "addresses/infodatenbank.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungswerte.h"
@@ -11,11 +13,7 @@
 void BriefTest::SetUp() {
     OrdnerTest::SetUp();
     QDir().mkpath(mandantenordner());
-    Mandantenkontext = {};
-    Mandantenkontext.Basispfad = programmordner();
-    Mandantenkontext.Mandant = QStringLiteral("FIRMA");
-    Mandantenkontext.Mandantenordner = mandantenordner();
-    Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO0.INI");
+    testmandant_setzen(programmordner(), QStringLiteral("ZELVO0.INI"));
     Briefdokument = BriefdokumentSatz{};
     Briefanzeige_aktuell = Briefanzeige{};
     Brieflayout = BrieflayoutSatz{};

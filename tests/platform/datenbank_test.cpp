@@ -63,6 +63,16 @@ protected:
         for (; !r.eof(); r.naechster()) n << r.text(QStringLiteral("name"));
         return n;
     }
+    // Starts the work aufgabe in a second process on PROBE.MDB with the argument wert, on the
+    // engine of this test (maschine_aus_argumenten there).
+    void kind_starten(QProcess& p, const QString& aufgabe, const QString& wert) const {
+        QStringList argumente{QStringLiteral("--kindprozess"), aufgabe, db_pfad(QStringLiteral("PROBE.MDB")), wert};
+        if (auf_server()) {
+            const auto s = testserver();
+            argumente << s->server << QString::number(s->port) << s->datenbank << s->benutzer;
+        }
+        p.start(testprogramm_pfad(), argumente);
+    }
 };
 
 TEST_P(Datenbankschicht, TabellenKommenWieDefiniertAusDerDatenbank) {
@@ -577,10 +587,9 @@ TEST_P(Datenbankschicht, GrosseAbfrageLiestSchluesselNachBedarf) {
     EXPECT_EQ(r.text(QStringLiteral("name")), QStringLiteral("n0001"));
 }
 
-}  // namespace
-
-// Writes rows in transactions of its own into the database named by the arguments.
-KINDAUFGABE(datenbank_schreiben) {
+// The engine of a second process's work: the server of the arguments 2 to 5 when they are
+// given (as Datenbankschicht::kind_starten passes them), SQLite otherwise.
+void maschine_aus_argumenten(const QStringList& argumente) {
     if (argumente.size() >= 6) {
         Datenbankserver s;
         s.server = argumente[2];
@@ -591,6 +600,13 @@ KINDAUFGABE(datenbank_schreiben) {
     } else {
         datenbankserver_vorgeben(Datenbankserver{});
     }
+}
+
+}  // namespace
+
+// Writes rows in transactions of its own into the database named by the arguments.
+KINDAUFGABE(datenbank_schreiben) {
+    maschine_aus_argumenten(argumente);
     try {
         Datenbank db = Datenbank::oeffnen(argumente[0]);
         Recordset r = db.recordset(QStringLiteral("PROBE"));
@@ -613,16 +629,9 @@ namespace {
 
 TEST_P(Datenbankschicht, ZweiProgrammeSchreibenZugleich) {
     { Datenbank db = neu(); }
-    QStringList server;
-    if (auf_server()) {
-        const auto s = testserver();
-        server << s->server << QString::number(s->port) << s->datenbank << s->benutzer;
-    }
     QProcess a, b;
-    a.start(testprogramm_pfad(), QStringList{QStringLiteral("--kindprozess"), QStringLiteral("datenbank_schreiben"),
-                                             db_pfad(QStringLiteral("PROBE.MDB")), QStringLiteral("a")} + server);
-    b.start(testprogramm_pfad(), QStringList{QStringLiteral("--kindprozess"), QStringLiteral("datenbank_schreiben"),
-                                             db_pfad(QStringLiteral("PROBE.MDB")), QStringLiteral("b")} + server);
+    kind_starten(a, QStringLiteral("datenbank_schreiben"), QStringLiteral("a"));
+    kind_starten(b, QStringLiteral("datenbank_schreiben"), QStringLiteral("b"));
     ASSERT_TRUE(a.waitForFinished(120000));
     ASSERT_TRUE(b.waitForFinished(120000));
     EXPECT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
@@ -636,16 +645,7 @@ TEST_P(Datenbankschicht, ZweiProgrammeSchreibenZugleich) {
 // its own amount to "lang"; prints the sum of the stored amounts per row, and the count
 // of refused ones.
 KINDAUFGABE(datenbank_bearbeiten) {
-    if (argumente.size() >= 6) {
-        Datenbankserver s;
-        s.server = argumente[2];
-        s.port = argumente[3].toInt();
-        s.datenbank = argumente[4];
-        s.benutzer = argumente[5];
-        datenbankserver_vorgeben(s);
-    } else {
-        datenbankserver_vorgeben(Datenbankserver{});
-    }
+    maschine_aus_argumenten(argumente);
     const int schritt = argumente[1].toInt();
     std::vector<qlonglong> summe(20, 0);
     int abgewiesen = 0;
@@ -732,16 +732,9 @@ TEST_P(Datenbankschicht, ZweiProgrammeBearbeitenDieselbenZeilenOhneVerlust) {
             }
         });
     }
-    QStringList server;
-    if (auf_server()) {
-        const auto s = testserver();
-        server << s->server << QString::number(s->port) << s->datenbank << s->benutzer;
-    }
     QProcess a, b;
-    a.start(testprogramm_pfad(), QStringList{QStringLiteral("--kindprozess"), QStringLiteral("datenbank_bearbeiten"),
-                                             db_pfad(QStringLiteral("PROBE.MDB")), QStringLiteral("1")} + server);
-    b.start(testprogramm_pfad(), QStringList{QStringLiteral("--kindprozess"), QStringLiteral("datenbank_bearbeiten"),
-                                             db_pfad(QStringLiteral("PROBE.MDB")), QStringLiteral("1000")} + server);
+    kind_starten(a, QStringLiteral("datenbank_bearbeiten"), QStringLiteral("1"));
+    kind_starten(b, QStringLiteral("datenbank_bearbeiten"), QStringLiteral("1000"));
     ASSERT_TRUE(a.waitForFinished(300000));
     ASSERT_TRUE(b.waitForFinished(300000));
     ASSERT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
@@ -1209,6 +1202,15 @@ TEST_P(Datenbankdateien, JetDateiMitKaputterTabelleWirdGanzAbgewiesen) {
     EXPECT_EQ(QDir(datenordner()).entryList(QDir::Files), QStringList{QStringLiteral("KAPUTT.MDB")});
 }
 
+// A second connection to the file that waits 300 ms for a row another holds (the later
+// ones wait the usual 10 s again).
+Datenbank mit_kurzer_wartezeit_oeffnen(const QString& pfad) {
+    datenbank_wartezeit_setzen(300);
+    Datenbank b = Datenbank::oeffnen(pfad);
+    datenbank_wartezeit_setzen(10000);
+    return b;
+}
+
 // A row another connection holds for its change: 3260 after the waiting time, on both engines.
 TEST_P(Datenbankdateien, GesperrteZeileBringt3260) {
     const QString pfad = db_pfad(QStringLiteral("SPERRE.MDB"));
@@ -1218,9 +1220,7 @@ TEST_P(Datenbankdateien, GesperrteZeileBringt3260) {
     ra.setzen(QStringLiteral("name"), QStringLiteral("eins"));
     ra.speichern();
     ra.erster();
-    datenbank_wartezeit_setzen(300);
-    Datenbank b = Datenbank::oeffnen(pfad);
-    datenbank_wartezeit_setzen(10000);
+    Datenbank b = mit_kurzer_wartezeit_oeffnen(pfad);
     Recordset rb = b.recordset(QStringLiteral("ZWEITE"));
     a.transaktion([&] {
         ra.bearbeiten();
@@ -1252,9 +1252,7 @@ TEST_P(Datenbankdateien, SchreibsperreHaeltAndereSchreiberAbNichtDieLeser) {
     ra.setzen(QStringLiteral("name"), QStringLiteral("eins"));
     ra.speichern();
     EXPECT_THROW(a.schreiber_sperren(QStringLiteral("ZWEITE")), Datenbankfehler);
-    datenbank_wartezeit_setzen(300);
-    Datenbank b = Datenbank::oeffnen(pfad);
-    datenbank_wartezeit_setzen(10000);
+    Datenbank b = mit_kurzer_wartezeit_oeffnen(pfad);
     Recordset rb = b.recordset(QStringLiteral("ZWEITE"));
     a.transaktion([&] {
         a.schreiber_sperren(QStringLiteral("ZWEITE"));

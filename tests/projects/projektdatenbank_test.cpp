@@ -12,33 +12,6 @@
 
 namespace {
 
-// "name:type[:size]" in the order of the table; L* = Long counter, I Integer, D Double,
-// M Memo, T Text.
-std::vector<Felddefinition> projektschema_felder(const QString& liste) {
-    std::vector<Felddefinition> felder;
-    for (const QString& f : liste.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList teile = f.split(QLatin1Char(':'));
-        Felddefinition d;
-        d.name = teile.at(0);
-        const QString typ = teile.at(1);
-        if (typ == QLatin1String("L*")) {
-            d.typ = Feldtyp::Long;
-            d.zaehler = true;
-        } else if (typ == QLatin1String("I")) {
-            d.typ = Feldtyp::Integer;
-        } else if (typ == QLatin1String("D")) {
-            d.typ = Feldtyp::Double;
-        } else if (typ == QLatin1String("M")) {
-            d.typ = Feldtyp::Memo;
-        } else {
-            d.typ = Feldtyp::Text;
-            d.groesse = teile.at(2).toInt();
-        }
-        felder.push_back(d);
-    }
-    return felder;
-}
-
 class Projektdatenbank_Test : public DatenbankTest {
 protected:
     void SetUp() override {
@@ -72,21 +45,21 @@ TEST_P(Projektdatenbank_Test, EineNeueDatenbankHatDieDreiTabellenMitIhrenFeldern
                                                  {QStringLiteral("INDEX 1"), {QStringLiteral("kurztext")}, false}};
     const Tabellendefinition projekt{
         QStringLiteral("PROJEKT"),
-        projektschema_felder(QStringLiteral(
+        felder_aus(QStringLiteral(
             "nr:L* nummer:T:10 kurztext:T:40 VOR_material:T:15 VOR_lager:T:15 VOR_fremd:T:15 VOR_maschinen:T:15 "
             "VOR_lohn:T:15 KO_material:T:15 KO_lager:T:15 KO_fremd:T:15 KO_maschinen:T:15 KO_lohn:T:15 "
             "Leistungen:T:15 langtext:M datum:D abgerechnet:I fertig:D ersatz1:T:40 ersatz2:T:40")),
         indexe};
     const Tabellendefinition kosten{
         QStringLiteral("KOSTEN"),
-        projektschema_felder(QStringLiteral(
+        felder_aus(QStringLiteral(
             "nr:L* nummer:T:10 kurztext:T:120 material:T:15 lager:T:15 fremd:T:15 maschinen:T:15 lohn:T:15 anzahl:D "
             "datum:D lieferant:T:40 ken_ab:I Ken_bestellt:I Ken_geliefert:I Ken_abgerechnet:I re_nr:T:40 "
             "ersatz1:T:40 ersatz2:T:40")),
         indexe};
     const Tabellendefinition leistungen{
         QStringLiteral("LEISTUNGEN"),
-        projektschema_felder(QString::fromUtf8(
+        felder_aus(QString::fromUtf8(
             "nr:L* nummer:T:10 kurztext:T:120 re_nr:T:40 erlöse:T:15 datum:D ersatz1:T:40 ersatz2:T:40")),
         indexe};
     // What the engine holds, read back through a fresh connection.

@@ -5,6 +5,7 @@
 #include "projekttest.h"
 
 #include "../printing/druckhilfe.h"
+#include "begleitprogrammtest.h"
 
 #include "addresses/adressdatenbank.h"
 #include "articles/artikelbefehle.h"
@@ -41,18 +42,12 @@
 
 namespace {
 
-class Projektprogramm : public DruckTestAuf<ProjektTest> {
+class Projektprogramm : public BegleitprogrammTest<DruckTestAuf<ProjektTest>> {
 protected:
     void SetUp() override {
-        DruckTestAuf<ProjektTest>::SetUp();
+        BegleitprogrammTest::SetUp();
         Projekt_Pfad.clear();
         Programmname = QStringLiteral("TSKV NT");
-        Jahresliste.clear();
-        Mandantenkontext = {};
-        Mandantenliste = {};
-        Dienstfenster d;
-        d.funktion_fehlt_zeigen = [this] { ++nicht_verfuegbar_; };
-        dienstfenster_setzen(d);
         Programmstarter s;
         s.starten = [this](const QString& programm, const QStringList& argumente) {
             gestartet_ << programm + QLatin1Char('|') + argumente.join(QLatin1Char('|'));
@@ -64,36 +59,10 @@ protected:
         form87a_helfer_beenden();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("form80a")) delete w;
-        if (Begleithauptfenster* h = begleithauptfenster()) {
-            h->beim_beenden = {};
-            meldungen_.antworten({ANTWORT_JA});
-            h->close();
-            delete h;
-        }
-        QApplication::processEvents();
+        hauptfenster_schliessen();
         projektfenster_entladen();
-        Begleitrahmen = {};
-        hostmodul_einrichten(Hostmodul{});
-        dienstfenster_setzen({});
         programmstarter_setzen({});
-        Mandantenkontext = {};
-        Jahresliste.clear();
-        DruckTestAuf<ProjektTest>::TearDown();
-    }
-    Begleithauptfenster& haupt() {
-        Begleithauptfenster* h = begleithauptfenster();
-        EXPECT_NE(h, nullptr);
-        return *h;
-    }
-    bool meldung_gezeigt(const QString& text) const {
-        for (const GezeigteMeldung& m : meldungen_.meldungen())
-            if (m.text.contains(text)) return true;
-        return false;
-    }
-    void mandant_eintragen(int i, const QString& mandant, const QString& pfad) {
-        const QString datei = programmordner() + QStringLiteral("ZELVO.INI");
-        profil_schreiben(datei, QStringLiteral("Mandanten"), QStringLiteral("Mand %1").arg(i), mandant);
-        profil_schreiben(datei, QStringLiteral("Mandanten"), QStringLiteral("Pfad %1").arg(i), pfad);
+        BegleitprogrammTest::TearDown();
     }
     static Projektstartmenue* startmenue() {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -101,7 +70,6 @@ protected:
         return nullptr;
     }
 
-    int nicht_verfuegbar_ = 0;
     QStringList gestartet_;
 };
 

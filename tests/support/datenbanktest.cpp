@@ -46,6 +46,31 @@ std::string testmaschine_name(const ::testing::TestParamInfo<Testmaschine>& info
     return info.param == Testmaschine::SQLite ? "SQLite" : "PostgreSQL";
 }
 
+std::vector<Felddefinition> felder_aus(const QString& liste) {
+    std::vector<Felddefinition> felder;
+    for (const QString& f : liste.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList teile = f.split(QLatin1Char(':'));
+        Felddefinition d;
+        d.name = teile.at(0);
+        const QString typ = teile.at(1);
+        if (typ == QLatin1String("L*")) {
+            d.typ = Feldtyp::Long;
+            d.zaehler = true;
+        } else if (typ == QLatin1String("I")) {
+            d.typ = Feldtyp::Integer;
+        } else if (typ == QLatin1String("D")) {
+            d.typ = Feldtyp::Double;
+        } else if (typ == QLatin1String("M")) {
+            d.typ = Feldtyp::Memo;
+        } else {
+            d.typ = Feldtyp::Text;
+            d.groesse = teile.at(2).toInt();
+        }
+        felder.push_back(d);
+    }
+    return felder;
+}
+
 void PrintTo(const Felddefinition& f, std::ostream* os) {
     *os << f.name.toStdString() << ":" << static_cast<int>(f.typ) << "(" << f.groesse << ")" << (f.zaehler ? "+" : "");
 }

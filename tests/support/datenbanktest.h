@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 enum class Testmaschine { SQLite, PostgreSQL };
 
@@ -30,6 +31,10 @@ std::string testmaschine_name(const ::testing::TestParamInfo<Testmaschine>& info
 #define DATENBANK_MASCHINEN(Fixture)                                                                     \
     INSTANTIATE_TEST_SUITE_P(Maschinen, Fixture,                                                        \
                              ::testing::Values(Testmaschine::SQLite, Testmaschine::PostgreSQL), testmaschine_name)
+
+// The fields of a table from "name:type[:size]" in its order, written out apart from the
+// code under test: L* = Long counter, I Integer, D Double, M Memo, T Text (with its size).
+std::vector<Felddefinition> felder_aus(const QString& liste);
 
 // Readable failures of table comparisons.
 void PrintTo(const Felddefinition& f, std::ostream* os);

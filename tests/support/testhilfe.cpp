@@ -1,6 +1,7 @@
 #include "testhilfe.h"
 
 #include "foundation/globale.h"
+#include "foundation/meldungen.h"
 #include "foundation/windows/Form87a.h"
 #include "platform/dateien.h"
 #include "platform/inidatei.h"
@@ -13,9 +14,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <QTimer>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 Meldungsrecorder::Meldungsrecorder() {
     meldungsanzeige_setzen([this](const QString& text, int stil, const QString& titel) {
@@ -135,4 +141,51 @@ void sobald_gezeigt(std::function<QWidget*()> fenster, std::function<void(QWidge
         aktion(f);
     });
     t->start(5);
+}
+
+namespace {
+
+[[noreturn]] void speichern_bis_zum_tod(const std::function<bool(int)>& speichern, bool vor_umbenennen, int schreibpipe) {
+    if (vor_umbenennen)
+        Schreibpruefpunkt = [](const QString&) {
+            ::raise(SIGKILL);
+            return true;
+        };
+    for (int i = 0;; ++i) {
+        if (!speichern(i)) ::_exit(3);
+        if (i == 0 && ::write(schreibpipe, "1", 1) < 0) ::_exit(4);
+    }
+}
+
+}  // namespace
+
+void speichern_und_toeten(const std::function<bool(int)>& speichern, bool vor_umbenennen, QRandomGenerator& zufall,
+                          int hoechstens_us) {
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::close(rohr[0]);
+        speichern_bis_zum_tod(speichern, vor_umbenennen, rohr[1]);
+    }
+    ::close(rohr[1]);
+    if (!vor_umbenennen) {
+        char c = 0;
+        ASSERT_EQ(::read(rohr[0], &c, 1), 1);  // at least one store went through
+        ::usleep(static_cast<useconds_t>(zufall.bounded(1000, hoechstens_us)));
+        ::kill(pid, SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ::close(rohr[0]);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+}
+
+void statuszeile_aufzeichnen(QStringList& status) {
+    Hauptfensterzugang z;
+    z.statustext_setzen = [&status](const QString& t) { status << t; };
+    z.hilfetext_setzen = [&status](const QString& t) { status << QStringLiteral("Hilfe: ") + t; };
+    z.hilfezeile_zeigen = [](bool) {};
+    hauptfensterzugang_setzen(z);
 }

@@ -72,6 +72,20 @@ struct KindaufgabeEintrag {
 void form87a_beantworten(std::function<void(Form87a&)> aktion, int* gezeigt);
 void form87a_helfer_beenden();
 
+class QRandomGenerator;
+// A store killed in a forked child of the test: the child stores with speichern(0),
+// speichern(1), ... until it dies (a failed store ends it with code 3). With vor_umbenennen
+// it kills itself at its first store's last step, the new content in the temporary file and
+// the rename next; otherwise it is killed 1 to hoechstens_us microseconds (drawn from zufall)
+// after its first store went through. A child that does not end by SIGKILL fails the test
+// (call it with ASSERT_NO_FATAL_FAILURE).
+void speichern_und_toeten(const std::function<bool(int)>& speichern, bool vor_umbenennen, QRandomGenerator& zufall,
+                          int hoechstens_us);
+
+// Records what the main window's status line shows into status: its texts, and help texts
+// as "Hilfe: " and the text (whether the help line shows is not recorded).
+void statuszeile_aufzeichnen(QStringList& status);
+
 class QWidget;
 // Runs the action on the window fenster gives once it is shown (a window shown modally by
 // the code under test); looks every 5 ms.
