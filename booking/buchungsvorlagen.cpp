@@ -62,6 +62,12 @@ bool vorlagen_aendern(int n, int letzter, const Felder& f, bool vollstaendig, co
     return einfuegen(f) > 0;
 }
 
+// The list is stored into its file only while the automatic store (Auto_Save) is on.
+bool vorlagen_automatisch_speichern(bool (*speichern)(const QString&), QString (*pfad)()) {
+    if (Auto_Save != -1) return false;
+    return speichern(pfad());
+}
+
 bool vorlagen_text_da(const QString& t) { return !t.isEmpty(); }
 
 int vorlagen_vorbuchungen_letzter() { return std::clamp<int>(Vorbuchungen_Letzter, 0, VORBUCHUNGEN_MAX); }
@@ -171,8 +177,7 @@ bool vorbuchung_aendern(int n, const Vorbuchungsfelder& f) {
 }
 
 bool vorbuchungen_automatisch_speichern() {
-    if (Auto_Save != -1) return false;
-    return vorbuchungen_speichern(vorbuchungen_pfad());
+    return vorlagen_automatisch_speichern(vorbuchungen_speichern, vorbuchungen_pfad);
 }
 
 // ---- standing bookings -----------------------------------------------------------------
@@ -247,6 +252,5 @@ bool dauerbuchung_aendern(int n, const Dauerbuchungsfelder& f) {
 }
 
 bool dauerbuchungen_automatisch_speichern() {
-    if (Auto_Save != -1) return false;
-    return dauerbuchungen_speichern(dauerbuchungen_pfad());
+    return vorlagen_automatisch_speichern(dauerbuchungen_speichern, dauerbuchungen_pfad);
 }
