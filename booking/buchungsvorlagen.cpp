@@ -38,6 +38,16 @@ void vorlagen_aufruecken(Tabelle& tabelle, int n, int letzter) {
     for (int k = n; k < letzter; ++k) tabelle[size_t(k)] = tabelle[size_t(k + 1)];
 }
 
+// Entry n of entries 1 to letzter goes: the ones after it move up, the last place is
+// emptied and the count (zaehler) lessens by one.
+template <typename Tabelle>
+void vorlagen_entfernen(Tabelle& tabelle, int n, int letzter, void (*leeren)(int), int16_t& zaehler) {
+    if (letzter == 0 || n < 1 || n > letzter) return;
+    vorlagen_aufruecken(tabelle, n, letzter);
+    leeren(letzter);
+    zaehler = int16_t(letzter - 1);
+}
+
 // A change is a removal and an insertion, made only when every required field holds text.
 template <typename Felder>
 bool vorlagen_aendern(int n, int letzter, const Felder& f, bool vollstaendig, const QString& titel,
@@ -50,6 +60,12 @@ bool vorlagen_aendern(int n, int letzter, const Felder& f, bool vollstaendig, co
     }
     entfernen(n);
     return einfuegen(f) > 0;
+}
+
+// The list is stored into its file only while the automatic store (Auto_Save) is on.
+bool vorlagen_automatisch_speichern(bool (*speichern)(const QString&), QString (*pfad)()) {
+    if (Auto_Save != -1) return false;
+    return speichern(pfad());
 }
 
 bool vorlagen_text_da(const QString& t) { return !t.isEmpty(); }
@@ -152,11 +168,7 @@ void vorbuchung_leeren(int n) {
 }
 
 void vorbuchung_entfernen(int n) {
-    const int letzter = vorlagen_vorbuchungen_letzter();
-    if (letzter == 0 || n < 1 || n > letzter) return;
-    vorlagen_aufruecken(Vorbuchungsliste, n, letzter);
-    vorbuchung_leeren(letzter);
-    Vorbuchungen_Letzter = int16_t(letzter - 1);
+    vorlagen_entfernen(Vorbuchungsliste, n, vorlagen_vorbuchungen_letzter(), vorbuchung_leeren, Vorbuchungen_Letzter);
 }
 
 bool vorbuchung_aendern(int n, const Vorbuchungsfelder& f) {
@@ -165,8 +177,7 @@ bool vorbuchung_aendern(int n, const Vorbuchungsfelder& f) {
 }
 
 bool vorbuchungen_automatisch_speichern() {
-    if (Auto_Save != -1) return false;
-    return vorbuchungen_speichern(vorbuchungen_pfad());
+    return vorlagen_automatisch_speichern(vorbuchungen_speichern, vorbuchungen_pfad);
 }
 
 // ---- standing bookings -----------------------------------------------------------------
@@ -231,11 +242,8 @@ int dauerbuchung_einfuegen(const Dauerbuchungsfelder& f) {
 }
 
 void dauerbuchung_entfernen(int n) {
-    const int anzahl = vorlagen_dauerbuchungen_anzahl();
-    if (anzahl == 0 || n < 1 || n > anzahl) return;
-    vorlagen_aufruecken(Dauerbuchungsliste, n, anzahl);
-    dauerbuchung_leeren(anzahl);
-    Dauerbuchungen_Anzahl = int16_t(anzahl - 1);
+    vorlagen_entfernen(Dauerbuchungsliste, n, vorlagen_dauerbuchungen_anzahl(), dauerbuchung_leeren,
+                       Dauerbuchungen_Anzahl);
 }
 
 bool dauerbuchung_aendern(int n, const Dauerbuchungsfelder& f) {
@@ -244,6 +252,5 @@ bool dauerbuchung_aendern(int n, const Dauerbuchungsfelder& f) {
 }
 
 bool dauerbuchungen_automatisch_speichern() {
-    if (Auto_Save != -1) return false;
-    return dauerbuchungen_speichern(dauerbuchungen_pfad());
+    return vorlagen_automatisch_speichern(dauerbuchungen_speichern, dauerbuchungen_pfad);
 }

@@ -70,6 +70,17 @@ bool nur_ziffern(const QString& t) {
     return true;
 }
 
+// The bank code (8 digits) and the account number (digits only) of a bank connection;
+// wessen names whose it is in the message.
+QString bankverbindung_pruefen(const QString& blz, const QString& konto, const QString& wessen) {
+    const QString b = trimmen(blz);
+    if (b.size() != 8 || !nur_ziffern(b))
+        return QStringLiteral("Die Bankleitzahl ") + wessen + QStringLiteral(" muß aus 8 Ziffern bestehen !");
+    if (!nur_ziffern(trimmen(konto)))
+        return QStringLiteral("Die Kontonummer ") + wessen + QStringLiteral(" darf nur aus Ziffern bestehen !");
+    return {};
+}
+
 }  // namespace
 
 bool dta_bank_gueltig() { return DtaSummen.Bankindex >= 1 && DtaSummen.Bankindex <= Bankliste.Letzter; }
@@ -186,20 +197,12 @@ QString dta_auswahl_pruefen(const DtaAuswahlSatz& auswahl, const BankSatz& bank)
     if (lastschrift != zahlungsart_lastschrift(auswahl.Zahlungsart))
         return lastschrift ? QStringLiteral("Zu einer Lastschrift gehört eine Lastschrift-Zahlungsart !")
                            : QStringLiteral("Zu einer Gutschrift gehört eine Gutschrift-Zahlungsart !");
-    const QString blz = trimmen(bank.BLZ);
-    if (blz.size() != 8 || !nur_ziffern(blz))
-        return QStringLiteral("Die Bankleitzahl der Auftraggeberbank muß aus 8 Ziffern bestehen !");
-    if (!nur_ziffern(trimmen(bank.Konto)))
-        return QStringLiteral("Die Kontonummer der Auftraggeberbank darf nur aus Ziffern bestehen !");
-    return {};
+    return bankverbindung_pruefen(bank.BLZ, bank.Konto, QStringLiteral("der Auftraggeberbank"));
 }
 
 QString dta_ueberweisung_pruefen(const UeberweisungSatz& u) {
-    const QString blz = trimmen(u.EMPF_BLZ);
-    if (blz.size() != 8 || !nur_ziffern(blz))
-        return QStringLiteral("Die Bankleitzahl des Empfängers muß aus 8 Ziffern bestehen !");
-    if (!nur_ziffern(trimmen(u.EMPF_KONTO)))
-        return QStringLiteral("Die Kontonummer des Empfängers darf nur aus Ziffern bestehen !");
+    const QString bank = bankverbindung_pruefen(u.EMPF_BLZ, u.EMPF_KONTO, QStringLiteral("des Empfängers"));
+    if (!bank.isEmpty()) return bank;
     if (!(u.BETRAG > 0) || betrag_in_pfennig(u.BETRAG) < 1) return QStringLiteral("Der Betrag muß größer als 0 sein !");
     if (betrag_in_pfennig(u.BETRAG) > 99999999999LL) return QStringLiteral("Der Betrag ist zu groß !");
     return {};

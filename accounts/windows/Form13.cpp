@@ -34,14 +34,6 @@
 namespace {
 // The type lines last clicked, kept for the whole program run.
 int16_t neukonto_art_zeile[2] = {0, 0};
-
-QLineEdit* neukonto_feld(QWidget* eltern, const char* name, int breite) {
-    auto* f = new QLineEdit(eltern);
-    f->setObjectName(QLatin1String(name));
-    f->setMaxLength(breite);
-    eingabetaste_anbinden(f);
-    return f;
-}
 }  // namespace
 
 Form13::Form13(QWidget* eltern) : QDialog(eltern) {
@@ -73,13 +65,13 @@ Form13::Form13(QWidget* eltern) : QDialog(eltern) {
     connect(k[3], &QPushButton::clicked, this, [this] { reject(); });
 
     auto* r = new QGridLayout;
-    Text1 = neukonto_feld(this, "Text1", 5);
-    Text2 = neukonto_feld(this, "Text2", 5);
-    Text3 = neukonto_feld(this, "Text3", 40);
-    Text4 = neukonto_feld(this, "Text4", 40);
-    Text5 = neukonto_feld(this, "Text5", 40);
-    Text10 = neukonto_feld(this, "Text10", 1);
-    Text6 = neukonto_feld(this, "Text6", 40);
+    Text1 = eingabefeld(this, QStringLiteral("Text1"), 5);
+    Text2 = eingabefeld(this, QStringLiteral("Text2"), 5);
+    Text3 = eingabefeld(this, QStringLiteral("Text3"), 40);
+    Text4 = eingabefeld(this, QStringLiteral("Text4"), 40);
+    Text5 = eingabefeld(this, QStringLiteral("Text5"), 40);
+    Text10 = eingabefeld(this, QStringLiteral("Text10"), 1);
+    Text6 = eingabefeld(this, QStringLiteral("Text6"), 40);
     r->addWidget(new QLabel(QStringLiteral("Konto-Nr.:"), this), 0, 0);
     r->addWidget(Text1, 0, 1);
     r->addWidget(new QLabel(QStringLiteral("Kurzzeichen"), this), 0, 2);
@@ -169,12 +161,8 @@ Form13::Form13(QWidget* eltern) : QDialog(eltern) {
     }
     connect(List1, &QListWidget::currentRowChanged, this, [this](int z) { art_klick(0, z); });
     connect(List2, &QListWidget::currentRowChanged, this, [this](int z) { art_klick(1, z); });
-    connect(Combo1, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-        QString t = text;
-        Label4->setText(konto_pruefen(t) ? Kontentabelle[static_cast<size_t>(Kontoposition.Klasse)]
-                                                        [static_cast<size_t>(Kontoposition.Slot)].Namen1
-                                         : QStringLiteral("?"));
-    });
+    connect(Combo1, &QComboBox::currentTextChanged, this,
+            [this](const QString& text) { Label4->setText(kontoname_zur_eingabe(text)); });
     connect(command1, &QPushButton::clicked, this, [this] { adresse_holen(); });
     Combo1->installEventFilter(this);
 

@@ -34,13 +34,6 @@ QLabel* info_feld(QWidget* eltern, const char* name) {
     l->setFrameShape(QFrame::Panel);
     return l;
 }
-QLineEdit* info_text(QWidget* eltern, const char* name, int breite) {
-    auto* f = new QLineEdit(eltern);
-    f->setObjectName(QLatin1String(name));
-    f->setMaxLength(breite);
-    eingabetaste_anbinden(f);
-    return f;
-}
 }  // namespace
 
 Form24::Form24(QWidget* eltern) : QDialog(eltern) {
@@ -58,10 +51,10 @@ Form24::Form24(QWidget* eltern) : QDialog(eltern) {
     connect(knoepfe[0], &QPushButton::clicked, this, [this] { ok(); });
     auto* kopf = new QGridLayout;
     auto* bezeichnung4 = info_feld(this, "bezeichnung4");
-    Text1 = info_text(this, "Text1", 5);
-    Text2 = info_text(this, "Text2", 40);
-    Text3 = info_text(this, "Text3", 40);
-    Text4 = info_text(this, "Text4", 40);
+    Text1 = eingabefeld(this, QStringLiteral("Text1"), 5);
+    Text2 = eingabefeld(this, QStringLiteral("Text2"), 40);
+    Text3 = eingabefeld(this, QStringLiteral("Text3"), 40);
+    Text4 = eingabefeld(this, QStringLiteral("Text4"), 40);
     kopf->addWidget(new QLabel(QStringLiteral("Konto-Nr.:"), this), 0, 0);
     kopf->addWidget(bezeichnung4, 0, 1);
     kopf->addWidget(new QLabel(QStringLiteral("Kurzzeichen:"), this), 0, 2);
@@ -99,7 +92,7 @@ Form24::Form24(QWidget* eltern) : QDialog(eltern) {
     Label6->setObjectName(QStringLiteral("Label6"));
     Combo3 = new QComboBox(seiten_[0]);
     Combo3->setObjectName(QStringLiteral("Combo3"));
-    Text5 = info_text(seiten_[0], "Text5", 40);
+    Text5 = eingabefeld(seiten_[0], QStringLiteral("Text5"), 40);
     auto* command1 = new QPushButton(QStringLiteral("A"), seiten_[0]);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setAutoDefault(false);
@@ -213,12 +206,8 @@ Form24::Form24(QWidget* eltern) : QDialog(eltern) {
     int pos_erloes = 0;
     const int pos_unter = kontenboxen_fuellen(Combo2, Combo3, QStringLiteral("- kein"), kontonummern_,
                                               verknuepftes_konto(k.Unterkonto), &erloeskonto, &pos_erloes);
-    connect(Combo2, &QComboBox::currentIndexChanged, this, [this](int) {
-        QString t = Combo2->currentText();
-        konto1->setText(konto_pruefen(t) ? Kontentabelle[static_cast<size_t>(Kontoposition.Klasse)]
-                                                        [static_cast<size_t>(Kontoposition.Slot)].Namen1
-                                         : QStringLiteral("?"));
-    });
+    connect(Combo2, &QComboBox::currentIndexChanged, this,
+            [this](int) { konto1->setText(kontoname_zur_eingabe(Combo2->currentText())); });
     Combo2->setCurrentIndex(-1);
     Combo2->setCurrentIndex(pos_unter);
     Combo3->setCurrentIndex(pos_erloes);

@@ -10,6 +10,7 @@
 #include "accounts/windows/Form24.h"
 #include "accounts/windows/Form7.h"
 #include "accounts/windows/Form75.h"
+#include "books/buchen.h"
 #include "books/kontodienste.h"
 #include "books/windows/Form26.h"
 #include "books/windows/gitter.h"
@@ -52,6 +53,13 @@ void strukturlisten_fuellen(QListWidget* einfach, QListWidget* komplex) {
             if (z) liste->addItem((z->KOMMENTAR == 1 ? QStringLiteral("   ") : QString()) + z->TEXT);
         }
     }
+}
+
+QString kontoname_zur_eingabe(const QString& eingabe) {
+    QString t = eingabe;
+    return konto_pruefen(t) ? Kontentabelle[static_cast<size_t>(Kontoposition.Klasse)]
+                                           [static_cast<size_t>(Kontoposition.Slot)].Namen1
+                            : QStringLiteral("?");
 }
 
 int kontenboxen_fuellen(QComboBox* a, QComboBox* b, const QString& erster, QStringList& nummern, int treffer,

@@ -47,6 +47,9 @@ int kontenboxen_fuellen(QComboBox* a, QComboBox* b, const QString& erster, QStri
 // "- keine Zuordnung" and the lines 1 to 113 of the VAT return (entry n = line n); with
 // nummern each text is preceded by its line number and a blank.
 void ustliste_fuellen(QComboBox* box, bool nummern);
+// The first name line of the account typed into an account box (as konto_pruefen finds
+// it), "?" when there is no such account.
+QString kontoname_zur_eingabe(const QString& eingabe);
 
 // The search-term dialog (it leaves its text in Suchbegriff) and the month picker (1..12,
 // 0 the whole year), shown modally with ModalerDialog set. Without an installed search

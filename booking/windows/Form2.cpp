@@ -50,24 +50,6 @@ const QString form2_ini = QStringLiteral("ZELVO_K.INI");
 
 QString form2_name(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
-QLineEdit* form2_text(QWidget* eltern, const QString& name, int laenge = 0) {
-    auto* f = new QLineEdit(eltern);
-    f->setObjectName(name);
-    if (laenge > 0) f->setMaxLength(laenge);
-    eingabetaste_anbinden(f);
-    return f;
-}
-
-QComboBox* form2_kontenfeld(QWidget* eltern, const QString& name) {
-    auto* k = new QComboBox(eltern);
-    k->setObjectName(name);
-    k->setEditable(true);
-    k->setInsertPolicy(QComboBox::NoInsert);
-    // A typed number stays as typed: no list entry is completed into the field.
-    k->setCompleter(nullptr);
-    return k;
-}
-
 QLabel* form2_anzeige(QWidget* eltern, const QString& name, const QString& text = {}) {
     auto* l = new QLabel(text, eltern);
     l->setObjectName(name);
@@ -191,23 +173,23 @@ void Form2::aufbauen() {
     Picture1 = dialogseite(this, QStringLiteral("Picture1"));
     aufbau->addWidget(Picture1);
     auto* einzel = new QGridLayout(Picture1);
-    Text1 = form2_text(Picture1, QStringLiteral("Text1"), 9);
+    Text1 = eingabefeld(Picture1, QStringLiteral("Text1"), 9);
     // Room for a date typed with its year: leaving the field checks the year and keeps
     // "dd.mm" (DATUMSEINGABE_LAENGE).
-    Text2 = form2_text(Picture1, QStringLiteral("Text2"), DATUMSEINGABE_LAENGE);
+    Text2 = eingabefeld(Picture1, QStringLiteral("Text2"), DATUMSEINGABE_LAENGE);
     komma_als_punkt(Text2);
-    Kombo3 = form2_kontenfeld(Picture1, QStringLiteral("Kombo3"));
-    Kombo4 = form2_kontenfeld(Picture1, QStringLiteral("Kombo4"));
-    Text5 = form2_text(Picture1, QStringLiteral("Text5"), 20);
+    Kombo3 = eingabebox(Picture1, QStringLiteral("Kombo3"));
+    Kombo4 = eingabebox(Picture1, QStringLiteral("Kombo4"));
+    Text5 = eingabefeld(Picture1, QStringLiteral("Text5"), 20);
     komma_als_punkt(Text5);
     List5 = new QListWidget(Picture1);
     List5->setObjectName(QStringLiteral("List5"));
-    Text3 = form2_text(Picture1, QStringLiteral("Text3"));
+    Text3 = eingabefeld(Picture1, QStringLiteral("Text3"));
     komma_als_punkt(Text3);
     Label27 = form2_anzeige(Picture1, QStringLiteral("Label27"), QStringLiteral("%"));
-    Text6 = form2_text(Picture1, QStringLiteral("Text6"), 40);
-    Text7 = form2_text(Picture1, QStringLiteral("Text7"), 40);
-    Text8 = form2_text(Picture1, QStringLiteral("Text8"), 40);
+    Text6 = eingabefeld(Picture1, QStringLiteral("Text6"), 40);
+    Text7 = eingabefeld(Picture1, QStringLiteral("Text7"), 40);
+    Text8 = eingabefeld(Picture1, QStringLiteral("Text8"), 40);
     auto* Command2 = form2_knopf(Picture1, QStringLiteral("Command2"), QStringLiteral("N"));
     auto* Command4 = form2_knopf(Picture1, QStringLiteral("Command4"), QStringLiteral("K"));
     auto* Command6 = form2_knopf(Picture1, QStringLiteral("Command6"), QStringLiteral("OP"));
@@ -254,8 +236,8 @@ void Form2::aufbauen() {
     Picture6 = dialogseite(this, QStringLiteral("Picture6"));
     aufbau->addWidget(Picture6);
     auto* splitt = new QGridLayout(Picture6);
-    Text4 = form2_text(Picture6, QStringLiteral("Text4"));
-    Text12 = form2_text(Picture6, QStringLiteral("Text12"), DATUMSEINGABE_LAENGE);
+    Text4 = eingabefeld(Picture6, QStringLiteral("Text4"));
+    Text12 = eingabefeld(Picture6, QStringLiteral("Text12"), DATUMSEINGABE_LAENGE);
     komma_als_punkt(Text12);
     auto* Command3 = form2_knopf(Picture6, QStringLiteral("Command3"), QStringLiteral("N"));
     auto* Command5 = form2_knopf(Picture6, QStringLiteral("Command5"), QStringLiteral("K"));
@@ -270,11 +252,11 @@ void Form2::aufbauen() {
     for (int s = 0; s < 5; ++s) splitt->addWidget(new QLabel(QLatin1String(spalten[s]), Picture6), 1, s);
     for (int i = 0; i < 4; ++i) {
         const size_t z = size_t(i);
-        Combo_S[z] = form2_kontenfeld(Picture6, form2_name("Combo_S", i));
-        Betrag_S[z] = form2_text(Picture6, form2_name("Betrag_S", i));
-        Combo_H[z] = form2_kontenfeld(Picture6, form2_name("Combo_H", i));
-        Betrag_H[z] = form2_text(Picture6, form2_name("Betrag_H", i));
-        Text_3[z] = form2_text(Picture6, form2_name("Text_3", i), 40);
+        Combo_S[z] = eingabebox(Picture6, form2_name("Combo_S", i));
+        Betrag_S[z] = eingabefeld(Picture6, form2_name("Betrag_S", i));
+        Combo_H[z] = eingabebox(Picture6, form2_name("Combo_H", i));
+        Betrag_H[z] = eingabefeld(Picture6, form2_name("Betrag_H", i));
+        Text_3[z] = eingabefeld(Picture6, form2_name("Text_3", i), 40);
         komma_als_punkt(Betrag_S[z]);
         komma_als_punkt(Betrag_H[z]);
         splitt->addWidget(Combo_S[z], 2 + i, 0);
@@ -283,8 +265,8 @@ void Form2::aufbauen() {
         splitt->addWidget(Betrag_H[z], 2 + i, 3);
         splitt->addWidget(Text_3[z], 2 + i, 4);
     }
-    Text13 = form2_text(Picture6, QStringLiteral("Text13"), 40);
-    Text14 = form2_text(Picture6, QStringLiteral("Text14"), 40);
+    Text13 = eingabefeld(Picture6, QStringLiteral("Text13"), 40);
+    Text14 = eingabefeld(Picture6, QStringLiteral("Text14"), 40);
     Bezeichnung25 = form2_anzeige(Picture6, QStringLiteral("Bezeichnung25"));
     splitt->addWidget(new QLabel(QStringLiteral("Text"), Picture6), 6, 0);
     splitt->addWidget(Text13, 6, 1, 1, 4);
@@ -298,11 +280,11 @@ void Form2::aufbauen() {
     aufbau->addWidget(SSPanel1);
     auto* op = new QGridLayout(SSPanel1);
     Bezeichnung21 = form2_anzeige(SSPanel1, QStringLiteral("Bezeichnung21"));
-    Text9 = form2_text(SSPanel1, QStringLiteral("Text9"), 40);
-    Text10 = form2_text(SSPanel1, QStringLiteral("Text10"), 40);
-    Text11 = form2_text(SSPanel1, QStringLiteral("Text11"), 10);
+    Text9 = eingabefeld(SSPanel1, QStringLiteral("Text9"), 40);
+    Text10 = eingabefeld(SSPanel1, QStringLiteral("Text10"), 40);
+    Text11 = eingabefeld(SSPanel1, QStringLiteral("Text11"), 10);
     komma_als_punkt(Text11);
-    Text15 = form2_text(SSPanel1, QStringLiteral("Text15"));
+    Text15 = eingabefeld(SSPanel1, QStringLiteral("Text15"));
     Befehl8 = form2_knopf(SSPanel1, QStringLiteral("Befehl8"), QStringLiteral("-> Terminverw."));
     Befehl7 = form2_knopf(SSPanel1, QStringLiteral("Befehl7"), QStringLiteral("&OK"));
     Befehl9 = form2_knopf(SSPanel1, QStringLiteral("Befehl9"), QStringLiteral("ohne OP"));

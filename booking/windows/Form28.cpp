@@ -35,16 +35,6 @@ QLineEdit* form28_textfeld(QWidget* eltern, const QString& name, int laenge) {
     t->setMaxLength(laenge);
     return t;
 }
-
-QComboBox* form28_kontofeld(QWidget* eltern, const QString& name) {
-    auto* k = new QComboBox(eltern);
-    k->setObjectName(name);
-    k->setEditable(true);
-    k->setInsertPolicy(QComboBox::NoInsert);
-    // A typed number stays as typed: no list entry is completed into the field.
-    k->setCompleter(nullptr);
-    return k;
-}
 }  // namespace
 
 Form28::Form28(QWidget* eltern) : QWidget(eltern) {
@@ -107,8 +97,8 @@ Form28::Form28(QWidget* eltern) : QWidget(eltern) {
     auto* raster = new QGridLayout(Picture4);
     Text21 = form28_textfeld(Picture4, QStringLiteral("Text21"), 40);
     Text7 = form28_textfeld(Picture4, QStringLiteral("Text7"), 5);
-    Kombi1 = form28_kontofeld(Picture4, QStringLiteral("Kombi1"));
-    Kombi2 = form28_kontofeld(Picture4, QStringLiteral("Kombi2"));
+    Kombi1 = eingabebox(Picture4, QStringLiteral("Kombi1"));
+    Kombi2 = eingabebox(Picture4, QStringLiteral("Kombi2"));
     bezeichnung9 = new QLabel(Picture4);
     bezeichnung9->setObjectName(QStringLiteral("bezeichnung9"));
     bezeichnung10 = new QLabel(Picture4);

@@ -54,21 +54,11 @@ Form21::Form21(QWidget* eltern) : QDialog(eltern) {
     statushilfe_anbinden(befehl1, QStringLiteral("Der Report wird verlassen ..."), QString());
     statushilfe_anbinden(befehl3, QStringLiteral("Es wird eine Fehlerkorrektur eingeleitet ..."), QString());
 
-    auto* mitte = new QHBoxLayout;
-    auto* outline1 = new QListWidget(this);
-    outline1->setObjectName(QStringLiteral("Outline1"));
-    outline1->setMaximumWidth(130);
-    mitte->addWidget(outline1);
-    QList<QWidget*> seiten;
+    const Gliederungsseiten mitte = gliederungsseiten_anlegen(this, aufbau, QStringLiteral("Pic_Kenn"), 6);
+    QListWidget* outline1 = mitte.gliederung;
+    const QList<QWidget*>& seiten = mitte.seiten;
     QList<QGridLayout*> raster;
-    auto* spalte = new QVBoxLayout;
-    for (int i = 0; i < 6; ++i) {
-        seiten << dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(i));
-        raster << new QGridLayout(seiten.last());
-        spalte->addWidget(seiten.last());
-    }
-    mitte->addLayout(spalte, 1);
-    aufbau->addLayout(mitte, 1);
+    for (QWidget* seite : seiten) raster << new QGridLayout(seite);
 
     // Page "Laufwerke".
     raster[0]->addWidget(new QLabel(QStringLiteral("aktuelles Laufwerk:"), seiten[0]), 0, 0);

@@ -60,17 +60,9 @@ Form27::Form27(QWidget* eltern) : QDialog(eltern) {
     statushilfe_anbinden(k[0], QStringLiteral("Die Programm-Info werden verlassen (es wird nicht gesichert !) ..."),
                          QString());
 
-    auto* mitte = new QHBoxLayout;
-    auto* outline1 = new QListWidget(this);
-    outline1->setObjectName(QStringLiteral("Outline1"));
-    outline1->setMaximumWidth(130);
-    mitte->addWidget(outline1);
-    QList<QWidget*> seiten;
-    auto* spalte = new QVBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        seiten << dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(i));
-        spalte->addWidget(seiten.last(), 1);
-    }
+    const Gliederungsseiten mitte = gliederungsseiten_anlegen(this, aufbau, QStringLiteral("Pic_Kenn"), 2, 1);
+    QListWidget* outline1 = mitte.gliederung;
+    const QList<QWidget*>& seiten = mitte.seiten;
     Text1 = new QPlainTextEdit(QStringLiteral("Programm-Info"), seiten[0]);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text2 = new QPlainTextEdit(QStringLiteral("Lagebericht zum Jahresabschluß:"), seiten[1]);
@@ -92,9 +84,7 @@ Form27::Form27(QWidget* eltern) : QDialog(eltern) {
     bezeichnung2->setObjectName(QStringLiteral("bezeichnung2"));
     unten->addWidget(bezeichnung1);
     unten->addWidget(bezeichnung2, 1);
-    spalte->addLayout(unten);
-    mitte->addLayout(spalte, 1);
-    aufbau->addLayout(mitte, 1);
+    mitte.spalte->addLayout(unten);
 
     // Loading.
     Fenstergeometrie lage;

@@ -45,6 +45,12 @@ void diagnose_zelle(Gitter* g, int index, QWidget* form, int zeile, int spalte, 
     if (rechts_ab > 0 && spalte >= rechts_ab)
         if (QTableWidgetItem* z = g->item(zeile, spalte)) z->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
+
+// A class or slot outside the chart.
+void zelle_abweisen() {
+    meldung_zeigen(QStringLiteral("Klasse (0 bis 9) und Nummer (0 bis 330) prüfen !"), MB_AUSRUF,
+                   QStringLiteral("Fehlersuche"));
+}
 }  // namespace
 
 form76b::form76b(QWidget* eltern) : QDialog(eltern) {
@@ -72,19 +78,9 @@ form76b::form76b(QWidget* eltern) : QDialog(eltern) {
     info->addWidget(Label4);
     aufbau->addLayout(info);
 
-    auto* mitte = new QHBoxLayout;
-    auto* outline1 = new QListWidget(this);
-    outline1->setObjectName(QStringLiteral("Outline1"));
-    outline1->setMaximumWidth(130);
-    mitte->addWidget(outline1);
-    QList<QWidget*> seiten;
-    auto* spalte = new QVBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        seiten << dialogseite(this, QStringLiteral("Pic_Form(%1)").arg(i));
-        spalte->addWidget(seiten.last());
-    }
-    mitte->addLayout(spalte, 1);
-    aufbau->addLayout(mitte, 1);
+    const Gliederungsseiten mitte = gliederungsseiten_anlegen(this, aufbau, QStringLiteral("Pic_Form"), 3);
+    QListWidget* outline1 = mitte.gliederung;
+    const QList<QWidget*>& seiten = mitte.seiten;
 
     auto* form = new QFormLayout(seiten[0]);
     const char* const namen[7] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"};
@@ -136,26 +132,17 @@ void form76b::grid_fehler(int nummer, const QString& text) {
                    MB_OK, QStringLiteral("Fehler !") + zahl_text(nummer));
 }
 
-void form76b::jahreskopf_zeigen() {
-    kopf_->show();
-    setWindowTitle(QStringLiteral("Fehlersuche für FKONTEN.DAT"));
-    diagnose_spalten(kopf_, 2, {720, 7500}, 0);
+void form76b::datei_zeigen(const QString& datei, void (*oeffnen)(), const std::function<void(Satzdatei&)>& zeilen) {
     warten_beginnen();
     try {
-        // The diagnostics read; they never make a missing header.
-        const QString pfad = datei_finden(jahresordner() + QStringLiteral("fkonten.dat"));
+        // The diagnostics read; they never make a missing file.
+        const QString pfad = datei_finden(jahresordner() + datei);
         if (!QFileInfo(pfad).isFile()) throw Laufzeitfehler(53);
-        kopfdatei_oeffnen();
+        oeffnen();
         Satzdatei& d = buecherdatei(3);
         d.sperren_warten();
         Label2->setText(zahl_text(static_cast<double>(QFileInfo(pfad).size())));
-        const int anzahl = std::max<int>(0, Suchanzahl);
-        Label4->setText(zahl_text(anzahl));
-        for (int nr = 1; nr <= anzahl; ++nr) {
-            kopf_->setRowCount(nr + 1);
-            diagnose_zelle(kopf_, 0, this, nr, 0, zahl_text(nr));
-            diagnose_zelle(kopf_, 0, this, nr, 1, nr == 3 ? diagnose_verdeckt : kopfsatz_lesen(nr));
-        }
+        zeilen(d);
         d.entsperren();
         buecherdatei_schliessen(3);
         warten_beenden();
@@ -165,18 +152,26 @@ void form76b::jahreskopf_zeigen() {
     }
 }
 
+void form76b::jahreskopf_zeigen() {
+    kopf_->show();
+    setWindowTitle(QStringLiteral("Fehlersuche für FKONTEN.DAT"));
+    diagnose_spalten(kopf_, 2, {720, 7500}, 0);
+    datei_zeigen(QStringLiteral("fkonten.dat"), kopfdatei_oeffnen, [this](Satzdatei&) {
+        const int anzahl = std::max<int>(0, Suchanzahl);
+        Label4->setText(zahl_text(anzahl));
+        for (int nr = 1; nr <= anzahl; ++nr) {
+            kopf_->setRowCount(nr + 1);
+            diagnose_zelle(kopf_, 0, this, nr, 0, zahl_text(nr));
+            diagnose_zelle(kopf_, 0, this, nr, 1, nr == 3 ? diagnose_verdeckt : kopfsatz_lesen(nr));
+        }
+    });
+}
+
 void form76b::kontensaetze_zeigen() {
     konten_->show();
     setWindowTitle(QStringLiteral("Fehlersuche für FKONTEN.REL"));
     diagnose_spalten(konten_, 14, {720, 700}, 8);
-    warten_beginnen();
-    try {
-        const QString pfad = datei_finden(jahresordner() + QStringLiteral("fkonten.rel"));
-        if (!QFileInfo(pfad).isFile()) throw Laufzeitfehler(53);
-        kontendatei_oeffnen();
-        Satzdatei& d = buecherdatei(3);
-        d.sperren_warten();
-        Label2->setText(zahl_text(static_cast<double>(QFileInfo(pfad).size())));
+    datei_zeigen(QStringLiteral("fkonten.rel"), kontendatei_oeffnen, [this](Satzdatei& d) {
         const char* const titel[13] = {"",       "Nummer", "Kurzzeichen", "Namen 1", "Namen 2", "Namen 3", "Unterkonto",
                                        "Anlegen", "Klasse", "Frei",        "Art1",    "Art2",    "Art3"};
         for (int s = 1; s <= 12; ++s) diagnose_zelle(konten_, 1, this, 0, s, QLatin1String(titel[s]));
@@ -192,13 +187,7 @@ void form76b::kontensaetze_zeigen() {
                                            zahl_text(c.Art2), zahl_text(c.Art3)};
                 for (int sp = 0; sp < 13; ++sp) diagnose_zelle(konten_, 1, this, zeile, sp, werte[sp]);
             }
-        d.entsperren();
-        buecherdatei_schliessen(3);
-        warten_beenden();
-    } catch (const Laufzeitfehler& f) {
-        buecherdatei_schliessen(3);
-        grid_fehler(f.nummer, f.text.isEmpty() ? fehlertext(f.nummer) : f.text);
-    }
+    });
 }
 
 void form76b::kopfgitter_einrichten() {
@@ -211,8 +200,7 @@ bool form76b::zelle_lesen(int& klasse, int& slot) {
     klasse = ganzzahl32(zahl_lesen(findChild<QLineEdit*>(QStringLiteral("Text1"))->text()));
     slot = ganzzahl32(zahl_lesen(findChild<QLineEdit*>(QStringLiteral("Text2"))->text()));
     if (klasse < 0 || klasse >= KLASSEN || slot < 0 || slot >= SLOTS) {
-        meldung_zeigen(QStringLiteral("Klasse (0 bis 9) und Nummer (0 bis 330) prüfen !"), MB_AUSRUF,
-                       QStringLiteral("Fehlersuche"));
+        zelle_abweisen();
         return false;
     }
     return true;
@@ -223,8 +211,7 @@ bool form76b::suchen() {
     try {
         if (!zelle_lesen(klasse, slot)) return false;
     } catch (const Laufzeitfehler&) {
-        meldung_zeigen(QStringLiteral("Klasse (0 bis 9) und Nummer (0 bis 330) prüfen !"), MB_AUSRUF,
-                       QStringLiteral("Fehlersuche"));
+        zelle_abweisen();
         return false;
     }
     klasse_ = klasse;
@@ -242,8 +229,7 @@ bool form76b::suchen() {
 
 bool form76b::aendern() {
     if (klasse_ < 0 || klasse_ >= KLASSEN || slot_ < 0 || slot_ >= SLOTS) {
-        meldung_zeigen(QStringLiteral("Klasse (0 bis 9) und Nummer (0 bis 330) prüfen !"), MB_AUSRUF,
-                       QStringLiteral("Fehlersuche"));
+        zelle_abweisen();
         return false;
     }
     KontoSatz& k = Kontentabelle[static_cast<size_t>(klasse_)][static_cast<size_t>(slot_)];

@@ -4,11 +4,14 @@
 // record of the year header is never shown.
 #include <QDialog>
 
+#include <functional>
+
 class Gitter;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class Satzdatei;
 
 class form76b : public QDialog {
 public:
@@ -29,6 +32,10 @@ protected:
 private:
     bool zelle_lesen(int& klasse, int& slot);
     void grid_fehler(int nummer, const QString& text);
+    // Opens the year's file datei (missing: error 53) with oeffnen as books file 3, shows
+    // its length in bytes and lets zeilen fill the grid while the file is locked; a failure
+    // closes the file and is reported.
+    void datei_zeigen(const QString& datei, void (*oeffnen)(), const std::function<void(Satzdatei&)>& zeilen);
 
     int klasse_ = -1;
     int slot_ = -1;

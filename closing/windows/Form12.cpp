@@ -98,16 +98,8 @@ Form12::Form12(QWidget* eltern) : QDialog(eltern) {
     text4_ = textfeld(this, "Text4", 40);
     text1_ = textfeld(this, "Text1", 40);
     text2_ = textfeld(this, "Text2", 40);
-    combo1_ = new QComboBox(this);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo2_ = new QComboBox(this);
-    combo2_->setObjectName(QStringLiteral("Combo2"));
-    for (QComboBox* c : {combo1_, combo2_}) {
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        // A typed number stays as typed: no list entry is completed into the field.
-        c->setCompleter(nullptr);
-    }
+    combo1_ = eingabebox(this, QStringLiteral("Combo1"));
+    combo2_ = eingabebox(this, QStringLiteral("Combo2"));
     label9_ = new QLabel(QStringLiteral("?"), this);
     label9_->setObjectName(QStringLiteral("Label9"));
     label10_ = new QLabel(QStringLiteral("?"), this);

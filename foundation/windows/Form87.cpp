@@ -122,10 +122,9 @@ Form87::Form87(QWidget* eltern) : QDialog(eltern) {
     connect(befehl5, &QPushButton::clicked, this, [this] { anlegen(); });
     connect(Command3D1, &QPushButton::clicked, this, [this] { hilfe_zeigen(befehl1->isVisibleTo(this) ? 3000 : 12000); });
     connect(befehl4, &QPushButton::clicked, this, [this] { pfadpanel_zeigen(); });
-    connect(befehl3, &QPushButton::clicked, this, [this] { pfad_uebernehmen(true); });
-    connect(Befehl6, &QPushButton::clicked, this, [this] { pfad_uebernehmen(false); });
-    connect(Drive1, &QComboBox::activated, this, [this](int i) { ordner_waehlen(Drive1->itemText(i)); });
-    connect(Dir1, &QTreeView::clicked, this, [this] { ordner_waehlen(ordnertafel_->ordner()); });
+    ordnertafel_->anbinden(
+        this, [this](bool uebernehmen) { pfad_uebernehmen(uebernehmen); },
+        [this](const QString& ordner) { ordner_waehlen(ordner); });
     connect(Text3, &QLineEdit::textEdited, this, [this] { unveraendert_ = false; });
     connect(Text4, &QLineEdit::textEdited, this, [this] { unveraendert_ = false; });
     connect(Text3, &QLineEdit::editingFinished, this, [this] { mandant_uebernehmen(); });
@@ -209,11 +208,7 @@ void Form87::mandant_uebernehmen() {
                        MB_AUSRUF, QStringLiteral("Mandant !"));
     }
     if (neu != e.Mandant) {
-        // The key becomes a folder name: one plain name, nothing that leads elsewhere.
-        if (!neu.isEmpty() && (!ordnername_zulaessig(neu) || neu.contains(QLatin1String("..")))) {
-            meldung_zeigen(QStringLiteral("Der Mandant '") + neu +
-                               QStringLiteral("' ist als Ordnername nicht zulässig !"),
-                           MB_AUSRUF, QStringLiteral("Mandant !"));
+        if (!neu.isEmpty() && !mandant_als_ordner_pruefen(neu)) {
             Text3->setText(e.Mandant.trimmed());
             return;
         }
@@ -275,11 +270,7 @@ void Form87::anlegen() {
     if (jahr_ < 0 || jahr_ >= jahresoptionen() || jahr_ >= Jahresliste.size()) return;
     const Mandanteneintrag& e = Mandantenliste[static_cast<size_t>(eintrag_)];
     const QString mandant = e.Mandant.trimmed();
-    if (mandant.isEmpty() || !ordnername_zulaessig(mandant) || mandant.contains(QLatin1String(".."))) {
-        meldung_zeigen(QStringLiteral("Der Mandant '") + mandant + QStringLiteral("' ist als Ordnername nicht zulässig !"),
-                       MB_AUSRUF, QStringLiteral("Mandant !"));
-        return;
-    }
+    if (!mandant_als_ordner_pruefen(mandant)) return;
     NeuanlageAngefordert = -1;
     NeuanlageIndex = static_cast<int16_t>(eintrag_);
     Mandantenkontext.Mandantendatei = mandantendatei_name(eintrag_);

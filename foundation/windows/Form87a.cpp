@@ -29,20 +29,6 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-namespace {
-
-// A client key becomes a folder name: one plain name, nothing that leads elsewhere.
-bool mandant_als_ordner_zulaessig(const QString& mandant) {
-    return !mandant.isEmpty() && ordnername_zulaessig(mandant) && !mandant.contains(QLatin1String(".."));
-}
-
-void mandant_abweisen(const QString& mandant) {
-    meldung_zeigen(QStringLiteral("Der Mandant '") + mandant + QStringLiteral("' ist als Ordnername nicht zulässig !"),
-                   MB_AUSRUF, QStringLiteral("Mandant !"));
-}
-
-}  // namespace
-
 QString praesentationsprogramm() {
     const QString p = pfad_nativ(trimmen(ini_lesen(QStringLiteral("Sonstiges"), QStringLiteral("Praesentationsprogramm"),
                                                    QString(), QStringLiteral("ZELVO_S.INI"))));
@@ -130,10 +116,9 @@ Form87a::Form87a(QWidget* eltern) : QDialog(eltern) {
             [this] { hilfe_zeigen(befehl1->isVisibleTo(this) ? 3000 : 12000); });
     connect(befehl5, &QPushButton::clicked, this, [this] { praesentation_starten(); });
     connect(befehl4, &QPushButton::clicked, this, [this] { pfadpanel_zeigen(); });
-    connect(befehl3, &QPushButton::clicked, this, [this] { pfad_uebernehmen(true); });
-    connect(Befehl6, &QPushButton::clicked, this, [this] { pfad_uebernehmen(false); });
-    connect(Drive1, &QComboBox::activated, this, [this](int i) { ordner_waehlen(Drive1->itemText(i)); });
-    connect(Dir1, &QTreeView::clicked, this, [this] { ordner_waehlen(ordnertafel_->ordner()); });
+    ordnertafel_->anbinden(
+        this, [this](bool uebernehmen) { pfad_uebernehmen(uebernehmen); },
+        [this](const QString& ordner) { ordner_waehlen(ordner); });
     connect(Text3, &QLineEdit::textEdited, this, [this] { unveraendert_ = false; });
     connect(Text4, &QLineEdit::textEdited, this, [this] { unveraendert_ = false; });
     connect(Text3, &QLineEdit::editingFinished, this, [this] { mandant_uebernehmen(); });
@@ -174,8 +159,7 @@ bool Form87a::mandant_uebernehmen() {
     Mandanteneintrag& e = Mandantenliste[static_cast<size_t>(eintrag_)];
     const QString neu = trimmen(Text3->text()).left(8);
     if (neu == e.Mandant) return true;
-    if (!neu.isEmpty() && !mandant_als_ordner_zulaessig(neu)) {
-        mandant_abweisen(neu);
+    if (!neu.isEmpty() && !mandant_als_ordner_pruefen(neu)) {
         Text3->setText(trimmen(e.Mandant));
         return false;
     }
@@ -217,10 +201,7 @@ void Form87a::oeffnen() {
     bemerkung_uebernehmen();
     const int index = eintrag_;
     const Mandanteneintrag e = Mandantenliste[static_cast<size_t>(index)];
-    if (!mandant_als_ordner_zulaessig(trimmen(e.Mandant))) {
-        mandant_abweisen(trimmen(e.Mandant));
-        return;
-    }
+    if (!mandant_als_ordner_pruefen(trimmen(e.Mandant))) return;
     QString jahr;
     if (!Jahresliste.isEmpty()) {
         const int j = Mandantenkontext.Jahresindex;
@@ -243,10 +224,7 @@ void Form87a::anlegen() {
     if (!mandant_uebernehmen()) return;
     bemerkung_uebernehmen();
     const QString mandant = trimmen(Mandantenliste[static_cast<size_t>(eintrag_)].Mandant);
-    if (!mandant_als_ordner_zulaessig(mandant)) {
-        mandant_abweisen(mandant);
-        return;
-    }
+    if (!mandant_als_ordner_pruefen(mandant)) return;
     NeuanlageAngefordert = -1;
     NeuanlageIndex = static_cast<int16_t>(eintrag_);
     ende_ = Ende::Anlegen;

@@ -64,6 +64,24 @@ QWidget* dialogseite(QWidget* eltern, const QString& name) {
     return seite;
 }
 
+Gliederungsseiten gliederungsseiten_anlegen(QWidget* fenster, QVBoxLayout* aufbau, const QString& seitenname, int anzahl,
+                                            int seitenstreckung) {
+    Gliederungsseiten g;
+    auto* mitte = new QHBoxLayout;
+    g.gliederung = new QListWidget(fenster);
+    g.gliederung->setObjectName(QStringLiteral("Outline1"));
+    g.gliederung->setMaximumWidth(130);
+    mitte->addWidget(g.gliederung);
+    g.spalte = new QVBoxLayout;
+    for (int i = 0; i < anzahl; ++i) {
+        g.seiten << dialogseite(fenster, seitenname + QStringLiteral("(%1)").arg(i));
+        g.spalte->addWidget(g.seiten.last(), seitenstreckung);
+    }
+    mitte->addLayout(g.spalte, 1);
+    aufbau->addLayout(mitte, 1);
+    return g;
+}
+
 void gliederung_anbinden(QListWidget* gliederung, const QStringList& eintraege, const QList<QWidget*>& seiten) {
     gliederung->clear();
     gliederung->addItems(eintraege);

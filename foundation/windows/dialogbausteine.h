@@ -24,6 +24,17 @@ QPushButton* dialogknopf(QWidget* eltern, const QString& name, const QString& bi
 QHBoxLayout* menueleiste_anlegen(QWidget* fenster, QVBoxLayout* aufbau, QWidget** leiste = nullptr);
 // A page (picture box) with the object name.
 QWidget* dialogseite(QWidget* eltern, const QString& name);
+// The middle row of a window with pages: the outline list Outline1 (130 pixels wide at
+// most) and beside it a column of anzahl pages named seitenname(0), seitenname(1), ...,
+// each laid out with the stretch given; the row goes into aufbau with stretch 1. The
+// column is returned for what follows below the pages.
+struct Gliederungsseiten {
+    QListWidget* gliederung = nullptr;
+    QList<QWidget*> seiten;
+    QVBoxLayout* spalte = nullptr;
+};
+Gliederungsseiten gliederungsseiten_anlegen(QWidget* fenster, QVBoxLayout* aufbau, const QString& seitenname, int anzahl,
+                                            int seitenstreckung = 0);
 // Fills the outline with its items; choosing item i shows page i and hides the others.
 // The first item is selected.
 void gliederung_anbinden(QListWidget* gliederung, const QStringList& eintraege, const QList<QWidget*>& seiten);

@@ -13,11 +13,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
@@ -254,6 +256,23 @@ void statuszeile_leeren_anbinden(QWidget* element) { statushilfe_anbinden(elemen
 
 void eingabetaste_anbinden(QWidget* textfeld) {
     if (textfeld) textfeld->installEventFilter(new Eingabetastenfilter(textfeld));
+}
+
+QLineEdit* eingabefeld(QWidget* eltern, const QString& name, int laenge) {
+    auto* f = new QLineEdit(eltern);
+    f->setObjectName(name);
+    if (laenge > 0) f->setMaxLength(laenge);
+    eingabetaste_anbinden(f);
+    return f;
+}
+
+QComboBox* eingabebox(QWidget* eltern, const QString& name) {
+    auto* k = new QComboBox(eltern);
+    k->setObjectName(name);
+    k->setEditable(true);
+    k->setInsertPolicy(QComboBox::NoInsert);
+    k->setCompleter(nullptr);
+    return k;
 }
 
 void feldschritt_anbinden(QWidget* feld, const Feldschritt& schritt, bool beim_loslassen) {

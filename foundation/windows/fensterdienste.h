@@ -7,6 +7,8 @@
 #include <QPoint>
 
 class QAbstractButton;
+class QComboBox;
+class QLineEdit;
 class QWidget;
 
 // Places the dialog (mode 1 on the screen, 0 within the main window MDIForm1) as
@@ -42,6 +44,12 @@ void statuszeile_leeren_anbinden(QWidget* element);
 
 // Enter in the text box passes through eingabetaste_filtern.
 void eingabetaste_anbinden(QWidget* textfeld);
+// A text box with the object name, at most laenge characters (0: no limit of its own),
+// Enter bound as eingabetaste_anbinden does.
+QLineEdit* eingabefeld(QWidget* eltern, const QString& name, int laenge = 0);
+// An editable combo box with the object name (an account box): a typed number stays as
+// typed, nothing is inserted into the list and no entry is completed into the field.
+QComboBox* eingabebox(QWidget* eltern, const QString& name);
 
 // Where Enter, Down and Up move from a field: Enter to weiter (a button there is pressed
 // when druecken is set), Down to runter, Up to zurueck; a key without a target does what

@@ -1,5 +1,6 @@
 #include "foundation/windows/mandantenfenster.h"
 
+#include "foundation/dateidienste.h"
 #include "foundation/mandantenliste.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
@@ -94,6 +95,22 @@ bool Mandantenordnertafel::waehlen(const QString& ordner) {
     }
     Dir1->setCurrentIndex(modell_->index(QDir::cleanPath(ordner)));
     return true;
+}
+
+void Mandantenordnertafel::anbinden(QObject* fenster, const std::function<void(bool)>& uebernehmen,
+                                    const std::function<void(const QString&)>& waehlen) {
+    QObject::connect(befehl3, &QPushButton::clicked, fenster, [uebernehmen] { uebernehmen(true); });
+    QObject::connect(Befehl6, &QPushButton::clicked, fenster, [uebernehmen] { uebernehmen(false); });
+    QObject::connect(Drive1, &QComboBox::activated, fenster,
+                     [this, waehlen](int i) { waehlen(Drive1->itemText(i)); });
+    QObject::connect(Dir1, &QTreeView::clicked, fenster, [this, waehlen] { waehlen(ordner()); });
+}
+
+bool mandant_als_ordner_pruefen(const QString& mandant) {
+    if (!mandant.isEmpty() && ordnername_zulaessig(mandant) && !mandant.contains(QLatin1String(".."))) return true;
+    meldung_zeigen(QStringLiteral("Der Mandant '") + mandant + QStringLiteral("' ist als Ordnername nicht zulässig !"),
+                   MB_AUSRUF, QStringLiteral("Mandant !"));
+    return false;
 }
 
 QString basispfad_mit_trenner(QString pfad) {

@@ -11,6 +11,7 @@ class QComboBox;
 class QFileSystemModel;
 class QFrame;
 class QGridLayout;
+class QObject;
 class QPushButton;
 class QTreeView;
 class QWidget;
@@ -43,10 +44,18 @@ public:
     // Shows the folder in the tree; an empty name does nothing (false), a folder that does
     // not exist gives the error box "Fehler !" 71 (false).
     bool waehlen(const QString& ordner);
+    // The window's reactions: befehl3 and Befehl6 call uebernehmen (true and false), a drive
+    // of Drive1 or a click in Dir1 calls waehlen with that folder.
+    void anbinden(QObject* fenster, const std::function<void(bool)>& uebernehmen,
+                  const std::function<void(const QString&)>& waehlen);
 
 private:
     QFileSystemModel* modell_ = nullptr;
 };
+
+// True when the client key can become a folder name: one plain name, nothing that leads
+// elsewhere; otherwise "Der Mandant '...' ist als Ordnername nicht zulässig !" and false.
+bool mandant_als_ordner_pruefen(const QString& mandant);
 
 // A base path ends in "/" (unless it ends in "\" or is empty).
 QString basispfad_mit_trenner(QString pfad);

@@ -9,6 +9,7 @@
 #include "platform/inidatei.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFrame>
 #include <QImage>
@@ -175,6 +176,37 @@ TEST_F(DienstfensterTest, EingabetasteInTextfeldern) {
     RETURN_BEEP = -1;
     QApplication::sendEvent(&feld, &enter);
     EXPECT_EQ(eingaben, 1);
+}
+
+TEST_F(DienstfensterTest, EingabefeldUndKontenbox) {
+    QWidget fenster;
+    QLineEdit* feld = eingabefeld(&fenster, QStringLiteral("Text1"), 5);
+    EXPECT_EQ(feld->parentWidget(), &fenster);
+    EXPECT_EQ(feld->objectName(), QStringLiteral("Text1"));
+    EXPECT_EQ(feld->maxLength(), 5);
+    EXPECT_EQ(eingabefeld(&fenster, QStringLiteral("Text2"))->maxLength(), QLineEdit().maxLength());
+    int eingaben = 0;
+    QObject::connect(feld, &QLineEdit::returnPressed, [&] { ++eingaben; });
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(feld, &enter);
+    EXPECT_EQ(eingaben, 0);  // Enter passes through the filter, as in any bound text box
+
+    QComboBox* box = eingabebox(&fenster, QStringLiteral("Kombo3"));
+    EXPECT_EQ(box->parentWidget(), &fenster);
+    EXPECT_EQ(box->objectName(), QStringLiteral("Kombo3"));
+    EXPECT_TRUE(box->isEditable());
+    EXPECT_EQ(box->completer(), nullptr);
+    box->addItems({QStringLiteral("1200"), QStringLiteral("1210")});
+    box->setCurrentIndex(-1);
+    // A typed number stays as typed: nothing is completed into it, nothing added to the list.
+    for (const char c : {'1', '2'}) {
+        QKeyEvent taste(QEvent::KeyPress, Qt::Key_0 + (c - '0'), Qt::NoModifier, QString(QLatin1Char(c)));
+        QApplication::sendEvent(box->lineEdit(), &taste);
+    }
+    EXPECT_EQ(box->currentText(), QStringLiteral("12"));
+    QApplication::sendEvent(box->lineEdit(), &enter);
+    EXPECT_EQ(box->count(), 2);
+    EXPECT_EQ(box->currentText(), QStringLiteral("12"));
 }
 
 TEST_F(DienstfensterTest, GeometrieInTwips) {

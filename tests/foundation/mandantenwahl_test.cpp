@@ -11,12 +11,14 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeView>
 
 class Mandantenwahl : public OrdnerTest {
 protected:
@@ -229,4 +231,28 @@ TEST_F(Mandantenwahl, PfadpanelFolgtDemOrdner) {
     EXPECT_TRUE(f.befehl2->isVisible());
     EXPECT_EQ(Mandantenliste[0].Basispfad, programmordner() + QStringLiteral("anders/"));
     EXPECT_EQ(f.Label5->text(), programmordner() + QStringLiteral("anders/"));
+}
+
+TEST_F(Mandantenwahl, PfadpanelKnoepfeUndBaumWirken) {
+    QDir(programmordner()).mkpath(QStringLiteral("anders/MUSTER/2001"));
+    const QString vorher = Mandantenliste[0].Basispfad;
+    Form87 f;
+    f.show();
+    f.jahr_klicken(11);
+    // "Abbrechen" of the panel leaves the path.
+    f.befehl4->click();
+    f.Befehl6->click();
+    EXPECT_FALSE(f.panel1->isVisible());
+    EXPECT_EQ(Mandantenliste[0].Basispfad, vorher);
+    // A click in the tree chooses its folder, whose years are marked; "OK" takes it.
+    f.befehl4->click();
+    auto* modell = qobject_cast<QFileSystemModel*>(f.Dir1->model());
+    ASSERT_NE(modell, nullptr);
+    f.Dir1->setCurrentIndex(modell->index(programmordner() + QStringLiteral("anders")));
+    EXPECT_FALSE(f.jahr_vorhanden(11));
+    emit f.Dir1->clicked(f.Dir1->currentIndex());
+    EXPECT_TRUE(f.jahr_vorhanden(11));
+    f.befehl3->click();
+    EXPECT_FALSE(f.panel1->isVisible());
+    EXPECT_EQ(Mandantenliste[0].Basispfad, programmordner() + QStringLiteral("anders/"));
 }

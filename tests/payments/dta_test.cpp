@@ -204,6 +204,25 @@ TEST_F(Dtaus, UngueltigeUeberweisungenWerdenErkannt) {
     EXPECT_NE(dta_auswahl_pruefen(optionen(), ohne_blz), QString());
 }
 
+TEST_F(Dtaus, FehlerDerBankverbindungNennenDieBank) {
+    UeberweisungSatz u = UeberweisungSatz::leer();
+    u.EMPF_KONTO = text_fest(QStringLiteral("1234567"), 10);
+    u.EMPF_BLZ = text_fest(QStringLiteral("1002003"), 8);
+    u.BETRAG = 1;
+    EXPECT_EQ(dta_ueberweisung_pruefen(u), QStringLiteral("Die Bankleitzahl des Empfängers muß aus 8 Ziffern bestehen !"));
+    u.EMPF_BLZ = QStringLiteral("10020030");
+    u.EMPF_KONTO = text_fest(QStringLiteral("12-34"), 10);
+    EXPECT_EQ(dta_ueberweisung_pruefen(u), QStringLiteral("Die Kontonummer des Empfängers darf nur aus Ziffern bestehen !"));
+    BankSatz bank = Bankliste.Eintrag[1];
+    bank.BLZ = QStringLiteral("1002003X");
+    EXPECT_EQ(dta_auswahl_pruefen(optionen(), bank),
+              QStringLiteral("Die Bankleitzahl der Auftraggeberbank muß aus 8 Ziffern bestehen !"));
+    bank.BLZ = QStringLiteral("10020030");
+    bank.Konto = QStringLiteral("12 34");
+    EXPECT_EQ(dta_auswahl_pruefen(optionen(), bank),
+              QStringLiteral("Die Kontonummer der Auftraggeberbank darf nur aus Ziffern bestehen !"));
+}
+
 TEST_F(Dtaus, DateiWirdUnterTemporaeremNamenGeschriebenUndUmbenannt) {
     const QString ordner = programmordner() + QStringLiteral("diskette");
     QFile alt(dtaus_pfad());
