@@ -40,7 +40,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include <array>
+#include <utility>
 #include <functional>
 
 namespace {
@@ -226,11 +226,11 @@ TEST_F(BrieffensterTest, DerBriefkopfdialogWaehltEinProjekt) {
     Dateinamen.Projekt = QStringLiteral("PROJEKT");
     briefprogramm::projektwahl_einrichten();
     ASSERT_TRUE(projektdatenbank_sicherstellen());
-    for (const char* const* p : {std::array<const char*, 2>{"P1", "Neubau"}.data(), std::array<const char*, 2>{"P2", "Altbau"}.data()}) {
+    for (const auto& [nummer, kurztext] : {std::pair{"P1", "Neubau"}, std::pair{"P2", "Altbau"}}) {
         Recordset r = Projektdatenbank.recordset(QStringLiteral("PROJEKT"));
         r.neu();
-        r.setzen(QStringLiteral("nummer"), QString::fromLatin1(p[0]));
-        r.setzen(QStringLiteral("kurztext"), QString::fromLatin1(p[1]));
+        r.setzen(QStringLiteral("nummer"), QString::fromLatin1(nummer));
+        r.setzen(QStringLiteral("kurztext"), QString::fromLatin1(kurztext));
         r.speichern();
     }
     const auto sobald = [](std::function<void(Form201*)> aktion) {
