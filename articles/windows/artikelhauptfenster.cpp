@@ -13,6 +13,7 @@
 #include "articles/windows/Form142.h"
 #include "catalog_import/windows/Form134.h"
 #include "catalog_import/windows/Form135.h"
+#include "catalog_import/katalogeinlesen.h"
 #include "catalog_import/windows/Form137a.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/globale.h"
@@ -32,11 +33,36 @@
 namespace {
 
 template <class Fenster>
-void frei_zeigen(QWidget* eltern) {
+Fenster* frei_zeigen(QWidget* eltern) {
     auto* f = new Fenster(eltern);
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->setWindowFlag(Qt::Window);
     f->show();
+    return f;
+}
+
+// The open catalogue wizards and supplier lists: they write into the client's article
+// database, so a change of client unloads them.
+QList<QPointer<QWidget>>& katalogfenster() {
+    static QList<QPointer<QWidget>> fenster;
+    return fenster;
+}
+
+template <class Fenster>
+void katalogfenster_zeigen(QWidget* eltern) {
+    if (!artikeldatenbank_oeffnen(0, 0)) return;
+    QList<QPointer<QWidget>>& offen = katalogfenster();
+    offen.removeAll(nullptr);
+    offen << frei_zeigen<Fenster>(eltern);
+}
+
+// The wizard whose run is in work, when one is.
+QWidget* laufender_katalogassistent() {
+    for (const QPointer<QWidget>& f : katalogfenster()) {
+        auto* a = qobject_cast<Katalogassistent*>(f.data());
+        if (a && Katalogstatus == static_cast<Katalogrueckmeldung*>(a)) return a;
+    }
+    return nullptr;
 }
 
 template <class Fenster>
@@ -52,6 +78,16 @@ void modal_zeigen(QWidget* eltern) {
 
 }  // namespace
 
+void katalogfenster_entladen() {
+    // In the order DATANORM wizard, supplier list, ELDANORM wizard; a window that is not
+    // loaded is skipped.
+    const QList<QPointer<QWidget>> offen = katalogfenster();
+    katalogfenster().clear();
+    for (const char* name : {"Form137a", "Form135", "Form134"})
+        for (const QPointer<QWidget>& f : offen)
+            if (f && f->objectName() == QLatin1String(name)) delete f.data();
+}
+
 QStringList artikelmenue_ausstehend() {
     return {QStringLiteral("Rabatte berechnen")};
 }
@@ -64,6 +100,13 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
 
     QMenu* datei = menue(nullptr, QStringLiteral("&Datei"));
     punkt(datei, QStringLiteral("Neu / Neuer Mandant"), [] {
+        // A catalogue run in work keeps its client: its wizard comes to the front, where
+        // the run can be stopped first.
+        if (QWidget* lauf = laufender_katalogassistent()) {
+            lauf->raise();
+            lauf->activateWindow();
+            return;
+        }
         neuer_mandant_beginnen(-1);
         einstellungen_laden(0);
     });
@@ -88,9 +131,7 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     punkt(artikel, QStringLiteral("Artikelverwaltung"), [] { artikeldatenbank_oeffnen(0, -1); });
     punkt(artikel, QStringLiteral("Jumboverwaltung"), [] { jumbodatenbank_oeffnen(0, -1); });
     punkt(artikel, QStringLiteral("Zeitenverwaltung"), [] { zeitendatenbank_oeffnen(0, -1); });
-    punkt(artikel, QStringLiteral("Lieferantenliste"), [this] {
-        if (artikeldatenbank_oeffnen(0, 0)) frei_zeigen<Form135>(this);
-    });
+    punkt(artikel, QStringLiteral("Lieferantenliste"), [this] { katalogfenster_zeigen<Form135>(this); });
     punkt(artikel, QStringLiteral("Artikel-Rabattsätze"), [this] { rabattfenster_zeigen(this); });
     punkt(datenbank, QStringLiteral("Adressenverwaltung"), [] { adressbuch_anzeigen(0, -1); });
     punkt(datenbank, QStringLiteral("Texteverwaltung"), [this] { artikeltexte_zeigen(this); });
@@ -101,12 +142,8 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     });
 
     QMenu* schnitt = menue(nullptr, QStringLiteral("&Schnittstellen"));
-    punkt(schnitt, QStringLiteral("Datanorm"), [this] {
-        if (artikeldatenbank_oeffnen(0, 0)) frei_zeigen<Form137a>(this);
-    });
-    punkt(schnitt, QStringLiteral("ELDANorm"), [this] {
-        if (artikeldatenbank_oeffnen(0, 0)) frei_zeigen<Form134>(this);
-    });
+    punkt(schnitt, QStringLiteral("Datanorm"), [this] { katalogfenster_zeigen<Form137a>(this); });
+    punkt(schnitt, QStringLiteral("ELDANorm"), [this] { katalogfenster_zeigen<Form134>(this); });
     punkt(schnitt, QStringLiteral("ZVEHNorm"), [] {
         // The labour-times window shown normally, its pick flag left as it is.
         if (!zeitendatenbank_oeffnen(0, 0)) return;

@@ -9,6 +9,10 @@ public:
     explicit Artikelhauptfenster(QWidget* eltern = nullptr);
 };
 
+// Unloads the open catalogue wizards (DATANORM, ELDANORM) and supplier lists: they hold the
+// article database of the current client.
+void katalogfenster_entladen();
+
 // The windows of the article program's menus that come with later parts of the program;
 // each shows the notice that the function is not available yet. Listed for the tests.
 QStringList artikelmenue_ausstehend();

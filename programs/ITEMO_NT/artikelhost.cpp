@@ -29,6 +29,7 @@ void artikelfenster_entladen() {
     if (Artikelfenster.rabattfenster_entladen) Artikelfenster.rabattfenster_entladen();
     if (Jumbofenster.fenster_entladen) Jumbofenster.fenster_entladen();
     preis_und_rechenfenster_entladen();
+    katalogfenster_entladen();
     artikeldatenbank_schliessen();
     jumbodatenbanken_schliessen();
 }
