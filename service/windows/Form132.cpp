@@ -63,8 +63,12 @@ void Form132::ok() {
         return;
     }
     hide();
-    // The object window shows the new names at its next load.
-    if (Form93* objekte = objektfenster(); objekte && !objekte->isVisible()) objekte->deleteLater();
+    // A hidden object window is unloaded, so that its next load shows the new names; an open
+    // one shows them at once and keeps what is typed in it.
+    if (Form93* objekte = objektfenster()) {
+        if (objekte->isVisible()) objekte->anlagentypen_zeigen();
+        else objekte->deleteLater();
+    }
 }
 
 Form132* anlagentypenfenster_zeigen() { return einzelfenster_zeigen(anlagentypenfenster); }

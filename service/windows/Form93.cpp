@@ -173,10 +173,7 @@ Form93::Form93(QWidget* eltern) : QDialog(eltern) {
     // Load: the database, the plant types, the objects by short text.
     if (Kundendienstdatenbank_offen == 0) kundendienstdatenbank_oeffnen(2);
     anlagentypen_lesen();
-    for (int i = 0; i < 4; ++i) {
-        Label11[i]->setText(Anlagentypen[i].name);
-        SSCheck1[i]->setText(Anlagentypen[i].option);
-    }
+    anlagentypen_zeigen();
     if (!Kundendienstdatenbank.offen()) return;
     try {
         objekte_ = Kundendienstdatenbank.recordset(
@@ -191,6 +188,13 @@ Form93::Form93(QWidget* eltern) : QDialog(eltern) {
     objektliste_fuellen();
     objekt_anzeigen();
     geaendert_ = 0;
+}
+
+void Form93::anlagentypen_zeigen() {
+    for (int i = 0; i < 4; ++i) {
+        Label11[i]->setText(Anlagentypen[i].name);
+        SSCheck1[i]->setText(Anlagentypen[i].option);
+    }
 }
 
 void Form93::objektliste_fuellen() {

@@ -49,6 +49,9 @@ public:
     QTabWidget* SSTab1 = nullptr;
     QTabWidget* SSTab2 = nullptr;
 
+    // The names and option captions of the plant types as the table has them.
+    void anlagentypen_zeigen();
+
     int16_t geaendert() const { return geaendert_; }
     int16_t neu() const { return neu_; }
 

@@ -268,6 +268,42 @@ TEST_P(KundendienstfensterTest, ArbeitsUndBerichtsfensterZeigenDieRechnungsadres
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
+TEST_P(KundendienstfensterTest, AnlagentypenOkZeigtDieNeuenNamenImOffenenObjektfensterUndEntlaedtEinVerborgenes) {
+    Anlagentypen = {};
+    objektfenster_zeigen(false);
+    QPointer<Form93> objekt = objektfenster();
+    ASSERT_NE(objekt, nullptr);
+    text1(*objekt, 1)->setText(QStringLiteral("noch nicht gespeichert"));
+
+    QPointer<Form132> typen = anlagentypenfenster_zeigen();
+    typen->Text1[0]->setText(QStringLiteral("Heizung"));
+    typen->Text2[0]->setText(QStringLiteral("mit Wartungsvertrag"));
+    typen->Text1[3]->setText(QStringLiteral("Lüftung"));
+    klicken(*typen, "SSCommand1");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The open window stays with what is typed in it and shows the new names at once.
+    ASSERT_EQ(objektfenster(), objekt.data());
+    EXPECT_TRUE(objekt->isVisible());
+    EXPECT_EQ(text1(*objekt, 1)->text(), QStringLiteral("noch nicht gespeichert"));
+    EXPECT_EQ(objekt->Label11[0]->text(), QStringLiteral("Heizung"));
+    EXPECT_EQ(objekt->SSCheck1[0]->text(), QStringLiteral("mit Wartungsvertrag"));
+    EXPECT_EQ(objekt->Label11[3]->text(), QStringLiteral("Lüftung"));
+
+    // A hidden object window is unloaded; its next load reads the names again.
+    objekt->hide();
+    typen = anlagentypenfenster_zeigen();
+    typen->Text1[0]->setText(QStringLiteral("Kälte"));
+    klicken(*typen, "SSCommand1");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(objekt.isNull());
+    objektfenster_zeigen(false);
+    ASSERT_NE(objektfenster(), nullptr);
+    EXPECT_EQ(objektfenster()->Label11[0]->text(), QStringLiteral("Kälte"));
+    delete objektfenster();
+    delete typen.data();
+    Anlagentypen = {};
+}
+
 // A new user's first hour with the program: from an empty folder through the main window's
 // menus to a plant type, an object and its first piece of work, and out again.
 TEST_P(KundendienstfensterTest, StrasseDurchDieFensterDesProgramms) {
