@@ -55,9 +55,10 @@ Buchungsfenster::Buchungsfenster(QWidget* eltern, const QString& name, const std
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     links->addWidget(List1, 1);
+    List1->installEventFilter(this);
+    // The number box takes any length; the store keeps the first ten characters.
     Combo1 = new QLineEdit(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setMaxLength(10);
     links->addWidget(Combo1);
     Panel3D1 = new QLabel(this);
     Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
@@ -73,9 +74,7 @@ Buchungsfenster::Buchungsfenster(QWidget* eltern, const QString& name, const std
         als_geaendert();
         Panel3D1->setText(trimmen(nummer).isEmpty() ? QString() : projekt_kurztext_suchen(nummer));
     });
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) {
-        if (e) Combo1->setText(e->data(Qt::UserRole).toString());
-    });
+    connect(List1, &QListWidget::itemClicked, this, &Buchungsfenster::projekt_waehlen);
     connect(befehl1, &QPushButton::clicked, this, &QWidget::hide);
     connect(befehl4, &QPushButton::clicked, this, [] { funktion_fehlt_anzeigen(); });
     connect(befehl5, &QPushButton::clicked, this, [this] {
@@ -124,6 +123,27 @@ void Buchungsfenster::projektliste_fuellen() {
         auto* eintrag = new QListWidgetItem(e.text, List1);
         eintrag->setData(Qt::UserRole, e.nummer);
     }
+}
+
+void Buchungsfenster::projekt_waehlen() {
+    if (QListWidgetItem* e = List1->currentItem()) Combo1->setText(e->data(Qt::UserRole).toString());
+}
+
+bool Buchungsfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt != List1 || (ereignis->type() != QEvent::KeyPress && ereignis->type() != QEvent::KeyRelease))
+        return QDialog::eventFilter(objekt, ereignis);
+    const auto* taste = static_cast<QKeyEvent*>(ereignis);
+    const bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
+    // Enter picks and goes no further (it would press the window's first button).
+    if (enter && ereignis->type() == QEvent::KeyPress) return true;
+    if (ereignis->type() == QEvent::KeyRelease && !taste->isAutoRepeat()) {
+        static const QList<int> bewegend{Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+        const QString zeichen = taste->text();
+        // A typed character moves the highlight to the project it begins.
+        const bool suche = !zeichen.isEmpty() && zeichen.at(0).isPrint();
+        if (enter || bewegend.contains(taste->key()) || suche) projekt_waehlen();
+    }
+    return QDialog::eventFilter(objekt, ereignis);
 }
 
 void Buchungsfenster::fehler_melden(const QString& text, int nummer) {

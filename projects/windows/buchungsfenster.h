@@ -37,6 +37,8 @@ public:
 
     // All projects into List1, each with its number as item data.
     void projektliste_fuellen();
+    // The highlighted project of List1 into Combo1 (nothing when none is highlighted).
+    void projekt_waehlen();
 
 protected:
     // koepfe: the heads and label names of the panel of the last entry.
@@ -65,6 +67,8 @@ protected:
     // The report of a failed read or write.
     void fehler_melden(const QString& text, int nummer);
     void keyPressEvent(QKeyEvent* ereignis) override;
+    // The project list picks on Enter and on the release of a key that moves its highlight.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
     // What each window knows of its own row.
     virtual QString eingaben_pruefen() const = 0;

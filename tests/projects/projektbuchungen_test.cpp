@@ -15,7 +15,9 @@
 #include "projects/windows/Form205.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QDate>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,6 +42,35 @@ protected:
     template <class T>
     static T* kind(QWidget& f, const char* name) {
         return f.findChild<T*>(QString::fromUtf8(name));
+    }
+    // A key pressed and released in the widget.
+    static void taste(QWidget* w, int schluessel, const QString& text = QString()) {
+        QKeyEvent druck(QEvent::KeyPress, schluessel, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &druck);
+        QKeyEvent los(QEvent::KeyRelease, schluessel, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &los);
+    }
+    // The project list of the cost or service entry picks by keys as by a click.
+    static void projekt_mit_tasten_waehlen(Buchungsfenster& f) {
+        f.show();
+        ASSERT_EQ(f.List1->count(), 2);
+        f.List1->setCurrentRow(0);
+        taste(f.List1, Qt::Key_Down);
+        EXPECT_EQ(f.Combo1->text(), QStringLiteral("P2"));
+        EXPECT_EQ(f.Panel3D1->text(), QStringLiteral("Altbau"));
+        taste(f.List1, Qt::Key_Up);
+        EXPECT_EQ(f.Combo1->text(), QStringLiteral("P1"));
+        // A key that does not move the highlight picks nothing.
+        f.Combo1->clear();
+        taste(f.List1, Qt::Key_F4);
+        EXPECT_TRUE(f.Combo1->text().isEmpty());
+        // Enter picks and leaves the window open.
+        taste(f.List1, Qt::Key_Return);
+        EXPECT_EQ(f.Combo1->text(), QStringLiteral("P1"));
+        EXPECT_TRUE(f.isVisible());
+        // A longer number is taken whole and stored cut to ten characters.
+        f.Combo1->setText(QStringLiteral("P1-2026-Nord"));
+        EXPECT_EQ(f.Combo1->text(), QStringLiteral("P1-2026-Nord"));
     }
     // The first KOSTEN or LEISTUNGEN row with that text.
     static QString feld_von(const QString& tabelle, const QString& text, const QString& feld) {
@@ -144,6 +175,26 @@ TEST_F(Projektbuchungen, ArtikelUndLieferantNurAusEinerUebergabe) {
     Adressbuchfenster = [](bool) { return false; };
     kind<QPushButton>(f, "Command3")->click();
     EXPECT_EQ(kind<QLineEdit>(f, "Text3")->text(), QStringLiteral("GROSS"));
+}
+
+TEST_F(Projektbuchungen, DieProjektlisteWaehltMitPfeiltastenUndEnterUndDieNummerWirdBeimSpeichernGekuerzt) {
+    {
+        Form202 kosten;
+        projekt_mit_tasten_waehlen(kosten);
+        kind<QPlainTextEdit>(kosten, "Text10")->setPlainText(QStringLiteral("Holz"));
+        kind<QPushButton>(kosten, "befehl2")->click();
+        EXPECT_EQ(feld_von(QStringLiteral("KOSTEN"), QStringLiteral("Holz"), QStringLiteral("nummer")), QStringLiteral("P1-2026-No"));
+        // After the store the focus is on the list, and the arrows pick from there.
+        EXPECT_TRUE(kosten.Combo1->text().isEmpty());
+        taste(kosten.List1, Qt::Key_Down);
+        EXPECT_EQ(kosten.Combo1->text(), QStringLiteral("P2"));
+    }
+    Form205 leistungen;
+    projekt_mit_tasten_waehlen(leistungen);
+    kind<QPlainTextEdit>(leistungen, "Text4")->setPlainText(QStringLiteral("Abschlag"));
+    kind<QPushButton>(leistungen, "befehl2")->click();
+    EXPECT_EQ(feld_von(QStringLiteral("LEISTUNGEN"), QStringLiteral("Abschlag"), QStringLiteral("nummer")), QStringLiteral("P1-2026-No"));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
 TEST_F(Projektbuchungen, LeistungenBehaltenDieProjektnummer) {
