@@ -270,13 +270,8 @@ Form87a::Ende begleitmandant_auswaehlen() {
     }
     ModalerDialog = vorher;
     if (ende != Form87a::Ende::Anlegen || NeuanlageAngefordert != -1) return ende;
-    // The new client's folder, then the client itself as the current one.
+    // The new client's folder only: the current client stays the current one (and keeps its
+    // settings file) until the new one is opened.
     if (mandantenordner_bereitstellen() == Mandantenordnerstand::abgelehnt) return Form87a::Ende::Abgebrochen;
-    const Mandanteneintrag& e = Mandantenliste[static_cast<size_t>(NeuanlageIndex)];
-    QString zeile = trimmen(e.Basispfad) + QLatin1Char(',') + trimmen(e.Mandant) + QLatin1Char(',') +
-                    (Jahresliste.isEmpty() ? QString() : Jahresliste.at(0));
-    if (!mandantenkontext_setzen(zeile, 0)) return Form87a::Ende::Abgebrochen;
-    Mandantenkontext.Mandantendatei = mandantendatei_name(NeuanlageIndex);
-    hostmodul().hauptfenster_aktualisieren();
     return ende;
 }

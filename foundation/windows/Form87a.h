@@ -76,6 +76,6 @@ private:
 QString praesentationsprogramm();
 
 // What a companion program's hook mandant_auswaehlen does: shows Form87a modally; after
-// "Anlegen" the client's folder is created (or found) and the client becomes the current
-// one. Gives how the window was left.
+// "Anlegen" the client's folder is created (or found), and the context stays as it was:
+// the new client is opened with "Öffnen". Gives how the window was left.
 Form87a::Ende begleitmandant_auswaehlen();

@@ -214,6 +214,7 @@ void begleitprogramm_starten(const QString& kontextzeile) {
     };
     schritt(programmpfad_ermitteln);
     schritt(dlltest_lesen);
+    if (Begleitrahmen.laufzeitdateien_pruefen) schritt(laufzeitdateien_pruefen);
     QPointer<ZELVO_Titelbild> titel = new ZELVO_Titelbild;
     titel->setAttribute(Qt::WA_DeleteOnClose);
     titel->show();
@@ -223,6 +224,7 @@ void begleitprogramm_starten(const QString& kontextzeile) {
     schritt(dateinamen_vorbelegen);
     schritt(oberflaeche_lesen);
     schritt(mandantenliste_lesen);
+    if (Begleitrahmen.nach_mandantenliste) schritt(Begleitrahmen.nach_mandantenliste);
 
     Begleithauptfenster* haupt = Begleitrahmen.hauptfenster_anlegen ? Begleitrahmen.hauptfenster_anlegen() : nullptr;
     if (haupt) {

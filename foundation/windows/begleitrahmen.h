@@ -73,6 +73,11 @@ Begleithauptfenster* begleithauptfenster();
 struct Begleitprogrammrahmen {
     // The program's own defaults before any client is loaded (cost-kind names, year list).
     std::function<void()> vorbelegen;
+    // Checks the runtime files after the runtime-file flag is read (when the flag asks).
+    bool laufzeitdateien_pruefen = false;
+    // Run after the client list is read, before the main window (settings the start needs
+    // whatever road it then takes).
+    std::function<void()> nach_mandantenliste;
     // Builds the main window (shown by the start).
     std::function<Begleithauptfenster*()> hauptfenster_anlegen;
     // Unloads the windows that hold the current client's data and closes its databases.

@@ -5,6 +5,7 @@
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
 #include "articles/windows/Form130.h"
+#include "foundation/einstellungen_gesamt.h"
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
@@ -75,6 +76,13 @@ void projektprogramm_starten(const QString& kontextzeile) {
         Dateinamen.Koord = QStringLiteral("KOORD");
         kostenarten_vorbelegen();
         mengeneinheiten_vorbelegen();
+    };
+    Begleitrahmen.laufzeitdateien_pruefen = true;
+    // The settings before any client is chosen: the start sound and the start menu's choice
+    // are known on every road.
+    Begleitrahmen.nach_mandantenliste = [] {
+        briefkopf_positionen_vorgeben();
+        einstellungen_laden(0);
     };
     Begleitrahmen.hauptfenster_anlegen = [] {
         auto* f = new Projekthauptfenster;

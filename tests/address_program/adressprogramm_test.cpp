@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -75,6 +76,13 @@ TEST_F(Adressprogramm, OhneKommandozeileErstDieMandantenwahlDannDasAdressbuchAuf
     form87a_beantworten([](Form87a& f) { f.befehl7->click(); }, &gezeigt);
     adressprogramm_starten(QString());
     EXPECT_EQ(gezeigt, 1);
+    // The folder is made; the client becomes current when it is opened.
+    EXPECT_TRUE(Mandantenkontext.Mandant.isEmpty());
+    EXPECT_TRUE(QFileInfo(programmordner() + QStringLiteral("FIRMA")).isDir());
+    meldungen_.antworten({ANTWORT_JA});
+    form87a_beantworten([](Form87a& f) { f.befehl1->click(); }, &gezeigt);
+    haupt().ausloesen(QStringLiteral("Neu / Neuer Mandant"));
+    EXPECT_EQ(gezeigt, 2);
     EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("FIRMA"));
     Begleithauptfenster& h = haupt();
     EXPECT_EQ(h.windowTitle(), QStringLiteral("Kontaxa"));

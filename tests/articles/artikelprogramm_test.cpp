@@ -5,6 +5,8 @@
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
 #include "articles/windows/artikelhauptfenster.h"
+#include "catalog_import/katalogeinlesen.h"
+#include "catalog_import/windows/katalogassistent.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
@@ -25,6 +27,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -83,13 +86,28 @@ TEST_F(Artikelprogramm, DerWegEinesNeuenBenutzersVonEinemLeerenOrdner) {
     artikelprogramm_starten(QString());
     EXPECT_EQ(gezeigt, 1);
     EXPECT_FALSE(meldung_gezeigt(QStringLiteral("Wollen Sie wirklich einen neuen Itemora beginnen ?")));
-    // The client's folder was created below the program folder, and the client is open.
+    // The client's folder was created below the program folder; the context stays as it
+    // was (none yet) until the client is opened.
     EXPECT_TRUE(QFileInfo(programmordner() + QStringLiteral("FIRMA")).isDir());
+    EXPECT_TRUE(Mandantenkontext.Mandant.isEmpty());
+    EXPECT_TRUE(Mandantenkontext.Mandantendatei.isEmpty());
+    Begleithauptfenster& h = haupt();
+    EXPECT_TRUE(h.panel(7).isEmpty());
+
+    // "Neu / Neuer Mandant" now offers to open it.
+    meldungen_.antworten({ANTWORT_JA});
+    form87a_beantworten(
+        [](Form87a& f) {
+            EXPECT_TRUE(f.befehl1->isVisible());
+            f.befehl1->click();
+        },
+        &gezeigt);
+    h.ausloesen(QStringLiteral("Neu / Neuer Mandant"));
+    EXPECT_EQ(gezeigt, 2);
     EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("FIRMA"));
     EXPECT_EQ(Mandantenkontext.Mandantendatei, QStringLiteral("ZELVO0.INI"));
     EXPECT_EQ(Mandantenkontext.Mandantenordner, programmordner() + QStringLiteral("FIRMA/"));
 
-    Begleithauptfenster& h = haupt();
     EXPECT_TRUE(h.isVisible());
     EXPECT_EQ(h.objectName(), QStringLiteral("MDIForm1"));
     EXPECT_EQ(h.windowTitle(), QStringLiteral("Itemora"));
@@ -243,6 +261,162 @@ TEST_F(Artikelprogramm, EinMandantenwechselSchliesstDieDatenDesAltenUndAbbrechen
     EXPECT_EQ(Mandantenkontext.Mandantendatei, QStringLiteral("ZELVO1.INI"));
     EXPECT_EQ(Kostenarten[0], QStringLiteral("Material-Kosten"));
     EXPECT_EQ(h.panel(7), QStringLiteral("MEIER"));
+}
+
+// The names of the shown windows of the program.
+QStringList offene_fenster() {
+    QStringList offen;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) offen << w->objectName();
+    return offen;
+}
+
+TEST_F(Artikelprogramm, EinMandantenwechselEntlaedtDieKatalogfensterAusserWaehrendEinesLaufs) {
+    const QString basis = programmordner() + QStringLiteral("daten/");
+    QDir().mkpath(basis + QStringLiteral("FIRMA"));
+    QDir().mkpath(basis + QStringLiteral("MEIER"));
+    mandant_eintragen(0, QStringLiteral("FIRMA"), basis);
+    mandant_eintragen(1, QStringLiteral("MEIER"), basis);
+    artikelprogramm_starten(basis + QStringLiteral(",FIRMA,"));
+    Begleithauptfenster& h = haupt();
+    for (const char* punkt : {"Datanorm", "ELDANorm", "Lieferantenliste"}) h.ausloesen(QString::fromUtf8(punkt));
+    const QStringList katalog{QStringLiteral("Form137a"), QStringLiteral("Form134"), QStringLiteral("Form135")};
+    for (const QString& name : katalog) ASSERT_TRUE(offene_fenster().contains(name)) << name.toStdString();
+
+    // While a run of the DATANORM wizard is in work, the change of client does not begin:
+    // no question, the wizards stay, the client stays.
+    auto* datanorm = qobject_cast<Katalogassistent*>(
+        [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String("Form137a")) return w;
+            return static_cast<QWidget*>(nullptr);
+        }());
+    ASSERT_NE(datanorm, nullptr);
+    meldungen_.leeren();
+    Katalogstatus = datanorm;
+    h.ausloesen(QStringLiteral("Neu / Neuer Mandant"));
+    Katalogstatus = nullptr;
+    EXPECT_TRUE(meldungen_.meldungen().empty());
+    for (const QString& name : katalog) EXPECT_TRUE(offene_fenster().contains(name)) << name.toStdString();
+    EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("FIRMA"));
+
+    // Without a run the change unloads them before the client window opens.
+    int gezeigt = 0;
+    meldungen_.antworten({ANTWORT_JA});
+    form87a_beantworten(
+        [&katalog](Form87a& f) {
+            for (const QString& name : katalog) EXPECT_FALSE(offene_fenster().contains(name)) << name.toStdString();
+            f.knopf1[1]->click();
+            f.befehl1->click();
+        },
+        &gezeigt);
+    h.ausloesen(QStringLiteral("Neu / Neuer Mandant"));
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("MEIER"));
+    for (const QString& name : katalog) EXPECT_FALSE(offene_fenster().contains(name)) << name.toStdString();
+}
+
+TEST_F(Artikelprogramm, AnlegenErstelltNurDenOrdnerUndOeffnenMachtDenMandantenAktuell) {
+    const QString basis = programmordner() + QStringLiteral("daten/");
+    QDir().mkpath(basis + QStringLiteral("FIRMA"));
+    mandant_eintragen(0, QStringLiteral("FIRMA"), basis);
+    mandant_eintragen(1, QStringLiteral("MEIER"), basis);
+    profil_schreiben(programmordner() + QStringLiteral("ZELVO0.INI"), QStringLiteral("Mandant-FIRMA-Rechnungen"),
+                     QStringLiteral("KOSTEN_ARTEN1"), QStringLiteral("Holz"));
+    artikelprogramm_starten(basis + QStringLiteral(",FIRMA,"));
+    const MandantenkontextSatz vorher = Mandantenkontext;
+    Begleithauptfenster& h = haupt();
+
+    int gezeigt = 0;
+    meldungen_.antworten({ANTWORT_JA});
+    form87a_beantworten(
+        [](Form87a& f) {
+            f.knopf1[1]->click();
+            EXPECT_TRUE(f.befehl7->isVisible());
+            f.befehl7->click();
+        },
+        &gezeigt);
+    h.ausloesen(QStringLiteral("Neu / Neuer Mandant"));
+    ASSERT_EQ(gezeigt, 1);
+    EXPECT_TRUE(QFileInfo(basis + QStringLiteral("MEIER")).isDir());
+    EXPECT_EQ(Mandantenkontext.Mandant, vorher.Mandant);
+    EXPECT_EQ(Mandantenkontext.Mandantenordner, vorher.Mandantenordner);
+    EXPECT_EQ(Mandantenkontext.Mandantendatei, vorher.Mandantendatei);
+    EXPECT_EQ(Kostenarten[0], QStringLiteral("Holz"));
+    EXPECT_EQ(h.panel(7), QStringLiteral("FIRMA"));
+
+    meldungen_.antworten({ANTWORT_JA});
+    form87a_beantworten(
+        [](Form87a& f) {
+            f.knopf1[1]->click();
+            EXPECT_TRUE(f.befehl1->isVisible());
+            f.befehl1->click();
+        },
+        &gezeigt);
+    h.ausloesen(QStringLiteral("Neu / Neuer Mandant"));
+    EXPECT_EQ(gezeigt, 2);
+    EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("MEIER"));
+    EXPECT_EQ(Mandantenkontext.Mandantendatei, QStringLiteral("ZELVO1.INI"));
+    EXPECT_EQ(h.panel(7), QStringLiteral("MEIER"));
+}
+
+TEST_F(Artikelprogramm, DiePfadtafelWaehltDenBasisordnerUndNurGetippteAenderungenWerdenGespeichert) {
+    const QString basis = programmordner() + QStringLiteral("daten/");
+    QDir().mkpath(basis + QStringLiteral("MEIER"));
+    mandant_eintragen(0, QStringLiteral("MEIER"), programmordner());
+    const QString liste = programmordner() + QStringLiteral("ZELVO.INI");
+    const auto gespeicherter_pfad = [&liste] {
+        return QDir::cleanPath(profil_lesen(liste, QStringLiteral("Mandanten"), QStringLiteral("Pfad 0"), QString()));
+    };
+    mandantenliste_lesen();
+    {
+        Form87a f;
+        f.show();
+        EXPECT_TRUE(f.befehl7->isVisible());  // no folder MEIER below the program folder
+        // "P": the panel in front, only "Anlegen" left in the bar.
+        f.befehl4->click();
+        EXPECT_TRUE(f.panel1->isVisible());
+        EXPECT_FALSE(f.befehl1->isVisible());
+        EXPECT_FALSE(f.befehl2->isVisible());
+        EXPECT_TRUE(f.befehl7->isVisible());
+        // Cancelled: the path stays.
+        f.ordner_waehlen(basis);
+        f.Befehl6->click();
+        EXPECT_FALSE(f.panel1->isVisible());
+        EXPECT_TRUE(f.befehl2->isVisible());
+        EXPECT_EQ(QDir::cleanPath(Mandantenliste[0].Basispfad), QDir::cleanPath(programmordner()));
+        // Taken with OK: shown, and "Anlegen" stays offered though MEIER exists there, until
+        // the client's button is clicked again.
+        f.befehl4->click();
+        f.ordner_waehlen(basis);
+        f.befehl3->click();
+        EXPECT_EQ(QDir::cleanPath(Mandantenliste[0].Basispfad), QDir::cleanPath(basis));
+        EXPECT_EQ(f.Label5->text(), Mandantenliste[0].Basispfad);
+        EXPECT_TRUE(f.befehl7->isVisible());
+        EXPECT_FALSE(f.befehl1->isVisible());
+        f.knopf1[0]->click();
+        EXPECT_TRUE(f.befehl1->isVisible());
+        EXPECT_FALSE(f.befehl7->isVisible());
+        // Only the path changed: closing asks nothing and stores nothing.
+        f.befehl2->click();
+    }
+    EXPECT_FALSE(meldung_gezeigt(QStringLiteral("Wollen Sie die Mandanten abspeichern ?")));
+    EXPECT_EQ(gespeicherter_pfad(), QDir::cleanPath(programmordner()));
+
+    // A typed remark asks; No keeps the stored list, Yes stores the list as edited.
+    for (const auto antwort : {ANTWORT_NEIN, ANTWORT_JA}) {
+        meldungen_.leeren();
+        Form87a f;
+        f.show();
+        QKeyEvent taste(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QApplication::sendEvent(f.Text4, &taste);
+        meldungen_.antworten({antwort});
+        f.befehl2->click();
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_EQ(meldungen_.meldungen().front().text, QStringLiteral("Wollen Sie die Mandanten abspeichern ?"));
+        EXPECT_EQ(meldungen_.meldungen().front().titel, QStringLiteral("Sichern"));
+        EXPECT_EQ(gespeicherter_pfad(), QDir::cleanPath(antwort == ANTWORT_JA ? basis : programmordner()));
+    }
 }
 
 TEST_F(Artikelprogramm, DerMandantIstEinEinzigerOrdnernameVonHoechstensAchtZeichen) {

@@ -525,9 +525,14 @@ TEST_F(Arbeitsblatt, StartAusLeeremOrdnerBisZumGespeichertenAngebot) {
     QObject::connect(&warten, &QTimer::timeout, &warten, [&] {
         if (auto* m = dynamic_cast<Form87a*>(QApplication::activeModalWidget()); m && m->isVisible()) {
             warten.stop();
-            ++mandantenfenster;
-            EXPECT_TRUE(m->befehl7->isVisible());
-            m->befehl7->click();
+            // The first time it creates the client's folder, the second time it opens it.
+            if (++mandantenfenster == 1) {
+                EXPECT_TRUE(m->befehl7->isVisible());
+                m->befehl7->click();
+            } else {
+                EXPECT_TRUE(m->befehl1->isVisible());
+                m->befehl1->click();
+            }
         }
     });
     warten.start(5);
@@ -542,8 +547,14 @@ TEST_F(Arbeitsblatt, StartAusLeeremOrdnerBisZumGespeichertenAngebot) {
     ASSERT_NE(start, nullptr);
     kind<QPushButton>(*start, "SSCommand1")->click();
     EXPECT_EQ(mandantenfenster, 1);
-    EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("FIRMA"));
     EXPECT_TRUE(QFileInfo(mandantenordner()).isDir());
+    // Creating leaves the context as it was (none): the next new document asks again.
+    EXPECT_TRUE(Mandantenkontext.Mandant.isEmpty());
+    meldungen_.antworten({ANTWORT_JA});
+    warten.start(5);
+    h->menuepunkt(QStringLiteral("&Projekt/&Neu"))->trigger();
+    EXPECT_EQ(mandantenfenster, 2);
+    EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("FIRMA"));
     EXPECT_EQ(h->Panels[6]->text(), QStringLiteral("FIRMA"));
     Form73& f = *h->arbeitsblatt;
     EXPECT_TRUE(h->arbeitsblattfenster->isVisible());

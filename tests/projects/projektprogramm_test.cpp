@@ -20,6 +20,7 @@
 #include "foundation/windows/begleitrahmen.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/inidatei.h"
+#include "platform/klang.h"
 #include "platform/meldung.h"
 #include "platform/programmstart.h"
 #include "programs/TASKV_NT/projekthost.h"
@@ -91,13 +92,18 @@ TEST_F(Projektprogramm, DerWegEinesNeuenBenutzersVonEinemLeerenOrdner) {
     EXPECT_TRUE(s->findChild<QRadioButton*>(QStringLiteral("Option1(0)"))->isChecked());
     EXPECT_NE(s->findChild<QRadioButton*>(QStringLiteral("Option1(5)")), nullptr);
 
-    // "Weiter >>" without another choice: the client window creates the first client.
+    // "Weiter >>" without another choice: the client window creates the first client's
+    // folder; the context stays as it was (none yet) until the client is opened.
     s->findChild<QPushButton*>(QStringLiteral("SSCommand1"))->click();
     EXPECT_EQ(gezeigt, 1);
-    EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("FIRMA"));
+    EXPECT_TRUE(Mandantenkontext.Mandant.isEmpty());
     EXPECT_TRUE(QFileInfo(programmordner() + QStringLiteral("FIRMA")).isDir());
     QApplication::processEvents();
     EXPECT_EQ(startmenue(), nullptr);
+    form87a_beantworten([](Form87a& f) { f.befehl1->click(); }, &gezeigt);
+    h.ausloesen(QStringLiteral("Neuer Mandant"));
+    EXPECT_EQ(gezeigt, 2);
+    EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("FIRMA"));
     h.aktualisieren();
     EXPECT_EQ(h.panel(7), QStringLiteral("FIRMA"));
 
@@ -171,6 +177,21 @@ TEST_F(Projektprogramm, DerWegEinesNeuenBenutzersVonEinemLeerenOrdner) {
     EXPECT_FALSE(h.isVisible());
 }
 
+TEST_F(Projektprogramm, AuchDerWegUeberDasStartmenueLiestDieEinstellungenUndSpieltDenStartklang) {
+    // Before the start the sound is off; the settings read at start (here their defaults,
+    // no client being chosen yet) turn it on with its file.
+    SOUND_BEGINN = 0;
+    SOUND_FILE_BEGINN.clear();
+    datei_anlegen(QStringLiteral("Ding.WAV"), "RIFF");
+    QStringList gespielt;
+    klangspieler_setzen([&gespielt](const QString& datei) { gespielt << datei; });
+    projektprogramm_starten(QString());
+    klangspieler_setzen({});
+    ASSERT_NE(startmenue(), nullptr);
+    EXPECT_EQ(SOUND_BEGINN, -1);
+    EXPECT_EQ(gespielt, QStringList{programmordner() + QStringLiteral("Ding.WAV")});
+}
+
 TEST_F(Projektprogramm, OhneStartassistentKommtGleichDasMandantenfenster) {
     profil_schreiben(windowsordner() + QStringLiteral("ZELVO_S.INI"), QStringLiteral("Allgemein"),
                      QStringLiteral("Anzeige_Assistent_Start"), QStringLiteral("0"));
@@ -179,7 +200,9 @@ TEST_F(Projektprogramm, OhneStartassistentKommtGleichDasMandantenfenster) {
     projektprogramm_starten(QString());
     EXPECT_EQ(gezeigt, 1);
     EXPECT_EQ(startmenue(), nullptr);
-    EXPECT_EQ(haupt().panel(7), QStringLiteral("FIRMA"));
+    // The client's folder is made; no client is current until one is opened.
+    EXPECT_TRUE(QFileInfo(programmordner() + QStringLiteral("FIRMA")).isDir());
+    EXPECT_TRUE(haupt().panel(7).isEmpty());
 }
 
 TEST_F(Projektprogramm, EinMandantenwechselSchliesstDieDatenbankUndEntlaedtDieFenster) {
