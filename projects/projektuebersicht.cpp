@@ -16,7 +16,7 @@ QString uebersicht_schluessel(const QVariant& nummer) { return rechts_trimmen(fe
 
 }  // namespace
 
-Projektuebersicht projektuebersicht_lesen(const Datenbank& db) {
+Projektuebersicht projektuebersicht_lesen(const Datenbank& db, const Uebersichtsstand& stand) {
     Projektuebersicht u;
     QHash<QString, size_t> platz;
     db.spalten_lesen(Abfrage{QStringLiteral("PROJEKT"), {}, {{QStringLiteral("nummer")}}},
@@ -35,6 +35,7 @@ Projektuebersicht projektuebersicht_lesen(const Datenbank& db) {
     db.spalten_lesen(Abfrage{QStringLiteral("KOSTEN"), {}, {}}, felder, [&](int64_t, const QVariantList& w) {
         const auto it = platz.constFind(uebersicht_schluessel(w.value(0)));
         if (it == platz.cend()) return;
+        if (stand) stand(QStringLiteral("Kosten:") + feldtext_holen(w.value(0)));
         std::array<double, 5> betraege{};
         for (size_t i = 0; i < 5; ++i) betraege[i] = zahl_lesen(feldtext_holen(w.value(static_cast<int>(i) + 2)));
         summen[*it].addieren(w.value(1).toDouble(), betraege);
@@ -48,6 +49,7 @@ Projektuebersicht projektuebersicht_lesen(const Datenbank& db) {
         Projektuebersichtzeile& z = u.zeilen[i];
         const auto it = platz.constFind(uebersicht_schluessel(z.nummer));
         if (it == platz.cend() || *it != i) continue;  // the second row of a number
+        if (stand) stand(QStringLiteral("Select * from LEISTUNGEN where nummer='") + z.nummer + QLatin1Char('\''));
         z.arten = summen[i].arten;
         z.kosten = summen[i].gesamt;
         for (size_t k = 0; k < 5; ++k) u.arten[k] += z.arten[k];
@@ -99,8 +101,8 @@ bool projektuebersicht_zurueckschreiben(Datenbank& db, const Projektuebersicht& 
     return true;
 }
 
-Projektuebersicht gesamtuebersicht_berechnen(Datenbank& db) {
-    Projektuebersicht u = projektuebersicht_lesen(db);
+Projektuebersicht gesamtuebersicht_berechnen(Datenbank& db, const Uebersichtsstand& stand) {
+    Projektuebersicht u = projektuebersicht_lesen(db, stand);
     u.zurueckgeschrieben = projektuebersicht_zurueckschreiben(db, u, &u.fehler);
     return u;
 }

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 struct Projektuebersichtzeile {
@@ -29,16 +30,21 @@ struct Projektuebersicht {
     QString fehler;
 };
 
+// The status text of the overview while it computes.
+using Uebersichtsstand = std::function<void(const QString&)>;
+
 // Reads PROJEKT, KOSTEN and LEISTUNGEN once each and sums by project number (compared as
 // the database compares text: without regard to case and trailing blanks). Rows of a
-// number no project carries count for no project.
-Projektuebersicht projektuebersicht_lesen(const Datenbank& db);
+// number no project carries count for no project. stand (when given) hears "Kosten:" and
+// the number for each cost row summed, then for each project the text of its revenue
+// query ("Select * from LEISTUNGEN where nummer='...'").
+Projektuebersicht projektuebersicht_lesen(const Datenbank& db, const Uebersichtsstand& stand = {});
 // Writes every project's kind sums into KO_material .. KO_lohn and its revenue into
 // Leistungen, rounded to cents, all in one transaction: every project or none. A total too
 // long for its field or a database error gives the reason and leaves all rows unchanged.
 bool projektuebersicht_zurueckschreiben(Datenbank& db, const Projektuebersicht& u, QString* fehler);
 // Both: what the overview's "Berechnen" does.
-Projektuebersicht gesamtuebersicht_berechnen(Datenbank& db);
+Projektuebersicht gesamtuebersicht_berechnen(Datenbank& db, const Uebersichtsstand& stand = {});
 
 // Profit (revenue above costs) or loss (costs at or above revenue) and its percentage of
 // the costs (none when the costs are 0).

@@ -59,7 +59,9 @@ void Form206::gesamtuebersicht_berechnen() {
     if (!projektdatenbank_sicherstellen()) return;
     warten_beginnen();
     try {
-        uebersicht_ = ::gesamtuebersicht_berechnen(Projektdatenbank);
+        // The status line follows the rows; it keeps the last text after the calculation.
+        uebersicht_ = ::gesamtuebersicht_berechnen(Projektdatenbank,
+                                                   [](const QString& text) { statuszeile_setzen(text, QString()); });
     } catch (const Datenbankfehler& f) {
         uebersicht_ = {};
         uebersicht_.fehler = f.text;

@@ -5,12 +5,14 @@
 
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
+#include "foundation/meldungen.h"
 #include "programs/TASKV_NT/projekthost.h"
 #include "projects/projektdatenbank.h"
 #include "projects/projektuebersicht.h"
 #include "projects/windows/Form206.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 namespace {
@@ -132,8 +134,20 @@ TEST_F(ProjektuebersichtTest, DasFensterZeigtProjekteLeereZeileUndSumme) {
     // The values written back are the unconverted sums.
     EXPECT_EQ(projekttest_feld(QStringLiteral("A"), QStringLiteral("KO_material")), QStringLiteral(" 35 "));
     // "Berechnen" again after B turned into a profit: only its profit columns are filled.
+    // The status line follows the cost rows and each project's revenue, and keeps the last.
     projekttest_leistung(QStringLiteral("B"), QStringLiteral("Nachtrag"), QStringLiteral("300"));
+    QStringList status;
+    statuszeile_aufzeichnen(status);
     f.findChild<QPushButton*>(QStringLiteral("befehl2"))->click();
+    hauptfensterzugang_setzen({});
+    QStringList kosten = status.filter(QRegularExpression(QStringLiteral("^Kosten:")));
+    kosten.sort();
+    EXPECT_EQ(kosten, (QStringList{QStringLiteral("Kosten:A"), QStringLiteral("Kosten:B"), QStringLiteral("Kosten:a")}));
+    EXPECT_EQ(status.filter(QStringLiteral("LEISTUNGEN")),
+              (QStringList{QStringLiteral("Select * from LEISTUNGEN where nummer='A'"),
+                           QStringLiteral("Select * from LEISTUNGEN where nummer='B'"),
+                           QStringLiteral("Select * from LEISTUNGEN where nummer='C'")}));
+    EXPECT_EQ(status.last(), QStringLiteral("Select * from LEISTUNGEN where nummer='C'"));
     EXPECT_EQ(zelle(2, 10), QStringLiteral("100,00"));
     EXPECT_EQ(zelle(2, 12), QString());
     EXPECT_EQ(zelle(2, 13), QString());
