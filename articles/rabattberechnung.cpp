@@ -131,16 +131,19 @@ Rabattergebnis rabatte_berechnen_lauf(Datenbank& db, const Laufmelder& melder, i
         Artikelberechnung b;
         const QString& gruppe = a[GRUPPE];
         const auto zeile = rechts_trimmen(gruppe).isEmpty() ? gruppen.end() : gruppen.find(gruppe);
+        // The result line follows the articles: one without a row of its group empties it.
+        if (zeile == gruppen.end()) treffer.reset();
         if (zeile == gruppen.end() || !zeile->second.prozent) {
             b.zaehler = RABATT_KEIN_SATZ;
             return b;
         }
+        const double prozent = *zeile->second.prozent;
+        treffer = Rabatttreffer{trimmen(gruppe), trimmen(zeile->second.satz), prozent};
         const QString& preis = a[PREIS];
         if (trimmen(preis).isEmpty()) {
             b.zaehler = RABATT_OHNE_PREIS;
             return b;
         }
-        const double prozent = *zeile->second.prozent;
         const QString material = rabatt_materialtext(zahl_lesen(preis) * (1 - prozent / 100));
         if (material.isEmpty()) {
             b.zaehler = RABATT_ZU_GROSS;
@@ -148,7 +151,6 @@ Rabattergebnis rabatte_berechnen_lauf(Datenbank& db, const Laufmelder& melder, i
         }
         b.zaehler = RABATT_BERECHNET;
         b.felder = {{SATZ, zeile->second.satztext}, {MATERIAL, material}};
-        treffer = Rabatttreffer{trimmen(gruppe), trimmen(zeile->second.satz), prozent};
         return b;
     };
     ergebnis.lauf = artikel_blockweise_berechnen(db, {}, felder, rechner, melder, block);

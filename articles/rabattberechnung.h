@@ -43,7 +43,8 @@ enum Rabattzaehler {
     RABATT_ZU_GROSS = 3,    // the material price does not fit its field
 };
 
-// The last article that got a rate (the window's result line).
+// The group, row and rate of the last article when a row of its group gave it a rate
+// (the window's result line); none when the last article's group has no row.
 struct Rabatttreffer {
     QString gruppe;
     QString satz;

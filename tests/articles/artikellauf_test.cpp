@@ -113,8 +113,8 @@ TEST_P(Artikellauf_Test, RabatteFolgenDerFormelUndLassenArtikelOhneSatzUnveraend
     EXPECT_EQ(e.lauf.erledigt, 10);
     EXPECT_EQ(e.lauf.geaendert, 6);
     EXPECT_EQ(e.lauf.anzahl, (std::array<int64_t, 4>{6, 3, 1, 0}));
-    ASSERT_TRUE(e.letzter_treffer);
-    EXPECT_EQ(e.letzter_treffer->gruppe, QStringLiteral("O'B"));
+    // The last article, K10, has no group: the result line is empty.
+    EXPECT_FALSE(e.letzter_treffer);
 
     // A second run finds nothing to change.
     const Rabattergebnis wieder = rabatte_berechnen_lauf(Artikeldatenbank, LAUF_WEITER);

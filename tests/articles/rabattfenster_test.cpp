@@ -172,8 +172,17 @@ TEST_P(Rabattfenster_Test, BerechnenUndNeuBerechnenAendernDieArtikelUndBerichten
         EXPECT_EQ(artikelfeld(QStringLiteral("AB1"), QStringLiteral("B_Rabattsatz")), QStringLiteral("10.00"));
         ASSERT_EQ(meldungen_.meldungen().size(), 2);
         EXPECT_TRUE(meldungen_.meldungen()[1].text.startsWith(QStringLiteral("Die Rabatt-Berechnung ist beendet.")));
-        EXPECT_EQ(f.Label10->text(), QStringLiteral("G10 10  10"));
+        // The last article's group has no row: the result line is empty, not AB1's.
+        EXPECT_TRUE(f.Label10->text().isEmpty()) << f.Label10->text().toStdString();
         EXPECT_TRUE(f.Label8->text().endsWith(QStringLiteral("XAB"))) << f.Label8->text().toStdString();
+        // With a last article of a group that has a row, the line shows group, row and rate.
+        artikel(QStringLiteral("ZZ1"), QStringLiteral("G10"), QStringLiteral("50"), QString());
+        meldungen_.antworten({ANTWORT_JA});
+        f.SSCommand6->click();
+        EXPECT_EQ(artikelfeld(QStringLiteral("ZZ1"), QStringLiteral("material")), QStringLiteral("45.0000"));
+        EXPECT_EQ(f.Label10->text(), QStringLiteral("G10 10  10"));
+        EXPECT_TRUE(f.Label9->text().isEmpty());
+        EXPECT_TRUE(f.Label11->text().isEmpty());
     }
     meldungen_.leeren();
     Form142 g;
