@@ -1,0 +1,3 @@
+Hauptfenster::Hauptfenster() { resize(100, 100); }
+
+Startmenue::Startmenue() { setWindowTitle(QStringLiteral("Start")); }
