@@ -107,11 +107,10 @@ void Ladebetrieb::indexe_zurueckhalten(const Datenbank& db, const QString& tabel
             for (const Indexdefinition& ix : t.indexe) index_entfernen(v, t, ix);
             zurueckgehalten_ = true;
         });
-    } catch (...) {
+    } catch (const Datenbankfehler&) {
+        // Holding back only spares time: a table another program holds (the server waits
+        // for its readers to drop an index) loads with its indexes.
         zurueckgehalten_ = false;
-        v.definitionen_vergessen();
-        v.dialekt->ladesperre_geben(v);
-        throw;
     }
     v.definitionen_vergessen();
     if (!zurueckgehalten_) v.dialekt->ladesperre_geben(v);
