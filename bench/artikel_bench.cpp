@@ -6,6 +6,7 @@
 #include "benchartikel.h"
 #include "benchlauf.h"
 #include "benchmaschine.h"
+#include "benchroh.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/startschritte.h"
@@ -171,15 +172,6 @@ const Rohbestand& rohbestand() {
         return r;
     }();
     return b;
-}
-
-void roh(sqlite3* s, const std::string& sql) {
-    char* fehler = nullptr;
-    if (sqlite3_exec(s, sql.c_str(), nullptr, nullptr, &fehler) != SQLITE_OK) {
-        const std::string text = fehler ? fehler : "?";
-        sqlite3_free(fehler);
-        throw std::runtime_error(text);
-    }
 }
 
 // A new file with the article table (columns without the layer's text order) and no index.

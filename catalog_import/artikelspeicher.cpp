@@ -2,6 +2,7 @@
 
 #include "platform/datenbank_zusatz.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -11,11 +12,53 @@ const QString ARTIKELSPEICHER_RABATTE = QStringLiteral("RABATTE");
 
 }  // namespace
 
+// The hashes of values as the table compares them (case and trailing blanks ignored):
+// a value whose hash is not here is in no row. Open addressing, never more than half full.
+struct Artikelspeicher::Wertemenge {
+    std::vector<uint64_t> plaetze = std::vector<uint64_t>(4096);
+    size_t anzahl = 0;
+    static uint64_t hash(const QString& wert) { return qHash(katalogschluessel_norm(wert), size_t(0)) | 1u; }
+    void einsetzen(uint64_t h) {
+        const size_t maske = plaetze.size() - 1;
+        for (size_t i = h & maske;; i = (i + 1) & maske) {
+            if (plaetze[i] == h) return;
+            if (plaetze[i] == 0) {
+                plaetze[i] = h;
+                ++anzahl;
+                return;
+            }
+        }
+    }
+    void hinzu(const QString& wert) {
+        if (2 * (anzahl + 1) > plaetze.size()) {
+            std::vector<uint64_t> alt(plaetze.size() * 2);
+            alt.swap(plaetze);
+            anzahl = 0;
+            for (const uint64_t h : alt)
+                if (h) einsetzen(h);
+        }
+        einsetzen(hash(wert));
+    }
+    bool enthaelt(const QString& wert) const {
+        const uint64_t h = hash(wert);
+        const size_t maske = plaetze.size() - 1;
+        for (size_t i = h & maske; plaetze[i]; i = (i + 1) & maske)
+            if (plaetze[i] == h) return true;
+        return false;
+    }
+};
+
 Artikelspeicher::Artikelspeicher(Datenbank& db)
     : db_(db),
       artikel_(db.tabelle(ARTIKELSPEICHER_ARTIKEL)),
       rabatte_(db.tabelle(ARTIKELSPEICHER_RABATTE)),
-      ladebetrieb_(db) {}
+      ladebetrieb_(db, ARTIKELSPEICHER_ARTIKEL) {}
+
+void Artikelspeicher::geschrieben(const Artikelaenderung& a) {
+    for (int i = 0; i < KATALOGSPALTEN; ++i)
+        if (const auto& m = geschrieben_[static_cast<size_t>(i)]; m && a.hat(static_cast<Katalogspalte>(i)))
+            m->hinzu(a.text(static_cast<Katalogspalte>(i)));
+}
 
 void Artikelspeicher::abschliessen() { ladebetrieb_.beenden(); }
 
@@ -27,8 +70,14 @@ int Artikelspeicher::spaltenbreite(Katalogspalte s) const {
 
 void Artikelspeicher::werte_lesen(Katalogspalte s, const std::function<void(const QString&)>& je_wert) const {
     if (!artikel_.feld(katalogspalte_name(s))) return;
-    db_.spalten_lesen(Abfrage{ARTIKELSPEICHER_ARTIKEL, {}, {}}, {katalogspalte_name(s)},
-                      [&](int64_t, const QVariantList& w) { je_wert(w.value(0).toString()); });
+    std::shared_ptr<Wertemenge> menge;
+    if (ladebetrieb_.indexe_zurueckgehalten()) menge = std::make_shared<Wertemenge>();
+    db_.spalten_lesen(Abfrage{ARTIKELSPEICHER_ARTIKEL, {}, {}}, {katalogspalte_name(s)}, [&](int64_t, const QVariantList& w) {
+        const QString t = w.value(0).toString();
+        if (menge) menge->hinzu(t);
+        je_wert(t);
+    });
+    if (menge) geschrieben_[static_cast<size_t>(s)] = std::move(menge);
 }
 
 int64_t Artikelspeicher::suchen(Katalogspalte s, const QString& wert) const {
@@ -36,6 +85,9 @@ int64_t Artikelspeicher::suchen(Katalogspalte s, const QString& wert) const {
     const Felddefinition* f = artikel_.feld(feld);
     // A value longer than its column is in no row.
     if (!f || wert.size() > f->groesse) return -1;
+    // Without indexes a search reads the whole table: not for a value never written.
+    if (const auto& m = geschrieben_[static_cast<size_t>(s)]; m && ladebetrieb_.indexe_zurueckgehalten() && !m->enthaelt(wert))
+        return -1;
     int64_t gefunden = -1;
     db_.spalten_lesen(Abfrage{ARTIKELSPEICHER_ARTIKEL, {{feld, Vergleich::Gleich, wert}}, {{QStringLiteral("kurztext")}}},
                       {feld}, [&](int64_t schluessel, const QVariantList&) { gefunden = schluessel; }, 1);
@@ -56,6 +108,7 @@ void Artikelspeicher::neu_anfuegen(const std::vector<const Artikelaenderung*>& z
     std::vector<QVariantList> werte;
     werte.reserve(zeilen.size());
     for (const Artikelaenderung* a : zeilen) {
+        geschrieben(*a);
         QVariantList z;
         z.reserve(static_cast<qsizetype>(spalten.size()));
         for (const int i : spalten) z << a->wert(static_cast<Katalogspalte>(i));
@@ -79,6 +132,7 @@ Katalogspeicher::Rabattergebnis Artikelspeicher::block_schreiben(const Block& bl
         std::vector<Zeilenaenderung> aenderungen;
         aenderungen.reserve(block.aendern.size());
         for (const auto& [schluessel, a] : block.aendern) {
+            geschrieben(*a);
             Zeilenaenderung z;
             z.schluessel = schluessel;
             for (int i = 0; i < KATALOGSPALTEN; ++i) {

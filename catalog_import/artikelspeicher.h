@@ -3,11 +3,17 @@
 // discount groups in RABATTE of an open ARTIKEL.MDB. A block without existing rows goes in
 // with the layer's bulk append (one transaction); a block that changes or deletes rows or
 // discount groups goes through recordsets in one transaction. The store holds the
-// database in the layer's load mode while it lives; abschliessen ends it.
+// database in the layer's load mode while it lives; abschliessen ends it. Into a table that
+// is empty at the start the load holds the table's indexes back and makes them at its end;
+// meanwhile the store knows every value it wrote to the columns it is asked to find by, so
+// a value it never wrote is known to be absent without a search through the table.
 #include "catalog_import/katalogimport.h"
 
 #include "platform/datenbank.h"
 #include "platform/datenbank_zusatz.h"
+
+#include <array>
+#include <memory>
 
 class Artikelspeicher : public Katalogspeicher {
 public:
@@ -20,9 +26,13 @@ public:
     void abschliessen() override;
 
 private:
+    struct Wertemenge;
     void neu_anfuegen(const std::vector<const Artikelaenderung*>& zeilen);
+    void geschrieben(const Artikelaenderung& a);
     Datenbank& db_;
     Tabellendefinition artikel_;
     Tabellendefinition rabatte_;
     Ladebetrieb ladebetrieb_;
+    // While the indexes are held back: the values written, for each column looked up so far.
+    mutable std::array<std::shared_ptr<Wertemenge>, KATALOGSPALTEN> geschrieben_;
 };

@@ -103,6 +103,13 @@ std::vector<std::weak_ptr<Verbindung>>& alle_verbindungen() {
 
 void verbindung_schliessen(Verbindung& v) {
     if (v.geschlossen) return;
+    if (v.ladesperre >= 0) {
+        try {
+            v.dialekt->ladesperre_geben(v);
+        } catch (const Datenbankfehler&) {
+            // The server gives the lock back with the connection anyway.
+        }
+    }
     v.geschlossen = true;
     for (auto& [sql, a] : v.anweisungen) sqlite3_finalize(a.st);
     v.anweisungen.clear();
@@ -743,6 +750,7 @@ Datenbank datenbank_oeffnen(const QString& pfad, bool vertraulich, QString& beri
                                                     "WHERE n.nspname = ? AND p.proname = 'jet_schluessel'"),
                                  {v->schema});
         if (!f.next() || f.value(0).toDouble() < JET_SCHLUESSEL_KOSTEN) ausfuehren(*v, jet_schluessel_funktion_sql());
+        ausstehende_indexe_anlegen(*v);
         return d;
     }
     if (!fi.isFile())
@@ -750,6 +758,7 @@ Datenbank datenbank_oeffnen(const QString& pfad, bool vertraulich, QString& beri
     if (!sqlite_datei(pfad)) werfen(DB_UNBEKANNTES_FORMAT, fehlertext(DB_UNBEKANNTES_FORMAT, pfad));
     ordner_pruefen(pfad);
     v = verbinden(pfad, false, vertraulich);
+    ausstehende_indexe_anlegen(*v);
     return d;
 }
 

@@ -44,6 +44,9 @@ struct Verbindung {
     int ladebetrieb = 0;
     int64_t lade_cache = 0;
     int64_t lade_pruefpunkt = 0;
+    // The lock of a load that holds indexes back (datenbank_zusatz.cpp), while this
+    // connection holds it: the lock file's descriptor on SQLite, 1 on the server.
+    int ladesperre = -1;
     ~Verbindung();
     QSqlDatabase db() const { return QSqlDatabase::database(name, false); }
     // Forgets the tables read, here and in the process's memory of this file.
@@ -120,6 +123,13 @@ struct Dialekt {
     // at the start; at the end set back, with everything committed meanwhile on the disk.
     virtual void ladebetrieb_beginnen(Verbindung& v) const = 0;
     virtual void ladebetrieb_beenden(Verbindung& v) const = 0;
+    // The lock of a load that holds a table's indexes back until its end: taken when no
+    // other connection holds it (warten: a short wait for one whose program has just been
+    // ended), false when another does. It goes with the connection or the program.
+    virtual bool ladesperre_nehmen(Verbindung& v, bool warten) const = 0;
+    virtual void ladesperre_geben(Verbindung& v) const = 0;
+    // Whether the database holds a table of exactly that name (hidden ones too).
+    virtual bool tabelle_da(const Verbindung& v, const QString& name) const = 0;
 };
 const Dialekt& sqlite_dialekt();
 const Dialekt& postgres_dialekt();
@@ -170,6 +180,9 @@ void tabelle_erzeugen(Verbindung& v, const Tabellendefinition& t);
 void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const std::vector<QVariantList>& zeilen,
                       bool zaehler_mit);
 void zaehler_nachfuehren(Verbindung& v, const Tabellendefinition& t);
+// Makes the indexes a load held back and did not make itself (it was ended first), when
+// no load holds the database now (datenbank_zusatz.cpp). Run when a database is opened.
+void ausstehende_indexe_anlegen(Verbindung& v);
 
 int jet_vergleichen(QStringView a, QStringView b);
 // The same for two texts in UTF-8 (SQLite's own form of its files' texts), without a copy.

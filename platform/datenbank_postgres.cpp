@@ -2,9 +2,11 @@
 // a database of the server lives in.
 #include "platform/datenbank_intern.h"
 
+#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 
 #include <optional>
 #include <vector>
@@ -299,6 +301,35 @@ public:
     // The server keeps its own cache and log: every commit is on its disk when it returns.
     void ladebetrieb_beginnen(Verbindung&) const override {}
     void ladebetrieb_beenden(Verbindung&) const override {}
+
+    // A lock of the session, by the schema: the server gives it back when the connection
+    // ends, once it has finished the statement it was running then.
+    bool ladesperre_nehmen(Verbindung& v, bool warten) const override {
+        QElapsedTimer uhr;
+        uhr.start();
+        for (;;) {
+            QSqlQuery q = ausfuehren(v, QStringLiteral("SELECT pg_try_advisory_lock(7066, hashtext(?))"), {v.schema});
+            if (q.next() && q.value(0).toBool()) {
+                v.ladesperre = 1;
+                return true;
+            }
+            if (!warten || uhr.elapsed() >= 1000) return false;
+            QThread::msleep(50);
+        }
+    }
+
+    void ladesperre_geben(Verbindung& v) const override {
+        if (v.ladesperre < 0) return;
+        v.ladesperre = -1;
+        ausfuehren(v, QStringLiteral("SELECT pg_advisory_unlock(7066, hashtext(?))"), {v.schema});
+    }
+
+    bool tabelle_da(const Verbindung& v, const QString& name) const override {
+        QSqlQuery q = ausfuehren(v, QStringLiteral("SELECT 1 FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                                   "WHERE n.nspname = ? AND c.relname = ? AND c.relkind = 'r'"),
+                                 {v.schema, name});
+        return q.next();
+    }
 };
 
 }  // namespace

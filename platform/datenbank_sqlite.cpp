@@ -3,6 +3,7 @@
 #include "platform/datenbank_intern.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QStringList>
 
 #include <sqlite3.h>
@@ -14,6 +15,11 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace datenbank_intern;
 
@@ -524,6 +530,45 @@ public:
             const int rc = log->pMethods->xSync(log, SQLITE_SYNC_FULL);
             if (rc != SQLITE_OK) engine_fehler(v, QString::number(rc), QStringLiteral("Sichern des Protokolls"));
         }
+    }
+
+    // A lock file beside the database ("-laden"), held with flock: every open descriptor
+    // holds its own (two connections of one program too), and the system gives it back when
+    // the program ends however it ends. Removed by its holder; a taker that finds the name
+    // on another file meanwhile tries again.
+    bool ladesperre_nehmen(Verbindung& v, bool) const override {
+        const QByteArray pfad = QFile::encodeName(v.pfad + QStringLiteral("-laden"));
+        struct stat db {};
+        const mode_t modus = ::stat(QFile::encodeName(v.pfad).constData(), &db) == 0 ? (db.st_mode & 0666) : 0600;
+        for (int versuch = 0; versuch < 50; ++versuch) {
+            const int fd = ::open(pfad.constData(), O_RDWR | O_CREAT | O_CLOEXEC, modus);
+            if (fd < 0) return false;
+            if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                ::close(fd);
+                return false;
+            }
+            struct stat gehalten {}, benannt {};
+            if (::fstat(fd, &gehalten) == 0 && ::stat(pfad.constData(), &benannt) == 0 &&
+                gehalten.st_dev == benannt.st_dev && gehalten.st_ino == benannt.st_ino) {
+                v.ladesperre = fd;
+                return true;
+            }
+            ::close(fd);
+        }
+        return false;
+    }
+
+    void ladesperre_geben(Verbindung& v) const override {
+        if (v.ladesperre < 0) return;
+        ::unlink(QFile::encodeName(v.pfad + QStringLiteral("-laden")).constData());
+        ::close(std::exchange(v.ladesperre, -1));
+    }
+
+    bool tabelle_da(const Verbindung& v, const QString& name) const override {
+        bool da = false;
+        sqlite_zeilen(v, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"), {name},
+                      [&da](sqlite3_stmt*) { da = true; });
+        return da;
     }
 };
 

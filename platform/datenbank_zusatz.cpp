@@ -6,11 +6,62 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <exception>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
-Ladebetrieb::Ladebetrieb(const Datenbank& db) : v_(db.verbindung()) {
+namespace {
+
+// The mark of indexes a load holds back: one row for each, with its table and fields.
+const QString AUSSTEHENDE_INDEXE = QStringLiteral("$ausstehende_indexe");
+
+bool ladetabelle_leer(const Verbindung& v, const Tabellendefinition& t);
+
+// Makes the indexes the mark names that their tables lack, and removes the mark, in one
+// transaction. The caller holds the load's lock.
+void ausstehende_anlegen(Verbindung& v) {
+    using namespace datenbank_intern;
+    if (!v.dialekt->tabelle_da(v, AUSSTEHENDE_INDEXE)) return;
+    transaktion_ausfuehren(v, [&] {
+        std::vector<std::pair<QString, Indexdefinition>> marke;
+        v.dialekt->zeilen_lesen(v, QStringLiteral("SELECT tabelle, indexname, felder FROM %1 ORDER BY stelle").arg(name_sql(AUSSTEHENDE_INDEXE)),
+                                {}, [&marke](const Ergebniszeile& z) {
+                                    Indexdefinition ix;
+                                    ix.name = z.wert(1).toString();
+                                    ix.felder = z.wert(2).toString().split(QLatin1Char('\n'));
+                                    marke.emplace_back(z.wert(0).toString(), std::move(ix));
+                                });
+        std::unordered_map<QString, std::optional<Tabellendefinition>> tabellen;
+        for (const auto& [name, ix] : marke) {
+            auto [t, neu] = tabellen.try_emplace(name);
+            if (neu && v.dialekt->tabelle_da(v, name)) t->second = v.dialekt->tabelle_lesen(v, name);
+            if (!t->second) continue;  // the table is gone meanwhile
+            const auto& da = t->second->indexe;
+            if (std::none_of(da.begin(), da.end(), [&](const Indexdefinition& d) { return d.name.compare(ix.name, Qt::CaseInsensitive) == 0; }))
+                v.dialekt->index_anlegen(v, *t->second, ix);
+        }
+        ausfuehren(v, QStringLiteral("DROP TABLE %1").arg(name_sql(AUSSTEHENDE_INDEXE)));
+    });
+    v.definitionen_vergessen();
+}
+
+}  // namespace
+
+void datenbank_intern::ausstehende_indexe_anlegen(Verbindung& v) {
+    if (v.nur_lesen || v.ladesperre >= 0 || !v.dialekt->tabelle_da(v, AUSSTEHENDE_INDEXE)) return;
+    if (!v.dialekt->ladesperre_nehmen(v, true)) return;  // the load runs still
+    try {
+        ausstehende_anlegen(v);
+    } catch (...) {
+        v.dialekt->ladesperre_geben(v);
+        throw;
+    }
+    v.dialekt->ladesperre_geben(v);
+}
+
+Ladebetrieb::Ladebetrieb(const Datenbank& db, const QString& tabelle) : v_(db.verbindung()) {
     if (!v_ || v_->geschlossen || v_->nur_lesen) {
         v_.reset();
         return;
@@ -23,12 +74,66 @@ Ladebetrieb::Ladebetrieb(const Datenbank& db) : v_(db.verbindung()) {
             throw;
         }
     }
+    if (tabelle.isEmpty()) return;
+    try {
+        indexe_zurueckhalten(db, tabelle);
+    } catch (...) {
+        beenden();
+        throw;
+    }
+}
+
+void Ladebetrieb::indexe_zurueckhalten(const Datenbank& db, const QString& tabelle) {
+    using namespace datenbank_intern;
+    Verbindung& v = *v_;
+    if (v.transaktionstiefe > 0 || v.ladesperre >= 0) return;
+    const Tabellendefinition t = db.tabelle(tabelle);
+    // A unique index keeps its rule while the rows go in: such a table keeps its indexes.
+    if (t.indexe.empty() || std::any_of(t.indexe.begin(), t.indexe.end(), [](const Indexdefinition& ix) { return ix.eindeutig; }))
+        return;
+    if (!v.dialekt->ladesperre_nehmen(v, false)) return;  // another load holds a table back
+    try {
+        ausstehende_anlegen(v);
+        transaktion_ausfuehren(v, [&] {
+            if (!ladetabelle_leer(v, t)) return;
+            if (!v.dialekt->tabelle_da(v, AUSSTEHENDE_INDEXE))
+                ausfuehren(v, QStringLiteral("CREATE TABLE %1 (stelle INTEGER, tabelle TEXT, indexname TEXT, felder TEXT)")
+                                  .arg(name_sql(AUSSTEHENDE_INDEXE)));
+            int stelle = 0;
+            for (const Indexdefinition& ix : t.indexe)
+                ausfuehren(v, QStringLiteral("INSERT INTO %1 (stelle, tabelle, indexname, felder) VALUES (?, ?, ?, ?)")
+                                  .arg(name_sql(AUSSTEHENDE_INDEXE)),
+                           {++stelle, t.name, ix.name, ix.felder.join(QLatin1Char('\n'))});
+            for (const Indexdefinition& ix : t.indexe) index_entfernen(v, t, ix);
+            zurueckgehalten_ = true;
+        });
+    } catch (const Datenbankfehler&) {
+        // Holding back only spares time: a table another program holds (the server waits
+        // for its readers to drop an index) loads with its indexes.
+        zurueckgehalten_ = false;
+    }
+    v.definitionen_vergessen();
+    if (!zurueckgehalten_) v.dialekt->ladesperre_geben(v);
 }
 
 void Ladebetrieb::beenden() {
     if (!v_) return;
     const std::shared_ptr<Verbindung> v = std::move(v_);
+    std::exception_ptr fehler;
+    if (std::exchange(zurueckgehalten_, false) && !v->geschlossen) {
+        try {
+            ausstehende_anlegen(*v);
+        } catch (...) {
+            fehler = std::current_exception();  // the mark stays for the next opening
+        }
+        try {
+            v->dialekt->ladesperre_geben(*v);
+        } catch (const Datenbankfehler&) {
+            // The server gives the lock back with the connection.
+        }
+    }
     if (--v->ladebetrieb == 0 && !v->geschlossen) v->dialekt->ladebetrieb_beenden(*v);
+    if (fehler) std::rethrow_exception(fehler);
 }
 
 Ladebetrieb::~Ladebetrieb() {
@@ -36,7 +141,8 @@ Ladebetrieb::~Ladebetrieb() {
         beenden();
     } catch (const Datenbankfehler&) {
         // The settings are given back before the last wait for the disk, which alone
-        // failed here: the commits of the run stand (a kill loses none of them).
+        // failed here: the commits of the run stand (a kill loses none of them). Indexes
+        // held back and not made now are made when the database is next opened.
     }
 }
 

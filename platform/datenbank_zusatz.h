@@ -22,16 +22,27 @@
 // everything committed meanwhile to be on the disk, so what the run reports as done
 // survives a power cut; it throws when the disk refuses. Without beenden() the destructor
 // sets the engine back alone (nothing is lost by a kill, the last blocks may by a power cut).
+//
+// Named a table that is empty at the start, the run holds the table's plain indexes back
+// and makes them once in beenden() (or the destructor), after its last transaction: the
+// database is marked and the indexes dropped in one transaction first, so a kill at any
+// moment leaves the committed rows and a mark that the next opening of the database (or
+// the next such run) finishes. Not for a table with a unique index, nor while another
+// run holds a table of the database so, nor inside a transaction.
 class Ladebetrieb {
 public:
-    explicit Ladebetrieb(const Datenbank& db);
+    explicit Ladebetrieb(const Datenbank& db, const QString& tabelle = QString());
     ~Ladebetrieb();
     Ladebetrieb(const Ladebetrieb&) = delete;
     Ladebetrieb& operator=(const Ladebetrieb&) = delete;
     void beenden();
+    // Whether the run holds the indexes of its table back (its rows are then all the table's).
+    bool indexe_zurueckgehalten() const { return zurueckgehalten_; }
 
 private:
+    void indexe_zurueckhalten(const Datenbank& db, const QString& tabelle);
     std::shared_ptr<Verbindung> v_;
+    bool zurueckgehalten_ = false;
 };
 
 // The pattern of every text that begins with praefix, each character taken as itself:

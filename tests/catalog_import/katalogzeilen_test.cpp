@@ -78,8 +78,9 @@ TEST(KatalogPfad, OrdnerUndDateiname) {
 class KatalogAbsturzTest : public KatalogTest {};
 DATENBANK_MASCHINEN(KatalogAbsturzTest);
 
-// A fresh import of 20,000 articles in blocks of 1,000, killed at a random moment: the
-// table holds whole blocks; the same file read again completes it without doubles.
+// A fresh import of 20,000 articles in blocks of 1,000, killed at a random moment (the
+// first import holds the table's indexes back until its end): the database opens with all
+// its indexes and whole blocks; the same file read again completes it without doubles.
 TEST_P(KatalogAbsturzTest, GetoetetesEinlesenHinterlaesstGanzeBloecke) {
     QByteArray d;
     const int anzahl = 20000;
@@ -111,7 +112,9 @@ TEST_P(KatalogAbsturzTest, GetoetetesEinlesenHinterlaesstGanzeBloecke) {
         int status = 0;
         ::waitpid(pid, &status, 0);
         if (WIFSIGNALED(status)) ++getoetet;
+        // Opened again, the database has all its indexes, whatever the kill interrupted.
         db_ = Datenbank::oeffnen(db_pfad_);
+        EXPECT_EQ(db_.tabelle(QStringLiteral("Artikel")).indexe, artikel_tabelle().indexe);
         const int64_t vorher = artikelzahl();
         EXPECT_EQ(vorher % 1000, 0) << vorher;
         protokoll_ = {};
@@ -121,10 +124,45 @@ TEST_P(KatalogAbsturzTest, GetoetetesEinlesenHinterlaesstGanzeBloecke) {
         EXPECT_EQ(b.hinzugefuegt, anzahl - vorher);
         EXPECT_EQ(b.geaendert, vorher);
         EXPECT_EQ(artikelzahl(), anzahl);
+        EXPECT_EQ(db_.tabelle(QStringLiteral("Artikel")).indexe, artikel_tabelle().indexe);
         db_.schliessen();
     }
     EXPECT_GT(getoetet, 0);
     db_ = Datenbank::oeffnen(db_pfad_);
+}
+
+// The first import into an empty table writes its blocks without indexes and makes them
+// at its end; an article of an earlier block is still found and changed, not doubled.
+TEST_P(KatalogAbsturzTest, ErstesEinlesenMachtDieIndexeAmEnde) {
+    QByteArray d;
+    for (int i = 0; i < 3000; ++i)
+        d += "A;N;" + QByteArray::number(100000 + i) + ";00;Artikel;zweiter Text;1;1;Stk;1250;RG1;WG1;;\r\n";
+    d += "A;N;100005;00;Erneut;anderer Text;1;1;Stk;1300;RG1;WG1;;\r\n";
+    d += "B;N;100007;MATCH;;;;;;;;;WG7;;;;\r\n";
+    struct Beobachter : Katalogprotokoll {
+        const Datenbank* db = nullptr;
+        std::vector<size_t> indexe;
+        void fortschritt(const Katalogbericht& b, int64_t gelesen, int64_t gesamt) override {
+            Katalogprotokoll::fortschritt(b, gelesen, gesamt);
+            indexe.push_back(db->tabelle(QStringLiteral("Artikel")).indexe.size());
+        }
+    } beobachter;
+    beobachter.db = &db_;
+    Katalogeinstellungen e;
+    e.blockgroesse = 1000;
+    Katalogbericht b;
+    {
+        Artikelspeicher speicher(db_);
+        Datanormformat format;
+        b = Katalogimport(format, speicher, beobachter).ausfuehren(katalog(d), e, merkmal_);
+    }
+    EXPECT_EQ(b.hinzugefuegt, 3000);
+    EXPECT_EQ(artikelzahl(), 3000);
+    ASSERT_GE(beobachter.indexe.size(), 3u);
+    EXPECT_EQ(beobachter.indexe.front(), 0u);
+    EXPECT_EQ(Datenbank::oeffnen(db_pfad_).tabelle(QStringLiteral("Artikel")).indexe, artikel_tabelle().indexe);
+    EXPECT_EQ(zeile(QStringLiteral("100005"))[QStringLiteral("A_Bezeichnung1")].trimmed(), QStringLiteral("Erneut"));
+    EXPECT_EQ(zeile(QStringLiteral("100007"))[QStringLiteral("B_Matchcode")].trimmed(), QStringLiteral("MATCH"));
 }
 
 }  // namespace

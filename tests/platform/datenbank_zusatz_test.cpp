@@ -7,6 +7,10 @@
 
 #include <QRandomGenerator>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <map>
 
@@ -199,6 +203,65 @@ TEST_P(Datenbankzusatz, VieleZeilenFuellenDieIndexeDanachUndBleibenGanzOderGarNi
     // The unique index holds again: a doubled code is refused.
     EXPECT_THROW(zeilen_anfuegen(db, QStringLiteral("PROBE"), felder, {{QStringLiteral("y"), 1, QStringLiteral("C1")}}),
                  Datenbankfehler);
+}
+
+// A load into an empty table holds its indexes back until its end, and another connection
+// opening the database meanwhile leaves them to it. A load killed with its indexes held back
+// leaves the rows it committed, and the next opening makes the indexes.
+TEST_P(Datenbankzusatz, LadungMachtDieIndexeAmEndeAuchNachEinemAbsturz) {
+    Tabellendefinition t = probe();
+    t.felder.push_back(textfeld(QStringLiteral("code"), 12));
+    t.indexe.push_back({QStringLiteral("code"), {QStringLiteral("code"), QStringLiteral("menge")}, false});
+    const QStringList felder = {QStringLiteral("name"), QStringLiteral("menge"), QStringLiteral("code")};
+    const auto bloecke = [&](const Datenbank& db, int anzahl) {
+        for (int b = 0; b < anzahl; ++b) {
+            std::vector<QVariantList> zeilen;
+            for (int i = 0; i < 1000; ++i) zeilen.push_back({QStringLiteral("Name %1").arg(999 - i), b, QStringLiteral("c%1").arg(i)});
+            zeilen_anfuegen(db, QStringLiteral("PROBE"), felder, zeilen);
+        }
+    };
+    const auto pruefen = [&](const QString& pfad, int zeilen) {
+        Datenbank db = Datenbank::oeffnen(pfad);
+        EXPECT_EQ(db.tabelle(QStringLiteral("PROBE")).indexe, t.indexe);
+        EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"), {}, {}}), zeilen);
+        EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("NAME 7")}}, {}}),
+                  zeilen / 1000);
+        QStringList namen;
+        db.spalten_lesen(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("name")}}}, {QStringLiteral("name")},
+                         [&namen](int64_t, const QVariantList& w) { namen << w.at(0).toString(); });
+        EXPECT_TRUE(std::is_sorted(namen.begin(), namen.end(), [](const QString& a, const QString& b) { return jet_vergleichen(a, b) < 0; }));
+    };
+    const QString pfad = db_pfad(QStringLiteral("LADEN.MDB"));
+    {
+        Datenbank db = Datenbank::anlegen(pfad, {t});
+        Ladebetrieb laden(db, QStringLiteral("PROBE"));
+        ASSERT_TRUE(laden.indexe_zurueckgehalten());
+        bloecke(db, 2);
+        EXPECT_TRUE(Datenbank::oeffnen(pfad).tabelle(QStringLiteral("PROBE")).indexe.empty());
+        laden.beenden();
+    }
+    pruefen(pfad, 2000);
+    // A table that holds rows, or a load inside a transaction, keeps its indexes.
+    {
+        Datenbank db = Datenbank::oeffnen(pfad);
+        EXPECT_FALSE(Ladebetrieb(db, QStringLiteral("PROBE")).indexe_zurueckgehalten());
+        Datenbank leer = Datenbank::anlegen(db_pfad(QStringLiteral("LEER.MDB")), {t});
+        leer.transaktion([&] { EXPECT_FALSE(Ladebetrieb(leer, QStringLiteral("PROBE")).indexe_zurueckgehalten()); });
+    }
+    const QString getoetet = db_pfad(QStringLiteral("GETOETET.MDB"));
+    Datenbank::anlegen(getoetet, {t}).schliessen();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        Datenbank db = Datenbank::oeffnen(getoetet);
+        Ladebetrieb laden(db, QStringLiteral("PROBE"));
+        if (!laden.indexe_zurueckgehalten()) ::_exit(2);
+        bloecke(db, 3);
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    pruefen(getoetet, 3000);
 }
 
 TEST_P(Datenbankzusatz, ImAufruferBleibtSeineArbeitUndKeineZeile) {
