@@ -24,6 +24,13 @@ void dokumentarten_leeren() {
 
 }  // namespace
 
+QString dokument_bezeichnung(int16_t art, const QString& nummer) {
+    const QString name = art >= 0 && art <= DOKUMENTARTEN_LETZTE ? Dokumentarten[art].Name.trimmed() : QString();
+    const QString n = nummer.trimmed();
+    if (name.isEmpty() || n.isEmpty()) return name + n;
+    return name + QLatin1Char(' ') + n;
+}
+
 void dokumentartenordner_setzen(const QString& ordner) {
     for (DokumentartSatz& d : Dokumentarten) d.Ordner = ordner;
 }

@@ -23,6 +23,10 @@ inline std::array<DokumentartSatz, DOKUMENTARTEN_LETZTE + 1> Dokumentarten;
 // Per layout type 0 to 3 the switches Check_Artikel, Check_Pos and Check_Titel.
 inline std::array<std::array<int16_t, 3>, 4> Formularschalter{};
 
+// What a printed document is called: its kind's name and its number ("Rechnung 4711"),
+// either left out when empty.
+QString dokument_bezeichnung(int16_t art, const QString& nummer);
+
 // Every kind's folder becomes the folder given (the client folder when the client changes).
 void dokumentartenordner_setzen(const QString& ordner);
 // Installs the folder setter the client context calls (done once at start).

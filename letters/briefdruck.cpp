@@ -100,6 +100,7 @@ QStringList brieftext_umbrechen(const QString& text, const QString& schrift, dou
 }
 
 void briefdruck_starten(QObject*) {
+    druck_dokument_benennen(dokument_bezeichnung(Briefdokument.Dokumentart_Index, Briefdokument.Kopf.Dokumentnummer));
     const int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck des Dokumentes ..."));
     Druckzustand.Druckziel_gemerkt = ziel;
     rechnungsspalten_lesen();

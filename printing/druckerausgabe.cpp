@@ -2,6 +2,8 @@
 
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/globale.h"
+#include "foundation/meldungen.h"
+#include "platform/meldung.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,13 +25,52 @@ QString dokumentenordner() {
     return ordner;
 }
 
-QString pdf_grundname() {
-    QString name = Programmname.isEmpty() ? QStringLiteral("Ausdruck") : Programmname;
-    name.replace(QLatin1Char(' '), QLatin1Char('_'));
+// A part of a file name: letters, digits, "-" and "." kept, every other run of characters
+// one "_", none at either end.
+QString dateinamenteil(const QString& text) {
+    QString teil;
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('.'))
+            teil += c;
+        else if (!teil.endsWith(QLatin1Char('_')))
+            teil += QLatin1Char('_');
+    }
+    while (teil.startsWith(QLatin1Char('_')) || teil.startsWith(QLatin1Char('.'))) teil.remove(0, 1);
+    while (teil.endsWith(QLatin1Char('_')) || teil.endsWith(QLatin1Char('.'))) teil.chop(1);
+    return teil;
+}
+
+QString pdf_grundname(const QString& dokument) {
+    QString name = dateinamenteil(Programmname);
+    if (name.isEmpty()) name = QStringLiteral("Ausdruck");
+    const QString teil = dateinamenteil(dokument);
+    if (!teil.isEmpty()) name += QLatin1Char('_') + teil;
     return name;
 }
 
-QString pdf_vorgabedatei() { return QDir(dokumentenordner()).filePath(pdf_grundname() + QStringLiteral(".pdf")); }
+QString pdf_vorgabedatei() { return QDir(dokumentenordner()).filePath(pdf_grundname({}) + QStringLiteral(".pdf")); }
+
+// The first name of the form grund.pdf, grund_2.pdf, ... not taken in the folder.
+QString freie_datei(const QDir& ordner, const QString& grund) {
+    QString datei = ordner.filePath(grund + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(datei); ++n) datei = ordner.filePath(grund + QStringLiteral("_%1.pdf").arg(n));
+    return datei;
+}
+
+bool ordner_beschreibbar(const QString& ordner) {
+    const QFileInfo info(ordner);
+    return info.isDir() && info.isWritable();
+}
+
+// The file of the last print into a PDF file, and the last file the user chose.
+struct Pdfstand {
+    QString verbraucht;
+    QString gewaehlt;
+};
+Pdfstand& pdfstand() {
+    static Pdfstand s;
+    return s;
+}
 
 const QString PDF_ORDNER_ABSCHNITT = QStringLiteral("Sonstiges");
 const QString PDF_ORDNER_SCHLUESSEL = QStringLiteral("PDF_Ordner");
@@ -143,6 +184,7 @@ DruckerwahlSatz& aktueller_drucker() {
     static DruckerwahlSatz wahl = [] {
         DruckerwahlSatz w;
         w.Pdfdatei = pdf_vorgabedatei();
+        pdfstand().verbraucht = w.Pdfdatei;  // only a proposal: the first print asks
         if (drucker_auflisten().isEmpty()) w.Pdf = -1;
         return w;
     }();
@@ -165,25 +207,75 @@ QSizeF drucker_seitengroesse() {
     return blatt_in_twips(drucker);
 }
 
-QString pdf_vorschlag() {
+QString pdf_vorschlag(const QString& dokument) {
     QString ordner = ini_lesen(PDF_ORDNER_ABSCHNITT, PDF_ORDNER_SCHLUESSEL, QString(), QStringLiteral("ZELVO_S.INI"));
-    if (ordner.trimmed().isEmpty() || !QFileInfo(ordner).isDir()) {
+    if (ordner.trimmed().isEmpty() || !ordner_beschreibbar(ordner)) {
         ordner = dokumentenordner();
         QDir().mkpath(ordner);
+        if (!ordner_beschreibbar(ordner)) {
+            const QString ersatz = QDir::homePath();
+            const QChar cr('\r');
+            meldung_zeigen(QStringLiteral("Der Ordner für die PDF-Dateien") + cr + QDir::toNativeSeparators(ordner) + cr +
+                               QStringLiteral("kann nicht angelegt oder beschrieben werden.") + cr +
+                               QStringLiteral("Vorgeschlagen wird statt dessen der Ordner ") +
+                               QDir::toNativeSeparators(ersatz),
+                           MB_AUSRUF, PDF_DRUCKERNAME);
+            ordner = ersatz;
+        }
     }
-    const QDir d(ordner);
-    QString datei = d.filePath(pdf_grundname() + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(datei); ++n)
-        datei = d.filePath(pdf_grundname() + QStringLiteral("_%1.pdf").arg(n));
-    return datei;
+    return freie_datei(QDir(ordner), pdf_grundname(dokument));
+}
+
+QString pdf_datei_erfragen(const std::function<QString(const QString&)>& dialog, const QString& vorschlag) {
+    QString angebot = vorschlag;
+    for (;;) {
+        QString datei = dialog(angebot).trimmed();
+        if (datei.isEmpty()) return {};
+        if (QFileInfo(datei).suffix().isEmpty()) datei += QStringLiteral(".pdf");
+        if (!QFileInfo::exists(datei)) return datei;
+        if (meldung_zeigen(QStringLiteral("Die Datei") + QChar('\r') + QDir::toNativeSeparators(datei) + QChar('\r') +
+                               QStringLiteral("besteht bereits. Soll sie ersetzt werden?"),
+                           MB_JANEIN + MB_FRAGE + MB_ZWEITER_STANDARD, PDF_DRUCKERNAME) == ANTWORT_JA)
+            return datei;
+        // Not replaced: the dialog comes again with a name not yet taken in that folder.
+        const QFileInfo info(datei);
+        angebot = freie_datei(info.absoluteDir(), info.completeBaseName());
+    }
 }
 
 void pdf_datei_merken(const QString& datei) {
     QString pfad = datei;
     if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".pdf");
     aktueller_drucker().Pdfdatei = pfad;
+    pdfstand().gewaehlt = pfad;
     ini_schreiben(PDF_ORDNER_ABSCHNITT, PDF_ORDNER_SCHLUESSEL, QFileInfo(pfad).absolutePath(),
                   QStringLiteral("ZELVO_S.INI"));
+}
+
+bool pdf_datei_vorgegeben() {
+    const QString& datei = aktueller_drucker().Pdfdatei;
+    return !datei.trimmed().isEmpty() && datei != pdfstand().verbraucht;
+}
+
+bool pdf_datei_vom_benutzer() {
+    return !pdfstand().gewaehlt.isEmpty() && aktueller_drucker().Pdfdatei == pdfstand().gewaehlt;
+}
+
+void pdf_datei_verbrauchen() { pdfstand().verbraucht = aktueller_drucker().Pdfdatei; }
+
+bool pdf_ordner_pruefen() {
+    const QString datei = aktueller_drucker().Pdfdatei;
+    const QString ordner = QFileInfo(datei).absolutePath();
+    if (ordner_beschreibbar(ordner)) return true;
+    const QChar cr('\r');
+    fehler_anzeigen(QStringLiteral("Die PDF-Datei") + cr + QDir::toNativeSeparators(datei) + cr +
+                        QStringLiteral("kann nicht geschrieben werden: der Ordner") + cr +
+                        QDir::toNativeSeparators(ordner) + cr +
+                        (QFileInfo(ordner).isDir() ? QStringLiteral("ist schreibgeschützt.")
+                                                   : QStringLiteral("besteht nicht.")) +
+                        cr + QStringLiteral("Es wird nichts gedruckt."),
+                    MB_KRITISCH, QStringLiteral("Druck-Fehler !"));
+    return false;
 }
 
 std::unique_ptr<Druckausgabe> druckerausgabe_erzeugen() {

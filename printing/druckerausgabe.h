@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 struct DruckerwahlSatz {
@@ -44,11 +45,29 @@ inline constexpr double PDF_RAND_MM = 4.2;
 
 // The PDF file offered for the next print: in the folder of the last PDF file (kept in
 // ZELVO_S.INI [Sonstiges] PDF_Ordner), else in the user's documents folder, which is
-// created when missing; named after the program, with a number when that file exists.
-QString pdf_vorschlag();
-// Takes the chosen file as the current PDF file (".pdf" appended when it has no
+// created when missing (a folder that cannot be made or written is reported by name and
+// the home folder offered instead); named after the program and the document
+// ("ITMO_NT_Artikelliste.pdf"), with a number when that file exists.
+QString pdf_vorschlag(const QString& dokument = {});
+// Asks for the file with the dialog until the user chooses one that does not exist yet or
+// agrees to replace it ("No" asks again); ".pdf" is appended to a name without an
+// extension. Empty: cancelled.
+QString pdf_datei_erfragen(const std::function<QString(const QString& vorschlag)>& dialog, const QString& vorschlag);
+// Takes the file the user chose as the current PDF file (".pdf" appended when it has no
 // extension) and keeps its folder for the next one.
 void pdf_datei_merken(const QString& datei);
+// Whether the current PDF file was set since the last print into a PDF file (by the user's
+// choice, or by the program or a test that set aktueller_drucker().Pdfdatei): such a file
+// is taken as chosen. A file already printed into is asked for again.
+bool pdf_datei_vorgegeben();
+// Whether the current PDF file is the one the user chose through pdf_datei_merken.
+bool pdf_datei_vom_benutzer();
+// The print into the current PDF file begins: the next one asks again.
+void pdf_datei_verbrauchen();
+// Checks the folder of the current PDF file before printing into it; a folder that is
+// missing or cannot be written is reported with the file and the folder named. False:
+// nothing is printed.
+bool pdf_ordner_pruefen();
 
 // A sink on the current printer. Nothing is printed before beginnen(); a new page is
 // fed only when something is drawn after it, so an empty last page never comes out.

@@ -7,6 +7,7 @@
 #include "platform/laufzeit.h"
 #include "platform/mauszeiger.h"
 #include "platform/meldung.h"
+#include "platform/speicherwahl.h"
 #include "printing/briefkopf.h"
 #include "printing/druckerausgabe.h"
 #include "printing/vorschauseiten.h"
@@ -37,6 +38,9 @@ struct Druckmaschine {
     int druckerseite = 1;
     // The PDF file the last document went into, until the status line has named it.
     QString pdf_gemeldet;
+    // The document of the print (part of the proposed PDF file's name); named by the caller.
+    QString dokumentname;
+    bool dokument_benannt = false;
     Zeichenflaeche druckerflaeche;
 
     bool vorschau_geladen = false;
@@ -54,9 +58,14 @@ Druckausgabe& vorschauziel() {
     return m.vorschauausgabe ? *m.vorschauausgabe : static_cast<Druckausgabe&>(vorschauseiten());
 }
 
+// The printer's sink, made at its first use; a print into a PDF file gets its file first
+// (a cancelled or refused one fails the run without output).
 Druckausgabe& druckersenke() {
     auto& m = maschine();
-    if (!m.drucker) m.drucker = m.druckerfabrik ? m.druckerfabrik() : druckerausgabe_erzeugen();
+    if (!m.drucker) {
+        if (!m.druckerfabrik && !m.drucker_gescheitert && !druck_pdfdatei_bereitstellen()) m.drucker_gescheitert = true;
+        m.drucker = m.druckerfabrik ? m.druckerfabrik() : druckerausgabe_erzeugen();
+    }
     return *m.drucker;
 }
 
@@ -102,32 +111,13 @@ void zeiger_setzen(bool sanduhr) {
         mauszeiger_setzen(sanduhr ? ZEIGER_SANDUHR : ZEIGER_STANDARD);
 }
 
-// The file of a print into a PDF file, asked for before its document is opened; false
-// when the user cancelled.
-bool pdfdatei_erfragen() {
-    auto& m = maschine();
-    if (m.drucker || m.druckerfabrik || aktueller_drucker().Pdf == 0 || !m.beobachter.pdfdatei_waehlen) return true;
-    zeiger_setzen(false);
-    const QString datei = m.beobachter.pdfdatei_waehlen(pdf_vorschlag());
-    if (datei.trimmed().isEmpty()) {
-        melden_status(QStringLiteral("Der Druck in eine PDF-Datei wurde abgebrochen."), QString());
-        return false;
-    }
-    pdf_datei_merken(datei);
-    zeiger_setzen(true);
-    return true;
-}
-
 // Opens the printer's document at its first output; one message when it cannot be opened.
 bool drucker_bereit() {
     auto& m = maschine();
     if (m.drucker_gescheitert) return false;
     if (m.drucker_offen) return true;
-    if (!pdfdatei_erfragen()) {
-        m.drucker_gescheitert = true;
-        return false;
-    }
     Druckausgabe& senke = druckersenke();
+    if (m.drucker_gescheitert) return false;
     if (!senke.beginnen()) {
         m.drucker_gescheitert = true;
         fehler_anzeigen(QStringLiteral("Der Drucker kann nicht angesprochen werden:") + QChar('\r') + senke.fehlertext() +
@@ -205,9 +195,29 @@ int druck_druckerseite() { return maschine().druckerseite; }
 
 // --- Print run
 
+namespace {
+// The document a caption names: "Ausdruck der Artikelliste ..." names "Artikelliste".
+QString dokument_aus_titel(QString titel) {
+    titel = titel.trimmed();
+    while (titel.endsWith(QLatin1Char('.'))) titel.chop(1);
+    titel = titel.trimmed();
+    const QString vorsatz = QStringLiteral("Ausdruck ");
+    if (titel.startsWith(vorsatz, Qt::CaseInsensitive)) titel = titel.mid(vorsatz.size()).trimmed();
+    static const QStringList artikel{QStringLiteral("der "),   QStringLiteral("des "),  QStringLiteral("eines "),
+                                     QStringLiteral("einer "), QStringLiteral("eine "), QStringLiteral("ein "),
+                                     QStringLiteral("von ")};
+    for (const QString& a : artikel)
+        if (titel.startsWith(a, Qt::CaseInsensitive)) titel = titel.mid(a.size()).trimmed();
+    return titel;
+}
+}  // namespace
+
 int16_t druckziel_waehlen(const QString& titel) {
+    auto& m = maschine();
+    if (!m.dokument_benannt) m.dokumentname = dokument_aus_titel(titel);
+    m.dokument_benannt = false;
     ModalerDialog = -1;
-    auto& b = maschine().beobachter;
+    auto& b = m.beobachter;
     if (b.druckerauswahl_zeigen) b.druckerauswahl_zeigen(titel);
     ModalerDialog = 0;
     return Druckzustand.Druckwahl != 0 ? ZIEL_DRUCKER : ZIEL_BILDSCHIRM;
@@ -264,9 +274,7 @@ void druck_beenden(int16_t ziel) {
                                 m.drucker->fehlertext(),
                             MB_KRITISCH, QStringLiteral("Druck-Fehler !"));
         } else if (!m.drucker->zieldatei().isEmpty()) {
-            // The status line names the file, also after the list has reset it.
-            m.pdf_gemeldet = m.drucker->zieldatei();
-            melden_status(pdf_statustext(m.pdf_gemeldet), QString());
+            druck_pdfdatei_melden(m.drucker->zieldatei());
         }
     }
     m.drucker.reset();
@@ -286,6 +294,50 @@ void druck_status_zuruecksetzen() {
 
 QString pdf_statustext(const QString& datei) {
     return QStringLiteral("Gedruckt in die PDF-Datei ") + QDir::toNativeSeparators(datei);
+}
+
+QString pdf_mitteilungstext(const QString& datei) {
+    return QStringLiteral("Der Ausdruck steht in der PDF-Datei") + QChar('\r') + QDir::toNativeSeparators(datei);
+}
+
+void druck_dokument_benennen(const QString& name) {
+    auto& m = maschine();
+    m.dokumentname = name;
+    m.dokument_benannt = true;
+}
+
+QString druck_dokumentname() { return maschine().dokumentname; }
+
+bool druck_pdfdatei_bereitstellen() {
+    auto& m = maschine();
+    if (aktueller_drucker().Pdf == 0) return true;
+    // Without a dialog (a run without windows) the current file is used as it is.
+    const bool fragen = m.beobachter.pdfdatei_waehlen || speicheranzeige_vorhanden();
+    if (fragen && !pdf_datei_vorgegeben()) {
+        zeiger_setzen(false);
+        const auto dialog = [&m](const QString& vorschlag) {
+            if (m.beobachter.pdfdatei_waehlen) return m.beobachter.pdfdatei_waehlen(vorschlag);
+            return speicherdatei_waehlen(PDF_DRUCKERNAME, vorschlag, QStringLiteral("PDF-Datei (*.pdf)"));
+        };
+        const QString datei = pdf_datei_erfragen(dialog, pdf_vorschlag(m.dokumentname));
+        if (datei.isEmpty()) {
+            melden_status(QStringLiteral("Der Druck in eine PDF-Datei wurde abgebrochen."), QString());
+            return false;
+        }
+        pdf_datei_merken(datei);
+        zeiger_setzen(true);
+    }
+    pdf_datei_verbrauchen();
+    return pdf_ordner_pruefen();
+}
+
+void druck_pdfdatei_melden(const QString& datei) {
+    auto& m = maschine();
+    // The status line names the file, also after the list has reset it.
+    m.pdf_gemeldet = datei;
+    melden_status(pdf_statustext(datei), QString());
+    if (pdf_datei_vom_benutzer() && aktueller_drucker().Pdfdatei == datei)
+        meldung_zeigen(pdf_mitteilungstext(datei), MB_INFORMATION, QStringLiteral("Druck-Mitteilung"));
 }
 
 void druck_sanduhr_zeigen(int16_t) { zeiger_setzen(true); }

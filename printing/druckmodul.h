@@ -51,14 +51,32 @@ struct Druckbeobachter {
     std::function<void()> vorschau_entladen;
     std::function<void(const QString& text)> vorschau_panel_setzen;
     std::function<void()> vorschau_neu_zeichnen;
-    // The file of a print into a PDF file, asked for at the print's first output with
+    // The file dialog of a print into a PDF file, asked at the print's first output with
     // the proposal (pdf_vorschlag); empty: cancelled, nothing is printed. Not set: the
-    // current PDF file is used as it is.
+    // platform's file dialog (speicherdatei_waehlen) where the program installed one.
     std::function<QString(const QString& vorschlag)> pdfdatei_waehlen;
 };
 
 // The status line after a print into a PDF file: "Gedruckt in die PDF-Datei <file>".
 QString pdf_statustext(const QString& datei);
+// The message after a print into a PDF file the user chose: it names the file.
+QString pdf_mitteilungstext(const QString& datei);
+
+// Names the document of the next print (a price list, "Rechnung 4711"): the proposed PDF
+// file carries it after the program's name. Without a name the caption passed to
+// druckziel_waehlen names it.
+void druck_dokument_benennen(const QString& name);
+QString druck_dokumentname();
+
+// Before a print into the PDF file of the current printer (nothing to do for a printer):
+// a file set since the last print is taken as chosen, else the user is asked for one
+// (pdf_datei_erfragen with the observer's dialog, else the platform's); without either
+// dialog the current file is used as it is. The file's folder is checked. False:
+// cancelled or reported, nothing is printed.
+bool druck_pdfdatei_bereitstellen();
+// After a file was written into: the status line names it, and a message too when the
+// user chose it.
+void druck_pdfdatei_melden(const QString& datei);
 void druckbeobachter_setzen(Druckbeobachter beobachter);
 Druckbeobachter& druckbeobachter();
 

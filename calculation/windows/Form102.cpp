@@ -15,6 +15,7 @@
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "printing/druckerausgabe.h"
 #include "printing/druckmodul.h"
 
 #include <QCheckBox>
@@ -29,6 +30,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -161,9 +163,13 @@ void Form102::drucken() {
     }
     dokument_berechnen();
     close();
+    druck_dokument_benennen(dokument_bezeichnung(Dokument.Dokumentart_Index, Dokument.Kopf.Dokumentnummer));
     const int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck des Dokumentes ..."));
     Druckzustand.Druckziel_gemerkt = ziel;
-    dokument_drucken(ziel, Dokument.Dokumentart_Index, ziel == ZIEL_DRUCKER ? kopien : int16_t(1));
+    // Copies are for paper: a print into a PDF file writes the document once, into one file.
+    int16_t anzahl = 1;
+    if (ziel == ZIEL_DRUCKER) anzahl = aktueller_drucker().Pdf == 0 ? kopien : std::min<int16_t>(kopien, 1);
+    dokument_drucken(ziel, Dokument.Dokumentart_Index, anzahl);
     hostmodul().hauptfenster_aktualisieren();
 }
 

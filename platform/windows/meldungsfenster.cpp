@@ -2,6 +2,7 @@
 
 #include "platform/meldung.h"
 #include "platform/windows/eingabefenster.h"
+#include "platform/windows/speicherfenster.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -61,4 +62,5 @@ int zeigen(const QString& text, int stil, const QString& titel) {
 void meldungsfenster_einrichten() {
     meldungsanzeige_setzen(zeigen);
     eingabefenster_einrichten();
+    speicherfenster_einrichten();
 }

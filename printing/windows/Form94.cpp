@@ -157,11 +157,12 @@ void Form94::command3d2_klick() {
 
 void Form94::pdf_klick() {
     DruckerwahlSatz& wahl = aktueller_drucker();
-    const QString datei = cmdialog1_->pdf_datei_waehlen(wahl.Pdfdatei);
+    const auto dialog = [this](const QString& vorschlag) { return cmdialog1_->pdf_datei_waehlen(vorschlag); };
+    const QString datei = pdf_datei_erfragen(dialog, pdf_vorschlag(druck_dokumentname()));
     if (!datei.isEmpty()) {
         wahl.Pdf = -1;
-        wahl.Pdfdatei = datei;
-        pdf_option_->setText(PDF_DRUCKERNAME + QStringLiteral(": ") + datei);
+        pdf_datei_merken(datei);
+        pdf_option_->setText(PDF_DRUCKERNAME + QStringLiteral(": ") + wahl.Pdfdatei);
     }
     if (wahl.Pdf == 0 && pdf_option_->group()) {
         // Cancelled: the printer chosen before stays the choice.

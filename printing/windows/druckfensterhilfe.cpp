@@ -4,9 +4,10 @@
 #include "foundation/windows/fensterdienste.h"
 #include "printing/druckerausgabe.h"
 #include "printing/druckausgabe.h"
+#include "printing/druckmodul.h"
+#include "platform/speicherwahl.h"
 
 #include <QEvent>
-#include <QFileDialog>
 #include <QFontDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -37,7 +38,10 @@ bool Standarddialog::drucker_einrichten() {
     if (dialog.exec() != QDialog::Accepted) return false;
     if (drucker.outputFormat() == QPrinter::PdfFormat) {
         wahl.Pdf = -1;
-        if (!drucker.outputFileName().isEmpty()) wahl.Pdfdatei = drucker.outputFileName();
+        // A file the user changed in the dialog is the chosen one; the file shown unchanged is
+        // asked for again at the print.
+        const QString datei = drucker.outputFileName();
+        if (!datei.isEmpty() && datei != wahl.Pdfdatei) pdf_datei_merken(datei);
     } else {
         wahl.Pdf = 0;
         wahl.Druckername = drucker.printerName();
@@ -64,8 +68,7 @@ bool Standarddialog::schrift_waehlen(SchriftSatz& schrift) {
 
 QString Standarddialog::pdf_datei_waehlen(const QString& vorgabe) {
     if (pdf_datei_ersatz) return pdf_datei_ersatz(vorgabe);
-    return QFileDialog::getSaveFileName(fenster_, QStringLiteral("PDF-Datei"), vorgabe,
-                                        QStringLiteral("PDF-Datei (*.pdf)"));
+    return speicherdatei_waehlen(PDF_DRUCKERNAME, vorgabe, QStringLiteral("PDF-Datei (*.pdf)"));
 }
 
 void komma_zu_punkt_anbinden(QLineEdit* feld) {
@@ -152,7 +155,10 @@ void schriftknopf_anbinden(QPushButton* knopf, Standarddialog* dialog, SchriftSa
 }
 
 bool diagramm_drucken(Diagramm& graph) {
+    if (!druck_pdfdatei_bereitstellen()) return false;
     const DruckerwahlSatz& wahl = aktueller_drucker();
-    return graph.drucken(wahl.Pdf != 0 ? QString() : wahl.Druckername, wahl.Pdf != 0 ? wahl.Pdfdatei : QString(),
-                         wahl.Ausrichtung == 2);
+    const bool gedruckt = graph.drucken(wahl.Pdf != 0 ? QString() : wahl.Druckername,
+                                        wahl.Pdf != 0 ? wahl.Pdfdatei : QString(), wahl.Ausrichtung == 2);
+    if (gedruckt && wahl.Pdf != 0) druck_pdfdatei_melden(wahl.Pdfdatei);
+    return gedruckt;
 }

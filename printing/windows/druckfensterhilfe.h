@@ -25,7 +25,8 @@ public:
     bool drucker_einrichten();
     // The font dialog preset with the font; the choice is written into it.
     bool schrift_waehlen(SchriftSatz& schrift);
-    // The PDF file to print into; empty when cancelled.
+    // The PDF file to print into, the platform's file dialog opened on the proposal; empty
+    // when cancelled.
     QString pdf_datei_waehlen(const QString& vorgabe);
 
     // Replacements for the real dialogs (tests); empty: the platform's dialogs.
@@ -60,5 +61,6 @@ void klick_anbinden(QWidget* element, std::function<void()> aktion);
 // A number with at most two decimals in the German form; a whole number keeps its
 // decimal sign ("29,7", "21,").
 QString zahl_kurz_formatieren(double wert);
-// Prints the graph on the program's current printer (or into its PDF file).
+// Prints the graph on the program's current printer (or into its PDF file, asked for as
+// every print into a PDF file is).
 bool diagramm_drucken(Diagramm& graph);

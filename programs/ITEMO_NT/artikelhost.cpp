@@ -18,6 +18,7 @@
 #include "foundation/windows/begleitrahmen.h"
 #include "platform/meldung.h"
 #include "printing/briefkopf.h"
+#include "printing/windows/druckfenster.h"
 
 #include <QApplication>
 
@@ -73,6 +74,8 @@ void artikelprogramm_starten(const QString& kontextzeile) {
     Begleitrahmen.hauptfenster_anlegen = [] {
         auto* f = new Artikelhauptfenster;
         f->beim_beenden = [] { adressdaten_entladen(); };
+        // The printer choice, the print setup and the preview inside the main window.
+        druckfenster_einrichten(f->bereich);
         return f;
     };
     Begleitrahmen.fenster_entladen = artikelfenster_entladen;

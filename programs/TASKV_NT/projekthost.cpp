@@ -16,6 +16,7 @@
 #include "foundation/windows/kleindialoge.h"
 #include "platform/meldung.h"
 #include "printing/briefkopf.h"
+#include "printing/windows/druckfenster.h"
 #include "projects/projektdatenbank.h"
 #include "projects/windows/Form201.h"
 #include "projects/windows/Form202.h"
@@ -87,6 +88,8 @@ void projektprogramm_starten(const QString& kontextzeile) {
     Begleitrahmen.hauptfenster_anlegen = [] {
         auto* f = new Projekthauptfenster;
         f->beim_beenden = [] { adressdaten_entladen(); };
+        // The printer choice, the print setup and the preview inside the main window.
+        druckfenster_einrichten(f->bereich);
         return f;
     };
     Begleitrahmen.fenster_entladen = projektfenster_entladen;

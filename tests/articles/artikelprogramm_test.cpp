@@ -18,7 +18,12 @@
 #include "platform/eingabebox.h"
 #include "platform/inidatei.h"
 #include "platform/meldung.h"
+#include "articles/windows/Form132.h"
+#include "printing/windows/druckfenster.h"
+#include "printing/windows/Form79.h"
 #include "programs/ITEMO_NT/artikelhost.h"
+#include "../printing/druckhilfe.h"
+#include "../printing/pdfwoerter.h"
 #include "begleitprogrammtest.h"
 #include "steuerelemente.h"
 #include "testhilfe.h"
@@ -26,10 +31,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -59,6 +68,8 @@ protected:
         artikeldatenbank_schliessen();
         adressdaten_entladen();
         eingabeanzeige_setzen({});
+        druckbeobachter_setzen({});  // the program's print windows go with it
+        druckerliste_vorgeben(nullptr);
         datenbankserver_vorgeben(std::nullopt);
         BegleitprogrammTest::TearDown();
     }
@@ -164,6 +175,60 @@ TEST_F(Artikelprogramm, DerWegEinesNeuenBenutzersVonEinemLeerenOrdner) {
     h.ausloesen(QStringLiteral("Quit"));
     EXPECT_FALSE(h.isVisible());
     EXPECT_FALSE(Adressdatenbank.offen());
+}
+
+// The price list from the menu and from the tool bar: the printer choice of the program,
+// the preview inside the main window, and the PDF file asked for.
+TEST_F(Artikelprogramm, DieArtikellisteDrucktInDieVorschauUndInEinePdfDatei) {
+    int gezeigt = 0;
+    form87a_beantworten([](Form87a& f) { f.befehl7->click(); }, &gezeigt);
+    artikelprogramm_starten(QString());
+    ASSERT_EQ(gezeigt, 1);
+    Begleithauptfenster& h = haupt();
+    const QList<Druckerangabe> keine;
+    druckerliste_vorgeben(&keine);
+    const auto preisliste = [] {
+        Form132* gefunden = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<Form132*>(w); f && f->isVisible()) gefunden = f;
+        return gefunden;
+    };
+    QStringList titel;
+    const auto druckerwahl = [&titel](bool drucker) {
+        QTimer::singleShot(0, [&titel, drucker] {
+            QWidget* w = QApplication::activeModalWidget();
+            ASSERT_NE(w, nullptr);
+            titel << w->objectName() + QLatin1Char(':') + w->windowTitle();
+            if (drucker) kind<QRadioButton>(*w, "Option1(1)")->click();
+            kind<QPushButton>(*w, "Befehl1")->click();
+        });
+    };
+
+    h.ausloesen(QStringLiteral("Artikelliste"));
+    Form132* f = preisliste();
+    ASSERT_NE(f, nullptr);
+    druckerwahl(false);
+    f->SSCommand2->click();
+    EXPECT_EQ(titel, QStringList{QStringLiteral("Form94:Ausdruck der Artikelliste ...")});
+    ASSERT_NE(vorschaufenster(), nullptr);
+    bool im_bereich = false;
+    for (QMdiSubWindow* s : h.bereich->subWindowList()) im_bereich |= s->widget() == vorschaufenster();
+    EXPECT_TRUE(im_bereich);
+
+    Pdfdialog pdf(programmordner() + QStringLiteral("heim"));
+    meldungen_.leeren();
+    h.knopf(QStringLiteral("Drucken"))->trigger();
+    f = preisliste();
+    ASSERT_NE(f, nullptr);
+    f->Text3->setText(QStringLiteral("Preisliste Elektro"));
+    druckerwahl(true);
+    f->SSCommand2->click();
+    ASSERT_EQ(pdf.vorschlaege.size(), 1);
+    const QString datei = pdf.vorschlaege[0];
+    EXPECT_EQ(datei, programmordner() + QStringLiteral("heim/Documents/ITMO_NT_Artikelliste.pdf"));
+    ASSERT_TRUE(QFile::exists(datei));
+    EXPECT_NE(wort_suchen(woerter_lesen(datei), 1, QStringLiteral("Elektro,")), nullptr);
+    EXPECT_TRUE(meldung_gezeigt(pdf_mitteilungstext(datei)));
 }
 
 TEST_F(Artikelprogramm, MitKontextzeileOeffnetSichKeinMandantenfenster) {

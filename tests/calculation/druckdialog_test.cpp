@@ -5,6 +5,7 @@
 #include "steuerelemente.h"
 
 #include "../printing/druckhilfe.h"
+#include "../printing/pdfwoerter.h"
 
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/dokumentdruck.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -123,6 +125,7 @@ TEST_F(DruckdialogTest, EineAndereArtGiltAuchOhneDruck) {
 }
 
 TEST_F(DruckdialogTest, OkDrucktDieKopienMitDenSchalternDesDialogs) {
+    aktueller_drucker().Pdf = 0;  // copies are printed on paper
     druckausgabe_zeigen(nullptr);
     Form102* f = dialog();
     ASSERT_NE(f, nullptr);
@@ -206,4 +209,25 @@ TEST_F(DruckdialogTest, RechnungOeffnetDieUebergabeNebenDemDruckdialog) {
     druckausgabe_zeigen(&blatt);
     EXPECT_EQ(uebergabe(), nullptr);  // an offer is not handed over
     Kalk_Zelvo = vorher;
+}
+
+// A user's first print into a PDF file, in a home without a documents folder: the folder is
+// made, the file asked for under the program's and the document's name, and named when written.
+TEST_F(DruckdialogTest, DerErsteDruckInEinePdfDateiLegtDenDokumentenordnerAn) {
+    Pdfdialog pdf(programmordner() + QStringLiteral("heim"));
+    Dokument.Kopf.Dokumentnummer = QStringLiteral("2026017");
+    druckausgabe_zeigen(nullptr);
+    Form102* f = dialog();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(kind<QLineEdit>(*f, "Text1")->text(), QStringLiteral(" 3"));  // three copies: one file, asked once
+    kind<QPushButton>(*f, "befehl1")->click();
+    const QString datei = programmordner() + QStringLiteral("heim/Documents/") +
+                          QString(Programmname).replace(QLatin1Char(' '), QLatin1Char('_')) +
+                          QStringLiteral("_RECHNUNG_2026017.pdf");
+    EXPECT_EQ(pdf.vorschlaege, QStringList{datei});
+    ASSERT_TRUE(QFile::exists(datei));
+    EXPECT_NE(wort_suchen(woerter_lesen(datei), 1, QStringLiteral("RECHNUNG")), nullptr);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, pdf_mitteilungstext(datei));
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Druck-Mitteilung"));
 }

@@ -38,20 +38,6 @@ struct Prozessende {
     }
 };
 
-// An environment variable set for the scope and put back afterwards.
-struct Umgebung {
-    QByteArray name;
-    bool war_gesetzt;
-    QByteArray alt;
-    Umgebung(const char* n, const QByteArray& wert)
-        : name(n), war_gesetzt(qEnvironmentVariableIsSet(n)), alt(qgetenv(n)) {
-        qputenv(n, wert);
-    }
-    ~Umgebung() {
-        if (war_gesetzt) qputenv(name.constData(), alt);
-        else qunsetenv(name.constData());
-    }
-};
 }  // namespace
 
 TEST_F(LeisteTest, KnopfStartetEchtesProgramm) {

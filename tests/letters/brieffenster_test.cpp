@@ -20,6 +20,7 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "platform/programmstart.h"
+#include "printing/windows/druckfenster.h"
 #include "projects/projektdatenbank.h"
 #include "projects/windows/Form201.h"
 
@@ -27,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -466,4 +468,55 @@ TEST_F(BrieffensterTest, EinBriefVonAnfangBisEnde) {
     EXPECT_NE(ini_lesen(QStringLiteral("Fenster"), QStringLiteral("Kalk_Hauptmenue_WindowState"), QStringLiteral("x"),
                         ini_pfad(QStringLiteral("ZELVO_K.INI"))),
               QStringLiteral("x"));
+}
+
+// Every print into a PDF file asks for its file: the second proposes a name not yet taken,
+// and a file chosen again is replaced only when the user agrees.
+TEST_F(BrieffensterTest, JederDruckInEinePdfDateiFragtNachDerDatei) {
+    hauptfenster();
+    druckfenster_einrichten(haupt_->bereich);
+    Druckbeobachter b = druckbeobachter();
+    b.druckerauswahl_zeigen = [](const QString&) { Druckzustand.Druckwahl = 1; };
+    druckbeobachter_setzen(b);
+    Pdfdialog pdf(programmordner() + QStringLiteral("heim"));
+    tippen(blatt_->word_betreff, QStringLiteral("Angebot Elektro"));
+    blatt_->eintrag(QStringLiteral("drucken"))->trigger();
+    ASSERT_EQ(pdf.vorschlaege.size(), 1);
+    const QString erste = pdf.vorschlaege[0];
+    EXPECT_EQ(QFileInfo(erste).absolutePath(), programmordner() + QStringLiteral("heim/Documents"));
+    const QString programm = QString(Programmname).replace(QLatin1Char(' '), QLatin1Char('_'));
+    EXPECT_TRUE(QFileInfo(erste).fileName().startsWith(programm)) << erste.toStdString();
+    ASSERT_TRUE(QFile::exists(erste));
+    ASSERT_EQ(fragen(), QStringList{pdf_mitteilungstext(erste)});
+    const QDateTime geschrieben = QFileInfo(erste).lastModified();
+
+    // The second print proposes another name; the first file chosen again, "Nein": the
+    // dialog comes again, and the file it then gets is written, the first one kept.
+    meldungen_.leeren();
+    pdf.antworten << erste;
+    meldungen_.antworten({ANTWORT_NEIN});
+    blatt_->eintrag(QStringLiteral("drucken"))->trigger();
+    ASSERT_EQ(pdf.vorschlaege.size(), 3);
+    EXPECT_NE(pdf.vorschlaege[1], erste);
+    EXPECT_FALSE(pdf.vorschlaege[1].isEmpty());
+    const QString zweite = pdf.vorschlaege[2];
+    EXPECT_NE(zweite, erste);
+    EXPECT_TRUE(QFile::exists(zweite));
+    EXPECT_EQ(QFileInfo(erste).lastModified(), geschrieben);
+    ASSERT_EQ(fragen().size(), 2);
+    EXPECT_TRUE(fragen()[0].contains(QDir::toNativeSeparators(erste)));
+    EXPECT_TRUE(fragen()[0].contains(QStringLiteral("besteht bereits")));
+    EXPECT_EQ(fragen()[1], pdf_mitteilungstext(zweite));
+
+    // "Ja" replaces it.
+    meldungen_.leeren();
+    QFile::remove(zweite);
+    pdf.antworten << erste;
+    meldungen_.antworten({ANTWORT_JA});
+    blatt_->eintrag(QStringLiteral("drucken"))->trigger();
+    EXPECT_EQ(pdf.vorschlaege.size(), 4);
+    EXPECT_FALSE(QFile::exists(zweite));
+    ASSERT_EQ(fragen().size(), 2);
+    EXPECT_EQ(fragen()[1], pdf_mitteilungstext(erste));
+    EXPECT_GT(QFileInfo(erste).lastModified(), geschrieben);
 }

@@ -1,11 +1,16 @@
 #include "platform/dateien.h"
 #include "platform/meldung.h"
+#include "platform/speicherwahl.h"
+#include "platform/windows/speicherfenster.h"
 
 #include "testhilfe.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -125,4 +130,38 @@ TEST(Meldung, StandardantwortenDerStile) {
     ASSERT_EQ(r.meldungen().size(), 2);
     EXPECT_EQ(r.meldungen()[0].text, QStringLiteral("Programm beenden ?"));
     EXPECT_EQ(r.meldungen()[0].stil, 36);
+}
+
+// The file dialog for storing an output opens on the proposal and gives back an existing
+// file without asking itself: the caller asks in the suite's words. Without a display
+// installed the proposal is taken.
+TEST_F(DateienTest, DerSpeicherdialogOeffnetBeimVorschlagUndFragtNichtSelbst) {
+    EXPECT_EQ(speicherdatei_waehlen(QStringLiteral("PDF-Datei"), QStringLiteral("/x/a.pdf"), QString()),
+              QStringLiteral("/x/a.pdf"));
+    const QString vorhanden = datei_anlegen(QStringLiteral("Ablage/liste.pdf"), "%PDF");
+    speicherfenster_einrichten();
+    QString ordner, titel;
+    bool gefragt = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ordner = dialog->directory().absolutePath();
+        titel = dialog->windowTitle();
+        // A question of the dialog's own is noted and both are closed.
+        QTimer::singleShot(200, dialog, [dialog, &gefragt] {
+            if (QWidget* frage = QApplication::activeModalWidget(); frage && frage != dialog) {
+                gefragt = true;
+                frage->close();
+                dialog->reject();
+            }
+        });
+        QMetaObject::invokeMethod(dialog, "accept");  // as the "Speichern" button does
+    });
+    const QString datei =
+        speicherdatei_waehlen(QStringLiteral("PDF-Datei"), vorhanden, QStringLiteral("PDF-Datei (*.pdf)"));
+    speicheranzeige_setzen({});
+    EXPECT_FALSE(gefragt);
+    EXPECT_EQ(datei, vorhanden);
+    EXPECT_EQ(ordner, programmordner() + QStringLiteral("Ablage"));
+    EXPECT_EQ(titel, QStringLiteral("PDF-Datei"));
 }

@@ -12,7 +12,9 @@
 #include "printing/druckerausgabe.h"
 #include "printing/druckmodul.h"
 #include "printing/vorschauseiten.h"
+#include "platform/speicherwahl.h"
 
+#include <QDir>
 #include <QStringList>
 
 // Hands every operation on to a recording that outlives the engine's sink.
@@ -28,6 +30,29 @@ public:
 
 private:
     Aufzeichnungsausgabe& ziel_;
+};
+
+// A user's print into a PDF file through the real printer sink: the home folder is the
+// given folder (made, without a documents folder), the platform's file dialog records
+// each proposal and answers with the queued files, then with the proposal, and the
+// current PDF file counts as printed into, so that the next print asks for its file.
+struct Pdfdialog {
+    explicit Pdfdialog(const QString& heimordner)
+        : heim("HOME", heimordner.toUtf8()), konfiguration("XDG_CONFIG_HOME", (heimordner + "/.config").toUtf8()) {
+        QDir().mkpath(heimordner);
+        speicheranzeige_setzen([this](const QString&, const QString& vorschlag, const QString&) {
+            vorschlaege << vorschlag;
+            return antworten.isEmpty() ? vorschlag : antworten.takeFirst();
+        });
+        druckerausgabe_setzen({});
+        aktueller_drucker().Pdf = -1;
+        pdf_datei_verbrauchen();
+    }
+    ~Pdfdialog() { speicheranzeige_setzen({}); }
+    Umgebung heim;
+    Umgebung konfiguration;
+    QStringList vorschlaege;
+    QStringList antworten;
 };
 
 // The print set-up on top of a fixture with the test folders (OrdnerTest or one built on it).

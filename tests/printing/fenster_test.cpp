@@ -108,6 +108,21 @@ TEST_F(FensterTest, Form94OffersEightPrintersThePdfFileAndTheOrientation) {
     EXPECT_EQ(aktueller_drucker().Pdf, -1);
     EXPECT_EQ(aktueller_drucker().Pdfdatei, programmordner() + "neu.pdf");
     EXPECT_EQ(kind<QLabel>(&f, "Label2")->text(), "PDF-Datei");
+    // A file that exists is replaced only after asking; "Nein" offers a free name.
+    QStringList angebote;
+    Standarddialog::pdf_datei_ersatz = [&](const QString& vorschlag) {
+        angebote << vorschlag;
+        return angebote.size() == 1 ? programmordner() + "alt.pdf" : vorschlag;
+    };
+    datei_anlegen("alt.pdf", "%PDF");
+    meldungen_.antworten({ANTWORT_NEIN});
+    kind<QRadioButton>(&f, "pdf_datei")->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(programmordner() + "alt.pdf"));
+    ASSERT_EQ(angebote.size(), 2);
+    EXPECT_EQ(angebote[1], programmordner() + "alt_2.pdf");
+    EXPECT_EQ(aktueller_drucker().Pdfdatei, programmordner() + "alt_2.pdf");
+    EXPECT_EQ(datei_lesen(programmordner() + "alt.pdf"), "%PDF");
 
     // Landscape stays for the following prints; F2 shows the orientation frame and the set-up.
     EXPECT_TRUE(kind<QWidget>(&f, "Frame3D3")->isHidden());

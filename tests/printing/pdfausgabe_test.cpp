@@ -99,6 +99,7 @@ TEST_F(PdfTest, GewaehlteDateiMitRandUndStatuszeile) {
         return gewaehlt;
     };
     druckbeobachter_setzen(b);
+    pdf_datei_verbrauchen();  // the fixture's file counts as printed into: this print asks
     liste_drucken(ZIEL_DRUCKER);
     druck_status_zuruecksetzen();
     qputenv("HOME", home);
@@ -108,8 +109,12 @@ TEST_F(PdfTest, GewaehlteDateiMitRandUndStatuszeile) {
     ASSERT_EQ(vorschlaege.size(), 1);
     EXPECT_TRUE(QFileInfo(QFileInfo(vorschlaege[0]).path()).isDir()) << vorschlaege[0].toStdString();
     EXPECT_TRUE(vorschlaege[0].startsWith(programmordner())) << vorschlaege[0].toStdString();
-    ASSERT_TRUE(meldungen_.meldungen().isEmpty());
     const QString pdf = gewaehlt + QStringLiteral(".pdf");
+    // One message: the one that names the written file.
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, pdf_mitteilungstext(pdf));
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QDir::toNativeSeparators(pdf)));
+    meldungen_.leeren();
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(aktueller_drucker().Pdfdatei, pdf);
     // The status line names the file, also after the run reset it.
@@ -138,6 +143,41 @@ TEST_F(PdfTest, GewaehlteDateiMitRandUndStatuszeile) {
     liste_drucken(ZIEL_DRUCKER);
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+TEST_F(PdfTest, DocumentsFolderThatCannotBeMadeIsNamed) {
+    // The home folder is a file: no documents folder can be made below it.
+    const QString heim = datei_anlegen(QStringLiteral("heim"), "keine Mappe");
+    Pdfdialog dialog(heim);
+    dialog.antworten << heim + QStringLiteral("/Documents/liste.pdf");
+    liste_drucken(ZIEL_DRUCKER);
+    // The proposal's folder, then the chosen file's: each named, nothing printed.
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(heim + QStringLiteral("/Documents")))
+        << meldungen_.meldungen()[0].text.toStdString();
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("kann nicht angelegt oder beschrieben werden")));
+    EXPECT_TRUE(meldungen_.meldungen()[1].text.contains(heim + QStringLiteral("/Documents/liste.pdf")));
+    EXPECT_TRUE(meldungen_.meldungen()[1].text.contains(QStringLiteral("besteht nicht")));
+    ASSERT_EQ(dialog.vorschlaege.size(), 1);
+    EXPECT_EQ(QFileInfo(dialog.vorschlaege[0]).path(), heim);
+    EXPECT_FALSE(QFile::exists(pdf_));
+}
+
+TEST_F(PdfTest, DocumentStartingWithItsPageSetUpAsksFirstAndMakesTheDocumentsFolder) {
+    // A document reads the sheet's width before drawing: the file is asked for before that.
+    Pdfdialog dialog(programmordner() + QStringLiteral("heim"));
+    druck_dokument_benennen(QStringLiteral("Rechnung 4711/B"));
+    druck_ansicht_zuruecksetzen();
+    druck_seite_einrichten(0, 0, ZIEL_DRUCKER, 1, DruckLayout.Rand_links, DruckLayout.Rand_oben, 0);
+    druck_text_ausgeben(ZIEL_DRUCKER, 2, 8, QStringLiteral("Rechnungstext"));
+    druck_beenden(ZIEL_DRUCKER);
+    ASSERT_EQ(dialog.vorschlaege.size(), 1);
+    const QString erwartet = programmordner() + QStringLiteral("heim/Documents/ZELVO_NT_Rechnung_4711_B.pdf");
+    EXPECT_EQ(dialog.vorschlaege[0], erwartet);
+    ASSERT_TRUE(QFile::exists(erwartet));
+    EXPECT_NE(wort_suchen(woerter_lesen(erwartet), 1, QStringLiteral("Rechnungstext")), nullptr);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, pdf_mitteilungstext(erwartet));
 }
 
 TEST_F(PdfTest, UnwritablePdfFileIsReportedOnce) {

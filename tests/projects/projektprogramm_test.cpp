@@ -124,9 +124,14 @@ TEST_F(Projektprogramm, DerWegEinesNeuenBenutzersVonEinemLeerenOrdner) {
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(projekt_kurztext_suchen(QStringLiteral("2026-17")), QStringLiteral("Neubau Schule"));
 
-    // The project list on the printer.
-    Druckzustand.Druckwahl = 1;
+    // The project list on the printer, chosen in the program's printer choice.
+    QStringList druckerwahl;
+    druckbeobachter().druckerauswahl_zeigen = [&druckerwahl](const QString& titel) {
+        druckerwahl << titel;
+        Druckzustand.Druckwahl = 1;
+    };
     h.ausloesen(QStringLiteral("Projekt-Liste"));
+    EXPECT_EQ(druckerwahl, QStringList{QStringLiteral("Ausdruck einer Projekte-Liste")});
     EXPECT_TRUE(texte(drucker_.operationen).contains(QStringLiteral("Neubau Schule")));
 
     // The project view and the monitoring from the menu: both list the project, a click

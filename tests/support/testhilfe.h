@@ -3,6 +3,7 @@
 // stands for the Windows folder, and a message box that records and answers.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
@@ -32,6 +33,21 @@ public:
 private:
     QList<GezeigteMeldung> meldungen_;
     std::deque<int> antworten_;
+};
+
+// An environment variable set for the scope and put back afterwards.
+struct Umgebung {
+    QByteArray name;
+    bool war_gesetzt;
+    QByteArray alt;
+    Umgebung(const char* n, const QByteArray& wert)
+        : name(n), war_gesetzt(qEnvironmentVariableIsSet(n)), alt(qgetenv(n)) {
+        qputenv(n, wert);
+    }
+    ~Umgebung() {
+        if (war_gesetzt) qputenv(name.constData(), alt);
+        else qunsetenv(name.constData());
+    }
 };
 
 // Points the program folder and the Windows folder at fresh temporary folders,

@@ -1,0 +1,4 @@
+#pragma once
+// The file dialog for storing an output, drawn with the widgets of the running program.
+// Installs itself as the display of speicherdatei_waehlen().
+void speicherfenster_einrichten();
