@@ -179,6 +179,8 @@ protected:
                 };
             else if (art == Todesart::satzschreiben)
                 satzdatei_testfehler_setzen(schritt, -1);
+            // The second line is declined and the list kept: it goes back into the hand-over file.
+            meldungen_.antworten({ANTWORT_JA, ANTWORT_JA, ANTWORT_NEIN, ANTWORT_JA, ANTWORT_JA, ANTWORT_NEIN});
             rechnungsuebergabe_buchen();
             ::_exit(0);
         }
@@ -193,8 +195,9 @@ protected:
 };
 
 // The import killed at every whole-file write and every record write it makes, and at
-// random moments: the next import finishes it, and every line is posted exactly once, the
-// VAT of a line with tax digit 1 once too; what the next import found is said.
+// random moments: the next import finishes it, and every line is posted exactly once (the
+// line the killed import was told to keep by the next one), the VAT of a line with tax
+// digit 1 once too; what the next import found is said.
 TEST_F(RechnungsimportAbsturz, JedeZeileUndIhreSteuerGenauEinmalNachJedemKill) {
     QRandomGenerator zufall(20261214);
     int runde = 0, getoetet = 0, schon_gebucht = 0;
