@@ -302,9 +302,13 @@ void rechnungsuebergabe_buchen() {
                 const bool gebucht =
                     uebergabezeile_buchen(u.Beleg, u.Datum, u.Soll, u.Haben, u.Betrag, u.Text1, u.Text2, u.Text3);
                 if (gebucht && u.Steuerziffer != 0) umsatzsteuer_buchen(u);
-                if (!buchungsabschnitt_beenden() || !gebucht) {
+                // A press that could not be flushed is repaired by the next opener of the
+                // books: the noted step stays, so that the next import takes the line out
+                // once its booking is in the journal, and offers it again otherwise.
+                if (!buchungsabschnitt_beenden()) return;
+                if (!gebucht) {
                     lauf_beenden();
-                    abgebrochen = true;  // a failed posting was reported; the line stays
+                    abgebrochen = true;  // a refused posting was reported; the line stays
                     break;
                 }
             }

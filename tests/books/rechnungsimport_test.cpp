@@ -161,6 +161,19 @@ protected:
         }
         return z;
     }
+    // Each line's booking is in the journal once, its VAT booking once for the lines with
+    // tax digit 1 (the even ones), none for the others.
+    void jede_zeile_einmal_gebucht(const QStringList& zeilen) {
+        const QList<JournalSatz> j = journal();
+        for (int n = 0; n < zeilen.size(); ++n) {
+            const QString beleg = rechts_trimmen(zeilen[n].left(9));
+            int haupt = 0, steuer = 0;
+            for (const JournalSatz& s : j)
+                if (rechts_trimmen(s.Beleg) == beleg) (s.Text1.startsWith(QStringLiteral("USt:")) ? steuer : haupt) += 1;
+            EXPECT_EQ(haupt, 1) << beleg.toStdString();
+            EXPECT_EQ(steuer, n % 2 ? 0 : 1) << beleg.toStdString();
+        }
+    }
     // Imports in a forked child that dies as told; true when it was killed.
     bool importieren_bis_zum_tod(Todesart art, int schritt, QRandomGenerator& zufall) {
         // No flush of this process in the background may be under way in the child.
@@ -227,16 +240,7 @@ TEST_F(RechnungsimportAbsturz, JedeZeileUndIhreSteuerGenauEinmalNachJedemKill) {
             for (const auto& m : meldungen_.meldungen())
                 for (const QString& beleg : vorher)
                     EXPECT_FALSE(m.text.contains(QStringLiteral("Beleg:") + beleg.leftJustified(9))) << beleg.toStdString();
-            for (int n = 0; n < zeilen.size(); ++n) {
-                const QString beleg = rechts_trimmen(zeilen[n].left(9));
-                int haupt = 0, steuer = 0;
-                for (const JournalSatz& j : journal()) {
-                    if (rechts_trimmen(j.Beleg) != beleg) continue;
-                    (j.Text1.startsWith(QStringLiteral("USt:")) ? steuer : haupt) += 1;
-                }
-                EXPECT_EQ(haupt, 1) << beleg.toStdString();
-                EXPECT_EQ(steuer, n % 2 ? 0 : 1) << beleg.toStdString();
-            }
+            jede_zeile_einmal_gebucht(zeilen);
             for (const QString& p : {uebergabedatei_pfad(), uebergabe_arbeitsdatei_pfad()})
                 EXPECT_FALSE(QFile::exists(p)) << p.toStdString();
             if (HasFailure()) return;
@@ -266,4 +270,25 @@ TEST_F(Rechnungsimport, UebergabedateienGehoerenNurDemBesitzer) {
     }
     for (const auto& [name, modus] : modi)
         if (name.contains(QStringLiteral("ZELVO_RU."))) EXPECT_EQ(modus, QStringLiteral("600")) << name.toStdString();
+}
+
+// A write of the books that fails in the middle of the import (a full disk) ends it with the
+// failure reported; the next import posts what is left, and every line once.
+TEST_F(RechnungsimportAbsturz, EinMisslungenesSchreibenBuchtNichtsDoppelt) {
+    for (int schritt = 0; schritt < 24; schritt += 3) {
+        SCOPED_TRACE("schritt " + std::to_string(schritt));
+        const QStringList zeilen = zeilen_der_runde(schritt);
+        for (const QString& z : zeilen)
+            ASSERT_TRUE(textzeile_gesperrt_anhaengen(uebergabedatei_pfad(), z, nullptr, 2000, Dateirechte::nur_besitzer));
+        meldungen_.leeren();
+        satzdatei_testfehler_setzen(schritt, 61);
+        rechnungsuebergabe_buchen();
+        satzdatei_testfehler_setzen(-1, 0);
+        buchungen_pruefen();
+        rechnungsuebergabe_buchen();
+        jede_zeile_einmal_gebucht(zeilen);
+        EXPECT_FALSE(QFile::exists(uebergabedatei_pfad()));
+        EXPECT_FALSE(QFile::exists(uebergabe_arbeitsdatei_pfad()));
+        if (HasFailure()) return;
+    }
 }
