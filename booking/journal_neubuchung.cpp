@@ -245,6 +245,9 @@ bool journal_neu_buchen(const QString& quelle_text, const QString& ziel_text, co
     try {
         journal.oeffnen_lesend(datei_finden(quelle + QStringLiteral("FJOURNAL.KON")), JOURNALSATZ_LAENGE);
         journal.lesesperre_warten();
+        // A journal whose last record was cut in the middle is not posted again in part.
+        if (journal.laenge_bytes() % JOURNALSATZ_LAENGE != 0)
+            throw Laufzeitfehler(59, QStringLiteral("Das Journal ist beschädigt (") + fehlertext(59) + QLatin1Char(')'));
     } catch (const Laufzeitfehler& f) {
         fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text + QStringLiteral(": ") + quelle + QStringLiteral("FJOURNAL.KON"),
                          MB_OK);

@@ -8,6 +8,7 @@
 #include "platform/meldung.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -528,6 +529,17 @@ void journal_oeffnen(int dateinummer) {
     Satzdatei& d = buecherdatei(dateinummer);
     d.oeffnen(datei_finden(jahresordner() + QStringLiteral("FJOURNAL.KON")), JOURNALSATZ_LAENGE);
     Journallaenge = static_cast<double>(d.anzahl());
+}
+
+int64_t ganze_saetze(const Satzdatei& datei) {
+    if (datei.laenge_bytes() % datei.satzlaenge() != 0) throw Laufzeitfehler(59);
+    return datei.anzahl();
+}
+
+QString buecherdatei_fehlermeldung(const QString& art, const QString& pfad, int fehlernummer) {
+    return art + QLatin1Char(' ') + QDir::toNativeSeparators(pfad) +
+           (fehlernummer == 59 ? QStringLiteral(" ist beschädigt (") : QStringLiteral(" kann nicht gelesen werden (")) +
+           fehlertext(fehlernummer) + QStringLiteral(").");
 }
 
 void altjournal_oeffnen(int dateinummer) {

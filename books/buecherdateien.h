@@ -184,6 +184,13 @@ bool kontendatei_lesen_alt();
 // the layout even when the header still names the older version, or already the new one.
 int kontendatei_satzlaenge(const QString& version);
 void journal_oeffnen(int dateinummer);
+// The record count of a journal or account file that a reader takes whole: a file whose
+// length is not a whole number of records (its last record cut in the middle) is damaged,
+// and throws Laufzeitfehler 59, so that no figure is made from what stands before the cut.
+int64_t ganze_saetze(const Satzdatei& datei);
+// The message of a books file a reader could not take: "<art> <file> ist beschädigt
+// (...)." for a damaged one (59), else "<art> <file> kann nicht gelesen werden (...)."
+QString buecherdatei_fehlermeldung(const QString& art, const QString& pfad, int fehlernummer);
 void altjournal_oeffnen(int dateinummer);
 void kontenblatt_oeffnen(const QString& jahr, const QString& konto, int dateinummer);
 // The same without the message: for callers that report the error themselves. With

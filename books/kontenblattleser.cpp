@@ -20,14 +20,13 @@ KontenblattSatz Kontenblattzeile::satz() const {
 }
 
 QString Kontenblattergebnis::meldung() const {
-    return QStringLiteral("Die Kontodatei ") + QDir::toNativeSeparators(datei) +
-           QStringLiteral(" kann nicht gelesen werden (") + fehlertext(fehlernummer) + QStringLiteral(").");
+    return buecherdatei_fehlermeldung(QStringLiteral("Die Kontodatei"), datei, fehlernummer);
 }
 
 int64_t kontenblatt_saetze_durchlaufen(const Satzdatei& d, const std::function<void(const Kontenblattzeile&)>& leser,
                                        int64_t ab) {
     constexpr int64_t BLOCK = 512;
-    const int64_t anzahl = d.anzahl();
+    const int64_t anzahl = ganze_saetze(d);
     QByteArray block;
     Kontenblattzeile zeile;
     int64_t gelesen = 0;
@@ -100,14 +99,15 @@ bool Kontenblattfehler::nehmen(const Kontenblattergebnis& e) {
     if (e.ok) return true;
     dateien_ << e.datei;
     gruende_ << fehlertext(e.fehlernummer);
+    nummern_ << e.fehlernummer;
     return false;
 }
 
 QString Kontenblattfehler::meldung(const QString& folge) const {
     if (dateien_.isEmpty()) return {};
-    QString text = dateien_.size() == 1 ? QStringLiteral("Die Kontodatei %1 kann nicht gelesen werden (%2).")
-                                              .arg(QDir::toNativeSeparators(dateien_.first()), gruende_.first())
-                                        : QStringLiteral("Die Kontodateien können nicht gelesen werden:");
+    QString text = dateien_.size() == 1
+                       ? buecherdatei_fehlermeldung(QStringLiteral("Die Kontodatei"), dateien_.first(), nummern_.first())
+                       : QStringLiteral("Die Kontodateien können nicht gelesen werden:");
     if (dateien_.size() > 1)
         for (qsizetype i = 0; i < dateien_.size(); ++i)
             text += QLatin1Char('\r') + QDir::toNativeSeparators(dateien_[i]) + QStringLiteral(" (") + gruende_[i] +

@@ -100,4 +100,5 @@ public:
 
 private:
     QStringList dateien_, gruende_;
+    QList<int> nummern_;
 };

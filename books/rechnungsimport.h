@@ -3,10 +3,13 @@
 // per invoice in ZELVO_RU.DAT of the client folder. Each confirmed line is posted once,
 // with its VAT booking from the tax row its tax digit names.
 //
-// The file is renamed to a work file before it is read, so lines the calculation program
-// appends meanwhile land in a new ZELVO_RU.DAT and are kept. After each posted line the
-// work file is rewritten without it; at the end the lines not posted go back in front of
-// the new ones, so an import that stops in the middle offers nothing twice.
+// The file becomes the work file ZELVO_RU.ARB in one rename before it is read, so lines the
+// calculation program appends meanwhile land in a new ZELVO_RU.DAT and are kept. Before a
+// line is posted the step is noted in ZELVO_RU.LAU with the journal's length; after it the
+// work file is rewritten without the line. An import killed in between is finished by the
+// next one, which finds the booking in the journal and takes the line out without asking.
+// At the end the lines not posted go back in front of the new ones, so nothing is offered
+// or posted twice. These files hold customer data: their owner alone may read them.
 #include <QString>
 
 #include <cstdint>

@@ -180,9 +180,8 @@ bool salden_aufbauen() {
     }
     warten_beenden();
     if (!fehlerdatei.isEmpty()) {
-        meldung_zeigen(QStringLiteral("Die Kontodatei ") + fehlerdatei + QStringLiteral(" kann nicht gelesen werden (") +
-                           fehlertext(fehlernummer) +
-                           QStringLiteral(").\rDie Salden wurden nicht neu aufgebaut; FSALDEN.DAT bleibt, wie sie war."),
+        meldung_zeigen(buecherdatei_fehlermeldung(QStringLiteral("Die Kontodatei"), fehlerdatei, fehlernummer) +
+                           QStringLiteral("\rDie Salden wurden nicht neu aufgebaut; FSALDEN.DAT bleibt, wie sie war."),
                        MB_KRITISCH, QStringLiteral("Salden: Fehler !"));
     }
     return ok;

@@ -261,8 +261,9 @@ bool jahresabschluss_planen(const Abschlussauftrag& auftrag, Abschlussplan& plan
             try {
                 (*summen)[size_t(klasse)][size_t(slot)] = jahressummen_lesen(k.Nummer);
             } catch (const Laufzeitfehler& f) {
-                fehler = QStringLiteral("Das Kontenblatt des Kontos %1 kann nicht gelesen werden: %2")
-                             .arg(trimmen(k.Nummer), f.text.isEmpty() ? fehlertext(f.nummer) : f.text);
+                fehler = f.nummer == 59 ? f.text
+                                        : QStringLiteral("Das Kontenblatt des Kontos %1 kann nicht gelesen werden: %2")
+                                              .arg(trimmen(k.Nummer), f.text.isEmpty() ? fehlertext(f.nummer) : f.text);
                 return false;
             }
         }

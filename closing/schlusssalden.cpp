@@ -118,7 +118,8 @@ Jahressummen jahressummen_lesen(const QString& nummer, bool fehlend_erlaubt) {
     // Held by another program: error 70, nothing waits.
     const Kontenblattergebnis e = jahressummen_durchlaufen(
         nummer, Kontenblattsperre::ausschliesslich, fehlend_erlaubt ? Kontenblattfehlend::leer : Kontenblattfehlend::fehler, s);
-    if (!e.ok) throw Laufzeitfehler(e.fehlernummer);
+    // A damaged file is said as such, with its name.
+    if (!e.ok) throw Laufzeitfehler(e.fehlernummer, e.fehlernummer == 59 ? e.meldung() : QString());
     return s;
 }
 

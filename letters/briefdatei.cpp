@@ -17,6 +17,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -194,7 +195,7 @@ bool brief_speichern(QString& name) {
     QString fehler;
     const QByteArray inhalt =
         briefdatei_inhalt(Briefdokument, Briefanzeige_aktuell.betreff_box(), Briefanzeige_aktuell.text_box());
-    if (pfad.isEmpty() || !datei_gesperrt_ersetzen(pfad, inhalt, &fehler)) {
+    if (pfad.isEmpty() || !datei_gesperrt_ersetzen(pfad, inhalt, &fehler, 2000, Dateirechte::nur_besitzer)) {
         warten_beenden();
         datentraegerfehler_melden(75, fehler.isEmpty() ? fehlertext(75) : fehler);
         return false;
@@ -218,6 +219,8 @@ bool brief_laden(QString& name) {
         warten_beenden();
         return false;
     }
+    // What a killed store left in the folder (the whole new version of a letter) goes.
+    atomare_reste_entfernen(QFileInfo(pfad).absolutePath());
     QByteArray inhalt;
     QString fehler;
     if (!datei_gesperrt_lesen(pfad, inhalt, &fehler)) {

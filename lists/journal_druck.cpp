@@ -79,13 +79,12 @@ void journal_zeitraum_drucken(int16_t ziel, int von_schluessel, int bis_schluess
         journal_oeffnen(1);
         Satzdatei& d = buecherdatei(1);
         const Sperrwache sperre = Sperrwache::sperren_warten(d);
-        anzahl = d.anzahl();
+        anzahl = ganze_saetze(d);
         if (anzahl > 0 && d.lesen_mehrere(1, anzahl, inhalt) != anzahl) throw Laufzeitfehler(62);
     } catch (const Laufzeitfehler& f) {
         anzahl = 0;
-        meldung_zeigen(QStringLiteral("Das Journal ") + QDir::toNativeSeparators(pfad) +
-                           QStringLiteral(" kann nicht gelesen werden (") + fehlertext(f.nummer) +
-                           QStringLiteral(").\rEs wird keine Buchung gedruckt."),
+        meldung_zeigen(buecherdatei_fehlermeldung(QStringLiteral("Das Journal"), pfad, f.nummer) +
+                           QStringLiteral("\rEs wird keine Buchung gedruckt."),
                        MB_KRITISCH, QStringLiteral("Journal"));
     }
     buecherdatei_schliessen(1);

@@ -142,6 +142,20 @@ int atomare_reste_entfernen(const QString& ordner, const QString& name) {
     return entfernt;
 }
 
+void nur_besitzer_lesbar(const QString& pfad, bool anlegen) {
+    const QByteArray n = QFile::encodeName(pfad);
+    if (anlegen) {
+        const int fd = ::open(n.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::fchmod(fd, 0600);  // whatever the umask left
+            ::close(fd);
+            return;
+        }
+    }
+    struct stat st {};
+    if (::stat(n.constData(), &st) == 0 && (st.st_mode & 0077) != 0) ::chmod(n.constData(), st.st_mode & 0700);
+}
+
 bool datei_atomar_schreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler, Dateirechte rechte) {
     QString ziel = pfad_nativ(pfad);
     const QFileInfo info(ziel);

@@ -34,6 +34,11 @@ QString dateiendung_ersetzen(const QString& pfad, const QString& endung);
 // umask gives), or its owner alone from the first byte on (bank data, access codes).
 enum class Dateirechte { wie_bisher, nur_besitzer };
 
+// Makes a file readable by its owner alone: an existing one that others may read is
+// tightened; a missing one is created empty with those rights from its first byte when
+// anlegen is true.
+void nur_besitzer_lesbar(const QString& pfad, bool anlegen);
+
 // Writes a whole file through a temporary file and an atomic rename. False when
 // anything failed; the old file is then unchanged. The temporary file ".<name>.<hex>.tmp"
 // lies beside the file, is locked while it is written and has the file's rights from its

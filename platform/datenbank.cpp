@@ -1,6 +1,7 @@
 #include "platform/datenbank.h"
 
 #include "platform/datenbank_intern.h"
+#include "platform/dateien.h"
 #include "platform/inidatei.h"
 
 #include <QAtomicInteger>
@@ -339,20 +340,10 @@ void netzlaufwerkpruefung_setzen(std::function<bool(const QString& ordner)> prue
 
 namespace datenbank_intern {
 
-void datei_nur_eigentuemer(const QString& pfad) {
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        ::fchmod(fd, 0600);  // whatever the umask left
-        ::close(fd);
-    }
-}
+void datei_nur_eigentuemer(const QString& pfad) { nur_besitzer_lesbar(pfad, true); }
 
 void nur_eigentuemer_machen(const QString& pfad) {
-    for (const QString& p : {pfad, pfad + QStringLiteral("-wal"), pfad + QStringLiteral("-shm")}) {
-        struct stat st {};
-        const QByteArray n = QFile::encodeName(p);
-        if (::stat(n.constData(), &st) == 0 && (st.st_mode & 0077) != 0) ::chmod(n.constData(), st.st_mode & 0700);
-    }
+    for (const QString& p : {pfad, pfad + QStringLiteral("-wal"), pfad + QStringLiteral("-shm")}) nur_besitzer_lesbar(p, false);
 }
 
 namespace {

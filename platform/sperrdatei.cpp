@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,8 +107,10 @@ bool textdatei_gesperrt_lesen(const QString& pfad, QStringList& zeilen, QString*
     return true;
 }
 
-bool textzeile_gesperrt_anhaengen(const QString& pfad, const QString& zeile, QString* fehler, int wartezeit_ms) {
+bool textzeile_gesperrt_anhaengen(const QString& pfad, const QString& zeile, QString* fehler, int wartezeit_ms,
+                                  Dateirechte rechte) {
     const QString ziel = datei_finden(pfad);
+    if (rechte == Dateirechte::nur_besitzer) nur_besitzer_lesbar(ziel, true);
     Satzdatei sperre;
     if (!sperre_am_namen_nehmen(sperre, ziel, true, fehler, wartezeit_ms)) return false;
     bool ok = true;
@@ -146,14 +149,39 @@ bool datei_gesperrt_uebernehmen(const QString& pfad, const std::function<bool(co
 }
 
 bool textzeilen_gesperrt_voranstellen(const QString& pfad, const QStringList& zeilen, QString* fehler,
-                                      int wartezeit_ms) {
+                                      int wartezeit_ms, Dateirechte rechte) {
     if (zeilen.isEmpty()) return true;
     const QString ziel = datei_finden(pfad);
+    if (rechte == Dateirechte::nur_besitzer) nur_besitzer_lesbar(ziel, true);
     Satzdatei sperre;
     if (!sperre_am_namen_nehmen(sperre, ziel, true, fehler, wartezeit_ms)) return false;
     QByteArray inhalt;
     const bool ok = sperrdatei_inhalt(sperre, inhalt, fehler) &&
-                    datei_atomar_schreiben(ziel, textzeilen_verbinden(zeilen) + inhalt, fehler);
+                    datei_atomar_schreiben(ziel, textzeilen_verbinden(zeilen) + inhalt, fehler, rechte);
+    sperre.entsperren();
+    return ok;
+}
+
+bool datei_gesperrt_umbenennen(const QString& pfad, const QString& neuer_pfad, QString* fehler, int wartezeit_ms) {
+    const QString ziel = datei_finden(pfad);
+    Satzdatei sperre;
+    if (!sperre_am_namen_nehmen(sperre, ziel, false, fehler, wartezeit_ms)) return false;
+    const QByteArray alt = QFile::encodeName(ziel), neu = QFile::encodeName(pfad_nativ(neuer_pfad));
+    int r = ::renameat2(AT_FDCWD, alt.constData(), AT_FDCWD, neu.constData(), RENAME_NOREPLACE);
+    // A file system that cannot refuse to replace: the name is checked first.
+    if (r != 0 && errno == EINVAL) {
+        if (::access(neu.constData(), F_OK) == 0)
+            errno = EEXIST;
+        else
+            r = ::rename(alt.constData(), neu.constData());
+    }
+    const bool ok = r == 0;
+    if (!ok && fehler) *fehler = fehlertext(errno == EEXIST ? 58 : 75);
+    try {
+        if (ok) Satzdatei::ordner_sync(QFileInfo(ziel).absolutePath());
+    } catch (const Laufzeitfehler&) {
+        // The new name stands; a folder that cannot be synced keeps it in the cache.
+    }
     sperre.entsperren();
     return ok;
 }

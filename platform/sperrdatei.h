@@ -28,9 +28,10 @@ bool textdatei_gesperrt_schreiben(const QString& pfad, const QStringList& zeilen
 // Appends one line (code page 1252, CR LF) to the end of a text file while holding its
 // lock, and flushes it to disk; the file is created when it is missing. When the file was
 // taken away or replaced while this one waited, the line goes into the file now under the
-// name. False (and the reason) when it failed.
+// name. False (and the reason) when it failed. With nur_besitzer the file is readable by
+// its owner alone: made so from its first byte, or tightened when others may read it.
 bool textzeile_gesperrt_anhaengen(const QString& pfad, const QString& zeile, QString* fehler = nullptr,
-                                  int wartezeit_ms = 2000);
+                                  int wartezeit_ms = 2000, Dateirechte rechte = Dateirechte::wie_bisher);
 // Takes a whole file away under its lock: uebernehmen gets its content, and only when it
 // returns true the file is removed, the lock still held, so a line appended meanwhile waits
 // and then starts a new file. False (and the reason) when the file is missing, locked,
@@ -40,4 +41,9 @@ bool datei_gesperrt_uebernehmen(const QString& pfad, const std::function<bool(co
 // Puts lines in front of a text file's content under one lock (the file is made when it is
 // missing); the file is replaced whole.
 bool textzeilen_gesperrt_voranstellen(const QString& pfad, const QStringList& zeilen, QString* fehler = nullptr,
-                                      int wartezeit_ms = 2000);
+                                      int wartezeit_ms = 2000, Dateirechte rechte = Dateirechte::wie_bisher);
+// Gives a file another name under its lock, in one rename: a line appended meanwhile waits
+// and then starts a new file under the old name. An existing file under the new name is
+// not replaced. False (and the reason) when the file is missing, locked or not renamed.
+bool datei_gesperrt_umbenennen(const QString& pfad, const QString& neuer_pfad, QString* fehler = nullptr,
+                               int wartezeit_ms = 2000);

@@ -143,7 +143,7 @@ bool projektdatenbank_bereitstellen() {
         projektdatenbank_fehler_melden(QStringLiteral("Datenbank konnte nicht geöffnet werden!"), f);
         return false;
     }
-    Datenbankdefinition def{pfad, {projekt_tabelle(), kosten_tabelle(), leistungen_tabelle()}, false, neuanlage_melden()};
+    Datenbankdefinition def{pfad, {projekt_tabelle(), kosten_tabelle(), leistungen_tabelle()}, true, neuanlage_melden()};
     try {
         Datenbank db = Datenbank::oeffnen_oder_anlegen(def);
         Projektdatenbank = std::move(db);

@@ -153,6 +153,7 @@ bool kundendienstdatenbank_bereitstellen() {
     Datenbankdefinition def;
     def.pfad = pfad;
     def.tabellen = kundendienst_tabellen();
+    def.vertraulich = true;
     bool anlegen = false;
     def.vor_dem_anlegen = neuanlage_melden(&anlegen);
     try {

@@ -449,7 +449,7 @@ bool dokumentdatei_schreiben(QString& name, int16_t nachbereiten) {
     warten_beginnen();
     const QString pfad = pfad_nativ(name + ENDUNG);
     QString fehler;
-    if (!datei_gesperrt_ersetzen(pfad, dokumentdatei_inhalt(Dokument), &fehler)) {
+    if (!datei_gesperrt_ersetzen(pfad, dokumentdatei_inhalt(Dokument), &fehler, 2000, Dateirechte::nur_besitzer)) {
         datentraegerfehler_melden(57, fehler.isEmpty() ? fehlertext(57) : fehler);
         return false;
     }
@@ -475,6 +475,8 @@ bool dokumentdatei_lesen(QString& name) {
         warten_beenden();
         return false;
     }
+    // What a killed store left in the folder (the whole new version of a document) goes.
+    atomare_reste_entfernen(QFileInfo(pfad).absolutePath());
     QByteArray inhalt;
     QString fehler;
     if (!datei_gesperrt_lesen(pfad, inhalt, &fehler)) {

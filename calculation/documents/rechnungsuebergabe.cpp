@@ -62,5 +62,5 @@ bool rechnung_anhaengen(const RechnungsuebergabeSatz& satz, QString* fehler) {
         if (fehler) *fehler = fehlertext(76);
         return false;
     }
-    return textzeile_gesperrt_anhaengen(rechnungsuebergabe_pfad(), zeile, fehler);
+    return textzeile_gesperrt_anhaengen(rechnungsuebergabe_pfad(), zeile, fehler, 2000, Dateirechte::nur_besitzer);
 }

@@ -299,3 +299,20 @@ TEST_F(Neubuchung, DasFensterFragtNachDerSicherungUndZeigtDenFortschritt) {
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(ziel_ + QStringLiteral("nochmal")));
 }
+
+// A journal whose last record was cut in the middle is damaged: the run is refused with a
+// message naming it, and no folder is made.
+TEST_F(Neubuchung, EinZerrissenesJournalWirdNichtNeuGebucht) {
+    buchen_als(QStringLiteral("00000"), 0, QStringLiteral("1000"), QStringLiteral("1200"), 10, QStringLiteral("eins"));
+    for (int i = 1; i < 16; ++i) buecherdatei_schliessen(i);
+    QFile f(pfad(QStringLiteral("FJOURNAL.KON")));
+    ASSERT_TRUE(f.resize(f.size() - JOURNALSATZ_LAENGE / 2));
+    meldungen_.leeren();
+    EXPECT_FALSE(journal_neu_buchen(quelle_, ziel_, QStringLiteral("halb"), {}));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    const QString text = meldungen_.meldungen()[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Das Journal ist beschädigt")) && text.contains(QStringLiteral("FJOURNAL.KON")))
+        << text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ziel_ + QStringLiteral("halb")));
+    EXPECT_EQ(jahresordner(), quelle_);
+}

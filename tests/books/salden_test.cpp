@@ -195,3 +195,29 @@ TEST_F(Salden, SaldenlisteFuellen) {
     EXPECT_EQ(labels[2]->text(), null);
     EXPECT_EQ(labels[3]->text(), null);
 }
+
+// An account file whose last record was cut in the middle is damaged: the balance rebuild
+// names it, writes nothing, and the balance file stays as it was; cut back to whole records
+// the rebuild counts it.
+TEST_F(Salden, EineZerrisseneKontodateiBautKeineSaldenAuf) {
+    kontenblatt_mit(konto(3), {{"05.05", 250, 0}});
+    ASSERT_TRUE(salden_aufbauen());
+    const QByteArray ganz = inhalt(QStringLiteral("FSALDEN.DAT"));
+    kontenblatt_mit(konto(3), {{"06.05", 1000, 0}});
+    QFile f(pfad(QStringLiteral("F") + konto(3) + QStringLiteral(".KON")));
+    const qint64 laenge = f.size();
+    ASSERT_TRUE(f.resize(laenge - KONTENBLATTSATZ_LAENGE / 2));
+    meldungen_.leeren();
+    EXPECT_FALSE(salden_aufbauen());
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("F") + konto(3) + QStringLiteral(".KON ist beschädigt")))
+        << meldungen_.meldungen()[0].text.toStdString();
+    EXPECT_EQ(inhalt(QStringLiteral("FSALDEN.DAT")), ganz);
+    EXPECT_FALSE(kontosummen_berechnen(0, konto(3), 0, 0, 0, 0, 31, 13));
+    EXPECT_EQ(Kontosummen[0], 0);
+    ASSERT_TRUE(f.resize(laenge - KONTENBLATTSATZ_LAENGE));
+    meldungen_.leeren();
+    ASSERT_TRUE(salden_aufbauen());
+    EXPECT_EQ(inhalt(QStringLiteral("FSALDEN.DAT")), ganz);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}

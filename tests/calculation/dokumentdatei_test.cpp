@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 
 #include <cmath>
+#include <sys/stat.h>
 
 #include <functional>
 #include <span>
@@ -678,4 +679,40 @@ TEST_F(DateiTest, ZahlenStehenWieDieStrUmwandlungSieSchreibt) {
     ASSERT_TRUE(dokumentdatei_lesen(name));
     for (size_t i = 0; i < werte.size(); ++i)
         ASSERT_EQ(Dokument.zeile(int(i) + 1).Menge, zahl_lesen(zahl_text(werte[i]))) << werte[i];
+}
+
+// Under the usual umask 022 a document is its owner's alone from its first byte, through
+// its temporary file; one that others could read is tightened when it is stored again.
+TEST_F(DateiTest, DokumenteGehoerenNurDemBesitzer) {
+    Umask022 umask({mandantenordner()});
+    Dokument = musterdokument();
+    QString neu = pfad(QStringLiteral("NEU")), alt = pfad(QStringLiteral("ALT"));
+    ASSERT_TRUE(dokumentdatei_schreiben(alt, 0));
+    ASSERT_EQ(::chmod(QFile::encodeName(pfad(QStringLiteral("ALT.REC"))).constData(), 0644), 0);
+    ASSERT_TRUE(dokumentdatei_schreiben(alt, 0));
+    ASSERT_TRUE(dokumentdatei_schreiben(neu, 0));
+    const std::map<QString, QString> modi = umask.modi();
+    int temporaer = 0;
+    for (const auto& [name, modus] : modi) {
+        if (!name.endsWith(QStringLiteral(".REC")) && !name.contains(QStringLiteral(".REC."))) continue;
+        EXPECT_EQ(modus, QStringLiteral("600")) << name.toStdString();
+        temporaer += name.startsWith(QStringLiteral("temporär "));
+    }
+    EXPECT_TRUE(modi.count(QStringLiteral("ALT.REC")) && modi.count(QStringLiteral("NEU.REC")));
+    EXPECT_EQ(temporaer, 3);
+}
+
+// What a killed store left beside the documents (the whole new version in a temporary
+// file) goes when a document of the folder is opened, not only at the next store of it.
+TEST_F(DateiTest, ResteEinesGetoetetenSpeicherndGehenBeimOeffnen) {
+    Dokument = musterdokument();
+    QString name = pfad(QStringLiteral("RE1"));
+    ASSERT_TRUE(dokumentdatei_schreiben(name, 0));
+    const QString rest = pfad(QStringLiteral(".RE2.REC.1f2e.tmp"));
+    datei_anlegen(QStringLiteral("FIRMA/.RE2.REC.1f2e.tmp"), "halb");
+    ASSERT_TRUE(QFile::exists(rest));
+    QString n = name;
+    ASSERT_TRUE(dokumentdatei_lesen(n));
+    EXPECT_FALSE(QFile::exists(rest));
+    EXPECT_TRUE(QFile::exists(pfad(QStringLiteral("RE1.REC"))));
 }

@@ -27,7 +27,9 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
+#include <sys/stat.h>
 #include <set>
 
 namespace {
@@ -254,34 +256,54 @@ QStringList uebergabe_belege(const QByteArray& inhalt) {
     return belege;
 }
 
-TEST_F(RechnungsuebergabeTest, ZeilenWaehrendDerUebernahmeGehenNichtVerloren) {
-    // Two calculation programs append while the bookkeeping program takes the file again
-    // and again: every line is taken exactly once.
+// Two calculation programs append while the bookkeeping program takes the file (with
+// nehmen, which gives the lines it took) again and again: every line is taken exactly once.
+void zwei_schreiber_waehrend(const QString& ordner, const std::function<QStringList()>& nehmen) {
     const int anzahl = 60;
     QProcess a, b;
     for (auto [p, vorsatz] : {std::pair{&a, "A"}, std::pair{&b, "B"}})
-        p->start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("uebergabe_anhaengen"),
-                                       mandantenordner(), QString::fromLatin1(vorsatz), QString::number(anzahl)});
+        p->start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("uebergabe_anhaengen"), ordner,
+                                       QString::fromLatin1(vorsatz), QString::number(anzahl)});
     QStringList genommen;
-    const auto nehmen = [&] {
-        if (!QFile::exists(rechnungsuebergabe_pfad())) return;
-        datei_gesperrt_uebernehmen(rechnungsuebergabe_pfad(), [&](const QByteArray& inhalt) {
-            EXPECT_EQ(inhalt.size() % 178, 0);
-            genommen += uebergabe_belege(inhalt);
-            return true;
-        });
-    };
     while (a.state() != QProcess::NotRunning || b.state() != QProcess::NotRunning) {
-        nehmen();
+        if (QFile::exists(rechnungsuebergabe_pfad())) genommen += nehmen();
         a.waitForFinished(5);
         b.waitForFinished(5);
     }
-    nehmen();
+    if (QFile::exists(rechnungsuebergabe_pfad())) genommen += nehmen();
     EXPECT_EQ(a.exitCode(), 0);
     EXPECT_EQ(b.exitCode(), 0);
     EXPECT_EQ(genommen.size(), 2 * anzahl);
     const std::set<QString> verschieden(genommen.begin(), genommen.end());
     EXPECT_EQ(verschieden.size(), size_t(2 * anzahl));
+}
+
+TEST_F(RechnungsuebergabeTest, ZeilenWaehrendDerUebernahmeGehenNichtVerloren) {
+    zwei_schreiber_waehrend(mandantenordner(), [] {
+        QStringList genommen;
+        datei_gesperrt_uebernehmen(rechnungsuebergabe_pfad(), [&](const QByteArray& inhalt) {
+            EXPECT_EQ(inhalt.size() % 178, 0);
+            genommen += uebergabe_belege(inhalt);
+            return true;
+        });
+        return genommen;
+    });
+}
+
+// The same when the file is taken by renaming it to the work file, as the import does.
+TEST_F(RechnungsuebergabeTest, ZeilenWaehrendDesUmbenennensGehenNichtVerloren) {
+    const QString arbeit = mandantenordner() + QStringLiteral("ZELVO_RU.ARB");
+    zwei_schreiber_waehrend(mandantenordner(), [&arbeit] {
+        if (!datei_gesperrt_umbenennen(rechnungsuebergabe_pfad(), arbeit)) return QStringList();
+        QFile f(arbeit);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = f.readAll();
+        EXPECT_EQ(inhalt.size() % 178, 0);
+        // A work file left stands in the way: the next rename is refused, nothing replaced.
+        EXPECT_FALSE(QFile::exists(rechnungsuebergabe_pfad()) && datei_gesperrt_umbenennen(rechnungsuebergabe_pfad(), arbeit));
+        f.remove();
+        return uebergabe_belege(inhalt);
+    });
 }
 
 TEST_F(RechnungsuebergabeTest, AbbruchDesSchreibersVerliertKeineBestaetigteZeile) {
@@ -298,6 +320,29 @@ TEST_F(RechnungsuebergabeTest, AbbruchDesSchreibersVerliertKeineBestaetigteZeile
     EXPECT_EQ(inhalt.size() % 178, 0);
     const QStringList belege = uebergabe_belege(inhalt);
     for (const QString& beleg : bestaetigt) EXPECT_TRUE(belege.contains(beleg)) << beleg.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// Under the usual umask 022 the hand-over file is its owner's alone from its first byte,
+// and one that others could read is tightened by the next line appended.
+TEST_F(RechnungsuebergabeTest, UebergabedateiGehoertNurDemBesitzer) {
+    Umask022 umask;
+    RechnungsuebergabeSatz satz;
+    satz.Beleg = QStringLiteral("R1");
+    satz.Datum = QStringLiteral("05.03");
+    satz.Sollkonto = QStringLiteral("1400");
+    satz.Habenkonto = QStringLiteral("8400");
+    satz.Betrag = QStringLiteral("119.00");
+    ASSERT_TRUE(rechnung_anhaengen(satz));
+    EXPECT_EQ(Umask022::modus(rechnungsuebergabe_pfad()), QStringLiteral("600"));
+    ASSERT_EQ(::chmod(QFile::encodeName(rechnungsuebergabe_pfad()).constData(), 0644), 0);
+    satz.Beleg = QStringLiteral("R2");
+    ASSERT_TRUE(rechnung_anhaengen(satz));
+    EXPECT_EQ(Umask022::modus(rechnungsuebergabe_pfad()), QStringLiteral("600"));
+    EXPECT_EQ(uebergabe_belege(uebergabedatei()), (QStringList{QStringLiteral("R1"), QStringLiteral("R2")}));
 }
 
 }  // namespace

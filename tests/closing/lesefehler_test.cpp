@@ -11,7 +11,10 @@
 #include "closing/zwischenbilanz.h"
 #include "platform/satzdatei.h"
 
+#include <QFile>
+
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -30,15 +33,17 @@ protected:
     Satzdatei andere_;
 };
 
-TEST_F(Lesefehler, EineGehalteneKontodateiGibtKeineTeilsummen) {
-    halten(QStringLiteral("F8400.KON"));
-    struct Fall {
-        const char* name;
-        std::function<void()> vorher;
-        std::function<bool()> lesen;  // false: the reader refused
-        std::function<bool()> unveraendert;
-    };
-    const Fall faelle[] = {
+// Each closing reader of whole account files: what it is set to before, the reading (false:
+// refused), and whether what it had stayed as it was.
+struct Lesefall {
+    const char* name;
+    std::function<void()> vorher;
+    std::function<bool()> lesen;
+    std::function<bool()> unveraendert;
+};
+
+std::vector<Lesefall> lesefaelle() {
+    return {
         {"Zwischenbilanz", [] { Schlusssalden[1][0] = 42; }, [] { return zwischenbilanz_rechnen(); },
          [] { return Schlusssalden[1][0] == 42 && Schlusssalden[1][20] == 0; }},
         {"Bilanzkennzahlen eines Monats", [] { Kennzahlenwerte.Summe_Aktiv = 42; },
@@ -75,7 +80,11 @@ TEST_F(Lesefehler, EineGehalteneKontodateiGibtKeineTeilsummen) {
          [] { return bab_berechnen(0); },
          [] { return BabTabelle.zeilen[1].Werte[0] == 0 && BabTabelle.zeilen[2].Werte[1] == 42; }},
     };
-    for (const Fall& f : faelle) {
+}
+
+TEST_F(Lesefehler, EineGehalteneKontodateiGibtKeineTeilsummen) {
+    halten(QStringLiteral("F8400.KON"));
+    for (const Lesefall& f : lesefaelle()) {
         f.vorher();
         meldungen_.leeren();
         EXPECT_FALSE(f.lesen()) << f.name;
@@ -123,6 +132,39 @@ TEST_F(Lesefehler, EroeffnungsbilanzMitGehaltenemEroeffnungskonto) {
     EXPECT_EQ(e.soll + e.haben, 0);
     EXPECT_EQ(Jahresstatus, 2);
     EXPECT_TRUE(buecher() == vorher);
+}
+
+// An account file whose last record was cut in the middle is damaged: every reader names it
+// once and makes no figure of the books; the year-end closing is refused; cut back to whole
+// records, the readers count it again.
+TEST_F(Lesefehler, EineZerrisseneKontodateiGibtKeineTeilsummen) {
+    QFile datei(pfad(QStringLiteral("F8400.KON")));
+    const qint64 ganz = datei.size();
+    ASSERT_TRUE(datei.open(QIODevice::Append));
+    datei.write(QByteArray(KONTENBLATTSATZ_LAENGE / 2, 'x'));
+    datei.close();
+    const auto beschaedigt_gemeldet = [this](const char* fall) {
+        einmal_gemeldet(QStringLiteral("F8400.KON ist beschädigt"), fall);
+    };
+    for (const Lesefall& f : lesefaelle()) {
+        f.vorher();
+        meldungen_.leeren();
+        EXPECT_FALSE(f.lesen()) << f.name;
+        beschaedigt_gemeldet(f.name);
+        EXPECT_TRUE(f.unveraendert()) << f.name;
+    }
+    meldungen_.leeren();
+    const auto vorher = buecher();
+    EXPECT_EQ(jahresabschluss_ausfuehren(abschlussauftrag()).ausgang, Abschlussausgang::Abgewiesen);
+    beschaedigt_gemeldet("Jahresabschluß");
+    EXPECT_TRUE(buecher() == vorher);
+    ASSERT_TRUE(datei.resize(ganz));
+    meldungen_.leeren();
+    ASSERT_TRUE(zwischenbilanz_rechnen());
+    EXPECT_EQ(Schlusssalden[8][40], -5000);
+    EXPECT_TRUE(jahresstatistik_rechnen(QStringLiteral("8400")).gelesen);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    BabTabelle = BabTabelleSatz();
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <sys/stat.h>
+
 namespace {
 
 class BriefdateiTest : public BriefTest {
@@ -317,4 +319,31 @@ TEST_F(BriefdateiTest, GespeichertWirdInDerInfodatenbankEingetragen) {
     leer.Kopf.Name.clear();
     leer.Kopf.Datum = 46370;  // 14.12.2026
     EXPECT_EQ(briefschluessel(leer, QStringLiteral("/x/BRIEF1")), QStringLiteral("DO__x/BRIEF1_14.12.26"));
+}
+
+// Under the usual umask 022 a letter is its owner's alone from its first byte, through its
+// temporary file; one that others could read is tightened when it is stored again. What a
+// killed store left beside it goes when a letter of the folder is opened.
+TEST_F(BriefdateiTest, BriefeGehoerenNurDemBesitzerUndResteGehenBeimOeffnen) {
+    {
+        Umask022 umask({mandantenordner()});
+        Briefdokument = musterbrief();
+        QString neu = pfad(QStringLiteral("NEU")), alt = pfad(QStringLiteral("ALT"));
+        ASSERT_TRUE(brief_speichern(alt));
+        ASSERT_EQ(::chmod(QFile::encodeName(pfad(QStringLiteral("ALT.RIF"))).constData(), 0644), 0);
+        ASSERT_TRUE(brief_speichern(alt));
+        ASSERT_TRUE(brief_speichern(neu));
+        int temporaer = 0;
+        for (const auto& [name, modus] : umask.modi()) {
+            if (!name.endsWith(QStringLiteral(".RIF")) && !name.contains(QStringLiteral(".RIF."))) continue;
+            EXPECT_EQ(modus, QStringLiteral("600")) << name.toStdString();
+            temporaer += name.startsWith(QStringLiteral("temporär "));
+        }
+        EXPECT_EQ(temporaer, 3);
+    }
+    const QString rest = datei_anlegen(QStringLiteral("FIRMA/.NEU.RIF.3c4d.tmp"), "halb");
+    QString name = pfad(QStringLiteral("ALT"));
+    ASSERT_TRUE(brief_laden(name));
+    EXPECT_FALSE(QFile::exists(rest));
+    EXPECT_TRUE(QFile::exists(pfad(QStringLiteral("NEU.RIF"))));
 }

@@ -10,6 +10,7 @@
 #include "platform/satzdatei.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -30,14 +31,16 @@ public:
     bool gedruckt(const QString& text) const { return text_suchen(drucker_.operationen, text) != nullptr; }
 };
 
-TEST_F(LesefehlerDruck, KeineListeAusTeilenDerBuecher) {
-    struct Fall {
-        const char* datei;
-        int satzlaenge;
-        std::function<void()> drucken;
-        std::function<bool(const LesefehlerDruck&)> ohne_teilliste;
-    };
-    const Fall faelle[] = {
+struct Lesefall {
+    const char* datei;
+    int satzlaenge;
+    std::function<void()> drucken;
+    std::function<bool(const LesefehlerDruck&)> ohne_teilliste;
+};
+
+// Each list with the books file it reads and what it would show of a part of the books.
+std::vector<Lesefall> lesefaelle() {
+    return {
         {"F8400.KON", KONTENBLATTSATZ_LAENGE, [] { saldenliste_drucken(ZIEL_DRUCKER, 0, 9); },
          [](const LesefehlerDruck& t) { return !t.gedruckt(QStringLiteral("1000")) && !t.gedruckt(QStringLiteral("100,25")); }},
         {"FSALDEN.DAT", SALDOSATZ_LAENGE, [] { summenliste_drucken(ZIEL_DRUCKER); },
@@ -52,7 +55,10 @@ TEST_F(LesefehlerDruck, KeineListeAusTeilenDerBuecher) {
              return !t.gedruckt(QStringLiteral("B-2")) && !t.gedruckt(QStringLiteral("Kassenendbestand"));
          }},
     };
-    for (const Fall& f : faelle) {
+}
+
+TEST_F(LesefehlerDruck, KeineListeAusTeilenDerBuecher) {
+    for (const Lesefall& f : lesefaelle()) {
         const QString name = QString::fromLatin1(f.datei);
         {
             Satzdatei andere;
@@ -66,6 +72,33 @@ TEST_F(LesefehlerDruck, KeineListeAusTeilenDerBuecher) {
             EXPECT_TRUE(f.ohne_teilliste(*this)) << f.datei;
         }
         // Free again, the same list prints the bookings.
+        drucker_.operationen.clear();
+        meldungen_.leeren();
+        f.drucken();
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty()) << f.datei;
+        EXPECT_FALSE(f.ohne_teilliste(*this)) << f.datei;
+    }
+}
+
+// A journal or account file whose last record was cut in the middle is damaged: the list
+// names it and prints nothing of it; cut back to whole records, it prints again.
+TEST_F(LesefehlerDruck, KeineListeAusEinerZerrissenenDatei) {
+    for (const Lesefall& f : lesefaelle()) {
+        if (f.satzlaenge == SALDOSATZ_LAENGE) continue;  // the balance file has its fixed length
+        const QString name = QString::fromLatin1(f.datei);
+        QFile datei(pfad(name));
+        const qint64 ganz = datei.size();
+        ASSERT_TRUE(datei.open(QIODevice::Append));
+        datei.write(QByteArray(f.satzlaenge / 2, 'x'));
+        datei.close();
+        drucker_.operationen.clear();
+        meldungen_.leeren();
+        f.drucken();
+        ASSERT_EQ(meldungen_.meldungen().size(), 1) << f.datei;
+        const QString text = meldungen_.meldungen()[0].text;
+        EXPECT_TRUE(text.contains(name + QStringLiteral(" ist beschädigt"))) << text.toStdString();
+        EXPECT_TRUE(f.ohne_teilliste(*this)) << f.datei;
+        ASSERT_TRUE(datei.resize(ganz));
         drucker_.operationen.clear();
         meldungen_.leeren();
         f.drucken();

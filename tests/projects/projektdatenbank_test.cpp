@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace {
 
 class Projektdatenbank_Test : public DatenbankTest {
@@ -196,6 +198,21 @@ TEST_P(Projektdatenbank_Test, EinProjektGehtMitSeinenKostenUndLeistungenInEinemZ
     EXPECT_EQ(projekttest_zeilen(QStringLiteral("LEISTUNGEN")), 0);
     EXPECT_EQ(projekttest_zeilen(QStringLiteral("PROJEKT")), 1);
     EXPECT_EQ(projekt_kurztext_suchen(QStringLiteral("P2")), QStringLiteral("Zweites"));
+}
+
+// Under the usual umask 022 the project database and its side files are their owner's
+// alone from their first byte; an older one readable by all is tightened when the program
+// opens it.
+TEST_P(Projektdatenbank_Test, DateienGehoerenNurDemBesitzer) {
+    if (auf_server()) GTEST_SKIP() << "no files: the database lives on the server";
+    Umask022 umask;
+    ASSERT_TRUE(projektdatenbank_bereitstellen());
+    const QString pfad = Projektdatenbank_Datei;
+    EXPECT_EQ(Umask022::datenbankmodi(pfad), (QStringList{QStringLiteral("600"), QStringLiteral("600"), QStringLiteral("600")}));
+    projektdatenbank_schliessen();
+    ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0644), 0);
+    ASSERT_TRUE(projektdatenbank_bereitstellen());
+    EXPECT_EQ(Umask022::modus(pfad), QStringLiteral("600"));
 }
 
 DATENBANK_MASCHINEN(Projektdatenbank_Test);

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
 class KundendienstdatenTest : public KundendienstTest {};
 DATENBANK_MASCHINEN(KundendienstdatenTest);
 
@@ -227,4 +229,19 @@ TEST_F(AnlagentypenTest, EinMisslungenesSchreibenBehaeltDieAlteDatei) {
     EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Die Anlagen-Typen konnten nicht gespeichert")));
     EXPECT_TRUE(QDir(datenordner()).entryList(QDir::Files | QDir::Hidden).contains(QStringLiteral("ANLAGTYP.KDA")));
     EXPECT_EQ(QDir(datenordner()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// Under the usual umask 022 the customer-service database and its side files are their
+// owner's alone from their first byte; an older one readable by all is tightened when the
+// program opens it.
+TEST_P(KundendienstdatenTest, DateienGehoerenNurDemBesitzer) {
+    if (auf_server()) GTEST_SKIP() << "no files: the database lives on the server";
+    Umask022 umask;
+    objekt_anlegen(QStringLiteral("A1"), QStringLiteral("Heizung"), 1);
+    const QString pfad = Kundendienstdatenbank_Datei;
+    EXPECT_EQ(Umask022::datenbankmodi(pfad), (QStringList{QStringLiteral("600"), QStringLiteral("600"), QStringLiteral("600")}));
+    kundendienstdatenbank_schliessen();
+    ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0644), 0);
+    ASSERT_TRUE(kundendienstdatenbank_bereitstellen());
+    EXPECT_EQ(Umask022::modus(pfad), QStringLiteral("600"));
 }

@@ -20,6 +20,7 @@
 #include <csignal>
 #include <memory>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -188,4 +189,39 @@ void statuszeile_aufzeichnen(QStringList& status) {
     z.hilfetext_setzen = [&status](const QString& t) { status << QStringLiteral("Hilfe: ") + t; };
     z.hilfezeile_zeigen = [](bool) {};
     hauptfensterzugang_setzen(z);
+}
+
+Umask022::Umask022(QStringList ordner) : ordner_(std::move(ordner)), alt_(::umask(022)) {
+    Schreibpruefpunkt = [this](const QString&) {
+        aufnehmen();
+        return true;
+    };
+}
+
+Umask022::~Umask022() {
+    Schreibpruefpunkt = nullptr;
+    ::umask(mode_t(alt_));
+}
+
+QString Umask022::modus(const QString& pfad) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 ? QString::number(st.st_mode & 0777, 8)
+                                                                 : QStringLiteral("fehlt");
+}
+
+QStringList Umask022::datenbankmodi(const QString& pfad) {
+    QStringList modi;
+    for (const QString& p : {pfad, pfad + QStringLiteral("-wal"), pfad + QStringLiteral("-shm")}) modi << modus(p);
+    return modi;
+}
+
+void Umask022::aufnehmen() {
+    for (const QString& o : ordner_)
+        for (const QString& e : QDir(o).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            modi_[(ist_atomarer_rest(e) ? QStringLiteral("temporär ") : QString()) + e] = modus(QDir(o).filePath(e));
+}
+
+std::map<QString, QString> Umask022::modi() {
+    aufnehmen();
+    return modi_;
 }

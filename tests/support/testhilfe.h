@@ -73,6 +73,8 @@ QString testprogramm_pfad();
 // Work a test runs in a second process: the test executable started again with
 // "--kindprozess NAME ARGS...". Register with KINDAUFGABE(NAME) { ... return 0; }.
 #include <QStringList>
+
+#include <map>
 using Kindaufgabe = int (*)(const QStringList& argumente);
 struct KindaufgabeEintrag {
     KindaufgabeEintrag(const char* name, Kindaufgabe aufgabe);
@@ -106,3 +108,27 @@ class QWidget;
 // Runs the action on the window fenster gives once it is shown (a window shown modally by
 // the code under test); looks every 5 ms.
 void sobald_gezeigt(std::function<QWidget*()> fenster, std::function<void(QWidget*)> aktion);
+
+// Files as a usual system makes them: the umask 022 for the life of the object, which
+// also records the mode of every file of the folders given as it stands at each write
+// point of a whole-file write (its temporary file complete, the rename next): temporary
+// files as "temporär <name>", the others by name, each with the mode last seen. modus()
+// gives the permission bits of a file as octal text ("600"), "fehlt" for a missing one.
+class Umask022 {
+public:
+    explicit Umask022(QStringList ordner = {});
+    ~Umask022();
+    Umask022(const Umask022&) = delete;
+    Umask022& operator=(const Umask022&) = delete;
+    static QString modus(const QString& pfad);
+    // The modes of a database file and of its side files -wal and -shm.
+    static QStringList datenbankmodi(const QString& pfad);
+    // The modes seen at the write points, and of the folders' files at this call.
+    std::map<QString, QString> modi();
+
+private:
+    void aufnehmen();
+    QStringList ordner_;
+    std::map<QString, QString> modi_;
+    unsigned alt_;
+};
