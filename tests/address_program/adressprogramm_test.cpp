@@ -1,6 +1,7 @@
 // The address program over its real windows: the start with and without a context line,
 // the change of client, the toolbar and the account buttons of the address book.
 #include "address_program/windows/MDIForm1.h"
+#include "eintragsprobe.h"
 #include "address_program/windows/adressprogramm.h"
 #include "addresses/adressdatenbank.h"
 #include "foundation/globale.h"
@@ -194,3 +195,9 @@ TEST_F(Adressprogramm, KontoknopfZeigtNurDenHinweisUndLaesstDasKontoStehen) {
 }
 
 }  // namespace
+
+TEST_F(Adressprogramm, InfoOeffnetUndSchliesstSich) {
+    mit_kontext_starten();
+    Begleithauptfenster& h = haupt();
+    infofenster_oeffnen_und_schliessen([&h] { h.ausloesen(QStringLiteral("Info")); }, QStringLiteral("Kontaxa NT"));
+}

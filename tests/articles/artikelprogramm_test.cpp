@@ -18,6 +18,7 @@
 #include "platform/meldung.h"
 #include "programs/ITEMO_NT/artikelhost.h"
 #include "begleitprogrammtest.h"
+#include "eintragsprobe.h"
 #include "steuerelemente.h"
 #include "testhilfe.h"
 
@@ -266,3 +267,10 @@ TEST_F(Artikelprogramm, DerMandantIstEinEinzigerOrdnernameVonHoechstensAchtZeich
 }
 
 }  // namespace
+
+TEST_F(Artikelprogramm, InfoOeffnetUndSchliesstSich) {
+    QDir().mkpath(programmordner() + QStringLiteral("MEIER"));
+    artikelprogramm_starten(programmordner().chopped(1) + QStringLiteral(",MEIER,"));
+    Begleithauptfenster& h = haupt();
+    infofenster_oeffnen_und_schliessen([&h] { h.ausloesen(QStringLiteral("Info")); }, QStringLiteral("ITMO NT"));
+}

@@ -623,9 +623,8 @@ TEST_F(Arbeitsblatt, JederEintragDesHauptfenstersTutEtwas) {
     Eintragsprobe probe(meldungen_);
     const QSet<QWidget*> bleiben = Eintragsprobe::offene_fenster();
     QList<QPair<QString, QAction*>> eintraege = menueeintraege(h->menuBar());
-    for (QAction* a : h->Toolbar1->actions()) eintraege.append({QStringLiteral("Toolbar1/") + a->objectName(), a});
-    QStringList pfade;
-    for (const auto& e : eintraege) pfade << e.first;
+    werkzeugeintraege_anhaengen(eintraege, h->Toolbar1);
+    const QStringList pfade = eintragspfade(eintraege);
     for (const char* p : {"&?/&Info", "&?/&Hilfe", "Toolbar1/Hilfe", "Toolbar1/neu_berechnen", "&Projekt/&Quit"})
         ASSERT_TRUE(pfade.contains(QString::fromUtf8(p))) << p;
     for (const auto& [pfad, aktion] : eintraege) {

@@ -499,7 +499,7 @@ TEST_F(BrieffensterTest, JederEintragDesHauptfenstersTutEtwas) {
     Eintragsprobe probe(meldungen_);
     const QSet<QWidget*> bleiben = Eintragsprobe::offene_fenster();
     QList<QPair<QString, QAction*>> eintraege = menueeintraege(haupt_->menuBar());
-    for (QAction* a : haupt_->Toolbar1->actions()) eintraege.append({QStringLiteral("Toolbar1/") + a->objectName(), a});
+    werkzeugeintraege_anhaengen(eintraege, haupt_->Toolbar1);
     // The worksheet's "&Quit" unloads it with its menus: it comes last.
     QPair<QString, QAction*> schluss;
     for (const auto& e : menueeintraege(blatt_->menues)) {
@@ -508,8 +508,7 @@ TEST_F(BrieffensterTest, JederEintragDesHauptfenstersTutEtwas) {
     }
     ASSERT_NE(schluss.second, nullptr);
     eintraege.append(schluss);
-    QStringList pfade;
-    for (const auto& e : eintraege) pfade << e.first;
+    const QStringList pfade = eintragspfade(eintraege);
     for (const char* p : {"Blatt/ &?/&Info", "Blatt/ &?/&Hilfe", "Toolbar1/Hilfe", "Toolbar1/Fettschrift", "Datei/Ende"})
         ASSERT_TRUE(pfade.contains(QString::fromUtf8(p))) << p;
     for (const auto& [pfad, aktion] : eintraege) {

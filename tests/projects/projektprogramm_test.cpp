@@ -2,6 +2,7 @@
 // (start menu, client window, master data, printout), the start with a context line, the
 // change of client that closes the old client's database and unloads its windows, the
 // main window's items, the hidden module menu and the service prompt.
+#include "eintragsprobe.h"
 #include "projekttest.h"
 
 #include "../printing/druckhilfe.h"
@@ -269,3 +270,11 @@ TEST_F(Projektprogramm, HakenDesProjektprogramms) {
 }
 
 }  // namespace
+
+TEST_F(Projektprogramm, InfoOeffnetUndSchliesstSich) {
+    QDir().mkpath(programmordner() + QStringLiteral("MEIER"));
+    projektprogramm_starten(programmordner().chopped(1) + QStringLiteral(",MEIER,"));
+    Begleithauptfenster* h = begleithauptfenster();
+    ASSERT_NE(h, nullptr);
+    infofenster_oeffnen_und_schliessen([h] { h->ausloesen(QStringLiteral("Info")); }, QStringLiteral("TSKV NT"));
+}

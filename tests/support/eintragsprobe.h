@@ -5,8 +5,11 @@
 #include "foundation/meldungen.h"
 #include "testhilfe.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -94,4 +97,44 @@ inline QList<QPair<QString, QAction*>> menueeintraege(QMenuBar* leiste) {
     for (QAction* a : leiste->actions())
         if (a->menu() && a->isVisible()) gehen(a->menu(), a->text() + QLatin1Char('/'));
     return eintraege;
+}
+
+// The buttons of a toolbar as entries "<prefix>/<object name>", appended to the list.
+inline void werkzeugeintraege_anhaengen(QList<QPair<QString, QAction*>>& eintraege, QToolBar* leiste,
+                                        const QString& vorsatz = QStringLiteral("Toolbar1")) {
+    for (QAction* a : leiste->actions()) eintraege.append({vorsatz + QLatin1Char('/') + a->objectName(), a});
+}
+// The paths of the entries.
+inline QStringList eintragspfade(const QList<QPair<QString, QAction*>>& eintraege) {
+    QStringList pfade;
+    for (const auto& e : eintraege) pfade << e.first;
+    return pfade;
+}
+
+// Opens the about box Form19a through a program's entry (modal or not), checks that it
+// names the program, closes it with its OK button and lets its deletion run: afterwards no
+// about box is left. Under the sanitizers this catches a box freed twice.
+inline void infofenster_oeffnen_und_schliessen(const std::function<void()>& oeffnen, const QString& programmname) {
+    int gesehen = 0;
+    QString titel;
+    const auto schliessen = [&gesehen, &titel] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("Form19a") && w->isVisible()) {
+                ++gesehen;
+                titel = w->windowTitle();
+                if (auto* ok = w->findChild<QAbstractButton*>(QStringLiteral("Command1"))) ok->click();
+            }
+    };
+    QTimer wache;
+    QObject::connect(&wache, &QTimer::timeout, &wache, schliessen);
+    wache.start(5);
+    oeffnen();
+    schliessen();  // a box shown without its own event loop
+    wache.stop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(gesehen, 1);
+    EXPECT_EQ(titel, QStringLiteral("Info über ") + programmname);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->objectName() == QLatin1String("Form19a") && w->isVisible());
 }
