@@ -46,6 +46,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTimer>
 
@@ -678,4 +679,20 @@ TEST_F(Arbeitsblatt, AndereFensterSchliessenLaesstDasEigeneOffen) {
     EXPECT_FALSE(offen("form80a"));
     meldungen_.antworten({ANTWORT_JA});
     EXPECT_TRUE(h->close());
+}
+
+// "Wie beginne ich ... ?" of the start menu asks the help window for its topic; without a
+// page the notice that the function is not available shows, and the menu stays.
+TEST_F(Arbeitsblatt, WieBeginneIchZeigtDieHilfe) {
+    hilfefenster_einrichten(programmhilfe_ordner());
+    form80a start;
+    start.show();
+    Eintragsprobe probe(meldungen_);
+    const Eintragswirkung w = probe.ausfuehren([&start] {
+        kind<QRadioButton>(start, "Option1(2)")->click();
+        kind<QPushButton>(start, "SSCommand1")->click();
+    });
+    hilfeanzeige_setzen({});
+    EXPECT_EQ(w.nicht_verfuegbar, 1);
+    EXPECT_TRUE(start.isVisible());
 }

@@ -329,6 +329,17 @@ TEST_F(BrieffensterTest, DasStartmenueZeigtDenKnopfDerWahl) {
     EXPECT_FALSE(m->befehl1[0]->isHidden());
     EXPECT_FALSE(m->befehl1[5]->isHidden());
     EXPECT_TRUE(m->befehl1[3]->isHidden());
+    // "Wie beginne ich ... ?" asks the help window for its topic: without a page, the notice.
+    {
+        hilfefenster_einrichten(programmhilfe_ordner());
+        Eintragsprobe probe(meldungen_);
+        const Eintragswirkung w = probe.ausfuehren([m] {
+            m->Option1[2]->click();
+            m->befehl1[2]->click();
+        });
+        hilfeanzeige_setzen({});
+        EXPECT_EQ(w.nicht_verfuegbar, 1);
+    }
     // Without a slide viewer in the settings the presentations are not offered.
     m->Option1[3]->click();
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(m->befehl1[size_t(i)]->isHidden()) << i;
