@@ -158,6 +158,7 @@ TEST_F(Adressprogramm, NeuerMandantMitNeinUndDieLeerenWerkzeugknoepfe) {
     for (const char* k : {"Neu", "Öffnen", "Save", "Drucken"}) {
         QAction* a = h.knopf(QString::fromUtf8(k));
         ASSERT_NE(a, nullptr) << k;
+        EXPECT_FALSE(a->isEnabled()) << k;
         a->trigger();
     }
     QApplication::processEvents();
@@ -200,4 +201,29 @@ TEST_F(Adressprogramm, InfoOeffnetUndSchliesstSich) {
     mit_kontext_starten();
     Begleithauptfenster& h = haupt();
     infofenster_oeffnen_und_schliessen([&h] { h.ausloesen(QStringLiteral("Info")); }, QStringLiteral("Kontaxa NT"));
+}
+
+// Every entry of the main window the user can reach does what it is for (a window or a
+// question); none does nothing, none ends the program unasked.
+TEST_F(Adressprogramm, JederEintragDesHauptfenstersTutEtwas) {
+    mit_kontext_starten();
+    Begleithauptfenster& h = haupt();
+    Eintragsprobe probe(meldungen_);
+    const QSet<QWidget*> bleiben{&h};
+    QList<QPair<QString, QAction*>> eintraege = menueeintraege(h.menuBar());
+    werkzeugeintraege_anhaengen(eintraege, h.Toolbar1);
+    const QStringList pfade = eintragspfade(eintraege);
+    for (const char* p : {"Datei/Quit", " &?/Info", "Toolbar1/Toolbar1:Hilfe", "Toolbar1/Toolbar1:Kontaxa"})
+        ASSERT_TRUE(pfade.contains(QString::fromUtf8(p))) << p;
+    for (const auto& [pfad, aktion] : eintraege) {
+        SCOPED_TRACE(pfad.toStdString());
+        Eintragsprobe::neue_fenster_schliessen(bleiben);
+        meldungen_.antworten({ANTWORT_NEIN});
+        const Eintragswirkung w = probe.ausloesen(aktion);
+        meldungen_.antworten_verwerfen();
+        EXPECT_TRUE(w.etwas());
+        EXPECT_EQ(beendet_, 0);
+        EXPECT_TRUE(h.isVisible());
+    }
+    Eintragsprobe::neue_fenster_schliessen(bleiben);
 }

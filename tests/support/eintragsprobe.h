@@ -99,10 +99,12 @@ inline QList<QPair<QString, QAction*>> menueeintraege(QMenuBar* leiste) {
     return eintraege;
 }
 
-// The buttons of a toolbar as entries "<prefix>/<object name>", appended to the list.
+// The buttons of a toolbar the user can press as entries "<prefix>/<object name>", appended to the list.
 inline void werkzeugeintraege_anhaengen(QList<QPair<QString, QAction*>>& eintraege, QToolBar* leiste,
                                         const QString& vorsatz = QStringLiteral("Toolbar1")) {
-    for (QAction* a : leiste->actions()) eintraege.append({vorsatz + QLatin1Char('/') + a->objectName(), a});
+    for (QAction* a : leiste->actions())
+        if (!a->isSeparator() && a->isVisible() && a->isEnabled())
+            eintraege.append({vorsatz + QLatin1Char('/') + a->objectName(), a});
 }
 // The paths of the entries.
 inline QStringList eintragspfade(const QList<QPair<QString, QAction*>>& eintraege) {
