@@ -635,10 +635,7 @@ TEST_F(Arbeitsblatt, JederEintragDesHauptfenstersTutEtwas) {
         dokument_fuellen({position(2, 10, 1)});
         Dokument.zeile(1).GP = 0;  // stale: a new calculation prices it
         const int dialoge_vorher = dialoge_;
-        // A question is answered No: neither the new document nor the end goes on.
-        meldungen_.antworten({ANTWORT_NEIN});
-        const Eintragswirkung w = probe.ausloesen(aktion);
-        meldungen_.antworten_verwerfen();
+        const Eintragswirkung w = probe.verneinend_ausloesen(aktion);
         const bool blatt = h->arbeitsblattfenster->isVisible();
         const bool gerechnet = Dokument.zeile(1).GP == 20;
         EXPECT_TRUE(w.etwas() || dialoge_ > dialoge_vorher || blatt || gerechnet || Kalkulationsansicht != 1);

@@ -528,10 +528,7 @@ TEST_F(BrieffensterTest, JederEintragDesHauptfenstersTutEtwas) {
         const qsizetype dialoge = dateidialoge_.size();
         const qsizetype gedruckt = drucker_.operationen.size() + status_.size();
         QPointer<Form473> blatt = blatt_;
-        // A question is answered No: neither a new letter nor the end goes on.
-        meldungen_.antworten({ANTWORT_NEIN});
-        const Eintragswirkung w = probe.ausloesen(aktion);
-        meldungen_.antworten_verwerfen();
+        const Eintragswirkung w = probe.verneinend_ausloesen(aktion);
         const bool neuer_brief = Briefdokument.Kopf.Name.isEmpty();
         const bool blatt_zu = !blatt || !blatt->isVisible();
         const bool druck = drucker_.operationen.size() + status_.size() > gedruckt;

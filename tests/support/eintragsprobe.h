@@ -3,6 +3,7 @@
 // modal one is noted and closed as soon as it comes up, so the entry returns), the
 // message boxes it shows and the not-available notices it gives.
 #include "foundation/meldungen.h"
+#include "platform/meldung.h"
 #include "testhilfe.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
 #include <QSet>
@@ -38,6 +40,14 @@ public:
 
     Eintragswirkung ausloesen(QAction* a) {
         return ausfuehren([a] { a->trigger(); });
+    }
+    // The entry with its first question answered No: neither a new document nor the end
+    // of the program goes on.
+    Eintragswirkung verneinend_ausloesen(QAction* a) {
+        meldungen_.antworten({ANTWORT_NEIN});
+        const Eintragswirkung w = ausloesen(a);
+        meldungen_.antworten_verwerfen();
+        return w;
     }
     Eintragswirkung ausfuehren(const std::function<void()>& aktion) {
         QSet<QWidget*> vorher;
@@ -139,4 +149,11 @@ inline void infofenster_oeffnen_und_schliessen(const std::function<void()>& oeff
     EXPECT_EQ(titel, QStringLiteral("Info über ") + programmname);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->objectName() == QLatin1String("Form19a") && w->isVisible());
+}
+
+// The entries of a main window: those of its menu bar, then the buttons of its toolbar.
+inline QList<QPair<QString, QAction*>> hauptfenstereintraege(QMainWindow& fenster, QToolBar* leiste) {
+    QList<QPair<QString, QAction*>> eintraege = menueeintraege(fenster.menuBar());
+    werkzeugeintraege_anhaengen(eintraege, leiste);
+    return eintraege;
 }
