@@ -63,6 +63,18 @@ struct Hostmodul {
     std::function<void()> menge_abfragen = [] {};
 };
 
+// Every hook of the set, for walking all of them (hostmodul_einrichten fills each one left
+// empty; a hook added above belongs here as well, which the hook set's size check enforces).
+#define HOSTMODUL_HAKEN(X)                                                                          \
+    X(hauptfenster_aktualisieren) X(andere_fenster_schliessen) X(mandant_auswaehlen)                \
+    X(konto_auswaehlen) X(konto_pruefen) X(kontoname_bilden) X(kontotext_bilden)                    \
+    X(stammdaten_nachbereiten) X(gitter_zelle_setzen) X(programm_einstellungen_lesen)               \
+    X(programm_einstellungen_schreiben) X(programm_pfade_lesen) X(programm_pfade_schreiben)         \
+    X(programm_texte_lesen) X(programm_texte_schreiben) X(programm_dateien_laden)                   \
+    X(programm_druckeinstellungen_schreiben) X(dokumentarten_vorbelegen)                            \
+    X(programm_verzeichnisse_zeigen) X(datenfenster_entladen) X(geheimeinstellungen_oeffnen)        \
+    X(fehlersuche_zeigen) X(menge_abfragen)
+
 // The hook set of the running program.
 Hostmodul& hostmodul();
 // Installs the program's hook set; hooks left empty do nothing.

@@ -50,8 +50,9 @@ MDIForm1::MDIForm1(QWidget* eltern)
     QMenu* hilfe = menue(nullptr, QStringLiteral(" &?"));
     punkt(hilfe, QStringLiteral("Info"), [] { infofenster_zeigen(); })->setObjectName(QStringLiteral("ad_info"));
 
-    // "Neu", "Öffnen", "Save" and "Drucken" have nothing to do in this program.
-    for (const char* leer : {"Neu", "Öffnen", "Save", "Drucken"}) werkzeugknopf(QString::fromUtf8(leer), {});
+    // "Neu", "Öffnen", "Save" and "Drucken" have nothing to do in this program: they are
+    // shown but cannot be pressed, as in the article program.
+    for (const char* leer : {"Neu", "Öffnen", "Save", "Drucken"}) werkzeugknopf(QString::fromUtf8(leer), {})->setEnabled(false);
     Toolbar1->addSeparator();
     werkzeugknopf(QStringLiteral("Kontaxa"), adressbuch);
     werkzeugknopf(QStringLiteral("Hilfe"), [] { infofenster_zeigen(); });

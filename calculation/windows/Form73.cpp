@@ -631,8 +631,10 @@ void Form73::menues_aufbauen() {
     QMenu* kalk = Menueleiste->addMenu(K);
     punkt(kalk, K, QStringLiteral("&positionsweise Kalkulation"), [this] { positionskalkulation_zeigen(this); });
     QMenu* zuschlag = kalk->addMenu(QStringLiteral("einheitl. &Zuschlag"));
+    const QString zuschlagsarten[] = {QStringLiteral("&Material"), QStringLiteral("La&ger"), QStringLiteral("&Fremdleistungen"),
+                                      QStringLiteral("Ma&schinen"), QStringLiteral("&Lohn")};
     for (int i = 0; i < 5; ++i)
-        punkt(zuschlag, K + QStringLiteral("/einheitl. &Zuschlag"), Kostenarten[static_cast<size_t>(i)], [i] {
+        punkt(zuschlag, K + QStringLiteral("/einheitl. &Zuschlag"), zuschlagsarten[i], [i] {
             const std::optional<double> faktor =
                 eingabezahl_lesen(eingabebox_zeigen(faktorfrage(i), QStringLiteral("Zuschlag"), QStringLiteral("1")));
             // Cancelled or not a number: the document stays as it is.
@@ -793,14 +795,15 @@ void Form73::kostenzeile_rechnen(int i) {
         const int satz = std::clamp(Combo3->currentIndex(), 0, 2);
         wert = Dokument.Stundensaetze[static_cast<size_t>(satz)] * kosten / 60 * faktor;
     }
-    Verkaufswert[static_cast<size_t>(i)]->setText(betrag_feld(wert, 2));
+    // The live sales value in its plain number form, the blank before a positive value kept.
+    Verkaufswert[static_cast<size_t>(i)]->setText(betrag_formatieren(wert, 1, 0, 0, 2));
     verkaufswert_summe();
 }
 
 void Form73::verkaufswert_summe() {
     double summe = 0;
     for (QLabel* l : Verkaufswert) summe += zahl_lesen(l->text());
-    Text1[4]->setText(betrag_feld(summe, 2));
+    Text1[4]->setText(betrag_formatieren(summe, 1, 0, 0, 2));
 }
 
 void Form73::eingabefelder_sichtbar_setzen(int16_t art) {

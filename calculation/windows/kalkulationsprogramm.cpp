@@ -3,6 +3,7 @@
 #include "articles/windows/Form136.h"
 #include "calculation/windows/kalkulationsprogramm.h"
 
+#include "addresses/adressdatenbank.h"
 #include "addresses/infodatenbank.h"
 #include "articles/artikelbefehle.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
@@ -142,6 +143,9 @@ void zusatzfenster_zeigen(const QString& name, QWidget* eltern) {
     else if (name == QStringLiteral("Form106")) d = std::make_unique<Form106>(eltern);
     else if (name == QStringLiteral("Form107")) d = std::make_unique<Form107>(eltern);
     if (!d) return;
+    // The window is owned here: closing it must not delete it as well (the about box deletes
+    // itself on close when shown freely).
+    d->setAttribute(Qt::WA_DeleteOnClose, false);
     ModalerDialog = -1;
     d->exec();
     ModalerDialog = 0;
@@ -253,6 +257,14 @@ void geheimeinstellungen_oeffnen() {
     f->show();
 }
 
+void mandantenfenster_entladen() {
+    // The windows that hold rows of the client's databases, then the databases: the next
+    // opening reads the folders of the client then current.
+    adressdaten_entladen();
+    warenfenster_entladen();
+    projektfenster_entladen();
+}
+
 Hostmodul kalkulation_hostmodul() {
     Hostmodul h = begleitmodul_hostmodul(Begleitprogramm::Kalkulation);
     h.dokumentarten_vorbelegen = dokumentarten_vorbelegen;
@@ -264,9 +276,12 @@ Hostmodul kalkulation_hostmodul() {
     };
     h.hauptfenster_aktualisieren = hauptfenster_aktualisieren;
     h.mandant_auswaehlen = [](int16_t) {
+        const QString vorher = Mandantenkontext.Mandantenordner;
         // The companion programs' client window; creating a client there makes its folder.
         if (Mandantenauswahl) Mandantenauswahl();
         else begleitmandant_auswaehlen();
+        // The windows of the client left behind show and store nothing of the new one.
+        if (Mandantenkontext.Mandantenordner != vorher) mandantenfenster_entladen();
         mandant_einstellungen_laden(0);
     };
     h.programm_dateien_laden = [](int16_t meldung) {
@@ -275,7 +290,13 @@ Hostmodul kalkulation_hostmodul() {
         briefkopf_positionen_lesen(Koord_Pfad, Dateinamen.Koord, meldung);
     };
     h.andere_fenster_schliessen = [](int16_t nummer) {
-        if (nummer != 80 && Startmenue) Startmenue->close();
+        // The calculation dialogs that could lie over the caller, each but the caller's own.
+        const std::pair<int16_t, const char*> fenster[] = {{102, "Form102"}, {94, "Form94"},  {103, "Form103"},
+                                                           {101, "Form101"}, {87, "Form87a"}, {80, "form80a"}};
+        QStringList namen;
+        for (const auto& [n, name] : fenster)
+            if (n != nummer) namen << QString::fromLatin1(name);
+        begleitfenster_schliessen(namen);
     };
     h.geheimeinstellungen_oeffnen = geheimeinstellungen_oeffnen;
     h.programm_verzeichnisse_zeigen = [] { dokumentordner_zeigen(QApplication::activeWindow(), true); };
@@ -284,8 +305,7 @@ Hostmodul kalkulation_hostmodul() {
         return QStringLiteral("?");
     };
     h.fehlersuche_zeigen = [] { meldung_zeigen(QStringLiteral("In diesem Modul leider nicht verfügbar ..."), MB_OK); };
-    // The project window holds rows of the client's project database.
-    h.datenfenster_entladen = projektfenster_entladen;
+    h.datenfenster_entladen = mandantenfenster_entladen;
     return h;
 }
 

@@ -30,6 +30,9 @@ bool neues_dokument_beginnen();
 // Yes/No/Cancel): true when the work may go on (stored, not wanted, or nothing to store).
 bool ungespeichertes_dokument_sichern(Form73* arbeitsblatt);
 
+// The windows of the current client (articles, sets, times, addresses, projects) unloaded
+// and their databases closed: on a change of client and at the program's end.
+void mandantenfenster_entladen();
 // The hooks of the calculation program.
 Hostmodul kalkulation_hostmodul();
 // The client choice the hook mandant_auswaehlen shows in place of the client window

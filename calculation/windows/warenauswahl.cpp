@@ -6,6 +6,7 @@
 #include "articles/artikeldatenbank.h"
 #include "articles/artikeluebergabe.h"
 #include "articles/windows/Form130.h"
+#include "articles/windows/Form136.h"
 #include "foundation/hostmodul.h"
 #include "platform/meldung.h"
 
@@ -37,6 +38,15 @@ double menge_erfragen() {
 void warenfenster_installieren() {
     artikelfenster_installieren();
     jumbofenster_installieren();
+}
+
+void warenfenster_entladen() {
+    artikeltexte_entladen();
+    if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
+    if (Artikelfenster.rabattfenster_entladen) Artikelfenster.rabattfenster_entladen();
+    if (Jumbofenster.fenster_entladen) Jumbofenster.fenster_entladen();
+    artikeldatenbank_schliessen();
+    jumbodatenbanken_schliessen();
 }
 
 void artikelverwaltung_zeigen() { artikeldatenbank_oeffnen(0, -1); }

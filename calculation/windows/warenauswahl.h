@@ -12,6 +12,9 @@ double menge_erfragen();
 // The same windows as normal windows (the worksheet's master-data menu), and their
 // installation at the program's start.
 void warenfenster_installieren();
+// The article, set and time windows unloaded (with the article texts and the discount
+// window) and their databases closed.
+void warenfenster_entladen();
 void artikelverwaltung_zeigen();
 void jumboverwaltung_zeigen();
 void zeitenverwaltung_zeigen();

@@ -8,6 +8,7 @@
 #include "foundation/globale.h"
 #include "platform/meldung.h"
 
+#include <QApplication>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -20,6 +21,11 @@ void gitter_zelle_schreiben(int16_t index, QObject* fenster, int zeile, int spal
     QTableWidgetItem* zelle = g->item(zeile, s);
     if (!zelle) g->setItem(zeile, s, zelle = new QTableWidgetItem);
     zelle->setText(text);
+}
+
+void begleitfenster_schliessen(const QStringList& namen) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (namen.contains(w->objectName()) && w->isVisible()) w->close();
 }
 
 namespace {

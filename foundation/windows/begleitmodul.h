@@ -4,6 +4,7 @@
 #include "foundation/hostmodul.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -12,6 +13,10 @@ class QObject;
 // Sets the text of one cell of the grid "gitter(index)" of the window (the column only
 // when it is 0 or more); a grid or cell that does not exist is passed over.
 void gitter_zelle_schreiben(int16_t index, QObject* fenster, int zeile, int spalte, const QString& text);
+
+// Unloads the program's windows by name: every top-level window whose object name is in
+// namen is closed (a modal one ends its dialog).
+void begleitfenster_schliessen(const QStringList& namen);
 
 enum class Begleitprogramm { Artikel, Projekte, Kalkulation, Briefe, Kundendienst, Adressen };
 

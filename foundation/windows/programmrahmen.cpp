@@ -3,6 +3,7 @@
 #include "foundation/globale.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/fenstergroesse.h"
+#include "foundation/windows/hilfefenster.h"
 #include "platform/dateien.h"
 #include "platform/windows/meldungsfenster.h"
 #include "platform/windows/zeigeranzeige.h"
@@ -23,6 +24,7 @@ void programm_einrichten(const QString& name, const QString& version) {
     fensterdienste_einrichten();
     fenstergroesse_einrichten(true);
     qt_uebersetzung_laden();
+    hilfefenster_einrichten(programmhilfe_ordner());
     Bildschirmmitte = bildschirmmitte_ermitteln();
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/Form107.h"
 #include "foundation/windows/Form32.h"
 #include "foundation/windows/Form41.h"
 #include "foundation/windows/Form43.h"
@@ -183,7 +184,8 @@ void Form473::menues_anlegen() {
     QMenu* optionen = menues->addMenu(QStringLiteral("Optionen"));
     punkt(optionen, QStringLiteral("Pfade eingeben"), [this] { Form32(this).exec(); });
     punkt(optionen, QStringLiteral("Einstellungen"), [this] { Form43(this).exec(); });
-    punkt(optionen, QStringLiteral("Nummernkreisvergabe"), {});
+    // The number ranges the letter program reads with the client's settings, as the calculation program offers them.
+    punkt(optionen, QStringLiteral("Nummernkreisvergabe"), [this] { Form107(this).exec(); });
 
     QMenu* hilfe = menues->addMenu(QStringLiteral(" &?"));
     punkt(hilfe, QStringLiteral("&Hilfe"), [] { hilfe_zeigen(1110); });
@@ -192,7 +194,12 @@ void Form473::menues_anlegen() {
         m->setAttribute(Qt::WA_DeleteOnClose);
         m->show();
     });
-    punkt(hilfe, QStringLiteral("&Info"), [this] { Form19a(this).exec(); });
+    punkt(hilfe, QStringLiteral("&Info"), [this] {
+        // Owned here: the about box must not delete itself on close as well.
+        Form19a info(this);
+        info.setAttribute(Qt::WA_DeleteOnClose, false);
+        info.exec();
+    });
 }
 
 QAction* Form473::eintrag(const QString& text) const {

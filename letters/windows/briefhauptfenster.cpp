@@ -20,6 +20,7 @@
 #include "letters/briefdatei.h"
 #include "letters/briefdruck.h"
 #include "letters/brieflayout.h"
+#include "platform/hilfe.h"
 #include "platform/klang.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -76,9 +77,10 @@ Briefhauptfenster::Briefhauptfenster(QWidget* eltern) : QMainWindow(eltern) {
                            QStringLiteral("Fehler !") + zahl_text(f.nummer));
         }
     });
-    knopf(QStringLiteral("Fettschrift"), {});
-    knopf(QStringLiteral("Unterstreichen"), {});
-    knopf(QStringLiteral("Hilfe"), {});
+    // The letter's text has no character formats: bold and underline are not offered.
+    knopf(QStringLiteral("Fettschrift"), [] { funktion_fehlt_anzeigen(); });
+    knopf(QStringLiteral("Unterstreichen"), [] { funktion_fehlt_anzeigen(); });
+    knopf(QStringLiteral("Hilfe"), [] { hilfe_zeigen(1110); });
 
     auto* mitte = new QWidget(this);
     auto* spalte = new QVBoxLayout(mitte);
@@ -189,6 +191,13 @@ Hostmodul hostmodul_bilden() {
     adressbuch_einrichten(h);
     h.hauptfenster_aktualisieren = [] {
         if (Hauptfenster) Hauptfenster->aktualisieren();
+    };
+    h.andere_fenster_schliessen = [](int16_t n) {
+        QStringList namen;
+        if (n != 58) namen << QStringLiteral("Form330");
+        if (n != 94) namen << QStringLiteral("Form94");
+        if (n != 87) namen << QStringLiteral("Form87a");
+        begleitfenster_schliessen(namen);
     };
     if (mandant_waehlen) h.mandant_auswaehlen = [](int16_t) { mandant_waehlen(); };
     h.konto_auswaehlen = [](int16_t) {

@@ -3,6 +3,7 @@
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/Form87a.h"
 #include "foundation/windows/fensterdienste.h"
 #include "letters/briefdatei.h"
 #include "platform/hilfe.h"
@@ -53,7 +54,9 @@ Briefstartmenue::Briefstartmenue(QWidget* eltern) : QDialog(eltern) {
 
 void Briefstartmenue::waehlen(int index) {
     for (int i = 0; i < 5; ++i) befehl1[size_t(i)]->setVisible(false);
-    befehl1[size_t(index)]->setVisible(true);
+    // The two presentations need the slide viewer of the settings; without one they are not offered.
+    const bool praesentation = index == 3 || index == 4;
+    befehl1[size_t(index)]->setVisible(!praesentation || !praesentationsprogramm().isEmpty());
 }
 
 void Briefstartmenue::ausfuehren(int index) {
@@ -63,9 +66,11 @@ void Briefstartmenue::ausfuehren(int index) {
     case 1: brief_oeffnen(parent()); break;
     case 2: hilfe_zeigen(1025); break;
     default: {
+        // The slide viewer of the settings (a program by its full path), started with the
+        // presentation of the program folder as its one argument, never through a shell.
+        const QString programm = praesentationsprogramm();
+        if (programm.isEmpty()) return;
         close();
-        // The slide viewer of the installation, started with its file as an argument.
-        const QString programm = QDir(Programmordner).filePath(QStringLiteral("PPTVIEW.EXE"));
         const QString datei = QDir(Programmordner).filePath(index == 3 ? QStringLiteral("zelvo.ppt") : QStringLiteral("quotrix.ppt"));
         if (!programm_starten(programm, {datei}))
             fehler_anzeigen(QStringLiteral("Es ist ein Fehler aufgetreten :") + QLatin1Char('\r') + fehlertext(53) +

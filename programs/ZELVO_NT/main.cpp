@@ -32,7 +32,6 @@
 #include "books/windows/Form65.h"
 #include "books/windows/form76b.h"
 #include "books/windows/hauptfenster_aktualisieren.h"
-#include "books/windows/hilfefenster.h"
 #include "books/windows/MDIForm1.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
@@ -123,7 +122,6 @@ int main(int argc, char** argv) {
     Dauerbuchungsfenster = dauerbuchung_im_buchungsfenster;
     terminports_einrichten();
     terminfenster_einrichten();
-    hilfefenster_einrichten(QCoreApplication::applicationDirPath() + QStringLiteral("/hilfe"));
     Hauptfensterports.rechnungsuebergabe_buchen = rechnungsuebergabe_buchen;
     Hauptfensterports.jahresdaten_speichern = [] { jahresdaten_speichern(0); };
     Hauptfensterports.kontoauszug_zeigen = [] {

@@ -1,6 +1,7 @@
 // The address program over its real windows: the start with and without a context line,
 // the change of client, the toolbar and the account buttons of the address book.
 #include "address_program/windows/MDIForm1.h"
+#include "eintragsprobe.h"
 #include "address_program/windows/adressprogramm.h"
 #include "addresses/adressdatenbank.h"
 #include "foundation/globale.h"
@@ -165,6 +166,7 @@ TEST_F(Adressprogramm, NeuerMandantMitNeinUndDieLeerenWerkzeugknoepfe) {
     for (const char* k : {"Neu", "Öffnen", "Save", "Drucken"}) {
         QAction* a = h.knopf(QString::fromUtf8(k));
         ASSERT_NE(a, nullptr) << k;
+        EXPECT_FALSE(a->isEnabled()) << k;
         a->trigger();
     }
     QApplication::processEvents();
@@ -202,3 +204,31 @@ TEST_F(Adressprogramm, KontoknopfZeigtNurDenHinweisUndLaesstDasKontoStehen) {
 }
 
 }  // namespace
+
+TEST_F(Adressprogramm, InfoOeffnetUndSchliesstSich) {
+    mit_kontext_starten();
+    Begleithauptfenster& h = haupt();
+    infofenster_oeffnen_und_schliessen([&h] { h.ausloesen(QStringLiteral("Info")); }, QStringLiteral("Kontaxa NT"));
+}
+
+// Every entry of the main window the user can reach does what it is for (a window or a
+// question); none does nothing, none ends the program unasked.
+TEST_F(Adressprogramm, JederEintragDesHauptfenstersTutEtwas) {
+    mit_kontext_starten();
+    Begleithauptfenster& h = haupt();
+    Eintragsprobe probe(meldungen_);
+    const QSet<QWidget*> bleiben{&h};
+    const QList<QPair<QString, QAction*>> eintraege = hauptfenstereintraege(h, h.Toolbar1);
+    const QStringList pfade = eintragspfade(eintraege);
+    for (const char* p : {"Datei/Quit", " &?/Info", "Toolbar1/Toolbar1:Hilfe", "Toolbar1/Toolbar1:Kontaxa"})
+        ASSERT_TRUE(pfade.contains(QString::fromUtf8(p))) << p;
+    for (const auto& [pfad, aktion] : eintraege) {
+        SCOPED_TRACE(pfad.toStdString());
+        Eintragsprobe::neue_fenster_schliessen(bleiben);
+        const Eintragswirkung w = probe.verneinend_ausloesen(aktion);
+        EXPECT_TRUE(w.etwas());
+        EXPECT_EQ(beendet_, 0);
+        EXPECT_TRUE(h.isVisible());
+    }
+    Eintragsprobe::neue_fenster_schliessen(bleiben);
+}

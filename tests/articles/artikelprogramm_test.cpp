@@ -25,6 +25,7 @@
 #include "../printing/druckhilfe.h"
 #include "../printing/pdfwoerter.h"
 #include "begleitprogrammtest.h"
+#include "eintragsprobe.h"
 #include "steuerelemente.h"
 #include "testhilfe.h"
 
@@ -505,3 +506,34 @@ TEST_F(Artikelprogramm, DerMandantIstEinEinzigerOrdnernameVonHoechstensAchtZeich
 }
 
 }  // namespace
+
+TEST_F(Artikelprogramm, InfoOeffnetUndSchliesstSich) {
+    QDir().mkpath(programmordner() + QStringLiteral("MEIER"));
+    artikelprogramm_starten(programmordner().chopped(1) + QStringLiteral(",MEIER,"));
+    Begleithauptfenster& h = haupt();
+    infofenster_oeffnen_und_schliessen([&h] { h.ausloesen(QStringLiteral("Info")); }, QStringLiteral("ITMO NT"));
+}
+
+// Every entry of the main window the user can reach does what it is for (a window, a
+// question, a prompt or the not-available notice); none does nothing, none ends the
+// program unasked.
+TEST_F(Artikelprogramm, JederEintragDesHauptfenstersTutEtwas) {
+    QDir().mkpath(programmordner() + QStringLiteral("MEIER"));
+    artikelprogramm_starten(programmordner().chopped(1) + QStringLiteral(",MEIER,"));
+    Begleithauptfenster& h = haupt();
+    Eintragsprobe probe(meldungen_);
+    const QSet<QWidget*> bleiben{&h};
+    const QList<QPair<QString, QAction*>> eintraege = hauptfenstereintraege(h, h.Toolbar1);
+    const QStringList pfade = eintragspfade(eintraege);
+    for (const char* p : {"&Datei/Quit", "&?/Info", "Toolbar1/Toolbar1:Hilfe", "&Bearbeiten/&Rabatte berechnen"})
+        ASSERT_TRUE(pfade.contains(QString::fromUtf8(p))) << p;
+    for (const auto& [pfad, aktion] : eintraege) {
+        SCOPED_TRACE(pfad.toStdString());
+        Eintragsprobe::neue_fenster_schliessen(bleiben);
+        const qsizetype fragen = eingabefragen_.size();
+        const Eintragswirkung w = probe.verneinend_ausloesen(aktion);
+        EXPECT_TRUE(w.etwas() || eingabefragen_.size() > fragen);
+        EXPECT_TRUE(h.isVisible());
+    }
+    Eintragsprobe::neue_fenster_schliessen(bleiben);
+}

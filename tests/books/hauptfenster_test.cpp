@@ -1,4 +1,5 @@
 // The main window MDIForm1 and its refresh in each year state and for each user.
+#include "eintragsprobe.h"
 #include "testhilfe.h"
 
 #include "books/buecherdateien.h"
@@ -282,4 +283,11 @@ TEST_F(Hauptfenster, UhrLaeuftUndFensterLassenDieStatuszeileFrei) {
     klein.resize(100, 100);
     fenster_positionieren(&klein, 1, -1);
     EXPECT_EQ(klein.y(), 1040 / 15);
+}
+
+TEST_F(Hauptfenster, InfoOeffnetUndSchliesstSich) {
+    MDIForm1 f;
+    f.show();
+    infofenster_oeffnen_und_schliessen([&f] { f.ausloesen(QStringLiteral("Menu_HelpSelection(6)")); },
+                                       QStringLiteral("ZELVO NT"));
 }

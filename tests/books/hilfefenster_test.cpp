@@ -1,7 +1,8 @@
 // The help window and the pages of the program's help folder.
 #include "testhilfe.h"
 
-#include "books/windows/hilfefenster.h"
+#include "foundation/windows/hilfefenster.h"
+#include "foundation/meldungen.h"
 #include "platform/hilfe.h"
 
 #include <QApplication>
@@ -37,7 +38,13 @@ TEST_F(Hilfefenster, JederKontextHatSeineSeite) {
     ASSERT_NE(fenster, nullptr);
     EXPECT_TRUE(fenster->toPlainText().contains(QStringLiteral("Mandanten laden")));
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    // A context without a page shows the notice that the function is not available.
+    int nicht_verfuegbar = 0;
+    Dienstfenster d;
+    d.funktion_fehlt_zeigen = [&nicht_verfuegbar] { ++nicht_verfuegbar; };
+    dienstfenster_setzen(d);
     hilfe_zeigen(4711);
-    ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Zu diesem Thema gibt es keine Hilfe."));
+    dienstfenster_setzen({});
+    EXPECT_EQ(nicht_verfuegbar, 1);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }

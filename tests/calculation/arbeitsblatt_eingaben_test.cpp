@@ -80,7 +80,7 @@ TEST_F(Arbeitsblatt_Eingaben, AbgebrocheneOderFalscheEingabenAendernNichts) {
     antworten_ = {QStringLiteral("Fracht"), QStringLiteral("zwei")};
     ausloesen(f, QStringLiteral("&Eingaben/&Hinzufügen/&Berechnen/&Zuschlag"));
     antworten_ = {QStringLiteral("abc")};
-    ausloesen(f, QStringLiteral("&Kalkulation/einheitl. &Zuschlag/") + Kostenarten[0]);
+    ausloesen(f, QStringLiteral("&Kalkulation/einheitl. &Zuschlag/&Material"));
     EXPECT_EQ(Dokument.Zeilenanzahl, 1);
     EXPECT_EQ(Dokument.zeile(1), vorher.zeile(1));
 
@@ -91,10 +91,31 @@ TEST_F(Arbeitsblatt_Eingaben, AbgebrocheneOderFalscheEingabenAendernNichts) {
     EXPECT_DOUBLE_EQ(Dokument.zeile(2).GP, 5);
 
     antworten_ = {QStringLiteral("1,5")};
-    ausloesen(f, QStringLiteral("&Kalkulation/einheitl. &Zuschlag/") + Kostenarten[0]);
+    ausloesen(f, QStringLiteral("&Kalkulation/einheitl. &Zuschlag/&Material"));
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).Faktor_Material, 1.5);
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 300);
     EXPECT_TRUE(fragen_.last().startsWith(QStringLiteral("Zuschlag|Geben Sie bitte Ihren Materialfaktor")));
+}
+
+TEST_F(Arbeitsblatt_Eingaben, EinheitlicherZuschlagJeKostenart) {
+    Form73 f;
+    const struct {
+        const char* punkt;
+        double Dokumentzeile::*faktor;
+        const char* frage;
+    } arten[] = {{"&Material", &Dokumentzeile::Faktor_Material, "Materialfaktor"},
+                 {"La&ger", &Dokumentzeile::Faktor_Lager, "Lagerfaktor"},
+                 {"&Fremdleistungen", &Dokumentzeile::Faktor_Fremd, "Fremdleistungsfaktor"},
+                 {"Ma&schinen", &Dokumentzeile::Faktor_Maschinen, "Maschinenfaktor"},
+                 {"&Lohn", &Dokumentzeile::Faktor_Lohn, "Lohnfaktor"}};
+    for (const auto& art : arten) {
+        dokument_fuellen({eingaben_position(100), eingaben_position(50)});
+        antworten_ = {QStringLiteral("1,25")};
+        ausloesen(f, QStringLiteral("&Kalkulation/einheitl. &Zuschlag/") + QString::fromUtf8(art.punkt));
+        EXPECT_DOUBLE_EQ(Dokument.zeile(1).*art.faktor, 1.25) << art.punkt;
+        EXPECT_DOUBLE_EQ(Dokument.zeile(2).*art.faktor, 1.25) << art.punkt;
+        EXPECT_TRUE(fragen_.last().contains(QString::fromUtf8(art.frage))) << art.punkt;
+    }
 }
 
 TEST_F(Arbeitsblatt_Eingaben, PreisupdateNurNachJa) {

@@ -2,6 +2,7 @@
 // panel and its preview, the line commands on selections, copy and paste, storing and
 // opening through the menus, the closing questions, and a road from an empty folder
 // through the program's start.
+#include "eintragsprobe.h"
 #include "kalkulationstest.h"
 #include "steuerelemente.h"
 
@@ -16,6 +17,8 @@
 #include "calculation/windows/arbeitsblattmodell.h"
 #include "calculation/windows/form80a.h"
 #include "calculation/windows/kalkulationsprogramm.h"
+#include "calculation/windows/projektauswahl.h"
+#include "foundation/windows/hilfefenster.h"
 #include "foundation/windows/kleindialoge.h"
 #include "foundation/dateiliste.h"
 #include "foundation/dokumentarten.h"
@@ -26,6 +29,7 @@
 #include "foundation/windows/Form87a.h"
 #include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
+#include "platform/hilfe.h"
 #include "platform/meldung.h"
 
 #include <QAction>
@@ -42,6 +46,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTimer>
 
@@ -195,16 +200,24 @@ TEST_F(Arbeitsblatt, PanelZeigtVerkaufswerteBeimTippen) {
     tippen(feld(f, 6), QStringLiteral("1,2"));
     tippen(feld(f, 13), QStringLiteral("30"));
     tippen(feld(f, 14), QStringLiteral("1"));
-    EXPECT_EQ(label(f, "Label30"), QStringLiteral("12.00"));
-    EXPECT_EQ(label(f, "Label34"), QStringLiteral("30.00"));  // rate 60 of "Meister"
-    EXPECT_EQ(feld(f, 4)->text(), QStringLiteral("42.00"));
+    // The live values keep their plain number form, a blank before a positive value.
+    EXPECT_EQ(label(f, "Label30"), QStringLiteral(" 12.00"));
+    EXPECT_EQ(label(f, "Label34"), QStringLiteral(" 30.00"));  // rate 60 of "Meister"
+    EXPECT_EQ(feld(f, 4)->text(), QStringLiteral(" 42.00"));
     // Another hourly rate prices the wage anew; a typed EP gives way to the next cost change.
     kind<QComboBox>(f, "Combo3")->setCurrentIndex(1);
-    EXPECT_EQ(label(f, "Label34"), QStringLiteral("40.00"));
-    EXPECT_EQ(feld(f, 4)->text(), QStringLiteral("52.00"));
+    EXPECT_EQ(label(f, "Label34"), QStringLiteral(" 40.00"));
+    EXPECT_EQ(feld(f, 4)->text(), QStringLiteral(" 52.00"));
     feld(f, 4)->setText(QStringLiteral("50"));
     tippen(feld(f, 7), QStringLiteral("1"));
-    EXPECT_EQ(feld(f, 4)->text(), QStringLiteral("52.00"));
+    EXPECT_EQ(feld(f, 4)->text(), QStringLiteral(" 52.00"));
+    // A negative cost shows its minus sign in place of the blank; zero shows nothing.
+    feld(f, 7)->clear();
+    tippen(feld(f, 7), QStringLiteral("-3"));
+    tippen(feld(f, 8), QStringLiteral("1"));
+    EXPECT_EQ(label(f, "Label31"), QStringLiteral("-3.00"));
+    feld(f, 7)->clear();
+    EXPECT_EQ(label(f, "Label31"), QString());
     // Enter goes on to the next box.
     feld(f, 0)->setFocus();
     taste(feld(f, 0), Qt::Key_Return);
@@ -606,4 +619,88 @@ TEST_F(Arbeitsblatt, KalkulationsfensterOeffnenSichAusDemKalkulationsmenue) {
         w->close();
     }
     EXPECT_FALSE(f.menuepunkt(QStringLiteral("&Kalkulation/Materialliste erstellen"))->isEnabled());
+}
+
+// Every entry of the main window's menu and toolbar does what it is for: a window, a
+// question or message, a file dialog, the worksheet or its view, the not-available notice
+// (help without a page); none does nothing, none ends the program.
+TEST_F(Arbeitsblatt, JederEintragDesHauptfenstersTutEtwas) {
+    Waren_Pfad = Jumbo_Pfad = Zeiten_Pfad = mandantenordner();
+    warenfenster_installieren();
+    projektfenster_installieren();
+    hilfefenster_einrichten(programmhilfe_ordner());
+    auto h = std::make_unique<MDIForm1>();
+    h->show();
+    QApplication::processEvents();
+    Eintragsprobe probe(meldungen_);
+    const QSet<QWidget*> bleiben = Eintragsprobe::offene_fenster();
+    QList<QPair<QString, QAction*>> eintraege = menueeintraege(h->menuBar());
+    werkzeugeintraege_anhaengen(eintraege, h->Toolbar1);
+    const QStringList pfade = eintragspfade(eintraege);
+    for (const char* p : {"&?/&Info", "&?/&Hilfe", "Toolbar1/Hilfe", "Toolbar1/neu_berechnen", "&Projekt/&Quit"})
+        ASSERT_TRUE(pfade.contains(QString::fromUtf8(p))) << p;
+    for (const auto& [pfad, aktion] : eintraege) {
+        SCOPED_TRACE(pfad.toStdString());
+        h->arbeitsblattfenster->hide();
+        Kalkulationsansicht = 1;
+        dokument_fuellen({position(2, 10, 1)});
+        Dokument.zeile(1).GP = 0;  // stale: a new calculation prices it
+        const int dialoge_vorher = dialoge_;
+        const Eintragswirkung w = probe.verneinend_ausloesen(aktion);
+        const bool blatt = h->arbeitsblattfenster->isVisible();
+        const bool gerechnet = Dokument.zeile(1).GP == 20;
+        EXPECT_TRUE(w.etwas() || dialoge_ > dialoge_vorher || blatt || gerechnet || Kalkulationsansicht != 1);
+        EXPECT_TRUE(h->isVisible());
+        if (pfad.endsWith(QStringLiteral("&Hilfe")) || pfad == QStringLiteral("Toolbar1/Hilfe"))
+            EXPECT_EQ(w.nicht_verfuegbar, 1);
+        if (pfad == QStringLiteral("&?/&Info")) EXPECT_EQ(w.fenster, QStringList{QStringLiteral("Form19a")});
+        if (pfad.startsWith(QStringLiteral("&Bearbeiten/An&sicht/"))) EXPECT_TRUE(blatt);
+        if (pfad == QStringLiteral("Toolbar1/neu_berechnen")) EXPECT_TRUE(gerechnet);
+        Eintragsprobe::neue_fenster_schliessen(bleiben);
+    }
+    hilfeanzeige_setzen({});
+    hostmodul().datenfenster_entladen();
+    meldungen_.antworten({ANTWORT_JA});
+    EXPECT_TRUE(h->close());
+}
+
+// The calculation dialogs close one another: each but the caller's own is unloaded.
+TEST_F(Arbeitsblatt, AndereFensterSchliessenLaesstDasEigeneOffen) {
+    auto h = std::make_unique<MDIForm1>();
+    h->show();
+    const auto offen = [](const char* name) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name) && w->isVisible()) return true;
+        return false;
+    };
+    h->knopf(QStringLiteral("Kalkulationsübersicht"))->trigger();
+    ASSERT_TRUE(offen("Form101"));
+    hostmodul().andere_fenster_schliessen(101);
+    EXPECT_TRUE(offen("Form101"));
+    // The start menu's opening unloads the other dialogs.
+    h->menuepunkt(QStringLiteral("&?/&Starthilfe ..."))->trigger();
+    ASSERT_TRUE(offen("form80a"));
+    EXPECT_FALSE(offen("Form101"));
+    hostmodul().andere_fenster_schliessen(80);
+    EXPECT_TRUE(offen("form80a"));
+    hostmodul().andere_fenster_schliessen(0);
+    EXPECT_FALSE(offen("form80a"));
+    meldungen_.antworten({ANTWORT_JA});
+    EXPECT_TRUE(h->close());
+}
+
+// "Wie beginne ich ... ?" of the start menu asks the help window for its topic; without a
+// page the notice that the function is not available shows, and the menu stays.
+TEST_F(Arbeitsblatt, WieBeginneIchZeigtDieHilfe) {
+    hilfefenster_einrichten(programmhilfe_ordner());
+    form80a start;
+    start.show();
+    Eintragsprobe probe(meldungen_);
+    const Eintragswirkung w = probe.ausfuehren([&start] {
+        kind<QRadioButton>(start, "Option1(2)")->click();
+        kind<QPushButton>(start, "SSCommand1")->click();
+    });
+    hilfeanzeige_setzen({});
+    EXPECT_EQ(w.nicht_verfuegbar, 1);
+    EXPECT_TRUE(start.isVisible());
 }

@@ -91,6 +91,7 @@ protected:
     }
     void TearDown() override {
         dateiauswahlanzeige_setzen({});
+        Mandantenauswahl = {};
         if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
         if (Jumbofenster.fenster_entladen) Jumbofenster.fenster_entladen();
         Artikelfenster = {};
@@ -363,4 +364,43 @@ TEST_F(Einfuegen, TextbausteinAusDerGewaehltenDatei) {
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Ein Fehler ist aufgetreten !\r")));
     EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("FEHLT.TXT")));
+}
+
+// A change of client unloads the article, set and time windows of the old client; a client
+// choice left without a change keeps them; the program's end unloads them too.
+TEST_F(Einfuegen, MandantenwechselSchliesstDieWarenfensterDesAltenMandanten) {
+    Form73 f;
+    const auto oeffnen = [&f] {
+        f.menuepunkt(QStringLiteral("&Projekt/&Stammdaten/&Artikelverwaltung"))->trigger();
+        f.menuepunkt(QStringLiteral("&Projekt/&Stammdaten/&Jumboverwaltung"))->trigger();
+        f.menuepunkt(QStringLiteral("&Projekt/&Stammdaten/&Zeitenverwaltung"))->trigger();
+    };
+    const auto offen = [] {
+        int n = 0;
+        for (QWidget* w : {einfuegen_artikelfenster(), einfuegen_jumbofenster(), einfuegen_zeitenfenster()})
+            n += w && w->isVisible();
+        return n;
+    };
+    oeffnen();
+    ASSERT_EQ(offen(), 3);
+    Mandantenauswahl = [] {};
+    hostmodul().mandant_auswaehlen(0);
+    EXPECT_EQ(offen(), 3);
+    const QString anderer = programmordner() + QStringLiteral("ANDERE/");
+    QDir().mkpath(anderer);
+    Mandantenauswahl = [anderer] {
+        Mandantenkontext.Mandant = QStringLiteral("ANDERE");
+        Mandantenkontext.Mandantenordner = anderer;
+    };
+    hostmodul().mandant_auswaehlen(0);
+    QApplication::processEvents();
+    EXPECT_EQ(offen(), 0);
+    EXPECT_FALSE(Artikeldatenbank.offen());
+
+    Waren_Pfad = Jumbo_Pfad = Zeiten_Pfad = anderer;
+    oeffnen();
+    ASSERT_EQ(offen(), 3);
+    hostmodul().datenfenster_entladen();
+    QApplication::processEvents();
+    EXPECT_EQ(offen(), 0);
 }

@@ -28,3 +28,16 @@ TEST_F(HostmodulTest, EingerichteteHakenWerdenGerufen) {
     EXPECT_EQ(fenster, QList<int>{63});
     EXPECT_EQ(hostmodul().kontotext_bilden(5, 1), QStringLiteral("1005"));
 }
+
+TEST_F(HostmodulTest, JederLeereHakenWirdMitSeinerVorgabeGefuellt) {
+    Hostmodul leer;
+#define HAKEN_LEEREN(name) leer.name = nullptr;
+    HOSTMODUL_HAKEN(HAKEN_LEEREN)
+#undef HAKEN_LEEREN
+    hostmodul_einrichten(leer);
+#define HAKEN_PRUEFEN(name) EXPECT_TRUE(static_cast<bool>(hostmodul().name)) << #name;
+    HOSTMODUL_HAKEN(HAKEN_PRUEFEN)
+#undef HAKEN_PRUEFEN
+    // The firm master data ask for the account's name: empty, not an end of the program.
+    EXPECT_EQ(hostmodul().kontoname_bilden(), QString());
+}

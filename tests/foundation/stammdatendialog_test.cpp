@@ -106,6 +106,20 @@ TEST_F(Stammdatendialog, AbbrechenBehaeltDieFirmendaten) {
     EXPECT_FALSE(QFile::exists(programmordner() + QStringLiteral("ZELVO0.INI")));
 }
 
+TEST_F(Stammdatendialog, ProgrammOhneKontonamenZeigtEinLeeresFeld) {
+    // A program that finds the account but leaves the account name to the default.
+    Hostmodul h;
+    h.konto_pruefen = [](bool& gefunden, QString&) { gefunden = true; };
+    h.kontoname_bilden = nullptr;
+    hostmodul_einrichten(h);
+    Form41 f;
+    f.findChild<QListWidget*>(QStringLiteral("Outline1"))->setCurrentRow(1);
+    auto* panel = f.findChild<QLabel*>(QStringLiteral("Panel1"));
+    panel->setText(QStringLiteral("alt"));
+    f.findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(QStringLiteral("1200"));
+    EXPECT_EQ(panel->text(), QString());
+}
+
 TEST_F(Stammdatendialog, BankenSortiertEinfuegenUndGrenzen) {
     Form41 f;
     auto* gliederung = f.findChild<QListWidget*>(QStringLiteral("Outline1"));

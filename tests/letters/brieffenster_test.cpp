@@ -3,6 +3,7 @@
 // forgets the former file, the letter-head dialog, the layout editor storing what it
 // edits, and the road of one letter through the real windows from an empty folder.
 #include "brieftest.h"
+#include "eintragsprobe.h"
 
 #include "../printing/druckhilfe.h"
 
@@ -12,11 +13,13 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/startschritte.h"
+#include "foundation/windows/hilfefenster.h"
 #include "letters/brieflayout.h"
 #include "letters/windows/brieffenster.h"
 #include "letters/windows/briefprogramm.h"
 #include "letters/windows/briefstartmenue.h"
 #include "platform/dateien.h"
+#include "platform/hilfe.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "platform/programmstart.h"
@@ -328,23 +331,52 @@ TEST_F(BrieffensterTest, DasStartmenueZeigtDenKnopfDerWahl) {
     EXPECT_FALSE(m->befehl1[0]->isHidden());
     EXPECT_FALSE(m->befehl1[5]->isHidden());
     EXPECT_TRUE(m->befehl1[3]->isHidden());
+    // "Wie beginne ich ... ?" asks the help window for its topic: without a page, the notice.
+    {
+        hilfefenster_einrichten(programmhilfe_ordner());
+        Eintragsprobe probe(meldungen_);
+        const Eintragswirkung w = probe.ausfuehren([m] {
+            m->Option1[2]->click();
+            m->befehl1[2]->click();
+        });
+        hilfeanzeige_setzen({});
+        EXPECT_EQ(w.nicht_verfuegbar, 1);
+    }
+    // Without a slide viewer in the settings the presentations are not offered.
+    m->Option1[3]->click();
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(m->befehl1[size_t(i)]->isHidden()) << i;
+    m->ausfuehren(3);
+    EXPECT_TRUE(m->isVisible());
+    // With one (a program by its full path) each presentation starts it with its file.
+    const QString betrachter = testprogramm_pfad();
+    ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("Sonstiges"), QStringLiteral("Praesentationsprogramm"), betrachter,
+                                 QStringLiteral("ZELVO_S.INI")));
+    m->Option1[2]->click();
+    EXPECT_FALSE(m->befehl1[2]->isHidden());
+    m->Option1[4]->click();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(m->befehl1[size_t(i)]->isHidden(), i != 4) << i;
     m->Option1[3]->click();
     for (int i = 0; i < 5; ++i) EXPECT_EQ(m->befehl1[size_t(i)]->isHidden(), i != 3) << i;
     QStringList gestartet;
     Programmstarter starter;
     starter.starten = [&gestartet](const QString& p, const QStringList& a) {
-        gestartet << QFileInfo(p).fileName() << a;
+        gestartet << p << a;
         return false;
     };
     programmstarter_setzen(starter);
     m->befehl1[3]->click();
     programmstarter_setzen({});
     ASSERT_EQ(gestartet.size(), 2);
-    EXPECT_EQ(gestartet[0], QStringLiteral("PPTVIEW.EXE"));
-    EXPECT_TRUE(gestartet[1].endsWith(QStringLiteral("zelvo.ppt")));
+    EXPECT_EQ(gestartet[0], QFileInfo(betrachter).absoluteFilePath());
+    EXPECT_EQ(gestartet[1], QDir(Programmordner).filePath(QStringLiteral("zelvo.ppt")));
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Es ist ein Fehler aufgetreten :\r")));
     EXPECT_FALSE(m->isVisible());
+    // A bare name is no full path: the button stays hidden.
+    ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("Sonstiges"), QStringLiteral("Praesentationsprogramm"),
+                                 QStringLiteral("pptview"), QStringLiteral("ZELVO_S.INI")));
+    m->Option1[4]->click();
+    EXPECT_TRUE(m->befehl1[4]->isHidden());
 }
 
 // A command line naming a client opens it without the client choice.
@@ -519,4 +551,49 @@ TEST_F(BrieffensterTest, JederDruckInEinePdfDateiFragtNachDerDatei) {
     ASSERT_EQ(fragen().size(), 2);
     EXPECT_EQ(fragen()[1], pdf_mitteilungstext(erste));
     EXPECT_GT(QFileInfo(erste).lastModified(), geschrieben);
+}
+
+// Every entry of the main window (its menu, its toolbar and the worksheet's menus inside
+// it) does what it is for: a window, a question or message, a file dialog, a new letter,
+// or the not-available notice (help without a page, bold and underline); none does
+// nothing, none ends the program, and the about box opens and closes.
+TEST_F(BrieffensterTest, JederEintragDesHauptfenstersTutEtwas) {
+    hilfefenster_einrichten(programmhilfe_ordner());
+    hauptfenster();
+    Eintragsprobe probe(meldungen_);
+    const QSet<QWidget*> bleiben = Eintragsprobe::offene_fenster();
+    QList<QPair<QString, QAction*>> eintraege = menueeintraege(haupt_->menuBar());
+    werkzeugeintraege_anhaengen(eintraege, haupt_->Toolbar1);
+    // The worksheet's "&Quit" unloads it with its menus: it comes last.
+    QPair<QString, QAction*> schluss;
+    for (const auto& e : menueeintraege(blatt_->menues)) {
+        if (e.first == QStringLiteral("&Projekt/&Quit")) schluss = {QStringLiteral("Blatt/") + e.first, e.second};
+        else eintraege.append({QStringLiteral("Blatt/") + e.first, e.second});
+    }
+    ASSERT_NE(schluss.second, nullptr);
+    eintraege.append(schluss);
+    const QStringList pfade = eintragspfade(eintraege);
+    for (const char* p : {"Blatt/ &?/&Info", "Blatt/ &?/&Hilfe", "Toolbar1/Hilfe", "Toolbar1/Fettschrift", "Datei/Ende"})
+        ASSERT_TRUE(pfade.contains(QString::fromUtf8(p))) << p;
+    for (const auto& [pfad, aktion] : eintraege) {
+        SCOPED_TRACE(pfad.toStdString());
+        Briefdokument.Kopf.Name = QStringLiteral("Alt");
+        const qsizetype dialoge = dateidialoge_.size();
+        const qsizetype gedruckt = drucker_.operationen.size() + status_.size();
+        QPointer<Form473> blatt = blatt_;
+        const Eintragswirkung w = probe.verneinend_ausloesen(aktion);
+        const bool neuer_brief = Briefdokument.Kopf.Name.isEmpty();
+        const bool blatt_zu = !blatt || !blatt->isVisible();
+        const bool druck = drucker_.operationen.size() + status_.size() > gedruckt;
+        EXPECT_TRUE(w.etwas() || dateidialoge_.size() > dialoge || neuer_brief || blatt_zu || druck);
+        EXPECT_TRUE(haupt_->isVisible());
+        if (pfad.endsWith(QStringLiteral("&Hilfe")) || pfad == QStringLiteral("Toolbar1/Hilfe") ||
+            pfad == QStringLiteral("Toolbar1/Fettschrift") || pfad == QStringLiteral("Toolbar1/Unterstreichen"))
+            EXPECT_EQ(w.nicht_verfuegbar, 1);
+        if (pfad == QStringLiteral("Blatt/ &?/&Info")) EXPECT_EQ(w.fenster, QStringList{QStringLiteral("Form19a")});
+        if (pfad == QStringLiteral("Blatt/&Projekt/&Quit")) EXPECT_TRUE(blatt_zu);
+        if (pfad.endsWith(QStringLiteral("rucken"))) EXPECT_TRUE(druck);
+        Eintragsprobe::neue_fenster_schliessen(bleiben);
+    }
+    hilfeanzeige_setzen({});
 }

@@ -2,6 +2,7 @@
 // (start menu, client window, master data, printout), the start with a context line, the
 // change of client that closes the old client's database and unloads its windows, the
 // main window's items, the hidden module menu and the service prompt.
+#include "eintragsprobe.h"
 #include "projekttest.h"
 
 #include "../printing/druckhilfe.h"
@@ -297,3 +298,36 @@ TEST_F(Projektprogramm, HakenDesProjektprogramms) {
 }
 
 }  // namespace
+
+TEST_F(Projektprogramm, InfoOeffnetUndSchliesstSich) {
+    QDir().mkpath(programmordner() + QStringLiteral("MEIER"));
+    projektprogramm_starten(programmordner().chopped(1) + QStringLiteral(",MEIER,"));
+    Begleithauptfenster* h = begleithauptfenster();
+    ASSERT_NE(h, nullptr);
+    infofenster_oeffnen_und_schliessen([h] { h->ausloesen(QStringLiteral("Info")); }, QStringLiteral("TSKV NT"));
+}
+
+// Every entry of the main window the user can reach does what it is for (a window, a
+// question, a program started or the not-available notice); none does nothing, none ends
+// the program unasked.
+TEST_F(Projektprogramm, JederEintragDesHauptfenstersTutEtwas) {
+    QDir().mkpath(programmordner() + QStringLiteral("MEIER"));
+    projektprogramm_starten(programmordner().chopped(1) + QStringLiteral(",MEIER,"));
+    Begleithauptfenster* h = begleithauptfenster();
+    ASSERT_NE(h, nullptr);
+    Eintragsprobe probe(meldungen_);
+    const QSet<QWidget*> bleiben{h};
+    const QList<QPair<QString, QAction*>> eintraege = hauptfenstereintraege(*h, h->Toolbar1);
+    ASSERT_TRUE(eintragspfade(eintraege).contains(QStringLiteral("Toolbar1/Toolbar1:Hilfe")));
+    for (const auto& [pfad, aktion] : eintraege) {
+        SCOPED_TRACE(pfad.toStdString());
+        Eintragsprobe::neue_fenster_schliessen(bleiben);
+        const qsizetype gestartet = gestartet_.size();
+        const qsizetype gedruckt = drucker_.operationen.size() + status_.size();
+        const Eintragswirkung w = probe.verneinend_ausloesen(aktion);
+        const bool druck = drucker_.operationen.size() + status_.size() > gedruckt;
+        EXPECT_TRUE(w.etwas() || gestartet_.size() > gestartet || druck);
+        EXPECT_TRUE(h->isVisible());
+    }
+    Eintragsprobe::neue_fenster_schliessen(bleiben);
+}

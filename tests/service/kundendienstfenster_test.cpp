@@ -1,5 +1,6 @@
 #include "kundendiensttest.h"
 #include "steuerelemente.h"
+#include "eintragsprobe.h"
 
 #include "addresses/adressdatenbank.h"
 #include "foundation/einstellungswerte.h"
@@ -477,5 +478,14 @@ TEST_P(KundendienstfensterTest, OptionenUndDruckpunkteDesHauptfenstersSindDaUndT
     QStringList optionen;
     for (QAction* a : haupt->findChild<QMenu*>(QStringLiteral("opt"))->actions()) optionen << a->objectName();
     EXPECT_EQ(optionen, (QStringList{QStringLiteral("opt_pfade"), QStringLiteral("opt_einstell"), QStringLiteral("opt_nummern")}));
+    delete hauptfenster.data();
+}
+
+TEST_P(KundendienstfensterTest, InfoOeffnetUndSchliesstSich) {
+    hostmodul_einrichten(kundendienst_hostmodul());
+    auto* haupt = new MDIForm1;
+    QPointer<MDIForm1> hauptfenster = haupt;
+    haupt->show();
+    infofenster_oeffnen_und_schliessen([haupt] { haupt->menuepunkt(QStringLiteral("Hilfe_info"))->trigger(); }, Programmname);
     delete hauptfenster.data();
 }

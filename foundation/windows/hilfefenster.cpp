@@ -1,9 +1,10 @@
-#include "books/windows/hilfefenster.h"
+#include "foundation/windows/hilfefenster.h"
 
+#include "foundation/globale.h"
+#include "foundation/meldungen.h"
 #include "platform/hilfe.h"
-#include "platform/meldung.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
@@ -14,11 +15,16 @@ QString hilfeseite(const QString& hilfeordner, int kontext) {
     return QFileInfo(seite).isFile() ? seite : QString();
 }
 
+QString programmhilfe_ordner() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/hilfe/") +
+           QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
 void hilfefenster_einrichten(const QString& hilfeordner) {
     hilfeanzeige_setzen([hilfeordner](int kontext) {
         const QString seite = hilfeseite(hilfeordner, kontext);
         if (seite.isEmpty()) {
-            meldung_zeigen(QStringLiteral("Zu diesem Thema gibt es keine Hilfe."), MB_INFORMATION, QStringLiteral("Hilfe"));
+            funktion_fehlt_anzeigen();
             return;
         }
         static QPointer<QTextBrowser> fenster;
@@ -29,7 +35,7 @@ void hilfefenster_einrichten(const QString& hilfeordner) {
             fenster->resize(520, 380);
         }
         fenster->setSource(QUrl::fromLocalFile(seite));
-        fenster->setWindowTitle(QStringLiteral("ZELVO NT - Hilfe"));
+        fenster->setWindowTitle(Programmname + QStringLiteral(" - Hilfe"));
         fenster->show();
         fenster->raise();
     });

@@ -1,0 +1,12 @@
+#pragma once
+// The help window of every program: a help context number shows the page "<number>.html"
+// of the program's help folder; a context without a page shows the notice that the
+// function is not available.
+#include <QString>
+
+// Installs the help window as the program's help display.
+void hilfefenster_einrichten(const QString& hilfeordner);
+// The page of a context in the folder ("" when there is none).
+QString hilfeseite(const QString& hilfeordner, int kontext);
+// The help folder of the running program: "hilfe/<program file>" beside the programs.
+QString programmhilfe_ordner();
