@@ -17,9 +17,13 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 QGridLayout* mandantenknoepfe_anlegen(QWidget* fenster, std::array<QPushButton*, 21>& knoepfe,
                                       const std::function<void(int)>& klick) {
@@ -111,6 +115,34 @@ bool mandant_als_ordner_pruefen(const QString& mandant) {
     meldung_zeigen(QStringLiteral("Der Mandant '") + mandant + QStringLiteral("' ist als Ordnername nicht zulässig !"),
                    MB_AUSRUF, QStringLiteral("Mandant !"));
     return false;
+}
+
+void mandantenfeld_pruefen(QLineEdit* feld) {
+    struct Stand {
+        QString gueltig;
+        bool gesagt = false;
+    };
+    auto stand = std::make_shared<Stand>();
+    const auto zulaessig = [](const QString& text) {
+        return text.size() <= MANDANT_LAENGE && (text.isEmpty() || (ordnername_zulaessig(text) && !text.contains(QLatin1String(".."))));
+    };
+    // What the window itself shows counts as the last good key.
+    QObject::connect(feld, &QLineEdit::textChanged, feld, [stand, zulaessig](const QString& text) {
+        if (zulaessig(text)) stand->gueltig = text;
+    });
+    QObject::connect(feld, &QLineEdit::textEdited, feld, [feld, stand, zulaessig](const QString& text) {
+        if (zulaessig(text)) return;
+        const int platz = std::max(0, feld->cursorPosition() - static_cast<int>(text.size() - stand->gueltig.size()));
+        feld->setText(stand->gueltig);
+        feld->setCursorPosition(std::min(platz, static_cast<int>(stand->gueltig.size())));
+        if (stand->gesagt) return;
+        stand->gesagt = true;
+        meldung_zeigen(QStringLiteral("'") + text +
+                           QStringLiteral("' ist als Mandant nicht möglich: ein Mandant wird ein Ordner und hat höchstens ") +
+                           QString::number(MANDANT_LAENGE) +
+                           QStringLiteral(" Zeichen, ohne Leerzeichen, Punkt, Komma und Pfadzeichen."),
+                       MB_AUSRUF, QStringLiteral("Mandant !"));
+    });
 }
 
 QString basispfad_mit_trenner(QString pfad) {

@@ -90,3 +90,6 @@ class QWidget;
 // Runs the action on the window fenster gives once it is shown (a window shown modally by
 // the code under test); looks every 5 ms.
 void sobald_gezeigt(std::function<QWidget*()> fenster, std::function<void(QWidget*)> aktion);
+
+// Types text into a widget key by key, as the user does (each character one key press).
+void zeichen_tippen(QWidget* feld, const QString& text);
