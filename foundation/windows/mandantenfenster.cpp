@@ -119,22 +119,27 @@ bool mandant_als_ordner_pruefen(const QString& mandant) {
 
 void mandantenfeld_pruefen(QLineEdit* feld) {
     struct Stand {
-        QString gueltig;
+        QString gezeigt;  // what the box showed before the edit under way
         bool gesagt = false;
     };
     auto stand = std::make_shared<Stand>();
+    stand->gezeigt = feld->text();
     const auto zulaessig = [](const QString& text) {
-        return text.size() <= MANDANT_LAENGE && (text.isEmpty() || (ordnername_zulaessig(text) && !text.contains(QLatin1String(".."))));
+        return text.size() <= MANDANT_LAENGE &&
+               (text.isEmpty() || (ordnername_zulaessig(text) && !text.contains(QLatin1String(".."))));
     };
-    // What the window itself shows counts as the last good key.
-    QObject::connect(feld, &QLineEdit::textChanged, feld, [stand, zulaessig](const QString& text) {
-        if (zulaessig(text)) stand->gueltig = text;
+    // Every change the box keeps, the window's own included; a change the edit check below has
+    // already taken back arrives after it with the old text and is passed over.
+    QObject::connect(feld, &QLineEdit::textChanged, feld, [feld, stand](const QString& text) {
+        if (text == feld->text()) stand->gezeigt = text;
     });
+    // An edit arrives before its change: what it would make is refused, back to what was shown.
     QObject::connect(feld, &QLineEdit::textEdited, feld, [feld, stand, zulaessig](const QString& text) {
         if (zulaessig(text)) return;
-        const int platz = std::max(0, feld->cursorPosition() - static_cast<int>(text.size() - stand->gueltig.size()));
-        feld->setText(stand->gueltig);
-        feld->setCursorPosition(std::min(platz, static_cast<int>(stand->gueltig.size())));
+        const QString zurueck = stand->gezeigt;
+        const int platz = std::max(0, feld->cursorPosition() - static_cast<int>(text.size() - zurueck.size()));
+        feld->setText(zurueck);
+        feld->setCursorPosition(std::min(platz, static_cast<int>(zurueck.size())));
         if (stand->gesagt) return;
         stand->gesagt = true;
         meldung_zeigen(QStringLiteral("'") + text +

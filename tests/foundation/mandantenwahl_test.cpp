@@ -248,6 +248,15 @@ TEST_F(Mandantenwahl, SchluesselWirdBeimTippenGeprueft) {
     emit f.Text3->editingFinished();
     EXPECT_EQ(Mandantenliste[1].Mandant, QStringLiteral("Kühn"));
     EXPECT_EQ(meldungen_.meldungen().size(), 1);
+    // A stored key that is no folder name, shown from the list: an edit that leaves it so is
+    // refused back to it, never to the key shown before.
+    Mandantenliste[2].Mandant = QStringLiteral("ALT X");
+    f.knopf_klicken(2);
+    ASSERT_EQ(f.Text3->text(), QStringLiteral("ALT X"));
+    f.Text3->end(false);
+    zeichen_tippen(f.Text3, QStringLiteral("Y"));
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("ALT X"));
+    EXPECT_EQ(meldungen_.meldungen().size(), 1);
 }
 
 TEST_F(Mandantenwahl, PfadpanelFolgtDemOrdner) {
