@@ -134,6 +134,20 @@ bool mandantenkontext_setzen(QString& kontextzeile, int16_t suchen) {
     return true;
 }
 
+QString arbeitsjahr_ordner() {
+    const MandantenkontextSatz& k = Mandantenkontext;
+    if (k.Mandantenordner.isEmpty()) return {};
+    if (!k.Jahresordner.isEmpty() && k.Jahresordner != k.Mandantenordner && QFileInfo(k.Jahresordner).isDir())
+        return k.Jahresordner;
+    QStringList jahre;
+    for (const QString& name : QDir(k.Mandantenordner).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (name.size() == 4 && std::all_of(name.begin(), name.end(), [](QChar c) { return c.isDigit(); }))
+            jahre << name;
+    if (jahre.isEmpty()) return {};
+    std::sort(jahre.begin(), jahre.end());
+    return ordner_mit_trenner(k.Mandantenordner + jahre.last());
+}
+
 QString mandantendatei_name(int index) {
     if (index < 0 || index > 29) return {};
     return QStringLiteral("ZELVO") + QString::number(index) + QStringLiteral(".INI");

@@ -56,6 +56,9 @@ QString mandantendatei_pfad();
 // Mandantenliste (lowest matching index; 22 when it is not listed) and sets
 // Mandantendatei; any other value leaves Mandantendatei to the caller.
 bool mandantenkontext_setzen(QString& kontextzeile, int16_t suchen);
+// The year folder a program that opens no year works in: the context's year, else the
+// client's latest year folder (four digits); empty when the client has no year yet.
+QString arbeitsjahr_ordner();
 // "ZELVO<n>.INI" for 0 to 29, empty for any other index.
 QString mandantendatei_name(int index);
 // Creates the folder of the Mandantenliste entry at NeuanlageIndex below its base

@@ -58,10 +58,11 @@ bool steuerarten_speichern() {
     return ok;
 }
 
-void steuerarten_lesen(int16_t meldung) {
+void steuerarten_lesen(int16_t meldung) { steuerarten_lesen_aus(Mandantenkontext.Jahresordner, meldung); }
+
+void steuerarten_lesen_aus(const QString& ordner, int16_t meldung) {
     // Emptied first, so that no key of the year read before stays.
     steuerzeilen_vorbelegen();
-    const QString ordner = Mandantenkontext.Jahresordner;
     if (ordner.isEmpty() || !datei_pruefen(ordner, steuerdateiname, 0)) {
         if (meldung == -1)
             meldung_zeigen(QStringLiteral("Kann leider keine STEUER.ART-Datei finden; dadurch werden keine "

@@ -33,3 +33,5 @@ bool steuerarten_speichern();
 // meldung is -1. Tags "STEUERN1" to "STEUERN3" are read; a key count beyond 12 is
 // refused with a message.
 void steuerarten_lesen(int16_t meldung);
+// The same from another year folder than the open one.
+void steuerarten_lesen_aus(const QString& ordner, int16_t meldung);

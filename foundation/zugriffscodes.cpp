@@ -195,16 +195,39 @@ QString zugriffscodes_einlesen(const QString& pfad) {
     return kennung;
 }
 
+namespace {
+// ZC.COD (or the older "Z C.COD") of a year folder ending in "/"; empty when there is none.
+QString codedatei_finden(const QString& ordner) {
+    if (datei_pruefen(ordner, QStringLiteral("ZC.COD"), -1)) return datei_finden(ordner + QStringLiteral("ZC.COD"));
+    if (datei_pruefen(ordner, QStringLiteral("Z C.COD"), -1)) return datei_finden(ordner + QStringLiteral("Z C.COD"));
+    return {};
+}
+}  // namespace
+
+bool rechte_ohne_jahr_bestimmen() {
+    zugriffsrechte_vorbelegen();
+    benutzer_leeren(Zugriffsrechte.Benutzer[1]);
+    benutzer_leeren(Zugriffsrechte.Benutzer[2]);
+    const QString ordner = arbeitsjahr_ordner();
+    if (ordner.isEmpty()) return false;
+    const QString pfad = codedatei_finden(ordner);
+    if (pfad.isEmpty()) return false;
+    if (zugriffscodes_einlesen(pfad).isEmpty() || jahr_hat_zugriffscode()) {
+        jahr_sperren();
+        return true;
+    }
+    // No code: user 0 with the rights the year gives it, as the bookkeeping program has them.
+    Zugriffsrechte.Benutzerindex = 0;
+    Zugriffsrechte.Benutzer[0].recht(9) = -1;
+    return false;
+}
+
 void zugriffscodes_laden(bool jahr_mit_code) {
     const QString ordner = Mandantenkontext.Jahresordner.endsWith(QLatin1Char('/'))
                                ? Mandantenkontext.Jahresordner
                                : Mandantenkontext.Jahresordner + QLatin1Char('/');
     statuszeile_setzen(QStringLiteral("Versuche ZC.COD zu laden ..."), QString());
-    QString pfad;
-    if (datei_pruefen(ordner, QStringLiteral("ZC.COD"), -1))
-        pfad = datei_finden(ordner + QStringLiteral("ZC.COD"));
-    else if (datei_pruefen(ordner, QStringLiteral("Z C.COD"), -1))
-        pfad = datei_finden(ordner + QStringLiteral("Z C.COD"));
+    const QString pfad = codedatei_finden(ordner);
     if (!pfad.isEmpty()) {
         const QString kennung = zugriffscodes_einlesen(pfad);
         if (kennung.isEmpty()) {

@@ -69,6 +69,12 @@ QString zugriffsmarke();
 // again at once in the current one. jahr_mit_code: the year header says the year has a
 // code; then a missing or unreadable file leaves the year locked (no user, no right).
 void zugriffscodes_laden(bool jahr_mit_code = false);
+// The rights in a program that opens no year (and so asks no code): every right for user 0
+// while the client's working year (arbeitsjahr_ordner) has no ZC.COD; with one that gives
+// no user a code, user 0 with the rights it gives; none when a user has a code or the file
+// cannot be read (those rights are granted only where a year is opened with its code).
+// True when the rights were withheld for a code.
+bool rechte_ohne_jahr_bestimmen();
 // Reads one file into Zugriffsrechte; returns its format tag ("" when unreadable).
 QString zugriffscodes_einlesen(const QString& pfad);
 // Writes ZC.COD of the year folder ("CODE3", readable by its owner only). False on failure.

@@ -9,6 +9,7 @@
 #include "foundation/windows/begleitmodul.h"
 #include "foundation/windows/begleitrahmen.h"
 #include "foundation/windows/kleindialoge.h"
+#include "foundation/zugriffscodes.h"
 #include "platform/meldung.h"
 
 #include <QDir>
@@ -19,12 +20,28 @@ void infofenster_zeigen() {
     info->show();
 }
 
+void adressrecht_bestimmen() {
+    const bool mit_code = rechte_ohne_jahr_bestimmen();
+    if (recht_vorhanden(21)) return;
+    meldung_zeigen(mit_code ? QStringLiteral("Die Adressen dieses Mandanten sind durch Zugriffscodes geschützt und lassen "
+                                             "sich hier nur ansehen.\r\nÄndern lassen sie sich im Buchhaltungsprogramm "
+                                             "nach der Eingabe des Codeworts.")
+                            : QStringLiteral("Die Zugriffsrechte dieses Mandanten erlauben keine Änderung der Adressen; "
+                                             "sie lassen sich hier nur ansehen."),
+                   MB_OK | MB_INFORMATION, Programmname);
+}
+
 Hostmodul adressprogramm_hostmodul() {
     Hostmodul h = begleitmodul_hostmodul(Begleitprogramm::Adressen);
     // There are no accounts here: the address's account fields stay as they are.
     h.konto_auswaehlen = [](int16_t) {
         meldung_zeigen(QStringLiteral("Ist hier leider nicht möglich"), MB_OK, Programmname);
         return QString();
+    };
+    // No year is opened here: the address right comes from the client's working year.
+    h.programm_dateien_laden = [vorher = h.programm_dateien_laden](int16_t flag) {
+        if (vorher) vorher(flag);
+        adressrecht_bestimmen();
     };
     return h;
 }

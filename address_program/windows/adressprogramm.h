@@ -12,3 +12,7 @@ void adressprogramm_starten(const QString& kontextzeile);
 // After a start with a context: the frame window brought up to date, the address book shown.
 void adressbuch_nach_start_oeffnen();
 void infofenster_zeigen();
+// The address right of the loaded client (no year is opened here): see
+// rechte_ohne_jahr_bestimmen; a client whose codes withhold it is told once that its
+// addresses can only be looked at.
+void adressrecht_bestimmen();

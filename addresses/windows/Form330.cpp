@@ -57,7 +57,7 @@ const Adressfeld ADRESSFELDER[FELDER] = {
     {"Ort", "ort2", 50, 50, -1},                {"Telefon", "telefon", 25, 25, -1},
     {"Telefax", "telefax", 50, 25, -1},         {"Geburtstag", "geburtstag", 0, 10, 0},
     {"Beruf", "beruf", 40, 40, 0},              {"Kundennummer", "kundennr", 40, 40, 1},
-    {"Zahlungsziel", "zahlungsziel", 40, 40, 1}, {"Branche", "branche", 40, 50, 1},
+    {"Zahlungsziel", "zahlungsziel", 40, 40, 1}, {"Branche", "branche", 40, 40, 1},
     {"Forderungs-Konto", "konto_ford", 5, 5, 1}, {"Erlös-Konto", "konto_erlöse", 5, 5, 1},
     {"Bank", "bank", 27, 27, 2},                {"BLZ", "blz", 8, 8, 2},
     {"Konto", "konto", 10, 10, 2}};

@@ -8,6 +8,7 @@
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
+#include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/steuerarten.h"
 #include "foundation/windows/fensterdienste.h"
@@ -88,7 +89,8 @@ void Form110::vorbelegen() {
     warten_beginnen();
     // The totals as the document stands now, never those of an earlier computation.
     dokumentsummen_berechnen();
-    steuerarten_lesen(-1);
+    // The keys of the year the calculation works in: the context's, else the client's latest.
+    steuerarten_lesen_aus(arbeitsjahr_ordner(), -1);
     const Dokumentkopf& k = Dokument.Kopf;
     Text1->setText(k.Dokumentnummer);
     if (k.Datum != 0)
@@ -142,6 +144,17 @@ void fibu_uebergabe_zeigen() {
     if (Offene_Uebergabe) Offene_Uebergabe->close();
     Offene_Uebergabe = new Form110(arbeitsblatt());
     Offene_Uebergabe->show();
+}
+
+void fibu_uebergabe_waehlen() {
+    if (Kalk_Zelvo != -1) {
+        meldung_zeigen(QStringLiteral("Die Übergabe an Zelvora ist ausgeschaltet.\r\nSie wird unter \"Optionen\" / "
+                                      "\"Einstellungen\", Seite \"QUOTRIX\", mit \"Übergabe an Zelvora aktivieren\" "
+                                      "eingeschaltet."),
+                       MB_OK | MB_INFORMATION, QStringLiteral("Übergabe an Zelvora"));
+        return;
+    }
+    fibu_uebergabe_zeigen();
 }
 
 void rechnungsuebergabe_einrichten() {

@@ -676,7 +676,7 @@ void Form73::menues_aufbauen() {
 
     const QString F = QStringLiteral("&Finanzbuchhaltung");
     QMenu* fibu = Menueleiste->addMenu(F);
-    punkt(fibu, F, QStringLiteral("Übergabe an &Zelvora"), [] { fibu_uebergabe_zeigen(); });
+    punkt(fibu, F, QStringLiteral("Übergabe an &Zelvora"), [] { fibu_uebergabe_waehlen(); });
 
     const QString H = QStringLiteral("&?");
     QMenu* hilfe = Menueleiste->addMenu(H);

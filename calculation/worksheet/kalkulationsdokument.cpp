@@ -1,6 +1,7 @@
 #include "calculation/worksheet/kalkulationsdokument.h"
 
 #include "calculation/worksheet/preisberechnung.h"
+#include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -200,6 +201,24 @@ void eingabe_uebernehmen(Dokumentzeile& z, const Eingabefelder& f) {
     z.Titel = titel_pruefen(zahl_lesen(t[0]));
 }
 
+// A unit price typed into the edit panel for a line that the engine prices from its costs:
+// when it differs from the cost price, the user chooses before anything is stored whether
+// it goes into the line's costs (every later calculation gives it back) or gives way to the
+// cost price at the next calculation.
+void getippten_preis_klaeren(Dokumentzeile& z, const QString& ep_text) {
+    if (ep_text.trimmed().isEmpty() || (z.Zeilenart != ZA_POSITION && z.Zeilenart != ZA_ALTERNATIV)) return;
+    const double getippt = zahl_lesen(ep_text);
+    const double aus_kosten = einheitspreis(Dokument, z);
+    if (std::fabs(getippt - aus_kosten) < 0.005) return;
+    const QString frage = QStringLiteral("Der getippte Einzelpreis %1 weicht vom Preis aus den Kosten der Position (%2) "
+                                         "ab. Jede Berechnung setzt den Preis aus den Kosten ein.\r\nSoll der getippte "
+                                         "Preis in die Kosten übernommen werden ?")
+                              .arg(betrag_formatieren(getippt, 1, -1, 0, 2).trimmed(),
+                                   betrag_formatieren(aus_kosten, 1, -1, 0, 2).trimmed());
+    if (meldung_zeigen(frage, MB_JANEIN + MB_FRAGE, QStringLiteral("Einzelpreis")) == ANTWORT_JA)
+        einheitspreis_in_kosten(Dokument, z, getippt);
+}
+
 }  // namespace
 
 bool zeile_anhaengen(const Eingabefelder& felder) {
@@ -212,6 +231,7 @@ bool zeile_anhaengen(const Eingabefelder& felder) {
     Dokumentzeile& z = Dokument.zeile(n);
     zeile_ganz_leeren(z);
     eingabe_uebernehmen(z, felder);
+    getippten_preis_klaeren(z, felder.Text1[4]);
     z.EP = felder.Text1[4].isEmpty() ? einheitspreis(Dokument, z) : zahl_lesen(felder.Text1[4]);
     z.GP = z.Menge * z.EP;
     Anzeige.eingabefelder_leeren();
@@ -223,6 +243,7 @@ bool zeile_anhaengen(const Eingabefelder& felder) {
 bool zeile_aendern(int n, const Eingabefelder& felder) {
     if (n < 1 || n > Dokument.Zeilenanzahl) return false;
     eingabe_uebernehmen(Dokument.zeile(n), felder);
+    getippten_preis_klaeren(Dokument.zeile(n), felder.Text1[4]);
     position_berechnen(n, felder.Text1[4], Neue_Zeilenart);
     Anzeige.eingabefelder_leeren();
     dokumentsummen_berechnen();

@@ -123,6 +123,18 @@ double einheitspreis(const Kalkulationsdokument& d, const Dokumentzeile& z) {
     return std::floor(kostenpreis(d, z) * 100.0 + 0.5) / 100.0;
 }
 
+void einheitspreis_in_kosten(const Kalkulationsdokument& d, Dokumentzeile& z, double ep) {
+    const double k = kostenpreis(d, z);
+    if (std::fabs(k) >= 0.000001) {
+        const double teil = ep / k;
+        for (double* f : {&z.Faktor_Material, &z.Faktor_Lager, &z.Faktor_Fremd, &z.Faktor_Maschinen, &z.Faktor_Lohn})
+            *f *= teil;
+        return;
+    }
+    z.Fremd = ep;
+    z.Faktor_Fremd = 1;
+}
+
 void zeile_berechnen(Kalkulationsdokument& d, int n) {
     if (n < 1 || n > ZEILEN_HOECHSTZAHL) return;
     Dokumentzeile& z = d.zeile(n);

@@ -62,6 +62,10 @@ void titelliste_aufbauen(const Kalkulationsdokument& d, int bis);
 // rate × wage minutes / 60 × wage factor; rounded to cents by Int(x × 100 + 0.5) / 100.
 double kostenpreis(const Kalkulationsdokument& d, const Dokumentzeile& z);
 double einheitspreis(const Kalkulationsdokument& d, const Dokumentzeile& z);
+// Carries a unit price into the line's costs so that the engine gives it back: a line with
+// a cost price has every factor scaled by ep / cost price; a line without one gets ep as
+// bought-in cost (Fremd) at factor 1.
+void einheitspreis_in_kosten(const Kalkulationsdokument& d, Dokumentzeile& z, double ep);
 
 // One line by its kind, with the lines above already priced.
 void zeile_berechnen(Kalkulationsdokument& d, int n);

@@ -6,6 +6,7 @@
 #include "catalog_import/katalogeinlesen.h"
 #include "catalog_import/windows/Form135.h"
 #include "catalog_import/windows/katalogfensterteile.h"
+#include "foundation/einstellungsspeicher.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
@@ -18,6 +19,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -33,7 +35,14 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <set>
+
 namespace {
+
+// Where the folder of the last catalogue read is kept (ZELVO_K.INI).
+const QString KATALOG_ABSCHNITT = QStringLiteral("Katalog");
+const QString KATALOG_ORDNER = QStringLiteral("Letzter_Ordner");
+
 
 QLabel* assistent_text(QWidget* eltern, const QString& text, bool fett = false) {
     auto* l = new QLabel(text, eltern);
@@ -141,7 +150,14 @@ Katalogassistent::Katalogassistent(Art art, QWidget* eltern) : QWidget(eltern), 
         connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 [this](const QModelIndex& i) { ordner_setzen(ordnermodell_->filePath(i)); });
         connect(File1, &QListView::clicked, this, [this](const QModelIndex& i) { datei_ = dateimodell_->fileName(i); });
-        ordner_setzen(QDir::homePath());
+        // The folder used last, kept in the settings; the home folder the first time.
+        QString start = ini_lesen(KATALOG_ABSCHNITT, KATALOG_ORDNER, QString(), QStringLiteral("ZELVO_K.INI"));
+        if (start.isEmpty() || !QFileInfo(start).isDir()) start = QDir::homePath();
+        ordner_setzen(start);
+        const QModelIndex startindex = ordnermodell_->index(start);
+        Dir1->setCurrentIndex(startindex);
+        Dir1->expand(startindex);
+        Dir1->scrollTo(startindex, QAbstractItemView::PositionAtTop);
     }
     // 3 options
     {
@@ -283,6 +299,10 @@ Katalogassistent::Katalogassistent(Art art, QWidget* eltern) : QWidget(eltern), 
     connect(Command3D1, &QPushButton::clicked, this, [this] {
         auto* liste = new Form135(this);
         liste->setAttribute(Qt::WA_DeleteOnClose);
+        // A supplier stored in the list is offered at once, the one just added chosen.
+        for (QPushButton* k : {liste->Command3D2, liste->Command3D3})
+            connect(k, &QPushButton::clicked, this, [this] { lieferanten_auswahl_fuellen(true); });
+        connect(liste, &QObject::destroyed, this, [this] { lieferanten_auswahl_fuellen(false); });
         liste->show();
     });
     statushilfe_anbinden(Command3D1, QStringLiteral("Ein neuer Lieferant kann angelegt werden ..."), QStringLiteral("Lieferanten"));
@@ -327,7 +347,11 @@ void Katalogassistent::datei_waehlen(const QString& name) {
     if (i.isValid()) File1->setCurrentIndex(i);
 }
 
-void Katalogassistent::lieferanten_auswahl_fuellen() {
+void Katalogassistent::lieferanten_auswahl_fuellen(bool neuen_waehlen) {
+    // The supplier shown stays chosen; with neuen_waehlen one that was not listed before is.
+    const QVariant vorher = Combo1->currentData();
+    std::set<qlonglong> bekannt;
+    for (int i = 0; i < Combo1->count(); ++i) bekannt.insert(Combo1->itemData(i).toLongLong());
     lieferanten_.clear();
     Combo1->clear();
     try {
@@ -345,11 +369,23 @@ void Katalogassistent::lieferanten_auswahl_fuellen() {
     } catch (const Laufzeitfehler& f) {
         fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
     }
-    if (Combo1->count() > 0) Combo1->setCurrentIndex(0);
+    int platz = Combo1->count() > 0 ? 0 : -1;
+    for (int i = 0; i < Combo1->count(); ++i) {
+        const qlonglong nr = Combo1->itemData(i).toLongLong();
+        if (neuen_waehlen && !bekannt.empty() && !bekannt.count(nr)) {
+            platz = i;
+            break;
+        }
+        if (neuen_waehlen && bekannt.empty()) platz = i;  // the first supplier ever: the newest row
+        else if (vorher.isValid() && nr == vorher.toLongLong() && !neuen_waehlen) platz = i;
+    }
+    if (platz >= 0) Combo1->setCurrentIndex(platz);
 }
 
 void Katalogassistent::einlesen_starten() {
     seite_zeigen(5);
+    if (!ini_schreiben_ok(KATALOG_ABSCHNITT, KATALOG_ORDNER, ordner(), QStringLiteral("ZELVO_K.INI")))
+        statuszeile_setzen(QStringLiteral("Der Katalogordner konnte nicht gemerkt werden."), QString());
     Katalogeinstellungen e;
     e.lieferant = Combo1->currentText();
     e.listenkennung = Text1->text();

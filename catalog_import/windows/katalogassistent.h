@@ -58,7 +58,7 @@ public:
     QString datei() const;
     void ordner_setzen(const QString& ordner);
     void datei_waehlen(const QString& name);
-    void lieferanten_auswahl_fuellen();
+    void lieferanten_auswahl_fuellen(bool neuen_waehlen = false);
     // Starts the run (the "weiter >>" of page 4).
     void einlesen_starten();
     bool laeuft() const { return laeuft_; }

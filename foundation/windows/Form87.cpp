@@ -62,6 +62,7 @@ Form87::Form87(QWidget* eltern) : QDialog(eltern) {
     auto* felder = new QGridLayout(Frame3D1);
     Text3 = new QLineEdit(Frame3D1);
     Text3->setObjectName(QStringLiteral("Text3"));
+    mandantenfeld_pruefen(Text3);
     Text4 = new QLineEdit(Frame3D1);
     Text4->setObjectName(QStringLiteral("Text4"));
     Text4->setMaxLength(BEMERKUNG_LAENGE);

@@ -74,7 +74,7 @@ Form87a::Form87a(QWidget* eltern) : QDialog(eltern) {
     auto* felder = new QGridLayout(Frame3D1);
     Text3 = new QLineEdit(Frame3D1);
     Text3->setObjectName(QStringLiteral("Text3"));
-    Text3->setMaxLength(8);
+    mandantenfeld_pruefen(Text3);
     Text4 = new QLineEdit(Frame3D1);
     Text4->setObjectName(QStringLiteral("Text4"));
     Text4->setMaxLength(BEMERKUNG_LAENGE);

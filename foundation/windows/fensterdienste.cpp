@@ -9,6 +9,7 @@
 #include "foundation/windows/Form63.h"
 #include "foundation/windows/Form70.h"
 #include "platform/dateien.h"
+#include "platform/datenbank.h"
 #include "platform/laufzeit.h"
 
 #include <QAbstractButton>
@@ -20,9 +21,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTextCursor>
 #include <QWidget>
 
 #include <algorithm>
@@ -305,4 +308,31 @@ void fensterdienste_einrichten() {
     };
     dienstfenster_setzen(std::move(d));
     dateiauswahlanzeige_setzen(dateidialog_zeigen);
+}
+
+void eingabelaengen_setzen(QWidget* fenster, const Tabellendefinition& tabelle,
+                           const std::vector<std::pair<QString, QString>>& felder) {
+    for (const auto& [box, name] : felder) {
+        const Felddefinition* feld = tabelle.feld(name);
+        if (!feld || feld->typ != Feldtyp::Text || feld->groesse <= 0) continue;
+        const int laenge = feld->groesse;
+        QWidget* w = fenster->findChild<QWidget*>(box);
+        if (auto* zeile = qobject_cast<QLineEdit*>(w)) {
+            zeile->setMaxLength(laenge);
+        } else if (auto* mehrzeilig = qobject_cast<QPlainTextEdit*>(w)) {
+            // What goes beyond the limit is taken back where it was typed.
+            QObject::connect(mehrzeilig, &QPlainTextEdit::textChanged, mehrzeilig, [mehrzeilig, laenge] {
+                const QString text = mehrzeilig->toPlainText();
+                if (text.size() <= laenge) return;  // also after the removal below
+                QTextCursor cursor = mehrzeilig->textCursor();
+                const int ueber = static_cast<int>(text.size()) - laenge;
+                const int bis = cursor.position();
+                const int von = std::max(0, bis - ueber);
+                cursor.setPosition(von);
+                cursor.setPosition(von + ueber, QTextCursor::KeepAnchor);
+                cursor.removeSelectedText();
+                mehrzeilig->setTextCursor(cursor);
+            });
+        }
+    }
 }

@@ -4,6 +4,9 @@
 // the Enter filter of text boxes.
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 #include <QPoint>
 
 class QAbstractButton;
@@ -65,3 +68,11 @@ void feldschritt_anbinden(QWidget* feld, const Feldschritt& schritt, bool beim_l
 // Installs the wait window, the two notices and the file dialog as the windows of
 // the shared services.
 void fensterdienste_einrichten();
+
+// Each text box of the window named in felder (box name, field name) takes only as many
+// characters as its field of the table stores, so nothing typed is cut on storing without
+// a word: a line box through its own limit, a box of several lines by refusing what goes
+// beyond it. A field without a size leaves its box unlimited.
+struct Tabellendefinition;
+void eingabelaengen_setzen(QWidget* fenster, const Tabellendefinition& tabelle,
+                           const std::vector<std::pair<QString, QString>>& felder);

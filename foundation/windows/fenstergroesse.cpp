@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTreeView>
@@ -17,6 +18,9 @@
 #include <algorithm>
 
 namespace {
+
+// The border assumed around a window whose frame is not known yet.
+constexpr int FENSTERRAND = 4;
 
 // The widest a text box grows for its text.
 constexpr int TEXTFELD_HOECHSTBREITE = 420;
@@ -59,6 +63,7 @@ public:
         if (ereignis->type() == QEvent::Show && ziel->isWidgetType()) {
             auto* w = static_cast<QWidget*>(ziel);
             if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) fenster_mindestgroesse_herstellen(w);
+            if (w->isWindow()) fenster_einpassen(w);
         }
         return false;
     }
@@ -126,4 +131,34 @@ void fenstergroesse_einrichten(bool an) {
         qApp->removeEventFilter(filter());
         delete filter().data();
     }
+}
+
+void fenster_einpassen(QWidget* fenster) {
+    if (!fenster || !fenster->isWindow()) return;
+    if (fenster->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+    const Qt::WindowType art = fenster->windowType();
+    if (art == Qt::Popup || art == Qt::ToolTip || art == Qt::Desktop || art == Qt::SubWindow) return;
+    const QScreen* schirm = fenster->screen() ? fenster->screen() : QGuiApplication::primaryScreen();
+    if (!schirm) return;
+    const QRect innen = fenster->geometry();
+    const QRect aussen = fenster->frameGeometry();
+    QMargins rand;
+    if (aussen != innen)
+        rand = QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                        aussen.bottom() - innen.bottom());
+    if (!(fenster->windowFlags() & Qt::FramelessWindowHint) && art != Qt::SplashScreen) {
+        // Before the window is first shown its frame is not known (or known without its title
+        // bar): room for a title bar and a thin border at the least, so the title bar is
+        // never above the screen.
+        const int titel = fenster->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fenster);
+        rand = QMargins(std::max(rand.left(), FENSTERRAND), std::max(rand.top(), titel + FENSTERRAND),
+                        std::max(rand.right(), FENSTERRAND), std::max(rand.bottom(), FENSTERRAND));
+    }
+    const QRect platz = schirm->availableGeometry().marginsRemoved(rand);
+    if (platz.isEmpty()) return;
+    const QSize groesse = innen.size().boundedTo(platz.size()).expandedTo(fenster->minimumSize());
+    const int x = std::clamp(innen.x(), platz.left(), std::max(platz.left(), platz.right() + 1 - groesse.width()));
+    const int y = std::clamp(innen.y(), platz.top(), std::max(platz.top(), platz.bottom() + 1 - groesse.height()));
+    const QRect ziel(QPoint(x, y), groesse);
+    if (ziel != innen) fenster->setGeometry(ziel);
 }

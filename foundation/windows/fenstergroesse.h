@@ -10,6 +10,10 @@ class QWidget;
 void fenstergroesse_einrichten(bool an);
 // What the filter does to a window being shown; a test may call it directly.
 void fenster_mindestgroesse_herstellen(QWidget* fenster);
+// Then a window opens inside the screen's available area, its frame and title bar included
+// (a window larger than the area is made smaller, down to its least size); a maximised,
+// full-screen or minimised window and a popup stay as they are.
+void fenster_einpassen(QWidget* fenster);
 // The width that column spalte needs for its heading (0 when it has none).
 int spalte_mindestbreite(const QHeaderView* kopf, int spalte);
 // True for a column that its window collapses on purpose (hidden or at most 2 pixels).

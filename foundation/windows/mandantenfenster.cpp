@@ -17,9 +17,13 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 QGridLayout* mandantenknoepfe_anlegen(QWidget* fenster, std::array<QPushButton*, 21>& knoepfe,
                                       const std::function<void(int)>& klick) {
@@ -111,6 +115,39 @@ bool mandant_als_ordner_pruefen(const QString& mandant) {
     meldung_zeigen(QStringLiteral("Der Mandant '") + mandant + QStringLiteral("' ist als Ordnername nicht zulässig !"),
                    MB_AUSRUF, QStringLiteral("Mandant !"));
     return false;
+}
+
+void mandantenfeld_pruefen(QLineEdit* feld) {
+    struct Stand {
+        QString gezeigt;  // what the box showed before the edit under way
+        bool gesagt = false;
+    };
+    auto stand = std::make_shared<Stand>();
+    stand->gezeigt = feld->text();
+    const auto zulaessig = [](const QString& text) {
+        return text.size() <= MANDANT_LAENGE &&
+               (text.isEmpty() || (ordnername_zulaessig(text) && !text.contains(QLatin1String(".."))));
+    };
+    // Every change the box keeps, the window's own included; a change the edit check below has
+    // already taken back arrives after it with the old text and is passed over.
+    QObject::connect(feld, &QLineEdit::textChanged, feld, [feld, stand](const QString& text) {
+        if (text == feld->text()) stand->gezeigt = text;
+    });
+    // An edit arrives before its change: what it would make is refused, back to what was shown.
+    QObject::connect(feld, &QLineEdit::textEdited, feld, [feld, stand, zulaessig](const QString& text) {
+        if (zulaessig(text)) return;
+        const QString zurueck = stand->gezeigt;
+        const int platz = std::max(0, feld->cursorPosition() - static_cast<int>(text.size() - zurueck.size()));
+        feld->setText(zurueck);
+        feld->setCursorPosition(std::min(platz, static_cast<int>(zurueck.size())));
+        if (stand->gesagt) return;
+        stand->gesagt = true;
+        meldung_zeigen(QStringLiteral("'") + text +
+                           QStringLiteral("' ist als Mandant nicht möglich: ein Mandant wird ein Ordner und hat höchstens ") +
+                           QString::number(MANDANT_LAENGE) +
+                           QStringLiteral(" Zeichen, ohne Leerzeichen, Punkt, Komma und Pfadzeichen."),
+                       MB_AUSRUF, QStringLiteral("Mandant !"));
+    });
 }
 
 QString basispfad_mit_trenner(QString pfad) {

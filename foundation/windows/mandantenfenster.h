@@ -57,6 +57,14 @@ private:
 // elsewhere; otherwise "Der Mandant '...' ist als Ordnername nicht zulässig !" and false.
 bool mandant_als_ordner_pruefen(const QString& mandant);
 
+// The longest client key.
+constexpr int MANDANT_LAENGE = 8;
+// Checks the client key as it is typed into the box: what would make it longer than 8
+// characters or no plain folder name (a blank, point, comma or path character) is refused
+// at once, and the box says so with one message the first time, before anything is made.
+class QLineEdit;
+void mandantenfeld_pruefen(QLineEdit* feld);
+
 // A base path ends in "/" (unless it ends in "\" or is empty).
 QString basispfad_mit_trenner(QString pfad);
 

@@ -119,6 +119,12 @@ Form133::Form133(QWidget* eltern) : QDialog(eltern) {
             wartungsliste_fuellen();
         });
     connect(leiste.ok, &QPushButton::clicked, this, &QDialog::close);
+    std::vector<std::pair<QString, QString>> laengen = {{QStringLiteral("Text1(0)"), QStringLiteral("nummer")},
+                                                         {QStringLiteral("Text1(1)"), QStringLiteral("kurztext")},
+                                                         {QStringLiteral("Text1(4)"), QStringLiteral("arbeiten")},
+                                                         {QStringLiteral("Text1(6)"), QStringLiteral("Materialtext")}};
+    for (int i = 0; i < 5; ++i) laengen.emplace_back(QStringLiteral("Text1(%1)").arg(7 + i), QString::fromLatin1(KOSTENFELDER[i]));
+    eingabelaengen_setzen(this, wartung_anlagen_tabelle(), laengen);
     connect(leiste.hinzufuegen, &QPushButton::clicked, this, [this] { hinzufuegen(true, -1); });
     connect(leiste.aendern, &QPushButton::clicked, this, [this] { hinzufuegen(false, 0); });
     connect(leiste.neu, &QPushButton::clicked, this, [this] {

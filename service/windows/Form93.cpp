@@ -5,6 +5,7 @@
 #include "foundation/meldungen.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "foundation/windows/fensterdienste.h"
 #include "service/kundendienstdaten.h"
 #include "service/windows/kundendienstbausteine.h"
 
@@ -156,6 +157,13 @@ Form93::Form93(QWidget* eltern) : QDialog(eltern) {
             geaendert_ = -1;
             if (i <= 1) liste_ = -1;
         });
+    eingabelaengen_setzen(this, kd_tabelle(),
+                          {{QStringLiteral("Text1(0)"), QStringLiteral("nummer")},
+                           {QStringLiteral("Text1(1)"), QStringLiteral("kurztext")},
+                           {QStringLiteral("Text1(2)"), QStringLiteral("Bereich1")},
+                           {QStringLiteral("Text1(3)"), QStringLiteral("Bereich2")},
+                           {QStringLiteral("Text1(4)"), QStringLiteral("Bereich3")},
+                           {QStringLiteral("Text1(5)"), QStringLiteral("Bereich4")}});
     connect(List1, &QListWidget::itemClicked, this, &Form93::liste_geklickt);
     connect(leiste.hinzufuegen, &QPushButton::clicked, this, [this] { hinzufuegen(true, -1); });
     connect(leiste.aendern, &QPushButton::clicked, this, [this] { hinzufuegen(false, 0); });

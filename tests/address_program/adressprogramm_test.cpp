@@ -4,15 +4,20 @@
 #include "eintragsprobe.h"
 #include "address_program/windows/adressprogramm.h"
 #include "addresses/adressdatenbank.h"
+#include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
+#include "foundation/startschritte.h"
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/mandantenliste.h"
 #include "foundation/windows/Form87a.h"
 #include "foundation/windows/begleitrahmen.h"
+#include "foundation/zugriffscodes.h"
+#include "platform/datenbank.h"
 #include "platform/meldung.h"
 #include "testhilfe.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -201,6 +206,106 @@ TEST_F(Adressprogramm, KontoknopfZeigtNurDenHinweisUndLaesstDasKontoStehen) {
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Ist hier leider nicht möglich"));
     EXPECT_EQ(feld->text(), QStringLiteral("10000"));
+}
+
+// The address program opens no year: a client without access codes gets the address right,
+// and the book lists the client's address database, the file the bookkeeping program fills.
+class AdressprogrammRechte : public Adressprogramm {
+protected:
+    void SetUp() override {
+        Adressprogramm::SetUp();
+        // As at a program start: no user holds any right until a client decides them.
+        zugriffsrechte_leeren();
+        Zugriffsrechte.Benutzerindex = 3;
+        QDir().mkpath(programmordner() + QStringLiteral("MEIER/2026"));
+        // An address entered in another program, in the database where the client's
+        // settings put it.
+        Adressen_Pfad = programmordner();
+        Dateinamen.Adressen = QStringLiteral("ADRESSEN");
+        ASSERT_TRUE(adressdatenbank_bereitstellen());
+        Recordset r = Adressdatenbank.recordset(QStringLiteral("NEXARO"));
+        r.neu();
+        r.setzen(QStringLiteral("schluessel"), QStringLiteral("KUNZ"));
+        r.setzen(QStringLiteral("nachname"), QStringLiteral("Kunz"));
+        r.speichern();
+        adressdaten_entladen();
+        Adressen_Pfad.clear();
+        meldungen_.leeren();
+    }
+    void TearDown() override {
+        zugriffsrechte_vorbelegen();
+        Adressprogramm::TearDown();
+    }
+    // The year 2026 of MEIER with its ZC.COD; code: the code of user 0 ("" for none).
+    void codedatei_schreiben(const QString& code, int16_t adressrecht) {
+        Mandantenkontext.Jahresordner = programmordner() + QStringLiteral("MEIER/2026/");
+        zugriffsrechte_vorbelegen();
+        Zugriffsrechte.Benutzer[0].recht(21) = adressrecht;
+        ASSERT_TRUE(zugriffscode_setzen(0, code));
+        ASSERT_TRUE(zugriffscodes_speichern());
+        zugriffsrechte_leeren();
+        Zugriffsrechte.Benutzerindex = 3;
+        Mandantenkontext = {};
+    }
+    QStringList schluessel(QWidget* buch) {
+        QStringList s;
+        auto* liste = buch->findChild<QAbstractItemView*>(QStringLiteral("List1"));
+        EXPECT_NE(liste, nullptr);
+        for (int i = 0; liste && i < liste->model()->rowCount(); ++i) s << liste->model()->index(i, 0).data().toString();
+        return s;
+    }
+    QLineEdit* feld(QWidget* buch, int i) { return buch->findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i)); }
+};
+
+TEST_F(AdressprogrammRechte, OhneZugriffscodesWerdenAdressenAngelegtUndDieListeZeigtDieDesMandanten) {
+    mit_kontext_starten();
+    QWidget* buch = adressbuch();
+    ASSERT_NE(buch, nullptr);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(schluessel(buch), QStringList{QStringLiteral("KUNZ")});
+    EXPECT_FALSE(feld(buch, 0)->isReadOnly());
+    for (const char* k : {"neu", "Command3D3", "löschen", "Command3D4"})
+        EXPECT_TRUE(buch->findChild<QPushButton*>(QString::fromUtf8(k))->isEnabled()) << k;
+
+    // A second address typed in and added: in the list and in the file.
+    buch->findChild<QPushButton*>(QStringLiteral("Command3D4"))->click();
+    for (const auto& [i, text] : {std::pair{0, "BAUER"}, std::pair{2, "Bauer"}}) {
+        feld(buch, i)->setText(QString::fromLatin1(text));
+        emit feld(buch, i)->textEdited(QString::fromLatin1(text));
+    }
+    buch->findChild<QPushButton*>(QStringLiteral("neu"))->click();
+    EXPECT_EQ(schluessel(buch), (QStringList{QStringLiteral("BAUER"), QStringLiteral("KUNZ")}));
+    Recordset r = Adressdatenbank.recordset(QStringLiteral("NEXARO"));
+    EXPECT_EQ(r.anzahl(), 2);
+}
+
+TEST_F(AdressprogrammRechte, DieRechteDesJahresOhneCodeGelten) {
+    // The year's rights give user 0 no address right: the book only shows, and says why.
+    codedatei_schreiben(QString(), 0);
+    mit_kontext_starten();
+    QWidget* buch = adressbuch();
+    ASSERT_NE(buch, nullptr);
+    EXPECT_EQ(schluessel(buch), QStringList{QStringLiteral("KUNZ")});
+    EXPECT_TRUE(feld(buch, 0)->isReadOnly());
+    EXPECT_FALSE(buch->findChild<QPushButton*>(QStringLiteral("neu"))->isEnabled());
+    EXPECT_TRUE(recht_vorhanden(9));
+    int hinweise = 0;
+    for (const GezeigteMeldung& m : meldungen_.meldungen())
+        hinweise += m.text.contains(QStringLiteral("erlauben keine Änderung der Adressen"));
+    EXPECT_EQ(hinweise, 1);
+}
+
+TEST_F(AdressprogrammRechte, EinMandantMitZugriffscodeBleibtZumAnsehenUndErfaehrtEs) {
+    codedatei_schreiben(QStringLiteral("geheim"), -1);
+    mit_kontext_starten();
+    QWidget* buch = adressbuch();
+    ASSERT_NE(buch, nullptr);
+    EXPECT_EQ(schluessel(buch), QStringList{QStringLiteral("KUNZ")});
+    EXPECT_TRUE(feld(buch, 0)->isReadOnly());
+    EXPECT_FALSE(buch->findChild<QPushButton*>(QStringLiteral("Command3D3"))->isEnabled());
+    int hinweise = 0;
+    for (const GezeigteMeldung& m : meldungen_.meldungen()) hinweise += m.text.contains(QStringLiteral("Zugriffscodes"));
+    EXPECT_EQ(hinweise, 1);
 }
 
 }  // namespace

@@ -489,7 +489,11 @@ TEST_F(Artikelprogramm, DerMandantIstEinEinzigerOrdnernameVonHoechstensAchtZeich
     mandantenliste_lesen();
     Form87a f;
     f.show();
-    EXPECT_EQ(f.Text3->maxLength(), 8);
+    // Typed beyond eight characters: refused as it is typed, and said.
+    f.Text3->clear();
+    zeichen_tippen(f.Text3, QStringLiteral("ABCDEFGHIJ"));
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("ABCDEFGH"));
+    EXPECT_TRUE(meldung_gezeigt(QStringLiteral("ist als Mandant nicht möglich")));
     // A key that would lead out of its base folder is refused and the entry keeps its key.
     f.Text3->setText(QStringLiteral("../x"));
     emit f.Text3->editingFinished();

@@ -9,6 +9,9 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QHeaderView>
 #include <QLayout>
 #include <QLineEdit>
@@ -95,18 +98,20 @@ TEST_F(Fenstergroesse, JedesFensterZeigtSeineSpaltenkoepfeGanz) {
 }
 
 TEST_F(Fenstergroesse, GroessereGespeicherteGroesseBleibt) {
-    // The chart window stored wider and higher than it needs opens at that size.
+    // The chart window stored wider and higher than it needs (and inside the screen) opens
+    // at that size.
+    const QSize gross = QGuiApplication::primaryScreen()->availableGeometry().size() * 3 / 4;
     Fenstergeometrie g;
     g.Left = g.Top = 150;
-    g.Width = twips_aus_pixel(1500);
-    g.Height = twips_aus_pixel(1000);
+    g.Width = twips_aus_pixel(gross.width());
+    g.Height = twips_aus_pixel(gross.height());
     ASSERT_TRUE(fenstergeometrie_schreiben(QStringLiteral("Probe"), g));
     QWidget fenster;
     fenster.resize(100, 50);
     fenstergeometrie_anwenden(&fenster, QStringLiteral("Probe"));
     fenster.show();
     QApplication::processEvents();
-    EXPECT_EQ(fenster.size(), QSize(1500, 1000));
+    EXPECT_EQ(fenster.size(), gross);
 
     // Stored smaller than its table needs: the window grows to show the headings.
     QWidget klein;
@@ -133,4 +138,36 @@ TEST_F(Fenstergroesse, FensterNachNamenAusAnderenFenstern) {
     ASSERT_NE(offen, nullptr);
     offen->close();
     EXPECT_FALSE(fensterliste_zeigen(QStringLiteral("Form999"), nullptr));
+}
+
+// Every window opens inside the screen's available area with room for its title bar: one
+// placed at the screen's corner (its title bar would be above the screen), one past the
+// bottom right, one larger than the screen; a maximised one stays as it is.
+TEST_F(Fenstergroesse, FensterOeffnetImFreienBildschirmMitTitelleiste) {
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Fall {
+        QRect gespeichert;
+    };
+    const Fall faelle[] = {{QRect(frei.topLeft(), QSize(300, 200))},
+                           {QRect(frei.right() - 100, frei.bottom() - 50, 400, 300)},
+                           {QRect(frei.left() + 40, frei.top() + 200, frei.width() + 200, frei.height() + 100)}};
+    for (const Fall& f : faelle) {
+        QWidget fenster;
+        fenster.setGeometry(f.gespeichert);
+        fenster.show();
+        QApplication::processEvents();
+        const QRect g = fenster.geometry();
+        SCOPED_TRACE(QStringLiteral("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()).toStdString());
+        const int titel = fenster.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &fenster);
+        EXPECT_GT(titel, 0);
+        EXPECT_GE(g.top(), frei.top() + titel);
+        EXPECT_GE(g.left(), frei.left());
+        EXPECT_LE(g.right(), frei.right());
+        EXPECT_LE(g.bottom(), frei.bottom());
+    }
+    QWidget gross;
+    gross.setGeometry(0, 0, 200, 100);
+    gross.showMaximized();
+    QApplication::processEvents();
+    EXPECT_TRUE(gross.isMaximized());
 }

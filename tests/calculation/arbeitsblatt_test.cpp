@@ -27,6 +27,7 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/mandantenliste.h"
 #include "foundation/windows/Form87a.h"
+#include "foundation/windows/fenstergroesse.h"
 #include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
 #include "platform/hilfe.h"
@@ -39,6 +40,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -266,6 +270,56 @@ TEST_F(Arbeitsblatt, TastaturErfasstZeilenUndGitterZeigtJedeZeile) {
     EXPECT_EQ(label(f, "Label51"), QStringLiteral(" 700"));
 }
 
+// A unit price typed into the panel for a line priced from its costs is not lost: asked
+// before the line is stored, Yes carries it into the costs so that "neu berechnen" gives it
+// back; No leaves the cost price to the next calculation, as the question said.
+TEST_F(Arbeitsblatt, GetippterEinzelpreisGehtNichtStillVerloren) {
+    Form73 f;
+    f.show();
+    QApplication::processEvents();
+    const auto zeile_mit_preis = [&](const QString& menge, const QString& text, const QString& material,
+                                     const QString& faktor, const QString& preis) {
+        feld(f, 2)->setFocus();
+        tippen(feld(f, 2), menge);
+        tippen(textfeld(f), text);
+        tippen(feld(f, 5), material);
+        tippen(feld(f, 6), faktor);
+        feld(f, 4)->selectAll();
+        tippen(feld(f, 4), preis);
+        taste(feld(f, 6), Qt::Key_F2);
+    };
+    // A labour line without any cost, 3 hours at 58.
+    meldungen_.antworten({ANTWORT_JA});
+    zeile_mit_preis(QStringLiteral("3"), QStringLiteral("Montage"), QString(), QString(), QStringLiteral("58"));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Einzelpreis"));
+    EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_JANEIN + MB_FRAGE);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("58"))) << meldungen_.meldungen()[0].text.toStdString();
+    // Material 10 at factor 1.5 (cost price 15), 18 typed: carried into the factors.
+    meldungen_.antworten({ANTWORT_JA});
+    zeile_mit_preis(QStringLiteral("2"), QStringLiteral("Dose"), QStringLiteral("10"), QStringLiteral("1,5"), QStringLiteral("18"));
+    // Material 10 at factor 1, 30 typed and No: the cost price at the next calculation.
+    meldungen_.antworten({ANTWORT_NEIN});
+    zeile_mit_preis(QStringLiteral("1"), QStringLiteral("Kabel"), QStringLiteral("10"), QStringLiteral("1"), QStringLiteral("30"));
+    // The cost price typed as it is: no question.
+    zeile_mit_preis(QStringLiteral("1"), QStringLiteral("Schalter"), QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("8"));
+    ASSERT_EQ(Dokument.Zeilenanzahl, 4);
+    EXPECT_EQ(meldungen_.meldungen().size(), 3);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 58);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(3).EP, 30);
+
+    f.menuepunkt(QStringLiteral("&Kalkulation/neu &berechnen"))->trigger();
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 58);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 174);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).Fremd, 58);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).EP, 18);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).Material, 10);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).GP, 36);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(3).EP, 10);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(4).EP, 8);
+    EXPECT_DOUBLE_EQ(Nettosumme, 174 + 36 + 10 + 8);
+}
+
 TEST_F(Arbeitsblatt, AuswahlInBeideRichtungenLoeschtGenauDieGewaehltenZeilen) {
     struct Fall {
         int von, bis, aktuell;
@@ -335,6 +389,25 @@ TEST_F(Arbeitsblatt, PositionKopierenUndEinfuegen) {
     f.zeilen_waehlen(2, 3, 2);
     taste(gitter(f), Qt::Key_Insert);
     EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("\r\n")));
+}
+
+// The main window at its default place (the screen's corner) opens below the screen's top by
+// its title bar, and inside the screen.
+TEST_F(Arbeitsblatt, HauptfensterOeffnetMitTitelleisteImBildschirm) {
+    fenstergroesse_einrichten(true);
+    auto h = std::make_unique<MDIForm1>();
+    h->show();
+    QApplication::processEvents();
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect g = h->geometry();
+    EXPECT_GE(g.top(), frei.top() + h->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, h.get()));
+    EXPECT_GE(g.left(), frei.left());
+    // Inside the screen as far as the window's least size lets it.
+    EXPECT_LE(g.height(), std::max(frei.height(), h->minimumSize().height()));
+    EXPECT_LE(g.width(), std::max(frei.width(), h->minimumSize().width()));
+    EXPECT_LE(g.bottom(), std::max(frei.bottom(), frei.top() + h->minimumSize().height() + 64));
+    h.reset();
+    fenstergroesse_einrichten(false);
 }
 
 TEST_F(Arbeitsblatt, GetipptGespeichertGeschlossenGeoeffnetGleich) {

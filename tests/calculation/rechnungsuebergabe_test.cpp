@@ -6,6 +6,7 @@
 
 #include "calculation/documents/rechnungsuebergabe.h"
 #include "calculation/windows/Form110.h"
+#include "calculation/windows/Form73.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/steuerarten.h"
@@ -15,6 +16,7 @@
 #include "platform/satzdatei.h"
 #include "platform/sperrdatei.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QDir>
@@ -54,13 +56,6 @@ RechnungsuebergabeSatz uebergabe_satz(const QString& betrag, int steuer) {
     s.Steuerschluessel = steuer;
     s.Buchungstext = {QStringLiteral("Ausgangsrechnung RE4711"), QStringLiteral("Com.:Maier/P1"), QStringLiteral("Bad")};
     return s;
-}
-
-void uebergabe_tippen(QLineEdit* feld, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(feld, &druck);
-    }
 }
 
 class RechnungsuebergabeTest : public KalkulationsTest {
@@ -160,7 +155,7 @@ TEST_F(RechnungsuebergabeTest, FensterIstAusDemDokumentVorbelegtUndSchreibtWasGe
     // A comma typed in the amount becomes a point.
     QLineEdit* betrag = kind<QLineEdit>(f, "Text3");
     betrag->clear();
-    uebergabe_tippen(betrag, QStringLiteral("1160,5"));
+    zeichen_tippen(betrag, QStringLiteral("1160,5"));
     EXPECT_EQ(betrag->text(), QStringLiteral("1160.5"));
     liste->setCurrentRow(2);
 
@@ -224,6 +219,7 @@ TEST_F(RechnungsuebergabeTest, AusgeschaltetZeigtNichts) {
     Kalk_Zelvo = 0;
     fibu_uebergabe_zeigen();
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(dynamic_cast<Form110*>(w), nullptr);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     Kalk_Zelvo = -1;
     fibu_uebergabe_zeigen();
     Form110* offen = nullptr;
@@ -232,6 +228,78 @@ TEST_F(RechnungsuebergabeTest, AusgeschaltetZeigtNichts) {
     ASSERT_NE(offen, nullptr);
     offen->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The menu entry of the worksheet: switched off, it says where the setting is and opens
+// nothing; switched on, the window.
+TEST_F(RechnungsuebergabeTest, MenuepunktNenntDieEinstellungWennSieAusIst) {
+    Form73 blatt;
+    QAction* punkt = blatt.menuepunkt(QStringLiteral("&Finanzbuchhaltung/Übergabe an &Zelvora"));
+    ASSERT_NE(punkt, nullptr);
+    const auto offene = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<Form110*>(w); f && f->isVisible()) ++n;
+        return n;
+    };
+    Kalk_Zelvo = 0;
+    meldungen_.antworten({ANTWORT_OK});
+    punkt->trigger();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    const QString text = meldungen_.meldungen()[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("ausgeschaltet"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\"Einstellungen\""))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\"Übergabe an Zelvora aktivieren\""))) << text.toStdString();
+    EXPECT_EQ(offene(), 0);
+    EXPECT_FALSE(QFile::exists(rechnungsuebergabe_pfad()));
+
+    meldungen_.leeren();
+    Kalk_Zelvo = -1;
+    punkt->trigger();
+    EXPECT_EQ(offene(), 1);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<Form110*>(w)) f->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The tax keys come from the year of the context line, else from the client's latest year;
+// a client opened without a year (as the client window opens it) finds them all the same.
+TEST_F(RechnungsuebergabeTest, SteuerschluesselAusDemJahrDerKalkulation) {
+    const auto jahr_anlegen = [this](const QString& jahr, const QString& text) {
+        Mandantenkontext.Jahresordner = mandantenordner() + jahr + QLatin1Char('/');
+        QDir().mkpath(Mandantenkontext.Jahresordner);
+        steuerarten_vorbelegen();
+        Steuerarten[1].Text1 = text;
+        ASSERT_TRUE(steuerarten_speichern());
+    };
+    jahr_anlegen(QStringLiteral("2024"), QStringLiteral("Vorsteuer alt"));
+    jahr_anlegen(QStringLiteral("2026"), QStringLiteral("Vorsteuer neu"));
+    QDir().mkpath(mandantenordner() + QStringLiteral("Briefe"));
+    struct Fall {
+        QString jahresordner;
+        QString erwartet;
+    };
+    const Fall faelle[] = {{mandantenordner() + QStringLiteral("2024/"), QStringLiteral("1-Vorsteuer alt")},
+                           {mandantenordner(), QStringLiteral("1-Vorsteuer neu")},
+                           {QString(), QStringLiteral("1-Vorsteuer neu")}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.jahresordner.toStdString());
+        steuerarten_vorbelegen();
+        Mandantenkontext.Jahresordner = fall.jahresordner;
+        meldungen_.leeren();
+        std::unique_ptr<Form110> f(new Form110);
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+        EXPECT_EQ(kind<QListWidget>(*f, "List1")->item(1)->text(), fall.erwartet);
+    }
+    // A client without any year: the notice that no keys are found, as before.
+    ASSERT_TRUE(QDir(mandantenordner() + QStringLiteral("2024")).removeRecursively());
+    ASSERT_TRUE(QDir(mandantenordner() + QStringLiteral("2026")).removeRecursively());
+    Mandantenkontext.Jahresordner = mandantenordner();
+    meldungen_.leeren();
+    std::unique_ptr<Form110> f(new Form110);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Kann leider keine STEUER.ART-Datei finden")));
 }
 
 KINDAUFGABE(uebergabe_anhaengen) {

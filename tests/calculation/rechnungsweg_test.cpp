@@ -14,6 +14,8 @@
 #include "articles/artikeldatenbank.h"
 #include "articles/artikeluebergabe.h"
 #include "articles/windows/Form130.h"
+#include "addresses/adressdatenbank.h"
+#include "addresses/windows/Form131.h"
 #include "books/buchen.h"
 #include "books/buchungsspeicher.h"
 #include "books/buecherdateien.h"
@@ -48,12 +50,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -170,6 +175,56 @@ protected:
         }
         return l;
     }
+    // The wholesaler's DATANORM catalogue read into the article database (a cable at 1.20 per
+    // metre, markup 1.5).
+    void katalog_einlesen() {
+        QByteArray katalog = "V 141226";
+        katalog += QByteArray("Elektro Grosshandel Sued").leftJustified(40, ' ');
+        katalog += QByteArray("Preisliste 2027").leftJustified(40, ' ');
+        katalog += QByteArray("Waehrung EUR").leftJustified(35, ' ') + "04EUR\r\n";
+        katalog += "A;N;NYM315;00;Mantelleitung NYM-J;3x1,5 mm2;1;0;m;120;R01;123;\r\n";
+        katalog += "A;N;NYM325;00;Mantelleitung NYM-J;3x2,5 mm2;1;0;m;190;R01;123;\r\n";
+        datei_anlegen(QStringLiteral("KATALOG/DATANORM.001"), katalog);
+        ASSERT_TRUE(artikeldatenbank_bereitstellen());
+        Katalogeinstellung = Katalogeinstellungen{};
+        Katalogeinstellung.listenkennung = QStringLiteral("EL");
+        Katalogeinstellung.lieferant = QStringLiteral("GH1");
+        Katalogeinstellung.standardfaktor = QStringLiteral("1.5");
+        Katalogstatus = nullptr;
+        ASSERT_EQ(datanorm_einlesen(QString(), programmordner() + QStringLiteral("KATALOG"), QStringLiteral("DATANORM.001")), -1);
+        EXPECT_EQ(Letzter_Katalogbericht.hinzugefuegt, 2);
+    }
+    // The invoice's head as the customer's order gives it; OK draws the number.
+    void rechnungskopf_ausfuellen() {
+        form104 kopf;
+        kind<QLineEdit>(kopf, "Text1")->setText(QStringLiteral("Jürgen Müller"));
+        kind<QLineEdit>(kopf, "Text2")->setText(QStringLiteral("Hauptstraße 5"));
+        kind<QLineEdit>(kopf, "Text16")->setText(QStringLiteral("12345"));
+        kind<QLineEdit>(kopf, "Text3")->setText(QStringLiteral("Musterstadt"));
+        kind<QLineEdit>(kopf, "Text9")->setText(QStringLiteral("Neubau Garage"));
+        kind<QLineEdit>(kopf, "Text11")->setText(QStringLiteral("1400"));
+        kind<QLineEdit>(kopf, "Text12")->setText(QStringLiteral("8400"));
+        kind<QLineEdit>(kopf, "Text6")->setText(QStringLiteral("14.12.2026"));
+        QComboBox* art = kind<QComboBox>(kopf, "Combo1");
+        art->setCurrentIndex(DA_RECHNUNG);
+        emit art->activated(DA_RECHNUNG);
+        kind<QPushButton>(kopf, "befehl1")->click();
+    }
+    // The cable picked in the article window into line 1.
+    void kabel_waehlen(Form73& blatt, double menge) {
+        sobald_gezeigt([] { return rechnungsweg_fenster("Form130"); }, [](QWidget* w) {
+            auto* f = static_cast<Form130*>(w);
+            const auto treffer = f->List1->findItems(QStringLiteral("ELNYM315"), Qt::MatchExactly);
+            ASSERT_EQ(treffer.size(), 1);
+            f->List1->setCurrentItem(treffer.first());
+            emit f->List1->itemDoubleClicked(treffer.first());
+        });
+        menge_ = menge;
+        Aktuelle_Zeile = 1;
+        Vorbereitete_Zeile.Satzindex = 0;
+        rechnungsweg_menue(blatt, "&Eingaben/&Einfügen/&Artikel");
+        ASSERT_EQ(Dokument.zeile(1).Artikelnummer, QStringLiteral("ELNYM315"));
+    }
     double menge_ = 1;
 };
 
@@ -177,21 +232,7 @@ TEST_F(Rechnungsweg, KatalogArtikelUndZeitBisZurGebuchtenForderung) {
     buchhaltungsjahr_anlegen();
 
     // 1. The wholesaler's catalogue: a cable at 1.20 per metre, read with the markup 1.5.
-    QByteArray katalog = "V 141226";
-    katalog += QByteArray("Elektro Grosshandel Sued").leftJustified(40, ' ');
-    katalog += QByteArray("Preisliste 2027").leftJustified(40, ' ');
-    katalog += QByteArray("Waehrung EUR").leftJustified(35, ' ') + "04EUR\r\n";
-    katalog += "A;N;NYM315;00;Mantelleitung NYM-J;3x1,5 mm2;1;0;m;120;R01;123;\r\n";
-    katalog += "A;N;NYM325;00;Mantelleitung NYM-J;3x2,5 mm2;1;0;m;190;R01;123;\r\n";
-    datei_anlegen(QStringLiteral("KATALOG/DATANORM.001"), katalog);
-    ASSERT_TRUE(artikeldatenbank_bereitstellen());
-    Katalogeinstellung = Katalogeinstellungen{};
-    Katalogeinstellung.listenkennung = QStringLiteral("EL");
-    Katalogeinstellung.lieferant = QStringLiteral("GH1");
-    Katalogeinstellung.standardfaktor = QStringLiteral("1.5");
-    Katalogstatus = nullptr;
-    ASSERT_EQ(datanorm_einlesen(QString(), programmordner() + QStringLiteral("KATALOG"), QStringLiteral("DATANORM.001")), -1);
-    EXPECT_EQ(Letzter_Katalogbericht.hinzugefuegt, 2);
+    ASSERT_NO_FATAL_FAILURE(katalog_einlesen());
     // The labour time "Leitung verlegen": 60 minutes at factor 1.
     ASSERT_TRUE(zeitendatenbank_bereitstellen());
     {
@@ -211,38 +252,13 @@ TEST_F(Rechnungsweg, KatalogArtikelUndZeitBisZurGebuchtenForderung) {
     // 2. The invoice's head: customer, accounts and kind; OK draws the number.
     Form73 blatt;
     blatt.show();
-    {
-        form104 kopf;
-        kind<QLineEdit>(kopf, "Text1")->setText(QStringLiteral("Jürgen Müller"));
-        kind<QLineEdit>(kopf, "Text2")->setText(QStringLiteral("Hauptstraße 5"));
-        kind<QLineEdit>(kopf, "Text16")->setText(QStringLiteral("12345"));
-        kind<QLineEdit>(kopf, "Text3")->setText(QStringLiteral("Musterstadt"));
-        kind<QLineEdit>(kopf, "Text9")->setText(QStringLiteral("Neubau Garage"));
-        kind<QLineEdit>(kopf, "Text11")->setText(QStringLiteral("1400"));
-        kind<QLineEdit>(kopf, "Text12")->setText(QStringLiteral("8400"));
-        kind<QLineEdit>(kopf, "Text6")->setText(QStringLiteral("14.12.2026"));
-        QComboBox* art = kind<QComboBox>(kopf, "Combo1");
-        art->setCurrentIndex(DA_RECHNUNG);
-        emit art->activated(DA_RECHNUNG);
-        kind<QPushButton>(kopf, "befehl1")->click();
-    }
+    rechnungskopf_ausfuellen();
     ASSERT_EQ(Dokument.Dokumentart_Index, DA_RECHNUNG);
     const QString nummer = Dokument.Kopf.Dokumentnummer.trimmed();
     EXPECT_EQ(nummer, QStringLiteral("2026017"));
 
     // 3. 25 m of the cable picked in the article window, 2 hours of the time in the time window.
-    sobald_gezeigt([] { return rechnungsweg_fenster("Form130"); }, [](QWidget* w) {
-        auto* f = static_cast<Form130*>(w);
-        const auto treffer = f->List1->findItems(QStringLiteral("ELNYM315"), Qt::MatchExactly);
-        ASSERT_EQ(treffer.size(), 1);
-        f->List1->setCurrentItem(treffer.first());
-        emit f->List1->itemDoubleClicked(treffer.first());
-    });
-    menge_ = 25;
-    Aktuelle_Zeile = 1;
-    Vorbereitete_Zeile.Satzindex = 0;
-    rechnungsweg_menue(blatt, "&Eingaben/&Einfügen/&Artikel");
-    ASSERT_EQ(Dokument.zeile(1).Artikelnummer, QStringLiteral("ELNYM315"));
+    ASSERT_NO_FATAL_FAILURE(kabel_waehlen(blatt, 25));
     sobald_gezeigt([] { return static_cast<QWidget*>(zeitenfenster()); }, [](QWidget* w) {
         auto* f = static_cast<Form140*>(w);
         const auto treffer = f->List1->findItems(QStringLiteral("VERLEGEN"), Qt::MatchExactly);
@@ -338,6 +354,119 @@ TEST_F(Rechnungsweg, KatalogArtikelUndZeitBisZurGebuchtenForderung) {
     EXPECT_DOUBLE_EQ(saldo(8, 10).SaldoHaben, 165);
     EXPECT_DOUBLE_EQ(saldo(1, 5).SaldoHaben, 31.35);
     EXPECT_GT(QFileInfo(kontenblatt_pfad(QStringLiteral("2026"), QStringLiteral("1400 "))).size(), KONTENBLATTSATZ_LAENGE);
+}
+
+// The tradesman's day on its invoice's road, with the client opened as the launcher opens it
+// (through the client window, no year in its context): two customers entered in the address
+// book with the right a client without access codes has, a labour line whose typed price
+// survives every calculation and the store, the hand-over that first says where it is
+// switched on and then finds the tax keys of the client's year, and the posting, every
+// figure to the cent.
+TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
+    buchhaltungsjahr_anlegen();
+    const QString jahresordner = Mandantenkontext.Jahresordner;
+    Mandantenkontext.Jahresordner = mandantenordner();
+    Kalk_Zelvo = 0;
+
+    // 1. Two customers in the address book, with the right the address program decides.
+    {
+        Hostmodul h = hostmodul();
+        adressbuch_einrichten(h);
+        hostmodul_einrichten(h);
+    }
+    zugriffsrechte_leeren();
+    Zugriffsrechte.Benutzerindex = 3;
+    EXPECT_FALSE(rechte_ohne_jahr_bestimmen());
+    ASSERT_TRUE(recht_vorhanden(21));
+    adressbuch_anzeigen(0, -1);  // shown free: nothing is handed over
+    auto* buch = rechnungsweg_fenster("Form330");
+    ASSERT_NE(buch, nullptr);
+    const auto feld = [buch](int i) { return buch->findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i)); };
+    for (const auto& [schluessel, name, ort] : {std::tuple{"MUELLER", "Müller", "Musterstadt"},
+                                                std::tuple{"KUHN", "Kühn", "Neustadt"}}) {
+        buch->findChild<QPushButton*>(QStringLiteral("Command3D4"))->click();
+        for (const auto& [i, text] : {std::pair{0, schluessel}, std::pair{2, name}, std::pair{7, ort}}) {
+            feld(i)->setText(QString::fromUtf8(text));
+            emit feld(i)->textEdited(feld(i)->text());
+        }
+        buch->findChild<QPushButton*>(QStringLiteral("neu"))->click();
+    }
+    EXPECT_EQ(Adressdatenbank.anzahl(Abfrage{QStringLiteral("NEXARO"), {}, {}}), 2);
+    adressdaten_entladen();
+
+    // 2. The catalogue, the invoice's head, 25 m of the cable.
+    ASSERT_NO_FATAL_FAILURE(katalog_einlesen());
+    meldungen_.leeren();
+    Form73 blatt;
+    blatt.show();
+    rechnungskopf_ausfuellen();
+    ASSERT_NO_FATAL_FAILURE(kabel_waehlen(blatt, 25));
+
+    // 3. The labour line typed into the panel: 3 hours at 58.00, no cost; its price goes into
+    // the line's costs.
+    auto* menge = kind<QLineEdit>(blatt, "Text1(2)");
+    auto* text = kind<QPlainTextEdit>(blatt, "Text1(3)");
+    auto* preis = kind<QLineEdit>(blatt, "Text1(4)");
+    menge->setFocus();
+    zeichen_tippen(menge, QStringLiteral("3"));
+    zeichen_tippen(text, QStringLiteral("Montagearbeiten"));
+    preis->selectAll();
+    zeichen_tippen(preis, QStringLiteral("58"));
+    meldungen_.antworten({ANTWORT_JA});
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(preis, &f2);
+    EXPECT_EQ(meldungen_.meldungen().size(), 1);
+    int lohn = 0;
+    for (int n = 1; n <= Dokument.Zeilenanzahl; ++n)
+        if (Dokument.zeile(n).Langtext.startsWith(QStringLiteral("Montagearbeiten"))) lohn = n;
+    ASSERT_GT(lohn, 1);
+    Aktuelle_Zeile = Dokument.Zeilenanzahl;
+    rechnungsweg_menue(blatt, "&Eingaben/&Hinzufügen/&Makro/&Summe + MwSt. + Summe");
+    rechnungsweg_menue(blatt, "&Kalkulation/neu &berechnen");
+    rechnungsweg_menue(blatt, "&Projekt/Speichern &als (QUOTRIX-Format) ...");
+    EXPECT_EQ(Dokument_gespeichert, -1);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 45);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(lohn).EP, 58);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(lohn).GP, 174);
+    dokumentsummen_berechnen(Dokument);
+    EXPECT_DOUBLE_EQ(Nettosumme, 219);
+    EXPECT_NEAR(Bruttosumme, 260.61, 1e-9);
+
+    // 4. The hand-over: switched off it says where it is switched on and opens nothing; on,
+    // it offers the tax keys of the client's year 2026 although the context names no year.
+    meldungen_.leeren();
+    rechnungsweg_menue(blatt, "&Finanzbuchhaltung/Übergabe an &Zelvora");
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("Übergabe an Zelvora aktivieren")));
+    EXPECT_EQ(rechnungsweg_fenster("Form110"), nullptr);
+    Kalk_Zelvo = -1;
+    meldungen_.leeren();
+    rechnungsweg_menue(blatt, "&Finanzbuchhaltung/Übergabe an &Zelvora");
+    auto* uebergabe = dynamic_cast<Form110*>(rechnungsweg_fenster("Form110"));
+    ASSERT_NE(uebergabe, nullptr);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(uebergabe->Text3->text(), QStringLiteral(" 260.61"));
+    EXPECT_EQ(uebergabe->List1->item(2)->text(), QStringLiteral("2-Umsatzsteuer 19 %"));
+    uebergabe->List1->setCurrentRow(2);
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
+    uebergabe->befehl1->click();
+    const QByteArray zeile = datei_lesen(rechnungsuebergabe_pfad());
+    ASSERT_EQ(zeile.size(), 178);
+    EXPECT_EQ(zeile.mid(9, 30), QByteArray("14.121400 8400          260.61"));
+    EXPECT_EQ(zeile.at(39), '2');
+
+    // 5. The bookkeeping program opens the year and posts it.
+    Mandantenkontext.Jahresordner = jahresordner;
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_JA, ANTWORT_JA});
+    rechnungsuebergabe_buchen();
+    const QList<JournalSatz> j = buchungen();
+    ASSERT_EQ(j.size(), 2);
+    EXPECT_DOUBLE_EQ(j[0].Betrag, 260.61);
+    EXPECT_DOUBLE_EQ(j[1].Betrag, 41.61);
+    EXPECT_DOUBLE_EQ(saldo(1, 0).SaldoSoll, 260.61);
+    EXPECT_DOUBLE_EQ(saldo(8, 10).SaldoHaben, 219);
+    EXPECT_DOUBLE_EQ(saldo(1, 5).SaldoHaben, 41.61);
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QTreeView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,14 +26,6 @@
 #include <QKeyEvent>
 
 namespace {
-
-// Types the text into the box key by key, as the user does.
-void fenster_tippen(QLineEdit* feld, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(feld, &druck);
-    }
-}
 
 class KatalogfensterTest : public OrdnerTest {
 protected:
@@ -83,7 +78,7 @@ TEST_F(KatalogfensterTest, DatanormAssistentVonDerWahlBisZumBericht) {
     f.Combo1->setCurrentIndex(1);
     EXPECT_EQ(f.Text1->text(), "AA");
     f.Text2->clear();
-    fenster_tippen(f.Text2, QStringLiteral("1,25"));
+    zeichen_tippen(f.Text2, QStringLiteral("1,25"));
     EXPECT_EQ(f.Text2->text(), "1.25");
 
     for (int s : {1, 2, 3}) {
@@ -151,11 +146,11 @@ TEST_F(KatalogfensterTest, LieferantenlisteAnlegenAendernLoeschen) {
     EXPECT_TRUE(f->neu());
     EXPECT_EQ(f->List1->count(), 0);
     // Without an id nothing is stored.
-    fenster_tippen(f->Text1, QStringLiteral("70001"));
+    zeichen_tippen(f->Text1, QStringLiteral("70001"));
     f->Command3D2->click();
     EXPECT_EQ(gezeigt(), QStringList{"Bitte Kennung eingeben!"});
     meldungen_.leeren();
-    fenster_tippen(f->Text2, QString(45, QLatin1Char('K')));
+    zeichen_tippen(f->Text2, QString(45, QLatin1Char('K')));
     f->Command3D2->click();
     ASSERT_EQ(f->List1->count(), 1);
     EXPECT_EQ(f->List1->item(0)->text(), QString(28, QLatin1Char('K')) + "70001");
@@ -165,15 +160,15 @@ TEST_F(KatalogfensterTest, LieferantenlisteAnlegenAendernLoeschen) {
     EXPECT_EQ(r.text("Kennung"), QString(40, QLatin1Char('K')));
 
     // A second one; then the first chosen and its id changed with "Ändern".
-    fenster_tippen(f->Text1, QStringLiteral("70002"));
-    fenster_tippen(f->Text2, QStringLiteral("AB"));
+    zeichen_tippen(f->Text1, QStringLiteral("70002"));
+    zeichen_tippen(f->Text2, QStringLiteral("AB"));
     f->Command3D2->click();
     ASSERT_EQ(f->List1->count(), 2);
     f->eintrag_waehlen(1);
     EXPECT_EQ(f->Text1->text(), "70002");
     EXPECT_FALSE(f->neu());
     f->Text2->clear();
-    fenster_tippen(f->Text2, QStringLiteral("XY"));
+    zeichen_tippen(f->Text2, QStringLiteral("XY"));
     f->Command3D3->click();
     EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("LIEFERANTEN"), {}, {}}), 2);
     EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("LIEFERANTEN"), {{QStringLiteral("Kennung"), Vergleich::Gleich, QStringLiteral("XY")}}, {}}), 1);
@@ -187,6 +182,55 @@ TEST_F(KatalogfensterTest, LieferantenlisteAnlegenAendernLoeschen) {
     EXPECT_EQ(gezeigt(), (QStringList{"Datensatz Löschen ?", "Datensatz Löschen ?", "Keine weiteren Datensätze vorhanden"}));
     EXPECT_EQ(f->List1->count(), 0);
     EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("LIEFERANTEN"), {}, {}}), 0);
+}
+
+// A supplier added through "L" is offered and chosen at once; the folder page starts in the
+// home folder, then in the folder the last catalogue was read from.
+TEST_F(KatalogfensterTest, NeuerLieferantSofortUndDerLetzteOrdner) {
+    lieferant_anlegen(QStringLiteral("AA"), QStringLiteral("70001"));
+    const auto baumordner = [](Form137a& f) {
+        return static_cast<QFileSystemModel*>(f.Dir1->model())->filePath(f.Dir1->currentIndex());
+    };
+    const QString ordner = programmordner() + QStringLiteral("kataloge");
+    QDir().mkpath(ordner);
+    {
+        Form137a f;
+        f.show();
+        EXPECT_EQ(f.ordner(), QDir::homePath());
+        EXPECT_EQ(baumordner(f), QDir::homePath());
+        ASSERT_EQ(f.Combo1->count(), 1);
+        f.Command3D1->click();
+        Form135* liste = f.findChild<Form135*>();
+        ASSERT_NE(liste, nullptr);
+        liste->Text1->clear();
+        liste->Text2->clear();
+        zeichen_tippen(liste->Text1, QStringLiteral("70002"));
+        zeichen_tippen(liste->Text2, QStringLiteral("BB"));
+        liste->Command3D2->click();
+        ASSERT_EQ(f.Combo1->count(), 2);
+        EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("70002"));
+        EXPECT_EQ(f.Text1->text(), QStringLiteral("BB"));
+        // Closing the list keeps the choice.
+        liste->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(f.findChild<Form135*>(), nullptr);
+        EXPECT_EQ(f.Combo1->count(), 2);
+        EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("70002"));
+
+        f.ordner_setzen(ordner);
+        f.datei_waehlen(QStringLiteral("FEHLT.001"));
+        f.einlesen_starten();
+        EXPECT_EQ(gezeigt(), QStringList{"Kann die DATANORM-Datei nicht finden !"});
+    }
+    {
+        Form137a f;
+        EXPECT_EQ(f.ordner(), ordner);
+        EXPECT_EQ(baumordner(f), ordner);
+    }
+    // A remembered folder that is gone: the home folder again.
+    ASSERT_TRUE(QDir(ordner).removeRecursively());
+    Form137a f;
+    EXPECT_EQ(f.ordner(), QDir::homePath());
 }
 
 TEST_F(KatalogfensterTest, DieMenuepunkteDesArtikelprogrammsOeffnenDieFenster) {

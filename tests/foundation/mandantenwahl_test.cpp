@@ -178,15 +178,24 @@ TEST_F(Mandantenwahl, SchluesselEingabeGekuerztGeprueftUndGespeichert) {
     f.show();
     f.knopf_klicken(1);
     f.Text3->setFocus();
-    f.Text3->setText(QStringLiteral("  NEUERNAME12 "));
-    emit f.Text3->textEdited(f.Text3->text());
+    // Typed key by key: what would make the key longer than 8 characters is refused as it is
+    // typed, and said once.
+    zeichen_tippen(f.Text3, QStringLiteral("NEUERNAME12"));
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("NEUERNAM"));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("'NEUERNAME' ist als Mandant nicht möglich: ein Mandant wird ein Ordner und hat höchstens 8 "
+                             "Zeichen, ohne Leerzeichen, Punkt, Komma und Pfadzeichen."));
     emit f.Text3->editingFinished();
     EXPECT_EQ(Mandantenliste[1].Mandant, QStringLiteral("NEUERNAM"));
     EXPECT_EQ(f.knopf1[1]->text(), QStringLiteral("NEUERNAM"));
     EXPECT_EQ(f.Text3->text(), QStringLiteral("NEUERNAM"));
-    // The cut is said, with what the key becomes.
-    ASSERT_EQ(meldungen_.meldungen().size(), 1);
-    EXPECT_EQ(meldungen_.meldungen()[0].text,
+    // A key set from outside the box and cut on taking it: the cut is said, with what the
+    // key becomes.
+    f.Text3->setText(QStringLiteral("  NEUERNAME12 "));
+    emit f.Text3->editingFinished();
+    ASSERT_EQ(meldungen_.meldungen().size(), 2);
+    EXPECT_EQ(meldungen_.meldungen()[1].text,
               QStringLiteral("Ein Mandant hat höchstens 8 Zeichen: aus 'NEUERNAME12' wird 'NEUERNAM'. Sie können ihn hier "
                              "noch ändern."));
     // A key that would lead out of the base path is refused and the old one stays.
@@ -197,7 +206,7 @@ TEST_F(Mandantenwahl, SchluesselEingabeGekuerztGeprueftUndGespeichert) {
         EXPECT_EQ(f.Text3->text(), QStringLiteral("NEUERNAM"));
     }
     const qsizetype abgewiesen = meldungen_.meldungen().size();
-    EXPECT_EQ(abgewiesen, 1 + 4);
+    EXPECT_EQ(abgewiesen, 2 + 4);
     f.Text4->setText(QStringLiteral(" Bemerkung "));
     emit f.Text4->editingFinished();
     EXPECT_EQ(Mandantenliste[1].Bemerkung, QStringLiteral("Bemerkung"));
@@ -212,6 +221,42 @@ TEST_F(Mandantenwahl, SchluesselEingabeGekuerztGeprueftUndGespeichert) {
     EXPECT_EQ(Mandantenliste[1].Mandant, QStringLiteral("NEUERNAM"));
     // F10: the typed key does not become the context.
     EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("VORHER"));
+}
+
+// The key "Elektro Kühn" as the user typed it: the blank is refused at once with one message
+// that says why; the rest goes on being checked without a second message, and what is taken
+// is a key that can be made as it stands.
+TEST_F(Mandantenwahl, SchluesselWirdBeimTippenGeprueft) {
+    Form87 f;
+    f.show();
+    f.knopf_klicken(1);
+    f.Text3->setFocus();
+    zeichen_tippen(f.Text3, QStringLiteral("Elektro Kühn"));
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("ElektroK"));
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("'Elektro ' ist als Mandant nicht möglich")));
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Mandant !"));
+    for (const QString& zeichen : {QStringLiteral("."), QStringLiteral(","), QStringLiteral("/")}) {
+        f.Text3->setCursorPosition(3);
+        zeichen_tippen(f.Text3, zeichen);
+        EXPECT_EQ(f.Text3->text(), QStringLiteral("ElektroK")) << zeichen.toStdString();
+    }
+    // Backspace and a shorter key with an umlaut: taken.
+    f.Text3->selectAll();
+    zeichen_tippen(f.Text3, QStringLiteral("Kühn"));
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("Kühn"));
+    emit f.Text3->editingFinished();
+    EXPECT_EQ(Mandantenliste[1].Mandant, QStringLiteral("Kühn"));
+    EXPECT_EQ(meldungen_.meldungen().size(), 1);
+    // A stored key that is no folder name, shown from the list: an edit that leaves it so is
+    // refused back to it, never to the key shown before.
+    Mandantenliste[2].Mandant = QStringLiteral("ALT X");
+    f.knopf_klicken(2);
+    ASSERT_EQ(f.Text3->text(), QStringLiteral("ALT X"));
+    f.Text3->end(false);
+    zeichen_tippen(f.Text3, QStringLiteral("Y"));
+    EXPECT_EQ(f.Text3->text(), QStringLiteral("ALT X"));
+    EXPECT_EQ(meldungen_.meldungen().size(), 1);
 }
 
 TEST_F(Mandantenwahl, PfadpanelFolgtDemOrdner) {

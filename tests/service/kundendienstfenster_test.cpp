@@ -489,3 +489,33 @@ TEST_P(KundendienstfensterTest, InfoOeffnetUndSchliesstSich) {
     infofenster_oeffnen_und_schliessen([haupt] { haupt->menuepunkt(QStringLiteral("Hilfe_info"))->trigger(); }, Programmname);
     delete hauptfenster.data();
 }
+
+// Every box takes only as many characters as its field stores: what is typed beyond is
+// refused as it is typed, so what the window shows is what is stored.
+TEST_P(KundendienstfensterTest, FelderNehmenNurSovielAufWieGespeichertWird) {
+    Form93 f;
+    text1(f, 0)->setFocus();
+    zeichen_tippen(text1(f, 0), QStringLiteral("A-1"));
+    const QString lang = QStringLiteral("Heizungsanlage im Keller mit Warmwasserspeicher");  // 47
+    zeichen_tippen(text1(f, 1), lang);
+    EXPECT_EQ(text1(f, 1)->text(), lang.left(40));
+    klicken(f, "befehl2");
+    Recordset r = Kundendienstdatenbank.recordset(QStringLiteral("KD"));
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r.text(QStringLiteral("kurztext")).trimmed(), lang.left(40));
+
+    Form133 w;
+    // The line boxes of the work window and its work text of several lines.
+    EXPECT_EQ(text1(w, 1)->maxLength(), 40);
+    EXPECT_EQ(text1(w, 7)->maxLength(), 15);
+    auto* arbeiten = kind<QPlainTextEdit>(w, "Text1(4)");
+    zeichen_tippen(arbeiten, QString(118, QLatin1Char('x')) + QStringLiteral("abcd"));
+    EXPECT_EQ(arbeiten->toPlainText(), QString(118, QLatin1Char('x')) + QStringLiteral("ab"));
+    // Pasted into the middle: only what fits is kept, where it was put.
+    arbeiten->setPlainText(QString(110, QLatin1Char('x')));
+    QTextCursor c = arbeiten->textCursor();
+    c.setPosition(5);
+    arbeiten->setTextCursor(c);
+    arbeiten->insertPlainText(QString(20, QLatin1Char('y')));
+    EXPECT_EQ(arbeiten->toPlainText(), QString(5, QLatin1Char('x')) + QString(10, QLatin1Char('y')) + QString(105, QLatin1Char('x')));
+}

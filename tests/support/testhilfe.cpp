@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -130,6 +131,13 @@ void form87a_beantworten(std::function<void(Form87a&)> aktion, int* gezeigt) {
 void form87a_helfer_beenden() {
     for (const QPointer<QTimer>& t : wartende_helfer()) delete t.data();
     wartende_helfer().clear();
+}
+
+void zeichen_tippen(QWidget* feld, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(feld, &druck);
+    }
 }
 
 void sobald_gezeigt(std::function<QWidget*()> fenster, std::function<void(QWidget*)> aktion) {

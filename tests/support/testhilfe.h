@@ -132,3 +132,6 @@ private:
     std::map<QString, QString> modi_;
     unsigned alt_;
 };
+
+// Types text into a widget key by key, as the user does (each character one key press).
+void zeichen_tippen(QWidget* feld, const QString& text);
