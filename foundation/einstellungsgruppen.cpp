@@ -580,7 +580,7 @@ const Tabelle& rechnungen_tabelle() {
         // that an unchanged layout prints no column over another.
         .zahl("RE_MENGE_LINKS", 5.8, &d.RE_MENGE_LINKS)
         .zahl("RE_MEEINH_LINKS", 5.9, &d.RE_MEEINH_LINKS)
-        .zahl("RE_TIT_LINKS", 4.25, &d.RE_TIT_LINKS)
+        .zahl("RE_TIT_LINKS", 4.4, &d.RE_TIT_LINKS)
         .zahl("RE_POS_LINKS", 2.1, &d.RE_POS_LINKS)
         .zahl("RE_AR_LINKS", 6.95, &d.RE_AR_LINKS)
         .zahl("RE_BE_LINKS", 9.25, &d.RE_BE_LINKS)

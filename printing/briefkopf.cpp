@@ -248,6 +248,8 @@ void druck_anschriftkopf_ausgeben(int16_t ziel, const QString& anrede, const QSt
         druck_text_twips_ausgeben(ziel, absender_x, absender_y, absenderteile.join(QStringLiteral(", ")));
         vermerken();
     }
+    // What follows the head (a dunning list's texts) begins below all of it.
+    druck_position_setzen(ziel, druck_x_lesen(ziel), std::max(unten, druck_y_lesen(ziel)));
     Druckzustand.Block_y = druck_y_lesen(ziel);
     Anschriftkopf_unten = unten;
 }

@@ -70,7 +70,7 @@ void briefkopf_hinweis_zuruecksetzen();
 // above the recipient: at its own place where that lies above the address window, else
 // at the window's top with the recipient one sender line lower. Anschriftkopf_unten is
 // then the lowest end (twips) of everything it printed, Anschriftblock_unten that of the
-// recipient's block.
+// recipient's block; the drawing position is left below the whole head.
 void druck_anschriftkopf_ausgeben(int16_t ziel, const QString& anrede, const QString& name, const QString& name2,
                                   const QString& strasse, const QString& plz, const QString& ort,
                                   const QString& zusatz, const QString& datum, const QString& kundennummer,

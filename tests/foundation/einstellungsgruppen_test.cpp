@@ -329,7 +329,7 @@ TEST_F(EinstellungsgruppenTest, RechnungslayoutOhneDatei) {
     // The columns left to right, none over another: position, title (right-aligned),
     // quantity (right-aligned), unit, article number, text.
     EXPECT_DOUBLE_EQ(d.RE_POS_LINKS, 2.1);
-    EXPECT_DOUBLE_EQ(d.RE_TIT_LINKS, 4.25);
+    EXPECT_DOUBLE_EQ(d.RE_TIT_LINKS, 4.4);
     EXPECT_DOUBLE_EQ(d.RE_MENGE_LINKS, 5.8);
     EXPECT_DOUBLE_EQ(d.RE_MEEINH_LINKS, 5.9);
     EXPECT_DOUBLE_EQ(d.RE_AR_LINKS, 6.95);

@@ -252,7 +252,8 @@ TEST_F(BriefkopfTest, AddressHeadBlockNumbersAndSender) {
         EXPECT_NEAR(op.y1, erwartet[i].y, BRIEFKOPF_EPS) << i;
         EXPECT_EQ(op.schrift, i + 1 < std::size(erwartet) ? s11 : schrift("Arial", 8, true)) << i;
     }
-    EXPECT_NEAR(Druckzustand.Block_y, 3.5 * 567 + h8, BRIEFKOPF_EPS);
+    EXPECT_NEAR(Druckzustand.Block_y, 9 * 567 + h, BRIEFKOPF_EPS);  // below the whole head
+    EXPECT_NEAR(druck_y_lesen(ZIEL_DRUCKER), 9 * 567 + h, BRIEFKOPF_EPS);
     EXPECT_NEAR(Anschriftblock_unten, y + 5 * h, BRIEFKOPF_EPS);
     EXPECT_NEAR(Anschriftkopf_unten, 9 * 567 + h, BRIEFKOPF_EPS);
 
