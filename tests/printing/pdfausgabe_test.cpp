@@ -1,6 +1,7 @@
 // A run on the PDF printer read back with poppler, and a preview page as an image.
 #include "druckhilfe.h"
 #include "pdfwoerter.h"
+#include "pdfseite.h"
 
 #include <QDir>
 #include <QFile>
@@ -178,6 +179,68 @@ TEST_F(PdfTest, DocumentStartingWithItsPageSetUpAsksFirstAndMakesTheDocumentsFol
     EXPECT_NE(wort_suchen(woerter_lesen(erwartet), 1, QStringLiteral("Rechnungstext")), nullptr);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text, pdf_mitteilungstext(erwartet));
+}
+
+// The page checks of the printed documents: they find text drawn over text, text off
+// the printable area and the words of a window, and the pages come out as pictures.
+TEST_F(PdfTest, PageChecksFindOverlapsAndStrayWords) {
+    auto aus = druckerausgabe_erzeugen();
+    ASSERT_TRUE(aus->beginnen());
+    auto text = [&](double x, double y, const QString& t, double groesse = 10) {
+        Druckoperation op;
+        op.x1 = x;
+        op.y1 = y;
+        op.text = t;
+        op.schrift.Groesse = groesse;
+        aus->ausgeben(op);
+    };
+    // Page 1: an address in its window, a line below it, nothing drawn twice.
+    text(1134, 2835, QStringLiteral("Bäckerei Müller"));
+    text(1134, 3075, QStringLiteral("Lindenstraße 12"));
+    text(1134, 5000, QStringLiteral("12.345,67"));
+    Druckoperation neu;
+    neu.art = Druckoperationsart::NeueSeite;
+    aus->ausgeben(neu);
+    // Page 2: a number over a quantity, two lines set too close, a word off the sheet's edge.
+    text(1134, 2000, QStringLiteral("SW2000000"));
+    text(1300, 2000, QStringLiteral("50,00"));
+    text(1134, 4000, QStringLiteral("Oben"), 12);
+    text(1134, 4080, QStringLiteral("Unten"), 12);
+    text(11906 - 400, 6000, QStringLiteral("Randwort"));
+    ASSERT_TRUE(aus->beenden());
+
+    const PdfDokument dok = pdf_lesen(pdf_);
+    ASSERT_TRUE(dok.gelesen()) << dok.fehler.toStdString();
+    ASSERT_EQ(dok.seiten.size(), 2);
+    const PdfSeite& eins = dok.seiten[0];
+    const PdfSeite& zwei = dok.seiten[1];
+    EXPECT_NEAR(eins.breite, 595.3, 0.5);
+    EXPECT_EQ(eins.text(), QStringLiteral("Bäckerei Müller\nLindenstraße 12\n12.345,67"));
+    EXPECT_TRUE(ueberlappungen(eins).isEmpty()) << ueberlappungen(eins).join('\n').toStdString();
+    const QRectF bereich = bedruckbarer_bereich(eins, RAND_PT);
+    EXPECT_TRUE(ausserhalb(eins, bereich).isEmpty());
+    // The window from 2 cm / 5 cm, 8.5 cm wide and 4 cm high, measured from the area's corner.
+    const QRectF fenster(RAND_PT + twips_zu_pt(1134), RAND_PT + twips_zu_pt(2835), twips_zu_pt(4820),
+                         twips_zu_pt(2268));
+    EXPECT_EQ(eins.text_in(fenster), QStringLiteral("Bäckerei Müller\nLindenstraße 12"));
+    const PdfWort* betrag = eins.wort(QStringLiteral("12.345,67"));
+    ASSERT_NE(betrag, nullptr);
+    EXPECT_NEAR(betrag->box.left(), RAND_PT + 1134 / 20.0, 0.1);
+
+    const QStringList befunde = ueberlappungen(zwei);
+    EXPECT_EQ(befunde.size(), 2) << befunde.join('\n').toStdString();
+    EXPECT_TRUE(befunde.join('\n').contains(QStringLiteral("\"SW2000000\"")));
+    EXPECT_TRUE(befunde.join('\n').contains(QStringLiteral("\"Unten\"")));
+    const QStringList draussen = ausserhalb(zwei, bedruckbarer_bereich(zwei, RAND_PT));
+    ASSERT_EQ(draussen.size(), 1);
+    EXPECT_TRUE(draussen[0].startsWith(QStringLiteral("page 2: \"Ra"))) << draussen[0].toStdString();  // cut at the sheet's edge
+
+    const QStringList bilder = pdf_als_bilder(pdf_, programmordner() + QStringLiteral("seite"), 30);
+    ASSERT_EQ(bilder.size(), 2);
+    const QImage bild(bilder[1]);
+    EXPECT_EQ(bild.width(), qRound(595.3 / 72 * 30));
+    EXPECT_TRUE(bild.isGrayscale());
+    EXPECT_FALSE(pdf_lesen(programmordner() + QStringLiteral("fehlt.pdf")).gelesen());
 }
 
 TEST_F(PdfTest, UnwritablePdfFileIsReportedOnce) {
