@@ -530,6 +530,15 @@ void journal_oeffnen(int dateinummer) {
     Journallaenge = static_cast<double>(d.anzahl());
 }
 
+void journal_kopf_schreiben(const QString& datum) {
+    JournalSatz kopf;
+    kopf.Datum = datum.left(5);
+    kopf.Text1 = QStringLiteral(":angelegt");
+    journal_oeffnen(1);
+    buecherdatei(1).schreiben(1, kopf.satz());
+    buecherdatei_schliessen(1);
+}
+
 void altjournal_oeffnen(int dateinummer) {
     buecherdatei_schliessen(dateinummer);
     Satzdatei& d = buecherdatei(dateinummer);

@@ -184,6 +184,9 @@ bool kontendatei_lesen_alt();
 // the layout even when the header still names the older version, or already the new one.
 int kontendatei_satzlaenge(const QString& version);
 void journal_oeffnen(int dateinummer);
+// The new journal's header record 1: Datum the first five characters of the date text,
+// Text1 ":angelegt", every other field empty.
+void journal_kopf_schreiben(const QString& datum);
 void altjournal_oeffnen(int dateinummer);
 void kontenblatt_oeffnen(const QString& jahr, const QString& konto, int dateinummer);
 // The same without the message: for callers that report the error themselves. With
