@@ -73,8 +73,7 @@ Datenbankdefinition adressdatenbank_definition() {
 namespace {
 
 void anlegefehler_zeigen(const Datenbankfehler& f) {
-    meldung_zeigen(QStringLiteral("Datenbank konnte nicht angelegt werden!\r\nFehlernr : ") + QString::number(f.nummer) +
-                       QLatin1Char(' ') + f.text,
+    meldung_zeigen(fehlernr_text(QStringLiteral("Datenbank konnte nicht angelegt werden!"), f.nummer, f.text),
                    MB_KRITISCH, QStringLiteral("Problem"));
 }
 

@@ -39,7 +39,7 @@ namespace {
 const QString INFO = QStringLiteral("Info_DB");
 
 void oeffnungsfehler(const Datenbankfehler& f) {
-    meldung_zeigen(QStringLiteral("Datenbank konnte nicht geöffnet werden!\r\nFehlernr :") + QString::number(f.nummer) + f.text,
+    meldung_zeigen(fehlernr_text(QStringLiteral("Datenbank konnte nicht geöffnet werden!"), f.nummer, f.text, true),
                    MB_KRITISCH, QStringLiteral("Problem"));
 }
 
@@ -155,8 +155,8 @@ bool dokument_registrieren(const QString& datei, const QString& schluessel, cons
         return true;
     } catch (const Datenbankfehler& f) {
         if (Inforecordset && Inforecordset->im_bearbeiten()) Inforecordset->abbrechen();
-        meldung_zeigen(QStringLiteral("Das Dokument konnte nicht in der Info-Datenbank registriert werden!\r\nFehlernr : ") +
-                           QString::number(f.nummer) + QLatin1Char(' ') + f.text,
+        meldung_zeigen(fehlernr_text(QStringLiteral("Das Dokument konnte nicht in der Info-Datenbank registriert werden!"),
+                                     f.nummer, f.text),
                        MB_KRITISCH, QStringLiteral("Datei in InfoDatenbank"));
         return false;
     }

@@ -28,7 +28,7 @@ QString jumbo_dateipfad(const QString& ordner_einstellung, const QString& basisn
 
 void jumbo_problem_melden(const QString& kopf, const Laufzeitfehler& f) {
     warten_beenden();
-    meldung_zeigen(kopf + QStringLiteral("\r\nFehlernr : ") + QString::number(f.nummer) + QLatin1Char(' ') + f.text,
+    meldung_zeigen(fehlernr_text(kopf, f.nummer, f.text),
                    MB_KRITISCH, QStringLiteral("Problem"));
 }
 

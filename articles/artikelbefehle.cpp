@@ -35,8 +35,7 @@ bool praefix_loeschbefehl(const Loeschbefehl& b, Datenbank& db) {
     try {
         anzahl = praefix_anzahl(db, b.tabelle, b.feld, antwort);
     } catch (const Datenbankfehler& f) {
-        meldung_zeigen(QStringLiteral("Die Datensätze konnten nicht gezählt werden!\r\nFehlernr : ") +
-                           QString::number(f.nummer) + QLatin1Char(' ') + f.text,
+        meldung_zeigen(fehlernr_text(QStringLiteral("Die Datensätze konnten nicht gezählt werden!"), f.nummer, f.text),
                        MB_KRITISCH, QStringLiteral("Problem"));
         return false;
     }
@@ -55,8 +54,8 @@ bool praefix_loeschbefehl(const Loeschbefehl& b, Datenbank& db) {
         praefix_loeschen(db, b.tabelle, b.feld, antwort);
     } catch (const Datenbankfehler& f) {
         warten_beenden();
-        meldung_zeigen(QStringLiteral("Die Datensätze konnten nicht gelöscht werden, es wurde nichts gelöscht!\r\nFehlernr : ") +
-                           QString::number(f.nummer) + QLatin1Char(' ') + f.text,
+        meldung_zeigen(fehlernr_text(QStringLiteral("Die Datensätze konnten nicht gelöscht werden, es wurde nichts gelöscht!"),
+                                     f.nummer, f.text),
                        MB_KRITISCH, QStringLiteral("Problem"));
         return false;
     }

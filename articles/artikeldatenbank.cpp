@@ -91,7 +91,7 @@ void anhaengen(std::vector<Felddefinition>& ziel, const std::vector<Felddefiniti
 }
 
 QString fehlerzeilen(const QString& kopf, const Datenbankfehler& f) {
-    return kopf + QStringLiteral("\r\nFehlernr : ") + QString::number(f.nummer) + QLatin1Char(' ') + f.text;
+    return fehlernr_text(kopf, f.nummer, f.text);
 }
 
 void problem_melden(const QString& titel, const QString& kopf, const Datenbankfehler& f) {

@@ -226,9 +226,9 @@ void preisliste_drucken(int16_t ziel) {
         Artikeldatenbank.spalten_lesen(Abfrage{QStringLiteral("Artikel"), {}, {{QStringLiteral("kurztext"), false}}},
                                        felder, [ziel](int64_t, const QVariantList& w) { preisliste_zeile(ziel, w); });
     } catch (const Laufzeitfehler& f) {
-        fehler = QStringLiteral("Die Artikel konnten nicht vollständig gelesen werden; die Preisliste ist "
-                                "unvollständig!\r\nFehlernr : ") +
-                 QString::number(f.nummer) + QLatin1Char(' ') + f.text;
+        fehler = fehlernr_text(QStringLiteral("Die Artikel konnten nicht vollständig gelesen werden; die Preisliste ist "
+                                              "unvollständig!"),
+                               f.nummer, f.text);
     }
     druck_fusszeile_ausgeben(ziel, DruckLayout.Rand_links);
     druck_leerzeile_ausgeben(ziel);

@@ -113,15 +113,6 @@ void kontenblattsatz_umschreiben(const JournalSatz& j, bool soll, const std::fun
 
 }  // namespace
 
-void journal_kopf_schreiben(const QString& datum) {
-    JournalSatz kopf;
-    kopf.Datum = datum.left(5);
-    kopf.Text1 = QStringLiteral(":angelegt");
-    journal_oeffnen(1);
-    buecherdatei(1).schreiben(1, kopf.satz());
-    buecherdatei_schliessen(1);
-}
-
 void direktbearbeitung_code_lesen() {
     Direktbearbeitung_Code = ini_lesen(QStringLiteral("Sonstiges"), QStringLiteral("Direktbearbeitung_Code"),
                                        QStringLiteral("KORVU"), QStringLiteral("ZELVO_S.INI"));

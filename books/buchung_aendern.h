@@ -9,10 +9,6 @@
 
 #include <cstdint>
 
-// The new journal's header record 1: Datum the first five characters of the date text,
-// Text1 ":angelegt", every other field empty.
-void journal_kopf_schreiben(const QString& datum);
-
 // The code that opens the direct edit mode: a setting, by default "KORVU".
 inline QString Direktbearbeitung_Code = QStringLiteral("KORVU");
 // Reads it from the workstation's settings, ZELVO_S.INI [Sonstiges] "Direktbearbeitung_Code"

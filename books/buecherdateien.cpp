@@ -542,6 +542,15 @@ QString buecherdatei_fehlermeldung(const QString& art, const QString& pfad, int 
            fehlertext(fehlernummer) + QStringLiteral(").");
 }
 
+void journal_kopf_schreiben(const QString& datum) {
+    JournalSatz kopf;
+    kopf.Datum = datum.left(5);
+    kopf.Text1 = QStringLiteral(":angelegt");
+    journal_oeffnen(1);
+    buecherdatei(1).schreiben(1, kopf.satz());
+    buecherdatei_schliessen(1);
+}
+
 void altjournal_oeffnen(int dateinummer) {
     buecherdatei_schliessen(dateinummer);
     Satzdatei& d = buecherdatei(dateinummer);

@@ -191,6 +191,10 @@ int64_t ganze_saetze(const Satzdatei& datei);
 // The message of a books file a reader could not take: "<art> <file> ist beschädigt
 // (...)." for a damaged one (59), else "<art> <file> kann nicht gelesen werden (...)."
 QString buecherdatei_fehlermeldung(const QString& art, const QString& pfad, int fehlernummer);
+
+// The new journal's header record 1: Datum the first five characters of the date text,
+// Text1 ":angelegt", every other field empty.
+void journal_kopf_schreiben(const QString& datum);
 void altjournal_oeffnen(int dateinummer);
 void kontenblatt_oeffnen(const QString& jahr, const QString& konto, int dateinummer);
 // The same without the message: for callers that report the error themselves. With

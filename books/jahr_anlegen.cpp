@@ -3,7 +3,6 @@
 #include "books/buchungsspeicher.h"
 
 #include "books/buchen.h"
-#include "books/buchung_aendern.h"
 #include "books/buecherdateien.h"
 #include "books/jahreskopf.h"
 #include "books/jahresuebernahme.h"

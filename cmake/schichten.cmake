@@ -1,13 +1,36 @@
-# The layering check: the logic of a subsystem folder (its *.h and *.cpp, not windows/)
-# includes only folders of its own layer or below, and never a windows/ folder. The
-# layers from the bottom up; every other subsystem folder stands above all of them.
+# The layering check. All subsystem folders stand in one order, from the bottom up; a
+# folder's logic (its *.h and *.cpp outside windows/) includes only the logic of its own
+# folder or of folders below it, and never a windows/ folder. Its windows/ include the
+# logic and the windows of their own folder or of folders below it, never a window of a
+# folder above. A folder missing from the order stands above all of them.
 # Run as: cmake -DQUELLE=<source folder> -P schichten.cmake (fails on the first report).
-set(_schichten platform foundation printing addresses books accounts booking closing lists)
+# The bookkeeping folders first: the print engine below the books, the accounting lists
+# above the chart, the bookings and the closing they read; the planning windows' buttons
+# serve the payments' windows. Then the companion folders: the articles below the sets,
+# the projects and the calculation that price with them, the catalogue import that fills
+# them, the letters that take the calculation's documents, and the programs' own folders.
+cmake_policy(SET CMP0057 NEW)
+set(_schichten platform foundation printing addresses books accounts booking closing lists planning payments
+               articles article_sets projects calculation catalog_import letters service address_program launcher)
 set(_oben 100)
 # A subsystem folder split into subfolders keeps an order of its own among them: the logic
 # of an earlier subfolder never includes a later one. Every subfolder of a subsystem
 # folder (but windows/) is checked as its folder.
 set(_unterschichten calculation/worksheet calculation/documents)
+# The logic of the accounting lists prints what the windows of the chart, the bookings
+# and the closing show: for windows it counts as of the chart's layer.
+set(_berichte lists)
+set(_berichte_ab accounts)
+# Includes that break the rule only because a program's main window still lives in a
+# subsystem folder: the article program's main window opens the sets and the catalogue
+# import above it. Each entry is "including file>included header"; the entries go once
+# the program's main window lives with its program.
+set(_ausnahmen
+  "articles/windows/artikelhauptfenster.cpp>article_sets/jumbodatenbank.h"
+  "articles/windows/artikelhauptfenster.cpp>catalog_import/katalogeinlesen.h"
+  "articles/windows/artikelhauptfenster.cpp>catalog_import/windows/Form134.h"
+  "articles/windows/artikelhauptfenster.cpp>catalog_import/windows/Form135.h"
+  "articles/windows/artikelhauptfenster.cpp>catalog_import/windows/Form137a.h")
 
 if(NOT QUELLE)
   message(FATAL_ERROR "schichten.cmake: QUELLE is not set")
@@ -37,16 +60,23 @@ set(_fehler)
 foreach(_eigen ${_ordner})
   _rang(${_eigen} _eigener_rang)
   file(GLOB_RECURSE _dateien ${QUELLE}/${_eigen}/*.h ${QUELLE}/${_eigen}/*.cpp)
-  list(FILTER _dateien EXCLUDE REGEX "/windows/")
   foreach(_datei ${_dateien})
     file(STRINGS ${_datei} _zeilen REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z_0-9]+/")
     file(RELATIVE_PATH _rel ${QUELLE} ${_datei})
+    set(_fenster FALSE)
+    if(_rel MATCHES "/windows/")
+      set(_fenster TRUE)
+    endif()
     get_filename_component(_eigener_unterordner ${_rel} DIRECTORY)
     list(FIND _unterschichten "${_eigener_unterordner}" _eigene_unterstufe)
     foreach(_zeile ${_zeilen})
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" _pfad "${_zeile}")
       string(REGEX REPLACE "/.*$" "" _ziel "${_pfad}")
+      set(_zielfenster FALSE)
       if(_pfad MATCHES "^[^/]+/(.*/)?windows/")
+        set(_zielfenster TRUE)
+      endif()
+      if(_zielfenster AND NOT _fenster)
         list(APPEND _fehler "${_rel}: logic includes a window header: ${_pfad}")
         continue()
       endif()
@@ -61,9 +91,21 @@ foreach(_eigen ${_ordner})
       if(_ziel STREQUAL _eigen OR NOT IS_DIRECTORY ${QUELLE}/${_ziel})
         continue()
       endif()
+      if("${_rel}>${_pfad}" IN_LIST _ausnahmen)
+        continue()
+      endif()
       _rang(${_ziel} _ziel_rang)
+      if(_fenster AND NOT _zielfenster AND _ziel IN_LIST _berichte)
+        _rang(${_berichte_ab} _ziel_rang)
+      endif()
       if(_ziel STREQUAL "programs" OR _ziel_rang GREATER _eigener_rang)
-        list(APPEND _fehler "${_rel}: ${_eigen}/ includes ${_pfad}, a folder above it")
+        if(_fenster AND _zielfenster)
+          list(APPEND _fehler "${_rel}: ${_eigen}/windows/ includes ${_pfad}, a window of a folder above it")
+        elseif(_fenster)
+          list(APPEND _fehler "${_rel}: ${_eigen}/windows/ includes ${_pfad}, a folder above it")
+        else()
+          list(APPEND _fehler "${_rel}: ${_eigen}/ includes ${_pfad}, a folder above it")
+        endif()
       endif()
     endforeach()
   endforeach()

@@ -40,7 +40,7 @@ const std::array<Textspalte, 15>& textspalten() {
 QString spalte(const char* name) { return QString::fromLatin1(name); }
 
 void datenbankfehler_zeigen(const QString& was, const QString& titel, const Datenbankfehler& f) {
-    meldung_zeigen(was + QStringLiteral("\r\nFehlernr : ") + QString::number(f.nummer) + QLatin1Char(' ') + f.text,
+    meldung_zeigen(fehlernr_text(was, f.nummer, f.text),
                    MB_KRITISCH, titel);
 }
 

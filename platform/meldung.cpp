@@ -29,3 +29,8 @@ int meldung_zeigen(const QString& text, int stil, const QString& titel) {
 }
 
 void meldungsanzeige_setzen(Meldungsanzeige a) { anzeige() = std::move(a); }
+
+QString fehlernr_text(const QString& kopf, int nummer, const QString& text, bool zusammen) {
+    if (zusammen) return kopf + QStringLiteral("\r\nFehlernr :") + QString::number(nummer) + text;
+    return kopf + QStringLiteral("\r\nFehlernr : ") + QString::number(nummer) + QLatin1Char(' ') + text;
+}

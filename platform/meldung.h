@@ -25,3 +25,7 @@ int meldung_zeigen(const QString& text, int stil = MB_OK, const QString& titel =
 void meldungsanzeige_setzen(Meldungsanzeige anzeige);
 // The answer of the default button of a style.
 int standardantwort(int stil);
+// The text of a failed database step: the sentence kopf, a line break, "Fehlernr : ",
+// the error's number, a blank and its text; zusammen writes "Fehlernr :" with the
+// number and the text run together, as the open error of the info database does.
+QString fehlernr_text(const QString& kopf, int nummer, const QString& text, bool zusammen = false);

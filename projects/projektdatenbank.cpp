@@ -31,7 +31,7 @@ std::vector<Indexdefinition> projekt_indexe() {
 
 void projektdatenbank_fehler_melden(const QString& kopf, const Datenbankfehler& f) {
     warten_beenden();
-    meldung_zeigen(kopf + QStringLiteral("\r\nFehlernr : ") + QString::number(f.nummer) + QLatin1Char(' ') + f.text,
+    meldung_zeigen(fehlernr_text(kopf, f.nummer, f.text),
                    MB_KRITISCH, QStringLiteral("Problem"));
 }
 

@@ -49,8 +49,7 @@ void reservefelder_anhaengen(Tabellendefinition& t, int ersatzfelder) {
 const QString ZEILENUMBRUCH = QStringLiteral("\r\n");
 
 void problem_melden(const QString& satz, int nummer, const QString& fehlertext) {
-    meldung_zeigen(satz + ZEILENUMBRUCH + QStringLiteral("Fehlernr : ") + QString::number(nummer) + QLatin1Char(' ') +
-                       fehlertext,
+    meldung_zeigen(fehlernr_text(satz, nummer, fehlertext),
                    MB_KRITISCH, QStringLiteral("Problem"));
 }
 

@@ -158,7 +158,7 @@ Form131::Form131(QWidget* eltern) : QDialog(eltern) {
         infosatz_anzeigen();
         geaendert_ = false;
     } catch (const Datenbankfehler& f) {
-        meldung_zeigen(QStringLiteral("Datenbank konnte nicht geöffnet werden!\r\nFehlernr :") + QString::number(f.nummer) + f.text,
+        meldung_zeigen(fehlernr_text(QStringLiteral("Datenbank konnte nicht geöffnet werden!"), f.nummer, f.text, true),
                        MB_KRITISCH, QStringLiteral("Problem"));
     }
 }

@@ -97,8 +97,8 @@ bool preise_aktualisieren() {
         preise_uebernehmen(Dokument, suche, [&zuletzt_gefunden](int n) { zuletzt_gefunden = n; });
     } catch (const Datenbankfehler& f) {
         warten_beenden();
-        meldung_zeigen(QStringLiteral("Die Preise konnten nicht vollständig aktualisiert werden.\r\nFehlernr : ") +
-                           QString::number(f.nummer) + QLatin1Char(' ') + f.text,
+        meldung_zeigen(fehlernr_text(QStringLiteral("Die Preise konnten nicht vollständig aktualisiert werden."), f.nummer,
+                                     f.text),
                        MB_KRITISCH, QStringLiteral("Preis-Update"));
     }
     // The status line names the article taken last (the screen is not redrawn in between).

@@ -165,3 +165,11 @@ TEST_F(DateienTest, DerSpeicherdialogOeffnetBeimVorschlagUndFragtNichtSelbst) {
     EXPECT_EQ(ordner, programmordner() + QStringLiteral("Ablage"));
     EXPECT_EQ(titel, QStringLiteral("PDF-Datei"));
 }
+
+TEST(Meldung, FehlernummerImText) {
+    EXPECT_EQ(fehlernr_text(QStringLiteral("Datenbank konnte nicht angelegt werden!"), 3044, QStringLiteral("Pfad ungültig")),
+              QStringLiteral("Datenbank konnte nicht angelegt werden!\r\nFehlernr : 3044 Pfad ungültig"));
+    EXPECT_EQ(fehlernr_text(QStringLiteral("Datenbank konnte nicht geöffnet werden!"), 3024, QStringLiteral("Datei fehlt"), true),
+              QStringLiteral("Datenbank konnte nicht geöffnet werden!\r\nFehlernr :3024Datei fehlt"));
+    EXPECT_EQ(fehlernr_text(QString(), -1, QString()), QStringLiteral("\r\nFehlernr : -1 "));
+}
