@@ -12,6 +12,7 @@
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
+#include "foundation/stammdaten.h"
 #include "foundation/startschritte.h"
 #include "foundation/windows/hilfefenster.h"
 #include "letters/brieflayout.h"
@@ -505,6 +506,9 @@ TEST_F(BrieffensterTest, EinBriefVonAnfangBisEnde) {
 // Every print into a PDF file asks for its file: the second proposes a name not yet taken,
 // and a file chosen again is replaced only when the user agrees.
 TEST_F(BrieffensterTest, JederDruckInEinePdfDateiFragtNachDerDatei) {
+    // A firm with its own address: the print gives no letterhead notice.
+    firma_eintragen();
+    stammdaten_schreiben();
     hauptfenster();
     druckfenster_einrichten(haupt_->bereich);
     Druckbeobachter b = druckbeobachter();
