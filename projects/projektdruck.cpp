@@ -131,10 +131,14 @@ void projektdruck_zeile(int16_t ziel, const std::vector<Projektdruckspalte>& spa
     druck_zeile_einpassen(ziel, druck_y_lesen(ziel), texte);
 }
 
-// A further line of a row's text in the text column, cut where the next column begins.
+// A line of a row's text cut where its column ends.
+QString projektdruck_textspalte(int16_t ziel, const QString& text) {
+    return druck_text_bis(ziel, projektdruck_x(0), projektdruck_x(1), text);
+}
+
+// A further line of a row's text in the text column.
 void projektdruck_folgezeile(int16_t ziel, const QString& text) {
-    const double x = projektdruck_x(0);
-    druck_text_twips_ausgeben(ziel, x, druck_y_lesen(ziel), druck_text_bis(ziel, x, projektdruck_x(1), text));
+    druck_text_twips_ausgeben(ziel, projektdruck_x(0), druck_y_lesen(ziel), projektdruck_textspalte(ziel, text));
 }
 
 double projektdruck_rechts(int16_t ziel, size_t spalte, const QString& text) {
@@ -244,7 +248,7 @@ void projektbewegungen_drucken(int16_t ziel, const QString& nummer, const std::a
                     const QString betrag = projektdruck_betrag(betraege[i]);
                     const QString zeilensumme = projektdruck_betrag(menge * betraege[i]);
                     projektdruck_zeile(ziel, {{DruckLayout.Rand_links * 567, datum},
-                                              {projektdruck_x(0), text.value(0), false},
+                                              {projektdruck_x(0), projektdruck_textspalte(ziel, text.value(0))},
                                               {projektdruck_rechts(ziel, 2, mengentext), mengentext},
                                               {projektdruck_rechts(ziel, 3, betrag), betrag},
                                               {projektdruck_rechts(ziel, 4, zeilensumme), zeilensumme},
@@ -285,7 +289,7 @@ void projektleistungen_drucken(int16_t ziel, const QString& nummer) {
                 const QString betrag = projektdruck_betrag(erloes);
                 const QStringList text = projektdruck_textzeilen(feldtext_holen(w.value(2)));
                 projektdruck_zeile(ziel, {{DruckLayout.Rand_links * 567, projektdruck_datum(w.value(0))},
-                                          {projektdruck_x(0), text.value(0), false},
+                                          {projektdruck_x(0), projektdruck_textspalte(ziel, text.value(0))},
                                           {projektdruck_rechts(ziel, 2, betrag), betrag}});
                 for (qsizetype z = 1; z < text.size(); ++z) projektdruck_folgezeile(ziel, text.at(z));
                 summe += erloes;

@@ -189,6 +189,7 @@ TEST_P(JumboAblageTest, DerAusdruckNimmtDieSchriftenDerPreislistenEinstellung) {
 TEST_P(JumboAblageTest, GrosserJumboAlsPdfSauberUndMitDenBetraegenDerDaten) {
     // The settings as the article program reads them at its start and for the price list.
     druckeinstellungen_lesen(Abschnittsvorsatz());
+    formulare_lesen(Abschnittsvorsatz());
     briefkopf_positionen_vorgeben();
     preisliste_layout_lesen();
     druckfirma_eintragen();
