@@ -94,6 +94,19 @@ bool stammdaten_speichern() {
     return ergebnis.ok();
 }
 
+FirmenstammdatenSatz firmenstammdaten_ohne_muster(const FirmenstammdatenSatz& daten) {
+    FirmenstammdatenSatz ohne = daten;
+    for (const Stammdatenfeld& f : stammdatenfelder) {
+        QString& wert = ohne.*f.text;
+        if (wert.trimmed() == f.vorgabe().trimmed()) wert.clear();
+    }
+    return ohne;
+}
+
+bool firmenstammdaten_sind_muster(const FirmenstammdatenSatz& daten) {
+    return !daten.Name1.trimmed().isEmpty() && firmenstammdaten_ohne_muster(daten).Name1.isEmpty();
+}
+
 void bankliste_leeren() {
     Bankliste.Letzter = 0;
     for (BankSatz& b : Bankliste.Eintrag) {

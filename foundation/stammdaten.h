@@ -21,6 +21,12 @@ bool stammdaten_speichern();
 // of several groups and report them once.
 Speicherergebnis stammdaten_schreiben();
 
+// The master data as printed: every field that still holds the sample value a new
+// client starts with is empty, so that no invented firm reaches a letterhead.
+FirmenstammdatenSatz firmenstammdaten_ohne_muster(const FirmenstammdatenSatz& daten);
+// True when the firm's name is still the sample's: the firm has entered no data of its own.
+bool firmenstammdaten_sind_muster(const FirmenstammdatenSatz& daten);
+
 // One of the firm's own banks.
 struct BankSatz {
     QString Name;       // 27 characters

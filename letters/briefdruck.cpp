@@ -11,6 +11,7 @@
 #include "printing/briefkopf.h"
 #include "printing/dokumentkopf.h"
 #include "printing/druckmodul.h"
+#include "printing/textumbruch.h"
 
 #include <QDate>
 
@@ -38,9 +39,13 @@ void seite_einrichten(int16_t ziel, int16_t art, int16_t briefkopf) {
 
 // Prints lines from the current y at x (cm), beginning a following page before a line
 // that would start below the bottom margin.
+// Whether the page being printed carries the firm letterhead (its lines at the foot end
+// the page's text above them).
+bool briefkopf_auf_seite = false;
+
 void zeilen_drucken(int16_t ziel, int16_t art, const QStringList& zeilen, double x_cm, const SchriftSatz& schrift) {
     for (const QString& zeile : zeilen) {
-        const double grenze = druck_hoehe_lesen(ziel) - TWIPS_JE_CM * DruckLayout.RE_RAND_UNTEN;
+        const double grenze = zeilen_grenze(ziel, briefkopf_auf_seite, DruckLayout.RE_RAND_UNTEN, schrift);
         if (druck_y_lesen(ziel) > grenze) {
             druck_seite_neu(ziel, 0);
             folgeseite_einrichten(ziel, art);
@@ -64,39 +69,7 @@ QStringList brieftext_umbrechen(const QString& text, const QString& schrift, dou
     f.Groesse = groesse;
     f.Fett = fett != 0;
     f.Kursiv = kursiv != 0;
-    const Schriftmetrik& m = schriftmetrik();
-    breite = std::max(breite, 567.0);  // margins that leave no room still give a line of a centimetre
-    QString normal = text;
-    normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    normal.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList zeilen;
-    for (const QString& absatz : normal.split(QLatin1Char('\n'))) {
-        QString rest = absatz;
-        while (m.textbreite(f, rest) > breite && rest.size() > 1) {
-            // The longest head of the rest that fits; then back to its last blank.
-            qsizetype passt = 1;
-            qsizetype unten = 1, oben = rest.size() - 1;
-            while (unten <= oben) {
-                const qsizetype mitte = (unten + oben) / 2;
-                if (m.textbreite(f, rest.left(mitte)) <= breite) {
-                    passt = mitte;
-                    unten = mitte + 1;
-                } else {
-                    oben = mitte - 1;
-                }
-            }
-            qsizetype schnitt = passt;
-            const qsizetype blank = rest.lastIndexOf(QLatin1Char(' '), passt);
-            if (blank > 0) schnitt = blank;
-            QString kopf = rest.left(schnitt);
-            while (kopf.endsWith(QLatin1Char(' '))) kopf.chop(1);
-            zeilen.append(kopf);
-            rest = rest.mid(schnitt);
-            while (rest.startsWith(QLatin1Char(' '))) rest.remove(0, 1);
-        }
-        zeilen.append(rest);
-    }
-    return zeilen;
+    return druck_text_umbrechen(text, f, breite);
 }
 
 void briefdruck_starten(QObject*) {
@@ -115,7 +88,11 @@ void brief_drucken(int16_t ziel, int16_t art) {
     schrift_setzen(ziel, Brieflayout.WO_TEXT);
     warten_beginnen();
     const QStringList zeilen = umbrechen(ziel, Briefdokument.Brieftext, Brieflayout.WO_TEXT, Brieflayout.WO_TEX_LINKS);
-    druck_position_setzen(ziel, druck_x_lesen(ziel), Brieflayout.WO_TEX_OBEN * TWIPS_JE_CM);
+    // The body begins at its own top, but never before one empty line below the subject.
+    const double betreff_ende = druck_y_lesen(ziel);
+    const double leerzeile = schriftmetrik().zeilenhoehe(druckschrift_aus(Brieflayout.WO_TEXT));
+    druck_position_setzen(ziel, druck_x_lesen(ziel),
+                          std::max(Brieflayout.WO_TEX_OBEN * TWIPS_JE_CM, betreff_ende + leerzeile));
     zeilen_drucken(ziel, art, zeilen, Brieflayout.WO_TEX_LINKS, Brieflayout.WO_TEXT);
     warten_beenden();
     druck_position_setzen(ziel, druck_x_lesen(ziel), druck_y_lesen(ziel) + 10);
@@ -128,7 +105,8 @@ void brief_kopf_drucken(int16_t ziel, int16_t art) {
     schrift_setzen(ziel, DruckLayout.ZEICHEN_FIRMA);
     seite_einrichten(ziel, art, 0);
     druck_seitenzahl_ausgeben(ziel, 0);
-    seite_einrichten(ziel, art, DruckLayout.RE_AB_DRUCKEN == -1 ? -1 : 0);
+    briefkopf_auf_seite = DruckLayout.RE_AB_DRUCKEN == -1;
+    seite_einrichten(ziel, art, briefkopf_auf_seite ? -1 : 0);
     const struct Dokumentkopf& k = Briefdokument.Kopf;
     ::Dokumentkopf.Fax = k.Fax_drucken;
     druck_anschriftkopf_ausgeben(ziel, k.Anrede, k.Name, k.Name2, k.Strasse, k.PLZ, k.Ort, k.Fax, briefdatum_text(k.Datum),
@@ -146,12 +124,17 @@ void betreff_drucken(int16_t ziel) {
     schrift_setzen(ziel, Brieflayout.WO_BETR);
     warten_beginnen();
     const QStringList zeilen = umbrechen(ziel, Briefdokument.Betreff, Brieflayout.WO_BETR, Brieflayout.WO_BET_LINKS);
-    druck_position_setzen(ziel, druck_x_lesen(ziel), Brieflayout.WO_BET_OBEN * TWIPS_JE_CM);
+    // The subject begins at its own top, but on the first page never within the address
+    // head: one empty line below the lowest of its lines.
+    double oben = Brieflayout.WO_BET_OBEN * TWIPS_JE_CM;
+    oben = std::max(oben, Anschriftkopf_unten + schriftmetrik().zeilenhoehe(druckschrift_aus(Brieflayout.WO_BETR)));
+    druck_position_setzen(ziel, druck_x_lesen(ziel), oben);
     zeilen_drucken(ziel, Briefdokument.Dokumentart_Index, zeilen, Brieflayout.WO_BET_LINKS, Brieflayout.WO_BETR);
     warten_beenden();
 }
 
 void folgeseite_einrichten(int16_t ziel, int16_t art) {
+    briefkopf_auf_seite = false;
     seite_einrichten(ziel, art, 0);
     druck_seitenzahl_ausgeben(ziel, 0);
     druck_position_setzen(ziel, druck_x_lesen(ziel), DruckLayout.RE_ME2_OBEN * TWIPS_JE_CM);

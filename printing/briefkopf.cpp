@@ -4,6 +4,7 @@
 #include "foundation/druckeinstellungen.h"
 #include "foundation/firmenstammdaten.h"
 #include "foundation/globale.h"
+#include "foundation/stammdaten.h"
 #include "foundation/meldungen.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
@@ -15,39 +16,43 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
+using Stamm = FirmenstammdatenSatz;
+
 struct Briefkopfelement {
     int index;
-    QString (*text)();
+    const char* vorsatz;             // the label before the value
+    QString (*wert)(const Stamm&);   // the firm's value; an empty value prints nothing
     int16_t DruckschalterSatz::*schalter;
     SchriftSatz DruckLayoutSatz::*schrift;
     double x, y;
 };
-
-const FirmenstammdatenSatz& fs() { return Firmenstammdaten; }
 
 // The elements in their print order, with their default places.
 const std::array<Briefkopfelement, 17>& briefkopfelemente() {
     using D = DruckschalterSatz;
     using L = DruckLayoutSatz;
     static const std::array<Briefkopfelement, 17> elemente{{
-        {0, [] { return fs().Name1; }, &D::Name1, &L::RE_KOPF_A1, 14.5, 0},
-        {1, [] { return fs().Name2; }, &D::Name2, &L::RE_KOPF_A2, 14.5, 0.8},
-        {2, [] { return fs().Strasse; }, &D::Strasse, &L::RE_KOPF_A3, 14.5, 1.4},
-        {3, [] { return fs().PLZ + QLatin1Char(' ') + fs().Ort; }, &D::Ort, &L::RE_KOPF_A4, 14.5, 1.9},
-        {4, [] { return QStringLiteral("Bank: ") + fs().Bank_Name; }, &D::Bank_Name, &L::RE_KOPF_b1, 14, 28.5},
-        {5, [] { return QStringLiteral("BLZ: ") + fs().Bank_BLZ; }, &D::Bank_Name, &L::RE_KOPF_b2, 14, 28.8},
-        {7, [] { return QStringLiteral("Konto: ") + fs().Bank_Konto; }, &D::Bank_Name, &L::RE_KOPF_b3, 14, 29.1},
-        {8, [] { return QStringLiteral("Telefon :") + fs().Telefon; }, &D::Telefon, &L::RE_KOPF_t1, 0, 28.5},
-        {9, [] { return QStringLiteral("Telefax :") + fs().Telefax; }, &D::Telefax, &L::RE_KOPF_t1, 0, 28.8},
-        {10, [] { return fs().Infozeile1; }, &D::Infozeile1, &L::RE_KOPF_i1, 0, 0},
-        {11, [] { return fs().Infozeile2; }, &D::Infozeile2, &L::RE_KOPF_i2, 0, 0.5},
-        {12, [] { return fs().Infozeile3; }, &D::Infozeile3, &L::RE_KOPF_i3, 0, 1},
-        {13, [] { return fs().Infozeile4; }, &D::Infozeile4, &L::RE_KOPF_i4, 0, 1.5},
-        {14, [] { return fs().Infozeile5; }, &D::Infozeile5, &L::RE_KOPF_i5, 0, 2},
-        {15, [] { return fs().Geschaeftsfuehrer; }, &D::Geschaeftsfuehrer, &L::RE_KOPF_t2, 8, 28.5},
-        {16, [] { return fs().HGB_Eintrag; }, &D::HGB_Eintrag, &L::RE_KOPF_t2, 8, 28.8},
-        {17, [] { return fs().Steuer_Nummer; }, &D::Steuer_Nummer, &L::RE_KOPF_t2, 8, 29.1},
+        {0, "", [](const Stamm& f) { return f.Name1; }, &D::Name1, &L::RE_KOPF_A1, 14.5, 0},
+        {1, "", [](const Stamm& f) { return f.Name2; }, &D::Name2, &L::RE_KOPF_A2, 14.5, 0.8},
+        {2, "", [](const Stamm& f) { return f.Strasse; }, &D::Strasse, &L::RE_KOPF_A3, 14.5, 1.4},
+        {3, "", [](const Stamm& f) { return (f.PLZ + QLatin1Char(' ') + f.Ort).trimmed(); }, &D::Ort, &L::RE_KOPF_A4,
+         14.5, 1.9},
+        {4, "Bank: ", [](const Stamm& f) { return f.Bank_Name; }, &D::Bank_Name, &L::RE_KOPF_b1, 14, 28.5},
+        {5, "BLZ: ", [](const Stamm& f) { return f.Bank_BLZ; }, &D::Bank_Name, &L::RE_KOPF_b2, 14, 28.8},
+        {7, "Konto: ", [](const Stamm& f) { return f.Bank_Konto; }, &D::Bank_Name, &L::RE_KOPF_b3, 14, 29.1},
+        {8, "Telefon :", [](const Stamm& f) { return f.Telefon; }, &D::Telefon, &L::RE_KOPF_t1, 0, 28.5},
+        {9, "Telefax :", [](const Stamm& f) { return f.Telefax; }, &D::Telefax, &L::RE_KOPF_t1, 0, 28.8},
+        {10, "", [](const Stamm& f) { return f.Infozeile1; }, &D::Infozeile1, &L::RE_KOPF_i1, 0, 0},
+        {11, "", [](const Stamm& f) { return f.Infozeile2; }, &D::Infozeile2, &L::RE_KOPF_i2, 0, 0.5},
+        {12, "", [](const Stamm& f) { return f.Infozeile3; }, &D::Infozeile3, &L::RE_KOPF_i3, 0, 1},
+        {13, "", [](const Stamm& f) { return f.Infozeile4; }, &D::Infozeile4, &L::RE_KOPF_i4, 0, 1.5},
+        {14, "", [](const Stamm& f) { return f.Infozeile5; }, &D::Infozeile5, &L::RE_KOPF_i5, 0, 2},
+        {15, "", [](const Stamm& f) { return f.Geschaeftsfuehrer; }, &D::Geschaeftsfuehrer, &L::RE_KOPF_t2, 8, 28.5},
+        {16, "", [](const Stamm& f) { return f.HGB_Eintrag; }, &D::HGB_Eintrag, &L::RE_KOPF_t2, 8, 28.8},
+        {17, "", [](const Stamm& f) { return f.Steuer_Nummer; }, &D::Steuer_Nummer, &L::RE_KOPF_t2, 8, 29.1},
     }};
     return elemente;
 }
@@ -105,12 +110,83 @@ QString briefkopf_ordner() {
 
 QString briefkopf_pfad() { return QDir(briefkopf_ordner()).filePath(KOORD_BASISNAME); }
 
-void druck_firmenkopf_ausgeben(int16_t ziel) {
+Druckschrift druckschrift_aus(const SchriftSatz& s) {
+    Druckschrift d;
+    d.Name = s.Name;
+    d.Groesse = s.Groesse;
+    d.Fett = s.Fett != 0;
+    d.Kursiv = s.Kursiv != 0;
+    return d;
+}
+
+QList<Briefkopfzeile> briefkopf_planen(double breite, double hoehe) {
+    const FirmenstammdatenSatz daten = firmenstammdaten_ohne_muster(Firmenstammdaten);
+    const Schriftmetrik& m = schriftmetrik();
+    QList<Briefkopfzeile> zeilen;
     for (const Briefkopfelement& e : briefkopfelemente()) {
         if (!schalter_an(Druckschalter.*(e.schalter))) continue;
-        briefkopfschrift_setzen(ziel, DruckLayout.*(e.schrift));
+        const QString wert = e.wert(daten).trimmed();
+        if (wert.isEmpty()) continue;
+        Briefkopfzeile z;
+        z.text = QString::fromUtf8(e.vorsatz) + wert;
+        z.schrift = DruckLayout.*(e.schrift);
+        const Druckschrift d = druckschrift_aus(z.schrift);
         const Briefkopfposition& p = BriefkopfPositionen[static_cast<size_t>(e.index)];
-        druck_text_ausgeben(ziel, p.x, p.y, e.text());
+        z.x = p.x * 567;
+        z.y = p.y * 567;
+        z.hoehe = m.zeilenhoehe(d);
+        // A line that would run past the right edge ends at it.
+        const double w = m.textbreite(d, z.text);
+        if (breite > 0 && z.x + w > breite) z.x = std::max(0.0, breite - w);
+        zeilen.append(z);
+    }
+    // The lines in the lower half keep their distances and move up together as far as
+    // the last of them needs to end on the page.
+    double ueberstand = 0;
+    for (const Briefkopfzeile& z : zeilen)
+        if (z.y > hoehe / 2) ueberstand = std::max(ueberstand, z.y + z.hoehe - hoehe);
+    if (ueberstand > 0)
+        for (Briefkopfzeile& z : zeilen)
+            if (z.y > hoehe / 2) z.y -= ueberstand;
+    return zeilen;
+}
+
+double zeilen_grenze(int16_t ziel, bool mit_briefkopf, double rand_unten_cm, const SchriftSatz& schrift) {
+    const double hoehe = druck_hoehe_lesen(ziel);
+    double grenze = hoehe - 567 * rand_unten_cm;
+    if (mit_briefkopf) {
+        const double zeile = schriftmetrik().zeilenhoehe(druckschrift_aus(schrift));
+        grenze = std::min(grenze, briefkopf_fuss_oben(druck_breite_lesen(ziel), hoehe) - 2 * zeile);
+    }
+    return grenze;
+}
+
+double briefkopf_fuss_oben(double breite, double hoehe) {
+    double oben = hoehe;
+    for (const Briefkopfzeile& z : briefkopf_planen(breite, hoehe))
+        if (z.y > hoehe / 2) oben = std::min(oben, z.y);
+    return oben;
+}
+
+namespace {
+bool briefkopf_hinweis_gegeben = false;
+}
+
+void briefkopf_hinweis_zuruecksetzen() { briefkopf_hinweis_gegeben = false; }
+
+void druck_firmenkopf_ausgeben(int16_t ziel) {
+    if (firmenstammdaten_sind_muster(Firmenstammdaten) && !briefkopf_hinweis_gegeben) {
+        briefkopf_hinweis_gegeben = true;
+        meldung_zeigen(QStringLiteral("Die eigene Firmenanschrift ist noch nicht erfasst: der Briefkopf bleibt "
+                                      "leer.") +
+                           QChar('\r') +
+                           QStringLiteral("Bitte tragen Sie sie unter \u201EProjekt - Stammdaten - eigene "
+                                          "Adresse\u201C ein."),
+                       MB_OK + MB_INFORMATION, QStringLiteral("Briefkopf"));
+    }
+    for (Briefkopfzeile& z : briefkopf_planen(druck_breite_lesen(ziel), druck_hoehe_lesen(ziel))) {
+        briefkopfschrift_setzen(ziel, z.schrift);
+        druck_text_twips_ausgeben(ziel, z.x, z.y, z.text);
     }
 }
 
@@ -120,31 +196,58 @@ void druck_anschriftkopf_ausgeben(int16_t ziel, const QString& anrede, const QSt
                                   const QString& belegnummer, const QString& projektnummer,
                                   const QString& projektname) {
     DruckLayoutSatz& l = DruckLayout;
+    const Schriftmetrik& m = schriftmetrik();
+    double unten = 0;
+    auto vermerken = [&] { unten = std::max(unten, druck_y_lesen(ziel)); };
+    // The one-line sender stands above the recipient in the address window: at its own
+    // place where that lies above the window, else at the window's top, the address
+    // then following one sender line lower.
+    const FirmenstammdatenSatz f = firmenstammdaten_ohne_muster(Firmenstammdaten);
+    QStringList absenderteile;
+    for (const QString& teil : {f.Name1, f.Name2, f.Strasse, (f.PLZ + QLatin1Char(' ') + f.Ort)})
+        if (!teil.trimmed().isEmpty()) absenderteile << teil.trimmed();
+    const double absender_hoehe = m.zeilenhoehe(druckschrift_aus(l.RE_KOPF_A5));
+    double anschrift_oben = l.RE_AN_OBEN * 567;
+    double absender_x = l.RE_BRIEF_ABSENDER_LINKS * 567, absender_y = l.RE_BRIEF_ABSENDER_OBEN * 567;
+    if (!absenderteile.isEmpty() && absender_y + absender_hoehe > anschrift_oben) {
+        absender_x = l.RE_AN_LINKS * 567;
+        absender_y = anschrift_oben;
+        anschrift_oben += absender_hoehe;
+    }
     briefkopfschrift_setzen(ziel, l.RE_KOPF2);
     const double links = l.RE_AN_LINKS * 567;
     auto blockzeile = [&](const QString& text) { druck_text_twips_ausgeben(ziel, links, druck_y_lesen(ziel), text); };
-    druck_text_ausgeben(ziel, l.RE_AN_LINKS, l.RE_AN_OBEN, anrede);
+    druck_text_twips_ausgeben(ziel, links, anschrift_oben, anrede);
     blockzeile(name);
     if (!name2.trimmed().isEmpty()) blockzeile(name2);
     blockzeile(strasse);
     druck_text_twips_ausgeben(ziel, 0, druck_y_lesen(ziel), QString());
     blockzeile(plz + QLatin1Char(' ') + ort);
     if (Dokumentkopf.Fax == -1) blockzeile(zusatz);
-    druck_text_ausgeben(ziel, l.RE_DA_LINKS, l.RE_DA_OBEN, QStringLiteral("Datum :") + datum);
+    vermerken();
+    Anschriftblock_unten = unten;
+    // The head lines beside the address; a long one ends at the page's right edge.
+    auto kopfzeile = [&](double x_cm, double y_cm, const QString& text) {
+        double x = x_cm * 567;
+        const double w = m.textbreite(druckschrift_aus(l.RE_KOPF2), text);
+        const double breite = druck_breite_lesen(ziel);
+        if (breite > 0 && x + w > breite) x = std::max(0.0, breite - w);
+        druck_text_twips_ausgeben(ziel, x, y_cm * 567, text);
+        vermerken();
+    };
+    kopfzeile(l.RE_DA_LINKS, l.RE_DA_OBEN, QStringLiteral("Datum :") + datum);
     if (!projektnummer.trimmed().isEmpty())
-        druck_text_ausgeben(ziel, l.RE_PROJEKT_NUMMER_LINKS, l.RE_PROJEKT_NUMMER_OBEN,
-                            QStringLiteral("Projekt-Nr   :") + projektnummer);
+        kopfzeile(l.RE_PROJEKT_NUMMER_LINKS, l.RE_PROJEKT_NUMMER_OBEN, QStringLiteral("Projekt-Nr   :") + projektnummer);
     if (!projektname.trimmed().isEmpty())
-        druck_text_ausgeben(ziel, l.RE_PROJEKT_NAME_LINKS, l.RE_PROJEKT_NAME_OBEN,
-                            QStringLiteral("Projekt-Name :") + projektname);
+        kopfzeile(l.RE_PROJEKT_NAME_LINKS, l.RE_PROJEKT_NAME_OBEN, QStringLiteral("Projekt-Name :") + projektname);
     if (!kundennummer.trimmed().isEmpty())
-        druck_text_ausgeben(ziel, l.RE_KU_LINKS, l.RE_KU_OBEN, QStringLiteral("KD-Nr.:") + kundennummer);
-    if (!belegnummer.trimmed().isEmpty())
-        druck_text_ausgeben(ziel, l.RE_NR_LINKS, l.RE_NR_OBEN, QStringLiteral("Nummer:") + belegnummer);
+        kopfzeile(l.RE_KU_LINKS, l.RE_KU_OBEN, QStringLiteral("KD-Nr.:") + kundennummer);
+    if (!belegnummer.trimmed().isEmpty()) kopfzeile(l.RE_NR_LINKS, l.RE_NR_OBEN, QStringLiteral("Nummer:") + belegnummer);
     briefkopfschrift_setzen(ziel, l.RE_KOPF_A5);
-    const FirmenstammdatenSatz& f = Firmenstammdaten;
-    druck_text_ausgeben(ziel, l.RE_BRIEF_ABSENDER_LINKS, l.RE_BRIEF_ABSENDER_OBEN,
-                        f.Name1 + QStringLiteral(", ") + f.Name2 + QStringLiteral(", ") + f.Strasse +
-                            QStringLiteral(", ") + f.PLZ + QLatin1Char(' ') + f.Ort);
+    if (!absenderteile.isEmpty()) {
+        druck_text_twips_ausgeben(ziel, absender_x, absender_y, absenderteile.join(QStringLiteral(", ")));
+        vermerken();
+    }
     Druckzustand.Block_y = druck_y_lesen(ziel);
+    Anschriftkopf_unten = unten;
 }

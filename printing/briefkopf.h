@@ -1,6 +1,10 @@
 #pragma once
 // The firm letterhead: where each element stands (KOORD.STA), printing it, and the
 // address head of letters, invoices and the dunning list.
+#include "foundation/druckeinstellungen.h"
+#include "printing/druckausgabe.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -33,10 +37,40 @@ QString briefkopf_ordner();
 // The letterhead file in that folder without the extension.
 QString briefkopf_pfad();
 
-// The letterhead block of a page.
+// One line of the letterhead as it is printed: twips from the printable area's corner.
+struct Briefkopfzeile {
+    QString text;
+    SchriftSatz schrift;
+    double x = 0, y = 0, hoehe = 0;
+};
+// The letterhead lines of the firm's master data (sample values left out) whose print
+// flags are on, each at its position; a line that would pass the right edge ends at it,
+// and the lines of the lower half move up together until the last ends on the page.
+QList<Briefkopfzeile> briefkopf_planen(double breite, double hoehe);
+// The top (twips) of the letterhead lines in the lower half of the page: where the
+// lines of a document must end on a page with the letterhead; the height when none.
+double briefkopf_fuss_oben(double breite, double hoehe);
+
+// The lowest y (twips) at which a line of that font may begin on the page of the target:
+// above the bottom margin and, on a page with the letterhead, a line clear of its lines
+// in the lower half.
+double zeilen_grenze(int16_t ziel, bool mit_briefkopf, double rand_unten_cm, const SchriftSatz& schrift);
+// The printed font of a font setting.
+Druckschrift druckschrift_aus(const SchriftSatz& s);
+
+// The letterhead block of a page. Where the firm's master data are still the sample's, the
+// first letterhead of a run of the program says so and where to enter them (the sample
+// values themselves are never printed).
 void druck_firmenkopf_ausgeben(int16_t ziel);
+inline double Anschriftkopf_unten = 0;
+inline double Anschriftblock_unten = 0;
+void briefkopf_hinweis_zuruecksetzen();
 // The address head: recipient block, date, project, customer and document number, and
-// the one-line sender above the address window.
+// the one-line sender (the parts of the firm's address that were entered, joined by ", ")
+// above the recipient: at its own place where that lies above the address window, else
+// at the window's top with the recipient one sender line lower. Anschriftkopf_unten is
+// then the lowest end (twips) of everything it printed, Anschriftblock_unten that of the
+// recipient's block.
 void druck_anschriftkopf_ausgeben(int16_t ziel, const QString& anrede, const QString& name, const QString& name2,
                                   const QString& strasse, const QString& plz, const QString& ort,
                                   const QString& zusatz, const QString& datum, const QString& kundennummer,

@@ -12,6 +12,7 @@
 #include "printing/dokumentkopf.h"
 #include "printing/druckerausgabe.h"
 #include "printing/druckmodul.h"
+#include "printing/textumbruch.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -85,8 +86,84 @@ void dokdruck_texte_vorbereiten(int16_t art, const Dokumentzeile& z) {
     dokdruck_texte.gerundete_menge = std::floor(z.Menge * p + 0.5) / p;
 }
 
+// Whether the page being printed carries the firm letterhead, and where the line texts
+// end on the right (twips).
+bool dokdruck_briefkopf_auf_seite = false;
+double dokdruck_textende = 0;
+double dokdruck_textanfang = 0;  // twips; 0: at RE_BE_LINKS
+
 double dokdruck_untere_grenze(int16_t ziel) {
-    return druck_hoehe_lesen(ziel) - DOKDRUCK_TWIPS_JE_CM * DruckLayout.RE_RAND_UNTEN;
+    return zeilen_grenze(ziel, dokdruck_briefkopf_auf_seite, DruckLayout.RE_RAND_UNTEN, DruckLayout.RE_TAB);
+}
+
+// The lowest end (twips) of the letterhead lines in the upper half of the page.
+double dokdruck_briefkopf_unten(int16_t ziel) {
+    const double hoehe = druck_hoehe_lesen(ziel);
+    double unten = 0;
+    for (const Briefkopfzeile& z : briefkopf_planen(druck_breite_lesen(ziel), hoehe))
+        if (z.y <= hoehe / 2) unten = std::max(unten, z.y + z.hoehe);
+    return unten;
+}
+
+Druckschrift dokdruck_zeilenschrift(int16_t art, bool fett = false) {
+    if (dokdruck_kalk(art)) {
+        Druckschrift d;
+        d.Name = QStringLiteral("Courier New");
+        d.Groesse = 8;
+        return d;
+    }
+    Druckschrift d = druckschrift_aus(DruckLayout.RE_TAB);
+    d.Fett = d.Fett || fett;
+    return d;
+}
+
+// The x (cm) of the text column: RE_BE_LINKS, or further right where an article number
+// printed on the text's own line (print patterns 0 and 2) would reach into it.
+double dokdruck_textanfang_berechnen(int16_t art) {
+    double anfang = DruckLayout.RE_BE_LINKS * DOKDRUCK_TWIPS_JE_CM;
+    const int muster = dokdruck_muster(art);
+    if ((muster != 0 && muster != 2) || !dokdruck_an(dokdruck_art(art).Weitere[Artikel_drucken])) return anfang;
+    if (DruckLayout.RE_AR_LINKS >= DruckLayout.RE_BE_LINKS) return anfang;
+    const Schriftmetrik& m = schriftmetrik();
+    const Druckschrift schrift = dokdruck_zeilenschrift(art);
+    for (int n = 1; n <= Dokument.Zeilenanzahl; ++n) {
+        const Dokumentzeile& z = Dokument.zeile(n);
+        if (!(z.Menge > 0)) continue;
+        const QString nummer = art == DA_BESTELLUNG ? z.Lieferantenartikelnummer : z.Artikelnummer;
+        anfang = std::max(anfang, DruckLayout.RE_AR_LINKS * DOKDRUCK_TWIPS_JE_CM + m.textbreite(schrift, nummer) +
+                                      0.2 * DOKDRUCK_TWIPS_JE_CM);
+    }
+    return anfang;
+}
+double dokdruck_text_x() {
+    return (dokdruck_textanfang > 0 ? dokdruck_textanfang : DruckLayout.RE_BE_LINKS * DOKDRUCK_TWIPS_JE_CM) /
+           DOKDRUCK_TWIPS_JE_CM;
+}
+
+// Where the line texts end: before the widest unit price and total the document prints on
+// the text's own line (print patterns 0 and 1 of the kinds without the calculation
+// printout), else at the right margin.
+double dokdruck_textende_berechnen(int16_t ziel, int16_t art) {
+    const double rechts = druck_breite_lesen(ziel) - DruckLayout.Rand_rechts * DOKDRUCK_TWIPS_JE_CM;
+    const int muster = dokdruck_muster(art);
+    if (dokdruck_kalk(art) || (muster != 0 && muster != 1)) return rechts;
+    const DokumentartSatz& a = dokdruck_art(art);
+    const Schriftmetrik& m = schriftmetrik();
+    const Druckschrift fett = dokdruck_zeilenschrift(art, true);
+    const double abstand = 0.2 * DOKDRUCK_TWIPS_JE_CM;
+    double ende = rechts;
+    double ep = 0, gp = 0;
+    for (int n = 1; n <= Dokument.Zeilenanzahl; ++n) {
+        const Dokumentzeile& z = Dokument.zeile(n);
+        ep = std::max(ep, m.textbreite(fett, dokdruck_betrag(art == DA_BESTELLUNG ? z.Material : z.EP, true)));
+        gp = std::max(gp, m.textbreite(fett, dokdruck_betrag(art == DA_BESTELLUNG ? z.EK_Summe : z.GP, true)));
+        gp = std::max(gp, m.textbreite(fett, QStringLiteral("NEP")));
+    }
+    if (dokdruck_an(a.Druckoption[EP_drucken]))
+        ende = std::min(ende, DruckLayout.RE_EP_LINKS * DOKDRUCK_TWIPS_JE_CM - std::max(ep, m.textbreite(fett, QStringLiteral("EP"))) - abstand);
+    if (dokdruck_an(a.Druckoption[GP_drucken]))
+        ende = std::min(ende, DruckLayout.RE_GP_LINKS * DOKDRUCK_TWIPS_JE_CM - std::max(gp, m.textbreite(fett, QStringLiteral("GP"))) - abstand);
+    return ende;
 }
 
 // Sets up the page of the document (list kind 13): left margin Rand_links, none for the
@@ -125,7 +202,8 @@ void dokdruck_summenblock_drucken(int16_t ziel, int16_t art, int n) {
     dokdruck_links(ziel, 14, QStringLiteral("Summe brutto:"));
     druckzeile_nachfuehren(ziel);
     const auto betrag = [art](const Dokumentzeile& z) {
-        return betrag_formatieren(art == DA_BESTELLUNG ? z.EK_Summe : z.GP, 0, -1, -1, 2);
+        // The point form, without the blank it has before a positive number.
+        return betrag_formatieren(art == DA_BESTELLUNG ? z.EK_Summe : z.GP, 1, -1, -1, 2).trimmed();
     };
     dokdruck_links(ziel, 2, betrag(Dokument.zeile(n + 1)));
     dokdruck_links(ziel, 9, betrag(Dokument.zeile(n + 2)));
@@ -168,7 +246,7 @@ void dokdruck_spalten_drucken(int16_t ziel, int16_t art, int n) {
     case 1:
         standard();
         druckzeile_nachfuehren(ziel);
-        artikelnummer_drucken(ziel, n, art, DruckLayout.RE_BE_LINKS);
+        artikelnummer_drucken(ziel, n, art, dokdruck_text_x());
         break;
     case 2:
         titelnummer_drucken(ziel, n);
@@ -231,6 +309,8 @@ void dokument_drucken(int16_t ziel, int16_t art, int16_t kopien) {
         druck_ansicht_zuruecksetzen();
         druck_seite_leeren(Druckzustand.Seitenbild, ziel);
         dokdruck_schrift(ziel, DruckLayout.ZEICHEN_FIRMA);
+        dokdruck_textende = dokdruck_textende_berechnen(ziel, art);
+        dokdruck_textanfang = dokdruck_textanfang_berechnen(art);
         erste_seite_kopf_drucken(ziel, art);
         Kostenspaltensummen = {};
         for (int n = 1; n <= Dokument.Zeilenanzahl; ++n) {
@@ -241,6 +321,13 @@ void dokument_drucken(int16_t ziel, int16_t art, int16_t kopien) {
             dokdruck_texte_vorbereiten(art, Dokument.zeile(n));
             druckzeile_nachfuehren(ziel);
             if (dokdruck_summenblock_folgt(n)) {
+                // The framed block stays whole on one page.
+                const double zeile = schriftmetrik().zeilenhoehe(dokdruck_zeilenschrift(art, true));
+                if (druck_y_lesen(ziel) + 2 * zeile > dokdruck_untere_grenze(ziel)) {
+                    druck_seite_neu(ziel, 0);
+                    folgeseite_kopf_drucken(ziel, art);
+                    druckzeile_nachfuehren(ziel);
+                }
                 dokdruck_summenblock_drucken(ziel, art, n);
                 n += 5;
                 continue;
@@ -254,32 +341,62 @@ void dokument_drucken(int16_t ziel, int16_t art, int16_t kopien) {
         druck_beenden(ziel);
         druck_status_zuruecksetzen();
     }
+    dokdruck_textende = 0;
+    dokdruck_textanfang = 0;
 }
 
 void erste_seite_kopf_drucken(int16_t ziel, int16_t art) {
     dokdruck_seite_einrichten(ziel, art, 0);
     druck_seitenzahl_ausgeben(ziel, -1);
-    dokdruck_seite_einrichten(ziel, art, DruckLayout.RE_AB_DRUCKEN == -1 ? -1 : 0);
+    dokdruck_briefkopf_auf_seite = DruckLayout.RE_AB_DRUCKEN == -1;
+    dokdruck_seite_einrichten(ziel, art, dokdruck_briefkopf_auf_seite ? -1 : 0);
     const struct Dokumentkopf& k = Dokument.Kopf;
     ::Dokumentkopf.Fax = k.Fax_drucken;
     druck_anschriftkopf_ausgeben(ziel, k.Anrede, k.Name, k.Name2, k.Strasse, k.PLZ, k.Ort, k.Fax,
                                  dokdruck_datum(k.Datum), k.Kundennummer, k.Dokumentnummer, k.Projektnummer,
                                  k.Projektname);
-    dokdruck_schrift(ziel, DruckLayout.RE_Objekt);
-    druck_text_ausgeben(ziel, DruckLayout.RE_OBJEKT_LINKS, DruckLayout.RE_OBJEKT_OBEN, k.Objekt.trimmed());
-    druck_text_ausgeben(ziel, DruckLayout.RE_PROJEKT_LINKS, DruckLayout.RE_PROJEKT_OBEN, k.Projekt.trimmed());
-    dokdruck_schrift(ziel, DruckLayout.RE_Dokument_Art);
-    druck_text_ausgeben(ziel, DruckLayout.RE_RE_LINKS, DruckLayout.RE_RE_OBEN, dokdruck_art(art).Name);
+    // The kind's name, the object and the project at their own places, each moved down
+    // as far as needed to begin below the address block and the one before it; the
+    // headings begin at their own top, but never within the head above them.
+    struct Kopftext {
+        double x, y;
+        const SchriftSatz* schrift;
+        QString text;
+    };
+    std::array<Kopftext, 3> kopftexte{{
+        {DruckLayout.RE_RE_LINKS, DruckLayout.RE_RE_OBEN, &DruckLayout.RE_Dokument_Art, dokdruck_art(art).Name},
+        {DruckLayout.RE_OBJEKT_LINKS, DruckLayout.RE_OBJEKT_OBEN, &DruckLayout.RE_Objekt, k.Objekt.trimmed()},
+        {DruckLayout.RE_PROJEKT_LINKS, DruckLayout.RE_PROJEKT_OBEN, &DruckLayout.RE_Objekt, k.Projekt.trimmed()},
+    }};
+    std::stable_sort(kopftexte.begin(), kopftexte.end(), [](const Kopftext& a, const Kopftext& b) { return a.y < b.y; });
+    double kopf_unten = Anschriftkopf_unten;
+    double links_unten = Anschriftblock_unten;
+    for (const Kopftext& t : kopftexte) {
+        dokdruck_schrift(ziel, *t.schrift);
+        if (t.text.isEmpty()) {
+            druck_text_ausgeben(ziel, t.x, t.y, t.text);
+            continue;
+        }
+        druck_text_twips_ausgeben(ziel, t.x * DOKDRUCK_TWIPS_JE_CM, std::max(t.y * DOKDRUCK_TWIPS_JE_CM, links_unten), t.text);
+        links_unten = druck_y_lesen(ziel);
+        kopf_unten = std::max(kopf_unten, links_unten);
+    }
     dokdruck_kopfschrift(ziel, art);
-    druck_position_setzen(ziel, druck_x_lesen(ziel), DruckLayout.RE_MENGE_OBEN * DOKDRUCK_TWIPS_JE_CM);
+    druck_position_setzen(ziel, druck_x_lesen(ziel), std::max(DruckLayout.RE_MENGE_OBEN * DOKDRUCK_TWIPS_JE_CM, kopf_unten));
     spaltenkoepfe_drucken(ziel, art, DruckLayout.Rand_links);
 }
 
 void folgeseite_kopf_drucken(int16_t ziel, int16_t art) {
     dokdruck_seite_einrichten(ziel, art, 0);
     druck_seitenzahl_ausgeben(ziel, -1);
-    if (DruckLayout.RE_ab_Seite2_drucken == -1) druck_firmenkopf_ausgeben(ziel);
-    druck_position_setzen(ziel, druck_x_lesen(ziel), DruckLayout.RE_ME2_OBEN * DOKDRUCK_TWIPS_JE_CM);
+    // The headings begin at their own top, but below the page number and the letterhead.
+    double kopf_unten = druck_y_lesen(ziel);
+    dokdruck_briefkopf_auf_seite = DruckLayout.RE_ab_Seite2_drucken == -1;
+    if (dokdruck_briefkopf_auf_seite) {
+        druck_firmenkopf_ausgeben(ziel);
+        kopf_unten = std::max(kopf_unten, dokdruck_briefkopf_unten(ziel));
+    }
+    druck_position_setzen(ziel, druck_x_lesen(ziel), std::max(DruckLayout.RE_ME2_OBEN * DOKDRUCK_TWIPS_JE_CM, kopf_unten));
     spaltenkoepfe_drucken(ziel, art, DruckLayout.Rand_links);
 }
 
@@ -305,35 +422,39 @@ void spaltenkoepfe_drucken(int16_t ziel, int16_t art, double linker_rand) {
         dokdruck_rechts(ziel, DruckLayout.RE_GP_LINKS,
                         art == DA_ZEITVORGABE ? QStringLiteral("Summe/min") : QStringLiteral("GP"));
     if (DruckLayout.RE_AR_DRUCKEN == -1) dokdruck_links(ziel, DruckLayout.RE_AR_LINKS, QStringLiteral("Artikel"));
-    dokdruck_links(ziel, DruckLayout.RE_BE_LINKS, QStringLiteral("Bezeichnung"));
+    dokdruck_links(ziel, dokdruck_text_x(), QStringLiteral("Bezeichnung"));
     if (kalk) {
         druckzeile_nachfuehren(ziel);
         const Kalkulationsdrucklayout& k = Kalkulationsdruck;
         struct Kopfspalte {
             double x;
             int16_t schalter;
-            const char* kurz;
             int kostenart;
             bool faktor;
         };
         const std::array<Kopfspalte, 10> spalten{{
-            {k.re_kalk_mat, k.re_kalk_mat_drucken, "Mat.", 0, false},
-            {k.re_kalk_f_mat, k.re_kalk_f_mat_drucken, "Mat.GK", 0, true},
-            {k.re_kalk_lager, k.re_kalk_lager_drucken, "Lag.", 1, false},
-            {k.re_kalk_f_lager, k.re_kalk_f_lager_drucken, "Lag.GK", 1, true},
-            {k.re_kalk_fremd, k.re_kalk_fremd_drucken, "Fre.", 2, false},
-            {k.re_kalk_f_fremd, k.re_kalk_f_fremd_drucken, "Fre.GK", 2, true},
-            {k.re_kalk_masch, k.re_kalk_masch_drucken, "Mas.", 3, false},
-            {k.re_kalk_f_masch, k.re_kalk_f_masch_drucken, "Mas.GK", 3, true},
-            {k.re_kalk_lohn, k.re_kalk_lohn_drucken, "Lohn", 4, false},
-            {k.re_kalk_f_lohn, k.re_kalk_f_lohn_drucken, "LohnGK", 4, true},
+            {k.re_kalk_mat, k.re_kalk_mat_drucken, 0, false},
+            {k.re_kalk_f_mat, k.re_kalk_f_mat_drucken, 0, true},
+            {k.re_kalk_lager, k.re_kalk_lager_drucken, 1, false},
+            {k.re_kalk_f_lager, k.re_kalk_f_lager_drucken, 1, true},
+            {k.re_kalk_fremd, k.re_kalk_fremd_drucken, 2, false},
+            {k.re_kalk_f_fremd, k.re_kalk_f_fremd_drucken, 2, true},
+            {k.re_kalk_masch, k.re_kalk_masch_drucken, 3, false},
+            {k.re_kalk_f_masch, k.re_kalk_f_masch_drucken, 3, true},
+            {k.re_kalk_lohn, k.re_kalk_lohn_drucken, 4, false},
+            {k.re_kalk_f_lohn, k.re_kalk_f_lohn_drucken, 4, true},
         }};
-        for (const Kopfspalte& s : spalten) {
-            if (!dokdruck_an(s.schalter)) continue;
-            const double x = druck_rechtsbuendig_berechnen(ziel, s.x * DOKDRUCK_TWIPS_JE_CM, QString::fromLatin1(s.kurz));
-            QString text = Kostenarten[static_cast<size_t>(s.kostenart)];
-            if (s.faktor) text += QStringLiteral("GK");
-            druck_text_twips_ausgeben(ziel, x, Druckzeile * DOKDRUCK_TWIPS_JE_CM, text);
+        // The cost kinds' names on one line and the factors' on the next, each ending at
+        // its column like the values below it: a name wider than its short label then
+        // never runs into the next column's heading.
+        for (const bool faktor : {false, true}) {
+            if (faktor) druckzeile_nachfuehren(ziel);
+            for (const Kopfspalte& s : spalten) {
+                if (s.faktor != faktor || !dokdruck_an(s.schalter)) continue;
+                QString text = Kostenarten[static_cast<size_t>(s.kostenart)];
+                if (s.faktor) text += QStringLiteral("GK");
+                dokdruck_rechts(ziel, s.x, text);
+            }
         }
         dokdruck_kalkzeilenschrift(ziel);
         const double y = druck_y_lesen(ziel);
@@ -393,15 +514,24 @@ void zeilentext_drucken(int16_t ziel, int zeile) {
     // The text is split in memory: the print never touches the files through which the
     // pick windows hand texts over, so a hand-over running meanwhile keeps its text.
     const Dokumentzeile& z = Dokument.zeile(zeile);
-    const QStringList zeilen = druckzeilen_des_textes(z.Textwahl != 0 ? z.Kurztext : z.Langtext);
+    // Each line of the text wraps within the text column.
+    const int16_t art = dokdruck_aktuelle_art();
+    const double spalte = dokdruck_textende - dokdruck_text_x() * DOKDRUCK_TWIPS_JE_CM;
+    QStringList zeilen;
+    // A line whose chosen text is blank (a set taken over with its short text only)
+    // prints its other text.
+    QString text = z.Textwahl != 0 ? z.Kurztext : z.Langtext;
+    if (text.trimmed().isEmpty()) text = z.Textwahl != 0 ? z.Langtext : z.Kurztext;
+    for (const QString& t : druckzeilen_des_textes(text))
+        zeilen << (dokdruck_textende > 0 ? druck_text_umbrechen(t, dokdruck_zeilenschrift(art), spalte) : QStringList{t});
     druck_position_setzen(ziel, druck_x_lesen(ziel), Druckzeile * DOKDRUCK_TWIPS_JE_CM);
     for (const QString& t : zeilen) {
         if (druck_y_lesen(ziel) > dokdruck_untere_grenze(ziel)) {
             druck_seite_neu(ziel, 0);
-            folgeseite_kopf_drucken(ziel, dokdruck_aktuelle_art());
+            folgeseite_kopf_drucken(ziel, art);
         }
         druckzeile_nachfuehren(ziel);
-        dokdruck_links(ziel, DruckLayout.RE_BE_LINKS, t);
+        dokdruck_links(ziel, dokdruck_text_x(), t);
     }
 }
 
@@ -459,7 +589,7 @@ void gesamtpreis_drucken(int16_t ziel, int zeile) {
                 if (za == ZA_SUMME) {
                     for (size_t i = 0; i < Kostenspaltensummen.size(); ++i) {
                         if (Kostenspaltensummen[i] == 0) continue;
-                        dokdruck_links(ziel, DruckLayout.RE_BE_LINKS, QStringLiteral("Summe ") + Kostenarten[i]);
+                        dokdruck_links(ziel, dokdruck_text_x(), QStringLiteral("Summe ") + Kostenarten[i]);
                         dokdruck_rechts(ziel, DruckLayout.RE_GP_LINKS, dokdruck_betrag(Kostenspaltensummen[i], false));
                         druckzeile_nachfuehren(ziel);
                     }

@@ -24,6 +24,8 @@ struct Kalkschluessel {
     double vorgabe;
 };
 
+// The defaults of the cost and factor columns leave each column room for a five-digit
+// amount in the printout's font, the unit price and the total on their own line.
 std::vector<Kalkschluessel> drucklayout_tabelle() {
     Kalkulationsdrucklayout& l = Kalkulationsdruck;
     return {{"re_kalk_titel", &l.re_kalk_titel, 1},
@@ -32,29 +34,29 @@ std::vector<Kalkschluessel> drucklayout_tabelle() {
             {"re_kalk_artikel", &l.re_kalk_artikel, 4},
             {"re_kalk_artikel_drucken", &l.re_kalk_artikel_drucken, -1},
             {"re_kalk_bez", &l.re_kalk_bez, 5},
-            {"re_kalk_ep", &l.re_kalk_ep, 6},
+            {"re_kalk_ep", &l.re_kalk_ep, 2},
             {"re_kalk_ep_drucken", &l.re_kalk_ep_drucken, -1},
-            {"re_kalk_gp", &l.re_kalk_gp, 7},
+            {"re_kalk_gp", &l.re_kalk_gp, 18},
             {"re_kalk_gp_drucken", &l.re_kalk_gp_drucken, -1},
-            {"re_kalk_mat", &l.re_kalk_mat, 8},
+            {"re_kalk_mat", &l.re_kalk_mat, 3.7},
             {"re_kalk_mat_drucken", &l.re_kalk_mat_drucken, -1},
-            {"re_kalk_f_mat", &l.re_kalk_f_mat, 9},
+            {"re_kalk_f_mat", &l.re_kalk_f_mat, 4.9},
             {"re_kalk_f_mat_drucken", &l.re_kalk_f_mat_drucken, -1},
-            {"re_kalk_lager", &l.re_kalk_lager, 10},
+            {"re_kalk_lager", &l.re_kalk_lager, 6.6},
             {"re_kalk_lager_drucken", &l.re_kalk_lager_drucken, -1},
-            {"re_kalk_f_lager", &l.re_kalk_f_lager, 11},
+            {"re_kalk_f_lager", &l.re_kalk_f_lager, 7.8},
             {"re_kalk_f_lager_drucken", &l.re_kalk_f_lager_drucken, -1},
-            {"re_kalk_fremd", &l.re_kalk_fremd, 12},
+            {"re_kalk_fremd", &l.re_kalk_fremd, 9.5},
             {"re_kalk_fremd_drucken", &l.re_kalk_fremd_drucken, -1},
-            {"re_kalk_f_fremd", &l.re_kalk_f_fremd, 13},
+            {"re_kalk_f_fremd", &l.re_kalk_f_fremd, 10.7},
             {"re_kalk_f_fremd_drucken", &l.re_kalk_f_fremd_drucken, -1},
-            {"re_kalk_masch", &l.re_kalk_masch, 14},
+            {"re_kalk_masch", &l.re_kalk_masch, 12.4},
             {"re_kalk_masch_drucken", &l.re_kalk_masch_drucken, -1},
-            {"re_kalk_f_masch", &l.re_kalk_f_masch, 15},
+            {"re_kalk_f_masch", &l.re_kalk_f_masch, 13.6},
             {"re_kalk_f_masch_drucken", &l.re_kalk_f_masch_drucken, -1},
-            {"re_kalk_lohn", &l.re_kalk_lohn, 16},
+            {"re_kalk_lohn", &l.re_kalk_lohn, 15.3},
             {"re_kalk_lohn_drucken", &l.re_kalk_lohn_drucken, -1},
-            {"re_kalk_f_lohn", &l.re_kalk_f_lohn, 17},
+            {"re_kalk_f_lohn", &l.re_kalk_f_lohn, 16.5},
             {"re_kalk_f_lohn_drucken", &l.re_kalk_f_lohn_drucken, -1}};
 }
 

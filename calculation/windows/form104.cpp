@@ -171,15 +171,20 @@ void form104::art_waehlen(int index) {
     // kind chosen twice leaves no gap in the range.
     nummern_lesen(Abschnittsvorsatz());
     gewaehlte_art_ = index;
-    Text5->setText(kopfdialog_nummer_text(Nummernkreise.Rechnung[static_cast<size_t>(index)]));
+    vorgeschlagene_nummer_ = kopfdialog_nummer_text(Nummernkreise.Rechnung[static_cast<size_t>(index)]);
+    Text5->setText(vorgeschlagene_nummer_);
 }
 
 bool form104::uebernehmen() {
     Dokumentkopf& k = Dokument.Kopf;
     if (gewaehlte_art_ >= 0) {
-        const std::optional<int32_t> nummer = dokumentnummer_ziehen(gewaehlte_art_);
-        if (!nummer) return false;
-        Text5->setText(kopfdialog_nummer_text(*nummer));
+        // The counter is drawn only for the number it proposed; a number typed over the
+        // proposal is the document's number and leaves the counter as it is.
+        if (trimmen(Text5->text()) == trimmen(vorgeschlagene_nummer_)) {
+            const std::optional<int32_t> nummer = dokumentnummer_ziehen(gewaehlte_art_);
+            if (!nummer) return false;
+            Text5->setText(kopfdialog_nummer_text(*nummer));
+        }
         Dokument.Dokumentart_Index = static_cast<int16_t>(gewaehlte_art_);
         gewaehlte_art_ = -1;
     }

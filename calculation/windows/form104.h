@@ -49,6 +49,7 @@ protected:
 
 private:
     int gewaehlte_art_ = -1;
+    QString vorgeschlagene_nummer_;  // the number shown when the kind was chosen
 };
 
 class Form115 : public QDialog {

@@ -272,6 +272,8 @@ Hostmodul kalkulation_hostmodul() {
     h.programm_dateien_laden = [](int16_t meldung) {
         dokumentarten_lesen(Koord_Pfad, Dateinamen.Koord, meldung);
         bankliste_lesen(Banken_Pfad, Dateinamen.Banken, meldung);
+        // The defaults first: a missing KOORD.STA leaves every line at its default place.
+        briefkopf_positionen_vorgeben();
         briefkopf_positionen_lesen(Koord_Pfad, Dateinamen.Koord, meldung);
     };
     h.andere_fenster_schliessen = [](int16_t nummer) {

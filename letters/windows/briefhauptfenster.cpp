@@ -204,6 +204,8 @@ Hostmodul hostmodul_bilden() {
     h.programm_einstellungen_schreiben = kalkeinstellungen_speichern;
     h.programm_dateien_laden = [](int16_t meldung) {
         bankliste_lesen(Banken_Pfad, Dateinamen.Banken, meldung);
+        // The defaults first: a missing KOORD.STA leaves every line at its default place.
+        briefkopf_positionen_vorgeben();
         briefkopf_positionen_lesen(briefkopf_ordner(), KOORD_BASISNAME, meldung);
     };
     return h;

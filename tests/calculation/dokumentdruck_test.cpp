@@ -249,15 +249,14 @@ TEST_F(DokumentdruckTest, SchlusssummenAlsEinzeilerNurBeiDerGanzenFolge) {
     EXPECT_TRUE(netto->schrift.Fett);
     const double zeile = zeilenhoehe(DruckLayout.RE_TAB);
     for (const auto& [label, betrag, x] : std::vector<std::tuple<QString, QString, double>>{
-             {QStringLiteral("Summe netto:"), QStringLiteral("20,00"), 2},
-             {QStringLiteral("MwSt.:"), QStringLiteral("3,80"), 9},
-             {QStringLiteral("Summe brutto:"), QStringLiteral("23,80"), 14}}) {
+             {QStringLiteral("Summe netto:"), QStringLiteral("20.00"), 2},  // the point form
+             {QStringLiteral("MwSt.:"), QStringLiteral("3.80"), 9},
+             {QStringLiteral("Summe brutto:"), QStringLiteral("23.80"), 14}}) {
         const Druckoperation* l = text_suchen(ops, label);
         ASSERT_NE(l, nullptr) << label.toStdString();
         EXPECT_DOUBLE_EQ(l->x1, x * DRUCKTEST_CM);
         EXPECT_DOUBLE_EQ(l->y1, netto->y1);
-        // The amount starts at the label's x on the next line (the position's total is
-        // another "20,00": the block's is the last one).
+        // The amount starts at the label's x on the next line.
         const Druckoperation* b = nullptr;
         for (const Druckoperation& op : ops)
             if (op.art == Druckoperationsart::Text && op.text == betrag) b = &op;
@@ -310,7 +309,12 @@ TEST_F(DokumentdruckTest, FolgeseitenUnterIhremKopfUndSeitenvorschub) {
         EXPECT_NE(text_suchen(s[p], QStringLiteral("Seite: ") + zahl_text(p + 1)), nullptr);
         const Druckoperation* kopf = text_suchen(s[p], QStringLiteral("Bezeichnung"));
         ASSERT_NE(kopf, nullptr);
-        EXPECT_NEAR(kopf->y1, (p == 0 ? 10.2 : 3.2) * DRUCKTEST_CM, 0.01);
+        // On following pages the headings begin at their top (3 cm) but below the page
+        // number (at 5.5 cm).
+        const Druckoperation* nummer = text_suchen(s[p], QStringLiteral("Seite: ") + zahl_text(p + 1));
+        ASSERT_NE(nummer, nullptr);
+        const double folgekopf = std::max(3 * DRUCKTEST_CM, nummer->y1 + schriftmetrik().zeilenhoehe(nummer->schrift));
+        EXPECT_NEAR(kopf->y1, p == 0 ? 10.2 * DRUCKTEST_CM : folgekopf + 0.2 * DRUCKTEST_CM, 0.01);
         EXPECT_EQ(text_suchen(s[p], QStringLiteral("RECHNUNG")) != nullptr, p == 0);
         for (const Druckoperation& op : s[p]) {
             if (op.art != Druckoperationsart::Text || op.schrift.Name != QStringLiteral("Arial") ||
@@ -334,7 +338,9 @@ TEST_F(DokumentdruckTest, FolgeseitenUnterIhremKopfUndSeitenvorschub) {
         if (const Druckoperation* v = text_suchen(s[p], QStringLiteral("Nach Vorschub"))) {
             EXPECT_EQ(text_suchen(s[p], QStringLiteral("Position 20")), nullptr);
             EXPECT_NE(text_suchen(s[p], QStringLiteral("Position 21")), nullptr);
-            EXPECT_NEAR(v->y1, 3.2 * DRUCKTEST_CM + zeilenhoehe(DruckLayout.RE_TAB), 0.01);
+            const Druckoperation* kopf = text_suchen(s[p], QStringLiteral("Bezeichnung"));
+            ASSERT_NE(kopf, nullptr);
+            EXPECT_NEAR(v->y1, kopf->y1 + zeilenhoehe(DruckLayout.RE_TAB), 0.01);
         }
     // The long text's last lines stand on the last page, under its head.
     EXPECT_NE(text_suchen(s.last(), QStringLiteral("Langzeile 60")), nullptr);
@@ -469,19 +475,31 @@ TEST_F(DokumentdruckTest, KalkulationsdruckMitKostenspaltenUndLaufendenSummen) {
     Dokumentzeile summe2 = zeile_der_art(ZA_SUMME, QStringLiteral("Summe"));
     dokument_fuellen({a, b, summe1, c, summe2});
     Dokument.Dokumentart_Index = DA_KALKULATION;
+    // A stored layout: the cost and factor columns a centimetre apart from 8 cm on.
+    Kalkulationsdrucklayout& k = Kalkulationsdruck;
+    k.re_kalk_ep = 6;
+    k.re_kalk_gp = 7;
+    for (auto [spalte, x] : std::vector<std::pair<double*, double>>{
+             {&k.re_kalk_mat, 8}, {&k.re_kalk_f_mat, 9}, {&k.re_kalk_lager, 10}, {&k.re_kalk_f_lager, 11},
+             {&k.re_kalk_fremd, 12}, {&k.re_kalk_f_fremd, 13}, {&k.re_kalk_masch, 14}, {&k.re_kalk_f_masch, 15},
+             {&k.re_kalk_lohn, 16}, {&k.re_kalk_f_lohn, 17}})
+        *spalte = x;
     dokument_drucken(ZIEL_DRUCKER, DA_KALKULATION, 1);
+    Kalkulationsdruck = {};
     const auto ops = seiten()[0];
     const Druckschrift kopf = schrift(QStringLiteral("Courier New"), 8, true, true);
 
-    // Headings on two lines: the cost kinds' names start where their short labels would.
+    // Headings on three lines: the cost kinds' names, then the factors' names, each ending
+    // at its column.
     const Druckoperation* bez = text_suchen(ops, QStringLiteral("Bezeichnung"));
     const Druckoperation* mat = text_suchen(ops, QStringLiteral("Material"));
     const Druckoperation* matgk = text_suchen(ops, QStringLiteral("MaterialGK"));
     ASSERT_TRUE(bez && mat && matgk);
     EXPECT_EQ(mat->schrift, kopf);
     EXPECT_GT(mat->y1, bez->y1);
-    EXPECT_NEAR(mat->x1, 8 * DRUCKTEST_CM - schriftmetrik().textbreite(kopf, QStringLiteral("Mat.")), 0.01);
-    EXPECT_NEAR(matgk->x1, 9 * DRUCKTEST_CM - schriftmetrik().textbreite(kopf, QStringLiteral("Mat.GK")), 0.01);
+    EXPECT_NEAR(mat->x1, 8 * DRUCKTEST_CM - schriftmetrik().textbreite(kopf, QStringLiteral("Material")), 0.01);
+    EXPECT_NEAR(matgk->x1, 9 * DRUCKTEST_CM - schriftmetrik().textbreite(kopf, QStringLiteral("MaterialGK")), 0.01);
+    EXPECT_GT(matgk->y1, mat->y1);
     EXPECT_NE(text_suchen(ops, QStringLiteral("LohnGK")), nullptr);
     // A rule under them from the left edge (no margin) to the total column, no frame.
     const auto linien = der_art(ops, Druckoperationsart::Linie);

@@ -91,8 +91,10 @@ TEST_F(EinstellungenTest, OhneAbschnittGeltenDieVorgaben) {
     const Kalkulationsdrucklayout& l = Kalkulationsdruck;
     const double spalten[] = {l.re_kalk_mat,   l.re_kalk_f_mat,   l.re_kalk_lager, l.re_kalk_f_lager, l.re_kalk_fremd,
                               l.re_kalk_f_fremd, l.re_kalk_masch, l.re_kalk_f_masch, l.re_kalk_lohn,  l.re_kalk_f_lohn};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(spalten[i], 8 + i);
-    EXPECT_EQ(l.re_kalk_ep, 6);
+    const double vorgaben[] = {3.7, 4.9, 6.6, 7.8, 9.5, 10.7, 12.4, 13.6, 15.3, 16.5};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(spalten[i], vorgaben[i]);
+    EXPECT_EQ(l.re_kalk_ep, 2);
+    EXPECT_EQ(l.re_kalk_gp, 18);
     EXPECT_EQ(l.re_kalk_f_lohn_drucken, -1);
     EXPECT_EQ(Verrechnungssatz.Grundstundensaetze, (std::array<double, 3>{60, 60, 60}));
     EXPECT_EQ(Verrechnungssatz.Stundensatznamen[2], QStringLiteral("Standard3"));
@@ -133,8 +135,8 @@ TEST_F(EinstellungenTest, DieSchreiberSchreibenZahltexte) {
     QStringList z;
     ASSERT_TRUE(textdatei_lesen(datei(), z));
     const QStringList soll{"[Mandant-FIRMA-RE_KALK]", "re_kalk_titel= 1", "re_kalk_pos= 2", "re_kalk_menge= 3",
-                           "re_kalk_artikel= 4", "re_kalk_artikel_drucken=-1", "re_kalk_bez= 5", "re_kalk_ep= 6",
-                           "re_kalk_ep_drucken=-1", "re_kalk_gp= 7.5", "re_kalk_gp_drucken=-1", "re_kalk_mat= 8",
+                           "re_kalk_artikel= 4", "re_kalk_artikel_drucken=-1", "re_kalk_bez= 5", "re_kalk_ep= 2",
+                           "re_kalk_ep_drucken=-1", "re_kalk_gp= 7.5", "re_kalk_gp_drucken=-1", "re_kalk_mat= 3.7",
                            "re_kalk_mat_drucken= 0"};
     EXPECT_EQ(z.mid(0, soll.size()), soll);
     for (const char* s : {"RE_Grund_Verrechnungssatz1= 52.5", "RE_Grund_Verrechnungssatz2= .5",

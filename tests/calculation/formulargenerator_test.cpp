@@ -190,6 +190,7 @@ protected:
 
 TEST_F(FormulargeneratorTest, ZeigtDieLadewerteUndOkSpeichertLayoutKalkulationUndMuster) {
     DruckLayout.RE_RAND_LINKS = 1.234;  // a hidden margin with more decimals than shown
+    DruckLayout.RE_TIT_LINKS = 0;       // a zero, shown as an empty field
     Dokumentarten[9].Layouttyp = 7;     // a pattern no list offers, from a foreign file
     Dokumentarten[9].Weitere = {0, -1, 0};
     QPointer<Form78> f = oeffnen();

@@ -88,6 +88,26 @@ TEST_F(KopfdialogTest, EineArtZuWaehlenZeigtDieNummerNurUndOkZiehtSie) {
     EXPECT_EQ(gespeichert(5), QStringLiteral("101"));
 }
 
+// A number typed over the proposal is the document's number; the counter stays where it
+// was. Typed back to the proposal, OK draws it again.
+TEST_F(KopfdialogTest, EineGetippteNummerBleibtUndZiehtKeineAusDemKreis) {
+    const auto mit_nummer = [](const QString& getippt) {
+        form104 d;
+        kopfdialog_art_waehlen(d, 5);
+        QLineEdit* nummer = kind<QLineEdit>(d, "Text5");
+        nummer->clear();
+        kopfdialog_tippen(nummer, getippt);
+        return d.uebernehmen();
+    };
+    ASSERT_TRUE(mit_nummer(QStringLiteral("1001")));
+    EXPECT_EQ(Dokument.Kopf.Dokumentnummer, QStringLiteral("1001"));
+    EXPECT_EQ(Dokument.Dokumentart_Index, 5);
+    EXPECT_EQ(gespeichert(5), QStringLiteral("100"));
+    ASSERT_TRUE(mit_nummer(QStringLiteral("100")));
+    EXPECT_EQ(Dokument.Kopf.Dokumentnummer, QStringLiteral(" 100"));
+    EXPECT_EQ(gespeichert(5), QStringLiteral("101"));
+}
+
 TEST_F(KopfdialogTest, GutschriftenHabenIhrenEigenenKreisUndBehaltenIhnZwischenLaeufen) {
     EXPECT_EQ(dokumentnummer_ziehen(9), 7);
     EXPECT_EQ(dokumentnummer_ziehen(5), 100);

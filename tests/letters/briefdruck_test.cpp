@@ -5,12 +5,15 @@
 
 #include "../printing/druckhilfe.h"
 #include "../printing/pdfwoerter.h"
+#include "pdfseite.h"
 
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/mandantenkontext.h"
 #include "letters/briefdruck.h"
 #include "letters/brieflayout.h"
+#include "platform/laufzeit.h"
 
+#include <QDate>
 #include <QFile>
 
 namespace {
@@ -126,12 +129,21 @@ TEST_F(BriefdruckTest, ErsteSeiteMitKopfBetreffUndUmbrochenemText) {
     const Druckoperation* betreff = text_suchen(s[0], Briefdokument.Betreff);
     ASSERT_NE(betreff, nullptr);
     EXPECT_EQ(betreff->schrift, schrift(QStringLiteral("Arial"), 12, true));
-    EXPECT_DOUBLE_EQ(betreff->y1, 2 * 567);
+    // Its own top (2 cm) lies within the address head: it begins one line below the head.
+    const double h_betreff = schriftmetrik().zeilenhoehe(betreff->schrift);
+    double kopf_unten = 0;
+    for (const Druckoperation& op : s[0])
+        if (op.art == Druckoperationsart::Text && !op.text.isEmpty() && op.y1 < betreff->y1)
+            kopf_unten = std::max(kopf_unten, op.y1 + schriftmetrik().zeilenhoehe(op.schrift));
+    EXPECT_GT(kopf_unten, 9 * 567);  // the project name's line
+    EXPECT_DOUBLE_EQ(betreff->y1, Anschriftkopf_unten + h_betreff);
+    EXPECT_NEAR(betreff->y1, kopf_unten + h_betreff, 1);
     EXPECT_DOUBLE_EQ(betreff->x1, 2 * 567);
-    // The body below the subject, every line within the right margin, no word lost.
+    // The body one empty line below the subject, every line within the right margin, no
+    // word lost.
     const auto text = rumpf(s[0]);
     ASSERT_GT(text.size(), 4);
-    EXPECT_DOUBLE_EQ(text[0].y1, 3 * 567);
+    EXPECT_DOUBLE_EQ(text[0].y1, betreff->y1 + h_betreff + schriftmetrik().zeilenhoehe(text[0].schrift));
     EXPECT_EQ(text[0].text, QStringLiteral("Sehr geehrter Herr Müller,"));
     // The empty line between them keeps its place: twice the step of the lines that follow.
     EXPECT_NEAR(text[1].y1 - text[0].y1, 2 * (text[2].y1 - text[1].y1), 1);
@@ -184,6 +196,7 @@ TEST_F(BriefdruckTest, EinTextUnterDemUnterenRandBeginntAufEinerNeuenSeite) {
 
 TEST_F(BriefdruckTest, DerBriefkopfFolgtDemSchalter) {
     Firmenstammdaten.Name1 = QStringLiteral("Tischlerei Holzwurm");
+    Firmenstammdaten.Ort = QStringLiteral("Holzhausen");  // the sender line then reads otherwise
     Druckschalter.Name1 = -1;
     DruckLayout.RE_AB_DRUCKEN = -1;
     brief_drucken(ZIEL_DRUCKER, 0);
@@ -218,3 +231,97 @@ TEST_F(BriefdruckTest, AlsPdfMitAllenSeiten) {
     EXPECT_TRUE(erste);
     EXPECT_TRUE(letzte);
 }
+
+namespace {
+
+// A letter of a real firm with the letter program's own layout, printed into a PDF file of
+// two pages and read back: nothing over anything, nothing off the printable area, the
+// recipient in the address window with the sender line above, the date in the head and
+// the subject and body below it. With ZELVO_DRUCKBILDER naming a folder the two pages are
+// kept there as pictures.
+class BriefbildTest : public DruckTestAuf<BriefTest> {
+protected:
+    void SetUp() override {
+        DruckTestAuf<BriefTest>::SetUp();
+        druckerausgabe_setzen({});
+        brieflayout_lesen();
+        firma_eintragen();
+        BriefdokumentSatz& b = Briefdokument;
+        b = BriefdokumentSatz{};
+        Dokumentkopf& k = b.Kopf;
+        k.Anrede = QStringLiteral("Frau");
+        k.Name = QStringLiteral("Dr. med. Annegret Schäfer-Höllriegl");
+        k.Name2 = QStringLiteral("Praxisgemeinschaft Färberanger");
+        k.Strasse = QStringLiteral("Am Färberanger 3");
+        k.PLZ = QStringLiteral("83024");
+        k.Ort = QStringLiteral("Rosenheim");
+        k.Kundennummer = QStringLiteral("10452");
+        k.Dokumentnummer = QStringLiteral("B-2026-118");
+        k.Datum = static_cast<double>(tagnummer(QDate(2026, 12, 14)));
+        b.Betreff = QStringLiteral("Unser Angebot 1001 vom 14.12.2026: Elektroinstallation Ärztehaus, "
+                                   "2. Bauabschnitt");
+        QStringList absaetze{QStringLiteral("Sehr geehrte Frau Dr. Schäfer-Höllriegl,")};
+        for (int i = 1; i <= 9; ++i)
+            absaetze << QStringLiteral("Absatz %1: für die Elektroinstallation des zweiten Bauabschnitts übersenden "
+                                       "wir Ihnen unser Angebot über 45.931,86 € brutto. Enthalten sind die "
+                                       "Unterverteilung für 12.480,00 € netto, sämtliche Leitungen, die "
+                                       "Beleuchtung der Behandlungsräume und die Prüfung nach DIN VDE 0100.")
+                            .arg(i);
+        absaetze << QStringLiteral("Mit freundlichen Grüßen") << QStringLiteral("Elektro Sonnleitner GmbH");
+        b.Brieftext = absaetze.join(QStringLiteral("\r\n\r\n"));
+    }
+};
+
+TEST_F(BriefbildTest, ZweiSeitenOhneUeberdeckungMitDemTextUnterDemKopf) {
+    const QString pdf = programmordner() + QStringLiteral("brief.pdf");
+    aktueller_drucker().Pdf = -1;
+    aktueller_drucker().Pdfdatei = pdf;
+    brief_drucken(ZIEL_DRUCKER, 0);
+    ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen()[0].text.toStdString();
+    const PdfDokument dok = pdf_lesen(pdf);
+    ASSERT_TRUE(dok.gelesen()) << dok.fehler.toStdString();
+    ASSERT_EQ(dok.seiten.size(), 2);
+    const double rand = PDF_RAND_MM / 25.4 * 72;
+    for (const PdfSeite& s : dok.seiten) {
+        SCOPED_TRACE(s.nummer);
+        const QStringList befunde = seite_pruefen(s, rand);
+        EXPECT_TRUE(befunde.isEmpty()) << befunde.join(QLatin1Char('\n')).toStdString();
+    }
+    const PdfSeite& eins = dok.seiten[0];
+    const auto pt = [rand](double cm) { return rand + cm * 567 / 20.0; };
+    const QRectF fenster(pt(DruckLayout.RE_AN_LINKS), pt(DruckLayout.RE_AN_OBEN), 8.5 * 567 / 20.0, 4.5 * 567 / 20.0);
+    EXPECT_TRUE(eins.text_in(fenster).endsWith(QStringLiteral(
+        "Frau\nDr. med. Annegret Schäfer-Höllriegl\nPraxisgemeinschaft Färberanger\nAm Färberanger 3\n83024 Rosenheim")))
+        << eins.text_in(fenster).toStdString();
+    const PdfWort* absender = eins.wort(QStringLiteral("Sonnleitner"));
+    const PdfWort* frau = eins.wort(QStringLiteral("Frau"));
+    const PdfWort* datum = eins.wort(QStringLiteral("Datum"));
+    const PdfWort* nummer = eins.wort(QStringLiteral("Nummer:B-2026-118"));
+    const PdfWort* betreff = eins.wort(QStringLiteral("Unser"));
+    const PdfWort* anrede = eins.wort(QStringLiteral("geehrte"));
+    for (const PdfWort* w : {absender, frau, datum, nummer, betreff, anrede}) ASSERT_NE(w, nullptr);
+    EXPECT_LT(absender->box.bottom(), frau->box.top() + 1);
+    // The date and number in the head, above the subject; the body below the subject.
+    EXPECT_LT(nummer->box.bottom(), betreff->box.top());
+    EXPECT_LT(datum->box.bottom(), betreff->box.top());
+    EXPECT_LT(betreff->box.bottom(), anrede->box.top());
+    EXPECT_TRUE(eins.text().contains(QStringLiteral("Datum :14.12.26")));
+    // Every paragraph, with its amounts, once and in order over both pages.
+    const QString text = dok.text().simplified();
+    qsizetype ab = 0;
+    for (int i = 1; i <= 9; ++i) {
+        const qsizetype hier = text.indexOf(QStringLiteral("Absatz %1: für").arg(i), ab);
+        EXPECT_GT(hier, ab) << i;
+        ab = std::max(ab, hier);
+    }
+    EXPECT_EQ(text.count(QStringLiteral("45.931,86 €")), 9);
+    EXPECT_EQ(text.count(QStringLiteral("12.480,00 €")), 9);
+    EXPECT_TRUE(text.contains(QStringLiteral("Mit freundlichen Grüßen")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Muster")));
+
+    const QStringList bilder = pdf_als_bilder(pdf, programmordner() + QStringLiteral("seite"), 60, true);
+    ASSERT_EQ(bilder.size(), 2);
+    bilder_ablegen(bilder, QStringLiteral("brief"));
+}
+
+}  // namespace

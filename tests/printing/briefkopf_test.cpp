@@ -18,7 +18,7 @@ protected:
         f.Name2 = "Bürobedarf";
         f.Strasse = "Hauptstraße 1";
         f.PLZ = "12345";
-        f.Ort = "Musterstadt";
+        f.Ort = "Neustadt";
         f.Telefon = "0123/4567";
         f.Telefax = "0123/4568";
         f.Bank_Name = "Sparkasse";
@@ -48,7 +48,7 @@ TEST_F(BriefkopfTest, EveryElementAtItsDefaultPlaceInItsFont) {
         {"Muster GmbH", 14.5, 0, schrift("Arial", 22, true)},
         {"Bürobedarf", 14.5, 0.8, schrift("Arial", 12, true)},
         {"Hauptstraße 1", 14.5, 1.4, schrift("Arial", 12, true)},
-        {"12345 Musterstadt", 14.5, 1.9, schrift("Arial", 12, true)},
+        {"12345 Neustadt", 14.5, 1.9, schrift("Arial", 12, true)},
         {"Bank: Sparkasse", 14, 28.5, schrift("Arial", 8)},
         {"BLZ: 10020030", 14, 28.8, schrift("Arial", 8)},
         {"Konto: 123456", 14, 29.1, schrift("Arial", 8)},
@@ -72,6 +72,53 @@ TEST_F(BriefkopfTest, EveryElementAtItsDefaultPlaceInItsFont) {
         EXPECT_NEAR(op.y1, erwartet[i].y * 567, BRIEFKOPF_EPS);
         EXPECT_EQ(op.schrift, erwartet[i].schrift);
     }
+}
+
+// A firm that kept the sample data prints none of it; the first letterhead of the run says
+// so and where to enter the firm's own data, the next ones keep quiet.
+TEST_F(BriefkopfTest, SampleFirmPrintsNothingAndIsToldOnce) {
+    FirmenstammdatenSatz& f = Firmenstammdaten;
+    f.Name1 = "Musterfirma GmbH";
+    f.Strasse = "Musterstraße 1";
+    f.Bank_Name = "Musterbank";
+    f.HGB_Eintrag = "Amtsgericht Musterstadt HRB 0000";
+    f.Infozeile1 = "Buchhaltung und Büro";
+    druck_firmenkopf_ausgeben(ZIEL_DRUCKER);
+    druck_firmenkopf_ausgeben(ZIEL_DRUCKER);
+    for (const QString& t : texte(drucker_.operationen)) {
+        for (const char* muster : {"Musterfirma", "Musterstraße", "Musterbank", "HRB 0000", "Buchhaltung und Büro"})
+            EXPECT_FALSE(t.contains(QString::fromUtf8(muster))) << t.toStdString();
+    }
+    EXPECT_TRUE(texte(drucker_.operationen).contains("Bürobedarf"));  // entered by the firm
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains("Projekt - Stammdaten - eigene Adresse"));
+    // A firm without any name is not told.
+    meldungen_.leeren();
+    briefkopf_hinweis_zuruecksetzen();
+    f.Name1.clear();
+    druck_firmenkopf_ausgeben(ZIEL_DRUCKER);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+// Lines placed past the sheet's foot move up together; a line past its right edge ends there.
+TEST_F(BriefkopfTest, LinesStayOnTheSheet) {
+    BriefkopfPositionen[17].y = 29.6;
+    Firmenstammdaten.Name1 = "Muster GmbH Elektro- und Sanitärtechnik";
+    druck_firmenkopf_ausgeben(ZIEL_DRUCKER);
+    const double hoehe = drucker_.seitenhoehe(), breite = drucker_.seitenbreite();
+    const double h8 = schriftmetrik().zeilenhoehe(schrift("Arial", 8));
+    const double hoch = 29.6 * 567 + h8 - hoehe;
+    ASSERT_GT(hoch, 0);
+    const Druckoperation* steuer = text_suchen(drucker_.operationen, "St-Nr 1");
+    const Druckoperation* bank = text_suchen(drucker_.operationen, "Bank: Sparkasse");
+    const Druckoperation* name = text_suchen(drucker_.operationen, Firmenstammdaten.Name1);
+    const Druckoperation* info = text_suchen(drucker_.operationen, "Info 5");
+    for (const Druckoperation* op : {steuer, bank, name, info}) ASSERT_NE(op, nullptr);
+    EXPECT_NEAR(steuer->y1, hoehe - h8, BRIEFKOPF_EPS);
+    EXPECT_NEAR(bank->y1, 28.5 * 567 - hoch, BRIEFKOPF_EPS);
+    EXPECT_NEAR(info->y1, 2 * 567, BRIEFKOPF_EPS);  // the upper half stays
+    EXPECT_NEAR(name->x1 + schriftmetrik().textbreite(name->schrift, name->text), breite, BRIEFKOPF_EPS);
+    EXPECT_NEAR(briefkopf_fuss_oben(breite, hoehe), 28.5 * 567 - hoch, BRIEFKOPF_EPS);
 }
 
 TEST_F(BriefkopfTest, FlagsOneAndMinusOnePrintZeroDoesNotBankSwitchesThree) {
@@ -181,7 +228,10 @@ TEST_F(BriefkopfTest, AddressHeadBlockNumbersAndSender) {
                                  "01.02.2026", "K-7", "", " ", "Neubau");
     const Druckschrift s11 = schrift("Arial", 11);
     const double h = schriftmetrik().zeilenhoehe(s11);
-    const double x = 2.2 * 567, y = 3.5 * 567;
+    // The sender's own place (5 cm) lies below the window's top (3.5 cm): the sender goes
+    // to the window's top and the recipient follows one sender line lower.
+    const double h8 = schriftmetrik().zeilenhoehe(schrift("Arial", 8, true));
+    const double x = 2.2 * 567, y = 3.5 * 567 + h8;
     struct Erwartet {
         QString text;
         double x, y;
@@ -192,7 +242,7 @@ TEST_F(BriefkopfTest, AddressHeadBlockNumbersAndSender) {
         {"Datum :01.02.2026", 14 * 567, 7 * 567},
         {"Projekt-Name :Neubau", 14 * 567, 9 * 567},
         {"KD-Nr.:K-7", 14 * 567, 7.5 * 567},
-        {"Muster GmbH, Bürobedarf, Hauptstraße 1, 12345 Musterstadt", 2.2 * 567, 5 * 567},
+        {"Muster GmbH, Bürobedarf, Hauptstraße 1, 12345 Neustadt", 2.2 * 567, 3.5 * 567},
     };
     ASSERT_EQ(drucker_.operationen.size(), std::size(erwartet));
     for (size_t i = 0; i < std::size(erwartet); ++i) {
@@ -202,7 +252,33 @@ TEST_F(BriefkopfTest, AddressHeadBlockNumbersAndSender) {
         EXPECT_NEAR(op.y1, erwartet[i].y, BRIEFKOPF_EPS) << i;
         EXPECT_EQ(op.schrift, i + 1 < std::size(erwartet) ? s11 : schrift("Arial", 8, true)) << i;
     }
-    EXPECT_NEAR(Druckzustand.Block_y, 5 * 567 + schriftmetrik().zeilenhoehe(schrift("Arial", 8, true)), BRIEFKOPF_EPS);
+    EXPECT_NEAR(Druckzustand.Block_y, 3.5 * 567 + h8, BRIEFKOPF_EPS);
+    EXPECT_NEAR(Anschriftblock_unten, y + 5 * h, BRIEFKOPF_EPS);
+    EXPECT_NEAR(Anschriftkopf_unten, 9 * 567 + h, BRIEFKOPF_EPS);
+
+    // A sender placed above the window keeps its place, the recipient the window's top;
+    // a sample firm and the parts not entered are left out of it.
+    drucker_.operationen.clear();
+    DruckLayout.RE_BRIEF_ABSENDER_OBEN = 3;
+    Firmenstammdaten.Name2.clear();
+    Firmenstammdaten.Strasse = "Musterstraße 1";
+    druck_anschriftkopf_ausgeben(ZIEL_DRUCKER, "Firma", "König Kunde", "", "Weg 2", "54321", "Dorf", "", "d", "", "", "",
+                                 "");
+    const Druckoperation* absender = text_suchen(drucker_.operationen, "Muster GmbH, 12345 Neustadt");
+    ASSERT_NE(absender, nullptr);
+    EXPECT_NEAR(absender->y1, 3 * 567, BRIEFKOPF_EPS);
+    EXPECT_NEAR(drucker_.operationen[0].y1, 3.5 * 567, BRIEFKOPF_EPS);
+    Firmenstammdaten.Name1 = "Musterfirma GmbH";
+    Firmenstammdaten.PLZ.clear();
+    Firmenstammdaten.Ort.clear();
+    drucker_.operationen.clear();
+    druck_anschriftkopf_ausgeben(ZIEL_DRUCKER, "Firma", "König Kunde", "", "Weg 2", "54321", "Dorf", "", "d", "", "", "",
+                                 "");
+    for (const QString& t : texte(drucker_.operationen)) EXPECT_FALSE(t.contains("Muster")) << t.toStdString();
+    DruckLayout.RE_BRIEF_ABSENDER_OBEN = 5;
+    Firmenstammdaten.Name1 = "Muster GmbH";
+    Firmenstammdaten.PLZ = "12345";
+    Firmenstammdaten.Ort = "Neustadt";
 
     // The extra line only with the document's fax flag.
     drucker_.operationen.clear();

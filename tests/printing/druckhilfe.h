@@ -30,6 +30,26 @@ private:
     Aufzeichnungsausgabe& ziel_;
 };
 
+// The master data of a real firm (no info lines, no managing director), every print flag
+// at its default.
+inline void firma_eintragen() {
+    FirmenstammdatenSatz& f = Firmenstammdaten;
+    f = {};
+    f.Name1 = QStringLiteral("Elektro Sonnleitner GmbH");
+    f.Name2 = QStringLiteral("Meisterbetrieb");
+    f.Strasse = QStringLiteral("Lindenstraße 14");
+    f.PLZ = QStringLiteral("83022");
+    f.Ort = QStringLiteral("Rosenheim");
+    f.Telefon = QStringLiteral("08031 / 40 75 12");
+    f.Telefax = QStringLiteral("08031 / 40 75 13");
+    f.Bank_Name = QStringLiteral("Sparkasse Rosenheim-Bad Aibling");
+    f.Bank_BLZ = QStringLiteral("711 500 00");
+    f.Bank_Konto = QStringLiteral("38 402 117");
+    f.Steuer_Nummer = QStringLiteral("St.-Nr. 156/123/45678");
+    f.HGB_Eintrag = QStringLiteral("Amtsgericht Traunstein HRB 4711");
+    Druckschalter = {};
+}
+
 // The print set-up on top of a fixture with the test folders (OrdnerTest or one built on it).
 template <class Basis>
 class DruckTestAuf : public Basis {
@@ -54,6 +74,7 @@ protected:
         Firmenstammdaten = {};
         Druckschalter = {};
         briefkopf_positionen_vorgeben();
+        briefkopf_hinweis_zuruecksetzen();
         Druckbeobachter b;
         b.statuszeile = [this](const QString& s, const QString& h) { status_ << s + QLatin1Char('|') + h; };
         b.vorschau_panel_setzen = [this](const QString& t) { panel_ = t; };
