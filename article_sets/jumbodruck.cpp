@@ -9,6 +9,7 @@
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "platform/laufzeit.h"
+#include "printing/briefkopf.h"
 #include "printing/druckeinpassung.h"
 #include "printing/druckmodul.h"
 
@@ -91,7 +92,9 @@ void jumbo_auflistung_drucken(int16_t ziel, const Jumbokopf& kopf, const Jumboau
         schrift.Groesse = jumbodruck_groesse(Jumbodruckschrift.kopf_groesse);
         if (schrift.Groesse <= 0) schrift.Groesse = 9;
         const double bedarf = zeilen * schriftmetrik().zeilenhoehe(schrift) + DRUCK_CM / 2;
-        if (druck_y_lesen(ziel) + bedarf <= druck_hoehe_lesen(ziel)) return;
+        double ende = druck_hoehe_lesen(ziel);
+        if (DruckLayout.RE_AB_DRUCKEN == -1) ende = briefkopf_fuss_oben(druck_breite_lesen(ziel), ende);
+        if (druck_y_lesen(ziel) + bedarf <= ende) return;
         druck_seite_neu(ziel, 0);
         jumbo_seitenkopf_drucken(ziel, kopf);
     };

@@ -12,6 +12,7 @@
 #include "platform/datenbank.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "printing/briefkopf.h"
 #include "printing/druckausgabe.h"
 #include "printing/druckeinpassung.h"
 #include "printing/druckmodul.h"
@@ -94,13 +95,33 @@ void preisliste_zwei_zeilen(int16_t ziel, double x, double y, const QString& ers
 // One article: a new page when its line would start below the bottom margin, then its
 // short text, its key when chosen, its price ending at the price column and its second
 // designation line under it.
-// The lowest y an article line may reach: the sheet's end, and the foot lines where they
-// stand below the column heads.
+// The end of the printable room: the sheet's end, above the letterhead's lines at the foot
+// when the letterhead is printed.
+double preisliste_fuss_ende() {
+    if (DruckLayout.STAMM_DRUCKEN != -1) return Druckzustand.Seitenhoehe;
+    return briefkopf_fuss_oben(Druckzustand.Seitenbreite, Druckzustand.Seitenhoehe);
+}
+
+// The y (cm) of the first foot line: its place, higher where the two foot lines in the head
+// font would not end above the end of the printable room.
+double preisliste_fuss_y() {
+    const PreislistenLayoutSatz& l = PreislistenLayout;
+    Druckschrift s;
+    s.Name = l.AR_LISTE_KOPF_FONT.trimmed().size() < 3 ? QStringLiteral("Arial") : l.AR_LISTE_KOPF_FONT;
+    s.Groesse = l.AR_LISTE_KOPF_SIZE <= 0 ? 9 : l.AR_LISTE_KOPF_SIZE;
+    s.Fett = l.AR_LISTE_KOPF_BOLD != 0;
+    s.Kursiv = l.AR_LISTE_KOPF_ITALIC != 0;
+    const double hoehe = 2 * schriftmetrik().zeilenhoehe(s);
+    return std::min(l.AR_FUSS_LINKS, (preisliste_fuss_ende() - hoehe) / 567);
+}
+
+// The lowest y an article line may reach: the end of the printable room, and the foot lines
+// where they stand below the column heads.
 double preisliste_ende() {
     const PreislistenLayoutSatz& l = PreislistenLayout;
-    double ende = Druckzustand.Seitenhoehe;
+    double ende = preisliste_fuss_ende();
     if (l.AR_FUSS_LINKS > l.AR_BEZ_OBEN && !(l.AR_LISTE_FUSS_TEXT1.isEmpty() && l.AR_LISTE_FUSS_TEXT2.isEmpty()))
-        ende = std::min(ende, l.AR_FUSS_LINKS * 567);
+        ende = std::min(ende, preisliste_fuss_y() * 567);
     return ende;
 }
 
@@ -223,7 +244,7 @@ void preisliste_kopf_drucken(int16_t ziel) {
                     l.AR_LISTE_BEZEICHNUNG + QStringLiteral(", Stand: ") +
                         QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
     preisliste_zwei_zeilen(ziel, l.AR_KOPF_OBEN, l.AR_KOPF_LINKS, l.AR_LISTE_KOPF_TEXT1, l.AR_LISTE_KOPF_TEXT2);
-    preisliste_zwei_zeilen(ziel, l.AR_FUSS_OBEN, l.AR_FUSS_LINKS, l.AR_LISTE_FUSS_TEXT1, l.AR_LISTE_FUSS_TEXT2);
+    preisliste_zwei_zeilen(ziel, l.AR_FUSS_OBEN, preisliste_fuss_y(), l.AR_LISTE_FUSS_TEXT1, l.AR_LISTE_FUSS_TEXT2);
     const QString preis = QStringLiteral("Preis");
     const double preis_x = l.AR_PREIS_LINKS - schriftmetrik().textbreite(druck_schrift_lesen(ziel), preis) / 567;
     if (l.AR_ARTIKEL_DRUCKEN == -1)

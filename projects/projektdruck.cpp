@@ -5,6 +5,7 @@
 #include "foundation/feldtext.h"
 #include "foundation/formate.h"
 #include "platform/laufzeit.h"
+#include "printing/briefkopf.h"
 #include "printing/druckeinpassung.h"
 #include "printing/druckmodul.h"
 #include "projects/projektdatenbank.h"
@@ -85,20 +86,19 @@ std::pair<double, double> projektdruck_seitenzahl_zeile() {
     return {oben, oben + schriftmetrik().zeilenhoehe(schrift)};
 }
 
-// The lowest y at which a row may begin: above the bottom margin, and above the page
-// number where that stands in the lower half of the sheet.
+// The lowest y at which a row may begin: above the bottom margin, and a centimetre above
+// the end of the printable room.
+double projektdruck_ende();
 double projektdruck_unten() {
-    double unten = Druckzustand.Seitenhoehe - DruckLayout.Rand_unten * 567;
-    const auto [oben, ende] = projektdruck_seitenzahl_zeile();
-    Q_UNUSED(ende);
-    if (oben > Druckzustand.Seitenhoehe / 2) unten = std::min(unten, oben - 567);
+    double unten = std::min(Druckzustand.Seitenhoehe - DruckLayout.Rand_unten * 567, projektdruck_ende() - 567);
     return unten;
 }
 
-// The lowest y a printed line may reach: the sheet's printable end, above the page number
-// where that stands in the lower half.
+// The lowest y a printed line may reach: the sheet's printable end, above the letterhead's
+// lines at the foot and above the page number where that stands in the lower half.
 double projektdruck_ende() {
     double ende = Druckzustand.Seitenhoehe;
+    if (DruckLayout.STAMM_DRUCKEN == -1) ende = briefkopf_fuss_oben(Druckzustand.Seitenbreite, ende);
     const auto [oben, unten] = projektdruck_seitenzahl_zeile();
     Q_UNUSED(unten);
     if (oben > Druckzustand.Seitenhoehe / 2) ende = std::min(ende, oben);

@@ -192,7 +192,8 @@ TEST_P(JumboAblageTest, GrosserJumboAlsPdfSauberUndMitDenBetraegenDerDaten) {
     formulare_lesen(Abschnittsvorsatz());
     briefkopf_positionen_vorgeben();
     preisliste_layout_lesen();
-    druckfirma_eintragen();
+    firma_eintragen();
+    Firmenstammdaten.Name1 = QStringLiteral("Müller & Söhne Haustechnik GmbH & Co. KG");  // longer than its room
     satz(QStringLiteral("HEIZUNG-EFH"), QStringLiteral("Heizungsanlage Einfamilienhaus"));
     const std::array<qint64, 4> faktoren_hundertstel{100, 125, 150, 200};
     std::array<qint64, 5> ek{}, vk{};
@@ -235,7 +236,7 @@ TEST_P(JumboAblageTest, GrosserJumboAlsPdfSauberUndMitDenBetraegenDerDaten) {
     druckerausgabe_setzen({});
     aktueller_drucker().Pdf = -1;
     aktueller_drucker().Pdfdatei = pdf;
-    DruckLayout.RE_AB_DRUCKEN = 0;
+    DruckLayout.RE_AB_DRUCKEN = -1;
     jumbo_drucken(ZIEL_DRUCKER, {QStringLiteral("HEIZUNG-EFH"), QStringLiteral("Heizungsanlage Einfamilienhaus mit "
                                                                                "Brennwerttechnik und Solarunterstützung"),
                                  QStringLiteral("Größe für 180 bis 220 m² Wohnfläche, Fußbodenheizung im Erdgeschoß")});

@@ -230,8 +230,8 @@ TEST_F(PreislisteTest, AlsPdfKommenTexteUndStellenZurueck) {
 // five-digit prices, prices per 100. Every page is clean, every key and price printed whole
 // and as the data give it.
 TEST_F(PreislisteTest, LangeListeMitArtikelnummernAlsPdfSauberUndWieDieDaten) {
-    druckfirma_eintragen();
-    DruckLayout.STAMM_DRUCKEN = 0;
+    firma_eintragen();
+    DruckLayout.STAMM_DRUCKEN = -1;
     PreislistenLayout.AR_ARTIKEL_DRUCKEN = -1;
     PreislistenLayout.AR_LISTE_KOPF_TEXT1 = QStringLiteral("Gültig ab 1. Januar für Händler und Großabnehmer");
     PreislistenLayout.AR_LISTE_KOPF_TEXT2 =

@@ -57,12 +57,7 @@ protected:
 };
 
 TEST_P(ListenPdfTest, SeitenSauberUndBetraegeDerBuchungen) {
-    druckfirma_eintragen();
-    Druckschalter = {};
-    for (int16_t* s : {&Druckschalter.Name1, &Druckschalter.Name2, &Druckschalter.Strasse, &Druckschalter.Ort,
-                       &Druckschalter.Bank_Name, &Druckschalter.Telefon, &Druckschalter.Telefax, &Druckschalter.HGB_Eintrag,
-                       &Druckschalter.Steuer_Nummer})
-        *s = 0;
+    firma_eintragen();
     druckerausgabe_setzen({});
     const QString pdf = programmordner() + QStringLiteral("liste.pdf");
     aktueller_drucker().Pdfdatei = pdf;

@@ -205,7 +205,8 @@ TEST_F(ProjektdruckTest, LangesProjektAlsPdfSauberUndMitDenBetraegenDerDaten) {
     const QString pdf = programmordner() + QStringLiteral("projekt.pdf");
     aktueller_drucker().Pdfdatei = pdf;
     DruckLayout.Zeichen_oben = 2;  // the table's band then holds the page number's place
-    DruckLayout.STAMM_DRUCKEN = 0;
+    DruckLayout.STAMM_DRUCKEN = -1;
+    firma_eintragen();
     projektbewegungen_drucken(ZIEL_DRUCKER, nummer, {-1, -1, -1, -1, -1});
     ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
     const PdfDokument d = pdf_seiten_pruefen(pdf);
