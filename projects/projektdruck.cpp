@@ -8,10 +8,10 @@
 #include "printing/briefkopf.h"
 #include "printing/druckeinpassung.h"
 #include "printing/druckmodul.h"
+#include "printing/textumbruch.h"
 #include "projects/projektdatenbank.h"
 #include "projects/projektsummen.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -152,9 +152,10 @@ QString projektdruck_datum(const QVariant& wert) {
     return wert.isValid() && d.isValid() ? d.toString(QStringLiteral("dd.MM.yy")) : QString();
 }
 
-QStringList projektdruck_textzeilen(const QString& text) {
-    QStringList zeilen = rechts_trimmen(text).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    return zeilen;
+// The lines of a row's text: each of its lines, wrapped within the text column.
+QStringList projektdruck_textzeilen(int16_t ziel, const QString& text) {
+    return druck_text_umbrechen(rechts_trimmen(text), druck_schrift_lesen(ziel),
+                                projektdruck_x(1) - projektdruck_x(0) - DRUCK_SPALTENABSTAND);
 }
 
 // The rule under a table, always drawn, from the left margin to the right one.
@@ -240,8 +241,10 @@ void projektbewegungen_drucken(int16_t ziel, const QString& nummer, const std::a
                 std::array<double, 5> betraege{};
                 for (size_t i = 0; i < 5; ++i) betraege[i] = zahl_lesen(feldtext_holen(w.value(static_cast<int>(i) + 3)));
                 summen.addieren(w.value(1).toDouble(), betraege);
-                projektdruck_umbruch(ziel, nummer, 1);
-                const QStringList text = projektdruck_textzeilen(feldtext_holen(w.value(2)));
+                const QStringList text = projektdruck_textzeilen(ziel, feldtext_holen(w.value(2)));
+                int bloecke = 0;
+                for (size_t i = 0; i < 5; ++i) bloecke += arten[i] == -1 && betraege[i] != 0;
+                projektdruck_umbruch(ziel, nummer, 1, bloecke * static_cast<int>(text.size()));
                 const QString mengentext = betrag_formatieren(menge, 0, 0, 0, 2);
                 for (size_t i = 0; i < 5; ++i) {
                     if (arten[i] != -1 || betraege[i] == 0) continue;
@@ -284,10 +287,10 @@ void projektleistungen_drucken(int16_t ziel, const QString& nummer) {
         Projektdatenbank.spalten_lesen(
             Abfrage{QStringLiteral("LEISTUNGEN"), {{QStringLiteral("nummer"), Vergleich::Gleich, nummer}}, {}},
             {QStringLiteral("datum"), QStringLiteral("erlöse"), QStringLiteral("kurztext")}, [&](int64_t, const QVariantList& w) {
-                projektdruck_umbruch(ziel, nummer, 2);
+                const QStringList text = projektdruck_textzeilen(ziel, feldtext_holen(w.value(2)));
+                projektdruck_umbruch(ziel, nummer, 2, static_cast<int>(text.size()));
                 const double erloes = zahl_lesen(feldtext_holen(w.value(1)));
                 const QString betrag = projektdruck_betrag(erloes);
-                const QStringList text = projektdruck_textzeilen(feldtext_holen(w.value(2)));
                 projektdruck_zeile(ziel, {{DruckLayout.Rand_links * 567, projektdruck_datum(w.value(0))},
                                           {projektdruck_x(0), projektdruck_textspalte(ziel, text.value(0))},
                                           {projektdruck_rechts(ziel, 2, betrag), betrag}});
