@@ -3,48 +3,58 @@
 #include "article_sets/jumbodatenbank.h"
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
+#include "articles/preisliste.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "platform/laufzeit.h"
+#include "printing/briefkopf.h"
+#include "printing/druckeinpassung.h"
 #include "printing/druckmodul.h"
 
 #include <QDate>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 constexpr double DRUCK_CM = 567;
 
+double jumbodruck_groesse(double groesse) { return std::min(groesse, JUMBODRUCK_GROESSE_HOECHSTENS); }
+
 void jumbodruck_kopfschrift(int16_t ziel, bool fett, bool kursiv) {
     QString name = Jumbodruckschrift.kopf_name;
-    double groesse = Jumbodruckschrift.kopf_groesse;
+    double groesse = jumbodruck_groesse(Jumbodruckschrift.kopf_groesse);
     druck_schrift_setzen(ziel, fett ? -1 : 0, kursiv ? -1 : 0, name, groesse, 0);
 }
 
 void jumbodruck_tabellenschrift(int16_t ziel) {
     QString name = Jumbodruckschrift.tabelle_name;
-    double groesse = Jumbodruckschrift.tabelle_groesse;
+    double groesse = jumbodruck_groesse(Jumbodruckschrift.tabelle_groesse);
     druck_schrift_setzen(ziel, Jumbodruckschrift.tabelle_fett ? -1 : 0, Jumbodruckschrift.tabelle_kursiv ? -1 : 0, name,
                          groesse, 0);
-}
-
-// A text ending at x (cm) on the line y (twips).
-void jumbodruck_rechts(int16_t ziel, double x_cm, double y, const QString& text) {
-    druck_text_twips_ausgeben(ziel, druck_rechtsbuendig_berechnen(ziel, x_cm * DRUCK_CM, text), y, text);
 }
 
 QString jumbodruck_betrag(double wert) { return betrag_formatieren(wert, 0, 0, 0, 2); }
 QString jumbodruck_faktor(double wert) { return betrag_formatieren(wert, 0, 0, 0, 4); }
 
-// One row of texts on the current line; the position then stands on the next line.
+// One row of texts on the current line (x in cm): the texts on the left cut where the next
+// one begins, the numbers ending at their x and printed whole; the position then stands on
+// the next line.
 void jumbodruck_zeile(int16_t ziel, std::initializer_list<std::pair<double, QString>> links,
                       std::initializer_list<std::pair<double, QString>> rechts) {
-    const double y = druck_y_lesen(ziel);
-    for (const auto& [x, text] : links) druck_text_twips_ausgeben(ziel, x * DRUCK_CM, y, text);
-    for (const auto& [x, text] : rechts) jumbodruck_rechts(ziel, x, y, text);
-    druck_position_setzen(ziel, 0, y);
-    druck_leerzeile_ausgeben(ziel);
+    std::vector<Druckzeilentext> texte;
+    for (const auto& [x, text] : links) texte.push_back({x * DRUCK_CM, text});
+    for (const auto& [x, text] : rechts)
+        texte.push_back({druck_rechtsbuendig_berechnen(ziel, x * DRUCK_CM, text), text, true});
+    druck_zeile_einpassen(ziel, druck_y_lesen(ziel), texte);
+}
+
+// A text of the page head at (x, y) in cm, cut at the printable edge.
+void jumbodruck_kopftext(int16_t ziel, double x, double y, const QString& text) {
+    druck_text_ausgeben(ziel, x, y, druck_text_bis_rand(ziel, x * DRUCK_CM, text));
 }
 
 }  // namespace
@@ -53,13 +63,13 @@ void jumbo_seitenkopf_drucken(int16_t ziel, const Jumbokopf& kopf) {
     druck_seitenzahl_ausgeben(ziel, -1);
     druck_seite_einrichten(0, DruckLayout.RE_AB_DRUCKEN, ziel, 13, DruckLayout.Rand_links, DruckLayout.Rand_oben, 0);
     jumbodruck_kopfschrift(ziel, true, true);
-    druck_text_ausgeben(ziel, 2, 6,
+    jumbodruck_kopftext(ziel, 2, 6,
                         QStringLiteral("Jumboverwaltung, Stand: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
     jumbodruck_kopfschrift(ziel, false, Jumbodruckschrift.kopf_kursiv);
-    druck_text_ausgeben(ziel, 2, 7, kopf.schluessel);
-    druck_text_ausgeben(ziel, 2, 8, kopf.bezeichnung1);
-    druck_text_ausgeben(ziel, 2, 8.5, kopf.bezeichnung2);
-    druck_tabellenzeile_ausgeben(ziel, druck_y_lesen(ziel) / DRUCK_CM,
+    jumbodruck_kopftext(ziel, 2, 7, kopf.schluessel);
+    jumbodruck_kopftext(ziel, 2, 8, kopf.bezeichnung1);
+    jumbodruck_kopftext(ziel, 2, 8.5, kopf.bezeichnung2);
+    druck_tabellenzeile_einpassen(ziel, druck_y_lesen(ziel) / DRUCK_CM,
                                  {{2, QStringLiteral("Artikelliste")}, {9, QStringLiteral("EK")}, {12, QStringLiteral("Faktor")},
                                   {15, QStringLiteral("Summe")}, {18, QStringLiteral("Ge-Summe")}});
     if (Druck_Linie == -1) {
@@ -75,12 +85,29 @@ void jumbo_auflistung_drucken(int16_t ziel, const Jumbokopf& kopf, const Jumboau
     Druckzustand.Druckziel_gemerkt = ziel;
     druck_seite_leeren(Druckzustand.Seitenbild, ziel);
     jumbo_seitenkopf_drucken(ziel, kopf);
+    // A new page with its head where the lines to come would pass the sheet's end.
+    auto platz = [&](int zeilen) {
+        Druckschrift schrift = druck_schrift_lesen(ziel);
+        schrift.Name = Jumbodruckschrift.kopf_name.trimmed().size() < 3 ? QStringLiteral("Arial") : Jumbodruckschrift.kopf_name;
+        schrift.Groesse = jumbodruck_groesse(Jumbodruckschrift.kopf_groesse);
+        if (schrift.Groesse <= 0) schrift.Groesse = 9;
+        const double bedarf = zeilen * schriftmetrik().zeilenhoehe(schrift) + DRUCK_CM / 2;
+        double ende = druck_hoehe_lesen(ziel);
+        if (DruckLayout.RE_AB_DRUCKEN == -1) ende = briefkopf_fuss_oben(druck_breite_lesen(ziel), ende);
+        if (druck_y_lesen(ziel) + bedarf <= ende) return;
+        druck_seite_neu(ziel, 0);
+        jumbo_seitenkopf_drucken(ziel, kopf);
+    };
     int zaehler = 0;
     for (const Jumboposten& p : a.posten) {
         // The page test runs before each item only: its cost rows follow it on its page.
         if (druck_y_lesen(ziel) > druck_hoehe_lesen(ziel) - 2268) {
             druck_seite_neu(ziel, 0);
             jumbo_seitenkopf_drucken(ziel, kopf);
+        } else {
+            int zeilen = 2;
+            for (int k = 0; k < 5; ++k) zeilen += p.wert[k] != 0;
+            platz(zeilen);
         }
         ++zaehler;
         jumbodruck_kopfschrift(ziel, true, Jumbodruckschrift.kopf_kursiv);
@@ -109,6 +136,8 @@ void jumbo_auflistung_drucken(int16_t ziel, const Jumbokopf& kopf, const Jumboau
             }
         }
     }
+    // The totals stay together, on a new page where this one has no room for them.
+    platz(6);
     const double y = druck_y_lesen(ziel);
     druck_linie_ziehen(ziel, 0, y, druck_breite_lesen(ziel), y, 0);
     druck_position_setzen(ziel, 0, y);
@@ -125,7 +154,16 @@ void jumbo_auflistung_drucken(int16_t ziel, const Jumbokopf& kopf, const Jumboau
     druck_status_zuruecksetzen();
 }
 
+void jumbodruckschrift_uebernehmen() {
+    if (!PreislistenLayout_gelesen) return;
+    const PreislistenLayoutSatz& l = PreislistenLayout;
+    Jumbodruckschrift = {l.AR_LISTE_KOPF_FONT, l.AR_LISTE_KOPF_SIZE, l.AR_LISTE_KOPF_ITALIC != 0,
+                         l.AR_LISTE_TAB_FONT,  l.AR_LISTE_TAB_SIZE,  l.AR_LISTE_TAB_BOLD != 0,
+                         l.AR_LISTE_TAB_ITALIC != 0};
+}
+
 void jumbo_drucken(int16_t ziel, const Jumbokopf& kopf) {
+    jumbodruckschrift_uebernehmen();
     // Without an article or time database the items are shown as missing; the run ends.
     artikeldatenbank_oeffnen(0, 0);
     zeitendatenbank_oeffnen(0, 0);

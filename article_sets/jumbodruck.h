@@ -15,7 +15,8 @@ struct Jumbokopf {
 };
 
 // The header and table fonts of the printout (the price-list layout's, where a program
-// loads it); an empty name or size gives Arial 9.
+// loads it); an empty name or size gives Arial 9. The fixed columns hold sizes up to
+// JUMBODRUCK_GROESSE_HOECHSTENS points; a larger size prints at that size.
 struct Jumbodruckschriften {
     QString kopf_name;
     double kopf_groesse = 0;
@@ -26,6 +27,10 @@ struct Jumbodruckschriften {
     bool tabelle_kursiv = false;
 };
 inline Jumbodruckschriften Jumbodruckschrift;
+inline constexpr double JUMBODRUCK_GROESSE_HOECHSTENS = 10;
+// The fonts of the price-list layout as it is held in memory, when the program read it;
+// else the fonts stay as they are (empty: Arial 9).
+void jumbodruckschrift_uebernehmen();
 
 // The page head, at the start and after every page break.
 void jumbo_seitenkopf_drucken(int16_t ziel, const Jumbokopf& kopf);

@@ -12,13 +12,17 @@
 #include "platform/datenbank.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "printing/briefkopf.h"
 #include "printing/druckausgabe.h"
+#include "printing/druckeinpassung.h"
 #include "printing/druckmodul.h"
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -77,18 +81,56 @@ void preisliste_kopfschrift(int16_t ziel) {
     preisliste_schrift(ziel, l.AR_LISTE_KOPF_FONT, l.AR_LISTE_KOPF_SIZE, l.AR_LISTE_KOPF_BOLD, l.AR_LISTE_KOPF_ITALIC);
 }
 
+// A text at (x, y) in cm, cut at the printable edge.
+void preisliste_text(int16_t ziel, double x, double y, const QString& text) {
+    druck_text_ausgeben(ziel, x, y, druck_text_bis_rand(ziel, x * 567, text));
+}
+
 // A text and the one under it, a line of the current font lower (both at x, y in cm).
 void preisliste_zwei_zeilen(int16_t ziel, double x, double y, const QString& erste, const QString& zweite) {
-    druck_text_ausgeben(ziel, x, y, erste);
-    druck_text_ausgeben(ziel, x, y + schriftmetrik().zeilenhoehe(druck_schrift_lesen(ziel)) / 567, zweite);
+    preisliste_text(ziel, x, y, erste);
+    preisliste_text(ziel, x, y + schriftmetrik().zeilenhoehe(druck_schrift_lesen(ziel)) / 567, zweite);
 }
 
 // One article: a new page when its line would start below the bottom margin, then its
 // short text, its key when chosen, its price ending at the price column and its second
 // designation line under it.
+// The end of the printable room: the sheet's end, above the letterhead's lines at the foot
+// when the letterhead is printed.
+double preisliste_fuss_ende() {
+    if (DruckLayout.STAMM_DRUCKEN != -1) return Druckzustand.Seitenhoehe;
+    return briefkopf_fuss_oben(Druckzustand.Seitenbreite, Druckzustand.Seitenhoehe);
+}
+
+// The y (cm) of the first foot line: its place, higher where the two foot lines in the head
+// font would not end above the end of the printable room.
+double preisliste_fuss_y() {
+    const PreislistenLayoutSatz& l = PreislistenLayout;
+    Druckschrift s;
+    s.Name = l.AR_LISTE_KOPF_FONT.trimmed().size() < 3 ? QStringLiteral("Arial") : l.AR_LISTE_KOPF_FONT;
+    s.Groesse = l.AR_LISTE_KOPF_SIZE <= 0 ? 9 : l.AR_LISTE_KOPF_SIZE;
+    s.Fett = l.AR_LISTE_KOPF_BOLD != 0;
+    s.Kursiv = l.AR_LISTE_KOPF_ITALIC != 0;
+    const double hoehe = 2 * schriftmetrik().zeilenhoehe(s);
+    return std::min(l.AR_FUSS_LINKS, (preisliste_fuss_ende() - hoehe) / 567);
+}
+
+// The lowest y an article line may reach: the end of the printable room, and the foot lines
+// where they stand below the column heads.
+double preisliste_ende() {
+    const PreislistenLayoutSatz& l = PreislistenLayout;
+    double ende = preisliste_fuss_ende();
+    if (l.AR_FUSS_LINKS > l.AR_BEZ_OBEN && !(l.AR_LISTE_FUSS_TEXT1.isEmpty() && l.AR_LISTE_FUSS_TEXT2.isEmpty()))
+        ende = std::min(ende, preisliste_fuss_y() * 567);
+    return ende;
+}
+
 void preisliste_zeile(int16_t ziel, const QVariantList& w) {
     const PreislistenLayoutSatz& l = PreislistenLayout;
-    if (druck_y_lesen(ziel) > Druckzustand.Seitenhoehe - 567 * l.AR_RAND_UNTEN) {
+    const double zeilen = w.at(2).toString().isEmpty() ? 1 : 2;
+    const double bedarf = zeilen * schriftmetrik().zeilenhoehe(druck_schrift_lesen(ziel));
+    if (druck_y_lesen(ziel) > Druckzustand.Seitenhoehe - 567 * l.AR_RAND_UNTEN ||
+        druck_y_lesen(ziel) + bedarf > preisliste_ende()) {
         druck_seite_neu(ziel, 0);
         preisliste_kopf_drucken(ziel);
     }
@@ -101,13 +143,16 @@ void preisliste_zeile(int16_t ziel, const QVariantList& w) {
     const QVariant einheit = w.at(13);
     const QString preis = preisliste_preistext(preisliste_preis(werte, faktoren),
                                                preisliste_preiseinheit(einheit.isValid() ? einheit.toLongLong() : 0));
-    druck_text_twips_ausgeben(ziel, l.AR_BEZ_LINKS * 567, y, w.at(1).toString());
-    if (l.AR_ARTIKEL_DRUCKEN == -1) druck_text_twips_ausgeben(ziel, l.AR_ARTIKEL_LINKS * 567, y, w.at(0).toString());
-    druck_text_twips_ausgeben(ziel, druck_rechtsbuendig_berechnen(ziel, l.AR_PREIS_LINKS * 567, preis), y, preis);
+    // Each column ends before the next begins; the price is printed whole.
+    std::vector<Druckzeilentext> spalten{{l.AR_BEZ_LINKS * 567, w.at(1).toString()}};
+    if (l.AR_ARTIKEL_DRUCKEN == -1) spalten.push_back({l.AR_ARTIKEL_LINKS * 567, w.at(0).toString()});
+    spalten.push_back({druck_rechtsbuendig_berechnen(ziel, l.AR_PREIS_LINKS * 567, preis), preis, true});
+    druck_zeile_einpassen(ziel, y, spalten);
     const QString zweite = w.at(2).toString();
     if (!zweite.isEmpty()) {
         y = druck_y_lesen(ziel);
-        druck_text_twips_ausgeben(ziel, l.AR_BEZ_LINKS * 567, y, zweite);
+        druck_text_twips_ausgeben(ziel, l.AR_BEZ_LINKS * 567, y,
+                                  druck_text_bis_rand(ziel, l.AR_BEZ_LINKS * 567, zweite));
     }
 }
 
@@ -136,6 +181,7 @@ void preisliste_layout_lesen() {
         }
     }
     briefkopf_lesen();
+    PreislistenLayout_gelesen = true;
 }
 
 bool preisliste_layout_schreiben() {
@@ -194,19 +240,20 @@ void preisliste_kopf_drucken(int16_t ziel) {
     druck_seitenzahl_ausgeben(ziel, -1);
     druck_seite_einrichten(0, DruckLayout.STAMM_DRUCKEN, ziel, 12, DruckLayout.Rand_links, DruckLayout.Rand_oben, 0);
     preisliste_kopfschrift(ziel);
-    druck_text_ausgeben(ziel, l.AR_TITEL_OBEN, l.AR_TITEL_LINKS,
-                        l.AR_LISTE_BEZEICHNUNG + QStringLiteral(", Stand: ") +
-                            QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
+    preisliste_text(ziel, l.AR_TITEL_OBEN, l.AR_TITEL_LINKS,
+                    l.AR_LISTE_BEZEICHNUNG + QStringLiteral(", Stand: ") +
+                        QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
     preisliste_zwei_zeilen(ziel, l.AR_KOPF_OBEN, l.AR_KOPF_LINKS, l.AR_LISTE_KOPF_TEXT1, l.AR_LISTE_KOPF_TEXT2);
-    preisliste_zwei_zeilen(ziel, l.AR_FUSS_OBEN, l.AR_FUSS_LINKS, l.AR_LISTE_FUSS_TEXT1, l.AR_LISTE_FUSS_TEXT2);
+    preisliste_zwei_zeilen(ziel, l.AR_FUSS_OBEN, preisliste_fuss_y(), l.AR_LISTE_FUSS_TEXT1, l.AR_LISTE_FUSS_TEXT2);
     const QString preis = QStringLiteral("Preis");
     const double preis_x = l.AR_PREIS_LINKS - schriftmetrik().textbreite(druck_schrift_lesen(ziel), preis) / 567;
     if (l.AR_ARTIKEL_DRUCKEN == -1)
-        druck_tabellenzeile_ausgeben(ziel, l.AR_BEZ_OBEN,
-                                     {{l.AR_BEZ_LINKS, QStringLiteral("Artikel")}, {preis_x, preis},
-                                      {l.AR_ARTIKEL_LINKS, QStringLiteral("Artikel-Nr.")}});
+        druck_tabellenzeile_einpassen(ziel, l.AR_BEZ_OBEN,
+                                      {{l.AR_BEZ_LINKS, QStringLiteral("Artikel")}, {preis_x, preis, true},
+                                       {l.AR_ARTIKEL_LINKS, QStringLiteral("Artikel-Nr.")}});
     else
-        druck_tabellenzeile_ausgeben(ziel, l.AR_BEZ_OBEN, {{l.AR_BEZ_LINKS, QStringLiteral("Artikel")}, {preis_x, preis}});
+        druck_tabellenzeile_einpassen(ziel, l.AR_BEZ_OBEN,
+                                      {{l.AR_BEZ_LINKS, QStringLiteral("Artikel")}, {preis_x, preis, true}});
     const double y = druck_y_lesen(ziel);
     druck_hilfslinie_ziehen(ziel, 0, y, Druckzustand.Seitenbreite, y, 0);
     preisliste_schrift(ziel, l.AR_LISTE_TAB_FONT, l.AR_LISTE_TAB_SIZE, l.AR_LISTE_TAB_BOLD, l.AR_LISTE_TAB_ITALIC);

@@ -12,6 +12,8 @@
 // The layout, each value under its key. For the head, foot and title the key ending in
 // _OBEN holds the distance from the left and the one ending in _LINKS the distance from the
 // top (stored files hold them so); the column keys mean what they say. Centimetres.
+// Defaults for keys not stored: the price column ends 19 cm from the left and the article
+// lines print at 11 points, so that short text, key and a five-digit price share an A4 line.
 struct PreislistenLayoutSatz {
     double AR_RAND_OBEN = 2;
     double AR_RAND_LINKS = 2;
@@ -25,7 +27,7 @@ struct PreislistenLayoutSatz {
     double AR_TITEL_LINKS = 2;
     double AR_BEZ_LINKS = 2;
     double AR_ARTIKEL_LINKS = 12;
-    double AR_PREIS_LINKS = 14;  // right edge of the prices
+    double AR_PREIS_LINKS = 19;  // right edge of the prices
     double AR_BEZ_OBEN = 6;      // the row of column heads
     int16_t AR_ARTIKEL_DRUCKEN = 0;
     QString AR_LISTE_BEZEICHNUNG = QStringLiteral("Preisliste");
@@ -39,11 +41,13 @@ struct PreislistenLayoutSatz {
     int16_t AR_LISTE_KOPF_BOLD = -1;
     int16_t AR_LISTE_KOPF_ITALIC = 0;
     QString AR_LISTE_TAB_FONT = QStringLiteral("Arial");
-    double AR_LISTE_TAB_SIZE = 22;
+    double AR_LISTE_TAB_SIZE = 11;
     int16_t AR_LISTE_TAB_BOLD = -1;
     int16_t AR_LISTE_TAB_ITALIC = 0;
 };
 inline PreislistenLayoutSatz PreislistenLayout;
+// Whether the layout was read in this run (the set printout takes its fonts only then).
+inline bool PreislistenLayout_gelesen = false;
 
 // Which cost kinds make the price (material, stock, outside services, machines, labour):
 // set from the print window before each print, kept for the run, not stored.

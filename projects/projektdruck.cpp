@@ -5,13 +5,17 @@
 #include "foundation/feldtext.h"
 #include "foundation/formate.h"
 #include "platform/laufzeit.h"
+#include "printing/briefkopf.h"
+#include "printing/druckeinpassung.h"
 #include "printing/druckmodul.h"
+#include "printing/textumbruch.h"
 #include "projects/projektdatenbank.h"
 #include "projects/projektsummen.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,6 +59,9 @@ void projektdruck_tabellenschrift(int16_t ziel) {
 void projektdruck_beginnen(int16_t ziel, const QString& nummer, int16_t art) {
     projektdruck_nummer = nummer;
     projektdruck_name = art == 3 ? QString() : projekt_kurztext_suchen(nummer);
+    // The run's target is remembered first: a printer run keeps an open preview, a new
+    // preview replaces the one before.
+    Druckzustand.Druckziel_gemerkt = ziel;
     druck_ansicht_zuruecksetzen();
     druck_seite_leeren(Druckzustand.Seitenbild, ziel);
     projektdruck_tabellenschrift(ziel);
@@ -67,10 +74,43 @@ void projektdruck_beenden(int16_t ziel) {
     druck_status_zuruecksetzen();
 }
 
+// The page number's line on the sheet, twips: its top and its bottom.
+std::pair<double, double> projektdruck_seitenzahl_zeile() {
+    SchriftSatz& s = DruckLayout.FO_SEITENZAHL;
+    Druckschrift schrift;
+    schrift.Name = s.Name.trimmed().size() < 3 ? QStringLiteral("Arial") : s.Name;
+    schrift.Groesse = s.Groesse <= 0 ? 9 : s.Groesse;
+    schrift.Fett = s.Fett != 0;
+    schrift.Kursiv = s.Kursiv != 0;
+    const double oben = DruckLayout.FO_SEITENZAHL_OBEN * 567;
+    return {oben, oben + schriftmetrik().zeilenhoehe(schrift)};
+}
+
+// The lowest y at which a row may begin: above the bottom margin, and a centimetre above
+// the end of the printable room.
+double projektdruck_ende();
+double projektdruck_unten() {
+    double unten = std::min(Druckzustand.Seitenhoehe - DruckLayout.Rand_unten * 567, projektdruck_ende() - 567);
+    return unten;
+}
+
+// The lowest y a printed line may reach: the sheet's printable end, above the letterhead's
+// lines at the foot and above the page number where that stands in the lower half.
+double projektdruck_ende() {
+    double ende = Druckzustand.Seitenhoehe;
+    if (DruckLayout.STAMM_DRUCKEN == -1) ende = briefkopf_fuss_oben(Druckzustand.Seitenbreite, ende);
+    const auto [oben, unten] = projektdruck_seitenzahl_zeile();
+    Q_UNUSED(unten);
+    if (oben > Druckzustand.Seitenhoehe / 2) ende = std::min(ende, oben);
+    return ende;
+}
+
 // Before each row: a full page gets its rules and frame, a new page and the head again.
-void projektdruck_umbruch(int16_t ziel, const QString& nummer, int16_t art) {
+// zeilen: the lines of the table font that must follow on this page (the closing sums).
+void projektdruck_umbruch(int16_t ziel, const QString& nummer, int16_t art, int zeilen = 0) {
     const double y = druck_y_lesen(ziel);
-    if (y <= Druckzustand.Seitenhoehe - DruckLayout.Rand_unten * 567) return;
+    const double bedarf = zeilen * schriftmetrik().zeilenhoehe(druck_schrift_lesen(ziel));
+    if (y <= projektdruck_unten() && y + bedarf <= projektdruck_ende()) return;
     for (size_t i = 0; i < projektdruck_spalten.size(); ++i)
         druck_hilfslinie_ziehen(ziel, projektdruck_x(i), 0, projektdruck_x(i), y, 0);
     druck_hilfslinie_ziehen(ziel, 0, 0, Druckzustand.Seitenbreite, y, 1);
@@ -78,15 +118,27 @@ void projektdruck_umbruch(int16_t ziel, const QString& nummer, int16_t art) {
     projektdruck_kopf_ausgeben(ziel, nummer, art == 3 ? 0 : -1, art);
 }
 
-// Texts on one line: each at its x; the line then advances once.
+// Texts on one line: each at its x, a text cut where the next begins (amounts, dates and
+// codes printed whole); the line then advances once.
 struct Projektdruckspalte {
     double x;
     QString text;
+    bool ganz = true;
 };
 void projektdruck_zeile(int16_t ziel, const std::vector<Projektdruckspalte>& spalten) {
-    const double y = druck_y_lesen(ziel);
-    for (const Projektdruckspalte& s : spalten) druck_text_twips_ausgeben(ziel, s.x, y, s.text);
-    if (spalten.empty()) druck_text_twips_ausgeben(ziel, 0, y, QString());
+    std::vector<Druckzeilentext> texte;
+    for (const Projektdruckspalte& s : spalten) texte.push_back({s.x, s.text, s.ganz});
+    druck_zeile_einpassen(ziel, druck_y_lesen(ziel), texte);
+}
+
+// A line of a row's text cut where its column ends.
+QString projektdruck_textspalte(int16_t ziel, const QString& text) {
+    return druck_text_bis(ziel, projektdruck_x(0), projektdruck_x(1), text);
+}
+
+// A further line of a row's text in the text column.
+void projektdruck_folgezeile(int16_t ziel, const QString& text) {
+    druck_text_twips_ausgeben(ziel, projektdruck_x(0), druck_y_lesen(ziel), projektdruck_textspalte(ziel, text));
 }
 
 double projektdruck_rechts(int16_t ziel, size_t spalte, const QString& text) {
@@ -100,9 +152,10 @@ QString projektdruck_datum(const QVariant& wert) {
     return wert.isValid() && d.isValid() ? d.toString(QStringLiteral("dd.MM.yy")) : QString();
 }
 
-QStringList projektdruck_textzeilen(const QString& text) {
-    QStringList zeilen = rechts_trimmen(text).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    return zeilen;
+// The lines of a row's text: each of its lines, wrapped within the text column.
+QStringList projektdruck_textzeilen(int16_t ziel, const QString& text) {
+    return druck_text_umbrechen(rechts_trimmen(text), druck_schrift_lesen(ziel),
+                                projektdruck_x(1) - projektdruck_x(0) - DRUCK_SPALTENABSTAND);
 }
 
 // The rule under a table, always drawn, from the left margin to the right one.
@@ -124,9 +177,10 @@ void projektdruck_kopf_ausgeben(int16_t ziel, const QString& nummer, int16_t spa
     if (art == 1 || art == 2) {
         druck_text_ausgeben(ziel, DruckLayout.Rand_links, DruckLayout.Zeichen_oben,
                             art == 1 ? QStringLiteral("Projektübersicht, KOSTEN") : QStringLiteral("Projektübersicht, LEISTUNGEN"));
+        const QString zeile = nummer + QStringLiteral("  ") +
+                              (nummer == projektdruck_nummer ? projektdruck_name : projekt_kurztext_suchen(nummer));
         druck_text_ausgeben(ziel, DruckLayout.Rand_links, DruckLayout.Zeichen_oben + 1.5,
-                            nummer + QStringLiteral("  ") +
-                                (nummer == projektdruck_nummer ? projektdruck_name : projekt_kurztext_suchen(nummer)));
+                            druck_text_bis_rand(ziel, DruckLayout.Rand_links * 567, zeile));
     } else {
         // Without a title the table starts where the title stands, not where the letterhead's
         // foot lines left the position.
@@ -134,6 +188,11 @@ void projektdruck_kopf_ausgeben(int16_t ziel, const QString& nummer, int16_t spa
     }
     projektdruck_tabellenschrift(ziel);
     druck_leerzeile_ausgeben(ziel);
+    // A page number in the upper half that the table would run through: the table
+    // begins below it.
+    const auto [seitenzahl_oben, seitenzahl_ende] = projektdruck_seitenzahl_zeile();
+    if (seitenzahl_oben < Druckzustand.Seitenhoehe / 2 && seitenzahl_ende > druck_y_lesen(ziel))
+        druck_position_setzen(ziel, 0, seitenzahl_ende);
     const double y = druck_y_lesen(ziel);
     druck_hilfslinie_ziehen(ziel, 0, y, Druckzustand.Seitenbreite, y, 0);
     druck_position_setzen(ziel, 0, y);
@@ -182,25 +241,29 @@ void projektbewegungen_drucken(int16_t ziel, const QString& nummer, const std::a
                 std::array<double, 5> betraege{};
                 for (size_t i = 0; i < 5; ++i) betraege[i] = zahl_lesen(feldtext_holen(w.value(static_cast<int>(i) + 3)));
                 summen.addieren(w.value(1).toDouble(), betraege);
-                projektdruck_umbruch(ziel, nummer, 1);
-                const QStringList text = projektdruck_textzeilen(feldtext_holen(w.value(2)));
+                const QStringList text = projektdruck_textzeilen(ziel, feldtext_holen(w.value(2)));
+                int bloecke = 0;
+                for (size_t i = 0; i < 5; ++i) bloecke += arten[i] == -1 && betraege[i] != 0;
+                projektdruck_umbruch(ziel, nummer, 1, bloecke * static_cast<int>(text.size()));
                 const QString mengentext = betrag_formatieren(menge, 0, 0, 0, 2);
                 for (size_t i = 0; i < 5; ++i) {
                     if (arten[i] != -1 || betraege[i] == 0) continue;
                     const QString betrag = projektdruck_betrag(betraege[i]);
                     const QString zeilensumme = projektdruck_betrag(menge * betraege[i]);
                     projektdruck_zeile(ziel, {{DruckLayout.Rand_links * 567, datum},
-                                              {projektdruck_x(0), text.value(0)},
+                                              {projektdruck_x(0), projektdruck_textspalte(ziel, text.value(0))},
                                               {projektdruck_rechts(ziel, 2, mengentext), mengentext},
                                               {projektdruck_rechts(ziel, 3, betrag), betrag},
                                               {projektdruck_rechts(ziel, 4, zeilensumme), zeilensumme},
                                               {projektdruck_x(4) + 0.3 * 567, QString::fromLatin1(kuerzel[i])}});
-                    for (qsizetype z = 1; z < text.size(); ++z) projektdruck_zeile(ziel, {{projektdruck_x(0), text.at(z)}});
+                    for (qsizetype z = 1; z < text.size(); ++z) projektdruck_folgezeile(ziel, text.at(z));
                 }
             });
     } catch (const Datenbankfehler&) {
         // The rows read so far are printed with their sums; the engine reports its own errors.
     }
+    // The closing sums stay together, on a new page where this one has no room for them.
+    projektdruck_umbruch(ziel, nummer, 1, 10);
     projektdruck_abschlusslinie(ziel);
     druck_leerzeile_ausgeben(ziel);
     static const std::array<const char*, 5> namen = {"Summe Material", "Summe Lager", "Summe Fremdleistungen",
@@ -224,19 +287,20 @@ void projektleistungen_drucken(int16_t ziel, const QString& nummer) {
         Projektdatenbank.spalten_lesen(
             Abfrage{QStringLiteral("LEISTUNGEN"), {{QStringLiteral("nummer"), Vergleich::Gleich, nummer}}, {}},
             {QStringLiteral("datum"), QStringLiteral("erlöse"), QStringLiteral("kurztext")}, [&](int64_t, const QVariantList& w) {
-                projektdruck_umbruch(ziel, nummer, 2);
+                const QStringList text = projektdruck_textzeilen(ziel, feldtext_holen(w.value(2)));
+                projektdruck_umbruch(ziel, nummer, 2, static_cast<int>(text.size()));
                 const double erloes = zahl_lesen(feldtext_holen(w.value(1)));
                 const QString betrag = projektdruck_betrag(erloes);
-                const QStringList text = projektdruck_textzeilen(feldtext_holen(w.value(2)));
                 projektdruck_zeile(ziel, {{DruckLayout.Rand_links * 567, projektdruck_datum(w.value(0))},
-                                          {projektdruck_x(0), text.value(0)},
+                                          {projektdruck_x(0), projektdruck_textspalte(ziel, text.value(0))},
                                           {projektdruck_rechts(ziel, 2, betrag), betrag}});
-                for (qsizetype z = 1; z < text.size(); ++z) projektdruck_zeile(ziel, {{projektdruck_x(0), text.at(z)}});
+                for (qsizetype z = 1; z < text.size(); ++z) projektdruck_folgezeile(ziel, text.at(z));
                 summe += erloes;
             });
     } catch (const Datenbankfehler&) {
         // The rows read so far are printed with their sum.
     }
+    projektdruck_umbruch(ziel, nummer, 2, 3);
     projektdruck_abschlusslinie(ziel);
     druck_leerzeile_ausgeben(ziel);
     const QString gesamt = projektdruck_betrag(summe);
@@ -253,7 +317,7 @@ void projektliste_drucken(int16_t ziel) {
                                        [&](int64_t, const QVariantList& w) {
                                            projektdruck_umbruch(ziel, QString(), 3);
                                            projektdruck_zeile(ziel, {{DruckLayout.Rand_links * 567, feldtext_holen(w.value(0))},
-                                                                     {projektdruck_x(0), feldtext_holen(w.value(1))}});
+                                                                     {projektdruck_x(0), feldtext_holen(w.value(1)), false}});
                                        });
     } catch (const Datenbankfehler&) {
         // The rows read so far are printed.

@@ -2,10 +2,15 @@
 #include "jumbotesthilfe.h"
 
 #include "../printing/druckhilfe.h"
+#include "../printing/druckseiten.h"
 
 #include "article_sets/jumbodruck.h"
 #include "article_sets/jumbouebergabe.h"
+#include "articles/preisliste.h"
 #include "foundation/druckeinstellungen.h"
+#include "foundation/einstellungsgruppen.h"
+#include "foundation/mandantenkontext.h"
+#include "printing/briefkopf.h"
 #include "platform/codepage.h"
 #include "printing/druckerausgabe.h"
 #include "printing/druckmodul.h"
@@ -33,6 +38,8 @@ protected:
         DruckLayout = {};
         Druck_Linie = 0;
         Jumbodruckschrift = {};
+        PreislistenLayout = {};
+        PreislistenLayout_gelesen = false;
         jumbo_bereit();
         bad_anlegen();
     }
@@ -41,6 +48,9 @@ protected:
         Druckzustand = {};
         druck_ansicht_zuruecksetzen();
         druckerausgabe_setzen({});
+        Jumbodruckschrift = {};
+        PreislistenLayout = {};
+        PreislistenLayout_gelesen = false;
         JumboTest::TearDown();
     }
     QByteArray lesen(const QString& pfad) {
@@ -131,10 +141,115 @@ TEST_P(JumboAblageTest, AusdruckMitKostenzeilenFehlendemArtikelUndSummen) {
     EXPECT_EQ(zeile_mit(QStringLiteral("Summe-Lohn-Kosten")),
               (QStringList{QStringLiteral("Summe-Lohn-Kosten"), QStringLiteral("186,00"), QStringLiteral("1,5161"),
                            QStringLiteral("282,00")}));
-    // The item line: number, quantity, key and text.
+    // The item line, left to right: number, quantity, key and text.
     const QStringList zeile4 = zeile_mit(QStringLiteral(" 4."));
     ASSERT_EQ(zeile4.size(), 4);
-    EXPECT_EQ(zeile4.at(3), QStringLiteral("3,0000"));
+    EXPECT_EQ(zeile4.at(1), QStringLiteral("3,0000"));
+    EXPECT_EQ(zeile4.at(3).trimmed(), QStringLiteral("Gelöscht"));
+}
+
+// Without the price-list layout read every set prints in Arial 9; once the program read it,
+// in its head and table fonts, a size beyond what the fixed columns hold at that size.
+TEST_P(JumboAblageTest, DerAusdruckNimmtDieSchriftenDerPreislistenEinstellung) {
+    Jumbokopf kopf{QStringLiteral("BAD"), QStringLiteral("Badezimmer"), QStringLiteral("komplett")};
+    auto schrift_von = [this](const QString& text) {
+        for (const Druckoperation& op : drucker_.operationen)
+            if (op.art == Druckoperationsart::Text && op.text == text) return op.schrift;
+        return Druckschrift{QStringLiteral("fehlt"), 0};
+    };
+    jumbo_drucken(ZIEL_DRUCKER, kopf);
+    for (const char* text : {"Badezimmer", "Art.:Material-Kosten", "Summe-Material-Kosten"}) {
+        EXPECT_EQ(schrift_von(QString::fromUtf8(text)).Name, QStringLiteral("Arial")) << text;
+        EXPECT_EQ(schrift_von(QString::fromUtf8(text)).Groesse, 9) << text;
+    }
+    EXPECT_EQ(schrift_von(QStringLiteral("30,00")).Groesse, 9);
+
+    preisliste_layout_lesen();
+    PreislistenLayout.AR_LISTE_TAB_FONT = QStringLiteral("Times New Roman");
+    PreislistenLayout.AR_LISTE_TAB_SIZE = 10;
+    PreislistenLayout.AR_LISTE_TAB_BOLD = 0;
+    PreislistenLayout.AR_LISTE_TAB_ITALIC = -1;
+    PreislistenLayout.AR_LISTE_KOPF_FONT = QStringLiteral("Courier New");  // size 22 by default
+    drucker_.operationen.clear();
+    jumbo_drucken(ZIEL_DRUCKER, kopf);
+    // The head font for the set's texts and the item and cost rows, and so for the totals
+    // after them; the table font, set at the end of the page head, for the totals of a set
+    // without items.
+    for (const char* text : {"Badezimmer", "30,00", "Summe-Material-Kosten"})
+        EXPECT_EQ(schrift_von(QString::fromUtf8(text)), (Druckschrift{QStringLiteral("Courier New"), 10})) << text;
+    drucker_.operationen.clear();
+    jumbo_drucken(ZIEL_DRUCKER, {QStringLiteral("LEER"), QString(), QString()});
+    EXPECT_EQ(schrift_von(QStringLiteral("Summe-Material-Kosten")),
+              (Druckschrift{QStringLiteral("Times New Roman"), 10, false, true}));
+}
+
+// A set of several pages as a customer gets it, with the firm's letterhead and the
+// price-list fonts at their defaults: long keys and texts with umlauts, four- and five-digit
+// values. Every page is clean and every amount printed is one of the data's.
+TEST_P(JumboAblageTest, GrosserJumboAlsPdfSauberUndMitDenBetraegenDerDaten) {
+    // The settings as the article program reads them at its start and for the price list.
+    druckeinstellungen_lesen(Abschnittsvorsatz());
+    formulare_lesen(Abschnittsvorsatz());
+    briefkopf_positionen_vorgeben();
+    preisliste_layout_lesen();
+    firma_eintragen();
+    Firmenstammdaten.Name1 = QStringLiteral("Müller & Söhne Haustechnik GmbH & Co. KG");  // longer than its room
+    satz(QStringLiteral("HEIZUNG-EFH"), QStringLiteral("Heizungsanlage Einfamilienhaus"));
+    const std::array<qint64, 4> faktoren_hundertstel{100, 125, 150, 200};
+    std::array<qint64, 5> ek{}, vk{};
+    QStringList erwartet;
+    auto betrag = [](qint64 cent) {
+        return QStringLiteral("%1,%2").arg(cent / 100).arg(cent % 100, 2, 10, QLatin1Char('0'));
+    };
+    auto wert = [&](qint64 cent) { return betrag(cent).replace(QLatin1Char(','), QLatin1Char('.')); };
+    for (int i = 0; i < 24; ++i) {
+        const QString schluessel = QStringLiteral("HZ-%1-Ä").arg(100000 + i * 7);
+        QStringList werte(5);
+        std::array<qint64, 5> v{};
+        for (size_t k : {size_t{0}, size_t{2}, size_t{3}}) {
+            v[k] = 4 * (25000 + ((i + 1) * (static_cast<int>(k) + 3) * 7919) % 300000);  // 1000,00 to 12999,96
+            werte[static_cast<qsizetype>(k)] = wert(v[k]);
+        }
+        artikel(schluessel, werte);
+        const qint64 menge = 1 + i % 3;
+        QStringList faktoren;
+        std::array<qint64, 5> f{};
+        for (size_t k = 0; k < 5; ++k) {
+            f[k] = faktoren_hundertstel[(static_cast<size_t>(i) + k) % 4];
+            faktoren << QString::number(static_cast<double>(f[k]) / 100);
+        }
+        posten(QStringLiteral("HEIZUNG-EFH"), JUMBO_ART_ARTIKEL, schluessel, QString::number(menge), faktoren,
+               QStringLiteral("Brennwertkessel, Zubehör und Abgasführung für Gebäude über 200 m² Wohnfläche"));
+        for (size_t k = 0; k < 5; ++k) {
+            if (v[k] == 0) continue;
+            const qint64 vf = v[k] * f[k] / 100;
+            erwartet << betrag(v[k]) << betrag(vf) << betrag(menge * vf);
+            ek[k] += menge * v[k];
+            vk[k] += menge * vf;
+        }
+    }
+    for (size_t k = 0; k < 5; ++k)
+        if (ek[k] != 0) erwartet << betrag(ek[k]) << betrag(vk[k]);
+    erwartet.sort();
+
+    const QString pdf = programmordner() + QStringLiteral("jumbo.pdf");
+    druckerausgabe_setzen({});
+    aktueller_drucker().Pdf = -1;
+    aktueller_drucker().Pdfdatei = pdf;
+    DruckLayout.RE_AB_DRUCKEN = -1;
+    jumbo_drucken(ZIEL_DRUCKER, {QStringLiteral("HEIZUNG-EFH"), QStringLiteral("Heizungsanlage Einfamilienhaus mit "
+                                                                               "Brennwerttechnik und Solarunterstützung"),
+                                 QStringLiteral("Größe für 180 bis 220 m² Wohnfläche, Fußbodenheizung im Erdgeschoß")});
+    ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
+    const PdfDokument d = pdf_seiten_pruefen(pdf);
+    pdf_fuer_druckbilder(pdf, QStringLiteral("jumbo"));
+    ASSERT_GE(d.seiten.size(), 2);
+    EXPECT_EQ(pdf_betraege(d), erwartet);
+    for (const PdfSeite& s : d.seiten) {
+        SCOPED_TRACE(s.nummer);
+        EXPECT_NE(s.wort(QStringLiteral("Ge-Summe")), nullptr);
+        EXPECT_TRUE(s.text().contains(QStringLiteral("Seite: %1").arg(s.nummer)));
+    }
 }
 
 TEST_P(JumboAblageTest, LangerJumboBrichtUmUndGehtAlsPdfHinaus) {

@@ -1,6 +1,7 @@
 // The price list: its layout in the client settings, three fixture articles on the recording
 // sink and in a PDF file read back, and a list of more pages than the preview has boxes.
 #include "../printing/druckhilfe.h"
+#include "../printing/druckseiten.h"
 #include "../printing/pdfwoerter.h"
 
 #include "articles/artikeldatenbank.h"
@@ -86,6 +87,10 @@ TEST_F(PreislisteTest, DasLayoutHatSeineVorgabenUndGespeicherteWerteGeltenWieGes
     EXPECT_EQ(l.AR_FUSS_LINKS, 27);
     EXPECT_EQ(l.AR_RAND_UNTEN, 4);
     EXPECT_EQ(l.AR_BEZ_OBEN, 6);
+    // The price column at the right of an A4 line, the article lines in a size that fits it.
+    EXPECT_EQ(l.AR_ARTIKEL_LINKS, 12);
+    EXPECT_EQ(l.AR_PREIS_LINKS, 19);
+    EXPECT_EQ(l.AR_LISTE_TAB_SIZE, 11);
     EXPECT_EQ(l.AR_LISTE_BEZEICHNUNG, QStringLiteral("Preisliste"));
     EXPECT_EQ(l.AR_LISTE_FUSS_TEXT1, QStringLiteral("Preise zuzügl. Mehrwertsteuer"));
     EXPECT_EQ(l.AR_LISTE_KOPF_BOLD, -1);
@@ -153,7 +158,7 @@ TEST_F(PreislisteTest, DreiArtikelStehenWoDasLayoutSieHinstellt) {
     EXPECT_NEAR(artikelkopf->y1, 6 * 567, PREISLISTE_EPS);
     EXPECT_NEAR(artikelkopf->x1, 2 * 567, PREISLISTE_EPS);
     EXPECT_NEAR(nummernkopf->x1, 12 * 567, PREISLISTE_EPS);
-    EXPECT_NEAR(preiskopf->x1 + m.textbreite(preiskopf->schrift, QStringLiteral("Preis")), 14 * 567, 1e-3);
+    EXPECT_NEAR(preiskopf->x1 + m.textbreite(preiskopf->schrift, QStringLiteral("Preis")), 19 * 567, 1e-3);
 
     // Each article a line below the heads: short text, key, price ending at the price column.
     double y_vorher = artikelkopf->y1;
@@ -171,7 +176,7 @@ TEST_F(PreislisteTest, DreiArtikelStehenWoDasLayoutSieHinstellt) {
         ASSERT_TRUE(kurz && schluessel);
         EXPECT_GT(kurz->y1, y_vorher);
         EXPECT_NEAR(kurz->x1, 2 * 567, PREISLISTE_EPS);
-        EXPECT_EQ(kurz->schrift, schrift("Arial", 22, true));
+        EXPECT_EQ(kurz->schrift, schrift("Arial", 11, true));
         EXPECT_NEAR(schluessel->x1, 12 * 567, PREISLISTE_EPS);
         EXPECT_NEAR(schluessel->y1, kurz->y1, PREISLISTE_EPS);
         y_vorher = kurz->y1;
@@ -179,7 +184,7 @@ TEST_F(PreislisteTest, DreiArtikelStehenWoDasLayoutSieHinstellt) {
             const Druckoperation* preis = text_suchen(ops, QString::fromUtf8(z.preis));
             ASSERT_NE(preis, nullptr);
             EXPECT_NEAR(preis->y1, kurz->y1, PREISLISTE_EPS);
-            EXPECT_NEAR(preis->x1 + m.textbreite(preis->schrift, preis->text), 14 * 567, 1e-3);
+            EXPECT_NEAR(preis->x1 + m.textbreite(preis->schrift, preis->text), 19 * 567, 1e-3);
         }
         if (z.zweite) {
             const Druckoperation* zweite = text_suchen(ops, QString::fromUtf8(z.zweite));
@@ -215,9 +220,60 @@ TEST_F(PreislisteTest, AlsPdfKommenTexteUndStellenZurueck) {
     const Wort* einheit = wort_suchen(woerter, 1, QStringLiteral("100"));
     const Wort* winkelpreis = wort_suchen(woerter, 1, QStringLiteral("5,00"));
     ASSERT_TRUE(einheit && winkelpreis);
-    // Both prices end at the price column, 14 cm from the left.
-    EXPECT_NEAR(einheit->x2, 14 * 567 / 20.0 + rand, 0.5);
-    EXPECT_NEAR(winkelpreis->x2, 14 * 567 / 20.0 + rand, 0.5);
+    // Both prices end at the price column, 19 cm from the left.
+    EXPECT_NEAR(einheit->x2, 19 * 567 / 20.0 + rand, 0.5);
+    EXPECT_NEAR(winkelpreis->x2, 19 * 567 / 20.0 + rand, 0.5);
+}
+
+// A price list of several pages as a customer gets it, with the firm's letterhead and the
+// article numbers switched on: long short texts with umlauts, nine-character keys, four- and
+// five-digit prices, prices per 100. Every page is clean, every key and price printed whole
+// and as the data give it.
+TEST_F(PreislisteTest, LangeListeMitArtikelnummernAlsPdfSauberUndWieDieDaten) {
+    firma_eintragen();
+    DruckLayout.STAMM_DRUCKEN = -1;
+    PreislistenLayout.AR_ARTIKEL_DRUCKEN = -1;
+    PreislistenLayout.AR_LISTE_KOPF_TEXT1 = QStringLiteral("Gültig ab 1. Januar für Händler und Großabnehmer");
+    PreislistenLayout.AR_LISTE_KOPF_TEXT2 =
+        QStringLiteral("Lieferung frei Baustelle ab 500 Euro Warenwert, sonst Versandkostenpauschale");
+    PreislistenLayout.AR_LISTE_FUSS_TEXT2 = QStringLiteral(
+        "Es gelten unsere Allgemeinen Geschäftsbedingungen; Irrtümer und Preisänderungen vorbehalten.");
+    QStringList preise, schluessel;
+    for (int i = 0; i < 70; ++i) {
+        const qint64 cent = i % 3 == 0 ? 1234567 + i * 1013 : 123456 + i * 977;  // 5 and 4 digits
+        const QString wert = QStringLiteral("%1.%2").arg(cent / 100).arg(cent % 100, 2, 10, QLatin1Char('0'));
+        const QString schl = QStringLiteral("SW%1").arg(2000000 + i * 37);
+        artikel(schl,
+                i % 7 == 0 ? QStringLiteral("WÄRMEPUMPE LUFT/WASSER MONOBLOCK GRÖSSE")
+                           : QStringLiteral("Pressfitting Übergangsmuffe %1 mm").arg(12 + i),
+                i % 5 == 0 ? QStringLiteral("Größe nach Maß, Lieferzeit zwei Wochen") : QString(),
+                {{"material", wert}, {"f_material", "1"}, {"B_Preiseinheit", i % 4 == 0 ? 2 : 0}});
+        preise << QString(wert).replace(QLatin1Char('.'), QLatin1Char(','));
+        schluessel << schl;
+    }
+    preise.sort();
+    druckerausgabe_setzen({});
+    const QString pdf = programmordner() + QStringLiteral("preisliste.pdf");
+    aktueller_drucker().Pdfdatei = pdf;
+    preisliste_drucken(ZIEL_DRUCKER);
+    ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
+    const PdfDokument d = pdf_seiten_pruefen(pdf);
+    pdf_fuer_druckbilder(pdf, QStringLiteral("preisliste"));
+    ASSERT_GE(d.seiten.size(), 2);
+    EXPECT_EQ(pdf_betraege(d), preise);
+    int je_100 = 0;
+    for (const PdfSeite& s : d.seiten) je_100 += static_cast<int>(s.alle(QStringLiteral("100")).size());
+    EXPECT_EQ(je_100, 18);  // the articles 0, 4, ..., 68 are priced per 100
+    for (const QString& s : schluessel) {
+        int gefunden = 0;
+        for (const PdfSeite& seite : d.seiten) gefunden += static_cast<int>(seite.alle(s).size());
+        EXPECT_EQ(gefunden, 1) << s.toStdString();
+    }
+    for (const PdfSeite& s : d.seiten) {
+        SCOPED_TRACE(s.nummer);
+        EXPECT_NE(s.wort(QStringLiteral("Artikel-Nr.")), nullptr);
+        EXPECT_TRUE(s.text().contains(QStringLiteral("Seite: %1").arg(s.nummer)));
+    }
 }
 
 TEST_F(PreislisteTest, MehrSeitenAlsDieVorschauKaestenHatJedeMitIhremKopf) {

@@ -4,6 +4,7 @@
 #include "projekttest.h"
 
 #include "../printing/druckhilfe.h"
+#include "../printing/druckseiten.h"
 #include "../printing/pdfwoerter.h"
 
 #include "foundation/globale.h"
@@ -159,6 +160,104 @@ TEST_F(ProjektdruckTest, AlsPdf) {
     const Wort* material = wort_suchen(w, 1, QStringLiteral("35,00"));
     ASSERT_NE(material, nullptr);
     EXPECT_NEAR(gesamt->x2, material->x2, 1.0);  // both right-aligned to the same column
+}
+
+// An amount in cents as the printout writes it: the user's decimal comma, no thousands mark.
+QString projekt_betrag(qint64 cent) {
+    return QStringLiteral("%1,%2").arg(cent / 100).arg(cent % 100, 2, 10, QLatin1Char('0'));
+}
+
+// A project of several pages as a customer gets it: texts of two long lines with umlauts,
+// four- and five-digit amounts, the page number where the default layout puts it (in the
+// band the table would run through). Every page is clean, and every amount printed is one
+// of the data's.
+TEST_F(ProjektdruckTest, LangesProjektAlsPdfSauberUndMitDenBetraegenDerDaten) {
+    const QString nummer = QStringLiteral("2024-017");
+    projekttest_projekt(nummer, QStringLiteral("Praxis Dr. Müller-Lüdenscheidt, Gießen"));
+    const std::array<qint64, 4> mengen{100, 200, 250, 1200};  // hundredths
+    std::array<qint64, 5> arten{};
+    QStringList erwartet;
+    for (int i = 0; i < 36; ++i) {
+        const size_t art = static_cast<size_t>(i % 5);
+        const qint64 betrag = 100000 + (i * 7919 * 26) % 1200000;  // 1000,00 to 12999,98, even cents
+        const qint64 menge = mengen[static_cast<size_t>(i % 4)];
+        std::array<QString, 5> betraege;
+        betraege[art] = projekt_betrag(betrag).replace(QLatin1Char(','), QLatin1Char('.'));
+        projekttest_kosten(nummer,
+                           QStringLiteral("Pos. %1: Kupferrohr 22 × 1 mm hart à 5 m, Lötfittings für den "
+                                          "Heizungsanschluß\r\nMontage über Putz mit Dämmung")
+                               .arg(i + 1),
+                           static_cast<double>(menge) / 100, betraege);
+        const qint64 zeile = betrag * menge / 100;
+        arten[art] += zeile;
+        erwartet << projekt_betrag(menge) << projekt_betrag(betrag) << projekt_betrag(zeile);
+    }
+    qint64 gesamt = 0;
+    for (qint64 a : arten) {
+        erwartet << projekt_betrag(a);
+        gesamt += a;
+    }
+    erwartet << projekt_betrag(gesamt);
+    erwartet.sort();
+
+    meldungen_.leeren();
+    druckerausgabe_setzen({});
+    const QString pdf = programmordner() + QStringLiteral("projekt.pdf");
+    aktueller_drucker().Pdfdatei = pdf;
+    DruckLayout.Zeichen_oben = 2;  // the table's band then holds the page number's place
+    DruckLayout.STAMM_DRUCKEN = -1;
+    firma_eintragen();
+    projektbewegungen_drucken(ZIEL_DRUCKER, nummer, {-1, -1, -1, -1, -1});
+    ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
+    const PdfDokument d = pdf_seiten_pruefen(pdf);
+    pdf_fuer_druckbilder(pdf, QStringLiteral("projekt-kosten"));
+    ASSERT_GE(d.seiten.size(), 2);
+    EXPECT_EQ(pdf_betraege(d), erwartet);
+    for (const PdfSeite& s : d.seiten) {
+        SCOPED_TRACE(s.nummer);
+        const PdfWort* seite = s.wort(QStringLiteral("Seite:"));
+        ASSERT_NE(seite, nullptr);
+        EXPECT_TRUE(s.text().contains(QStringLiteral("Seite: %1").arg(s.nummer)));
+        EXPECT_NE(s.wort(QStringLiteral("Ge-Kosten")), nullptr);
+    }
+    const PdfSeite& letzte = d.seiten.last();
+    const PdfWort* summe = letzte.wort(QStringLiteral("Gesamtsumme"));
+    ASSERT_NE(summe, nullptr);
+    const QList<PdfWort> gesamtwort = letzte.alle(projekt_betrag(gesamt));
+    ASSERT_EQ(gesamtwort.size(), 1);
+    EXPECT_NEAR(gesamtwort[0].box.center().y(), summe->box.center().y(), 1.0);
+
+    // The services of the same project, several pages too.
+    qint64 erloese = 0;
+    for (int i = 0; i < 70; ++i) {
+        const qint64 erloes = 250000 + i * 13751;
+        projekttest_leistung(nummer, QStringLiteral("Abschlagsrechnung Nr. %1 über die Arbeiten im Erdgeschoß und an der "
+                                                    "Außenfassade, Gerüststellung inbegriffen").arg(i + 1),
+                             projekt_betrag(erloes).replace(QLatin1Char(','), QLatin1Char('.')));
+        erloese += erloes;
+    }
+    projektleistungen_drucken(ZIEL_DRUCKER, nummer);
+    const PdfDokument l = pdf_seiten_pruefen(pdf);
+    pdf_fuer_druckbilder(pdf, QStringLiteral("projekt-leistungen"));
+    ASSERT_GE(l.seiten.size(), 2);
+    const QList<PdfWort> summenwort = l.seiten.last().alle(projekt_betrag(erloese));
+    ASSERT_EQ(summenwort.size(), 1);
+}
+
+// Each printout remembers its target: costs and services on the screen, after a printer
+// run of another printout of the program, leave the service pages alone in the preview.
+TEST_F(ProjektdruckTest, DieLeistungenBeginnenEineNeueVorschau) {
+    for (int i = 0; i < 80; ++i) projekttest_kosten(QStringLiteral("P1"), QStringLiteral("Zeile%1").arg(i), 1, {QStringLiteral("1")});
+    Druckzustand.Druckziel_gemerkt = ZIEL_DRUCKER;  // as a printer run of the program left it
+    projektbewegungen_drucken(ZIEL_BILDSCHIRM, QStringLiteral("P1"), {-1, -1, -1, -1, -1});
+    ASSERT_GE(vorschauseiten().anzahl(), 2);
+    projektleistungen_drucken(ZIEL_BILDSCHIRM, QStringLiteral("P1"));
+    ASSERT_TRUE(druck_vorschau_geladen());
+    EXPECT_EQ(vorschauseiten().anzahl(), 1);
+    EXPECT_TRUE(texte(vorschauseiten().seite(0)).contains(QStringLiteral("Projektübersicht, LEISTUNGEN")));
+    EXPECT_FALSE(texte(vorschauseiten().seite(0)).contains(QStringLiteral("Zeile79")));
+    projektliste_drucken(ZIEL_DRUCKER);
+    EXPECT_EQ(Druckzustand.Druckziel_gemerkt, ZIEL_DRUCKER);
 }
 
 TEST_F(ProjektdruckTest, DieDruckwahlDrucktDieGewaehltenTeileDesGewaehltenProjekts) {
