@@ -189,6 +189,7 @@ constexpr Schriftvorgabe arial12_fett{"Arial", 12, -1, 0};
 constexpr Schriftvorgabe arial16{"Arial", 16, 0, 0};
 constexpr Schriftvorgabe arial22_fett{"Arial", 22, -1, 0};
 constexpr Schriftvorgabe courier11{"Courier New", 11, 0, 0};
+constexpr Schriftvorgabe courier10{"Courier New", 10, 0, 0};  // the line table's, a line of an invoice text
 
 // ---------------------------------------------------------------------------------------
 // The groups, each in the order in which its keys are written.
@@ -576,21 +577,23 @@ const Tabelle& rechnungen_tabelle() {
         .zahl("RE_PROJEKT_OBEN", 9, &d.RE_PROJEKT_OBEN)
         .leser(L_RE_SPALTEN)
         // The columns' defaults give each column its own range inside the heading frame
-        // (position, title, quantity, unit, article number, text, unit price, total), so
-        // that an unchanged layout prints no column over another.
-        .zahl("RE_MENGE_LINKS", 5.8, &d.RE_MENGE_LINKS)
-        .zahl("RE_MEEINH_LINKS", 5.9, &d.RE_MEEINH_LINKS)
-        .zahl("RE_TIT_LINKS", 4.4, &d.RE_TIT_LINKS)
-        .zahl("RE_POS_LINKS", 2.1, &d.RE_POS_LINKS)
-        .zahl("RE_AR_LINKS", 6.95, &d.RE_AR_LINKS)
-        .zahl("RE_BE_LINKS", 9.25, &d.RE_BE_LINKS)
-        .zahl("RE_EP_LINKS", 15.8, &d.RE_EP_LINKS)
-        .zahl("RE_GP_LINKS", 18, &d.RE_GP_LINKS)
+        // (position, title, quantity, unit, text, unit price, total), so that an unchanged
+        // layout prints no column over another; the article number stands in the text
+        // column on a line of its own, which leaves the text a column of some 35
+        // characters in the table font.
+        .zahl("RE_MENGE_LINKS", 5.25, &d.RE_MENGE_LINKS)
+        .zahl("RE_MEEINH_LINKS", 5.35, &d.RE_MEEINH_LINKS)
+        .zahl("RE_TIT_LINKS", 4.05, &d.RE_TIT_LINKS)
+        .zahl("RE_POS_LINKS", 2.05, &d.RE_POS_LINKS)
+        .zahl("RE_AR_LINKS", 6.55, &d.RE_AR_LINKS)
+        .zahl("RE_BE_LINKS", 6.55, &d.RE_BE_LINKS)
+        .zahl("RE_EP_LINKS", 15.95, &d.RE_EP_LINKS)
+        .zahl("RE_GP_LINKS", 18.1, &d.RE_GP_LINKS)
         .zahl("RE_RAND_UNTEN", 1, &d.RE_RAND_UNTEN)
         .zahl("RE_RAND_OBEN", 1, &d.RE_RAND_OBEN)
         .zahl("RE_RAND_LINKS", 1, &d.RE_RAND_LINKS)
         .zahl("RE_RAND_RECHTS", 1, &d.RE_RAND_RECHTS)
-        .schrift("RE_TAB", courier11, &d.RE_TAB)
+        .schrift("RE_TAB", courier10, &d.RE_TAB)
         .schrift("RE_Objekt", courier11, &d.RE_Objekt)
         .schrift("RE_Dokument_Art", courier11, &d.RE_Dokument_Art)
         .fertig();

@@ -55,6 +55,10 @@ void zeilen_drucken(int16_t ziel, int16_t art, const QStringList& zeilen, double
     }
 }
 
+// The left edge (cm) of the subject and body lines: the stored one, or where it is 0 (the
+// printable area's edge) that of the recipient's address block.
+double textrand(double links_cm) { return links_cm != 0 ? links_cm : DruckLayout.RE_AN_LINKS; }
+
 QStringList umbrechen(int16_t ziel, const QString& text, const SchriftSatz& s, double links_cm) {
     const double breite = druck_breite_lesen(ziel) - TWIPS_JE_CM * DruckLayout.RE_RAND_RECHTS - TWIPS_JE_CM * links_cm;
     return brieftext_umbrechen(text, s.Name, s.Groesse, s.Fett, s.Kursiv, breite);
@@ -88,13 +92,13 @@ void brief_drucken(int16_t ziel, int16_t art) {
     brief_kopf_drucken(ziel, art);
     schrift_setzen(ziel, Brieflayout.WO_TEXT);
     warten_beginnen();
-    const QStringList zeilen = umbrechen(ziel, Briefdokument.Brieftext, Brieflayout.WO_TEXT, Brieflayout.WO_TEX_LINKS);
+    const QStringList zeilen = umbrechen(ziel, Briefdokument.Brieftext, Brieflayout.WO_TEXT, textrand(Brieflayout.WO_TEX_LINKS));
     // The body begins at its own top, but never before one empty line below the subject.
     const double betreff_ende = druck_y_lesen(ziel);
     const double leerzeile = schriftmetrik().zeilenhoehe(druckschrift_aus(Brieflayout.WO_TEXT));
     druck_position_setzen(ziel, druck_x_lesen(ziel),
                           std::max(Brieflayout.WO_TEX_OBEN * TWIPS_JE_CM, betreff_ende + leerzeile));
-    zeilen_drucken(ziel, art, zeilen, Brieflayout.WO_TEX_LINKS, Brieflayout.WO_TEXT);
+    zeilen_drucken(ziel, art, zeilen, textrand(Brieflayout.WO_TEX_LINKS), Brieflayout.WO_TEXT);
     warten_beenden();
     druck_position_setzen(ziel, druck_x_lesen(ziel), druck_y_lesen(ziel) + 10);
     druck_leerzeile_ausgeben(ziel);
@@ -124,13 +128,13 @@ void betreff_ausgeben(int16_t ziel, int16_t) {
 void betreff_drucken(int16_t ziel) {
     schrift_setzen(ziel, Brieflayout.WO_BETR);
     warten_beginnen();
-    const QStringList zeilen = umbrechen(ziel, Briefdokument.Betreff, Brieflayout.WO_BETR, Brieflayout.WO_BET_LINKS);
+    const QStringList zeilen = umbrechen(ziel, Briefdokument.Betreff, Brieflayout.WO_BETR, textrand(Brieflayout.WO_BET_LINKS));
     // The subject begins at its own top, but on the first page never within the address
     // head: one empty line below the lowest of its lines.
     double oben = Brieflayout.WO_BET_OBEN * TWIPS_JE_CM;
     oben = std::max(oben, Anschriftkopf_unten + schriftmetrik().zeilenhoehe(druckschrift_aus(Brieflayout.WO_BETR)));
     druck_position_setzen(ziel, druck_x_lesen(ziel), oben);
-    zeilen_drucken(ziel, Briefdokument.Dokumentart_Index, zeilen, Brieflayout.WO_BET_LINKS, Brieflayout.WO_BETR);
+    zeilen_drucken(ziel, Briefdokument.Dokumentart_Index, zeilen, textrand(Brieflayout.WO_BET_LINKS), Brieflayout.WO_BETR);
     warten_beenden();
 }
 

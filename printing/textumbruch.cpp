@@ -24,9 +24,16 @@ QStringList druck_text_umbrechen(const QString& text, const Druckschrift& f, dou
                     oben = mitte - 1;
                 }
             }
+            // The last blank within it, or after the last hyphen inside a word.
             qsizetype schnitt = passt;
             const qsizetype blank = rest.lastIndexOf(QLatin1Char(' '), passt);
-            if (blank > 0) schnitt = blank;
+            qsizetype strich = rest.lastIndexOf(QLatin1Char('-'), passt - 1);
+            while (strich > 0 && rest.at(strich - 1) == QLatin1Char(' '))
+                strich = rest.lastIndexOf(QLatin1Char('-'), strich - 1);
+            if (strich > 0 && strich + 1 > blank)
+                schnitt = strich + 1;
+            else if (blank > 0)
+                schnitt = blank;
             QString kopf = rest.left(schnitt);
             while (kopf.endsWith(QLatin1Char(' '))) kopf.chop(1);
             zeilen.append(kopf);

@@ -218,15 +218,36 @@ void dokdruck_summenblock_drucken(int16_t ziel, int16_t art, int n) {
                        Druckzeile * DOKDRUCK_TWIPS_JE_CM, 1);
 }
 
+// Whether the line prints an article number: the pattern's switch is on and it has a quantity.
+bool artikelnummer_zu_drucken(int zeile, int16_t art) {
+    return dokdruck_an(dokdruck_art(art).Weitere[Artikel_drucken]) && Dokument.zeile(zeile).Menge > 0;
+}
+
 // The columns of a line in the order of the kind's pattern.
 void dokdruck_spalten_drucken(int16_t ziel, int16_t art, int n) {
     const Dokumentzeile& z = Dokument.zeile(n);
     const bool kalk = dokdruck_kalk(art);
     const auto menge = [&] { menge_drucken(ziel, n, art, dokdruck_texte.menge, z.Mengeneinheit); };
+    // A line below the text begins a following page where it would start below the foot.
+    const auto naechste_zeile = [&] {
+        if (druck_y_lesen(ziel) > dokdruck_untere_grenze(ziel)) {
+            druck_seite_neu(ziel, 0);
+            folgeseite_kopf_drucken(ziel, art);
+        }
+        druckzeile_nachfuehren(ziel);
+    };
     const auto kalkulation = [&] {
         if (!kalk) return;
-        druckzeile_nachfuehren(ziel);
+        naechste_zeile();
         kalkulationsspalten_drucken(ziel, n);
+    };
+    // An article number whose column lies in the text column stands on a line of its own
+    // below the text.
+    const bool nummer_eigene_zeile = DruckLayout.RE_AR_LINKS >= DruckLayout.RE_BE_LINKS;
+    const auto nummer_darunter = [&] {
+        if (!artikelnummer_zu_drucken(n, art)) return;
+        naechste_zeile();
+        artikelnummer_drucken(ziel, n, art, DruckLayout.RE_AR_LINKS);
     };
     // The standard patterns: quantity, title, position, prices, text, calculation.
     const auto standard = [&] {
@@ -236,11 +257,12 @@ void dokdruck_spalten_drucken(int16_t ziel, int16_t art, int n) {
         einzelpreis_drucken(ziel, n);
         gesamtpreis_drucken(ziel, n);
         zeilentext_drucken(ziel, n);
+        if (dokdruck_muster(art) == 0 && nummer_eigene_zeile) nummer_darunter();
         kalkulation();
     };
     switch (dokdruck_muster(art)) {
     case 0:
-        artikelnummer_drucken(ziel, n, art, DruckLayout.RE_AR_LINKS);
+        if (!nummer_eigene_zeile) artikelnummer_drucken(ziel, n, art, DruckLayout.RE_AR_LINKS);
         standard();
         break;
     case 1:
@@ -251,9 +273,10 @@ void dokdruck_spalten_drucken(int16_t ziel, int16_t art, int n) {
     case 2:
         titelnummer_drucken(ziel, n);
         positionstext_drucken(ziel, n);
-        artikelnummer_drucken(ziel, n, art, DruckLayout.RE_AR_LINKS);
+        if (!nummer_eigene_zeile) artikelnummer_drucken(ziel, n, art, DruckLayout.RE_AR_LINKS);
         menge();
         zeilentext_drucken(ziel, n);
+        if (nummer_eigene_zeile) nummer_darunter();
         druckzeile_nachfuehren(ziel);
         einzelpreis_drucken(ziel, n);
         gesamtpreis_drucken(ziel, n);
@@ -421,7 +444,9 @@ void spaltenkoepfe_drucken(int16_t ziel, int16_t art, double linker_rand) {
     if (dokdruck_an(a.Druckoption[GP_drucken]))
         dokdruck_rechts(ziel, DruckLayout.RE_GP_LINKS,
                         art == DA_ZEITVORGABE ? QStringLiteral("Summe/min") : QStringLiteral("GP"));
-    if (DruckLayout.RE_AR_DRUCKEN == -1) dokdruck_links(ziel, DruckLayout.RE_AR_LINKS, QStringLiteral("Artikel"));
+    // An article number in the text column (on a line of its own) stands under "Bezeichnung".
+    if (DruckLayout.RE_AR_DRUCKEN == -1 && DruckLayout.RE_AR_LINKS < DruckLayout.RE_BE_LINKS)
+        dokdruck_links(ziel, DruckLayout.RE_AR_LINKS, QStringLiteral("Artikel"));
     dokdruck_links(ziel, dokdruck_text_x(), QStringLiteral("Bezeichnung"));
     if (kalk) {
         druckzeile_nachfuehren(ziel);
@@ -488,7 +513,7 @@ void positionstext_drucken(int16_t ziel, int zeile) {
 void artikelnummer_drucken(int16_t ziel, int zeile, int16_t art, double x) {
     const Dokumentzeile& z = Dokument.zeile(zeile);
     const DokumentartSatz& a = dokdruck_art(art);
-    if (!dokdruck_an(a.Weitere[Artikel_drucken]) || !(z.Menge > 0)) return;
+    if (!artikelnummer_zu_drucken(zeile, art)) return;
     QString text = z.Artikelnummer;
     if (art == DA_BESTELLUNG)
         text = a.Layouttyp == 1 ? QStringLiteral("Artikel-Nr.:") + z.Lieferantenartikelnummer : z.Lieferantenartikelnummer;

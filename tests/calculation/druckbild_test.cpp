@@ -17,6 +17,7 @@
 #include "foundation/formate.h"
 #include "platform/laufzeit.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -269,6 +270,46 @@ TEST_P(DruckbildTest, JedeSeiteOhneUeberdeckungImRandUndMitDenBetraegenDesDokume
     for (int n = 1; n <= Dokument.Zeilenanzahl; ++n)
         if (Dokument.zeile(n).Satzindex == 1) EXPECT_TRUE(in_folge(Dokument.zeile(n).Kurztext));  // the set's
     EXPECT_TRUE(alles.contains(QStringLiteral("Montagestunde")));
+
+    // The text column is wide enough for an invoice text (its widest line holds more than
+    // 32 characters), and a text wraps only at a blank or after a hyphen: every word of a
+    // line in the column is a word of the lines' texts or a part of one between its hyphens.
+    QSet<QString> ganze, teile;
+    for (int n = 1; n <= Dokument.Zeilenanzahl; ++n)
+        for (const QString& w : (Dokument.zeile(n).Langtext + QLatin1Char(' ') + Dokument.zeile(n).Kurztext)
+                                    .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            ganze.insert(w);
+            QList<qsizetype> schnitte{0};
+            for (qsizetype i = 1; i + 1 < w.size(); ++i)
+                if (w[i] == QLatin1Char('-')) schnitte.append(i + 1);
+            schnitte.append(w.size());
+            for (qsizetype von = 0; von < schnitte.size(); ++von)
+                for (qsizetype bis = von + 1; bis < schnitte.size(); ++bis)
+                    teile.insert(w.mid(schnitte[von], schnitte[bis] - schnitte[von]));
+        }
+    const double spalte_links = RAND_PT + cm_pt(DruckLayout.RE_BE_LINKS);
+    qsizetype breiteste = 0;
+    for (const PdfSeite& s : dok.seiten) {
+        QMap<int, QStringList> zeilen;  // the column's words of each line, and where the line begins
+        QMap<int, double> anfang;
+        for (const PdfWort& x : s.woerter) {
+            if (x.box.left() < spalte_links - 0.5 || betragsform.match(x.text).hasMatch()) continue;
+            const int y = int(std::round(x.box.top()));
+            zeilen[y] << x.text;
+            anfang[y] = std::min(anfang.value(y, 1e9), x.box.left());
+        }
+        for (auto it = zeilen.cbegin(); it != zeilen.cend(); ++it) {
+            if (std::abs(anfang[it.key()] - spalte_links) > 1) continue;
+            breiteste = std::max(breiteste, it.value().join(QLatin1Char(' ')).size());
+            for (const QString& wort : it.value()) {
+                if (teile.contains(wort)) continue;
+                for (const QString& w : ganze)
+                    EXPECT_FALSE(w.contains(wort)) << '"' << wort.toStdString() << "\" broken out of \"" << w.toStdString() << '"';
+            }
+        }
+    }
+    EXPECT_GT(breiteste, 32);
+
     const DokumentartSatz& a = Dokumentarten[size_t(art)];
     if (a.Druckoption[GP_drucken] == -1 && a.Druckoption[Kalk_drucken] != -1 && art != DA_ZEITVORGABE) {
         for (int n = 1; n <= Dokument.Zeilenanzahl; ++n) {

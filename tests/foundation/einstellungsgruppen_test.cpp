@@ -323,18 +323,18 @@ TEST_F(EinstellungsgruppenTest, RechnungslayoutOhneDatei) {
     EXPECT_DOUBLE_EQ(d.RE_PROJEKT_NAME_OBEN, 9);
     EXPECT_DOUBLE_EQ(d.RE_MENGE_OBEN, 10);
     EXPECT_DOUBLE_EQ(d.RE_ME2_OBEN, 3);
-    EXPECT_DOUBLE_EQ(d.RE_EP_LINKS, 15.8);
-    EXPECT_DOUBLE_EQ(d.RE_GP_LINKS, 18);
-    EXPECT_DOUBLE_EQ(d.RE_BE_LINKS, 9.25);
+    EXPECT_DOUBLE_EQ(d.RE_EP_LINKS, 15.95);
+    EXPECT_DOUBLE_EQ(d.RE_GP_LINKS, 18.1);
+    EXPECT_DOUBLE_EQ(d.RE_BE_LINKS, 6.55);
     // The columns left to right, none over another: position, title (right-aligned),
-    // quantity (right-aligned), unit, article number, text.
-    EXPECT_DOUBLE_EQ(d.RE_POS_LINKS, 2.1);
-    EXPECT_DOUBLE_EQ(d.RE_TIT_LINKS, 4.4);
-    EXPECT_DOUBLE_EQ(d.RE_MENGE_LINKS, 5.8);
-    EXPECT_DOUBLE_EQ(d.RE_MEEINH_LINKS, 5.9);
-    EXPECT_DOUBLE_EQ(d.RE_AR_LINKS, 6.95);
+    // quantity (right-aligned), unit, text; the article number in the text column.
+    EXPECT_DOUBLE_EQ(d.RE_POS_LINKS, 2.05);
+    EXPECT_DOUBLE_EQ(d.RE_TIT_LINKS, 4.05);
+    EXPECT_DOUBLE_EQ(d.RE_MENGE_LINKS, 5.25);
+    EXPECT_DOUBLE_EQ(d.RE_MEEINH_LINKS, 5.35);
+    EXPECT_DOUBLE_EQ(d.RE_AR_LINKS, d.RE_BE_LINKS);
     EXPECT_DOUBLE_EQ(d.RE_RAND_RECHTS, 1);
-    EXPECT_EQ(d.RE_TAB, (SchriftSatz{QStringLiteral("Courier New"), 11, 0, 0}));
+    EXPECT_EQ(d.RE_TAB, (SchriftSatz{QStringLiteral("Courier New"), 10, 0, 0}));
     EXPECT_EQ(d.RE_Dokument_Art, (SchriftSatz{QStringLiteral("Courier New"), 11, 0, 0}));
     EXPECT_EQ(d.RE_KOPF_A1, (SchriftSatz{QStringLiteral("Arial"), 22, -1, 0}));
 }

@@ -113,6 +113,36 @@ TEST(Briefumbruch, ZeilenBrechenAnWortgrenzenUndLangeWoerterAmRand) {
     EXPECT_EQ(brieftext_umbrechen(QString(45, QLatin1Char('w')), mono, 11, 0, 0, breite),
               QStringList({QString(20, QLatin1Char('w')), QString(20, QLatin1Char('w')), QString(5, QLatin1Char('w'))}));
     EXPECT_EQ(brieftext_umbrechen(QString(), mono, 11, 0, 0, breite), QStringList({QString()}));
+    // A word with hyphens breaks after the last hyphen that fits; a hyphen standing alone
+    // between blanks is no place to break.
+    const struct {
+        const char* text;
+        QStringList zeilen;
+    } faelle[] = {
+        {"mit Fehlerstrom-schutzschaltern", {"mit Fehlerstrom-", "schutzschaltern"}},
+        {"Rauchwarnmelder mit 10-Jahres-Batterie", {"Rauchwarnmelder mit", "10-Jahres-Batterie"}},
+        {"Rauchmelder mit 10-Jahres-Batterie", {"Rauchmelder mit 10-", "Jahres-Batterie"}},
+        {"Temperatur ab -200000 Grad", {"Temperatur ab", "-200000 Grad"}},
+        {"Zählerschrank-Unterverteilung", {"Zählerschrank-", "Unterverteilung"}},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(brieftext_umbrechen(QString::fromUtf8(f.text), mono, 11, 0, 0, breite), f.zeilen) << f.text;
+}
+
+TEST_F(BriefdruckTest, OhneGespeichertenRandStehenBetreffUndTextAnDerKanteDerAnschrift) {
+    Brieflayout.WO_TEX_LINKS = 0;
+    Brieflayout.WO_BET_LINKS = 0;
+    DruckLayout.RE_AN_LINKS = 2.2;
+    Briefdokument.Brieftext = QStringLiteral("Sehr geehrter Herr Müller,\r\n\r\nanbei unser Angebot.");
+    brief_drucken(ZIEL_DRUCKER, 0);
+    const auto s = seiten();
+    ASSERT_FALSE(s.isEmpty());
+    const Druckoperation* betreff = text_suchen(s[0], Briefdokument.Betreff);
+    ASSERT_NE(betreff, nullptr);
+    EXPECT_DOUBLE_EQ(betreff->x1, 2.2 * 567);
+    const auto text = rumpf(s[0]);
+    ASSERT_FALSE(text.isEmpty());
+    for (const Druckoperation& op : text) EXPECT_DOUBLE_EQ(op.x1, 2.2 * 567) << op.text.toStdString();
 }
 
 TEST_F(BriefdruckTest, ErsteSeiteMitKopfBetreffUndUmbrochenemText) {
