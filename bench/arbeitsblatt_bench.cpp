@@ -18,6 +18,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+using namespace kalkulation;
+
 namespace {
 
 struct Blatt {

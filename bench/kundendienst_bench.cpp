@@ -11,6 +11,8 @@
 
 #include <QApplication>
 
+using namespace kundendienst;
+
 namespace {
 
 struct Objektbestand : Benchordner {

@@ -1,5 +1,6 @@
-# The index of the windows (class, caption, files, entry of the bookkeeping program's main
-# menu), made from the sources.
+# The index of the windows (class with its namespace, caption, files, the programs that link
+# it, entry of the bookkeeping program's main menu), made from the sources. A window name
+# declared twice in one namespace fails the index.
 #   cmake -DQUELLE=<source tree> -P cmake/fensterindex.cmake            writes docs/fenster.md
 #   cmake -DQUELLE=<source tree> -DPRUEFEN=ON -P cmake/fensterindex.cmake   fails when it is not current
 # A window is a class declared in a windows/ folder or a program's folder that is named
@@ -13,7 +14,10 @@ get_filename_component(QUELLE "${QUELLE}" ABSOLUTE)
 set(_ziel "${QUELLE}/docs/fenster.md")
 
 # The main menu: every submenu's path, then the entries that open a window by its name.
-file(READ "${QUELLE}/books/windows/MDIForm1.cpp" _menu)
+set(_menu "")
+if(EXISTS "${QUELLE}/books/windows/MDIForm1.cpp")
+  file(READ "${QUELLE}/books/windows/MDIForm1.cpp" _menu)
+endif()
 set(_pfad_nullptr "")
 string(REGEX MATCHALL "QMenu\\* [A-Za-z0-9_]+ = menue\\([A-Za-z0-9_]+,[ \n]+QStringLiteral\\(\"[^\"]*\"\\),[ \n]+QStringLiteral\\(\"[^\"]*\"\\)"
        _menues "${_menu}")
@@ -50,6 +54,75 @@ foreach(_p IN LISTS _fensterpunkte _punkte)
   else()
     set(_menue_${_fenster} "${_text}")
   endif()
+endforeach()
+
+# The programs: each program folder's targets and every library they link, directly or
+# through another library, read from the link lines of the build files.
+file(GLOB _bauten "${QUELLE}/*/CMakeLists.txt")
+list(SORT _bauten)
+set(_ziele "")
+foreach(_bau IN LISTS _bauten)
+  file(READ "${_bau}" _b)
+  # A loop over programs links each of them: its link line is written out per program.
+  string(FIND "${_b}" "foreach(programm " _anfang)
+  while(_anfang GREATER -1)
+    string(SUBSTRING "${_b}" ${_anfang} -1 _schleife)
+    string(FIND "${_schleife}" "endforeach()" _ende)
+    string(SUBSTRING "${_schleife}" 0 ${_ende} _schleife)
+    string(REGEX MATCH "^foreach\\(programm ([^)]*)\\)" _kopfzeile "${_schleife}")
+    string(REGEX REPLACE "[ \n]+" ";" _liste "${CMAKE_MATCH_1}")
+    if(_liste STREQUAL "\${ZELVO_PROGRAMME}")
+      file(GLOB _liste RELATIVE "${QUELLE}/programs" "${QUELLE}/programs/*_NT")
+    endif()
+    string(REGEX MATCHALL "target_link_libraries\\(\\$\\{programm\\}[^)]*\\)" _zeilen_schleife "${_schleife}")
+    foreach(_p IN LISTS _liste)
+      foreach(_zeile IN LISTS _zeilen_schleife)
+        string(REPLACE "\${programm}" "${_p}" _zeile "${_zeile}")
+        string(APPEND _b "\n${_zeile}")
+      endforeach()
+    endforeach()
+    string(LENGTH "${_kopfzeile}" _laenge)
+    math(EXPR _weiter "${_anfang} + ${_laenge}")
+    string(SUBSTRING "${_b}" ${_weiter} -1 _rest)
+    string(FIND "${_rest}" "foreach(programm " _naechster)
+    if(_naechster GREATER -1)
+      math(EXPR _anfang "${_weiter} + ${_naechster}")
+    else()
+      set(_anfang -1)
+    endif()
+  endwhile()
+  string(REGEX MATCHALL "target_link_libraries\\([^)]*\\)" _verbindungen "${_b}")
+  foreach(_v IN LISTS _verbindungen)
+    string(REGEX REPLACE "^target_link_libraries\\(|\\)$" "" _v "${_v}")
+    string(REGEX REPLACE "[ \n]+" ";" _v "${_v}")
+    list(POP_FRONT _v _von)
+    list(REMOVE_ITEM _v PUBLIC PRIVATE INTERFACE "")
+    list(APPEND _link_${_von} ${_v})
+    list(APPEND _ziele "${_von}")
+  endforeach()
+endforeach()
+file(GLOB _programme RELATIVE "${QUELLE}/programs" "${QUELLE}/programs/*")
+list(SORT _programme)
+foreach(_p IN LISTS _programme)
+  if(NOT IS_DIRECTORY "${QUELLE}/programs/${_p}")
+    continue()
+  endif()
+  string(TOLOWER "${_p}" _klein)
+  set(_offen "${_p};${_klein}_host;${_link_${_p}};${_link_${_klein}_host}")
+  set(_gesehen "")
+  while(_offen)
+    list(POP_FRONT _offen _z)
+    if(_z STREQUAL "" OR _z IN_LIST _gesehen)
+      continue()
+    endif()
+    list(APPEND _gesehen "${_z}")
+    list(APPEND _offen ${_link_${_z}})
+  endwhile()
+  foreach(_z IN LISTS _gesehen)
+    list(APPEND _programme_von_${_z} "${_p}")
+  endforeach()
+  # The program's own windows.
+  list(APPEND _programme_von_programs/${_p} "${_p}")
 endforeach()
 
 # The windows, folder by folder.
@@ -102,8 +175,25 @@ foreach(_kopf IN LISTS _koepfe)
   get_filename_component(_basis "${_kopf}" NAME_WE)
   file(GLOB _quellen "${QUELLE}/${_ordner}/*.cpp")
   list(SORT _quellen)
+  # The folder's namespace: the first named one the header opens.
+  set(_namensraum "")
+  if(_text MATCHES "\nnamespace ([A-Za-z0-9_]+) {")
+    set(_namensraum "${CMAKE_MATCH_1}::")
+  endif()
+  string(REGEX REPLACE "/windows$" "" _bibliothek "${_ordner}")
+  if(_ordner MATCHES "^programs/")
+    set(_bei "${_programme_von_${_ordner}}")
+  else()
+    set(_bei "${_programme_von_${_bibliothek}_windows}")
+  endif()
+  list(JOIN _bei ", " _bei)
   foreach(_k IN LISTS _klassen)
     string(REGEX REPLACE "\nclass ([A-Za-z0-9_]+)[ \n]" "\\1" _klasse "${_k}")
+    set(_name "${_namensraum}${_klasse}")
+    if(DEFINED _kopf_von_${_name})
+      message(FATAL_ERROR "The window ${_name} is declared twice: in ${_kopf_von_${_name}} and in ${_kopf}")
+    endif()
+    set(_kopf_von_${_name} "${_kopf}")
     set(_titel "")
     set(_datei "")
     foreach(_q IN LISTS _quellen)
@@ -140,7 +230,7 @@ foreach(_kopf IN LISTS _koepfe)
     else()
       set(_menue "${_menue_${_klasse}}")
     endif()
-    string(APPEND _zeilen "| `${_klasse}` | ${_titel} | ${_dateien} | ${_menue} |\n")
+    string(APPEND _zeilen "| `${_name}` | ${_titel} | ${_dateien} | ${_bei} | ${_menue} |\n")
   endforeach()
 endforeach()
 
@@ -148,11 +238,12 @@ set(_inhalt "# The windows of the suite
 
 Made from the sources by `cmake -DQUELLE=. -P cmake/fensterindex.cmake` (the build target
 `fensterindex`); the test `Fensterindex.Aktuell` fails while this file is not current.
-The caption is the one the window sets itself (empty: set at run time); the menu entry is
-the bookkeeping program's main menu entry that opens the window by its name.
+The caption is the one the window sets itself (empty: set at run time); the programs are
+those that link the window; the menu entry is the bookkeeping program's main menu entry
+that opens the window by its name.
 
-| Window | Caption | Files | Menu entry |
-| --- | --- | --- | --- |
+| Window | Caption | Files | Programs | Menu entry |
+| --- | --- | --- | --- | --- |
 ${_zeilen}")
 
 if(PRUEFEN)

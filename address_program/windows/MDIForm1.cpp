@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QToolBar>
 
+namespace adressprogramm {
+
 namespace {
 
 // Over the help line the status bar shows the program's version and date; the event stops
@@ -71,3 +73,5 @@ void MDIForm1::closeEvent(QCloseEvent* ereignis) {
     else
         QCoreApplication::quit();
 }
+
+}  // namespace adressprogramm

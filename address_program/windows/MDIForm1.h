@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace adressprogramm {
+
 class MDIForm1 : public Begleithauptfenster {
     Q_OBJECT
 public:
@@ -15,3 +17,5 @@ public:
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
 };
+
+}  // namespace adressprogramm

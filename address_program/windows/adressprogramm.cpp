@@ -14,6 +14,8 @@
 
 #include <QDir>
 
+namespace adressprogramm {
+
 void infofenster_zeigen() {
     auto* info = new Form19a(begleithauptfenster());
     info->setAttribute(Qt::WA_DeleteOnClose);
@@ -68,3 +70,5 @@ void adressprogramm_starten(const QString& kontextzeile) {
     Begleitrahmen.neuer_mandant_titel = QStringLiteral("Rechnung");
     begleitprogramm_starten(kontextzeile);
 }
+
+}  // namespace adressprogramm

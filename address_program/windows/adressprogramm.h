@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace adressprogramm {
+
 // The hooks through which the shared units call back into this program.
 Hostmodul adressprogramm_hostmodul();
 // The start: the frame window, then the client of the context line (the address book opens
@@ -16,3 +18,5 @@ void infofenster_zeigen();
 // rechte_ohne_jahr_bestimmen; a client whose codes withhold it is told once that its
 // addresses can only be looked at.
 void adressrecht_bestimmen();
+
+}  // namespace adressprogramm

@@ -21,6 +21,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace kalkulation {
+
 namespace {
 
 constexpr int FORM101_TWIPS_JE_PIXEL = 15;
@@ -177,3 +179,5 @@ void kalkulationsuebersicht_zeigen(QWidget* eltern) {
 void kalkulationsuebersicht_auffrischen() {
     if (Offene_Uebersicht) Offene_Uebersicht->auffrischen();
 }
+
+}  // namespace kalkulation

@@ -11,6 +11,8 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+namespace kalkulation {
+
 class Form101 : public QDialog {
 public:
     explicit Form101(QWidget* eltern = nullptr);
@@ -37,3 +39,5 @@ protected:
 void kalkulationsuebersicht_zeigen(QWidget* eltern);
 // Refills the open overview, if any.
 void kalkulationsuebersicht_auffrischen();
+
+}  // namespace kalkulation

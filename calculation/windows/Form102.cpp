@@ -33,6 +33,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace kalkulation {
+
 namespace {
 
 constexpr int FORM102_TWIPS_JE_PIXEL = 15;
@@ -182,3 +184,5 @@ void druckausgabe_zeigen(QWidget* fenster) {
     if (Rechnungsuebergabe_beim_Druck) Rechnungsuebergabe_beim_Druck(fenster);
     else fibu_uebergabe_zeigen();
 }
+
+}  // namespace kalkulation

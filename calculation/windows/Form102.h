@@ -13,6 +13,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace kalkulation {
+
 class Form102 : public QDialog {
     Q_OBJECT
 public:
@@ -43,3 +45,5 @@ void druckausgabe_zeigen(QWidget* fenster);
 // What opens beside the print dialog of an invoice; empty: the invoice hand-over `Form110`
 // (when the hand-over to the bookkeeping is switched on).
 inline std::function<void(QWidget* fenster)> Rechnungsuebergabe_beim_Druck;
+
+}  // namespace kalkulation

@@ -21,6 +21,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace kalkulation {
+
 namespace {
 
 // 15 twips a pixel, as the other windows are placed.
@@ -156,3 +158,5 @@ void positionskalkulation_zeigen(QWidget* eltern) {
     dialog->exec();
     dokument_berechnen();
 }
+
+}  // namespace kalkulation

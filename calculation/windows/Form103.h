@@ -12,6 +12,8 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
+namespace kalkulation {
+
 class Form103 : public QDialog {
 public:
     // The line priced is Aktuelle_Zeile when the dialog is made.
@@ -39,3 +41,5 @@ private:
 // Prices the worksheet's current line in the dialog (nothing when there is none), then
 // recalculates the document however the dialog was closed.
 void positionskalkulation_zeigen(QWidget* eltern);
+
+}  // namespace kalkulation

@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace kalkulation {
+
 namespace {
 
 constexpr int FORM105_TWIPS_JE_PIXEL = 15;
@@ -95,3 +97,5 @@ void kalkulationsgesamtuebersicht_zeigen(QWidget* eltern) {
     auto* f = new Form105(eltern);
     f->show();
 }
+
+}  // namespace kalkulation

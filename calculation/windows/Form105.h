@@ -7,6 +7,8 @@ class QPushButton;
 class QTableWidget;
 class QWidget;
 
+namespace kalkulation {
+
 class Form105 : public QDialog {
 public:
     explicit Form105(QWidget* eltern = nullptr);
@@ -24,3 +26,5 @@ protected:
 
 // Opens the overall grid without waiting, filled with the document as it is now.
 void kalkulationsgesamtuebersicht_zeigen(QWidget* eltern);
+
+}  // namespace kalkulation

@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace kalkulation {
+
 namespace {
 
 constexpr int FORM108_TWIPS_JE_PIXEL = 15;
@@ -119,3 +121,5 @@ void ausgabemoeglichkeiten_zeigen(QWidget* eltern) {
     Offene_Ausgabemoeglichkeiten = new Form108(eltern);
     Offene_Ausgabemoeglichkeiten->show();
 }
+
+}  // namespace kalkulation

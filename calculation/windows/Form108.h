@@ -10,6 +10,8 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
+namespace kalkulation {
+
 class Form108 : public QDialog {
 public:
     explicit Form108(QWidget* eltern = nullptr);
@@ -28,3 +30,5 @@ protected:
 
 // Opens the kinds editor without waiting (one window, loaded afresh).
 void ausgabemoeglichkeiten_zeigen(QWidget* eltern);
+
+}  // namespace kalkulation

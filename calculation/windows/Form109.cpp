@@ -25,6 +25,8 @@
 
 #include <algorithm>
 
+namespace kalkulation {
+
 namespace {
 
 constexpr int FORM109_TWIPS_JE_PIXEL = 15;
@@ -189,3 +191,5 @@ void titelkalkulation_zeigen(QWidget* eltern) {
     Offene_Titelkalkulation = new Form109(eltern);
     Offene_Titelkalkulation->show();
 }
+
+}  // namespace kalkulation

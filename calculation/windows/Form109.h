@@ -10,6 +10,8 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
+namespace kalkulation {
+
 class Form109 : public QDialog {
 public:
     explicit Form109(QWidget* eltern = nullptr);
@@ -36,3 +38,5 @@ protected:
 
 // Opens the title calculation without waiting (one instance, loaded afresh).
 void titelkalkulation_zeigen(QWidget* eltern);
+
+}  // namespace kalkulation

@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kalkulation {
+
 namespace {
 
 QPointer<Form110> Offene_Uebergabe;
@@ -160,3 +162,5 @@ void fibu_uebergabe_waehlen() {
 void rechnungsuebergabe_einrichten() {
     Rechnungsuebergabe_beim_Druck = [](QWidget*) { fibu_uebergabe_zeigen(); };
 }
+
+}  // namespace kalkulation

@@ -11,6 +11,8 @@ class QPushButton;
 
 struct RechnungsuebergabeSatz;
 
+namespace kalkulation {
+
 class Form110 : public QDialog {
 public:
     explicit Form110(QWidget* eltern = nullptr);
@@ -39,3 +41,5 @@ void fibu_uebergabe_waehlen();
 // Lets the print dialog of an invoice open the hand-over beside it (done at the program's
 // start).
 void rechnungsuebergabe_einrichten();
+
+}  // namespace kalkulation

@@ -23,6 +23,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+namespace kalkulation {
+
 namespace {
 
 constexpr int FORM113_TWIPS_JE_PIXEL = 15;
@@ -162,3 +164,5 @@ void dokumentordner_zeigen(QWidget* eltern, bool modal) {
     Offene_Dokumentordner->exec();
     ModalerDialog = 0;
 }
+
+}  // namespace kalkulation

@@ -15,6 +15,8 @@ class QListView;
 class QPushButton;
 class QTreeView;
 
+namespace kalkulation {
+
 class Form113 : public QDialog {
 public:
     explicit Form113(QWidget* eltern = nullptr);
@@ -47,3 +49,5 @@ private:
 
 // The document-folders dialog: modal (the folder-settings hook) or without waiting (menu).
 void dokumentordner_zeigen(QWidget* eltern, bool modal);
+
+}  // namespace kalkulation

@@ -8,13 +8,15 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace kalkulation {
+
 namespace {
 
 constexpr int FORM141_TWIPS_JE_PIXEL = 15;
 
 }  // namespace
 
-kalkulation::Form141::Form141(QWidget* eltern) : QDialog(eltern) {
+Form141::Form141(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form141"));
     setWindowTitle(QStringLiteral("Materialliste erstellen"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
@@ -49,3 +51,5 @@ kalkulation::Form141::Form141(QWidget* eltern) : QDialog(eltern) {
     aufbau->addWidget(Grid1, 1);
     fenster_positionieren(this, 1, 0);
 }
+
+}  // namespace kalkulation

@@ -68,6 +68,8 @@
 
 #include <algorithm>
 
+namespace kalkulation {
+
 namespace {
 
 Form73* Laufendes_Arbeitsblatt = nullptr;
@@ -663,7 +665,7 @@ void Form73::menues_aufbauen() {
         });
     punkt(kalk, K, QStringLiteral("Kalkulations-Über&sicht"), [this] { kalkulationsuebersicht_zeigen(this); })->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
     punkt(kalk, K, QStringLiteral("Kalkulations&gesamtübersicht"), [this] { kalkulationsgesamtuebersicht_zeigen(this); });
-    punkt(kalk, K, QStringLiteral("Materialliste erstellen"), [this] { (new kalkulation::Form141(this))->show(); })->setEnabled(false);
+    punkt(kalk, K, QStringLiteral("Materialliste erstellen"), [this] { (new Form141(this))->show(); })->setEnabled(false);
 
     const QString O = QStringLiteral("&Optionen");
     QMenu* optionen = Menueleiste->addMenu(O);
@@ -1359,3 +1361,5 @@ void Form73::closeEvent(QCloseEvent* ereignis) {
     }
     ereignis->accept();
 }
+
+}  // namespace kalkulation

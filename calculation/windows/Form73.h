@@ -15,7 +15,6 @@
 #include <functional>
 #include <utility>
 
-class Arbeitsblattmodell;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -28,6 +27,10 @@ class QPushButton;
 class QRadioButton;
 class QTableView;
 class QTableWidget;
+
+namespace kalkulation {
+
+class Arbeitsblattmodell;
 
 // -1: the view "Dokument + Kalkulation", 0: the view "Adresse + Dokument".
 inline int16_t Kalkulationsansicht = 0;
@@ -181,3 +184,5 @@ private:
 
 // The worksheet of the running program, nullptr while none exists.
 Form73* arbeitsblatt();
+
+}  // namespace kalkulation

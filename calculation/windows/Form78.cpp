@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kalkulation {
+
 namespace {
 
 QPointer<Form78> Offener_Formulargenerator;
@@ -446,3 +448,5 @@ void formulargenerator_zeigen(QWidget* eltern) {
     Offener_Formulargenerator->raise();
     Offener_Formulargenerator->activateWindow();
 }
+
+}  // namespace kalkulation

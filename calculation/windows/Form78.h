@@ -18,6 +18,8 @@ class QPushButton;
 class QWidget;
 class Standarddialog;
 
+namespace kalkulation {
+
 class Form78 : public QDialog {
     Q_OBJECT
 public:
@@ -62,3 +64,5 @@ private:
 
 // Shows the form generator without waiting; an open one comes to the front as it stands.
 void formulargenerator_zeigen(QWidget* eltern);
+
+}  // namespace kalkulation

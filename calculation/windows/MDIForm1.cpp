@@ -34,6 +34,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+namespace kalkulation {
+
 namespace {
 
 MDIForm1* Laufendes_Hauptfenster = nullptr;
@@ -252,3 +254,5 @@ void MDIForm1::closeEvent(QCloseEvent* ereignis) {
     ereignis->accept();
     QApplication::quit();
 }
+
+}  // namespace kalkulation

@@ -8,7 +8,6 @@
 #include <array>
 #include <functional>
 
-class Form73;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -16,6 +15,10 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QToolBar;
+
+namespace kalkulation {
+
+class Form73;
 
 class MDIForm1 : public QMainWindow {
 public:
@@ -61,3 +64,5 @@ private:
 
 // The running program's main window, nullptr while there is none.
 MDIForm1* kalkulationshauptfenster();
+
+}  // namespace kalkulation

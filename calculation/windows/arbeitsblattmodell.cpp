@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace kalkulation {
+
 namespace {
 
 const std::array<QString, GITTER_SPALTEN> Spaltenkoepfe = {
@@ -137,3 +139,5 @@ void Arbeitsblattmodell::alle_neu(int bis) {
     if (letzte < 1) return;
     emit dataChanged(index(0, 0), index(letzte - 1, GITTER_SPALTEN - 1));
 }
+
+}  // namespace kalkulation

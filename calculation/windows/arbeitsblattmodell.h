@@ -6,6 +6,8 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+namespace kalkulation {
+
 inline constexpr int GITTER_SPALTEN = 10;
 
 // The text of a cell of line n as the worksheet shows it (column 0 to 9).
@@ -30,3 +32,5 @@ public:
 private:
     int zeilen_ = 1;
 };
+
+}  // namespace kalkulation

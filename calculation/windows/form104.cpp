@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kalkulation {
+
 namespace {
 
 QLineEdit* kopfdialog_feld(QWidget* eltern, const QString& name) {
@@ -300,3 +302,5 @@ void grundsaetze_dialog_zeigen(QWidget* eltern) {
     }
     if (Form73* blatt = arbeitsblatt()) blatt->verrechnungssaetze_auflisten();
 }
+
+}  // namespace kalkulation

@@ -17,6 +17,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace kalkulation {
+
 // The project pick of the header dialog's "P": number and name of the chosen project,
 // nothing when none was chosen. Installed by the program; empty offers none.
 inline std::function<std::optional<std::pair<QString, QString>>()> Kalkulationsprojekt_waehlen;
@@ -70,3 +72,5 @@ public:
 // list is filled again).
 void kopfdialog_zeigen(QWidget* eltern);
 void grundsaetze_dialog_zeigen(QWidget* eltern);
+
+}  // namespace kalkulation

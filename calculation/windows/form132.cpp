@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kalkulation {
+
 namespace {
 constexpr int FORM132_TWIPS_JE_PIXEL = 15;
 }  // namespace
@@ -48,3 +50,5 @@ void textuebersicht_zeigen(QWidget* eltern) {
     auto* f = new form132(eltern);
     f->show();
 }
+
+}  // namespace kalkulation

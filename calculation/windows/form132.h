@@ -6,6 +6,8 @@
 class QPlainTextEdit;
 class QPushButton;
 
+namespace kalkulation {
+
 class form132 : public QDialog {
 public:
     explicit form132(QWidget* eltern = nullptr);
@@ -16,3 +18,5 @@ public:
 
 // Opens the text overview of the current document without waiting.
 void textuebersicht_zeigen(QWidget* eltern);
+
+}  // namespace kalkulation

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace kalkulation {
+
 form80a::form80a(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("form80a"));
     setWindowTitle(QStringLiteral("QUOTRIX NT"));
@@ -68,3 +70,5 @@ void form80a::weiter() {
         break;
     }
 }
+
+}  // namespace kalkulation

@@ -10,6 +10,8 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+namespace kalkulation {
+
 class form80a : public QDialog {
 public:
     explicit form80a(QWidget* eltern = nullptr);
@@ -23,3 +25,5 @@ public:
 
     void weiter();
 };
+
+}  // namespace kalkulation

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTableWidget>
 
+namespace kalkulation {
+
 namespace {
 
 class KalkulationsZahlfeld : public QObject {
@@ -75,3 +77,5 @@ QString gitterauswahl_text(const QTableWidget* gitter) {
         }
     return zeilen.join(QStringLiteral("\r\n"));
 }
+
+}  // namespace kalkulation

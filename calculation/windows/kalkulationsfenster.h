@@ -10,6 +10,8 @@ class QPushButton;
 class QTableWidget;
 class QWidget;
 
+namespace kalkulation {
+
 // A button of the dialog's toolbar with its picture, caption and status-line texts.
 QPushButton* leistenknopf(QWidget* eltern, QBoxLayout* leiste, const char* name, const char* bild, const QString& text,
                           const QString& statustext, const QString& hilfetext);
@@ -20,3 +22,5 @@ void zahlfeld_anbinden(QLineEdit* feld);
 void kommafeld_anbinden(QLineEdit* feld);
 // Cells separated by tabs, rows by line breaks.
 QString gitterauswahl_text(const QTableWidget* gitter);
+
+}  // namespace kalkulation

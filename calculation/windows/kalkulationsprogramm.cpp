@@ -51,8 +51,9 @@
 #include <QFileInfo>
 #include <QPointer>
 
-
 #include <memory>
+
+namespace kalkulation {
 
 namespace {
 
@@ -365,3 +366,5 @@ void kalkulation_starten(const QString& kommandozeile) {
     hauptfenster->arbeitsblatt_zeigen();
     if (SOUND_BEGINN == -1) klang_abspielen(SOUND_FILE_BEGINN);
 }
+
+}  // namespace kalkulation

@@ -10,8 +10,11 @@
 #include <cstdint>
 #include <functional>
 
-class Form73;
 class QWidget;
+
+namespace kalkulation {
+
+class Form73;
 
 inline const QString KALKULATION_PROGRAMMNAME = QStringLiteral("QUOTRIX NT");
 
@@ -64,3 +67,5 @@ bool dokument_laden(QString& name, Form73* arbeitsblatt);
 
 // The service window behind the access-code prompt.
 void geheimeinstellungen_oeffnen();
+
+}  // namespace kalkulation

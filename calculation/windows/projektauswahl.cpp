@@ -5,6 +5,8 @@
 #include "projects/projektdatenbank.h"
 #include "projects/windows/Form201.h"
 
+namespace kalkulation {
+
 void projektfenster_installieren() {
     projektdatenbank_vorbelegen();
     projektstammfenster_einrichten();
@@ -21,3 +23,5 @@ std::optional<std::pair<QString, QString>> projekt_waehlen() {
 }
 
 void projektfenster_entladen() { projektdatenbank_schliessen(); }
+
+}  // namespace kalkulation

@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+namespace kalkulation {
+
 // Installs the project window and the header dialog's project pick at the program's start.
 void projektfenster_installieren();
 // "&Projektverwaltung" and "Taskvero": the project window as a normal window.
@@ -18,3 +20,5 @@ std::optional<std::pair<QString, QString>> projekt_waehlen();
 // The change of client and the end of the program: the project window unloaded, the
 // database closed, so that the next opening reads the new client's file.
 void projektfenster_entladen();
+
+}  // namespace kalkulation

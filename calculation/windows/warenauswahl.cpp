@@ -10,6 +10,8 @@
 #include "foundation/hostmodul.h"
 #include "platform/meldung.h"
 
+namespace kalkulation {
+
 bool ware_waehlen(Uebernahmeart art) {
     // Cleared first: only a hand-over of this pick counts.
     Uebergabemerker = false;
@@ -52,3 +54,5 @@ void warenfenster_entladen() {
 void artikelverwaltung_zeigen() { artikeldatenbank_oeffnen(0, -1); }
 void jumboverwaltung_zeigen() { jumbodatenbank_oeffnen(0, -1); }
 void zeitenverwaltung_zeigen() { zeitendatenbank_oeffnen(0, -1); }
+
+}  // namespace kalkulation

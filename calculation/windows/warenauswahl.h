@@ -4,6 +4,8 @@
 // program names its settings.
 #include "calculation/worksheet/warenuebernahme.h"
 
+namespace kalkulation {
+
 // Opens the article, set or labour-time window for a pick (art Zeit: the time window, Jumbo:
 // the set window, else the article window); true when it handed an item over.
 bool ware_waehlen(Uebernahmeart art);
@@ -18,3 +20,5 @@ void warenfenster_entladen();
 void artikelverwaltung_zeigen();
 void jumboverwaltung_zeigen();
 void zeitenverwaltung_zeigen();
+
+}  // namespace kalkulation

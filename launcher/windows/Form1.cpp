@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+namespace startleiste {
+
 namespace {
 // The small picture below the program buttons.
 QPixmap leistenbild(int breite, int hoehe) {
@@ -82,3 +84,5 @@ void Form1::closeEvent(QCloseEvent* ereignis) {
     }
     ereignis->accept();
 }
+
+}  // namespace startleiste

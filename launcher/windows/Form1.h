@@ -4,6 +4,8 @@
 // the program.
 #include <QWidget>
 
+namespace startleiste {
+
 class Form1 : public QWidget {
 public:
     explicit Form1(QWidget* eltern = nullptr);
@@ -11,3 +13,5 @@ public:
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
 };
+
+}  // namespace startleiste

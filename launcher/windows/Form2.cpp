@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+namespace startleiste {
+
 namespace {
 constexpr int FORM2_BREITE_TWIPS = 9660;
 constexpr int FORM2_HOEHE_TWIPS = 7215;
@@ -200,3 +202,5 @@ void Form2::paintEvent(QPaintEvent*) {
     maler.drawLine(0, height() - 1, width() - 1, height() - 1);
     maler.drawLine(width() - 1, 0, width() - 1, height() - 1);
 }
+
+}  // namespace startleiste

@@ -7,6 +7,8 @@
 class QFrame;
 class QLabel;
 
+namespace startleiste {
+
 class Form2 : public QWidget {
 public:
     explicit Form2(QWidget* eltern = nullptr);
@@ -25,3 +27,5 @@ private:
     QLabel* Label1 = nullptr;
     QFrame* SSPanel2 = nullptr;
 };
+
+}  // namespace startleiste

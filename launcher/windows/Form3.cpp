@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace startleiste {
+
 Form3::Form3(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Optionen"));
@@ -45,3 +47,5 @@ bool Form3::eventFilter(QObject* ziel, QEvent* ereignis) {
     }
     return QDialog::eventFilter(ziel, ereignis);
 }
+
+}  // namespace startleiste

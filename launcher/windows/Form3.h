@@ -4,6 +4,8 @@
 
 class QRadioButton;
 
+namespace startleiste {
+
 class Form3 : public QDialog {
 public:
     explicit Form3(QWidget* eltern = nullptr);
@@ -17,3 +19,5 @@ private:
 
     QRadioButton* Option1[2] = {};
 };
+
+}  // namespace startleiste

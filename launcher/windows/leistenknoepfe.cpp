@@ -10,6 +10,8 @@
 
 #include <QtMath>
 
+namespace startleiste {
+
 int leiste_pixel(int twips) { return pixel_aus_twips(twips); }
 
 int programmknoepfe_anlegen(QWidget* eltern, int links, int oben) {
@@ -108,3 +110,5 @@ void Bildkachel::mouseReleaseEvent(QMouseEvent* ereignis) {
     if (ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint()) && geklickt)
         geklickt();
 }
+
+}  // namespace startleiste

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace startleiste {
+
 // Twips of the bar's layout in pixels, 15 twips to a pixel.
 int leiste_pixel(int twips);
 
@@ -35,3 +37,5 @@ private:
     QString aufschrift_;
     QColor farbe_;
 };
+
+}  // namespace startleiste

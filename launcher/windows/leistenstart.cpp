@@ -4,6 +4,8 @@
 #include "launcher/windows/Form1.h"
 #include "launcher/windows/Form2.h"
 
+namespace startleiste {
+
 QWidget* leiste_oeffnen() {
     QWidget* fenster = nullptr;
     switch (ansicht_lesen()) {
@@ -15,3 +17,5 @@ QWidget* leiste_oeffnen() {
     fenster->show();
     return fenster;
 }
+
+}  // namespace startleiste

@@ -39,6 +39,8 @@
 
 #include <algorithm>
 
+namespace briefprogramm {
+
 namespace {
 
 QString ohne_kaufmanns_und(QString t) { return t.remove(QLatin1Char('&')).trimmed(); }
@@ -322,3 +324,5 @@ bool Form473::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == SSFrame1 && ereignis->type() == QEvent::MouseMove) statuszeile_setzen(QString(), QString());
     return QWidget::eventFilter(objekt, ereignis);
 }
+
+}  // namespace briefprogramm

@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace briefprogramm {
+
 namespace {
 
 // The confirmed states of the sender and frame boxes, for this run.
@@ -244,3 +246,5 @@ void Form478::speichern() {
     if (!ok || !e.ok()) return;
     close();
 }
+
+}  // namespace briefprogramm

@@ -25,6 +25,8 @@ class QStatusBar;
 class QToolBar;
 class QFrame;
 
+namespace briefprogramm {
+
 // The worksheet "Arbeitsblatt".
 class Form473 : public QWidget {
     Q_OBJECT
@@ -145,3 +147,5 @@ private:
     QPointer<Form473> blatt_;
 };
 Briefhauptfenster* briefhauptfenster();
+
+}  // namespace briefprogramm

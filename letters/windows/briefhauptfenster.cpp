@@ -40,6 +40,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+namespace briefprogramm {
+
 namespace {
 
 QPointer<Briefhauptfenster> Hauptfenster;
@@ -181,8 +183,6 @@ void Briefhauptfenster::closeEvent(QCloseEvent* ereignis) {
 
 // ---------------------------------------------------------------------------------------
 // The program
-
-namespace briefprogramm {
 
 Hostmodul hostmodul_bilden() {
     Hostmodul h = begleitmodul_hostmodul(Begleitprogramm::Briefe);

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <functional>
 
-class Briefhauptfenster;
-
 namespace briefprogramm {
+
+class Briefhauptfenster;
 
 // Another client choice than the companion programs' client window Form87a (tests); read
 // when the hook set is built.

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace briefprogramm {
+
 Briefstartmenue::Briefstartmenue(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("form80a"));
     setWindowTitle(QStringLiteral("Zelvora  Office NT"));
@@ -80,3 +82,5 @@ void Briefstartmenue::ausfuehren(int index) {
     }
     }
 }
+
+}  // namespace briefprogramm

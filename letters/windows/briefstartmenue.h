@@ -9,6 +9,8 @@ class QFrame;
 class QPushButton;
 class QRadioButton;
 
+namespace briefprogramm {
+
 class Briefstartmenue : public QDialog {
     Q_OBJECT
 public:
@@ -21,3 +23,5 @@ public:
     void waehlen(int index);  // a choice shows its button
     void ausfuehren(int index);
 };
+
+}  // namespace briefprogramm

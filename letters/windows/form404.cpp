@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace briefprogramm {
+
 namespace {
 
 // The number and name of the project picked last in this run.
@@ -102,3 +104,5 @@ void form404::projekt_holen() {
         Text10->setText(Letzter_Projektname);
     }
 }
+
+}  // namespace briefprogramm

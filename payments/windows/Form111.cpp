@@ -21,6 +21,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace zahlungen {
+
 QPointer<Form111> Form111::offen_;
 
 namespace {
@@ -441,3 +443,5 @@ bool Form111::eventFilter(QObject* ziel, QEvent* ereignis) {
 void Form111::keyReleaseEvent(QKeyEvent* ereignis) {
     if (!taste_verarbeiten(ereignis->key())) QWidget::keyReleaseEvent(ereignis);
 }
+
+}  // namespace zahlungen

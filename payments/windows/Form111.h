@@ -17,6 +17,8 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace zahlungen {
+
 class Form111 : public QWidget {
 public:
     explicit Form111(QWidget* eltern = nullptr);
@@ -74,3 +76,5 @@ private:
     bool fuellt_ = false;  // fields set by the window itself
     static QPointer<Form111> offen_;
 };
+
+}  // namespace zahlungen

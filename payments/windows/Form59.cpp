@@ -24,6 +24,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+namespace zahlungen {
+
 namespace {
 
 struct Gitterspalte {
@@ -35,7 +37,6 @@ const Gitterspalte FORDERUNGSSPALTEN[7] = {{"Beleg", 1100, false},      {"Ford-D
                                            {"Fäll-Dat.", 800, false},   {"Haupt-Ford.", 1100, true},
                                            {"Rest-Ford.", 1500, true},  {"Mahnstufe", 900, true},
                                            {"Bemerkungen", 1600, false}};
-
 
 }  // namespace
 
@@ -353,3 +354,5 @@ bool Form59::taste(int taste) {
     else return false;
     return true;
 }
+
+}  // namespace zahlungen

@@ -8,6 +8,8 @@ class Gitter;
 class QComboBox;
 class QPlainTextEdit;
 
+namespace zahlungen {
+
 class Form59 : public Postenfenster {
 public:
     explicit Form59(QWidget* eltern = nullptr);
@@ -43,3 +45,5 @@ private:
     QLabel* bezeichnung15 = nullptr;
     Gitter* gitter0 = nullptr;
 };
+
+}  // namespace zahlungen

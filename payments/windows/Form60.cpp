@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace zahlungen {
+
 namespace {
 // The fields Neu empties: Text1 to Text17 and Text19 (Text9 is the remarks box).
 constexpr int KREDITORFELDER[] = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 19};
@@ -200,3 +202,5 @@ bool Form60::taste(int taste) {
     neu();
     return true;
 }
+
+}  // namespace zahlungen

@@ -5,6 +5,8 @@
 
 class QPlainTextEdit;
 
+namespace zahlungen {
+
 class Form60 : public Postenfenster {
 public:
     explicit Form60(QWidget* eltern = nullptr);
@@ -27,3 +29,5 @@ private:
     QLabel* Label14 = nullptr;
     QLabel* bezeichnung17 = nullptr;
 };
+
+}  // namespace zahlungen

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace zahlungen {
+
 namespace {
 
 // A slip field on the editor's page: its caption, its line on the form and the numbers
@@ -173,3 +175,5 @@ void Form81b::ok() {
     }
     close();
 }
+
+}  // namespace zahlungen

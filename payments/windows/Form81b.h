@@ -14,6 +14,8 @@ class QListWidget;
 class QPushButton;
 class Standarddialog;
 
+namespace zahlungen {
+
 class Form81b : public QWidget {
 public:
     explicit Form81b(QWidget* eltern = nullptr);
@@ -38,3 +40,5 @@ private:
     std::vector<Positionsfeld> felder_;
     Standarddialog* cmdialog1_ = nullptr;
 };
+
+}  // namespace zahlungen

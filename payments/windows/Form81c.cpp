@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace zahlungen {
+
 namespace {
 QLineEdit* randfeld(QWidget* eltern, const char* name, double wert) {
     auto* f = new QLineEdit(zahl_text(wert), eltern);
@@ -97,3 +99,5 @@ void Form81c::ok() {
     einstellungen_speichern();
     close();
 }
+
+}  // namespace zahlungen

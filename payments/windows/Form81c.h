@@ -9,6 +9,8 @@
 class QLineEdit;
 class Standarddialog;
 
+namespace zahlungen {
+
 class Form81c : public QWidget {
 public:
     explicit Form81c(QWidget* eltern = nullptr);
@@ -22,3 +24,5 @@ private:
     QLineEdit* Text58 = nullptr;
     QLineEdit* Text59 = nullptr;
 };
+
+}  // namespace zahlungen

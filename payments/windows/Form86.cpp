@@ -37,6 +37,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace zahlungen {
+
 QPointer<Form86> Form86::offen_;
 
 namespace {
@@ -521,3 +523,5 @@ void Form86::closeEvent(QCloseEvent* ereignis) {
     if (offen_ == this) offen_ = nullptr;
     ereignis->accept();
 }
+
+}  // namespace zahlungen

@@ -15,6 +15,8 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace zahlungen {
+
 class Form86 : public QWidget {
 public:
     explicit Form86(QWidget* eltern = nullptr);
@@ -76,3 +78,5 @@ private:
     bool gespeichert_ = true;
     static QPointer<Form86> offen_;
 };
+
+}  // namespace zahlungen

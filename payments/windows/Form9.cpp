@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace zahlungen {
+
 namespace {
 
 const QString KONTO_FEHLT = QStringLiteral("Dieses Konto gibt es nicht !");
@@ -150,7 +152,6 @@ bool Form9::konto_zeigen(int zeile) {
     return true;
 }
 
-
 void Form9::satz_verlassen(int zeile) {
     QLineEdit* f = Text1[static_cast<size_t>(zeile)];
     f->setText(steuersatz_anzeigen(zahl_lesen(f->text())));
@@ -215,3 +216,5 @@ void Form9::keyPressEvent(QKeyEvent* ereignis) {
     }
     QDialog::keyPressEvent(ereignis);
 }
+
+}  // namespace zahlungen

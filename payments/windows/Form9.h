@@ -15,6 +15,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace zahlungen {
+
 class Form9 : public QDialog {
     Q_OBJECT
 public:
@@ -46,3 +48,5 @@ private:
     Steuersatzzeilen zeilen() const;
     bool geschlossen_ = false;
 };
+
+}  // namespace zahlungen

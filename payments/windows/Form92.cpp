@@ -21,6 +21,8 @@
 #include <QStorageInfo>
 #include <QVBoxLayout>
 
+namespace zahlungen {
+
 namespace {
 
 QRadioButton* option(QGroupBox* rahmen, QVBoxLayout* spalte, const QString& name, const QString& text) {
@@ -171,3 +173,5 @@ void payments_fenster_einrichten() {
         return true;
     };
 }
+
+}  // namespace zahlungen

@@ -15,6 +15,8 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+namespace zahlungen {
+
 class Form92 : public QDialog {
     Q_OBJECT
 public:
@@ -50,3 +52,5 @@ private:
 
 // Installs the DTA run's dialog into its services and the transfer database window.
 void payments_fenster_einrichten();
+
+}  // namespace zahlungen

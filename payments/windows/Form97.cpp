@@ -33,6 +33,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace zahlungen {
+
 namespace {
 
 // One grid of the return: the lines it shows and what its amount columns hold.
@@ -351,3 +353,5 @@ Form119::Form119(QWidget* eltern) : QDialog(eltern) {
     aufbau->addStretch(1);
     warten_beenden();
 }
+
+}  // namespace zahlungen

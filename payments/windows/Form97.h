@@ -16,6 +16,8 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
+namespace zahlungen {
+
 class Form97 : public QDialog {
     Q_OBJECT
 public:
@@ -62,3 +64,5 @@ public:
     QPushButton* befehl7 = nullptr;
     QPushButton* befehl8 = nullptr;
 };
+
+}  // namespace zahlungen

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace zahlungen {
+
 Postenfenster::Postenfenster(QWidget* eltern, Angaben angaben) : QWidget(eltern), angaben_(std::move(angaben)) {}
 
 QWidget* Postenfenster::werkzeugleiste_anlegen(QVBoxLayout* spalte, std::initializer_list<Planungsknopf> knoepfe) {
@@ -245,3 +247,5 @@ void Postenfenster::closeEvent(QCloseEvent* ereignis) {
     }
     ereignis->accept();
 }
+
+}  // namespace zahlungen

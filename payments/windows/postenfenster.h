@@ -18,6 +18,8 @@ class QListWidget;
 class QPushButton;
 class QVBoxLayout;
 
+namespace zahlungen {
+
 class Postenfenster : public QWidget {
 public:
     // The chosen item's position (1 to the count) or -1.
@@ -121,3 +123,5 @@ private:
     bool baut_ = false;
     double summe_wert_ = 0;
 };
+
+}  // namespace zahlungen

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QWidget>
 
+using namespace startleiste;
+
 // The launcher bar takes no command line.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+using namespace adressprogramm;
+
 // The address program takes the client context line as its command line.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

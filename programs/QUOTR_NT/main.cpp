@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QStringList>
 
+using namespace kalkulation;
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     programm_einrichten(KALKULATION_PROGRAMMNAME, QStringLiteral("5.06-17.231"));

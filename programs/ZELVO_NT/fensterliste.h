@@ -110,24 +110,24 @@ inline const QHash<QString, Fensterbauer>& zelvo_fensterliste() {
         {QStringLiteral("Form30"), fensterbauer<Form30>()},   {QStringLiteral("Form29"), fensterbauer<Form29>()},
         {QStringLiteral("Form5"), fensterbauer<Form5>()},
         // One entry window: asked again, the open one comes to the front.
-        {QStringLiteral("Form86"), [](QWidget* e) -> QWidget* { return Form86::offen() ? Form86::offen() : new Form86(e); }},
-        {QStringLiteral("Form81b"), fensterbauer<Form81b>()},
+        {QStringLiteral("Form86"), [](QWidget* e) -> QWidget* { return zahlungen::Form86::offen() ? zahlungen::Form86::offen() : new zahlungen::Form86(e); }},
+        {QStringLiteral("Form81b"), fensterbauer<zahlungen::Form81b>()},
         {QStringLiteral("Form6"), fensterbauer<Form6>()},     {QStringLiteral("Form66"), fensterbauer<Form66>()},
         {QStringLiteral("Form25"), fensterbauer<Form25>()},   {QStringLiteral("Form110"), fensterbauer<Form110>()},
-        {QStringLiteral("Form59"), fensterbauer<Form59>()},   {QStringLiteral("Form60"), fensterbauer<Form60>()},
-        {QStringLiteral("Form81c"), fensterbauer<Form81c>()},
+        {QStringLiteral("Form59"), fensterbauer<zahlungen::Form59>()},   {QStringLiteral("Form60"), fensterbauer<zahlungen::Form60>()},
+        {QStringLiteral("Form81c"), fensterbauer<zahlungen::Form81c>()},
         {QStringLiteral("Form57"), fensterbauer<Form57>()},   {QStringLiteral("Form84"), fensterbauer<Form84>()},
         {QStringLiteral("Form49"), fensterbauer<Form49>()},   {QStringLiteral("Form8"), fensterbauer<Form8>()},
         {QStringLiteral("Form116"), fensterbauer<Form116>()},
-        {QStringLiteral("Form9"), fensterbauer<Form9>()},     {QStringLiteral("Form119"), fensterbauer<Form119>()},
+        {QStringLiteral("Form9"), fensterbauer<zahlungen::Form9>()},     {QStringLiteral("Form119"), fensterbauer<zahlungen::Form119>()},
         {QStringLiteral("Form97"), [](QWidget* e) -> QWidget* {
              // One return window: opening it again brings it to the front.
-             if (Form97* f = Form97::offen()) {
+             if (zahlungen::Form97* f = zahlungen::Form97::offen()) {
                  f->raise();
                  f->activateWindow();
                  return f;
              }
-             return new Form97(e);
+             return new zahlungen::Form97(e);
          }},
     };
     return fenster;

@@ -74,6 +74,8 @@
 
 #include <functional>
 
+using namespace zahlungen;
+
 namespace {
 
 // The windows the menus open by name; a name not listed shows the not-available notice.

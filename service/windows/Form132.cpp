@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kundendienst {
+
 namespace {
 QPointer<Form132> anlagentypenfenster;
 }
@@ -72,3 +74,5 @@ void Form132::ok() {
 }
 
 Form132* anlagentypenfenster_zeigen() { return einzelfenster_zeigen(anlagentypenfenster); }
+
+}  // namespace kundendienst

@@ -6,6 +6,8 @@
 
 class QLineEdit;
 
+namespace kundendienst {
+
 class Form132 : public QDialog {
     Q_OBJECT
 public:
@@ -19,3 +21,5 @@ private:
 
 // Shows the plant-type window modeless; a hidden one is shown as it was left.
 Form132* anlagentypenfenster_zeigen();
+
+}  // namespace kundendienst

@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace kundendienst {
+
 namespace {
 
 // A time typed as "hh:mm" or "hh:mm:ss"; invalid otherwise.
@@ -340,3 +342,5 @@ void Form133::loeschen() {
         wartungsliste_fuellen();
     geaendert_ = 0;
 }
+
+}  // namespace kundendienst

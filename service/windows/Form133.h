@@ -16,6 +16,8 @@ class QListWidgetItem;
 class QPlainTextEdit;
 class QRadioButton;
 
+namespace kundendienst {
+
 class Form133 : public QDialog {
     Q_OBJECT
 public:
@@ -56,3 +58,5 @@ private:
     int letzter_objektindex_ = 0;
     int letzter_arbeitsindex_ = 0;
 };
+
+}  // namespace kundendienst

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kundendienst {
+
 namespace {
 
 QPointer<Form134> berichtfenster;
@@ -147,3 +149,5 @@ void Form135::stoerung_anzeigen(const QVariant& nr) {
 Form134* wartungsberichte_zeigen() { return einzelfenster_zeigen(berichtfenster); }
 
 Form135* stoerungsmeldungen_zeigen() { return einzelfenster_zeigen(stoerungsfenster); }
+
+}  // namespace kundendienst

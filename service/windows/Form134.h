@@ -16,6 +16,8 @@ class QListWidget;
 class QListWidgetItem;
 class QPlainTextEdit;
 
+namespace kundendienst {
+
 class Form134 : public QDialog {
     Q_OBJECT
 public:
@@ -55,3 +57,5 @@ private:
 // Show the report windows modeless; a hidden one is shown as it was left.
 Form134* wartungsberichte_zeigen();
 Form135* stoerungsmeldungen_zeigen();
+
+}  // namespace kundendienst

@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace kundendienst {
+
 namespace {
 
 QPointer<Form93> offenes_fenster;
@@ -34,7 +36,6 @@ QLineEdit* zeile(QWidget* eltern, const QString& name, bool nur_lesen = false) {
     f->setReadOnly(nur_lesen);
     return f;
 }
-
 
 // One address tab: key, salutation, surname, first name, street, postcode, town.
 QWidget* adressseite(QWidget* eltern, const QList<QLineEdit*>& felder, QPushButton* waehlen) {
@@ -385,3 +386,5 @@ void objektfenster_zeigen(bool modal) {
     else
         offenes_fenster->show();
 }
+
+}  // namespace kundendienst

@@ -20,6 +20,8 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
+namespace kundendienst {
+
 class Form93 : public QDialog {
     Q_OBJECT
 public:
@@ -80,3 +82,5 @@ private:
 Form93* objektfenster();
 // Shows the object window, loading it first when it is not loaded.
 void objektfenster_zeigen(bool modal);
+
+}  // namespace kundendienst

@@ -24,6 +24,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace kundendienst {
+
 namespace {
 const QString GEOMETRIENAME = QStringLiteral("KD_Hauptmenue");
 }  // namespace
@@ -144,3 +146,5 @@ void MDIForm1::closeEvent(QCloseEvent* ereignis) {
     else
         QCoreApplication::quit();
 }
+
+}  // namespace kundendienst

@@ -10,6 +10,8 @@
 class QAction;
 class QMenu;
 
+namespace kundendienst {
+
 class MDIForm1 : public Begleithauptfenster {
     Q_OBJECT
 public:
@@ -33,3 +35,5 @@ private:
 
 // The main window of the running program, or nullptr.
 MDIForm1* kundendiensthauptfenster();
+
+}  // namespace kundendienst

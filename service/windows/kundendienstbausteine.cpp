@@ -16,6 +16,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace kundendienst {
+
 Werkzeugleiste werkzeugleiste_anlegen(QWidget* fenster, QVBoxLayout* aufbau, const char* hinzufuegen,
                                       const char* aendern) {
     auto* leiste = new QWidget(fenster);
@@ -135,3 +137,5 @@ void eingabefelder_leeren(const QList<QLineEdit*>& felder) {
     for (QLineEdit* f : felder) f->clear();
     felder[0]->setFocus();
 }
+
+}  // namespace kundendienst

@@ -17,6 +17,8 @@ class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
+namespace kundendienst {
+
 // The tool strip Picture1 with the buttons OK, Hinzufüg., Ändern, Löschen and Neu under
 // the given object names, their pictures and captions as the interface settings say.
 struct Werkzeugleiste {
@@ -83,3 +85,5 @@ Fenster* einzelfenster_zeigen(QPointer<Fenster>& fenster) {
     fenster->show();
     return fenster;
 }
+
+}  // namespace kundendienst

@@ -28,6 +28,8 @@
 #include <QApplication>
 #include <QPointer>
 
+namespace kundendienst {
+
 namespace {
 QPointer<Form133> wartungsfenster;
 }
@@ -98,3 +100,5 @@ void kundendienstprogramm_starten(const QString& kontextzeile) {
     // Dialogs are always centred in this program, whatever the interface settings say.
     BS_Mitte = -1;
 }
+
+}  // namespace kundendienst

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace kundendienst {
+
 class Form133;
 
 // The hooks through which the shared units call back into this program.
@@ -20,3 +22,5 @@ void kundendienstfenster_schliessen();
 
 Form133* wartungsfenster_zeigen();
 void infofenster_zeigen();
+
+}  // namespace kundendienst

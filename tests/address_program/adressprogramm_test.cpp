@@ -32,6 +32,8 @@
 #include <functional>
 #include <memory>
 
+using namespace adressprogramm;
+
 namespace {
 
 QWidget* adressbuch() {

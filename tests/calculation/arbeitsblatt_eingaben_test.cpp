@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace kalkulation;
+
 namespace {
 
 class Arbeitsblatt_Eingaben : public KalkulationsTest {

@@ -59,6 +59,8 @@
 #include <memory>
 #include <string>
 
+using namespace kalkulation;
+
 namespace {
 
 void taste(QWidget* w, int k, const QString& text = {}) {

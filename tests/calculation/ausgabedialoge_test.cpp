@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+using namespace kalkulation;
+
 namespace {
 
 class Ausgabedialoge : public KalkulationsTest {

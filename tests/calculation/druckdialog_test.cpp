@@ -28,6 +28,8 @@
 
 #include <memory>
 
+using namespace kalkulation;
+
 namespace {
 
 class DruckdialogTest : public DruckTestAuf<KalkulationsTest> {

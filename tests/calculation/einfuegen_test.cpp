@@ -31,6 +31,8 @@
 
 #include <functional>
 
+using namespace kalkulation;
+
 namespace {
 
 // A click on the list entry of that text, as the user picks it.

@@ -50,6 +50,8 @@
 
 #include <array>
 
+using namespace kalkulation;
+
 namespace {
 
 // The start of the calculation program with a client: the settings of the client, the

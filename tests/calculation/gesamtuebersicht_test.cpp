@@ -19,6 +19,8 @@
 
 #include <memory>
 
+using namespace kalkulation;
+
 namespace {
 
 class GesamtuebersichtTest : public KalkulationsTest {

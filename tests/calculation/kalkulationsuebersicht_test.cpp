@@ -15,6 +15,8 @@
 
 #include <memory>
 
+using namespace kalkulation;
+
 namespace {
 
 class KalkulationsuebersichtTest : public KalkulationsTest {

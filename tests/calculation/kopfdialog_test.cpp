@@ -35,6 +35,8 @@
 #include <thread>
 #include <vector>
 
+using namespace kalkulation;
+
 namespace {
 
 class KopfdialogTest : public KalkulationsTest {

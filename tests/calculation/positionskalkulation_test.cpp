@@ -17,6 +17,8 @@
 
 #include <memory>
 
+using namespace kalkulation;
+
 namespace {
 
 class PositionskalkulationTest : public KalkulationsTest {

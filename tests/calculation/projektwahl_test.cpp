@@ -25,6 +25,8 @@
 #include <functional>
 #include <memory>
 
+using namespace kalkulation;
+
 namespace {
 
 // Runs the action on the project window once it is shown modally.

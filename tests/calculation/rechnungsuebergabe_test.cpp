@@ -34,6 +34,8 @@
 #include <sys/stat.h>
 #include <set>
 
+using namespace kalkulation;
+
 namespace {
 
 // Expected lines built by hand, column by column, apart from the writer.

@@ -60,6 +60,8 @@
 #include <functional>
 #include <tuple>
 
+using namespace kalkulation;
+
 namespace {
 
 QWidget* rechnungsweg_fenster(const char* name) {

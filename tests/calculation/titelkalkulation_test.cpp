@@ -18,6 +18,8 @@
 
 #include <memory>
 
+using namespace kalkulation;
+
 namespace {
 
 class TitelkalkulationTest : public KalkulationsTest {

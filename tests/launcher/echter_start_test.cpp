@@ -17,6 +17,8 @@
 #include <csignal>
 #include <sys/types.h>
 
+using namespace startleiste;
+
 namespace {
 // The process whose executable is pfad, or 0.
 pid_t prozess_von(const QString& pfad) {

@@ -24,6 +24,8 @@
 
 #include <algorithm>
 
+using namespace startleiste;
+
 namespace {
 // Buttons of the bar from the top, with the program each starts (by number).
 const int REIHENFOLGE[] = {1, 2, 3, 7, 6, 5, 4, 8};

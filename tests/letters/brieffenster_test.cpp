@@ -49,6 +49,8 @@
 #include <utility>
 #include <functional>
 
+using namespace briefprogramm;
+
 namespace {
 
 template <class T>

@@ -66,6 +66,8 @@
 #include <algorithm>
 #include <functional>
 
+using namespace zahlungen;
+
 namespace {
 
 // Acts on the modal window of that type once it is shown (it may come after other modal

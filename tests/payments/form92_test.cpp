@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace zahlungen;
+
 TEST_F(ZahlungsTest, Form92VorgabenUndWahl) {
     Form92 f;
     auto* banken = f.findChild<QComboBox*>(QStringLiteral("Combo1"));

@@ -11,6 +11,8 @@
 
 #include <QFile>
 
+using namespace zahlungen;
+
 namespace {
 
 class Mahntexte : public PostenTest {};

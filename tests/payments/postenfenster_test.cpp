@@ -24,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
+using namespace zahlungen;
+
 namespace {
 
 QString heute() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }

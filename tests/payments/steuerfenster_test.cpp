@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace zahlungen;
+
 namespace {
 
 void verlassen(QWidget* w) {

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+using namespace zahlungen;
+
 namespace {
 
 class Fenster : public ZahlungsTest {

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+using namespace zahlungen;
+
 namespace {
 
 QString zelle(QTableWidget* t, int r, int c) {

@@ -36,6 +36,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+using namespace kundendienst;
+
 class KundendienstfensterTest : public KundendienstTest {
 protected:
     static QLineEdit* text1(QWidget& f, int i) { return kind<QLineEdit>(f, QStringLiteral("Text1(%1)").arg(i).toLatin1()); }

@@ -11,6 +11,8 @@
 
 #include <QApplication>
 
+using namespace kundendienst;
+
 void KundendienstTest::SetUp() {
     DatenbankTest::SetUp();
     if (IsSkipped()) return;
