@@ -158,6 +158,11 @@ Form139::Form139(QWidget* eltern)
         p->addWidget(Text5[k], 3 + k, 2);
         p->addWidget(Label18[k], 3 + k, 3);
     }
+    std::vector<std::pair<QString, QString>> laengen = {{QStringLiteral("Text6"), QStringLiteral("Anzahl")}};
+    int k = 0;
+    for (const char* faktor : {"f_material", "f_lager", "f_fremd", "f_maschinen", "f_lohn"})
+        laengen.emplace_back(QStringLiteral("Text5(%1)").arg(k++), QString::fromUtf8(faktor));
+    eingabelaengen_setzen(this, jumboartikel_tabelle(), laengen);
     auto* speichern_knopf = new QPushButton(QStringLiteral("Ä&ndern"), SSPanel2);
     merke(speichern_knopf, QStringLiteral("SSCommand2"));
     auto* abbrechen_knopf = new QPushButton(QStringLiteral("&Abbr."), SSPanel2);

@@ -6,6 +6,7 @@
 #include "foundation/feldtext.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -63,6 +64,8 @@ Form140::Form140(QWidget* eltern)
         g->addWidget(Label5[i], 3 + i, 2);
         Label7[i]->setText(betrag_formatieren(Verrechnungssaetze[i], 1, -1, -1, 2));
     }
+    eingabelaengen_setzen(this, zeiten_tabelle(),
+                          {{QStringLiteral("Text4"), QStringLiteral("lohn")}, {QStringLiteral("Text5"), QStringLiteral("f_lohn")}});
     for (QLineEdit* e : {Text4, Text5}) {
         connect(e, &QLineEdit::textEdited, this, [this, e](const QString& t) {
             if (t.contains(QLatin1Char(','))) {

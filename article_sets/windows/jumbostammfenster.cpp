@@ -1,5 +1,6 @@
 #include "article_sets/windows/jumbostammfenster.h"
 
+#include "article_sets/jumbodatenbank.h"
 #include "article_sets/jumborechnung.h"
 #include "articles/artikeluebergabe.h"
 #include "articles/windows/stammfensterteile.h"
@@ -83,13 +84,11 @@ Jumbostammfenster::Jumbostammfenster(const QString& objektname, const QString& t
     rechts->addWidget(titelfeld);
     auto* oben = new QGridLayout;
     rechts->addLayout(oben);
-    const int breiten[3] = {50, 40, 40};
     QFont fest(QStringLiteral("Courier New"));
     fest.setStyleHint(QFont::TypeWriter);
     for (int i = 0; i < 3; ++i) {
         text1_[i] = new QLineEdit(this);
         merke(text1_[i], QStringLiteral("Text1(%1)").arg(i));
-        text1_[i]->setMaxLength(breiten[i]);
         text1_[i]->installEventFilter(this);
         if (i > 0) text1_[i]->setFont(fest);
         connect(text1_[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
@@ -98,6 +97,12 @@ Jumbostammfenster::Jumbostammfenster(const QString& objektname, const QString& t
             else komma_als_punkt(text1_[i], t);
         });
     }
+    // Key and both descriptions as the set and the time tables store them.
+    const Tabellendefinition stammtabelle = tabelle == zeiten_tabelle().name ? zeiten_tabelle() : jumbotexte_tabelle();
+    eingabelaengen_setzen(this, stammtabelle,
+                          {{QStringLiteral("Text1(0)"), STAMM_SCHLUESSEL},
+                           {QStringLiteral("Text1(1)"), QStringLiteral("Bezeichnung1")},
+                           {QStringLiteral("Text1(2)"), QStringLiteral("Bezeichnung2")}});
     oben->addWidget(new QLabel(QStringLiteral("Schlüssel"), this), 0, 0);
     oben->addWidget(text1_[0], 0, 1);
     auto* zurueck = new QPushButton(QStringLiteral("<<"), this);

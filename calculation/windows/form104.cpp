@@ -15,6 +15,7 @@
 #include "foundation/nummernkreise.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
+#include "projects/projektdatenbank.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -81,9 +82,10 @@ form104::form104(QWidget* eltern) : Adresseneingabe(eltern) {
     Text5 = eingabefeld(QStringLiteral("Text5"));
     Text6 = eingabefeld(QStringLiteral("Text6"));
     Text13 = eingabefeld(QStringLiteral("Text13"));
-    Text13->setMaxLength(10);
     Text14 = eingabefeld(QStringLiteral("Text14"));
-    Text14->setMaxLength(40);
+    // The project's number and name as the project database stores them.
+    eingabelaengen_setzen(this, projekt_tabelle(),
+                          {{QStringLiteral("Text13"), QStringLiteral("nummer")}, {QStringLiteral("Text14"), QStringLiteral("kurztext")}});
     Text11 = eingabefeld(QStringLiteral("Text11"));
     Text12 = eingabefeld(QStringLiteral("Text12"));
     Text9 = eingabefeld(QStringLiteral("Text9"));
@@ -218,8 +220,8 @@ void form104::adresse_ergaenzen(const Adressuebergabe& a) {
 void form104::projekt_holen() {
     if (!Kalkulationsprojekt_waehlen) return;
     if (const auto p = Kalkulationsprojekt_waehlen()) {
-        Text13->setText(p->first.left(10));
-        Text14->setText(p->second.left(40));
+        Text13->setText(p->first.left(Text13->maxLength()));
+        Text14->setText(p->second.left(Text14->maxLength()));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/begleitrahmen.h"
 #include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/kleindialoge.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -97,7 +98,7 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
     for (int i = 0; i < 13; ++i) {
         auto* feld = new QLineEdit(this);
         feld->setObjectName(QStringLiteral("Text1(%1)").arg(i));
-        feld->setMaxLength(i == 0 ? 10 : i == 1 ? 40 : 15);
+        if (i == 12) feld->setMaxLength(15);  // the degree of completion, a number
         if (i >= 7 && i <= 11) feld->setAlignment(Qt::AlignRight);
         Text1.append(feld);
         feldtasten_anbinden(feld, [](bool) { return true; });
@@ -188,6 +189,12 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
     adresszeile->addWidget(new QLabel(QStringLiteral("Kunden- adresse"), this));
     adresszeile->addWidget(SSTab1, 1);
     rechts->addLayout(adresszeile);
+
+    std::vector<std::pair<QString, QString>> laengen = {{QStringLiteral("Text1(0)"), QStringLiteral("nummer")},
+                                                         {QStringLiteral("Text1(1)"), QStringLiteral("kurztext")}};
+    for (size_t i = 0; i < PROJEKTBETRAGSFELDER.size(); ++i)
+        laengen.emplace_back(QStringLiteral("Text1(%1)").arg(i + 2), QString::fromUtf8(PROJEKTBETRAGSFELDER[i]));
+    eingabelaengen_setzen(this, projekt_tabelle(), laengen);
 
     rechts->addWidget(new QLabel(QStringLiteral("Zusatzinformationen"), this));
     Text2 = new QPlainTextEdit(this);

@@ -383,6 +383,40 @@ TEST_P(Adressfenster, SpeichernGeburtstagUndNeuDsVorAendern) {
     EXPECT_EQ(m.text(QStringLiteral("schluessel")), QStringLiteral("NEU"));
 }
 
+// Every box typed past its width key by key stops within its field of the address table,
+// and the new address holds exactly what the boxes show.
+TEST_P(Adressfenster, JedesFeldNimmtNurSovielAlsSeinFeldSpeichert) {
+    Form330* f = adressbuch();
+    klicken(f, QStringLiteral("Command3D4"));
+    const Tabellendefinition tabelle = nexaro_tabelle();
+    const QString lang = QStringLiteral("ABCDEFGHIJ").repeated(6);
+    // The boxes Text1(0) to Text1(22) and their fields; the birthday (13) is stored as a day number.
+    const char* const spalten[23] = {"schluessel", "anrede",  "nachname",     "vorname",  "titel",      "straße",
+                                     "plz1",       "ort1",    "postfach",     "plz2",     "ort2",       "telefon",
+                                     "telefax",    nullptr,   "beruf",        "kundennr", "zahlungsziel", "branche",
+                                     "konto_ford", "konto_erlöse", "bank",    "blz",      "konto"};
+    std::vector<std::pair<QString, QString>> gezeigt;  // field, text of its box
+    for (int i = 0; i < 23; ++i) {
+        if (!spalten[i]) continue;
+        QLineEdit* box = feld(f, i);
+        box->clear();
+        zeichen_tippen(box, lang);
+        const QString spalte = QString::fromUtf8(spalten[i]);
+        SCOPED_TRACE(box->objectName().toStdString());
+        const Felddefinition* definition = tabelle.feld(spalte);
+        ASSERT_NE(definition, nullptr);
+        EXPECT_GT(box->maxLength(), 0);
+        EXPECT_LE(box->maxLength(), definition->groesse);
+        EXPECT_EQ(box->text(), lang.left(box->maxLength()));
+        gezeigt.emplace_back(spalte, box->text());
+    }
+    klicken(f, QStringLiteral("neu"));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    Recordset r = Adressdatenbank.recordset(QStringLiteral("NEXARO"));
+    ASSERT_FALSE(r.eof());
+    for (const auto& [spalte, text] : gezeigt) EXPECT_EQ(r.text(spalte), text) << spalte.toStdString();
+}
+
 TEST_P(Adressfenster, OhneAdressrechtNurAnsehenUndUebergeben) {
     adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
     Zugriffsrechte.Benutzer[0].recht(21) = 0;

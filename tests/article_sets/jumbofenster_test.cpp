@@ -24,7 +24,9 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <array>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -342,6 +344,63 @@ TEST_P(JumboFensterTest, EinfgKopiertZellenUndSpaltenbreitenBleibenGespeichert) 
     Form139 wieder;
     EXPECT_EQ(wieder.Gitter[0]->columnWidth(3), 250);
     EXPECT_EQ(wieder.Gitter[1]->columnWidth(3), 250);
+}
+
+// Each box typed past its field's width key by key stops there, and the stored field
+// holds exactly what the box shows.
+TEST_P(JumboFensterTest, FelderNehmenNurSovielAlsIhrFeldSpeichert) {
+    struct Fall {
+        QLineEdit* box;
+        const char* spalte;
+        QString gezeigt;
+    };
+    const auto tippen = [](std::vector<Fall>& faelle, const Tabellendefinition& tabelle) {
+        for (Fall& fall : faelle) {
+            SCOPED_TRACE(fall.spalte);
+            const int breite = tabelle.feld(QString::fromUtf8(fall.spalte))->groesse;
+            const QString lang = QStringLiteral("1234567890").repeated(6);
+            ASSERT_GT(lang.size(), breite);
+            fall.box->clear();
+            zeichen_tippen(fall.box, lang);
+            EXPECT_EQ(fall.box->text(), lang.left(breite));
+            fall.gezeigt = fall.box->text();
+        }
+    };
+    const auto gespeichert = [](Datenbank& db, const QString& tabelle, const std::vector<Fall>& faelle) {
+        Recordset r = db.recordset(Abfrage{tabelle, {}, {}});
+        ASSERT_FALSE(r.eof());
+        for (const Fall& fall : faelle) EXPECT_EQ(r.text(QString::fromUtf8(fall.spalte)), fall.gezeigt) << fall.spalte;
+    };
+
+    Form140 zeiten;
+    zeichen_tippen(zeiten.findChild<QLineEdit*>(QStringLiteral("Text1(0)")), QStringLiteral("LANG"));
+    std::vector<Fall> zeitfaelle = {{zeiten.findChild<QLineEdit*>(QStringLiteral("Text1(1)")), "Bezeichnung1", {}},
+                                    {zeiten.findChild<QLineEdit*>(QStringLiteral("Text1(2)")), "Bezeichnung2", {}},
+                                    {zeiten.Text4, "lohn", {}},
+                                    {zeiten.Text5, "f_lohn", {}}};
+    tippen(zeitfaelle, zeiten_tabelle());
+    zeiten.findChild<QPushButton*>(QStringLiteral("neu"))->click();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    gespeichert(Zeitendatenbank, QStringLiteral("ZEITEN"), zeitfaelle);
+
+    // The item panel of a set: quantity and the five factors.
+    artikel(QStringLiteral("ROHR"), {QStringLiteral("10")});
+    satz(QStringLiteral("S"));
+    posten(QStringLiteral("S"), JUMBO_ART_ARTIKEL, QStringLiteral("ROHR"), QStringLiteral(" 2"),
+           {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")});
+    Form139 f;
+    jumbofenster_waehlen(f.List1, QStringLiteral("S"));
+    f.Gitter[0]->setCurrentCell(1, 1);
+    emit f.Gitter[0]->cellClicked(1, 1);
+    f.findChild<QPushButton*>(QStringLiteral("Command8"))->click();
+    ASSERT_TRUE(f.SSPanel2->isVisibleTo(&f));
+    std::vector<Fall> postenfaelle = {{f.Text6, "Anzahl", {}}};
+    for (int k = 0; k < 5; ++k)
+        postenfaelle.push_back({f.Text5[k], std::array{"f_material", "f_lager", "f_fremd", "f_maschinen", "f_lohn"}[k], {}});
+    tippen(postenfaelle, jumboartikel_tabelle());
+    f.findChild<QPushButton*>(QStringLiteral("SSCommand2"))->click();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    gespeichert(Jumbodatenbank, QStringLiteral("JUMBO_ARTIKEL"), postenfaelle);
 }
 
 TEST_P(JumboFensterTest, SucheNimmtDenBegriffWoertlichUndDieListeHatIhreGrenze) {

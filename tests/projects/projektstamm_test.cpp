@@ -99,6 +99,37 @@ TEST_F(Projektstammfenster, DasErsteProjektInEinerLeerenTabelle) {
     EXPECT_FALSE(label("Panel3D1").isEmpty());
 }
 
+// Typed past its field's width key by key, each box stops there and stores exactly what it shows.
+TEST_F(Projektstammfenster, FelderNehmenNurSovielAlsIhrFeldSpeichert) {
+    ASSERT_TRUE(projektdatenbank_sicherstellen());
+    oeffnen();
+    const struct {
+        int box;
+        const char* spalte;
+        QString getippt;
+    } faelle[] = {{0, "nummer", QStringLiteral("2026-0001-X")},
+                  {1, "kurztext", QStringLiteral("Erweiterung der Heizungsanlage im Nordflügel, 2. OG")},
+                  {2, "VOR_material", QStringLiteral("1234567890123456789")},
+                  {6, "VOR_lohn", QStringLiteral("9876543210987654321")},
+                  {7, "KO_material", QStringLiteral("1111111111222222222")},
+                  {11, "KO_lohn", QStringLiteral("5555555555666666666")}};
+    const Tabellendefinition tabelle = projekt_tabelle();
+    QStringList gezeigt;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.spalte);
+        const int breite = tabelle.feld(QString::fromUtf8(fall.spalte))->groesse;
+        ASSERT_GT(fall.getippt.size(), breite);
+        zeichen_tippen(feld(fall.box), fall.getippt);
+        EXPECT_EQ(feld(fall.box)->text(), fall.getippt.left(breite));
+        gezeigt << feld(fall.box)->text();
+    }
+    knopf("neu")->click();
+    EXPECT_TRUE(meldungstexte().isEmpty()) << meldungstexte().join(QLatin1Char('|')).toStdString();
+    for (size_t i = 0; i < std::size(faelle); ++i)
+        EXPECT_EQ(projekttest_feld(gezeigt.at(0), QString::fromUtf8(faelle[i].spalte)), gezeigt.at(static_cast<int>(i)))
+            << faelle[i].spalte;
+}
+
 TEST_F(Projektstammfenster, AbbrechenVerwirftDieAenderung) {
     projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Altbau"), {QStringLiteral("100")});
     Form201& f = oeffnen();
