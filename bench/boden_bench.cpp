@@ -2,13 +2,17 @@
 // the suite's path against the same rows written by SQLite's plain C interface into a plain
 // file (the same 72 columns and 10 indexes, WAL, one commit per 20,000 rows, the engine's
 // own text order, its default page size and settings). The rows of the floor are those the
-// suite's import writes, taken from its run beforehand, so both write the same values; the
-// floor leaves out reading the file, which makes it the stricter measure.
+// suite's import writes, taken from its run beforehand, so both write the same values. The
+// floor of the import is measured twice: reading and parsing the same file in plain C as it
+// writes (the floor of a program that parses and writes), and without reading the file at
+// all (the stricter measure).
 //
 // Measured, in rounds that alternate the kinds (so a busy machine weighs on all alike):
 //   import into an empty table: the suite; the floor with the indexes made after the last
-//     row; the floor keeping its indexes with the suite's 64 MB cache; and with the default
-//   import into a table of 500,000 articles: the suite; the floor keeping its indexes, 64 MB
+//     row, reading the file and not; the floor keeping its indexes with the suite's 64 MB
+//     cache; and with the default
+//   import into a table of 500,000 articles: the suite; the floor keeping its indexes, 64 MB,
+//     reading the file and not
 //   creating 100,000 articles: the suite's bulk path; the floor with indexes made at the end
 // At the end the medians of the rounds and their ratios are printed. --runden=N sets the
 // number of rounds (3). Run on one core: taskset -c 1.
@@ -207,9 +211,102 @@ void boden_indexe(sqlite3* s) {
     }
 }
 
+// The plain C reading of a DATANORM file: line by line, each split into its fields at the
+// semicolons, the texts of the A and B records turned from code page 437 into UTF-8 and the
+// numbers read. For each A record (an article) zeile is called, so the floor writes an
+// article's row while it reads the file, as a plain program that parses and writes would.
+class Bodenleser {
+public:
+    explicit Bodenleser(const QString& pfad) : f_(std::fopen(pfad.toLocal8Bit().constData(), "rb")) {
+        if (!f_) throw std::runtime_error("open catalogue");
+        std::setvbuf(f_, nullptr, _IOFBF, 1 << 20);
+    }
+    ~Bodenleser() { std::fclose(f_); }
+    Bodenleser(const Bodenleser&) = delete;
+    Bodenleser& operator=(const Bodenleser&) = delete;
+
+    // Reads the whole file, calling zeile after each A record.
+    template <class Zeile>
+    void lesen(Zeile&& zeile) {
+        char z[1024];
+        char* feld[64];
+        while (std::fgets(z, sizeof z, f_)) {
+            int n = 0;
+            for (char* p = z; n < 64;) {
+                feld[n++] = p;
+                char* e = std::strchr(p, ';');
+                if (!e) break;
+                *e = '\0';
+                p = e + 1;
+            }
+            switch (z[0]) {
+            case 'A':
+                if (n < 12) throw std::runtime_error("A record");
+                text(feld[4]);
+                text(feld[5]);
+                pruef_ += std::strtol(feld[2], nullptr, 10) + std::strtol(feld[6], nullptr, 10) +
+                          std::strtol(feld[7], nullptr, 10) + static_cast<long>(std::strtod(feld[9], nullptr)) +
+                          std::strtol(feld[11], nullptr, 10);
+                zeile();
+                break;
+            case 'B':
+                if (n > 3) text(feld[3]);
+                break;
+            case 'T':
+                if (n > 4) text(feld[4]);
+                break;
+            case 'P':
+                if (n > 4) pruef_ += static_cast<long>(std::strtod(feld[4], nullptr));
+                break;
+            case 'R':
+                if (n > 5) text(feld[5]);
+                break;
+            default: break;
+            }
+        }
+    }
+    long pruef() const { return pruef_ + static_cast<long>(utf8_.size()); }
+
+private:
+    void text(const char* t) {
+        utf8_.clear();
+        for (; *t; ++t) {
+            const auto c = static_cast<unsigned char>(*t);
+            if (c < 0x80) {
+                utf8_.push_back(static_cast<char>(c));
+                continue;
+            }
+            // The German letters of code page 437; anything else as a question mark.
+            unsigned u = '?';
+            switch (c) {
+            case 0x81: u = 0xFC; break;
+            case 0x84: u = 0xE4; break;
+            case 0x8E: u = 0xC4; break;
+            case 0x94: u = 0xF6; break;
+            case 0x99: u = 0xD6; break;
+            case 0x9A: u = 0xDC; break;
+            case 0xE1: u = 0xDF; break;
+            default: break;
+            }
+            if (u < 0x80) {
+                utf8_.push_back(static_cast<char>(u));
+            } else {
+                utf8_.push_back(static_cast<char>(0xC0 | u >> 6));
+                utf8_.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+            }
+        }
+        pruef_ += static_cast<long>(utf8_.size());
+    }
+
+    std::FILE* f_;
+    std::string utf8_;
+    long pruef_ = 0;
+};
+
 // The rows in transactions of 20,000; with anders the keys (the first column) get "XY" in
-// place of their first two characters (another supplier's articles).
-void boden_einfuegen(sqlite3* s, const Bodenzeilen& z, bool anders = false) {
+// place of their first two characters (another supplier's articles). With a catalogue file
+// the rows are written as its A records are read (one row for each, in the file's order).
+void boden_einfuegen(sqlite3* s, const Bodenzeilen& z, bool anders = false, const QString& datei = {}) {
     std::string sql = "INSERT INTO Artikel (";
     for (size_t i = 0; i < z.spalten.size(); ++i) sql += (i ? ", " : "") + spalte(z.spalten[i]);
     sql += ") VALUES (";
@@ -219,9 +316,11 @@ void boden_einfuegen(sqlite3* s, const Bodenzeilen& z, bool anders = false) {
     if (sqlite3_prepare_v2(s, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(s));
     const int schluesselspalte = static_cast<int>(std::find(z.spalten.begin(), z.spalten.end(), QStringLiteral("kurztext")) - z.spalten.begin());
     std::string schluessel;
-    for (size_t von = 0; von < z.anzahl(); von += BODENBLOCK) {
-        roh(s, "BEGIN");
-        for (size_t r = von; r < std::min(z.anzahl(), von + BODENBLOCK); ++r) {
+    size_t r = 0;
+    const auto schreiben = [&] {
+        if (r >= z.anzahl()) throw std::runtime_error("more articles in the file than rows");
+        if (r % BODENBLOCK == 0) roh(s, "BEGIN");
+        {
             const char* p = z.daten.data() + z.anfang[r];
             for (int i = 1; i <= static_cast<int>(z.spalten.size()); ++i) {
                 const char tag = *p++;
@@ -253,7 +352,14 @@ void boden_einfuegen(sqlite3* s, const Bodenzeilen& z, bool anders = false) {
             if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(s));
             sqlite3_reset(st);
         }
-        roh(s, "COMMIT");
+        if (++r % BODENBLOCK == 0 || r == z.anzahl()) roh(s, "COMMIT");
+    };
+    if (datei.isEmpty()) {
+        while (r < z.anzahl()) schreiben();
+    } else {
+        Bodenleser leser(datei);
+        leser.lesen(schreiben);
+        if (r != z.anzahl() || leser.pruef() == 0) throw std::runtime_error("fewer articles in the file than rows");
     }
     sqlite3_finalize(st);
 }
@@ -339,10 +445,12 @@ void kopieren(const QString& von, const QString& nach) {
 enum class Art {
     ImportSuite,
     ImportBodenSpaet,
+    ImportBodenSpaetLesen,
     ImportBoden64,
     ImportBodenStandard,
     VollSuite,
     VollBoden64,
+    VollBoden64Lesen,
     AnlegenSuite,
     AnlegenBodenSpaet,
 };
@@ -351,10 +459,12 @@ const char* art_name(Art a) {
     switch (a) {
     case Art::ImportSuite: return "import_leer_suite";
     case Art::ImportBodenSpaet: return "import_leer_boden_indexe_danach";
+    case Art::ImportBodenSpaetLesen: return "import_leer_boden_liest_indexe_danach";
     case Art::ImportBoden64: return "import_leer_boden_indexe_64MB";
     case Art::ImportBodenStandard: return "import_leer_boden_indexe_standardcache";
     case Art::VollSuite: return "import_voll_suite";
     case Art::VollBoden64: return "import_voll_boden_indexe_64MB";
+    case Art::VollBoden64Lesen: return "import_voll_boden_liest_indexe_64MB";
     case Art::AnlegenSuite: return "anlegen_suite";
     case Art::AnlegenBodenSpaet: return "anlegen_boden_indexe_danach";
     }
@@ -364,7 +474,9 @@ const char* art_name(Art a) {
 void laufen(benchmark::State& state, Art art) {
     maschine_waehlen(0);
     const Bodenzeilen& zeilen = (art == Art::AnlegenSuite || art == Art::AnlegenBodenSpaet) ? anlegezeilen_boden() : katalogzeilen();
-    if (art == Art::VollSuite || art == Art::VollBoden64) vollbestand();
+    const bool voll = art == Art::VollSuite || art == Art::VollBoden64 || art == Art::VollBoden64Lesen;
+    const bool liest = art == Art::ImportBodenSpaetLesen || art == Art::VollBoden64Lesen;
+    if (voll) vollbestand();
     for (auto _ : state) {
         QTemporaryDir ordner;
         const QString pfad = ordner.path() + QStringLiteral("/ARTIKEL.MDB");
@@ -388,14 +500,15 @@ void laufen(benchmark::State& state, Art art) {
                 break;
             }
             default: {
-                const int cache = art == Art::ImportBoden64 || art == Art::VollBoden64 ? CACHE_64MB : 0;
-                if (art == Art::VollBoden64) kopieren(vollbestand().boden, pfad);
+                const int cache = art == Art::ImportBoden64 || voll ? CACHE_64MB : 0;
+                if (voll) kopieren(vollbestand().boden, pfad);
                 sqlite3* s = boden_oeffnen(pfad, cache);
-                if (art != Art::VollBoden64) boden_tabelle(s);
-                const bool danach = art == Art::ImportBodenSpaet || art == Art::AnlegenBodenSpaet;
-                if (!danach && art != Art::VollBoden64) boden_indexe(s);
+                if (!voll) boden_tabelle(s);
+                const bool danach =
+                    art == Art::ImportBodenSpaet || art == Art::ImportBodenSpaetLesen || art == Art::AnlegenBodenSpaet;
+                if (!danach && !voll) boden_indexe(s);
                 anfang = std::chrono::steady_clock::now();
-                boden_einfuegen(s, zeilen);
+                boden_einfuegen(s, zeilen, false, liest ? katalogdatei().pfad : QString());
                 if (danach) {
                     const auto indexe = std::chrono::steady_clock::now();
                     roh(s, "BEGIN");
@@ -435,14 +548,21 @@ void verhaeltnisse_drucken() {
     const auto zeile = [&](const char* was, Art suite, Art boden, double ziel) {
         const double s = m(suite), b = m(boden);
         if (s <= 0 || b <= 0) return;
-        std::printf("%-58s %8.2f s %8.2f s %6.2fx%s\n", was, s, b, s / b,
+        // Beside the ratio of the medians the median of each round's own ratio.
+        const std::vector<double>& x = zeiten()[art_name(suite)];
+        const std::vector<double>& y = zeiten()[art_name(boden)];
+        std::vector<double> je_runde;
+        for (size_t i = 0; i < std::min(x.size(), y.size()); ++i) je_runde.push_back(x[i] / y[i]);
+        std::printf("%-66s %8.2f s %8.2f s %6.2fx %9.2fx%s\n", was, s, b, s / b, median(je_runde),
                     ziel > 0 ? (s / b <= ziel ? "  (Ziel erreicht)" : "  (Ziel verfehlt)") : "");
     };
-    std::printf("\nMediane der Runden                                          Suite      Boden  Verhältnis\n");
-    zeile("Import leer / Boden, Indexe nach der letzten Zeile (<=1.5)", Art::ImportSuite, Art::ImportBodenSpaet, 1.5);
+    std::printf("\nMediane der Runden                                                  Suite      Boden  Verhältnis  je Runde\n");
+    zeile("Import leer / Boden liest, Indexe nach der letzten Zeile (<=1.5)", Art::ImportSuite, Art::ImportBodenSpaetLesen, 1.5);
+    zeile("Import leer / Boden ohne Lesen, Indexe nach der letzten Zeile", Art::ImportSuite, Art::ImportBodenSpaet, 0);
     zeile("Import leer / Boden, Indexe gehalten, 64 MB", Art::ImportSuite, Art::ImportBoden64, 0);
     zeile("Import leer / Boden, Indexe gehalten, Standardcache", Art::ImportSuite, Art::ImportBodenStandard, 0);
-    zeile("Import in 500.000 / Boden, Indexe gehalten, 64 MB (<=1.3)", Art::VollSuite, Art::VollBoden64, 1.3);
+    zeile("Import in 500.000 / Boden liest, Indexe gehalten, 64 MB (<=1.3)", Art::VollSuite, Art::VollBoden64Lesen, 1.3);
+    zeile("Import in 500.000 / Boden ohne Lesen, Indexe gehalten, 64 MB", Art::VollSuite, Art::VollBoden64, 0);
     zeile("100.000 anlegen / Boden, Indexe danach (<=1.2)", Art::AnlegenSuite, Art::AnlegenBodenSpaet, 1.2);
     const auto gleich = [](Art a, Art b) {
         const std::string& x = summen()[art_name(a)];
@@ -451,6 +571,7 @@ void verhaeltnisse_drucken() {
         std::printf("Zeilen %s / %s: %s\n", art_name(a), art_name(b), x == y ? "gleich" : ("VERSCHIEDEN\n" + x + "\n" + y).c_str());
     };
     gleich(Art::ImportSuite, Art::ImportBodenSpaet);
+    gleich(Art::ImportSuite, Art::ImportBodenSpaetLesen);
     gleich(Art::AnlegenSuite, Art::AnlegenBodenSpaet);
 }
 
@@ -466,8 +587,10 @@ int main(int argc, char** argv) {
             --argc;
             break;
         }
-    const Art arten[] = {Art::ImportSuite,  Art::ImportBodenSpaet, Art::ImportBoden64, Art::ImportBodenStandard,
-                         Art::VollSuite,    Art::VollBoden64,      Art::AnlegenSuite,  Art::AnlegenBodenSpaet};
+    const Art arten[] = {Art::ImportSuite,         Art::ImportBodenSpaet, Art::ImportBodenSpaetLesen,
+                         Art::ImportBoden64,       Art::ImportBodenStandard, Art::VollSuite,
+                         Art::VollBoden64,         Art::VollBoden64Lesen, Art::AnlegenSuite,
+                         Art::AnlegenBodenSpaet};
     for (int r = 1; r <= runden; ++r)
         for (const Art a : arten)
             benchmark::RegisterBenchmark((std::string(art_name(a)) + "/runde:" + std::to_string(r)).c_str(),
