@@ -41,9 +41,12 @@
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/nummernkreise.h"
+#include "foundation/stammdaten.h"
 #include "foundation/startschritte.h"
 #include "foundation/steuerarten.h"
 #include "foundation/zugriffscodes.h"
+#include "letters/windows/brieffenster.h"
+#include "letters/windows/briefprogramm.h"
 #include "lists/saldenliste_druck.h"
 #include "projects/projektdatenbank.h"
 #include "projects/projektsummen.h"
@@ -53,6 +56,7 @@
 #include "platform/inidatei.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "printing/windows/druckfenster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,6 +64,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -214,15 +219,19 @@ protected:
     // draws the number.
     void rechnungskopf_ausfuellen(int art = DA_RECHNUNG) {
         form104 kopf;
-        kind<QLineEdit>(kopf, "Text1")->setText(QStringLiteral("Jürgen Müller"));
-        kind<QLineEdit>(kopf, "Text2")->setText(QStringLiteral("Hauptstraße 5"));
-        kind<QLineEdit>(kopf, "Text16")->setText(QStringLiteral("12345"));
-        kind<QLineEdit>(kopf, "Text3")->setText(QStringLiteral("Musterstadt"));
+        anschrift_eintragen(kopf);
         kind<QLineEdit>(kopf, "Text9")->setText(QStringLiteral("Neubau Garage"));
         kind<QLineEdit>(kopf, "Text11")->setText(QStringLiteral("1400"));
         kind<QLineEdit>(kopf, "Text12")->setText(QStringLiteral("8400"));
         kind<QLineEdit>(kopf, "Text6")->setText(QStringLiteral("14.12.2026"));
         dokumentart_waehlen(kopf, art);
+    }
+    // The customer's address typed into an address dialog (the invoice's head, the letter's).
+    static void anschrift_eintragen(Adresseneingabe& d) {
+        kind<QLineEdit>(d, "Text1")->setText(QStringLiteral("Jürgen Müller"));
+        kind<QLineEdit>(d, "Text2")->setText(QStringLiteral("Hauptstraße 5"));
+        kind<QLineEdit>(d, "Text16")->setText(QStringLiteral("12345"));
+        kind<QLineEdit>(d, "Text3")->setText(QStringLiteral("Musterstadt"));
     }
     // Another kind chosen in the head dialog of the document at hand (an invoice made from
     // the offer): OK draws the new kind's number, the lines stay.
@@ -424,7 +433,8 @@ TEST_F(Rechnungsweg, KatalogArtikelUndZeitBisZurGebuchtenForderung) {
 // the set window; the invoice made from the offer, stored and printed into a PDF file through
 // the file dialog; the hand-over that first says where it is switched on and then finds the
 // tax keys of the client's year, the posting and the trial balance; the job as a project with
-// its costs. Every figure to the cent in the files written.
+// its costs; the cover letter printed into a PDF file. Every figure to the cent in the files
+// written.
 TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     buchhaltungsjahr_anlegen();
     const QString jahresordner = Mandantenkontext.Jahresordner;
@@ -684,6 +694,40 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     EXPECT_NEAR(summen.arten[0], 42, 1e-9);
     EXPECT_NEAR(summen.arten[4], 180, 1e-9);
     EXPECT_NEAR(summen.gesamt, 222, 1e-9);
+
+    // 10. The cover letter in the letter program: to the customer, its text typed, printed
+    // into a PDF file through the file dialog.
+    firma_eintragen();
+    ASSERT_TRUE(stammdaten_schreiben().ok());
+    briefprogramm::mandant_waehlen = [] {};
+    hostmodul_einrichten(briefprogramm::hostmodul_bilden());
+    QPointer<Briefhauptfenster> brief = new Briefhauptfenster;
+    brief->show();
+    druckfenster_einrichten(brief->bereich);
+    druckbeobachter().druckerauswahl_zeigen = [](const QString&) { Druckzustand.Druckwahl = 1; };
+    Form473* briefblatt = brief->arbeitsblatt();
+    briefblatt->eintrag(QStringLiteral("Adresse"))->trigger();
+    {
+        auto* d = dynamic_cast<form404*>(rechnungsweg_fenster("form404"));
+        ASSERT_NE(d, nullptr);
+        anschrift_eintragen(*d);
+        d->befehl1->click();
+    }
+    zeichen_tippen(briefblatt->word_betreff, QStringLiteral("Ihre Rechnung 2026017"));
+    zeichen_tippen(briefblatt->word_text, QStringLiteral("anbei erhalten Sie unsere Rechnung über 353,43 EUR."));
+    meldungen_.leeren();
+    briefblatt->eintrag(QStringLiteral("drucken"))->trigger();
+    ASSERT_EQ(pdf.vorschlaege.size(), 3);
+    const PdfDokument briefdruck = pdf_lesen(pdf.vorschlaege[2]);
+    ASSERT_TRUE(briefdruck.gelesen()) << briefdruck.fehler.toStdString();
+    const QString brieftext = briefdruck.text();
+    for (const char* wort : {"Jürgen Müller", "Hauptstraße 5", "12345 Musterstadt", "Ihre Rechnung 2026017", "353,43 EUR",
+                             "Elektro Sonnleitner GmbH"})
+        EXPECT_TRUE(brieftext.contains(QString::fromUtf8(wort))) << wort << "\n" << brieftext.toStdString();
+    meldungen_.antworten({ANTWORT_NEIN, ANTWORT_JA});
+    brief->close();
+    delete brief;
+    briefprogramm::mandant_waehlen = nullptr;
 }
 
 }  // namespace
