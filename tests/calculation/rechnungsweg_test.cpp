@@ -2,7 +2,8 @@
 // into the article database, an article and a labour time picked into an invoice on the
 // worksheet, the header with its drawn number, the sums and VAT, the invoice stored,
 // printed to PDF and read back, handed over, and imported and posted by the bookkeeping
-// program: journal, accounts, VAT and the open claim on the customer's account.
+// program: journal, accounts, VAT and the open claim on the customer's account. The
+// tradesman's whole day walks on from there through the other programs' windows.
 #include "kalkulationstest.h"
 #include "steuerelemente.h"
 #include "../printing/druckhilfe.h"
@@ -69,7 +70,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QPushButton>
 
 #include <algorithm>
