@@ -2,13 +2,16 @@
 // into the article database, an article and a labour time picked into an invoice on the
 // worksheet, the header with its drawn number, the sums and VAT, the invoice stored,
 // printed to PDF and read back, handed over, and imported and posted by the bookkeeping
-// program: journal, accounts, VAT and the open claim on the customer's account.
+// program: journal, accounts, VAT and the open claim on the customer's account. The
+// tradesman's whole day walks on from there through the other programs' windows.
 #include "kalkulationstest.h"
 #include "steuerelemente.h"
 #include "../printing/druckhilfe.h"
 #include "../printing/pdfwoerter.h"
+#include "pdfseite.h"
 
 #include "article_sets/jumbodatenbank.h"
+#include "article_sets/windows/Form139.h"
 #include "article_sets/windows/Form140.h"
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
@@ -23,6 +26,7 @@
 #include "books/kontodienste.h"
 #include "books/rechnungsimport.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
+#include "calculation/documents/dokumentdatei.h"
 #include "calculation/documents/dokumentdruck.h"
 #include "calculation/documents/rechnungsuebergabe.h"
 #include "calculation/windows/Form102.h"
@@ -38,13 +42,22 @@
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/nummernkreise.h"
+#include "foundation/stammdaten.h"
 #include "foundation/startschritte.h"
 #include "foundation/steuerarten.h"
 #include "foundation/zugriffscodes.h"
+#include "letters/windows/brieffenster.h"
+#include "letters/windows/briefprogramm.h"
+#include "lists/saldenliste_druck.h"
+#include "projects/projektdatenbank.h"
+#include "projects/projektsummen.h"
+#include "projects/windows/Form201.h"
+#include "projects/windows/Form202.h"
 #include "platform/codepage.h"
 #include "platform/inidatei.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "printing/windows/druckfenster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,11 +65,14 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -107,6 +123,9 @@ protected:
         Artikeldatenbank_erweitert = false;
         Artikeldatenbank_Datei.clear();
         kostenarten_vorbelegen();
+        projektdatenbank_schliessen();
+        Projekt_Pfad = mandantenordner();
+        Dateinamen.Projekt = QStringLiteral("PROJEKT");
         Uebergabemerker = false;
         Auswahlmodus = false;
         // The calculation program's hooks; the quantity prompt answers with menge_.
@@ -129,6 +148,8 @@ protected:
         Jumbofenster = {};
         artikeldatenbank_schliessen();
         jumbodatenbanken_schliessen();
+        projektdatenbank_schliessen();
+        Projekt_Pfad.clear();
         hostmodul_einrichten({});
         buchungsspeicher_schliessen();
         for (int i = 1; i < 16; ++i) buecherdatei_schliessen(i);
@@ -196,24 +217,69 @@ protected:
         ASSERT_EQ(datanorm_einlesen(QString(), programmordner() + QStringLiteral("KATALOG"), QStringLiteral("DATANORM.001")), -1);
         EXPECT_EQ(Letzter_Katalogbericht.hinzugefuegt, 2);
     }
-    // The invoice's head as the customer's order gives it; OK draws the number.
-    void rechnungskopf_ausfuellen() {
+    // The document's head as the customer's order gives it (an invoice unless told); OK
+    // draws the number.
+    void rechnungskopf_ausfuellen(int art = DA_RECHNUNG) {
         form104 kopf;
-        kind<QLineEdit>(kopf, "Text1")->setText(QStringLiteral("Jürgen Müller"));
-        kind<QLineEdit>(kopf, "Text2")->setText(QStringLiteral("Hauptstraße 5"));
-        kind<QLineEdit>(kopf, "Text16")->setText(QStringLiteral("12345"));
-        kind<QLineEdit>(kopf, "Text3")->setText(QStringLiteral("Musterstadt"));
+        anschrift_eintragen(kopf);
         kind<QLineEdit>(kopf, "Text9")->setText(QStringLiteral("Neubau Garage"));
         kind<QLineEdit>(kopf, "Text11")->setText(QStringLiteral("1400"));
         kind<QLineEdit>(kopf, "Text12")->setText(QStringLiteral("8400"));
         kind<QLineEdit>(kopf, "Text6")->setText(QStringLiteral("14.12.2026"));
-        QComboBox* art = kind<QComboBox>(kopf, "Combo1");
-        art->setCurrentIndex(DA_RECHNUNG);
-        emit art->activated(DA_RECHNUNG);
+        dokumentart_waehlen(kopf, art);
+    }
+    // The customer's address typed into an address dialog (the invoice's head, the letter's).
+    static void anschrift_eintragen(Adresseneingabe& d) {
+        kind<QLineEdit>(d, "Text1")->setText(QStringLiteral("Jürgen Müller"));
+        kind<QLineEdit>(d, "Text2")->setText(QStringLiteral("Hauptstraße 5"));
+        kind<QLineEdit>(d, "Text16")->setText(QStringLiteral("12345"));
+        kind<QLineEdit>(d, "Text3")->setText(QStringLiteral("Musterstadt"));
+    }
+    // Another kind chosen in the head dialog of the document at hand (an invoice made from
+    // the offer): OK draws the new kind's number, the lines stay.
+    static void dokumentart_waehlen(form104& kopf, int art) {
+        QComboBox* combo = kind<QComboBox>(kopf, "Combo1");
+        combo->setCurrentIndex(art);
+        emit combo->activated(art);
         kind<QPushButton>(kopf, "befehl1")->click();
+    }
+    // A stored document read back from its file.
+    Kalkulationsdokument gespeichert(const QString& pfad) const {
+        Kalkulationsdokument d;
+        bool erkannt = false;
+        const auto fehler = dokumentdatei_auswerten(datei_lesen(pfad), d, erkannt);
+        EXPECT_TRUE(erkannt && !fehler) << pfad.toStdString();
+        return d;
+    }
+    // An amount as the prints show it.
+    static QString betrag(double wert) { return QLocale(QLocale::German).toString(wert, 'f', 2); }
+    // The words printed on the line of the first word with this text, from left to right,
+    // joined by one blank.
+    static QString druckzeile(const PdfDokument& d, const QString& anfang) {
+        for (const PdfSeite& seite : d.seiten) {
+            const PdfWort* erstes = seite.wort(anfang);
+            if (!erstes) continue;
+            QList<PdfWort> zeile;
+            for (const PdfWort& w : seite.woerter)
+                if (qAbs(w.box.center().y() - erstes->box.center().y()) < erstes->box.height() / 2) zeile << w;
+            std::sort(zeile.begin(), zeile.end(), [](const PdfWort& a, const PdfWort& b) { return a.box.left() < b.box.left(); });
+            QStringList texte;
+            for (const PdfWort& w : zeile) texte << w.text;
+            return texte.join(QLatin1Char(' '));
+        }
+        return {};
     }
     // The cable picked in the article window into line 1.
     void kabel_waehlen(Form73& blatt, double menge) {
+        kabel_im_artikelfenster();
+        menge_ = menge;
+        Aktuelle_Zeile = 1;
+        Vorbereitete_Zeile.Satzindex = 0;
+        rechnungsweg_menue(blatt, "&Eingaben/&Einfügen/&Artikel");
+        ASSERT_EQ(Dokument.zeile(1).Artikelnummer, QStringLiteral("ELNYM315"));
+    }
+    // The cable picked in the article window as soon as it shows.
+    static void kabel_im_artikelfenster() {
         sobald_gezeigt([] { return rechnungsweg_fenster("Form130"); }, [](QWidget* w) {
             auto* f = static_cast<Form130*>(w);
             const auto treffer = f->List1->findItems(QStringLiteral("ELNYM315"), Qt::MatchExactly);
@@ -221,23 +287,10 @@ protected:
             f->List1->setCurrentItem(treffer.first());
             emit f->List1->itemDoubleClicked(treffer.first());
         });
-        menge_ = menge;
-        Aktuelle_Zeile = 1;
-        Vorbereitete_Zeile.Satzindex = 0;
-        rechnungsweg_menue(blatt, "&Eingaben/&Einfügen/&Artikel");
-        ASSERT_EQ(Dokument.zeile(1).Artikelnummer, QStringLiteral("ELNYM315"));
     }
-    double menge_ = 1;
-};
-
-TEST_F(Rechnungsweg, KatalogArtikelUndZeitBisZurGebuchtenForderung) {
-    buchhaltungsjahr_anlegen();
-
-    // 1. The wholesaler's catalogue: a cable at 1.20 per metre, read with the markup 1.5.
-    ASSERT_NO_FATAL_FAILURE(katalog_einlesen());
     // The labour time "Leitung verlegen": 60 minutes at factor 1.
-    ASSERT_TRUE(zeitendatenbank_bereitstellen());
-    {
+    static void zeit_anlegen() {
+        ASSERT_TRUE(zeitendatenbank_bereitstellen());
         Recordset r = Zeitendatenbank.recordset(QStringLiteral("ZEITEN"));
         const Zeilenergebnis e = zeile_speichern(r, true, [](Recordset& s) {
             s.setzen(QStringLiteral("Schlüssel"), QStringLiteral("VERLEGEN"));
@@ -249,6 +302,30 @@ TEST_F(Rechnungsweg, KatalogArtikelUndZeitBisZurGebuchtenForderung) {
         });
         ASSERT_TRUE(e.gespeichert) << e.text.toStdString();
     }
+    // An entry clicked in a pick list (also the one that is current already).
+    static void eintrag_waehlen(QListWidget* liste, const QString& text) {
+        const auto treffer = liste->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(treffer.size(), 1) << text.toStdString();
+        if (liste->currentItem() == treffer.first()) emit liste->itemClicked(treffer.first());
+        else liste->setCurrentItem(treffer.first());
+    }
+    // The labour time picked in the time window as soon as it shows.
+    static void zeit_waehlen() {
+        sobald_gezeigt([] { return static_cast<QWidget*>(zeitenfenster()); }, [](QWidget* w) {
+            auto* f = static_cast<Form140*>(w);
+            ASSERT_NO_FATAL_FAILURE(eintrag_waehlen(f->List1, QStringLiteral("VERLEGEN")));
+            f->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+        });
+    }
+    double menge_ = 1;
+};
+
+TEST_F(Rechnungsweg, KatalogArtikelUndZeitBisZurGebuchtenForderung) {
+    buchhaltungsjahr_anlegen();
+
+    // 1. The wholesaler's catalogue: a cable at 1.20 per metre, read with the markup 1.5.
+    ASSERT_NO_FATAL_FAILURE(katalog_einlesen());
+    ASSERT_NO_FATAL_FAILURE(zeit_anlegen());
     meldungen_.leeren();
 
     // 2. The invoice's head: customer, accounts and kind; OK draws the number.
@@ -261,14 +338,7 @@ TEST_F(Rechnungsweg, KatalogArtikelUndZeitBisZurGebuchtenForderung) {
 
     // 3. 25 m of the cable picked in the article window, 2 hours of the time in the time window.
     ASSERT_NO_FATAL_FAILURE(kabel_waehlen(blatt, 25));
-    sobald_gezeigt([] { return static_cast<QWidget*>(zeitenfenster()); }, [](QWidget* w) {
-        auto* f = static_cast<Form140*>(w);
-        const auto treffer = f->List1->findItems(QStringLiteral("VERLEGEN"), Qt::MatchExactly);
-        ASSERT_EQ(treffer.size(), 1);
-        if (f->List1->currentItem() == treffer.first()) emit f->List1->itemClicked(treffer.first());
-        else f->List1->setCurrentItem(treffer.first());
-        f->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
-    });
+    zeit_waehlen();
     menge_ = 2;
     Aktuelle_Zeile = 2;
     rechnungsweg_menue(blatt, "&Eingaben/&Einfügen/&Zeit-Kalkulation");
@@ -360,10 +430,13 @@ TEST_F(Rechnungsweg, KatalogArtikelUndZeitBisZurGebuchtenForderung) {
 
 // The tradesman's day on its invoice's road, with the client opened as the launcher opens it
 // (through the client window, no year in its context): two customers entered in the address
-// book with the right a client without access codes has, a labour line whose typed price
-// survives every calculation and the store, the hand-over that first says where it is
-// switched on and then finds the tax keys of the client's year, and the posting, every
-// figure to the cent.
+// book with the right a client without access codes has, an offer with a picked cable, a
+// labour line whose typed price survives every calculation and the store, and a set made in
+// the set window; the invoice made from the offer, stored and printed into a PDF file through
+// the file dialog; the hand-over that first says where it is switched on and then finds the
+// tax keys of the client's year, the posting and the trial balance; the job as a project with
+// its costs; the cover letter printed into a PDF file. Every figure to the cent in the files
+// written.
 TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     buchhaltungsjahr_anlegen();
     const QString jahresordner = Mandantenkontext.Jahresordner;
@@ -396,12 +469,13 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     EXPECT_EQ(Adressdatenbank.anzahl(Abfrage{QStringLiteral("NEXARO"), {}, {}}), 2);
     adressdaten_entladen();
 
-    // 2. The catalogue, the invoice's head, 25 m of the cable.
+    // 2. The catalogue, the offer's head, 25 m of the cable.
     ASSERT_NO_FATAL_FAILURE(katalog_einlesen());
     meldungen_.leeren();
     Form73 blatt;
     blatt.show();
-    rechnungskopf_ausfuellen();
+    rechnungskopf_ausfuellen(DA_ANGEBOT);
+    ASSERT_EQ(Dokument.Dokumentart_Index, DA_ANGEBOT);
     ASSERT_NO_FATAL_FAILURE(kabel_waehlen(blatt, 25));
 
     // 3. The labour line typed into the panel: 3 hours at 58.00, no cost; its price goes into
@@ -422,19 +496,121 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     for (int n = 1; n <= Dokument.Zeilenanzahl; ++n)
         if (Dokument.zeile(n).Langtext.startsWith(QStringLiteral("Montagearbeiten"))) lohn = n;
     ASSERT_GT(lohn, 1);
+
+    // A set made in the set window: 10 m of the cable and the hour of laying it, picked
+    // through their windows; then picked into the document below the labour line.
+    ASSERT_NO_FATAL_FAILURE(zeit_anlegen());
+    ASSERT_TRUE(jumbodatenbank_oeffnen(0, -1));
+    Form139* satzfenster = jumbofenster();
+    ASSERT_NE(satzfenster, nullptr);
+    satzfenster->text1(0)->setText(QStringLiteral("ZULEITUNG"));
+    satzfenster->text1(1)->setText(QStringLiteral("Zuleitung Garage"));
+    satzfenster->Text2->setPlainText(QStringLiteral("Zuleitung Garage verlegt"));
+    satzfenster->knopf(QStringLiteral("neu"))->click();
+    ASSERT_NO_FATAL_FAILURE(eintrag_waehlen(satzfenster->List1, QStringLiteral("ZULEITUNG")));
+    kabel_im_artikelfenster();
+    menge_ = 10;
+    satzfenster->knopf(QStringLiteral("Command9"))->click();
+    zeit_waehlen();
+    menge_ = 1;
+    satzfenster->knopf(QStringLiteral("Command10"))->click();
+    ASSERT_EQ(satzfenster->auflistung().posten.size(), 2u);
+    EXPECT_NEAR(satzfenster->auflistung().summen.vk[0], 18, 1e-9);  // 10 x 1.20 x 1.5
+    EXPECT_NEAR(satzfenster->auflistung().summen.vk[4], 60, 1e-9);  // minutes
+    satzfenster->hide();
+    sobald_gezeigt([] { return rechnungsweg_fenster("Form139"); }, [](QWidget* w) {
+        auto* f = static_cast<Form139*>(w);
+        ASSERT_NO_FATAL_FAILURE(eintrag_waehlen(f->List1, QStringLiteral("ZULEITUNG")));
+        emit f->List1->itemDoubleClicked(f->List1->currentItem());
+    });
+    Aktuelle_Zeile = static_cast<int16_t>(lohn + 1);
+    rechnungsweg_menue(blatt, "&Eingaben/&Einfügen/&Jumbo");
+    const int satz = lohn + 1;
+    ASSERT_EQ(Dokument.zeile(satz).Artikelnummer.trimmed(), QStringLiteral("ZULEITUNG"));
+
     Aktuelle_Zeile = Dokument.Zeilenanzahl;
     rechnungsweg_menue(blatt, "&Eingaben/&Hinzufügen/&Makro/&Summe + MwSt. + Summe");
     rechnungsweg_menue(blatt, "&Kalkulation/neu &berechnen");
     rechnungsweg_menue(blatt, "&Projekt/Speichern &als (QUOTRIX-Format) ...");
     EXPECT_EQ(Dokument_gespeichert, -1);
-    EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 45);
-    EXPECT_DOUBLE_EQ(Dokument.zeile(lohn).EP, 58);
-    EXPECT_DOUBLE_EQ(Dokument.zeile(lohn).GP, 174);
-    dokumentsummen_berechnen(Dokument);
-    EXPECT_DOUBLE_EQ(Nettosumme, 219);
-    EXPECT_NEAR(Bruttosumme, 260.61, 1e-9);
+    const QString angebot = Dokumentname + QStringLiteral(".REC");
+    // The offer's file holds the picked cable and the typed labour line with their prices.
+    // The set's price: the cable at 18.00 and the hour at 60.00.
+    const auto preise_pruefen = [lohn, satz](Kalkulationsdokument d) {
+        EXPECT_DOUBLE_EQ(d.zeile(1).EP, 1.8);
+        EXPECT_DOUBLE_EQ(d.zeile(1).GP, 45);
+        EXPECT_DOUBLE_EQ(d.zeile(lohn).EP, 58);
+        EXPECT_DOUBLE_EQ(d.zeile(lohn).GP, 174);
+        EXPECT_DOUBLE_EQ(d.zeile(satz).EP, 78);
+        EXPECT_DOUBLE_EQ(d.zeile(satz).GP, 78);
+        int mwst = 0;
+        for (int n = 1; n <= d.Zeilenanzahl; ++n)
+            if (d.zeile(n).Zeilenart == ZA_MWST) mwst = n;
+        ASSERT_GT(mwst, satz);
+        EXPECT_NEAR(d.zeile(mwst).GP, 56.43, 1e-9);
+        dokumentsummen_berechnen(d);
+        EXPECT_DOUBLE_EQ(Nettosumme, 297);
+        EXPECT_NEAR(Bruttosumme, 353.43, 1e-9);
+    };
+    {
+        SCOPED_TRACE("Angebot");
+        const Kalkulationsdokument d = gespeichert(angebot);
+        EXPECT_EQ(d.Dokumentart_Index, DA_ANGEBOT);
+        preise_pruefen(d);
+    }
 
-    // 4. The hand-over: switched off it says where it is switched on and opens nothing; on,
+    // 4. The invoice made from the offer: the head's kind changed, the invoice's number
+    // drawn, stored under its own name beside the offer.
+    {
+        form104 kopf;
+        dokumentart_waehlen(kopf, DA_RECHNUNG);
+    }
+    ASSERT_EQ(Dokument.Dokumentart_Index, DA_RECHNUNG);
+    EXPECT_EQ(Dokument.Kopf.Dokumentnummer.trimmed(), QStringLiteral("2026017"));
+    rechnungsweg_menue(blatt, "&Projekt/Speichern &als (QUOTRIX-Format) ...");
+    EXPECT_EQ(Dokument_gespeichert, -1);
+    const QString rechnung = QDir(mandantenordner()).filePath(QStringLiteral("RE2026017Jürgen Müller.REC"));
+    EXPECT_EQ(Dokumentname + QStringLiteral(".REC"), rechnung);
+    EXPECT_TRUE(QFile::exists(angebot));
+    {
+        SCOPED_TRACE("Rechnung");
+        const Kalkulationsdokument d = gespeichert(rechnung);
+        EXPECT_EQ(d.Dokumentart_Index, DA_RECHNUNG);
+        preise_pruefen(d);
+    }
+
+    // 5. Printed into a PDF file through the file dialog: every position's prices and the
+    // sums as the worksheet has them.
+    Pdfdialog pdf(programmordner() + QStringLiteral("heim"));
+    druckbeobachter().druckerauswahl_zeigen = [](const QString&) { Druckzustand.Druckwahl = 1; };
+    rechnungsweg_menue(blatt, "&Projekt/&Drucken .../&drucken");
+    {
+        auto* druck = dynamic_cast<Form102*>(rechnungsweg_fenster("Form102"));
+        ASSERT_NE(druck, nullptr);
+        druck->Text1->setText(QStringLiteral("1"));
+        druck->befehl1->click();
+    }
+    ASSERT_EQ(pdf.vorschlaege.size(), 1);
+    EXPECT_TRUE(pdf.vorschlaege[0].endsWith(QStringLiteral("_RECHNUNG_2026017.pdf"))) << pdf.vorschlaege[0].toStdString();
+    const PdfDokument rechnungsdruck = pdf_lesen(pdf.vorschlaege[0]);
+    ASSERT_TRUE(rechnungsdruck.gelesen()) << rechnungsdruck.fehler.toStdString();
+    const QString gedruckt = rechnungsdruck.text();
+    EXPECT_TRUE(gedruckt.contains(QStringLiteral("RECHNUNG"))) << gedruckt.toStdString();
+    for (const char* text : {"2026017", "Jürgen Müller", "Mantelleitung", "Montagearbeiten", "Zuleitung Garage"})
+        EXPECT_TRUE(gedruckt.contains(QString::fromUtf8(text))) << text << "\n" << gedruckt.toStdString();
+    int positionen = 0;
+    for (int n = 1; n <= Dokument.Zeilenanzahl; ++n) {
+        const Dokumentzeile& z = Dokument.zeile(n);
+        if (z.Zeilenart != ZA_POSITION || (z.Langtext.trimmed().isEmpty() && z.Artikelnummer.trimmed().isEmpty())) continue;
+        ++positionen;
+        EXPECT_TRUE(gedruckt.contains(betrag(z.EP) + QLatin1Char(' ')) || gedruckt.contains(betrag(z.EP) + QLatin1Char('\n')))
+            << n << " " << betrag(z.EP).toStdString();
+        EXPECT_TRUE(gedruckt.contains(betrag(z.GP))) << n << " " << betrag(z.GP).toStdString();
+    }
+    EXPECT_EQ(positionen, 3);
+    for (const char* summe : {"297,00", "56,43", "353,43"}) EXPECT_TRUE(gedruckt.contains(QString::fromLatin1(summe))) << summe;
+
+    // 6. The hand-over: switched off it says where it is switched on and opens nothing; on,
     // it offers the tax keys of the client's year 2026 although the context names no year.
     meldungen_.leeren();
     rechnungsweg_menue(blatt, "&Finanzbuchhaltung/Übergabe an &Zelvora");
@@ -447,28 +623,113 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     auto* uebergabe = dynamic_cast<Form110*>(rechnungsweg_fenster("Form110"));
     ASSERT_NE(uebergabe, nullptr);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
-    EXPECT_EQ(uebergabe->Text3->text(), QStringLiteral(" 260.61"));
+    EXPECT_EQ(uebergabe->Text3->text(), QStringLiteral(" 353.43"));
     EXPECT_EQ(uebergabe->List1->item(2)->text(), QStringLiteral("2-Umsatzsteuer 19 %"));
     uebergabe->List1->setCurrentRow(2);
     meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
     uebergabe->befehl1->click();
     const QByteArray zeile = datei_lesen(rechnungsuebergabe_pfad());
     ASSERT_EQ(zeile.size(), 178);
-    EXPECT_EQ(zeile.mid(9, 30), QByteArray("14.121400 8400          260.61"));
+    EXPECT_EQ(zeile.mid(9, 30), QByteArray("14.121400 8400          353.43"));
     EXPECT_EQ(zeile.at(39), '2');
 
-    // 5. The bookkeeping program opens the year and posts it.
+    // 7. The bookkeeping program opens the year and posts it.
     Mandantenkontext.Jahresordner = jahresordner;
     meldungen_.leeren();
     meldungen_.antworten({ANTWORT_JA, ANTWORT_JA, ANTWORT_JA});
     rechnungsuebergabe_buchen();
     const QList<JournalSatz> j = buchungen();
     ASSERT_EQ(j.size(), 2);
-    EXPECT_DOUBLE_EQ(j[0].Betrag, 260.61);
-    EXPECT_DOUBLE_EQ(j[1].Betrag, 41.61);
-    EXPECT_DOUBLE_EQ(saldo(1, 0).SaldoSoll, 260.61);
-    EXPECT_DOUBLE_EQ(saldo(8, 10).SaldoHaben, 219);
-    EXPECT_DOUBLE_EQ(saldo(1, 5).SaldoHaben, 41.61);
+    EXPECT_DOUBLE_EQ(j[0].Betrag, 353.43);
+    EXPECT_DOUBLE_EQ(j[1].Betrag, 56.43);
+    EXPECT_DOUBLE_EQ(saldo(1, 0).SaldoSoll, 353.43);
+    EXPECT_DOUBLE_EQ(saldo(8, 10).SaldoHaben, 297);
+    EXPECT_DOUBLE_EQ(saldo(1, 5).SaldoHaben, 56.43);
+
+    // 8. The trial balance of the year into a PDF file: per account its year totals, its
+    // balance and the balance of the whole year as the period.
+    meldungen_.leeren();
+    DruckLayout.Von_Tag = 1;
+    DruckLayout.Von_Monat = 1;
+    DruckLayout.Bis_Tag = 31;
+    DruckLayout.Bis_Monat = 12;
+    saldenliste_drucken(ZIEL_DRUCKER, 0, 9);
+    ASSERT_EQ(pdf.vorschlaege.size(), 2);
+    const PdfDokument saldenliste = pdf_lesen(pdf.vorschlaege[1]);
+    ASSERT_TRUE(saldenliste.gelesen()) << saldenliste.fehler.toStdString();
+    EXPECT_EQ(druckzeile(saldenliste, QStringLiteral("1400")), QStringLiteral("1400 353,43 353,43 353,43"))
+        << saldenliste.text().toStdString();
+    EXPECT_EQ(druckzeile(saldenliste, QStringLiteral("1776")), QStringLiteral("1776 56,43 56,43 56,43"));
+    EXPECT_EQ(druckzeile(saldenliste, QStringLiteral("8400")), QStringLiteral("8400 56,43 353,43 297,00 297,00"));
+
+    // 9. The job as a project, made in the project window; its costs entered in the cost
+    // entry: the cable bought (35 m at 1.20) and the hours worked (4 at 45.00).
+    ASSERT_TRUE(projektdatenbank_sicherstellen());
+    {
+        Form201 stamm;
+        stamm.zeigen(false);
+        stamm.Text1[0]->setText(QStringLiteral("2026-17"));
+        stamm.Text1[1]->setText(QStringLiteral("Neubau Garage"));
+        kind<QPushButton>(stamm, "neu")->click();
+    }
+    Form202 kosten;
+    kosten.show();
+    for (const auto& [anzahl, feld, betrag, text] : {std::tuple{"35", "Text5", "1.20", "Mantelleitung NYM-J"},
+                                                     std::tuple{"4", "Text9", "45", "Montage"}}) {
+        ASSERT_NO_FATAL_FAILURE(eintrag_waehlen(kosten.List1, QStringLiteral("2026-17\tNeubau Garage")));
+        emit kosten.List1->itemClicked(kosten.List1->currentItem());
+        ASSERT_EQ(kosten.Combo1->text(), QStringLiteral("2026-17"));
+        kind<QLineEdit>(kosten, "Text2")->setText(QString::fromLatin1(anzahl));
+        kind<QLineEdit>(kosten, feld)->setText(QString::fromLatin1(betrag));
+        kind<QPlainTextEdit>(kosten, "Text10")->setPlainText(QString::fromLatin1(text));
+        kind<QPushButton>(kosten, "befehl2")->click();
+    }
+    Projektkostensummen summen;
+    Recordset r = Projektdatenbank.recordset(
+        Abfrage{QStringLiteral("KOSTEN"), {{QStringLiteral("nummer"), Vergleich::Gleich, QStringLiteral("2026-17")}}, {}});
+    for (; !r.eof(); r.naechster()) {
+        std::array<double, 5> betraege{};
+        for (size_t i = 0; i < 5; ++i) betraege[i] = r.text(QString::fromLatin1(KOSTENFELDER[i])).toDouble();
+        summen.addieren(r.text(QStringLiteral("anzahl")).toDouble(), betraege);
+    }
+    EXPECT_EQ(summen.zeilen, 2);
+    EXPECT_NEAR(summen.arten[0], 42, 1e-9);
+    EXPECT_NEAR(summen.arten[4], 180, 1e-9);
+    EXPECT_NEAR(summen.gesamt, 222, 1e-9);
+
+    // 10. The cover letter in the letter program: to the customer, its text typed, printed
+    // into a PDF file through the file dialog.
+    firma_eintragen();
+    ASSERT_TRUE(stammdaten_schreiben().ok());
+    briefprogramm::mandant_waehlen = [] {};
+    hostmodul_einrichten(briefprogramm::hostmodul_bilden());
+    QPointer<Briefhauptfenster> brief = new Briefhauptfenster;
+    brief->show();
+    druckfenster_einrichten(brief->bereich);
+    druckbeobachter().druckerauswahl_zeigen = [](const QString&) { Druckzustand.Druckwahl = 1; };
+    Form473* briefblatt = brief->arbeitsblatt();
+    briefblatt->eintrag(QStringLiteral("Adresse"))->trigger();
+    {
+        auto* d = dynamic_cast<form404*>(rechnungsweg_fenster("form404"));
+        ASSERT_NE(d, nullptr);
+        anschrift_eintragen(*d);
+        d->befehl1->click();
+    }
+    zeichen_tippen(briefblatt->word_betreff, QStringLiteral("Ihre Rechnung 2026017"));
+    zeichen_tippen(briefblatt->word_text, QStringLiteral("anbei erhalten Sie unsere Rechnung über 353,43 EUR."));
+    meldungen_.leeren();
+    briefblatt->eintrag(QStringLiteral("drucken"))->trigger();
+    ASSERT_EQ(pdf.vorschlaege.size(), 3);
+    const PdfDokument briefdruck = pdf_lesen(pdf.vorschlaege[2]);
+    ASSERT_TRUE(briefdruck.gelesen()) << briefdruck.fehler.toStdString();
+    const QString brieftext = briefdruck.text();
+    for (const char* wort : {"Jürgen Müller", "Hauptstraße 5", "12345 Musterstadt", "Ihre Rechnung 2026017", "353,43 EUR",
+                             "Elektro Sonnleitner GmbH"})
+        EXPECT_TRUE(brieftext.contains(QString::fromUtf8(wort))) << wort << "\n" << brieftext.toStdString();
+    meldungen_.antworten({ANTWORT_NEIN, ANTWORT_JA});
+    brief->close();
+    delete brief;
+    briefprogramm::mandant_waehlen = nullptr;
 }
 
 }  // namespace
