@@ -703,14 +703,14 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     ASSERT_TRUE(stammdaten_schreiben().ok());
     briefprogramm::mandant_waehlen = [] {};
     hostmodul_einrichten(briefprogramm::hostmodul_bilden());
-    QPointer<Briefhauptfenster> brief = new Briefhauptfenster;
+    QPointer<briefprogramm::Briefhauptfenster> brief = new briefprogramm::Briefhauptfenster;
     brief->show();
     druckfenster_einrichten(brief->bereich);
     druckbeobachter().druckerauswahl_zeigen = [](const QString&) { Druckzustand.Druckwahl = 1; };
-    Form473* briefblatt = brief->arbeitsblatt();
+    briefprogramm::Form473* briefblatt = brief->arbeitsblatt();
     briefblatt->eintrag(QStringLiteral("Adresse"))->trigger();
     {
-        auto* d = dynamic_cast<form404*>(rechnungsweg_fenster("form404"));
+        auto* d = dynamic_cast<briefprogramm::form404*>(rechnungsweg_fenster("form404"));
         ASSERT_NE(d, nullptr);
         anschrift_eintragen(*d);
         d->befehl1->click();
