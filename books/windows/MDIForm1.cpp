@@ -402,6 +402,7 @@ void MDIForm1::menues_anlegen() {
     fensterpunkt(hilfe, QStringLiteral("H_assi"), QStringLiteral("Assistent für EBK"), 0, QStringLiteral("form98b"));
     punkt(hilfe, QStringLiteral("H_start"), QStringLiteral("Starthilfe-Assistent"), [] {
         if (Hauptfensterports.startassistent_zeigen) Hauptfensterports.startassistent_zeigen();
+        else funktion_fehlt_anzeigen();
     });
     punkt(hilfe, QStringLiteral("H_Quick"), QStringLiteral("Quick-Menue"), [] {});
     ausblenden(QStringLiteral("H_Quick"), false);

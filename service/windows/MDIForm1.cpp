@@ -6,6 +6,11 @@
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/Form107.h"
+#include "foundation/windows/Form32.h"
+#include "foundation/windows/Form41.h"
+#include "foundation/windows/Form43.h"
+#include "platform/hilfe.h"
 #include "platform/meldung.h"
 #include "service/kundendienstdaten.h"
 #include "service/windows/Form132.h"
@@ -52,17 +57,18 @@ MDIForm1::MDIForm1(QWidget* eltern)
     benannt(datei, QStringLiteral("projekt_neuer_mandant"), QStringLiteral("Neuer Mandant"),
             [] { neuer_mandant_beginnen(0); });
     datei->addSeparator();
-    benannt(datei, QStringLiteral("d_anlegen"), QStringLiteral("Anlegen"));
+    const auto fehlt = [] { funktion_fehlt_anzeigen(); };
+    benannt(datei, QStringLiteral("d_anlegen"), QStringLiteral("Anlegen"), fehlt);
     datei->addSeparator();
     QMenu* drucken = menue(datei, QStringLiteral("Drucken"));
     drucken->setObjectName(QStringLiteral("datei_drucken"));
-    benannt(drucken, QStringLiteral("datei_drucken_drucken"), QStringLiteral("Drucken"))->setShortcut(Qt::Key_F6);
-    benannt(drucken, QStringLiteral("datei_drucken_briefkopf"), QStringLiteral("Briefkopf"));
-    benannt(drucken, QStringLiteral("datei_drucken_formular"), QStringLiteral("Formular-Gestaltung"));
+    benannt(drucken, QStringLiteral("datei_drucken_drucken"), QStringLiteral("Drucken"), fehlt)->setShortcut(Qt::Key_F6);
+    benannt(drucken, QStringLiteral("datei_drucken_briefkopf"), QStringLiteral("Briefkopf"), fehlt);
+    benannt(drucken, QStringLiteral("datei_drucken_formular"), QStringLiteral("Formular-Gestaltung"), fehlt);
     datei->addSeparator();
     QMenu* stammdaten = menue(datei, QStringLiteral("Stammdaten"));
     stammdaten->setObjectName(QStringLiteral("datei_stamm"));
-    benannt(stammdaten, QStringLiteral("datei_eigene"), QStringLiteral("eigene Adresse"));
+    benannt(stammdaten, QStringLiteral("datei_eigene"), QStringLiteral("eigene Adresse"), [this] { Form41(this).exec(); });
     stammdaten->addSeparator();
     benannt(stammdaten, QStringLiteral("datei_stamm_nexaro"), QStringLiteral("Kontaxa"), kontaxa);
     datei->addSeparator();
@@ -87,14 +93,14 @@ MDIForm1::MDIForm1(QWidget* eltern)
 
     QMenu* opt = menue(nullptr, QStringLiteral("Optionen"));
     opt->setObjectName(QStringLiteral("opt"));
-    benannt(opt, QStringLiteral("opt_pfade"), QStringLiteral("Pfade eingeben"));
-    benannt(opt, QStringLiteral("opt_einstell"), QStringLiteral("Einstellungen"));
-    benannt(opt, QStringLiteral("opt_nummern"), QStringLiteral("Nummernkreisvorgabe"));
+    benannt(opt, QStringLiteral("opt_pfade"), QStringLiteral("Pfade eingeben"), [this] { Form32(this).exec(); });
+    benannt(opt, QStringLiteral("opt_einstell"), QStringLiteral("Einstellungen"), [this] { Form43(this).exec(); });
+    benannt(opt, QStringLiteral("opt_nummern"), QStringLiteral("Nummernkreisvorgabe"), [this] { Form107(this).exec(); });
 
     QMenu* hilfe = menue(nullptr, QStringLiteral("&?"));
     hilfe->setObjectName(QStringLiteral("Hilfe"));
-    benannt(hilfe, QStringLiteral("Hilfe_Hilfe"), QStringLiteral("&Hilfe"));
-    benannt(hilfe, QStringLiteral("Hilfe_starthilfe"), QStringLiteral("Starthilfe ..."));
+    benannt(hilfe, QStringLiteral("Hilfe_Hilfe"), QStringLiteral("&Hilfe"), [] { hilfe_zeigen(1110); });
+    benannt(hilfe, QStringLiteral("Hilfe_starthilfe"), QStringLiteral("Starthilfe ..."), fehlt);
     hilfe->addSeparator();
     benannt(hilfe, QStringLiteral("Hilfe_info"), QStringLiteral("Info"), [] { infofenster_zeigen(); });
 
@@ -103,7 +109,7 @@ MDIForm1::MDIForm1(QWidget* eltern)
     Toolbar1->addSeparator();
     werkzeugknopf(QStringLiteral("Kontaxa"), kontaxa);
     Toolbar1->addSeparator();
-    werkzeugknopf(QStringLiteral("Hilfe"), {});
+    werkzeugknopf(QStringLiteral("Hilfe"), [] { hilfe_zeigen(1110); });
 
     // Size and place of the last run, in twips.
     Fenstergeometrie g{0, 0, 9600, 7000, 0};

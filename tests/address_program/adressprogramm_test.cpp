@@ -325,17 +325,7 @@ TEST_F(Adressprogramm, JederEintragDesHauptfenstersTutEtwas) {
     Begleithauptfenster& h = haupt();
     Eintragsprobe probe(meldungen_);
     const QSet<QWidget*> bleiben{&h};
-    const QList<QPair<QString, QAction*>> eintraege = hauptfenstereintraege(h, h.Toolbar1);
-    const QStringList pfade = eintragspfade(eintraege);
-    for (const char* p : {"Datei/Quit", " &?/Info", "Toolbar1/Toolbar1:Hilfe", "Toolbar1/Toolbar1:Kontaxa"})
-        ASSERT_TRUE(pfade.contains(QString::fromUtf8(p))) << p;
-    for (const auto& [pfad, aktion] : eintraege) {
-        SCOPED_TRACE(pfad.toStdString());
-        Eintragsprobe::neue_fenster_schliessen(bleiben);
-        const Eintragswirkung w = probe.verneinend_ausloesen(aktion);
-        EXPECT_TRUE(w.etwas());
-        EXPECT_EQ(beendet_, 0);
-        EXPECT_TRUE(h.isVisible());
-    }
-    Eintragsprobe::neue_fenster_schliessen(bleiben);
+    jeden_eintrag_pruefen(probe, h, h.Toolbar1, bleiben,
+                          {"Datei/Quit", " &?/Info", "Toolbar1/Toolbar1:Hilfe", "Toolbar1/Toolbar1:Kontaxa"},
+                          [this] { EXPECT_EQ(beendet_, 0); });
 }

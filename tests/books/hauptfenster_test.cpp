@@ -8,10 +8,13 @@
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
+#include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/zugriffscodes.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/hilfefenster.h"
+#include "platform/hilfe.h"
 #include "platform/meldung.h"
 #include "platform/programmstart.h"
 
@@ -22,6 +25,8 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -290,4 +295,51 @@ TEST_F(Hauptfenster, InfoOeffnetUndSchliesstSich) {
     f.show();
     infofenster_oeffnen_und_schliessen([&f] { f.ausloesen(QStringLiteral("Menu_HelpSelection(6)")); },
                                        QStringLiteral("ZELVO NT"));
+}
+
+// Every entry of the main window's menu and toolbar the user can reach does something, with
+// no year and with an open year: a window, a question or message, the client choice, the
+// arrangement of the inner windows, or the not-available notice; none ends the program or
+// closes the window. Only the backup and the posting of handed-over invoices wait for a year
+// and stay silent without one.
+TEST_F(Hauptfenster, JederEintragDesHauptfenstersTutEtwas) {
+    hilfefenster_einrichten(programmhilfe_ordner());
+    const Hostmodul vorher = hostmodul();
+    int gewaehlt = 0;
+    Hostmodul host = vorher;
+    host.mandant_auswaehlen = [&gewaehlt](int16_t) { ++gewaehlt; };
+    hostmodul_einrichten(host);
+    const QStringList nur_mit_jahr{QStringLiteral("&Projekt/Datensicherung/Sicherung"),
+                                   QStringLiteral("&Projekt/Schnittstellen .../Übernahme aus Quotarix")};
+    for (const bool jahr : {false, true}) {
+        SCOPED_TRACE(jahr ? "Jahr offen" : "ohne Jahr");
+        if (jahr) jahr_oeffnen_als(0);
+        MDIForm1 f;
+        f.show();
+        QList<QMdiSubWindow*> innen;
+        for (int i = 0; i < 2; ++i) innen << f.bereich->addSubWindow(new QWidget);
+        for (QMdiSubWindow* w : innen) w->show();
+        const QSet<QWidget*> bleiben = Eintragsprobe::offene_fenster();
+        Eintragsprobe probe(meldungen_);
+        const QList<QPair<QString, QAction*>> eintraege = hauptfenstereintraege(f, f.Toolbar1);
+        const QStringList pfade = eintragspfade(eintraege);
+        for (const char* p : {"&Projekt/Ende", " &?/Starthilfe-Assistent", " &?/Info", "&Fenster/überlappend",
+                              "Toolbar1/Toolbar1:Hilfe", "Toolbar1/Toolbar1:Kontaxa"})
+            ASSERT_TRUE(pfade.contains(QString::fromUtf8(p))) << p;
+        for (const auto& [pfad, aktion] : eintraege) {
+            SCOPED_TRACE(pfad.toStdString());
+            Eintragsprobe::neue_fenster_schliessen(bleiben);
+            for (QMdiSubWindow* w : innen) w->setGeometry(3, 3, 40, 40);
+            gezeigt_.clear();
+            gewaehlt = 0;
+            const Eintragswirkung w = probe.verneinend_ausloesen(aktion);
+            bool angeordnet = false;
+            for (QMdiSubWindow* i : innen) angeordnet = angeordnet || i->geometry() != QRect(3, 3, 40, 40);
+            EXPECT_EQ(w.etwas() || !gezeigt_.isEmpty() || gewaehlt > 0 || angeordnet, jahr || !nur_mit_jahr.contains(pfad));
+            EXPECT_TRUE(f.isVisible());
+        }
+        Eintragsprobe::neue_fenster_schliessen(bleiben);
+    }
+    hostmodul_einrichten(vorher);
+    hilfeanzeige_setzen({});
 }

@@ -3,14 +3,17 @@
 #include "eintragsprobe.h"
 
 #include "addresses/adressdatenbank.h"
+#include "addresses/windows/Form131.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/begleitrahmen.h"
+#include "foundation/windows/hilfefenster.h"
 #include "foundation/einstellungsspeicher.h"
 #include "platform/laufzeit.h"
+#include "platform/hilfe.h"
 #include "platform/meldung.h"
 #include "service/kundendienstdaten.h"
 #include "service/windows/Form132.h"
@@ -25,6 +28,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,6 +38,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace kundendienst;
@@ -437,29 +442,39 @@ TEST_P(KundendienstfensterTest, KnoepfeDesArbeitsfenstersErklaerenSichBeimUeberf
     hauptfensterzugang_setzen({});
 }
 
-// The main window's options and print items are there, under their names and captions, and
-// do nothing when chosen: no window opens and no message appears.
-TEST_P(KundendienstfensterTest, OptionenUndDruckpunkteDesHauptfenstersSindDaUndTunNichts) {
+// The main window's options and print items are there, under their names and captions:
+// each option opens the suite's window for it, help its page, and what the program has no
+// window for shows the not-available notice. None opens the service database.
+TEST_P(KundendienstfensterTest, OptionenUndDruckpunkteDesHauptfenstersSindDaUndZeigenIhrFensterOderDenHinweis) {
+    QTemporaryDir hilfeordner;
+    ASSERT_TRUE(hilfeordner.isValid());
+    {
+        QFile seite(hilfeordner.filePath(QStringLiteral("1110.html")));
+        ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
+        seite.write("<html><body>Kundendienst</body></html>");
+    }
+    hilfefenster_einrichten(hilfeordner.path());
     auto* haupt = new MDIForm1;
     QPointer<MDIForm1> hauptfenster = haupt;
     haupt->show();
-    const auto offene_fenster = [] {
-        int n = 0;
-        for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() ? 1 : 0;
-        return n;
-    };
+    const QSet<QWidget*> bleiben = Eintragsprobe::offene_fenster();
+    Eintragsprobe probe(meldungen_);
     struct Fall {
         const char* name;
         const char* text;
         const char* menue;
+        const char* fenster;  // empty: the not-available notice
     };
-    for (const Fall& fall : {Fall{"opt_pfade", "Pfade eingeben", "opt"}, Fall{"opt_einstell", "Einstellungen", "opt"},
-                             Fall{"opt_nummern", "Nummernkreisvorgabe", "opt"},
-                             Fall{"datei_drucken_drucken", "Drucken", "datei_drucken"},
-                             Fall{"datei_drucken_briefkopf", "Briefkopf", "datei_drucken"},
-                             Fall{"datei_drucken_formular", "Formular-Gestaltung", "datei_drucken"},
-                             Fall{"d_anlegen", "Anlegen", "d_datei"}, Fall{"datei_eigene", "eigene Adresse", "datei_stamm"},
-                             Fall{"Hilfe_Hilfe", "&Hilfe", "Hilfe"}, Fall{"Hilfe_starthilfe", "Starthilfe ...", "Hilfe"}}) {
+    for (const Fall& fall : {Fall{"opt_pfade", "Pfade eingeben", "opt", "Form32"},
+                             Fall{"opt_einstell", "Einstellungen", "opt", "Form43"},
+                             Fall{"opt_nummern", "Nummernkreisvorgabe", "opt", "Form107"},
+                             Fall{"datei_drucken_drucken", "Drucken", "datei_drucken", ""},
+                             Fall{"datei_drucken_briefkopf", "Briefkopf", "datei_drucken", ""},
+                             Fall{"datei_drucken_formular", "Formular-Gestaltung", "datei_drucken", ""},
+                             Fall{"d_anlegen", "Anlegen", "d_datei", ""},
+                             Fall{"datei_eigene", "eigene Adresse", "datei_stamm", "Form41"},
+                             Fall{"Hilfe_Hilfe", "&Hilfe", "Hilfe", "Hilfefenster"},
+                             Fall{"Hilfe_starthilfe", "Starthilfe ...", "Hilfe", ""}}) {
         QAction* punkt = haupt->menuepunkt(QString::fromLatin1(fall.name));
         ASSERT_NE(punkt, nullptr) << fall.name;
         EXPECT_EQ(punkt->text(), QString::fromUtf8(fall.text)) << fall.name;
@@ -468,18 +483,42 @@ TEST_P(KundendienstfensterTest, OptionenUndDruckpunkteDesHauptfenstersSindDaUndT
         ASSERT_NE(menue, nullptr) << fall.menue;
         EXPECT_TRUE(menue->actions().contains(punkt)) << fall.name;
         meldungen_.leeren();
-        const int vorher = offene_fenster();
-        punkt->trigger();
-        QApplication::processEvents();
-        EXPECT_EQ(offene_fenster(), vorher) << fall.name;
-        EXPECT_TRUE(meldungen_.meldungen().empty()) << fall.name;
+        const Eintragswirkung w = probe.ausloesen(punkt);
+        const bool hinweis = *fall.fenster == 0;
+        EXPECT_EQ(w.fenster, hinweis ? QStringList() : QStringList{QString::fromLatin1(fall.fenster)}) << fall.name;
+        EXPECT_EQ(w.nicht_verfuegbar, hinweis ? 1 : 0) << fall.name;
         EXPECT_FALSE(Kundendienstdatenbank.offen()) << fall.name;
+        Eintragsprobe::neue_fenster_schliessen(bleiben);
     }
+    hilfeanzeige_setzen({});
     EXPECT_EQ(haupt->menuepunkt(QStringLiteral("datei_drucken_drucken"))->shortcut(), QKeySequence(Qt::Key_F6));
     // The options menu holds its three items in this order, and nothing else.
     QStringList optionen;
     for (QAction* a : haupt->findChild<QMenu*>(QStringLiteral("opt"))->actions()) optionen << a->objectName();
     EXPECT_EQ(optionen, (QStringList{QStringLiteral("opt_pfade"), QStringLiteral("opt_einstell"), QStringLiteral("opt_nummern")}));
+    delete hauptfenster.data();
+}
+
+// Every entry of the main window's menu and toolbar does something: a window, a question
+// or message, or the not-available notice; none ends the program or closes the window.
+TEST_P(KundendienstfensterTest, JederEintragDesHauptfenstersTutEtwas) {
+    Hostmodul hooks = kundendienst_hostmodul();
+    adressbuch_einrichten(hooks);
+    hostmodul_einrichten(hooks);
+    hilfefenster_einrichten(programmhilfe_ordner());
+    auto* haupt = new MDIForm1;
+    QPointer<MDIForm1> hauptfenster = haupt;
+    haupt->show();
+    bool beendet = false;
+    MDIForm1::Programmende = [&beendet] { beendet = true; };
+    const QSet<QWidget*> bleiben = Eintragsprobe::offene_fenster();
+    Eintragsprobe probe(meldungen_);
+    jeden_eintrag_pruefen(probe, *haupt, haupt->Toolbar1, bleiben,
+                          {"Projekt/Ende", "Projekt/Drucken/Drucken", "&?/Starthilfe ...", "Optionen/Nummernkreisvorgabe"},
+                          [&beendet] { EXPECT_FALSE(beendet); });
+    hilfeanzeige_setzen({});
+    Adressbuchfenster = {};
+    MDIForm1::Programmende = nullptr;
     delete hauptfenster.data();
 }
 

@@ -21,6 +21,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 
 struct Eintragswirkung {
     QStringList fenster;  // object names of the windows shown, modal ones first
@@ -156,4 +157,24 @@ inline QList<QPair<QString, QAction*>> hauptfenstereintraege(QMainWindow& fenste
     QList<QPair<QString, QAction*>> eintraege = menueeintraege(fenster.menuBar());
     werkzeugeintraege_anhaengen(eintraege, leiste);
     return eintraege;
+}
+
+// Runs every entry of a main window, its first question answered No, each after the windows
+// the one before left open are closed: each must show something and leave the window open.
+// The paths named must be among the entries; `danach` checks more after each entry.
+inline void jeden_eintrag_pruefen(Eintragsprobe& probe, QMainWindow& fenster, QToolBar* leiste,
+                                  const QSet<QWidget*>& bleiben, std::initializer_list<const char*> pfade_noetig,
+                                  const std::function<void()>& danach = {}) {
+    const QList<QPair<QString, QAction*>> eintraege = hauptfenstereintraege(fenster, leiste);
+    const QStringList pfade = eintragspfade(eintraege);
+    for (const char* p : pfade_noetig) ASSERT_TRUE(pfade.contains(QString::fromUtf8(p))) << p;
+    for (const auto& [pfad, aktion] : eintraege) {
+        SCOPED_TRACE(pfad.toStdString());
+        Eintragsprobe::neue_fenster_schliessen(bleiben);
+        const Eintragswirkung w = probe.verneinend_ausloesen(aktion);
+        EXPECT_TRUE(w.etwas());
+        EXPECT_TRUE(fenster.isVisible());
+        if (danach) danach();
+    }
+    Eintragsprobe::neue_fenster_schliessen(bleiben);
 }
