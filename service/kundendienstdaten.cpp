@@ -34,7 +34,7 @@ constexpr int TEXT_OHNE_GROESSE = 50;
 std::vector<Felddefinition> arbeitsfelder(int nummer_breite) {
     std::vector<Felddefinition> felder = {zaehlerfeld(QStringLiteral("nr")), text("nummer", nummer_breite),
                                           text("kurztext", 40)};
-    for (const char* kosten : KOSTENFELDER) felder.push_back(text(kosten, 15));
+    for (const char* kosten : ARBEITSKOSTENFELDER) felder.push_back(text(kosten, 15));
     felder.push_back(zahl("anzahl", Feldtyp::Double));
     return felder;
 }

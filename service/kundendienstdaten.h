@@ -15,7 +15,7 @@
 #include <vector>
 
 // The five costs of a piece of work, texts of 15 places, in the order of the tables.
-inline constexpr const char* KOSTENFELDER[] = {"material", "lager", "fremd", "maschinen", "lohn"};
+inline constexpr const char* ARBEITSKOSTENFELDER[] = {"material", "lager", "fremd", "maschinen", "lohn"};
 
 // The four tables as a new database gets them, each with the indexes "nummer" and "INDEX 1".
 Tabellendefinition kd_tabelle();

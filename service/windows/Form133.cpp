@@ -125,7 +125,7 @@ Form133::Form133(QWidget* eltern) : QDialog(eltern) {
                                                          {QStringLiteral("Text1(1)"), QStringLiteral("kurztext")},
                                                          {QStringLiteral("Text1(4)"), QStringLiteral("arbeiten")},
                                                          {QStringLiteral("Text1(6)"), QStringLiteral("Materialtext")}};
-    for (int i = 0; i < 5; ++i) laengen.emplace_back(QStringLiteral("Text1(%1)").arg(7 + i), QString::fromLatin1(KOSTENFELDER[i]));
+    for (int i = 0; i < 5; ++i) laengen.emplace_back(QStringLiteral("Text1(%1)").arg(7 + i), QString::fromLatin1(ARBEITSKOSTENFELDER[i]));
     eingabelaengen_setzen(this, wartung_anlagen_tabelle(), laengen);
     connect(leiste.hinzufuegen, &QPushButton::clicked, this, [this] { hinzufuegen(true, -1); });
     connect(leiste.aendern, &QPushButton::clicked, this, [this] { hinzufuegen(false, 0); });
@@ -217,7 +217,7 @@ void Form133::wartung_anzeigen() {
     Text1[0]->setText(rechts_trimmen(arbeiten_->text(QStringLiteral("nummer"))));
     Text1[1]->setText(rechts_trimmen(arbeiten_->text(QStringLiteral("kurztext"))));
     for (int i = 0; i < 5; ++i)
-        Text1[7 + i]->setText(kosten_zeigen(arbeiten_->text(QString::fromLatin1(KOSTENFELDER[i])), false));
+        Text1[7 + i]->setText(kosten_zeigen(arbeiten_->text(QString::fromLatin1(ARBEITSKOSTENFELDER[i])), false));
     Text1[5]->setText(betrag_formatieren(arbeiten_->zahl(QStringLiteral("anzahl")), 1, -1, 0, 2).trimmed());
     const QDate datum = datum_aus_seriell(arbeiten_->zahl(QStringLiteral("Datum")));
     Text1[2]->setText(datum.isValid() ? datum.toString(QStringLiteral("dd.MM.yy")) : QString());
@@ -262,7 +262,7 @@ void Form133::wartung_speichern(int16_t modus) {
         arbeiten_->setzen(QStringLiteral("nummer"), text_fest(Text1[0]->text(), 40));
         arbeiten_->setzen(QStringLiteral("kurztext"), text_fest(Text1[1]->text(), 40));
         for (int i = 0; i < 5; ++i)
-            arbeiten_->setzen(QString::fromLatin1(KOSTENFELDER[i]), text_fest(Text1[7 + i]->text(), 15));
+            arbeiten_->setzen(QString::fromLatin1(ARBEITSKOSTENFELDER[i]), text_fest(Text1[7 + i]->text(), 15));
         arbeiten_->setzen(QStringLiteral("anzahl"), zahl_lesen(Text1[5]->text()));
         arbeiten_->setzen(QStringLiteral("Datum"), datum_seriell(datum));
         arbeiten_->setzen(QStringLiteral("Wartungs_Zeit"), uhrzeit_seriell(zeit));

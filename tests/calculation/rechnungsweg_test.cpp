@@ -4,6 +4,10 @@
 // printed to PDF and read back, handed over, and imported and posted by the bookkeeping
 // program: journal, accounts, VAT and the open claim on the customer's account. The
 // tradesman's whole day walks on from there through the other programs' windows.
+#include "service/kundendienstdaten.h"
+#include "service/windows/Form133.h"
+#include "service/windows/Form93.h"
+#include "service/windows/kundendienstprogramm.h"
 #include "kalkulationstest.h"
 #include "steuerelemente.h"
 #include "../printing/druckhilfe.h"
@@ -63,6 +67,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -730,6 +735,60 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     brief->close();
     delete brief;
     briefprogramm::mandant_waehlen = nullptr;
+
+    // 11. The customer's heating in the customer-service program: the object in its object
+    // window, then its first maintenance work in the work window, both in the client's
+    // service database.
+    Kundendienst_Pfad = mandantenordner();
+    Dateinamen.Kundendienst = QStringLiteral("KUNDENDI");
+    kundendienst::kundendienstfenster_einrichten();
+    meldungen_.leeren();
+    bool objekt_gezeigt = false;
+    QTimer::singleShot(0, [&] {
+        kundendienst::Form93* f = kundendienst::objektfenster();
+        ASSERT_NE(f, nullptr);
+        objekt_gezeigt = true;
+        f->Text1[0]->setText(QStringLiteral("KD-1001"));
+        f->Text1[1]->setText(QStringLiteral("Heizung Jürgen Müller"));
+        f->Text1[2]->setText(QStringLiteral("Gas-Brennwert"));
+        f->findChild<QPushButton*>(QStringLiteral("befehl2"))->click();
+        f->findChild<QPushButton*>(QStringLiteral("Befehl1"))->click();
+    });
+    kundendienst::objektfenster_zeigen(true);
+    ASSERT_TRUE(objekt_gezeigt);
+    kundendienst::Form133* arbeit = kundendienst::wartungsfenster_zeigen();
+    ASSERT_NE(arbeit, nullptr);
+    ASSERT_EQ(arbeit->List1->count(), 1);
+    arbeit->List1->setCurrentRow(0);
+    emit arbeit->List1->itemClicked(arbeit->List1->item(0));
+    arbeit->Text1_4->setPlainText(QStringLiteral("Brenner gereinigt, Abgaswerte gemessen"));
+    arbeit->Text1[2]->setText(QStringLiteral("14.12.26"));
+    arbeit->Text1[3]->setText(QStringLiteral("08:30"));
+    arbeit->findChild<QPushButton*>(QStringLiteral("Befehl2"))->click();
+    ASSERT_EQ(arbeit->List2->count(), 1);
+    arbeit->findChild<QPushButton*>(QStringLiteral("Befehl1"))->click();
+    {
+        Recordset kd = Kundendienstdatenbank.recordset(QStringLiteral("KD"));
+        ASSERT_FALSE(kd.eof());
+        EXPECT_EQ(kd.text(QStringLiteral("nummer")).trimmed(), QStringLiteral("KD-1001"));
+        EXPECT_EQ(kd.text(QStringLiteral("kurztext")).trimmed(), QStringLiteral("Heizung Jürgen Müller"));
+        EXPECT_EQ(kd.text(QStringLiteral("Bereich1")).trimmed(), QStringLiteral("Gas-Brennwert"));
+        kd.naechster();
+        EXPECT_TRUE(kd.eof());
+        Recordset w = Kundendienstdatenbank.recordset(QStringLiteral("WARTUNG_ANLAGEN"));
+        ASSERT_FALSE(w.eof());
+        EXPECT_EQ(w.text(QStringLiteral("nummer")).trimmed(), QStringLiteral("KD-1001"));
+        EXPECT_EQ(datum_aus_seriell(w.zahl(QStringLiteral("Datum"))), QDate(2026, 12, 14));
+        w.naechster();
+        EXPECT_TRUE(w.eof());
+    }
+    // The first object of the client makes its service database, with the program's notice.
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"));
+    EXPECT_TRUE(QFileInfo::exists(mandantenordner() + QStringLiteral("KUNDENDI.MDB")));
+    if (Kundendienstfenster.fenster_schliessen) Kundendienstfenster.fenster_schliessen();
+    kundendienstdatenbank_schliessen();
+    Kundendienstfenster = {};
 }
 
 }  // namespace
