@@ -92,7 +92,7 @@ void kontoauszug_oeffnen_50000(benchmark::State& state) {
     for (auto _ : state) {
         Kontoauswahl = {0, 0};
         Auszugsart = 1;
-        auto f = std::make_unique<Form17>();
+        auto f = std::make_unique<buchen::Form17>();
         zeilen = f->findChild<QTableWidget*>(QStringLiteral("gitter(0)"))->rowCount();
     }
     state.counters["Gitterzeilen"] = zeilen;
@@ -115,7 +115,7 @@ void journal_oeffnen_100000(benchmark::State& state) {
     betrachterjahr();
     int zeilen = 0;
     for (auto _ : state) {
-        auto f = std::make_unique<Form18>();
+        auto f = std::make_unique<buchen::Form18>();
         zeilen = f->findChild<QTableWidget*>(QStringLiteral("gitter(0)"))->rowCount();
     }
     state.counters["Gitterzeilen"] = zeilen;

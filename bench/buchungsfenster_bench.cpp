@@ -101,7 +101,7 @@ void buchen_im_fenster(benchmark::State& state) {
         state.SkipWithError("filling the year failed");
         return;
     }
-    auto fenster = std::make_unique<Form2>();
+    auto fenster = std::make_unique<buchen::Form2>();
     fenster->show();
     auto* kombo3 = fenster->findChild<QComboBox*>(QStringLiteral("Kombo3"));
     auto* kombo4 = fenster->findChild<QComboBox*>(QStringLiteral("Kombo4"));

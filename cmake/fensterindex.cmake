@@ -175,9 +175,11 @@ foreach(_kopf IN LISTS _koepfe)
   get_filename_component(_basis "${_kopf}" NAME_WE)
   file(GLOB _quellen "${QUELLE}/${_ordner}/*.cpp")
   list(SORT _quellen)
-  # The folder's namespace: the first named one the header opens.
+  # The folder's namespace: the first named one the header opens, leaving out the blocks
+  # that only declare classes of another folder's namespace.
   set(_namensraum "")
-  if(_text MATCHES "\nnamespace ([A-Za-z0-9_]+) {")
+  string(REGEX REPLACE "\nnamespace [A-Za-z0-9_]+ {\n((class|struct) [A-Za-z0-9_]+;\n)+}\n" "\n" _ohne_vorab "${_text}")
+  if(_ohne_vorab MATCHES "\nnamespace ([A-Za-z0-9_]+) {")
     set(_namensraum "${CMAKE_MATCH_1}::")
   endif()
   string(REGEX REPLACE "/windows$" "" _bibliothek "${_ordner}")

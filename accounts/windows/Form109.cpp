@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace konten {
+
 Form109::Form109(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form109"));
     setWindowTitle(QStringLiteral("Kurzkontenplan"));
@@ -51,8 +53,8 @@ Form109::Form109(QWidget* eltern) : QDialog(eltern) {
     connect(knoepfe[0], &QPushButton::clicked, this, [this] { ok(); });
     connect(knoepfe[1], &QPushButton::clicked, this, [this] { reject(); });
 
-    resize(twips_pixel(3840), twips_pixel(3900));
-    move(twips_pixel(Bildschirmmitte - 3840 / 2), twips_pixel(1040));
+    resize(pixel_aus_twips(3840), pixel_aus_twips(3900));
+    move(pixel_aus_twips(Bildschirmmitte - 3840 / 2), pixel_aus_twips(1040));
     fenstergeometrie_anwenden(this, QStringLiteral("Kontenplan_Kurz"));
     klasse_ = aktuelle_klasse >= 0 && aktuelle_klasse < KLASSEN ? aktuelle_klasse : 0;
     liste_fuellen(klasse_);
@@ -91,3 +93,5 @@ void Form109::done(int ergebnis) {
     fenstergeometrie_sichern(this, QStringLiteral("Kontenplan_Kurz"));
     QDialog::done(ergebnis);
 }
+
+}  // namespace konten

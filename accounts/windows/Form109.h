@@ -6,6 +6,8 @@
 class QListWidget;
 class QPushButton;
 
+namespace konten {
+
 class Form109 : public QDialog {
 public:
     explicit Form109(QWidget* eltern = nullptr);
@@ -28,3 +30,5 @@ private:
     int klasse_ = 0;
     bool gewaehlt_ = false;
 };
+
+}  // namespace konten

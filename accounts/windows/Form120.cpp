@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace konten {
+
 Form120::Form120(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form120"));
     setWindowTitle(QStringLiteral("Bitte Konto auswählen"));
@@ -86,3 +88,5 @@ void Form120::ok() {
     accept();
     fenster_zeigen(QStringLiteral("Form17"));
 }
+
+}  // namespace konten

@@ -6,6 +6,8 @@
 class QLabel;
 class QListWidget;
 
+namespace konten {
+
 class Form120 : public QDialog {
 public:
     explicit Form120(QWidget* eltern = nullptr);
@@ -19,3 +21,5 @@ private:
     QList<QString> nummern_;     // per list position (from 0)
     int klasse_ = 0, slot_ = 0;  // the choice
 };
+
+}  // namespace konten

@@ -8,7 +8,7 @@
 #include "accounts/windows/kontenfenster.h"
 #include "books/buchen.h"
 #include "books/kontodienste.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 #include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace konten {
 
 namespace {
 // The type lines last clicked, kept for the whole program run.
@@ -303,3 +305,5 @@ void Form13::keyPressEvent(QKeyEvent* ereignis) {
         default: QDialog::keyPressEvent(ereignis);
     }
 }
+
+}  // namespace konten

@@ -11,6 +11,8 @@ class QListWidget;
 class QPlainTextEdit;
 class QRadioButton;
 
+namespace konten {
+
 class Form13 : public QDialog {
 public:
     explicit Form13(QWidget* eltern = nullptr);
@@ -55,3 +57,5 @@ private:
     QCheckBox* SSCheck2 = nullptr;
     QStringList kontonummern_;  // per entry of Combo1 and Combo3 from 1
 };
+
+}  // namespace konten

@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace konten {
+
 namespace {
 QLabel* info_feld(QWidget* eltern, const char* name) {
     auto* l = new QLabel(eltern);
@@ -314,3 +316,5 @@ void Form24::keyReleaseEvent(QKeyEvent* ereignis) {
     }
     QDialog::keyReleaseEvent(ereignis);
 }
+
+}  // namespace konten

@@ -12,6 +12,8 @@ class QListWidget;
 class QPlainTextEdit;
 class QRadioButton;
 
+namespace konten {
+
 class Form24 : public QDialog {
 public:
     explicit Form24(QWidget* eltern = nullptr);
@@ -52,3 +54,5 @@ private:
     QList<QWidget*> seiten_;                                      // Pic_Kenn(0) to (3)
     QStringList kontonummern_;  // per entry of Combo2 and Combo3 from 1
 };
+
+}  // namespace konten

@@ -9,7 +9,7 @@
 #include "books/buchen.h"
 #include "books/kontodienste.h"
 #include "books/salden.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+
+namespace konten {
 
 namespace {
 const char* const KONTENPLAN_SPALTEN[] = {"Nr.", "Kurzbez.", "Bezeichnung", "Kontenart", "Steuersatz", "Erlösber.",
@@ -92,7 +94,7 @@ Form7::Form7(QWidget* eltern) : QDialog(eltern) {
     }
     aufbau->addLayout(klassen);
 
-    gitter_ = new Gitter(SLOTS + 1, 7, this);
+    gitter_ = new grundlage::Gitter(SLOTS + 1, 7, this);
     gitter_->setObjectName(QStringLiteral("Gitter(0)"));
     gitter_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gitter_->horizontalHeader()->hide();
@@ -100,7 +102,7 @@ Form7::Form7(QWidget* eltern) : QDialog(eltern) {
     gitter_->setShowGrid(Gitter_Kontenplan != 0);
     for (int s = 0; s < 7; ++s) {
         gitterzelle_schreiben(gitter_, 0, s, QString::fromUtf8(KONTENPLAN_SPALTEN[s]));
-        gitter_->setColumnWidth(s, twips_pixel(KONTENPLAN_BREITEN[s]));
+        gitter_->setColumnWidth(s, pixel_aus_twips(KONTENPLAN_BREITEN[s]));
     }
     aufbau->addWidget(gitter_, 1);
     gitter_->installEventFilter(this);
@@ -146,8 +148,8 @@ Form7::Form7(QWidget* eltern) : QDialog(eltern) {
     unten->addWidget(panel);
     aufbau->addLayout(unten);
 
-    resize(twips_pixel(9675), twips_pixel(6000));
-    move(twips_pixel(Bildschirmmitte - 9675 / 2), twips_pixel(1040));
+    resize(pixel_aus_twips(9675), pixel_aus_twips(6000));
+    move(pixel_aus_twips(Bildschirmmitte - 9675 / 2), pixel_aus_twips(1040));
     fenstergeometrie_anwenden(this, QStringLiteral("Kontenplan"));
     aktuelle_klasse = klasse_lesen();
     auswahl_klasse_ = Kontoauswahl.Klasse >= 0 && Kontoauswahl.Klasse < KLASSEN ? Kontoauswahl.Klasse : 0;
@@ -334,5 +336,7 @@ void Form7::keyPressEvent(QKeyEvent* ereignis) {
 void Form7::resizeEvent(QResizeEvent* ereignis) {
     QDialog::resizeEvent(ereignis);
     if (isMinimized()) return;
-    if (height() < twips_pixel(2200)) resize(width(), twips_pixel(2200));
+    if (height() < pixel_aus_twips(2200)) resize(width(), pixel_aus_twips(2200));
 }
+
+}  // namespace konten

@@ -3,10 +3,14 @@
 // slots; select, search, delete, print, statement, info, journal, new account, exchange.
 #include <QDialog>
 
+namespace grundlage {
 class Gitter;
+}
 class QLabel;
 class QListWidget;
 class QPushButton;
+
+namespace konten {
 
 class Form7 : public QDialog {
 public:
@@ -38,7 +42,7 @@ private:
     void kopieren();
     void kopieren_ablegen();
 
-    Gitter* gitter_ = nullptr;
+    grundlage::Gitter* gitter_ = nullptr;
     QListWidget* Liste1 = nullptr;
     QPushButton* befehl11 = nullptr;
     QPushButton* befehl13 = nullptr;
@@ -58,3 +62,5 @@ private:
     bool geaendert_ = false;
     bool geschlossen_ = false;
 };
+
+}  // namespace konten

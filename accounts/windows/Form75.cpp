@@ -8,7 +8,7 @@
 #include "accounts/nachbardienste.h"
 #include "accounts/windows/kontenfenster.h"
 #include "books/kontodienste.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
@@ -37,6 +37,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace konten {
 
 namespace {
 const char* const EXPORT_SPALTEN[] = {"Nr.", "Kurzbez.", "Bezeichnung", "Kontenart I", "Kontenart II", "Steuerb.",
@@ -143,7 +145,7 @@ Form75::Form75(QWidget* eltern) : QDialog(eltern) {
     SSPanel2 = ssPanel2;
     ssPanel2->setObjectName(QStringLiteral("SSPanel2"));
     auto* pa2 = new QVBoxLayout(ssPanel2);
-    gitter_ = new Gitter(SLOTS + 1, 8, ssPanel2);
+    gitter_ = new grundlage::Gitter(SLOTS + 1, 8, ssPanel2);
     gitter_->setObjectName(QStringLiteral("gitter(0)"));
     gitter_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gitter_->horizontalHeader()->hide();
@@ -151,7 +153,7 @@ Form75::Form75(QWidget* eltern) : QDialog(eltern) {
     gitter_->setShowGrid(Gitter_Kontenplan != 0);
     for (int s = 0; s < 8; ++s) {
         gitterzelle_schreiben(gitter_, 0, s, QString::fromUtf8(EXPORT_SPALTEN[s]));
-        gitter_->setColumnWidth(s, twips_pixel(EXPORT_BREITEN[s]));
+        gitter_->setColumnWidth(s, pixel_aus_twips(EXPORT_BREITEN[s]));
     }
     pa2->addWidget(gitter_);
     connect(gitter_, &QTableWidget::cellClicked, this, [this](int zeile, int) { zeile_klick(zeile); });
@@ -223,13 +225,13 @@ Form75::Form75(QWidget* eltern) : QDialog(eltern) {
     for (QLineEdit* f : {Text3, Text4, Text2, Text1, Text5, Text6, Text9}) f->installEventFilter(this);
 
     // Opening.
-    resize(twips_pixel(9600), twips_pixel(6810));
-    move(twips_pixel(Bildschirmmitte - 9600 / 2), twips_pixel(1040));
+    resize(pixel_aus_twips(9600), pixel_aus_twips(6810));
+    move(pixel_aus_twips(Bildschirmmitte - 9600 / 2), pixel_aus_twips(1040));
     const QString ini = QStringLiteral("ZELVO_K.INI");
     const int oben = static_cast<int>(ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("KoPlEr_Top"), 1040, ini));
     const int links = static_cast<int>(ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("KoPlEr_Left"),
                                                           static_cast<int16_t>(Bildschirmmitte - 9600 / 2), ini));
-    move(twips_pixel(links), twips_pixel(oben));
+    move(pixel_aus_twips(links), pixel_aus_twips(oben));
     if (ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("KoPlEr_WindowState"), 0, ini) == 2)
         setWindowState(Qt::WindowMaximized);
     meldung_zeigen(QStringLiteral("Anmerkung !") + QLatin1Char('\r') +
@@ -442,8 +444,8 @@ void Form75::done(int ergebnis) {
     if (!geschlossen_) {
         geschlossen_ = true;
         const QString ini = QStringLiteral("ZELVO_K.INI");
-        ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("KoPlEr_Top"), zahl_text(pixel_twips(y())), ini);
-        ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("KoPlEr_Left"), zahl_text(pixel_twips(x())), ini);
+        ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("KoPlEr_Top"), zahl_text(twips_aus_pixel(y())), ini);
+        ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("KoPlEr_Left"), zahl_text(twips_aus_pixel(x())), ini);
         ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("KoPlEr_WindowState"),
                       zahl_text(isMaximized() ? 2 : isMinimized() ? 1 : 0), ini);
         if (!gespeichert_ && frage_zeigen(QStringLiteral("Wollen Sie den Kontenplan abspeichern ?"), MB_JANEIN + MB_FRAGE,
@@ -488,9 +490,11 @@ void Form75::keyPressEvent(QKeyEvent* ereignis) {
 // A double click on the grid widens its panel over the structure lists, and the next
 // one narrows it again; only in a window wider than 10335 twips.
 void Form75::gitter_doppelklick() {
-    if (width() <= twips_pixel(10335)) return;
+    if (width() <= pixel_aus_twips(10335)) return;
     mitte_->removeWidget(SSPanel2);
     breit_ = !breit_;
     mitte_->addWidget(SSPanel2, 0, 0, 3, breit_ ? 2 : 1);
     if (breit_) SSPanel2->raise();
 }
+
+}  // namespace konten

@@ -2,7 +2,9 @@
 // "Export-Kontenplan erstellen": edits the export chart, stores and loads it as .KPL.
 #include <QDialog>
 
+namespace grundlage {
 class Gitter;
+}
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -12,6 +14,8 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace konten {
 
 class Form75 : public QDialog {
 public:
@@ -46,7 +50,7 @@ private:
     void bearbeiten_zeigen(bool sichtbar);
     void gitter_doppelklick();
 
-    Gitter* gitter_ = nullptr;
+    grundlage::Gitter* gitter_ = nullptr;
     QGridLayout* mitte_ = nullptr;
     QWidget* SSPanel2 = nullptr;
     bool breit_ = false;  // the grid panel covers the structure lists
@@ -76,3 +80,5 @@ private:
     QString dateiname_;
     bool geschlossen_ = false;
 };
+
+}  // namespace konten

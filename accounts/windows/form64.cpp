@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace konten {
+
 form64::form64(QWidget* eltern)
     : Gliederungsfenster({QStringLiteral("form64"), QStringLiteral("Bilanzgliederung festlegen"),
                           QStringLiteral("Offene Posten-Buchung/Bilanzkennz."), false, QStringLiteral("ssoption4"),
@@ -91,3 +93,5 @@ void form64::bilanzart_geklickt(int option) {
     Gliederungen.aktive_gliederung = static_cast<int16_t>(option);
     liste_fuellen();
 }
+
+}  // namespace konten

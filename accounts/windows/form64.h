@@ -4,6 +4,8 @@
 #include "accounts/gliederungseditor.h"
 #include "accounts/windows/gliederungsfenster.h"
 
+namespace konten {
+
 class form64 : public Gliederungsfenster {
     Q_OBJECT
 public:
@@ -27,3 +29,5 @@ protected:
 private:
     Kontenbezuege bezuege_;
 };
+
+}  // namespace konten

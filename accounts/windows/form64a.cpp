@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace konten {
+
 form64a::form64a(QWidget* eltern)
     : Gliederungsfenster({QStringLiteral("form64a"), QStringLiteral("Export-Bilanzgliederung erstellen"),
                           QStringLiteral("Offene Posten-Buchung:"), true, QStringLiteral("SSOption4"),
@@ -109,3 +111,5 @@ bool form64a::speichern(bool text) {
     if (ok) geaendert_ = false;
     return ok;
 }
+
+}  // namespace konten

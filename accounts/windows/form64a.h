@@ -3,6 +3,8 @@
 // of the structures and saves it as a structure file; the year's books are not touched.
 #include "accounts/windows/gliederungsfenster.h"
 
+namespace konten {
+
 class form64a : public Gliederungsfenster {
     Q_OBJECT
 public:
@@ -25,3 +27,5 @@ private:
     bool speichern(bool text);
     bool geaendert_ = false;
 };
+
+}  // namespace konten

@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace konten {
+
 namespace {
 
 // The status line while a control has the focus.
@@ -454,3 +456,5 @@ void Gliederungsfenster::zeile_verschieben(int richtung) {
     List1->item(ziel)->setText(kontenart_zeilentext(gliederung().zeilen[static_cast<size_t>(ziel)]));
     zeile_waehlen(ziel);
 }
+
+}  // namespace konten

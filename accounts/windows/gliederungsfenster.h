@@ -17,6 +17,8 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
+namespace konten {
+
 // Clears the list box List1 of the window and adds the list texts of lines 0 to
 // letzte_zeile of the structure in force (position i = line i). A window without the
 // list gets nothing.
@@ -121,3 +123,5 @@ private:
     int16_t berechnung_ = 0;
     int kennung_ = 0;
 };
+
+}  // namespace konten

@@ -13,7 +13,7 @@
 #include "books/buchen.h"
 #include "books/kontodienste.h"
 #include "books/windows/Form26.h"
-#include "books/windows/gitter.h"
+#include "books/windows/hauptfenster_aktualisieren.h"
 #include "platform/laufzeit.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
@@ -28,9 +28,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-QString feldname(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
-int twips_pixel(int twips) { return twips / 15; }
-int pixel_twips(int pixel) { return pixel * 15; }
+namespace konten {
 
 QWidget* kontenleiste_anlegen(QWidget* fenster, const QList<Leistenknopf>& knoepfe, QList<QPushButton*>& erzeugt) {
     QStringList namen;
@@ -117,15 +115,8 @@ void kopierhilfe_anbinden(QWidget* knopf, std::function<bool()> markiert) {
     knopf->installEventFilter(new Kopierhilfe(knopf, std::move(markiert)));
 }
 
-void suchbegriff_abfragen() {
-    if (!Suchbegriffdialog) return;
-    ModalerDialog = -1;
-    Suchbegriffdialog();
-    ModalerDialog = 0;
-}
-
 int16_t monat_waehlen() {
-    if (!Monatsdialog) return monatswahl_zeigen();
+    if (!Monatsdialog) return buecher::monatswahl_zeigen();
     ModalerDialog = -1;
     const int16_t monat = Monatsdialog();
     ModalerDialog = 0;
@@ -171,7 +162,7 @@ void kontenplan_fenster_auffrischen() {
 
 void hauptfenster_kontenliste_fuellen() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QStringLiteral("MDIForm1")) kontenliste_fuellen(w);
+        if (w->objectName() == QStringLiteral("MDIForm1")) buecher::kontenliste_fuellen(w);
 }
 
 void kurzkontenplan_zeigen() { nach_vorn(einzeln(offenes_form109)); }
@@ -205,3 +196,5 @@ bool kontenfenster_zeigen(const QString& name) {
 }
 
 void kontenhooks_eintragen(Hostmodul& hooks) { hooks.konto_auswaehlen = [](int16_t n) { return konto_auswaehlen(n); }; }
+
+}  // namespace konten

@@ -1,7 +1,9 @@
 #pragma once
 // What the chart windows share: the tool bar, names of control arrays, twips, the single
 // instances of the windows and the dialogs they show modally.
-#include "foundation/windows/kleindialoge.h"  // Suchbegriffdialog
+#include "foundation/fenstergeometrie.h"  // pixel_aus_twips
+#include "foundation/windows/dialogbausteine.h"  // feldname
+#include "foundation/windows/kleindialoge.h"  // Suchbegriffdialog, suchbegriff_abfragen
 
 #include <QPointer>
 #include <QString>
@@ -16,11 +18,7 @@ class QPushButton;
 class QWidget;
 struct Hostmodul;
 
-// "name(i)", the name of member i of a control array.
-QString feldname(const char* name, int index);
-// Pixels of a length in twips (15 twips a pixel) and back.
-int twips_pixel(int twips);
-int pixel_twips(int pixel);
+namespace konten {
 
 // The tool bar Menue_Leiste of a window with its buttons, each dressed with its picture
 // and caption as the settings say; knoepfe receives them in order.
@@ -51,12 +49,10 @@ void ustliste_fuellen(QComboBox* box, bool nummern);
 // it), "?" when there is no such account.
 QString kontoname_zur_eingabe(const QString& eingabe);
 
-// The search-term dialog (it leaves its text in Suchbegriff) and the month picker (1..12,
-// 0 the whole year), shown modally with ModalerDialog set. Without an installed search
-// dialog the search text stays as it is; without an installed month picker the month
-// choice Form26 is shown.
+// The month picker (1..12, 0 the whole year), shown modally with ModalerDialog set;
+// without an installed month picker the month choice Form26 is shown. The search-term
+// dialog is suchbegriff_abfragen of the small dialogs.
 inline std::function<int16_t()> Monatsdialog;
-void suchbegriff_abfragen();
 int16_t monat_waehlen();
 
 // The chart windows, each one instance: shown (and brought to the front) by these.
@@ -77,3 +73,5 @@ QString konto_auswaehlen(int16_t unbenutzt);
 bool kontenfenster_zeigen(const QString& name);
 // Puts konto_auswaehlen into the program's hook set.
 void kontenhooks_eintragen(Hostmodul& hooks);
+
+}  // namespace konten

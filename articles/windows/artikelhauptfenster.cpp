@@ -59,7 +59,7 @@ void katalogfenster_zeigen(QWidget* eltern) {
 // The wizard whose run is in work, when one is.
 QWidget* laufender_katalogassistent() {
     for (const QPointer<QWidget>& f : katalogfenster()) {
-        auto* a = qobject_cast<Katalogassistent*>(f.data());
+        auto* a = qobject_cast<katalog::Katalogassistent*>(f.data());
         if (a && Katalogstatus == static_cast<Katalogrueckmeldung*>(a)) return a;
     }
     return nullptr;
@@ -131,7 +131,7 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     punkt(artikel, QStringLiteral("Artikelverwaltung"), [] { artikeldatenbank_oeffnen(0, -1); });
     punkt(artikel, QStringLiteral("Jumboverwaltung"), [] { jumbodatenbank_oeffnen(0, -1); });
     punkt(artikel, QStringLiteral("Zeitenverwaltung"), [] { zeitendatenbank_oeffnen(0, -1); });
-    punkt(artikel, QStringLiteral("Lieferantenliste"), [this] { katalogfenster_zeigen<Form135>(this); });
+    punkt(artikel, QStringLiteral("Lieferantenliste"), [this] { katalogfenster_zeigen<katalog::Form135>(this); });
     punkt(artikel, QStringLiteral("Artikel-Rabattsätze"), [this] { rabattfenster_zeigen(this); });
     punkt(datenbank, QStringLiteral("Adressenverwaltung"), [] { adressbuch_anzeigen(0, -1); });
     punkt(datenbank, QStringLiteral("Texteverwaltung"), [this] { artikeltexte_zeigen(this); });
@@ -142,8 +142,8 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     });
 
     QMenu* schnitt = menue(nullptr, QStringLiteral("&Schnittstellen"));
-    punkt(schnitt, QStringLiteral("Datanorm"), [this] { katalogfenster_zeigen<Form137a>(this); });
-    punkt(schnitt, QStringLiteral("ELDANorm"), [this] { katalogfenster_zeigen<Form134>(this); });
+    punkt(schnitt, QStringLiteral("Datanorm"), [this] { katalogfenster_zeigen<katalog::Form137a>(this); });
+    punkt(schnitt, QStringLiteral("ELDANorm"), [this] { katalogfenster_zeigen<katalog::Form134>(this); });
     punkt(schnitt, QStringLiteral("ZVEHNorm"), [] {
         // The labour-times window shown normally, its pick flag left as it is.
         if (!zeitendatenbank_oeffnen(0, 0)) return;

@@ -6,8 +6,9 @@
 #include "books/buchen.h"
 #include "books/kontodienste.h"
 #include "books/windows/Form26.h"
-#include "books/windows/gitter.h"
-#include "booking/windows/betrachterhilfe.h"
+#include "foundation/windows/gitter.h"
+#include "foundation/windows/betrachterhilfe.h"
+#include "booking/windows/buchungsbetrachter.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
@@ -36,6 +37,8 @@
 
 #include <algorithm>
 
+namespace buchen {
+
 namespace {
 bool auszug_sortiert() { return Sort == 1 || Sort == -1; }
 const int AUSZUG_BREITEN[8] = {1300, 700, 800, 1700, 1700, 1, 4200, 150};
@@ -57,7 +60,7 @@ Form17::Form17(QWidget* eltern) : QDialog(eltern) {
 
     auto* aufbau = new QVBoxLayout(this);
     QList<QPushButton*> k;
-    Menue_Leiste = kontenleiste_anlegen(this,
+    Menue_Leiste = konten::kontenleiste_anlegen(this,
                                         {{"Befehl1", "i_ok", QStringLiteral("Abbrechen")},
                                          {"befehl2", "i_suchen", QStringLiteral("Suchen")},
                                          {"befehl3", "i_grafik", QStringLiteral("Grafik")},
@@ -108,7 +111,7 @@ Form17::Form17(QWidget* eltern) : QDialog(eltern) {
     connect(Combo1, &QComboBox::activated, this, [this](int) { konto_oder_jahr_waehlen(); });
     connect(Combo2, &QComboBox::activated, this, [this](int) { konto_oder_jahr_waehlen(); });
 
-    Outline2 = seitenwahl_anlegen(this, aufbau, QStringLiteral("Outline2"),
+    Outline2 = grundlage::seitenwahl_anlegen(this, aufbau, QStringLiteral("Outline2"),
                                   {QStringLiteral("Kontoauszug"), QStringLiteral("Suchergebnis"),
                                    QStringLiteral("Kurzliste"), QStringLiteral("Adresse")},
                                   seite_);
@@ -117,7 +120,7 @@ Form17::Form17(QWidget* eltern) : QDialog(eltern) {
 
     // Page 0: the statement, the texts of a booking, the totals.
     auto* seite0 = new QVBoxLayout(seite_[0]);
-    gitter0_ = betrachtergitter_anlegen(seite_[0], QStringLiteral("gitter(0)"),
+    gitter0_ = grundlage::betrachtergitter_anlegen(seite_[0], QStringLiteral("gitter(0)"),
                                       {QStringLiteral("Beleg"), QStringLiteral("Datum"), QStringLiteral("Gegenkonto"),
                                        QStringLiteral("Soll"), QStringLiteral("Haben"), QStringLiteral("Zwischensumme"),
                                        QStringLiteral("Text"), QStringLiteral("K")},
@@ -146,7 +149,7 @@ Form17::Form17(QWidget* eltern) : QDialog(eltern) {
     summen->addWidget(bezeichnung11, 1, 2);
     for (QLabel* l : {bezeichnung8, bezeichnung9, bezeichnung10, bezeichnung11}) {
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setMinimumWidth(twips_pixel(1500));
+        l->setMinimumWidth(pixel_aus_twips(1500));
     }
     unten->addWidget(SSPanel1);
     seite0->addLayout(unten);
@@ -208,8 +211,8 @@ Form17::Form17(QWidget* eltern) : QDialog(eltern) {
     PopUpMenue->hide();
 
     // Loading.
-    resize(twips_pixel(9645), twips_pixel(5910));
-    move(twips_pixel(Bildschirmmitte - 9645 / 2), twips_pixel(1040));
+    resize(pixel_aus_twips(9645), pixel_aus_twips(5910));
+    move(pixel_aus_twips(Bildschirmmitte - 9645 / 2), pixel_aus_twips(1040));
     fenstergeometrie_anwenden(this, QStringLiteral("Kontoauszug"));
     auszugsseite_zeigen(0);
     Bezeichnung12->setVisible(!auszug_sortiert());
@@ -218,11 +221,11 @@ Form17::Form17(QWidget* eltern) : QDialog(eltern) {
     for (int s = 0; s < 8; ++s) {
         const double b = ini_zahl_lesen(QStringLiteral("Fenster"), QStringLiteral("Auszug_Gitter%1").arg(s),
                                         zahl_text(AUSZUG_BREITEN[s]), QStringLiteral("ZELVO_K.INI"));
-        gitter0_->setColumnWidth(s, twips_pixel(b >= 0 && b < 1e6 ? static_cast<int>(b) : AUSZUG_BREITEN[s]));
+        gitter0_->setColumnWidth(s, pixel_aus_twips(b >= 0 && b < 1e6 ? static_cast<int>(b) : AUSZUG_BREITEN[s]));
     }
     // The Zwischensumme column follows the setting, whatever width was stored.
     if (Spalte_Kontoauszug == -1)
-        gitter0_->setColumnWidth(5, twips_pixel(1700));
+        gitter0_->setColumnWidth(5, pixel_aus_twips(1700));
     else
         gitter0_->setColumnHidden(5, true);
     if (art_ == 2) {
@@ -279,7 +282,7 @@ void Form17::kontoauszug_aufbauen() {
     int zeile = 1;
     for (const Auszugszeile& z : daten_.Zeilen) {
         const auto zellen = auszug_gitterzeile(z, Gitter_Platz == -1);
-        betrachtergitter_zeile_setzen(gitter0_, zeile++, zellen.data(), static_cast<int>(zellen.size()));
+        grundlage::betrachtergitter_zeile_setzen(gitter0_, zeile++, zellen.data(), static_cast<int>(zellen.size()));
     }
     bezeichnung8->setText(ansichtssumme(daten_.SummeSoll));
     bezeichnung9->setText(ansichtssumme(daten_.SummeHaben));
@@ -342,7 +345,7 @@ void Form17::zeile_waehlen(int zeile) {
         Bezeichnung12->setText(buchungstexte(r, b.Text1, b.Text2, b.Text3, QLatin1Char('\n')));
         splittzeilen_zeigen(gitter1_, b.Splittkonten, b.Splittbetraege);
     } catch (const Laufzeitfehler& f) {
-        ansicht_fehler_zeigen(f, true, QStringLiteral("Fehler !"));
+        grundlage::ansicht_fehler_zeigen(f, true, QStringLiteral("Fehler !"));
     }
 }
 
@@ -354,7 +357,7 @@ void Form17::markierung_umschalten(int zeile) {
         gitter0_->item(zeile, 7)->setText(neu == -1 ? QStringLiteral("X") : QString());
         daten_.Zeilen[static_cast<size_t>(zeile - 1)].Satz.Frei2 = neu;
     } catch (const Laufzeitfehler& f) {
-        ansicht_fehler_zeigen(f, true, QStringLiteral("Fehler !"));
+        grundlage::ansicht_fehler_zeigen(f, true, QStringLiteral("Fehler !"));
     }
 }
 
@@ -378,7 +381,7 @@ void Form17::auswahlsumme_zeigen() {
 }
 
 void Form17::auszug_suchen() {
-    ansicht_suchbegriff_abfragen();
+    grundlage::ansicht_suchbegriff_abfragen();
     warten_beginnen();
     auszugsseite_zeigen(1);
     List2->clear();
@@ -428,7 +431,7 @@ void Form17::konto_oder_jahr_waehlen() {
 void Form17::drucken() {
     gesperrt_ = true;
     if (art_ == 1 || art_ == -1) {
-        const int16_t monat = monat_waehlen();
+        const int16_t monat = konten::monat_waehlen();
         const int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck eines Kontoauszuges ..."));
         kontoauszug_jahr_drucken(ziel, jahr_, name_, KONTOAUSZUG_KONTO, monat);
     } else if (art_ == 2) {
@@ -451,10 +454,10 @@ void Form17::info() {
     if (art_ != 1 && art_ != -1) return;
     Kontoauswahl.Klasse = static_cast<int16_t>(klasse_);
     Kontoauswahl.Slot = static_cast<int16_t>(slot_);
-    kontoinfo_zeigen();
+    konten::kontoinfo_zeigen();
 }
 
-void Form17::kopieren() { betrachtergitter_kopieren(seite_[0]->isVisible() ? gitter0_ : nullptr); }
+void Form17::kopieren() { grundlage::betrachtergitter_kopieren(seite_[0]->isVisible() ? gitter0_ : nullptr); }
 
 void Form17::popup_zeigen(const QPoint& ort) {
     PopUpMenue->move(ort);
@@ -472,7 +475,7 @@ void Form17::keyPressEvent(QKeyEvent* ereignis) {
         case Qt::Key_F6: drucken(); return;
         case Qt::Key_F7: info(); return;
         case Qt::Key_F8: {
-            auto* grafik = new Form52(parentWidget());
+            auto* grafik = new buecher::Form52(parentWidget());
             grafik->setAttribute(Qt::WA_DeleteOnClose);
             grafik->show();
             return;
@@ -530,7 +533,7 @@ void Form17::done(int ergebnis) {
         geschlossen_ = true;
         fenstergeometrie_sichern(this, QStringLiteral("Kontoauszug"));
         for (int s = 0; s < 8; ++s) {
-            const int breite = gitter0_->isColumnHidden(s) ? 1 : pixel_twips(gitter0_->columnWidth(s));
+            const int breite = gitter0_->isColumnHidden(s) ? 1 : twips_aus_pixel(gitter0_->columnWidth(s));
             ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Auszug_Gitter%1").arg(s), zahl_text(breite),
                           QStringLiteral("ZELVO_K.INI"));
         }
@@ -538,3 +541,5 @@ void Form17::done(int ergebnis) {
     }
     QDialog::done(ergebnis);
 }
+
+}  // namespace buchen

@@ -8,13 +8,17 @@
 
 #include <QDialog>
 
+namespace grundlage {
 class Gitter;
+}
 class QComboBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
+
+namespace buchen {
 
 class Form17 : public QDialog {
 public:
@@ -75,8 +79,8 @@ private:
     QLabel* Bezeichnung1 = nullptr;
     QTreeWidget* Outline2 = nullptr;
     QWidget* seite_[4] = {};
-    Gitter* gitter0_ = nullptr;
-    Gitter* gitter1_ = nullptr;
+    grundlage::Gitter* gitter0_ = nullptr;
+    grundlage::Gitter* gitter1_ = nullptr;
     QLabel* Bezeichnung12 = nullptr;
     QWidget* SSPanel1 = nullptr;
     QLabel* bezeichnung8 = nullptr;
@@ -93,3 +97,5 @@ private:
     QPlainTextEdit* label18 = nullptr;
     QWidget* PopUpMenue = nullptr;
 };
+
+}  // namespace buchen

@@ -3,8 +3,9 @@
 #include "accounts/kontoauswahl.h"
 #include "accounts/windows/kontenfenster.h"
 #include "books/windows/Form34.h"
-#include "books/windows/gitter.h"
-#include "booking/windows/betrachterhilfe.h"
+#include "foundation/windows/gitter.h"
+#include "foundation/windows/betrachterhilfe.h"
+#include "booking/windows/buchungsbetrachter.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
@@ -23,6 +24,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace buchen {
+
 namespace {
 bool journal_sortiert() { return Sort == 1 || Sort == -1; }
 }  // namespace
@@ -32,7 +35,7 @@ Form18::Form18(QWidget* eltern) : QDialog(eltern) {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* aufbau = new QVBoxLayout(this);
     QList<QPushButton*> k;
-    Menue_Leiste = kontenleiste_anlegen(this,
+    Menue_Leiste = konten::kontenleiste_anlegen(this,
                                         {{"befehl1", "i_ok", QStringLiteral("OK")},
                                          {"befehl2", "i_suchen", QStringLiteral("Suchen")},
                                          {"befehl3", "i_aender", QStringLiteral("Storno")},
@@ -64,14 +67,14 @@ Form18::Form18(QWidget* eltern) : QDialog(eltern) {
     Bezeichnung1->setObjectName(QStringLiteral("Bezeichnung1"));
     aufbau->addWidget(Bezeichnung1);
 
-    Outline1 = seitenwahl_anlegen(this, aufbau, QStringLiteral("Outline1"),
+    Outline1 = grundlage::seitenwahl_anlegen(this, aufbau, QStringLiteral("Outline1"),
                                   {QStringLiteral("Journal"), QStringLiteral("Suchergebnis")}, seite_);
     Outline1->setCurrentItem(Outline1->topLevelItem(0));
     connect(Outline1, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* e, int) { journalseite_zeigen(Outline1->indexOfTopLevelItem(e)); });
 
     auto* seite0 = new QVBoxLayout(seite_[0]);
-    gitter0_ = betrachtergitter_anlegen(seite_[0], QStringLiteral("gitter(0)"),
+    gitter0_ = grundlage::betrachtergitter_anlegen(seite_[0], QStringLiteral("gitter(0)"),
                                       {QStringLiteral("Beleg"), QStringLiteral("Datum"), QStringLiteral("Soll-K."),
                                        QStringLiteral("Haben-K."), QStringLiteral("Betrag"), QStringLiteral("Text"),
                                        QStringLiteral("K")},
@@ -90,8 +93,8 @@ Form18::Form18(QWidget* eltern) : QDialog(eltern) {
 
     gitter1_ = splittpanel_anlegen(this, Panel1);
 
-    resize(twips_pixel(9675), twips_pixel(6000));
-    move(twips_pixel(Bildschirmmitte - 9330 / 2), twips_pixel(1040));
+    resize(pixel_aus_twips(9675), pixel_aus_twips(6000));
+    move(pixel_aus_twips(Bildschirmmitte - 9330 / 2), pixel_aus_twips(1040));
     fenstergeometrie_anwenden(this, QStringLiteral("Journal"));
     laden();
 }
@@ -113,7 +116,7 @@ void Form18::laden() {
         int zeile = 1;
         for (const JournalSatz& s : ansicht_.Saetze) {
             const auto zellen = journal_gitterzeile(s, Gitter_Platz == -1);
-            betrachtergitter_zeile_setzen(gitter0_, zeile++, zellen.data(), static_cast<int>(zellen.size()));
+            grundlage::betrachtergitter_zeile_setzen(gitter0_, zeile++, zellen.data(), static_cast<int>(zellen.size()));
         }
     } catch (const Laufzeitfehler& f) {
         fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
@@ -131,7 +134,7 @@ void Form18::zeile_waehlen(int zeile) {
         splittzeilen_zeigen(gitter1_, satz.Splittkonten, satz.Splittbetraege);
         befehl3->setVisible(satz.Splittkennung != -1);
     } catch (const Laufzeitfehler& f) {
-        ansicht_fehler_zeigen(f, false, QStringLiteral("Fehler !"));
+        grundlage::ansicht_fehler_zeigen(f, false, QStringLiteral("Fehler !"));
     }
 }
 
@@ -144,12 +147,12 @@ void Form18::markierung_umschalten(int zeile) {
         const QString zelle = neu == -1 ? QStringLiteral("X") : QString();
         gitter0_->item(zeile, 6)->setText(zelle);
     } catch (const Laufzeitfehler& f) {
-        ansicht_fehler_zeigen(f, true, QStringLiteral("Fehler !"));
+        grundlage::ansicht_fehler_zeigen(f, true, QStringLiteral("Fehler !"));
     }
 }
 
 void Form18::journal_suchen() {
-    ansicht_suchbegriff_abfragen();
+    grundlage::ansicht_suchbegriff_abfragen();
     warten_beginnen();
     journalseite_zeigen(1);
     Label20->setText(Suchbegriff);
@@ -177,7 +180,7 @@ void Form18::treffer_waehlen(int zeile) {
         const JournalSatz satz = journal_satz_lesen(ordner_, gewaehlt_);
         Bezeichnung8->setText(buchungstexte(satz.Text1, satz.Text2, satz.Text3, QLatin1Char('\r')));
     } catch (const Laufzeitfehler& f) {
-        ansicht_fehler_zeigen(f, false, QStringLiteral("Fehler !"));
+        grundlage::ansicht_fehler_zeigen(f, false, QStringLiteral("Fehler !"));
     }
     befehl3->show();
 }
@@ -188,7 +191,7 @@ void Form18::storno_oeffnen() {
     // A window left on another year than the open one reverses nothing.
     if (gewaehlt_ < 2 || ordner_ != jahresordner()) return;
     befehl3->hide();
-    buchungsaenderung_zeigen(static_cast<int>(gewaehlt_ - 1), parentWidget());
+    buecher::buchungsaenderung_zeigen(static_cast<int>(gewaehlt_ - 1), parentWidget());
 }
 
 void Form18::zurueck_zum_journal() {
@@ -212,11 +215,11 @@ void Form18::journal_drucken_starten() {
     journal_drucken(ziel);
 }
 
-void Form18::journal_kopieren() { betrachtergitter_kopieren(seite_[0]->isVisible() ? gitter0_ : nullptr); }
+void Form18::journal_kopieren() { grundlage::betrachtergitter_kopieren(seite_[0]->isVisible() ? gitter0_ : nullptr); }
 
 void Form18::journal_anordnen() {
     if (isMinimized()) return;
-    Bezeichnung8->setMinimumHeight(twips_pixel(700));
+    Bezeichnung8->setMinimumHeight(pixel_aus_twips(700));
 }
 
 void Form18::keyPressEvent(QKeyEvent* ereignis) {
@@ -263,3 +266,5 @@ void Form18::done(int ergebnis) {
     }
     QDialog::done(ergebnis);
 }
+
+}  // namespace buchen

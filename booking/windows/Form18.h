@@ -6,11 +6,15 @@
 
 #include <QDialog>
 
+namespace grundlage {
 class Gitter;
+}
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QTreeWidget;
+
+namespace buchen {
 
 class Form18 : public QDialog {
 public:
@@ -55,11 +59,13 @@ private:
     QPushButton* SSCommand1 = nullptr;
     QTreeWidget* Outline1 = nullptr;
     QWidget* seite_[2] = {};
-    Gitter* gitter0_ = nullptr;
-    Gitter* gitter1_ = nullptr;
+    grundlage::Gitter* gitter0_ = nullptr;
+    grundlage::Gitter* gitter1_ = nullptr;
     QListWidget* List2 = nullptr;
     QLabel* Label20 = nullptr;
     QLabel* Bezeichnung8 = nullptr;
     QLabel* Bezeichnung1 = nullptr;
     QWidget* Panel1 = nullptr;
 };
+
+}  // namespace buchen

@@ -8,7 +8,7 @@
 #include "books/rechnungsimport.h"
 #include "books/startwerte.h"
 #include "books/windows/fenster_schliessen.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/fenstergeometrie.h"
@@ -44,6 +44,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace buchen {
+
 namespace {
 
 const QString form2_ini = QStringLiteral("ZELVO_K.INI");
@@ -63,9 +65,9 @@ QPushButton* form2_knopf(QWidget* eltern, const QString& name, const QString& te
     return k;
 }
 
-Gitter* form2_gitter(QWidget* eltern, int index, int zeilen, const QStringList& titel, const QList<int>& breiten,
+grundlage::Gitter* form2_gitter(QWidget* eltern, int index, int zeilen, const QStringList& titel, const QList<int>& breiten,
                      const QList<int>& rechts) {
-    auto* g = new Gitter(zeilen, int(titel.size()), eltern);
+    auto* g = new grundlage::Gitter(zeilen, int(titel.size()), eltern);
     g->setObjectName(form2_name("gitter", index));
     g->setHorizontalHeaderLabels(titel);
     g->verticalHeader()->hide();
@@ -1010,7 +1012,7 @@ void Form2::einzelbuchung_ausfuehren() {
         }
     }
     panel_verbergen();
-    kontoansichten_schliessen();
+    buecher::kontoansichten_schliessen();
     Einzelbuchungsdaten d;
     d.Beleg = Text1->text();
     d.Datum = Text2->text();
@@ -1035,7 +1037,7 @@ void Form2::einzelbuchung_ausfuehren() {
 void Form2::splittbuchung_ausfuehren() {
     warten_beginnen();
     panel_verbergen();
-    kontoansichten_schliessen();
+    buecher::kontoansichten_schliessen();
     splittbuchung_vorschau_zeigen();
     const Splittbuchungsdaten d = splittdaten();
     const Buchungsausgang a = splittbuchung_buchen(d, this);
@@ -1126,3 +1128,5 @@ void Form2::ohne_op() {
     panel_verbergen();
     if (!befehl5->isHidden()) befehl5->setFocus();
 }
+
+}  // namespace buchen

@@ -15,7 +15,9 @@
 #include <array>
 #include <functional>
 
+namespace grundlage {
 class Gitter;
+}
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -24,6 +26,8 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 struct Dauerbuchungsvorschlag;
+
+namespace buchen {
 
 class Form2 : public QDialog {
 public:
@@ -121,8 +125,8 @@ private:
     QLabel* Bezeichnung21 = nullptr;
     QLineEdit *Text9 = nullptr, *Text10 = nullptr, *Text11 = nullptr, *Text15 = nullptr;
     QPushButton *Befehl7 = nullptr, *Befehl8 = nullptr, *Befehl9 = nullptr;
-    Gitter* gitter0 = nullptr;
-    Gitter* gitter1 = nullptr;
+    grundlage::Gitter* gitter0 = nullptr;
+    grundlage::Gitter* gitter1 = nullptr;
 
     // State.
     bool splittmodus_ = false;
@@ -144,3 +148,5 @@ private:
 // Shows the booking window modally with the standing booking preset; the run continues
 // when it is closed. Installed as the books' standing-booking window by the program.
 void dauerbuchung_im_buchungsfenster(const Dauerbuchungsvorschlag& vorschlag);
+
+}  // namespace buchen

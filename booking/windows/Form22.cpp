@@ -6,10 +6,10 @@
 #include "booking/windows/Form36k.h"
 #include "booking/windows/Form47.h"
 #include "booking/windows/Form48.h"
-#include "booking/windows/ansichtshilfe.h"
+#include "foundation/windows/ansichtshilfe.h"
 #include "books/buchen.h"
 #include "books/salden.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
@@ -28,6 +28,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace buchen {
 
 namespace {
 const char* const SALDENLISTE_KOPF[] = {"Nr.", "Kurbez.", "Summe S", "Summe H", "Saldo S", "Saldo H"};
@@ -61,7 +63,7 @@ Form22::Form22(QWidget* eltern) : QDialog(eltern) {
     auto* aufbau = new QVBoxLayout(this);
 
     QList<QPushButton*> k;
-    aufbau->addWidget(kontenleiste_anlegen(this,
+    aufbau->addWidget(konten::kontenleiste_anlegen(this,
                                            {{"befehl1", "i_ok", QStringLiteral("OK")},
                                             {"befehl2", "i_kontoa", QStringLiteral("Kontoausz.")},
                                             {"befehl3", "i_nichts", QString()},
@@ -104,11 +106,11 @@ Form22::Form22(QWidget* eltern) : QDialog(eltern) {
     }
     aufbau->addLayout(klassen);
 
-    gitter_ = ansichtsgitter_anlegen(this, QStringLiteral("Gitter(0)"), SLOTS + 1, {800, 1500, 1700, 1700, 1700, 1700},
+    gitter_ = grundlage::ansichtsgitter_anlegen(this, QStringLiteral("Gitter(0)"), SLOTS + 1, {800, 1500, 1700, 1700, 1700, 1700},
                                      {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight,
                                       Qt::AlignRight},
                                      Gitter_Saldenliste != 0);
-    gitter_->setFixedWidth(twips_pixel(SALDENLISTE_BREITE));
+    gitter_->setFixedWidth(pixel_aus_twips(SALDENLISTE_BREITE));
     for (int s = 0; s < 6; ++s) saldenliste_zelle_setzen(this, 0, s, QString::fromUtf8(SALDENLISTE_KOPF[s]));
     gitter_->installEventFilter(this);
     gitter_->viewport()->installEventFilter(this);
@@ -162,13 +164,13 @@ Form22::Form22(QWidget* eltern) : QDialog(eltern) {
     popup_->hide();
 
     // Placed from the stored keys; only position and state are kept.
-    resize(twips_pixel(SALDENLISTE_BREITE + 400), twips_pixel(6800));
+    resize(pixel_aus_twips(SALDENLISTE_BREITE + 400), pixel_aus_twips(6800));
     const int oben = static_cast<int>(ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_Top"), 1040,
                                                    QStringLiteral("ZELVO_K.INI")));
     const int links = static_cast<int>(ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_Left"),
-                                                    static_cast<int16_t>(Bildschirmmitte - pixel_twips(width()) / 2),
+                                                    static_cast<int16_t>(Bildschirmmitte - twips_aus_pixel(width()) / 2),
                                                     QStringLiteral("ZELVO_K.INI")));
-    move(fensterlage_ohne_statuszeile(this, QPoint(twips_pixel(links), twips_pixel(oben))));
+    move(fensterlage_ohne_statuszeile(this, QPoint(pixel_aus_twips(links), pixel_aus_twips(oben))));
     if (ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_WindowState"), 0,
                            QStringLiteral("ZELVO_K.INI")) == 2)
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -260,13 +262,13 @@ void Form22::saldenmenue_zeigen(int x, int y) {
     popup_->raise();
 }
 
-void Form22::saldenliste_kopieren() { gitterauswahl_kopieren(gitter_); }
+void Form22::saldenliste_kopieren() { grundlage::gitterauswahl_kopieren(gitter_); }
 
 void Form22::saldenliste_anordnen() {
     if (isMinimized()) return;
-    if (height() < twips_pixel(SALDENLISTE_MINDESTHOEHE)) {
+    if (height() < pixel_aus_twips(SALDENLISTE_MINDESTHOEHE)) {
         setWindowState(windowState() & ~Qt::WindowMaximized);
-        resize(width(), twips_pixel(SALDENLISTE_MINDESTHOEHE));
+        resize(width(), pixel_aus_twips(SALDENLISTE_MINDESTHOEHE));
     }
 }
 
@@ -275,9 +277,9 @@ void Form22::done(int ergebnis) {
         geschlossen_ = true;
         const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
         const QString datei = QStringLiteral("ZELVO_K.INI");
-        ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_Top"), zahl_text(pixel_twips(normal.y())),
+        ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_Top"), zahl_text(twips_aus_pixel(normal.y())),
                       datei);
-        ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_Left"), zahl_text(pixel_twips(normal.x())),
+        ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_Left"), zahl_text(twips_aus_pixel(normal.x())),
                       datei);
         ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_WindowState"),
                       zahl_text(isMaximized() ? 2 : isMinimized() ? 1 : 0), datei);
@@ -353,3 +355,5 @@ QWidget* saldenfenster_holen(const QString& name, QWidget* eltern) {
     if (name == QLatin1String("Form48")) return saldenfenster_einzeln(offenes_form48, eltern);
     return nullptr;
 }
+
+}  // namespace buchen

@@ -6,10 +6,14 @@
 #include <QDialog>
 #include <QList>
 
+namespace grundlage {
 class Gitter;
+}
 class QLabel;
 class QPushButton;
 class QWidget;
+
+namespace buchen {
 
 class Form22 : public QDialog {
 public:
@@ -42,7 +46,7 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
-    Gitter* gitter_ = nullptr;
+    grundlage::Gitter* gitter_ = nullptr;
     QLabel* bezeichnung2_ = nullptr;
     QWidget* popup_ = nullptr;
     QPushButton* befehl2_ = nullptr;
@@ -58,3 +62,5 @@ void summenliste_zeigen();    // Form47
 // The open window of that name (Form22, Form47, Form48), else a new one; nullptr for
 // another name. The program's window map opens them through this.
 QWidget* saldenfenster_holen(const QString& name, QWidget* eltern = nullptr);
+
+}  // namespace buchen

@@ -28,6 +28,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace buchen {
+
 namespace {
 QLineEdit* form28_textfeld(QWidget* eltern, const QString& name, int laenge) {
     auto* t = new QLineEdit(eltern);
@@ -382,3 +384,5 @@ void Form28::closeEvent(QCloseEvent* ereignis) {
     }
     ereignis->accept();
 }
+
+}  // namespace buchen

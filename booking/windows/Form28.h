@@ -15,6 +15,8 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
+namespace buchen {
+
 class Form28 : public QWidget {
 public:
     explicit Form28(QWidget* eltern = nullptr);
@@ -63,3 +65,5 @@ private:
     bool unveraendert_ = true;
     int16_t buchungsart_ = 0;
 };
+
+}  // namespace buchen

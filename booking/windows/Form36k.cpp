@@ -16,12 +16,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace buchen {
+
 Form36k::Form36k(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form36k"));
     setWindowTitle(QStringLiteral("Kontenklasse drucken"));
     auto* aufbau = new QVBoxLayout(this);
     QList<QPushButton*> k;
-    QWidget* leiste = kontenleiste_anlegen(this, {{"befehl1", "i_ok", QStringLiteral("OK")}}, k);
+    QWidget* leiste = konten::kontenleiste_anlegen(this, {{"befehl1", "i_ok", QStringLiteral("OK")}}, k);
     statuszeile_leeren_anbinden(leiste);
     statushilfe_anbinden(k[0], QStringLiteral("Die ausgewählten Kontenklassen werden für den Ausdruck übernommen ..."),
                          QString());
@@ -97,3 +99,5 @@ bool klassenbereich_abfragen(QWidget* eltern) {
     ModalerDialog = 0;
     return genommen;
 }
+
+}  // namespace buchen

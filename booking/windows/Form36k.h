@@ -7,6 +7,8 @@
 class QComboBox;
 class QLineEdit;
 
+namespace buchen {
+
 // Shows the dialog modally (ModalerDialog set meanwhile); false when it was closed
 // without "OK".
 bool klassenbereich_abfragen(QWidget* eltern);
@@ -24,3 +26,5 @@ private:
     QComboBox *combo1_ = nullptr, *combo2_ = nullptr;
     QLineEdit *text1_ = nullptr, *text2_ = nullptr;
 };
+
+}  // namespace buchen

@@ -2,9 +2,9 @@
 
 #include "accounts/kontenarten.h"
 #include "accounts/windows/kontenfenster.h"
-#include "booking/windows/ansichtshilfe.h"
+#include "foundation/windows/ansichtshilfe.h"
 #include "books/kontodienste.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/diagramm.h"
@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace buchen {
+
 namespace {
 const char* const SUMMENLISTE_KOPF[] = {"Kontenart", "Summe Soll", "Summe Haben", "Saldo S", "Saldo H"};
 }  // namespace
@@ -28,7 +30,7 @@ Form47::Form47(QWidget* eltern) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Summenliste"));
     auto* aufbau = new QVBoxLayout(this);
     QList<QPushButton*> k;
-    aufbau->addWidget(kontenleiste_anlegen(this,
+    aufbau->addWidget(konten::kontenleiste_anlegen(this,
                                            {{"befehl1", "i_ok", QStringLiteral("OK")},
                                             {"befehl2", "i_grafik", QStringLiteral("Grafik")},
                                             {"befehl3", "i_drucke", QStringLiteral("Drucken")},
@@ -52,11 +54,11 @@ Form47::Form47(QWidget* eltern) : QDialog(eltern) {
     const std::initializer_list<int> breiten = {2050, 1600, 1600, 1600, 1600};
     const std::initializer_list<Qt::Alignment> ausrichtung = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight,
                                                               Qt::AlignRight, Qt::AlignRight};
-    gitter0_ = ansichtsgitter_anlegen(this, QStringLiteral("Gitter(0)"), zeilen, breiten, ausrichtung, linien);
-    gitter1_ = ansichtsgitter_anlegen(this, QStringLiteral("Gitter(1)"), zeilen, breiten, ausrichtung, linien);
+    gitter0_ = grundlage::ansichtsgitter_anlegen(this, QStringLiteral("Gitter(0)"), zeilen, breiten, ausrichtung, linien);
+    gitter1_ = grundlage::ansichtsgitter_anlegen(this, QStringLiteral("Gitter(1)"), zeilen, breiten, ausrichtung, linien);
     gitter1_->setFixedHeight(gitter1_->rowHeight(0) + 2 * gitter1_->frameWidth());
     gitter1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (Gitter* g : {gitter0_, gitter1_})
+    for (grundlage::Gitter* g : {gitter0_, gitter1_})
         statushilfe_anbinden(g->viewport(), QStringLiteral("Aufstellung als Tabelle ..."), QStringLiteral("Tabelle"));
 
     graph1_ = new Diagramm(this, QStringLiteral("Graph1"));
@@ -67,7 +69,7 @@ Form47::Form47(QWidget* eltern) : QDialog(eltern) {
     aufbau->addWidget(graph1_, 1);
     aufbau->addWidget(gitter1_);
 
-    resize(twips_pixel(8775), twips_pixel(4950));
+    resize(pixel_aus_twips(8775), pixel_aus_twips(4950));
     summenliste_aufbauen();
 }
 
@@ -131,7 +133,7 @@ void Form47::befehl6_klick() {
 
 void Form47::grafikart_weiterschalten() { graph1_->art_weiterschalten(); }
 
-void Form47::summenliste_kopieren() { gitterauswahl_kopieren(gitter0_); }
+void Form47::summenliste_kopieren() { grundlage::gitterauswahl_kopieren(gitter0_); }
 
 void Form47::keyPressEvent(QKeyEvent* ereignis) {
     switch (ereignis->key()) {
@@ -141,3 +143,5 @@ void Form47::keyPressEvent(QKeyEvent* ereignis) {
         default: QDialog::keyPressEvent(ereignis);
     }
 }
+
+}  // namespace buchen

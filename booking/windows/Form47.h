@@ -6,9 +6,13 @@
 
 #include <QDialog>
 
+namespace grundlage {
 class Gitter;
+}
 class QPushButton;
 class Diagramm;
+
+namespace buchen {
 
 class Form47 : public QDialog {
 public:
@@ -34,9 +38,11 @@ private:
     void grafik_zeichnen();
 
     Summenliste liste_;
-    Gitter* gitter0_ = nullptr;
-    Gitter* gitter1_ = nullptr;
+    grundlage::Gitter* gitter0_ = nullptr;
+    grundlage::Gitter* gitter1_ = nullptr;
     Diagramm* graph1_ = nullptr;
     QPushButton* befehl3_ = nullptr;
     QPushButton* befehl6_ = nullptr;
 };
+
+}  // namespace buchen

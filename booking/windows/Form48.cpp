@@ -1,9 +1,9 @@
 #include "booking/windows/Form48.h"
 
 #include "accounts/windows/kontenfenster.h"
-#include "booking/windows/ansichtshilfe.h"
+#include "foundation/windows/ansichtshilfe.h"
 #include "books/kontodienste.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace buchen {
 
 namespace {
 const char* const KLASSENSUMMEN_KOPF[] = {"Klasse", "Summe Soll", "Summe Haben", "Saldo S", "Saldo H"};
@@ -45,7 +47,7 @@ Form48::Form48(QWidget* eltern) : QDialog(eltern) {
     aufbau->setMenuBar(menues);
 
     QList<QPushButton*> k;
-    aufbau->addWidget(kontenleiste_anlegen(this,
+    aufbau->addWidget(konten::kontenleiste_anlegen(this,
                                            {{"befehl1", "i_ok", QStringLiteral("OK")},
                                             {"befehl2", "i_nadel", QStringLiteral("nadeln")}},
                                            k));
@@ -63,10 +65,10 @@ Form48::Form48(QWidget* eltern) : QDialog(eltern) {
     const std::initializer_list<int> breiten = {1150, 1700, 1700, 1700, 1700};
     const std::initializer_list<Qt::Alignment> ausrichtung = {Qt::AlignHCenter, Qt::AlignRight, Qt::AlignRight,
                                                               Qt::AlignRight, Qt::AlignRight};
-    gitter0_ = ansichtsgitter_anlegen(this, QStringLiteral("Gitter(0)"), KLASSEN_ZEILEN, breiten, ausrichtung, linien);
-    gitter1_ = ansichtsgitter_anlegen(this, QStringLiteral("Gitter(1)"), 1, breiten, ausrichtung, linien);
+    gitter0_ = grundlage::ansichtsgitter_anlegen(this, QStringLiteral("Gitter(0)"), KLASSEN_ZEILEN, breiten, ausrichtung, linien);
+    gitter1_ = grundlage::ansichtsgitter_anlegen(this, QStringLiteral("Gitter(1)"), 1, breiten, ausrichtung, linien);
     gitter1_->setFixedHeight(gitter1_->rowHeight(0) + 2 * gitter1_->frameWidth());
-    for (Gitter* g : {gitter0_, gitter1_}) {
+    for (grundlage::Gitter* g : {gitter0_, gitter1_}) {
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         statuszeile_leeren_anbinden(g->viewport());
     }
@@ -86,7 +88,7 @@ Form48::Form48(QWidget* eltern) : QDialog(eltern) {
     }
     aufbau->addWidget(gitter0_, 1);
     aufbau->addWidget(gitter1_);
-    resize(twips_pixel(8400), twips_pixel(4600));
+    resize(pixel_aus_twips(8400), pixel_aus_twips(4600));
     warten_beenden();
 }
 
@@ -95,7 +97,7 @@ void Form48::befehl2_klick() {
     befehl2_->hide();
 }
 
-void Form48::kopieren() { gitterauswahl_kopieren(gitter0_); }
+void Form48::kopieren() { grundlage::gitterauswahl_kopieren(gitter0_); }
 
 void Form48::keyPressEvent(QKeyEvent* ereignis) {
     if (ereignis->key() == Qt::Key_Escape) {
@@ -104,3 +106,5 @@ void Form48::keyPressEvent(QKeyEvent* ereignis) {
     }
     QDialog::keyPressEvent(ereignis);
 }
+
+}  // namespace buchen

@@ -5,8 +5,12 @@
 
 #include <QDialog>
 
+namespace grundlage {
 class Gitter;
+}
 class QPushButton;
+
+namespace buchen {
 
 class Form48 : public QDialog {
 public:
@@ -21,7 +25,9 @@ protected:
 
 private:
     Klassensummen summen_;
-    Gitter* gitter0_ = nullptr;
-    Gitter* gitter1_ = nullptr;
+    grundlage::Gitter* gitter0_ = nullptr;
+    grundlage::Gitter* gitter1_ = nullptr;
     QPushButton* befehl2_ = nullptr;
 };
+
+}  // namespace buchen

@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace buchen {
+
 namespace {
 const char* const form67_intervalle[7] = {"täglich",  "wöchentlich",     "zweiwöchentlich", "monatlich",
                                           "vierteljährlich", "halbjährlich", "jährlich"};
@@ -261,3 +263,5 @@ void Form67::closeEvent(QCloseEvent* ereignis) {
     }
     ereignis->accept();
 }
+
+}  // namespace buchen

@@ -13,6 +13,8 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
+namespace buchen {
+
 class Form67 : public QWidget {
 public:
     explicit Form67(QWidget* eltern = nullptr);
@@ -49,3 +51,5 @@ private:
     int gewaehlt_ = 0;  // the chosen entry, 0 for none
     bool unveraendert_ = true;
 };
+
+}  // namespace buchen

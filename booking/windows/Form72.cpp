@@ -25,6 +25,8 @@
 
 #include <functional>
 
+namespace buchen {
+
 namespace {
 void form72_schritt(const std::function<void()>& tun) {
     try {
@@ -171,7 +173,7 @@ void Form72::berechnen() {
     zeilen_.clear();
     ansicht_umschalten(true);
     fortschritt_zeigen(QStringLiteral("Kontoauszug und Journal schließen ..."));
-    kontoansichten_schliessen();
+    buecher::kontoansichten_schliessen();
     journal_neu_buchen(quelle, ziel, name, [this](const QString& z) { fortschritt_zeigen(z); });
     ansicht_umschalten(false);
     SSFrame1->lower();
@@ -189,3 +191,5 @@ void Form72::keyPressEvent(QKeyEvent* ereignis) {
     }
     QDialog::keyPressEvent(ereignis);
 }
+
+}  // namespace buchen

@@ -12,6 +12,8 @@ class QPushButton;
 class QTreeView;
 class QWidget;
 
+namespace buchen {
+
 class Form72 : public QDialog {
 public:
     explicit Form72(QWidget* eltern = nullptr);
@@ -44,3 +46,5 @@ private:
     QPushButton* befehl2 = nullptr;
     QStringList zeilen_;
 };
+
+}  // namespace buchen

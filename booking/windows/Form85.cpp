@@ -2,9 +2,9 @@
 
 #include "accounts/windows/kontenfenster.h"
 #include "books/buchen.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 #include "booking/journalansicht.h"
-#include "booking/windows/betrachterhilfe.h"
+#include "foundation/windows/betrachterhilfe.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/hostmodul.h"
@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace buchen {
 
 namespace {
 QLabel* kasse_label(QWidget* eltern, const QString& name, const QString& text = {}) {
@@ -50,9 +52,9 @@ Form85::Form85(QWidget* eltern) : QDialog(eltern) {
     Label9 = kasse_label(this, QStringLiteral("Label9"));
     for (QLineEdit* f : {Text1, Text2}) {
         f->setMaxLength(2);
-        f->setMaximumWidth(twips_pixel(500));
+        f->setMaximumWidth(pixel_aus_twips(500));
     }
-    Text3->setMaximumWidth(twips_pixel(900));
+    Text3->setMaximumWidth(pixel_aus_twips(900));
     oben->addWidget(Label1);
     oben->addWidget(Text1);
     oben->addWidget(Text2);
@@ -64,7 +66,7 @@ Form85::Form85(QWidget* eltern) : QDialog(eltern) {
     eingabetaste_anbinden(Text2);
     eingabetaste_anbinden(Text3);
 
-    gitter0_ = betrachtergitter_anlegen(this, QStringLiteral("gitter(0)"),
+    gitter0_ = grundlage::betrachtergitter_anlegen(this, QStringLiteral("gitter(0)"),
                                       {QStringLiteral("Beleg"), QStringLiteral("Datum"), QStringLiteral("Gegenkonto"),
                                        QStringLiteral("Soll"), QStringLiteral("Haben"), QStringLiteral("Zwischensumme"),
                                        QStringLiteral("Text")},
@@ -87,7 +89,7 @@ Form85::Form85(QWidget* eltern) : QDialog(eltern) {
     Label5 = kasse_label(this, QStringLiteral("Label5"));
     for (QLabel* l : {Label4, Label5, Label6, Label7}) {
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setMinimumWidth(twips_pixel(1500));
+        l->setMinimumWidth(pixel_aus_twips(1500));
     }
     unten->addStretch(1);
     unten->addWidget(Label4);
@@ -116,7 +118,7 @@ Form85::Form85(QWidget* eltern) : QDialog(eltern) {
                          QString());
     statushilfe_anbinden(Command3D1, QStringLiteral("Das Kassenbuch wird geschlossen ..."), QString());
 
-    resize(twips_pixel(8745), twips_pixel(4890));
+    resize(pixel_aus_twips(8745), pixel_aus_twips(4890));
     fenster_positionieren(this, 0, -1);
     const int klasse = KASSEY >= 0 && KASSEY < KLASSEN ? KASSEY : 0;
     const int slot = KASSEX >= 0 && KASSEX < SLOTS ? KASSEX : 0;
@@ -155,7 +157,7 @@ void Form85::kassentag_berechnen() {
     int zeile = 1;
     for (const Kassenzeile& z : k.Zeilen) {
         const auto zellen = kassen_gitterzeile(z);
-        betrachtergitter_zeile_setzen(gitter0_, zeile++, zellen.data(), static_cast<int>(zellen.size()));
+        grundlage::betrachtergitter_zeile_setzen(gitter0_, zeile++, zellen.data(), static_cast<int>(zellen.size()));
     }
     Label4->setText(ansichtssumme(k.TagSoll));
     Label5->setText(ansichtssumme(k.TagHaben));
@@ -186,3 +188,5 @@ bool Form85::eventFilter(QObject* ziel, QEvent* ereignis) {
     }
     return QDialog::eventFilter(ziel, ereignis);
 }
+
+}  // namespace buchen

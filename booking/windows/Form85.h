@@ -6,10 +6,14 @@
 
 #include <QDialog>
 
+namespace grundlage {
 class Gitter;
+}
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace buchen {
 
 class Form85 : public QDialog {
 public:
@@ -30,7 +34,7 @@ private:
     QLineEdit* Text2 = nullptr;
     QLineEdit* Text3 = nullptr;
     QLabel* Label9 = nullptr;
-    Gitter* gitter0_ = nullptr;
+    grundlage::Gitter* gitter0_ = nullptr;
     QWidget* Panel3D1 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label5 = nullptr;
@@ -40,3 +44,5 @@ private:
     QPushButton* Command3D2 = nullptr;
     QPushButton* Command3D3 = nullptr;
 };
+
+}  // namespace buchen

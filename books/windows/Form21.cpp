@@ -21,6 +21,8 @@
 
 #include <functional>
 
+namespace buecher {
+
 namespace {
 QLabel* bericht_wert(QWidget* eltern, const QString& name) {
     auto* l = new QLabel(eltern);
@@ -199,3 +201,5 @@ void Form21::keyPressEvent(QKeyEvent* ereignis) {
     }
     QDialog::keyPressEvent(ereignis);
 }
+
+}  // namespace buecher

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace buecher {
+
 // What the report shows of the parts of the program that keep their own counts. The
 // program installs the function that fills it; without one every count is 0 and the
 // texts are empty.
@@ -30,3 +32,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
 };
+
+}  // namespace buecher

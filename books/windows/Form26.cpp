@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace buecher {
+
 Form26::Form26(QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Form26"));
@@ -71,3 +73,5 @@ Form52::Form52(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::WindowMinimiz
     raster->addWidget(befehl1, 2, 1);
     fenster_positionieren(this, 1, -1);
 }
+
+}  // namespace buecher

@@ -6,6 +6,8 @@
 
 class QRadioButton;
 
+namespace buecher {
+
 class Form26 : public QDialog {
 public:
     explicit Form26(QWidget* eltern = nullptr);
@@ -23,3 +25,5 @@ class Form52 : public QDialog {
 public:
     explicit Form52(QWidget* eltern = nullptr);
 };
+
+}  // namespace buecher

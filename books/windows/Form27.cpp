@@ -28,6 +28,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+namespace buecher {
+
 namespace {
 const QString editor_ini = QStringLiteral("ZELVO_K.INI");
 const QString editor_abschnitt = QStringLiteral("Fenster");
@@ -230,3 +232,5 @@ bool Form27::eventFilter(QObject* ziel, QEvent* ereignis) {
         statuszeile_setzen(QString(), QString());
     return QDialog::eventFilter(ziel, ereignis);
 }
+
+}  // namespace buecher

@@ -9,6 +9,8 @@
 class QLabel;
 class QPlainTextEdit;
 
+namespace buecher {
+
 class Form27 : public QDialog {
 public:
     explicit Form27(QWidget* eltern = nullptr);
@@ -47,3 +49,5 @@ private:
     QLabel* bezeichnung1 = nullptr;
     QLabel* bezeichnung2 = nullptr;
 };
+
+}  // namespace buecher

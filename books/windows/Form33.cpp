@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace buecher {
+
 Form33::Form33(QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Form33"));
@@ -64,3 +66,5 @@ void speichern_als_zeigen() {
     }
     offen->show();
 }
+
+}  // namespace buecher

@@ -3,6 +3,8 @@
 // format is offered and does nothing.
 #include <QDialog>
 
+namespace buecher {
+
 class Form33 : public QDialog {
 public:
     explicit Form33(QWidget* eltern = nullptr);
@@ -20,3 +22,5 @@ private:
 // The menu entry "speichern als ...": shows Form33 (not modal) while a year is open in
 // normal state and the current user holds right 1; otherwise nothing happens.
 void speichern_als_zeigen();
+
+}  // namespace buecher

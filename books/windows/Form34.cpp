@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace buecher {
+
 namespace {
 const char* const form34_fokustexte[7] = {
     nullptr,
@@ -260,3 +262,5 @@ Form34* buchungsaenderung_zeigen(int index, QWidget* eltern) {
     f->show();
     return f;
 }
+
+}  // namespace buecher

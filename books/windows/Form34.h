@@ -13,6 +13,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace buecher {
+
 class Form34 : public QDialog {
 public:
     // Reads booking n (first booking = 1) and fills the controls.
@@ -50,3 +52,5 @@ private:
 
 // Opens the window not modal for booking n; nullptr when it closed again at once.
 Form34* buchungsaenderung_zeigen(int index, QWidget* eltern = nullptr);
+
+}  // namespace buecher

@@ -24,6 +24,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+namespace buecher {
+
 namespace {
 const char* const sicherung_beschriftungen[13] = {"Konten-Pfad", "Programmpfad", "Termine",    "AFA",
                                                   "Vorbuchen",   "OP Debit.",    "OP Kredit.", "Dauerbuch.",
@@ -322,3 +324,5 @@ void datensicherung_zeigen() {
     offen->show();
     offen->raise();
 }
+
+}  // namespace buecher

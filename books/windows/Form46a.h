@@ -15,6 +15,8 @@ class QStackedWidget;
 class QTreeView;
 class QFileSystemModel;
 
+namespace buecher {
+
 class Form46a : public QDialog {
     Q_OBJECT
 public:
@@ -60,3 +62,5 @@ private:
 // The menu entry "Sicherung": shows Form46a (not modal) while a year is open and the
 // current user holds right 14; otherwise nothing happens.
 void datensicherung_zeigen();
+
+}  // namespace buecher

@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace buecher {
+
 namespace {
 struct Rechtekasten {
     int recht;
@@ -207,3 +209,5 @@ void Form65::keyPressEvent(QKeyEvent* ereignis) {
     }
     QDialog::keyPressEvent(ereignis);
 }
+
+}  // namespace buecher

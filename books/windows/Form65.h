@@ -11,6 +11,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace buecher {
+
 class Form65 : public QDialog {
 public:
     explicit Form65(QWidget* eltern = nullptr);
@@ -38,3 +40,5 @@ private:
     std::array<QCheckBox*, 23> rechte_{};
     QPushButton* befehl1 = nullptr;
 };
+
+}  // namespace buecher

@@ -32,6 +32,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace buecher {
+
 namespace {
 
 struct Programmzuordnung {
@@ -603,3 +605,5 @@ bool MDIForm1::event(QEvent* ereignis) {
     if (ereignis->type() == QEvent::WindowActivate) aktiv = -1;
     return QMainWindow::event(ereignis);
 }
+
+}  // namespace buecher

@@ -18,6 +18,8 @@ class QTimer;
 class QToolBar;
 class QWidget;
 
+namespace buecher {
+
 // The companion program behind a program-file text of the menu or the refresh test (letter
 // case ignored): the name of the deliverable's executable in the program folder, empty
 // for a text that names none.
@@ -103,3 +105,5 @@ private:
 void menuefenster_zeigen(const QString& fenster, int recht, bool modal);
 // Shows a help context in the program's help window.
 void hilfekontext_zeigen(int kontext);
+
+}  // namespace buecher

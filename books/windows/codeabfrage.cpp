@@ -5,9 +5,13 @@
 
 #include <QApplication>
 
+namespace buecher {
+
 void codeabfrage_einrichten() {
     Codeabfrage = [] {
         Form15 abfrage(QApplication::activeWindow());
         abfrage.exec();
     };
 }
+
+}  // namespace buecher

@@ -1,4 +1,9 @@
 #pragma once
+
+namespace buecher {
+
 // The bookkeeping program's access-code prompt for opening a year: installs the window
 // Form15 as the year load's Codeabfrage.
 void codeabfrage_einrichten();
+
+}  // namespace buecher

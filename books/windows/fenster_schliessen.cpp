@@ -7,6 +7,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+namespace buecher {
+
 void fenster_schliessen(const QStringList& namen) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (namen.contains(w->objectName()) && w->isVisible()) w->close();
@@ -16,3 +18,5 @@ void fenster_schliessen(const QStringList& namen) {
 }
 
 void kontoansichten_schliessen() { fenster_schliessen({QStringLiteral("Form17"), QStringLiteral("Form18")}); }
+
+}  // namespace buecher

@@ -2,7 +2,7 @@
 
 #include "books/buecherdateien.h"
 #include "books/kontodienste.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 #include "foundation/fehlersuche.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
@@ -27,11 +27,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace buecher {
+
 namespace {
 // The access-code record of the year header is shown as this, never as stored.
 const QString diagnose_verdeckt = QStringLiteral("(nicht angezeigt)");
 
-void diagnose_spalten(Gitter* g, int anzahl, std::initializer_list<int> breiten, int rechts_ab) {
+void diagnose_spalten(grundlage::Gitter* g, int anzahl, std::initializer_list<int> breiten, int rechts_ab) {
     g->setColumnCount(anzahl);
     int i = 0;
     for (int b : breiten) g->setColumnWidth(i++, b / 15);
@@ -39,7 +41,7 @@ void diagnose_spalten(Gitter* g, int anzahl, std::initializer_list<int> breiten,
     g->setProperty("rechts_ab", rechts_ab);
 }
 
-void diagnose_zelle(Gitter* g, int index, QWidget* form, int zeile, int spalte, const QString& text) {
+void diagnose_zelle(grundlage::Gitter* g, int index, QWidget* form, int zeile, int spalte, const QString& text) {
     gitter_zelle_setzen(index, form, zeile, spalte, text);
     const int rechts_ab = g->property("rechts_ab").toInt();
     if (rechts_ab > 0 && spalte >= rechts_ab)
@@ -104,11 +106,11 @@ form76b::form76b(QWidget* eltern) : QDialog(eltern) {
     connect(befehl2, &QPushButton::clicked, this, [this] { aendern(); });
     connect(befehl1, &QPushButton::clicked, this, [this] { kopf_->show(); });
 
-    kopf_ = new Gitter(1, 2, seiten[1]);
+    kopf_ = new grundlage::Gitter(1, 2, seiten[1]);
     kopf_->setObjectName(QStringLiteral("gitter(0)"));
     kopf_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     (new QVBoxLayout(seiten[1]))->addWidget(kopf_);
-    konten_ = new Gitter(1, 14, seiten[2]);
+    konten_ = new grundlage::Gitter(1, 14, seiten[2]);
     konten_->setObjectName(QStringLiteral("gitter(1)"));
     konten_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     (new QVBoxLayout(seiten[2]))->addWidget(konten_);
@@ -277,3 +279,5 @@ void fehlersuche_fenster_zeigen() {
     offen->show();
     offen->raise();
 }
+
+}  // namespace buecher

@@ -6,12 +6,16 @@
 
 #include <functional>
 
+namespace grundlage {
 class Gitter;
+}
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class Satzdatei;
+
+namespace buecher {
 
 class form76b : public QDialog {
 public:
@@ -39,8 +43,8 @@ private:
 
     int klasse_ = -1;
     int slot_ = -1;
-    Gitter* kopf_ = nullptr;
-    Gitter* konten_ = nullptr;
+    grundlage::Gitter* kopf_ = nullptr;
+    grundlage::Gitter* konten_ = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label4 = nullptr;
     QCheckBox* Check1 = nullptr;
@@ -51,3 +55,5 @@ private:
 // What the hook fehlersuche_zeigen of the bookkeeping program does: shows form76b (not
 // modal) for a user who holds right 9 ("Code-Vergabe"); otherwise nothing happens.
 void fehlersuche_fenster_zeigen();
+
+}  // namespace buecher

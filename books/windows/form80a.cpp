@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace buecher {
+
 namespace {
 
 void zeituhr(bool an) {
@@ -123,3 +125,5 @@ void startassistent_zeigen() {
     f->setWindowFlag(Qt::Window);
     f->show();
 }
+
+}  // namespace buecher

@@ -8,6 +8,8 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+namespace buecher {
+
 class form80a : public QDialog {
 public:
     explicit form80a(QWidget* eltern = nullptr);
@@ -27,3 +29,5 @@ protected:
 
 // Shows the assistant (not modal); an open one is brought to the front.
 void startassistent_zeigen();
+
+}  // namespace buecher

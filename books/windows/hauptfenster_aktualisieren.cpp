@@ -1,6 +1,7 @@
 #include "books/windows/hauptfenster_aktualisieren.h"
 
 #include "books/buecherdateien.h"
+#include "books/kontodienste.h"
 #include "books/windows/MDIForm1.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
@@ -14,12 +15,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
 #include <QToolBar>
 
 #include <functional>
+
+namespace buecher {
 
 namespace {
 
@@ -144,3 +148,13 @@ void hauptfenster_aktualisieren(MDIForm1& f) {
     if (Jahresstatus == -1) setzen(f, QStringLiteral("b_vorl_sbk"), false);
     aktualisierungsschritt([] { hostmodul().stammdaten_nachbereiten(); });
 }
+
+void kontenliste_fuellen(QWidget* hauptfenster) {
+    if (hauptfenster == nullptr) return;
+    auto* box = hauptfenster->findChild<QComboBox*>(QStringLiteral("Combo2"));
+    if (box == nullptr) return;
+    box->clear();
+    box->addItems(kontenliste());
+}
+
+}  // namespace buecher

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace katalog {
+
 namespace {
 
 const QString LIEFERANTENLISTE_TABELLE = QStringLiteral("LIEFERANTEN");
@@ -240,3 +242,5 @@ void Form135::lieferant_loeschen() {
     geaendert_ = false;
     lieferantenliste_fuellen();
 }
+
+}  // namespace katalog

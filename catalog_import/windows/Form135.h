@@ -12,6 +12,8 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace katalog {
+
 class Form135 : public QDialog {
     Q_OBJECT
 public:
@@ -54,3 +56,5 @@ private:
     int gewaehlt_ = -1;
     bool fuellt_ = false;
 };
+
+}  // namespace katalog

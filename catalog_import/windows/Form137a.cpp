@@ -1,5 +1,9 @@
 #include "catalog_import/windows/Form137a.h"
 
+namespace katalog {
+
 Form137a::Form137a(QWidget* eltern) : Katalogassistent(Art::Datanorm, eltern) {
     setWindowTitle(QStringLiteral("DATANORM-Übernahme-Schnittstelle"));
 }
+
+}  // namespace katalog

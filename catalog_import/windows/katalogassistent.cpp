@@ -37,6 +37,8 @@
 
 #include <set>
 
+namespace katalog {
+
 namespace {
 
 // Where the folder of the last catalogue read is kept (ZELVO_K.INI).
@@ -471,3 +473,5 @@ void Katalogassistent::closeEvent(QCloseEvent* ereignis) {
     }
     QWidget::closeEvent(ereignis);
 }
+
+}  // namespace katalog

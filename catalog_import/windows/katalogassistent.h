@@ -20,6 +20,8 @@ class QRadioButton;
 class QStackedWidget;
 class QTreeView;
 
+namespace katalog {
+
 class Katalogassistent : public QWidget, public Katalogrueckmeldung {
     Q_OBJECT
 public:
@@ -84,3 +86,5 @@ private:
     bool laeuft_ = false;
     bool abbruch_ = false;
 };
+
+}  // namespace katalog

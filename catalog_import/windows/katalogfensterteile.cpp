@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPalette>
 
+namespace katalog {
+
 QLabel* weisse_zeile(QWidget* eltern, const QString& name) {
     auto* l = new QLabel(eltern);
     l->setObjectName(name);
@@ -24,3 +26,5 @@ void adresszeilen_zeigen(QLabel* const (&zeilen)[4], const Adressuebergabe& a) {
     zeilen[2]->setText(a.wert(QStringLiteral("plz1")));
     zeilen[3]->setText(a.wert(QStringLiteral("ort1")));
 }
+
+}  // namespace katalog

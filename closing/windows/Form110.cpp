@@ -1,8 +1,8 @@
 #include "closing/windows/Form110.h"
 
 #include "accounts/windows/kontenfenster.h"
-#include "booking/windows/ansichtshilfe.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/ansichtshilfe.h"
+#include "foundation/windows/gitter.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/diagramm.h"
@@ -17,11 +17,13 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+namespace abschluss {
+
 Form110::Form110(QWidget* eltern) : QWidget(eltern) {
     setObjectName(QStringLiteral("Form110"));
     setWindowTitle(QStringLiteral("Vergleich der Erlöse und Aufwendungen"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    resize(twips_pixel(9270), twips_pixel(4740));
+    resize(pixel_aus_twips(9270), pixel_aus_twips(4740));
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
     QHBoxLayout* bar = menueleiste_anlegen(this, spalte, &leiste);
@@ -45,7 +47,7 @@ Form110::Form110(QWidget* eltern) : QWidget(eltern) {
     auto* mitte = new QHBoxLayout;
     Outline1 = new QListWidget(this);
     Outline1->setObjectName(QStringLiteral("Outline1"));
-    Outline1->setFixedWidth(twips_pixel(1455));
+    Outline1->setFixedWidth(pixel_aus_twips(1455));
     mitte->addWidget(Outline1);
     Pic_Kenn[0] = dialogseite(this, QStringLiteral("Pic_Kenn(0)"));
     auto* grafikseite = new QVBoxLayout(Pic_Kenn[0]);
@@ -63,7 +65,7 @@ Form110::Form110(QWidget* eltern) : QWidget(eltern) {
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form110::graph_schieben);
     Pic_Kenn[1] = dialogseite(this, QStringLiteral("Pic_Kenn(1)"));
     auto* tabellenseite = new QVBoxLayout(Pic_Kenn[1]);
-    gitter_ = ansichtsgitter_grundform(Pic_Kenn[1], QStringLiteral("gitter(0)"), 1, 3, {875, 4412, 1500});
+    gitter_ = grundlage::ansichtsgitter_grundform(Pic_Kenn[1], QStringLiteral("gitter(0)"), 1, 3, {875, 4412, 1500});
     tabellenseite->addWidget(gitter_);
     for (QWidget* p : Pic_Kenn) mitte->addWidget(p, 1);
     spalte->addLayout(mitte, 1);
@@ -139,8 +141,10 @@ void Form110::graph_schieben(int wert) {
 bool Form110::eventFilter(QObject* ziel, QEvent* ereignis) {
     // The graph is wider than its box by 5760 twips and scrolls within it.
     if (ziel == Picture2 && ereignis->type() == QEvent::Resize) {
-        Graph1->resize(Picture2->width() + twips_pixel(5760), Picture2->height());
+        Graph1->resize(Picture2->width() + pixel_aus_twips(5760), Picture2->height());
         graph_schieben(HScroll1->value());
     }
     return QWidget::eventFilter(ziel, ereignis);
 }
+
+}  // namespace abschluss

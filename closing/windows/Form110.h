@@ -8,10 +8,14 @@
 #include <vector>
 
 class Diagramm;
+namespace grundlage {
 class Gitter;
+}
 class QListWidget;
 class QPushButton;
 class QScrollBar;
+
+namespace abschluss {
 
 class Form110 : public QWidget {
 public:
@@ -38,6 +42,8 @@ private:
     QWidget* Picture2 = nullptr;
     Diagramm* Graph1 = nullptr;
     QScrollBar* HScroll1 = nullptr;
-    Gitter* gitter_ = nullptr;
+    grundlage::Gitter* gitter_ = nullptr;
     QPushButton *befehl1 = nullptr, *befehl2 = nullptr, *befehl3 = nullptr;
 };
+
+}  // namespace abschluss

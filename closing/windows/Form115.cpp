@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace abschluss {
+
 namespace {
 
 const QString SYSTEMKONTENTITEL = QStringLiteral("System-Konten");
@@ -108,3 +110,5 @@ void Form115::als_systemkontenwahl_einrichten() {
         f.exec();
     };
 }
+
+}  // namespace abschluss

@@ -7,6 +7,8 @@
 
 class QLineEdit;
 
+namespace abschluss {
+
 class Form115 : public QDialog {
 public:
     explicit Form115(QWidget* eltern = nullptr);
@@ -22,3 +24,5 @@ private:
     // Per row (EBK, GuV, EK, SBK): number, first name, second name, slot, class, short code.
     std::array<std::array<QLineEdit*, 6>, 4> felder_{};
 };
+
+}  // namespace abschluss

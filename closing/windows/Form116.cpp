@@ -30,6 +30,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace abschluss {
+
 namespace {
 const QString FENSTERNAME_BAB = QStringLiteral("BAB");
 constexpr int KOPFZEILEN = 5;
@@ -323,3 +325,5 @@ void Form116::closeEvent(QCloseEvent* ereignis) {
     fenstergeometrie_sichern(this, FENSTERNAME_BAB);
     QWidget::closeEvent(ereignis);
 }
+
+}  // namespace abschluss

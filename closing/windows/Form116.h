@@ -13,6 +13,8 @@ class QLineEdit;
 class QRadioButton;
 class QTableWidget;
 
+namespace abschluss {
+
 class Form116 : public QWidget {
 public:
     explicit Form116(QWidget* eltern = nullptr);
@@ -48,3 +50,5 @@ private:
     int auswahl_ = 0;
     bool gespeichert_ = true;
 };
+
+}  // namespace abschluss

@@ -31,6 +31,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace abschluss {
+
 namespace {
 
 QLineEdit* textfeld(QWidget* eltern, const char* name, int breite) {
@@ -444,3 +446,5 @@ void Form12::keyPressEvent(QKeyEvent* e) {
         QDialog::keyPressEvent(e);
     }
 }
+
+}  // namespace abschluss

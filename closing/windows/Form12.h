@@ -16,6 +16,8 @@ class QPushButton;
 class QTableWidget;
 class QWidget;
 
+namespace abschluss {
+
 // What the program does after the opening balance was stored or closed: closes its other
 // windows (installed by the program; none while nothing is installed).
 inline std::function<void()> Eroeffnungsfenster_alle_schliessen;
@@ -54,3 +56,5 @@ private:
     QTableWidget* gitter_;
     bool ohne_frage_schliessen_ = false;  // stored or closed: nothing is left to ask about
 };
+
+}  // namespace abschluss

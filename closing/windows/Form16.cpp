@@ -6,7 +6,7 @@
 #include "books/kontodienste.h"
 #include "books/windows/fenster_schliessen.h"
 #include "accounts/windows/kontenfenster.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 #include "closing/jahresabschluss.h"
 #include "closing/schlusssalden.h"
 #include "foundation/formate.h"
@@ -35,6 +35,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace abschluss {
 
 namespace {
 
@@ -78,7 +80,7 @@ Form16::Form16(QWidget* eltern) : QWidget(eltern) {
     Outline1 = new QListWidget(this);
     Outline1->setObjectName(QStringLiteral("Outline1"));
     Outline1->addItems({QStringLiteral("Aktiv"), QStringLiteral("Passiv"), QStringLiteral("GuV")});
-    Outline1->setMaximumWidth(twips_pixel(1500));
+    Outline1->setMaximumWidth(pixel_aus_twips(1500));
     mitte->addWidget(Outline1);
     auto* rechts = new QVBoxLayout;
     Bezeichnung6 = bezeichnung(this, QStringLiteral("Bezeichnung6"));
@@ -88,14 +90,14 @@ Form16::Form16(QWidget* eltern) : QWidget(eltern) {
         QWidget* seite = dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(i));
         auto* l = new QVBoxLayout(seite);
         l->setContentsMargins(0, 0, 0, 0);
-        auto* g = new Gitter(1, 3, seite);
+        auto* g = new grundlage::Gitter(1, 3, seite);
         g->setObjectName(QStringLiteral("Gitter(%1)").arg(i));
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
         g->horizontalHeader()->hide();
         g->verticalHeader()->hide();
         const int breiten[] = {3905, 1700, 1700};
         for (int s = 0; s < 3; ++s) {
-            g->setColumnWidth(s, twips_pixel(breiten[s]));
+            g->setColumnWidth(s, pixel_aus_twips(breiten[s]));
             auto* zelle = new QTableWidgetItem(kopf.at(s));
             zelle->setTextAlignment((s == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
             g->setItem(0, s, zelle);
@@ -254,7 +256,7 @@ void Form16::seite_zeigen(int seite) {
     Bezeichnung6->setText(bilanzseite_titel(seite));
     bilanzzeilen_aufbauen(seite);
     const Bilanzseite& b = Bilanztabelle[size_t(seite)];
-    Gitter* g = Gitter_[size_t(seite)];
+    grundlage::Gitter* g = Gitter_[size_t(seite)];
     g->setRowCount(b.anzahl + 1);
     for (int r = 1; r <= b.anzahl; ++r) {
         const Bilanzzeile& z = b.zeilen[size_t(r)];
@@ -290,7 +292,7 @@ void Form16::jahresabschluss() {
                        MB_OKABBRECHEN | MB_INFORMATION | MB_ZWEITER_STANDARD, FENSTERTITEL) != ANTWORT_OK)
         return;
     warten_beginnen();
-    fenster_schliessen({QStringLiteral("Form2"), QStringLiteral("Form22")});
+    buecher::fenster_schliessen({QStringLiteral("Form2"), QStringLiteral("Form22")});
     Frame3D1->hide();
     Abschlussauftrag a;
     a.GuV = Combo1->currentText();
@@ -304,7 +306,7 @@ void Form16::jahresabschluss() {
         return;
     }
     knoepfe_setzen();
-    fenster_schliessen({QStringLiteral("Form2")});
+    buecher::fenster_schliessen({QStringLiteral("Form2")});
     seite_waehlen(0);
     Outline1->setCurrentRow(0);
     warten_beenden();
@@ -322,3 +324,5 @@ bool Form16::eventFilter(QObject* ziel, QEvent* ereignis) {
     }
     return QWidget::eventFilter(ziel, ereignis);
 }
+
+}  // namespace abschluss

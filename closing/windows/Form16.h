@@ -6,7 +6,9 @@
 
 #include <array>
 
+namespace grundlage {
 class Gitter;
+}
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -14,6 +16,8 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+
+namespace abschluss {
 
 class Form16 : public QWidget {
 public:
@@ -36,7 +40,7 @@ private:
     int seite_ = 0;
     QListWidget* Outline1 = nullptr;
     std::array<QWidget*, 3> Pic_Kenn{};
-    std::array<Gitter*, 3> Gitter_{};
+    std::array<grundlage::Gitter*, 3> Gitter_{};
     QLabel *Bezeichnung2 = nullptr, *Bezeichnung3 = nullptr, *Bezeichnung6 = nullptr, *Bezeichnung7 = nullptr,
            *Bezeichnung8 = nullptr;
     QGroupBox* Frame3D1 = nullptr;
@@ -48,3 +52,5 @@ private:
     QPushButton *Befehl2 = nullptr, *Befehl3 = nullptr, *Befehl4 = nullptr, *Command1 = nullptr, *Befehl5 = nullptr;
     QPushButton *befehl1 = nullptr, *befehl10 = nullptr, *befehl9 = nullptr;
 };
+
+}  // namespace abschluss

@@ -25,6 +25,8 @@
 
 #include <cmath>
 
+namespace abschluss {
+
 Zeichenbox::Zeichenbox(QWidget* eltern, const QString& name) : QWidget(eltern) {
     setObjectName(name);
     setCursor(Qt::CrossCursor);
@@ -65,7 +67,7 @@ Form25::Form25(QWidget* eltern) : QWidget(eltern) {
     setObjectName(QStringLiteral("Form25"));
     setWindowTitle(QStringLiteral("Monatsabschluß Grafik 1"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    resize(twips_pixel(10785), twips_pixel(6315));
+    resize(pixel_aus_twips(10785), pixel_aus_twips(6315));
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
     QHBoxLayout* bar = menueleiste_anlegen(this, spalte, &leiste);
@@ -81,7 +83,7 @@ Form25::Form25(QWidget* eltern) : QWidget(eltern) {
     auto* mitte = new QHBoxLayout;
     Outline1 = new QListWidget(this);
     Outline1->setObjectName(QStringLiteral("Outline1"));
-    Outline1->setFixedWidth(twips_pixel(1215));
+    Outline1->setFixedWidth(pixel_aus_twips(1215));
     mitte->addWidget(Outline1);
     for (int k = 0; k < 4; ++k) {
         Pic_Kenn[size_t(k)] = dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(k));
@@ -239,3 +241,5 @@ void Form25::closeEvent(QCloseEvent* ereignis) {
     fensterlage_sichern(this, QStringLiteral("Grafik1"));
     QWidget::closeEvent(ereignis);
 }
+
+}  // namespace abschluss

@@ -15,6 +15,8 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace abschluss {
+
 // A drawing box: the lines of a curve in twips, kept until it is cleared.
 class Zeichenbox : public QWidget {
 public:
@@ -66,3 +68,5 @@ private:
     QLabel *Bezeichnung12 = nullptr, *Bezeichnung16 = nullptr, *Bezeichnung14 = nullptr;
     QPushButton *befehl1 = nullptr, *befehl2 = nullptr;
 };
+
+}  // namespace abschluss

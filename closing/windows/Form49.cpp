@@ -24,6 +24,8 @@
 
 #include <cmath>
 
+namespace abschluss {
+
 namespace {
 // The panels of each page with the label beside them; an empty name is a heading row.
 struct Feldzeile {
@@ -260,3 +262,5 @@ void Form49::keyPressEvent(QKeyEvent* ereignis) {
     }
     QWidget::keyPressEvent(ereignis);
 }
+
+}  // namespace abschluss

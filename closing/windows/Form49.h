@@ -13,6 +13,8 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 
+namespace abschluss {
+
 class Form49 : public QWidget {
 public:
     explicit Form49(QWidget* eltern = nullptr);
@@ -42,3 +44,5 @@ private:
     Diagramm* bild1 = nullptr;
     QLabel *gewinn_ = nullptr, *verlust_ = nullptr;
 };
+
+}  // namespace abschluss

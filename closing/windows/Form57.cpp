@@ -1,6 +1,6 @@
 #include "closing/windows/Form57.h"
 
-#include "booking/windows/ansichtshilfe.h"
+#include "foundation/windows/ansichtshilfe.h"
 #include "closing/windows/auswertungshilfe.h"
 #include "closing/zwischenbilanz.h"
 #include "foundation/dateidienste.h"
@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+namespace abschluss {
 
 namespace {
 const QString FENSTERNAME_ZWISCHENBILANZ = QStringLiteral("Zwischenbilanz");
@@ -208,7 +210,7 @@ void Form57::keyPressEvent(QKeyEvent* ereignis) {
             QTableWidget* aktiv = nullptr;
             for (QTableWidget* g : Gitter_)
                 if (g->hasFocus()) aktiv = g;
-            gitterauswahl_kopieren(aktiv);
+            grundlage::gitterauswahl_kopieren(aktiv);
             return;
         }
         default: QWidget::keyPressEvent(ereignis);
@@ -219,3 +221,5 @@ void Form57::closeEvent(QCloseEvent* ereignis) {
     fensterlage_sichern(this, FENSTERNAME_ZWISCHENBILANZ);
     QWidget::closeEvent(ereignis);
 }
+
+}  // namespace abschluss

@@ -11,6 +11,8 @@ class QListWidget;
 class QPushButton;
 class QTableWidget;
 
+namespace abschluss {
+
 class Form57 : public QWidget {
 public:
     explicit Form57(QWidget* eltern = nullptr);
@@ -35,3 +37,5 @@ private:
     QLabel* Bezeichnung7 = nullptr;
     QCheckBox* Check3D1 = nullptr;
 };
+
+}  // namespace abschluss

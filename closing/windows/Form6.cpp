@@ -2,9 +2,9 @@
 
 #include "accounts/kontoauswahl.h"
 #include "accounts/windows/kontenfenster.h"
-#include "booking/windows/ansichtshilfe.h"
+#include "foundation/windows/ansichtshilfe.h"
 #include "books/buecherdateien.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 #include "closing/monatsabschluss.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
@@ -25,6 +25,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace abschluss {
 
 namespace {
 
@@ -53,7 +55,7 @@ Form6::Form6(QWidget* eltern) : QWidget(eltern) {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Monatsabschluß"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twips_pixel(10830), twips_pixel(6045));
+    setFixedSize(pixel_aus_twips(10830), pixel_aus_twips(6045));
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
     QHBoxLayout* bar = menueleiste_anlegen(this, spalte, &leiste);
@@ -94,7 +96,7 @@ Form6::Form6(QWidget* eltern) : QWidget(eltern) {
     links->addWidget(ssp1);
     Outline1 = new QListWidget(this);
     Outline1->setObjectName(QStringLiteral("Outline1"));
-    Outline1->setFixedWidth(twips_pixel(855));
+    Outline1->setFixedWidth(pixel_aus_twips(855));
     links->addWidget(Outline1, 1);
     mitte->addLayout(links);
     auto* rechts = new QVBoxLayout;
@@ -119,13 +121,13 @@ Form6::Form6(QWidget* eltern) : QWidget(eltern) {
         titel->setFont(f);
         titel->setAlignment(Qt::AlignHCenter);
         l->addWidget(titel);
-        Gitter* monate = ansichtsgitter_anlegen(seite, QStringLiteral("Gitter(%1)").arg(2 * k), 13, breiten, ausrichtung,
+        grundlage::Gitter* monate = grundlage::ansichtsgitter_anlegen(seite, QStringLiteral("Gitter(%1)").arg(2 * k), 13, breiten, ausrichtung,
                                                 Gitter_Monat != 0);
-        Gitter* jahr = ansichtsgitter_anlegen(seite, QStringLiteral("Gitter(%1)").arg(2 * k + 1), 1, breiten, ausrichtung,
+        grundlage::Gitter* jahr = grundlage::ansichtsgitter_anlegen(seite, QStringLiteral("Gitter(%1)").arg(2 * k + 1), 1, breiten, ausrichtung,
                                               Gitter_Monat != 0);
-        monate->setRowHeight(0, twips_pixel(500));
+        monate->setRowHeight(0, pixel_aus_twips(500));
         for (int s = 0; s < 6; ++s) monate->item(0, s)->setText(kopf.at(s));
-        jahr->setFixedHeight(twips_pixel(285) + 4);
+        jahr->setFixedHeight(pixel_aus_twips(285) + 4);
         l->addWidget(monate, 1);
         l->addWidget(jahr);
         Pic_Kenn[size_t(k)] = seite;
@@ -133,7 +135,7 @@ Form6::Form6(QWidget* eltern) : QWidget(eltern) {
         Gitter_[size_t(2 * k)] = monate;
         Gitter_[size_t(2 * k + 1)] = jahr;
         rechts->addWidget(seite, 1);
-        for (Gitter* g : {monate, jahr}) {
+        for (grundlage::Gitter* g : {monate, jahr}) {
             const int nummer = g == monate ? 2 * k : 2 * k + 1;
             connect(g, &QTableWidget::cellDoubleClicked, this,
                     [this, nummer](int zeile, int) { gitter_doppelklick(nummer, zeile); });
@@ -162,7 +164,7 @@ void Form6::monatstabelle_zeigen(int seite) {
     if (seite < 0 || seite > 2) return;
     if (!monatsabschluss_lesen(jahre_.at(seite), seite == 0 ? 0 : -1)) return;
     Bezeichnung_[size_t(seite)]->setText(QStringLiteral("Jahr: ") + jahre_.at(seite));
-    Gitter* monate = Gitter_[size_t(2 * seite)];
+    grundlage::Gitter* monate = Gitter_[size_t(2 * seite)];
     for (int m = 1; m <= 12; ++m) {
         const MonatsabschlussSatz& z = Monatstabelle[size_t(m)];
         const QString texte[6] = {Monatsnamen.value(m),         monatsbetrag(z.SummeSoll), monatsbetrag(z.SummeHaben),
@@ -184,7 +186,7 @@ void Form6::seite_waehlen(int seite) {
 }
 
 void Form6::berechnen() {
-    const int16_t monat = monat_waehlen();
+    const int16_t monat = konten::monat_waehlen();
     warten_beginnen();
     std::vector<Abschlussperiode> perioden;
     if (monat >= 1 && monat <= 12) perioden.push_back({monatsblatt_name(monat), monat});
@@ -214,7 +216,7 @@ void Form6::blatt_zeigen(const QString& name) {
 }
 
 void Form6::laden() {
-    const int16_t monat = monat_waehlen();
+    const int16_t monat = konten::monat_waehlen();
     blatt_zeigen(monat >= 1 && monat <= 12 ? monatsblatt_name(monat) : QStringLiteral("GuV"));
 }
 
@@ -232,7 +234,7 @@ void Form6::drucken() {
 }
 
 void Form6::kopieren() {
-    gitterauswahl_kopieren(Gitter_[size_t(2 * seite_)]);
+    grundlage::gitterauswahl_kopieren(Gitter_[size_t(2 * seite_)]);
     funktion_fehlt_anzeigen();
 }
 
@@ -257,3 +259,5 @@ void Form6::closeEvent(QCloseEvent* ereignis) {
     fensterlage_sichern(this, QStringLiteral("Monatsabschluß"));
     QWidget::closeEvent(ereignis);
 }
+
+}  // namespace abschluss

@@ -7,10 +7,14 @@
 
 #include <array>
 
+namespace grundlage {
 class Gitter;
+}
 class QLabel;
 class QListWidget;
 class QPushButton;
+
+namespace abschluss {
 
 class Form6 : public QWidget {
 public:
@@ -41,7 +45,9 @@ private:
     QListWidget* Outline1 = nullptr;
     std::array<QWidget*, 3> Pic_Kenn{};
     std::array<QLabel*, 3> Bezeichnung_{};
-    std::array<Gitter*, 6> Gitter_{};
+    std::array<grundlage::Gitter*, 6> Gitter_{};
     QPushButton *befehl1 = nullptr, *befehl2 = nullptr, *befehl3 = nullptr, *befehl4 = nullptr, *befehl5 = nullptr,
                 *befehl6 = nullptr, *befehl7 = nullptr;
 };
+
+}  // namespace abschluss

@@ -1,8 +1,8 @@
 #include "closing/windows/Form66.h"
 
 #include "accounts/windows/kontenfenster.h"
-#include "booking/windows/ansichtshilfe.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/ansichtshilfe.h"
+#include "foundation/windows/gitter.h"
 #include "closing/erfolgsauswertung.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
@@ -22,6 +22,8 @@
 
 #include <algorithm>
 
+namespace abschluss {
+
 namespace {
 QString uebersichtsbetrag(double wert) { return betrag_formatieren(wert, 0, 0, -1, 2); }
 }  // namespace
@@ -30,7 +32,7 @@ Form66::Form66(QWidget* eltern) : QWidget(eltern) {
     setObjectName(QStringLiteral("Form66"));
     setWindowTitle(QStringLiteral("Gesamt-Übersicht der Erfolgskonten"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    resize(twips_pixel(8445), twips_pixel(4500));
+    resize(pixel_aus_twips(8445), pixel_aus_twips(4500));
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
     QHBoxLayout* bar = menueleiste_anlegen(this, spalte, &leiste);
@@ -43,7 +45,7 @@ Form66::Form66(QWidget* eltern) : QWidget(eltern) {
     connect(befehl2, &QPushButton::clicked, this, &Form66::drucken);
     statushilfe_anbinden(befehl1, QStringLiteral("Beenden der Gesamt-Übersicht ..."), QString());
     statushilfe_anbinden(befehl2, QStringLiteral("Die Gesamt-Übersicht wird ausgedruckt ..."), QStringLiteral("Drucken"));
-    gitter_ = ansichtsgitter_grundform(this, QStringLiteral("Gitter(0)"), 2, 13, {1500});
+    gitter_ = grundlage::ansichtsgitter_grundform(this, QStringLiteral("Gitter(0)"), 2, 13, {1500});
     gitter_->setShowGrid(Gitter_Gesamt_Uebersicht != 0);
     spalte->addWidget(gitter_, 1);
 
@@ -85,7 +87,7 @@ void Form66::uebersicht_fuellen() {
     for (int m = 1; m <= 12; ++m) {
         zelle(n_ + 1, m, uebersichtsbetrag(erfolgsuebersicht_summe(m, n_)));
         zelle(0, m, Monatsnamen.value(m));
-        gitter_->setColumnWidth(m, breitest + twips_pixel(100));
+        gitter_->setColumnWidth(m, breitest + pixel_aus_twips(100));
     }
     warten_beenden();
 }
@@ -94,7 +96,7 @@ void Form66::drucken() { gesamtuebersicht_ausgeben(); }
 
 bool Form66::eventFilter(QObject* ziel, QEvent* ereignis) {
     if (ereignis->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Insert) {
-        gitterauswahl_kopieren(gitter_);
+        grundlage::gitterauswahl_kopieren(gitter_);
         return true;
     }
     if (ziel == gitter_ && ereignis->type() == QEvent::FocusIn)
@@ -102,3 +104,5 @@ bool Form66::eventFilter(QObject* ziel, QEvent* ereignis) {
     if (ziel == gitter_ && ereignis->type() == QEvent::FocusOut) statuszeile_setzen(QString(), QString());
     return QWidget::eventFilter(ziel, ereignis);
 }
+
+}  // namespace abschluss

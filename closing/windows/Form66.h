@@ -5,8 +5,12 @@
 // overview.
 #include <QWidget>
 
+namespace grundlage {
 class Gitter;
+}
 class QPushButton;
+
+namespace abschluss {
 
 class Form66 : public QWidget {
 public:
@@ -22,6 +26,8 @@ private:
     void uebersicht_fuellen();
 
     int n_ = 0;
-    Gitter* gitter_ = nullptr;
+    grundlage::Gitter* gitter_ = nullptr;
     QPushButton *befehl1 = nullptr, *befehl2 = nullptr;
 };
+
+}  // namespace abschluss

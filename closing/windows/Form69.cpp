@@ -24,6 +24,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace abschluss {
+
 namespace {
 
 QPointer<Form69> Offenes_Fenster;
@@ -188,3 +190,5 @@ void Form69::keyPressEvent(QKeyEvent* e) {
     default: QDialog::keyPressEvent(e);
     }
 }
+
+}  // namespace abschluss

@@ -12,6 +12,8 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
+namespace abschluss {
+
 class Form69 : public QDialog {
 public:
     explicit Form69(QWidget* eltern = nullptr);
@@ -38,3 +40,5 @@ private:
     std::array<QLabel*, 4> summen_{};
     bool gebucht_ = false;
 };
+
+}  // namespace abschluss

@@ -27,6 +27,8 @@
 
 #include <cmath>
 
+namespace abschluss {
+
 namespace {
 const char* const MONATE[12] = {"JAN", "FEB", "MÄR", "APR", "MAI", "JUN", "JUL", "AUG", "SEP", "OKT", "NOV", "DEZ"};
 }  // namespace
@@ -241,7 +243,7 @@ void Form8::info() {
     feld("Bezeichnung15")->clear();
     Kontoauswahl.Klasse = Kontoposition.Klasse;
     Kontoauswahl.Slot = Kontoposition.Slot;
-    kontoinfo_zeigen();
+    konten::kontoinfo_zeigen();
 }
 
 void Form8::statistik_anordnen() {
@@ -280,3 +282,5 @@ void Form8::resizeEvent(QResizeEvent* ereignis) {
     QWidget::resizeEvent(ereignis);
     statistik_anordnen();
 }
+
+}  // namespace abschluss

@@ -14,6 +14,8 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+namespace abschluss {
+
 class Form8 : public QWidget {
 public:
     explicit Form8(QWidget* eltern = nullptr);
@@ -47,3 +49,5 @@ private:
     Diagramm* Bild1 = nullptr;
     std::array<QRadioButton*, 3> Option1{};
 };
+
+}  // namespace abschluss

@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+namespace abschluss {
+
 namespace {
 const char* const PANEELE[6] = {"Bilanz", "GuV", "Aktiv", "Passiv", "Erträge", "Aufwendungen"};
 const char* const TITEL[6] = {"Aktiv/Passiv",       "Aufwendungen/Erträge", "Aktiva-Verteilung",
@@ -79,3 +81,5 @@ bool Form84::grafik_zeichnen(int nummer) {
     Graph1->zeichnen(Diagrammdaten::eine_reihe(QString::fromUtf8(TITEL[nummer]), punkte));
     return true;
 }
+
+}  // namespace abschluss

@@ -6,6 +6,8 @@
 
 class Diagramm;
 
+namespace abschluss {
+
 class Form84 : public QWidget {
 public:
     explicit Form84(QWidget* eltern = nullptr);
@@ -18,3 +20,5 @@ public:
 private:
     Diagramm* Graph1 = nullptr;
 };
+
+}  // namespace abschluss

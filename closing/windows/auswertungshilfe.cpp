@@ -16,6 +16,8 @@
 
 #include <vector>
 
+namespace abschluss {
+
 QTableWidget* auswertungsgitter(QWidget* eltern, const QString& name, std::initializer_list<int> breiten,
                                 std::initializer_list<Qt::Alignment> ausrichtungen, bool linien) {
     auto* g = new QTableWidget(1, int(breiten.size()), eltern);
@@ -74,3 +76,5 @@ void auswertungsknoepfe_anlegen(QWidget* leiste, QHBoxLayout* bar, std::initiali
         statushilfe_anbinden(knopf, QString::fromUtf8(k.status), QString::fromUtf8(k.hilfe));
     }
 }
+
+}  // namespace abschluss

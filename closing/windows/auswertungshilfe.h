@@ -12,6 +12,8 @@ class QPushButton;
 class QTableWidget;
 class QWidget;
 
+namespace abschluss {
+
 // A read-only grid without headers of its own: columns of the widths (twips) and alignments.
 QTableWidget* auswertungsgitter(QWidget* eltern, const QString& name, std::initializer_list<int> breiten,
                                 std::initializer_list<Qt::Alignment> ausrichtungen, bool linien = true);
@@ -32,3 +34,5 @@ struct Auswertungsknopf {
 };
 // Puts the buttons into the bar in order, each dressed, connected and with its status line.
 void auswertungsknoepfe_anlegen(QWidget* leiste, QHBoxLayout* bar, std::initializer_list<Auswertungsknopf> knoepfe);
+
+}  // namespace abschluss

@@ -22,6 +22,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+namespace abschluss {
+
 namespace {
 
 // The right that guards the system accounts and the chart.
@@ -234,3 +236,5 @@ void form98b::eroeffnungsbilanz() {
     close();
     fenster_zeigen(QStringLiteral("Form12"));
 }
+
+}  // namespace abschluss

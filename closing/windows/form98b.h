@@ -14,6 +14,8 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 
+namespace abschluss {
+
 class form98b : public QDialog {
 public:
     explicit form98b(QWidget* eltern = nullptr);
@@ -36,3 +38,5 @@ private:
     QStackedWidget* seiten_ = nullptr;
     QLabel* label11_ = nullptr;
 };
+
+}  // namespace abschluss

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace abschluss {
+
 Kostenrechnungsfenster::Kostenrechnungsfenster(const QString& name, const QString& schluessel, const QString& titel,
                                                const QString& hinzufuegen, QWidget* eltern)
     : QDialog(eltern) {
@@ -51,3 +53,5 @@ Form117::Form117(QWidget* eltern)
 Form118::Form118(QWidget* eltern)
     : Kostenrechnungsfenster(QStringLiteral("Form118"), QStringLiteral("KuL1"), QStringLiteral("Kostenstellenrechnung"),
                              QStringLiteral("Hinzufüg."), eltern) {}
+
+}  // namespace abschluss

@@ -4,6 +4,8 @@
 // available yet, and only "Abbrechen" acts.
 #include <QDialog>
 
+namespace abschluss {
+
 class Kostenrechnungsfenster : public QDialog {
 public:
     // schluessel: the name of the window's keys in ZELVO_K.INI [Fenster] ("KuL", "KuL1").
@@ -25,3 +27,5 @@ class Form118 : public Kostenrechnungsfenster {
 public:
     explicit Form118(QWidget* eltern = nullptr);
 };
+
+}  // namespace abschluss

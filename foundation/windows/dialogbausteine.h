@@ -13,6 +13,9 @@ class QListWidget;
 class QPushButton;
 class QWidget;
 
+// "name(i)", the name of member i of a control array.
+QString feldname(const char* name, int index);
+
 // Enter on the button, while it has the focus, presses it.
 void eingabetaste_drueckt_knopf(QPushButton* knopf);
 

@@ -207,6 +207,13 @@ void suchbegriff_abfragen(QString& suchbegriff) {
     ModalerDialog = 0;
 }
 
+void suchbegriff_abfragen() {
+    if (!Suchbegriffdialog) return;
+    ModalerDialog = -1;
+    Suchbegriffdialog();
+    ModalerDialog = 0;
+}
+
 // ---------------------------------------------------------------- disk browser
 
 Form20::Form20(QWidget* eltern) : QDialog(eltern) {

@@ -82,6 +82,9 @@ private:
 void suchbegriff_abfragen(QString& suchbegriff);
 // The search-term dialog as the program installs it: it leaves its text in Suchbegriff.
 inline std::function<void()> Suchbegriffdialog;
+// Shows the installed search-term dialog modally with ModalerDialog set; without one the
+// search text stays as it is.
+void suchbegriff_abfragen();
 
 // The disk browser "Directory": drives, folders and files; it only browses.
 class Form20 : public QDialog {

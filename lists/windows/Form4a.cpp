@@ -36,6 +36,8 @@
 
 #include <algorithm>
 
+namespace listen {
+
 namespace {
 // The rights of the lists: the right of the window that shows the list on screen.
 constexpr int RECHT_SALDENLISTE = 2;
@@ -189,13 +191,13 @@ void Form4a::kontoauszug() {
         return;
     }
     if (!konto_pruefen(konto)) return;
-    const int16_t monat = monat_waehlen();
+    const int16_t monat = konten::monat_waehlen();
     const int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck eines Kontoauszuges ..."));
     kontoauszug_drucken(ziel, konto, KONTOAUSZUG_DRUCKMENUE, monat);
 }
 
 void Form4a::alle_konten() {
-    const int16_t monat = monat_waehlen();
+    const int16_t monat = konten::monat_waehlen();
     const int antwort = meldung_zeigen(QString::fromUtf8("Wollen Sie wirklich alle Konten auf dem Drucker ausgeben ? "
                                                          "Bedenken Sie, daß es hierzu keine Seitenansicht gibt !"),
                                        MB_JANEIN + MB_FRAGE, QStringLiteral("Alle Ausdrucken"));
@@ -209,7 +211,7 @@ void Form4a::alle_konten() {
 }
 
 void Form4a::saldenliste() {
-    if (!klassenbereich_abfragen(this)) return;
+    if (!buchen::klassenbereich_abfragen(this)) return;
     saldenliste_ausgeben();
 }
 
@@ -218,7 +220,7 @@ void Form4a::journal() { journal_drucken(druckziel_waehlen(QStringLiteral("Ausdr
 void Form4a::kontenplan() {
     druckklasse_von = ganzzahl16(std::clamp(DruckLayout.FO_KP_VON, 0.0, 9.0));
     druckklasse_bis = ganzzahl16(std::clamp(DruckLayout.FO_KP_BIS, 0.0, 9.0));
-    if (!klassenbereich_abfragen(this)) return;
+    if (!buchen::klassenbereich_abfragen(this)) return;
     if (DruckLayout.FO_KP_LISTE == -1) {
         kontenplan_kurz_drucken(druckziel_waehlen(QStringLiteral("Ausdruck des Kurz-Kontenplanes ...")));
         return;
@@ -259,3 +261,5 @@ void Form4a::op_kreditoren() {
 // The lists of the balance sheets and the standing bookings are not part
 // of this program yet.
 void Form4a::nicht_vorhanden() { funktion_fehlt_anzeigen(); }
+
+}  // namespace listen

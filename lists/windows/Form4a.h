@@ -10,6 +10,8 @@
 class QComboBox;
 class QPushButton;
 
+namespace listen {
+
 class Form4a : public QWidget {
 public:
     explicit Form4a(QWidget* eltern = nullptr);
@@ -42,3 +44,5 @@ private:
     QPushButton* command5_ = nullptr;
     QPushButton* command2_ = nullptr;
 };
+
+}  // namespace listen

@@ -24,6 +24,8 @@
 
 #include <tuple>
 
+namespace listen {
+
 namespace {
 using L = DruckLayoutSatz;
 
@@ -248,3 +250,5 @@ void Form81::ok() {
     einstellungen_schreibfehler_melden(einstellungen_auswahl_speichern(listenlayout_schluessel));
     close();
 }
+
+}  // namespace listen

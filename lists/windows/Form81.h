@@ -16,6 +16,8 @@ class QLabel;
 class QLineEdit;
 class Standarddialog;
 
+namespace listen {
+
 class Form81 : public QWidget {
 public:
     explicit Form81(QWidget* eltern = nullptr);
@@ -47,3 +49,5 @@ private:
 // The keys the editor stores: section (without the client prefix) and key, a font by the
 // base name of its four keys.
 bool listenlayout_schluessel(const QString& abschnitt, const QString& schluessel);
+
+}  // namespace listen

@@ -103,9 +103,9 @@ Form111::Form111(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     Outline1 = new QTreeWidget(this);
     Outline1->setObjectName(QStringLiteral("Outline1"));
     Outline1->setHeaderHidden(true);
-    Outline1->setFixedWidth(twips_pixel(2175));
+    Outline1->setFixedWidth(pixel_aus_twips(2175));
     connect(SSPanel2, &QPushButton::clicked, this, [this] {
-        Outline1->setFixedWidth(twips_pixel(Outline1->width() < twips_pixel(2200) ? 3135 : 2175));
+        Outline1->setFixedWidth(pixel_aus_twips(Outline1->width() < pixel_aus_twips(2200) ? 3135 : 2175));
     });
     connect(Outline1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* e) { eintrag_waehlen(e); });
     connect(Outline1, &QTreeWidget::itemDoubleClicked, this, [this] {

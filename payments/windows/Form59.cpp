@@ -2,7 +2,7 @@
 
 #include "accounts/nachbardienste.h"
 #include "books/kontodienste.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
@@ -214,7 +214,7 @@ QWidget* Form59::seite_forderungen() {
     Label10 = beschriftung(seite, QString(), QStringLiteral("Label10"));
     g->addWidget(Label9, 0, 1);
     g->addWidget(Label10, 0, 2);
-    gitter0 = new Gitter(2, 7, seite);
+    gitter0 = new grundlage::Gitter(2, 7, seite);
     gitter0->setObjectName(QStringLiteral("gitter(0)"));
     gitter0->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Row 0 is the grid's fixed head row.

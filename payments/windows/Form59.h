@@ -4,7 +4,9 @@
 // grid, the reminder of a due date and the dunning letter.
 #include "payments/windows/postenfenster.h"
 
+namespace grundlage {
 class Gitter;
+}
 class QComboBox;
 class QPlainTextEdit;
 
@@ -43,7 +45,7 @@ private:
     QLabel* Label16 = nullptr;
     QLabel* Label17 = nullptr;
     QLabel* bezeichnung15 = nullptr;
-    Gitter* gitter0 = nullptr;
+    grundlage::Gitter* gitter0 = nullptr;
 };
 
 }  // namespace zahlungen

@@ -230,7 +230,7 @@ Form86::Form86(QWidget* eltern) : QWidget(eltern, Qt::Window) {
         if (i >= 0 || !t.isEmpty()) bank_waehlen(i);
     });
     QStringList nummern;
-    kontenboxen_fuellen(Combo1, Combo2, QString(), nummern);
+    konten::kontenboxen_fuellen(Combo1, Combo2, QString(), nummern);
     Combo1->setCurrentIndex(-1);
     Combo2->setCurrentIndex(-1);
     Label18->clear();

@@ -264,7 +264,7 @@ Form97::Form97(QWidget* eltern) : QDialog(eltern) {
             fett.setBold(true);
             kopf->setFont(fett);
             t->setItem(0, c, kopf);
-            t->setColumnWidth(c, twips_pixel(breiten[c]));
+            t->setColumnWidth(c, pixel_aus_twips(breiten[c]));
         }
         gitter[static_cast<size_t>(g)] = t;
         s->addWidget(t, 1);
@@ -298,7 +298,7 @@ Form97::Form97(QWidget* eltern) : QDialog(eltern) {
     Text19->setText(Firmenstammdaten.Telefon);
     Text1->setText(Firmenstammdaten.Finanzamt);
     Text20->setText(Firmenstammdaten.Steuer_Nummer);
-    resize(twips_pixel(12000) + 200, 560);
+    resize(pixel_aus_twips(12000) + 200, 560);
     warten_beenden();
 }
 

@@ -22,10 +22,10 @@ namespace zahlungen {
 
 Postenfenster::Postenfenster(QWidget* eltern, Angaben angaben) : QWidget(eltern), angaben_(std::move(angaben)) {}
 
-QWidget* Postenfenster::werkzeugleiste_anlegen(QVBoxLayout* spalte, std::initializer_list<Planungsknopf> knoepfe) {
+QWidget* Postenfenster::werkzeugleiste_anlegen(QVBoxLayout* spalte, std::initializer_list<planung::Planungsknopf> knoepfe) {
     QWidget* leiste = nullptr;
     QHBoxLayout* reihe = menueleiste_anlegen(this, spalte, &leiste);
-    planungsknoepfe_anlegen(this, leiste, reihe, knoepfe);
+    planung::planungsknoepfe_anlegen(this, leiste, reihe, knoepfe);
     befehl3_ = leiste->findChild<QPushButton*>(QStringLiteral("befehl3"));
     befehl4_ = leiste->findChild<QPushButton*>(QStringLiteral("befehl4"));
     return leiste;

@@ -55,7 +55,7 @@ protected:
     virtual bool taste(int taste) = 0;
 
     // The tool bar Menue_Leiste as the first row of the column, with its buttons.
-    QWidget* werkzeugleiste_anlegen(QVBoxLayout* spalte, std::initializer_list<Planungsknopf> knoepfe);
+    QWidget* werkzeugleiste_anlegen(QVBoxLayout* spalte, std::initializer_list<planung::Planungsknopf> knoepfe);
     // Names and texts of the overview: the heading, the three column heads (name, text,
     // width in twips), the overview list, the label "Summe" and the total.
     struct Spaltenkopf {

@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace planung {
+
 namespace {
 QLabel* form112_label(QWidget* eltern, const QString& name, const QString& text) {
     auto* l = new QLabel(text, eltern);
@@ -107,3 +109,5 @@ void terminfenster_einrichten() {
         if (Form5* f = Form5::offen()) f->close();
     };
 }
+
+}  // namespace planung

@@ -12,6 +12,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace planung {
+
 class Form112 : public QDialog {
 public:
     explicit Form112(const Terminmeldung& meldung, QWidget* eltern = nullptr);
@@ -36,3 +38,5 @@ private:
 
 // Installs the pop-up and the closing of the appointment window as the scan's windows.
 void terminfenster_einrichten();
+
+}  // namespace planung

@@ -2,10 +2,10 @@
 
 #include "accounts/kontenarten.h"
 #include "accounts/windows/kontenfenster.h"
-#include "booking/windows/ansichtshilfe.h"
+#include "foundation/windows/ansichtshilfe.h"
 #include "books/buecherdateien.h"
 #include "books/nebendateien.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
@@ -38,6 +38,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+namespace planung {
 
 namespace {
 
@@ -125,7 +127,7 @@ Form29::Form29(QWidget* eltern) : QWidget(eltern) {
     // The plan table and the structure list.
     auto* mitte = new QGridLayout;
     spalte->addLayout(mitte, 1);
-    gitter_ = new Gitter(1, 6, this);
+    gitter_ = new grundlage::Gitter(1, 6, this);
     gitter_->setObjectName(QStringLiteral("Gitter"));
     gitter_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gitter_->horizontalHeader()->hide();
@@ -251,7 +253,7 @@ Form29::Form29(QWidget* eltern) : QWidget(eltern) {
     }
     gitter_->setColumnCount(6);
     const int breiten[6] = {1275, 1700, 1700, 4000, 4000, 4000};
-    for (int s = 0; s < 6; ++s) gitter_->setColumnWidth(s, twips_pixel(breiten[s]));
+    for (int s = 0; s < 6; ++s) gitter_->setColumnWidth(s, pixel_aus_twips(breiten[s]));
     if (Gitter_Budget == 0) gitter_->setShowGrid(false);
     budgetgitter_fuellen();
     statuszeile_leeren_anbinden(this);
@@ -441,7 +443,7 @@ void Form29::resizeEvent(QResizeEvent* ereignis) {
 void Form29::keyPressEvent(QKeyEvent* ereignis) {
     switch (ereignis->key()) {
     case Qt::Key_Escape: close(); return;
-    case Qt::Key_Insert: gitterauswahl_kopieren(gitter_); return;
+    case Qt::Key_Insert: grundlage::gitterauswahl_kopieren(gitter_); return;
     case Qt::Key_F2: budget_vergleichen(); return;
     case Qt::Key_F3: budgeteintrag_aendern(); return;
     case Qt::Key_F4: budget_loeschen(); return;
@@ -476,3 +478,5 @@ void Form29::closeEvent(QCloseEvent* ereignis) {
     }
     ereignis->accept();
 }
+
+}  // namespace planung

@@ -7,13 +7,17 @@
 // and the store on closing write only that month's file, whatever the boxes show since.
 #include <QWidget>
 
+namespace grundlage {
 class Gitter;
+}
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QWidget;
+
+namespace planung {
 
 class Form29 : public QWidget {
 public:
@@ -51,7 +55,7 @@ private:
     QComboBox* Kombo2 = nullptr;
     QComboBox* Kombo3 = nullptr;
     QComboBox* kombo1 = nullptr;
-    Gitter* gitter_ = nullptr;
+    grundlage::Gitter* gitter_ = nullptr;
     QListWidget* List1 = nullptr;
     QLineEdit* texte_[5] = {};
     QLabel* bezeichnung11 = nullptr;
@@ -66,3 +70,5 @@ private:
     bool gespeichert_ = true;
     bool auswahl_wird_gesetzt_ = false;
 };
+
+}  // namespace planung

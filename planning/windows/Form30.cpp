@@ -33,6 +33,8 @@
 
 #include <algorithm>
 
+namespace planung {
+
 namespace {
 
 const QString AFA_NAME_TEXTE[9] = {
@@ -373,3 +375,5 @@ void Form30::closeEvent(QCloseEvent* ereignis) {
     }
     ereignis->accept();
 }
+
+}  // namespace planung

@@ -11,6 +11,8 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
+namespace planung {
+
 class Form30 : public QWidget {
 public:
     explicit Form30(QWidget* eltern = nullptr);
@@ -60,3 +62,5 @@ private:
     int ausgewaehlt_ = -1;
     bool gespeichert_ = true;
 };
+
+}  // namespace planung

@@ -1,7 +1,7 @@
 #include "planning/windows/Form5.h"
 
-#include "books/windows/gitter.h"
-#include "booking/windows/betrachterhilfe.h"
+#include "foundation/windows/gitter.h"
+#include "foundation/windows/betrachterhilfe.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
@@ -26,6 +26,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+
+namespace planung {
 
 QPointer<Form5> Form5::offen_;
 
@@ -74,7 +76,7 @@ Form5::Form5(QWidget* eltern) : QWidget(eltern, Qt::Window) {
 
     // The grid: header row "Datum", "Tag", "Zeit", "Termin" and an empty fifth.
     wochentage_vorbelegen();
-    gitter0_ = betrachtergitter_anlegen(this, QStringLiteral("gitter(0)"),
+    gitter0_ = grundlage::betrachtergitter_anlegen(this, QStringLiteral("gitter(0)"),
                                         {QStringLiteral("Datum"), QStringLiteral("Tag"), QStringLiteral("Zeit"),
                                          QStringLiteral("Termin"), QString()},
                                         {900, 855, 660, 3100, 3100}, {});
@@ -160,7 +162,7 @@ void Form5::terminliste_anzeigen() {
         const TerminSatz& t = liste.Termin[size_t(i)];
         const QString zeile[5] = {termin_datum_text(t), wochentag_name(t.Datum), termin_zeit_text(t), t.Textzeile1,
                                   t.Textzeile2};
-        betrachtergitter_zeile_setzen(gitter0_, i, zeile, 5);
+        grundlage::betrachtergitter_zeile_setzen(gitter0_, i, zeile, 5);
     }
 }
 
@@ -388,3 +390,5 @@ void Form5::closeEvent(QCloseEvent* ereignis) {
     if (offen_ == this) offen_ = nullptr;
     ereignis->accept();
 }
+
+}  // namespace planung

@@ -10,12 +10,16 @@
 
 #include <array>
 
+namespace grundlage {
 class Gitter;
+}
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace planung {
 
 class Form5 : public QWidget {
 public:
@@ -59,7 +63,7 @@ private:
     void uhrzeit_verlassen();
     void uhrzeit_taste_los(int taste);
 
-    Gitter* gitter0_ = nullptr;
+    grundlage::Gitter* gitter0_ = nullptr;
     std::array<QLineEdit*, 5> text_{};        // Text1 to Text4 (index 0 unused)
     std::array<QCheckBox*, 5> kontroll_{};    // kontroll1 to kontroll4 (index 0 unused)
     std::array<QRadioButton*, 5> option_{};   // SSOption1(0) to SSOption1(4)
@@ -77,3 +81,5 @@ private:
     QString datei_;  // the appointment file of the client the window was opened for
     static QPointer<Form5> offen_;
 };
+
+}  // namespace planung

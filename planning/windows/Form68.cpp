@@ -1,9 +1,9 @@
 #include "planning/windows/Form68.h"
 
-#include "booking/windows/ansichtshilfe.h"
+#include "foundation/windows/ansichtshilfe.h"
 #include "accounts/windows/kontenfenster.h"
 #include "books/windows/fenster_schliessen.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace planung {
 
 namespace {
 
@@ -43,7 +45,7 @@ Form68::Form68(QWidget* eltern) : QWidget(eltern) {
                             {{"befehl1", "i_abbrec", "Abbrechen", "Gesamt-Übersicht verlassen ...", "", {}},
                              {"befehl2", "i_info", "Info", "Spezifische Infos zu einem Konto ansehen ...", "Info",
                               [this] { kontoinfo_zeigen(); }}});
-    gitter_ = new Gitter(1, 25, this);
+    gitter_ = new grundlage::Gitter(1, 25, this);
     gitter_->setObjectName(QStringLiteral("Gitter"));
     gitter_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gitter_->horizontalHeader()->hide();
@@ -78,7 +80,7 @@ Form68::Form68(QWidget* eltern) : QWidget(eltern) {
 }
 
 void Form68::gesamtuebersicht_aufbauen() {
-    fenster_schliessen({QStringLiteral("Form17")});
+    buecher::fenster_schliessen({QStringLiteral("Form17")});
     warten_beginnen();
     if (Gitter_Gesamt_Uebersicht == 0) gitter_->setShowGrid(false);
     tabelle_ = budgetuebersicht_aufbauen(budget_jahr_lesen(Buchungsjahr));
@@ -87,7 +89,7 @@ void Form68::gesamtuebersicht_aufbauen() {
     gitter_->setRowCount(n + 3);
     gitter_->setColumnCount(25);
     gitter_->setItem(0, 0, uebersichtszelle(QStringLiteral("Konto\\Monat"), false));
-    gitter_->setColumnWidth(0, twips_pixel(1500));
+    gitter_->setColumnWidth(0, pixel_aus_twips(1500));
     const QFontMetrics masse(font());
     int breiteste = 0;
     for (int r = 1; r <= n; ++r) {
@@ -111,7 +113,7 @@ void Form68::gesamtuebersicht_aufbauen() {
                                                 true));
     }
     gitter_->setItem(n + 1, 0, uebersichtszelle(QStringLiteral("Summe"), false));
-    for (int c = 1; c <= 24; ++c) gitter_->setColumnWidth(c, breiteste + twips_pixel(100));
+    for (int c = 1; c <= 24; ++c) gitter_->setColumnWidth(c, breiteste + pixel_aus_twips(100));
     warten_beenden();
 }
 
@@ -134,7 +136,9 @@ void Form68::keyPressEvent(QKeyEvent* ereignis) {
     switch (ereignis->key()) {
     case Qt::Key_Escape: close(); return;
     case Qt::Key_F2: kontoinfo_zeigen(); return;
-    case Qt::Key_Insert: gitterauswahl_kopieren(gitter_); return;
+    case Qt::Key_Insert: grundlage::gitterauswahl_kopieren(gitter_); return;
     default: QWidget::keyPressEvent(ereignis);
     }
 }
+
+}  // namespace planung

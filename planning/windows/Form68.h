@@ -6,9 +6,13 @@
 
 #include <QWidget>
 
+namespace grundlage {
 class Gitter;
+}
 class QGroupBox;
 class QLabel;
+
+namespace planung {
 
 class Form68 : public QWidget {
 public:
@@ -24,7 +28,9 @@ protected:
 
 private:
     Budgetuebersicht tabelle_;
-    Gitter* gitter_ = nullptr;
+    grundlage::Gitter* gitter_ = nullptr;
     QGroupBox* SSFrame1 = nullptr;
     QLabel* bezeichnungen_[11] = {};
 };
+
+}  // namespace planung

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace planung {
+
 namespace {
 
 QLabel* steuerfeld(QWidget* eltern, const QString& name) {
@@ -116,3 +118,5 @@ void Form83::keyPressEvent(QKeyEvent* ereignis) {
     }
     QDialog::keyPressEvent(ereignis);
 }
+
+}  // namespace planung

@@ -6,6 +6,8 @@
 class QLabel;
 class QLineEdit;
 
+namespace planung {
+
 class Form83 : public QDialog {
 public:
     explicit Form83(QWidget* eltern = nullptr);
@@ -24,3 +26,5 @@ private:
     QLabel* Label8 = nullptr;
     QLabel* Label9 = nullptr;
 };
+
+}  // namespace planung

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+namespace planung {
+
 Form88::Form88(QWidget* eltern) : Listenfenster(eltern) {
     Aufbau a;
     a.fenstername = QStringLiteral("Form88");
@@ -75,3 +77,5 @@ void Form88::felder_uebernehmen(ZeitschriftSatz& s) const {
 }
 
 bool Form88::liste_speichern() { return zeitschriften_speichern(dateipfad_); }
+
+}  // namespace planung

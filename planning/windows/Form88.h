@@ -5,6 +5,8 @@
 #include "planning/zeitschriften.h"
 #include "planning/windows/registerfenster.h"
 
+namespace planung {
+
 class Form88 : public Listenfenster<ZeitschriftSatz, ZEITSCHRIFTEN_MAX> {
 public:
     explicit Form88(QWidget* eltern = nullptr);
@@ -16,3 +18,5 @@ protected:
     void eintrag_zeigen(int i) override;
     bool liste_speichern() override;
 };
+
+}  // namespace planung

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+namespace planung {
+
 Form89::Form89(QWidget* eltern) : Listenfenster(eltern) {
     Aufbau a;
     a.fenstername = QStringLiteral("Form89");
@@ -70,3 +72,5 @@ void Form89::felder_leeren() {
     Registerfenster::felder_leeren();
     Combo1->setEditText(QString());
 }
+
+}  // namespace planung

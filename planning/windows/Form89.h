@@ -7,6 +7,8 @@
 
 class QComboBox;
 
+namespace planung {
+
 class Form89 : public Listenfenster<FreistellungSatz, FREISTELLUNGEN_MAX> {
 public:
     explicit Form89(QWidget* eltern = nullptr);
@@ -22,3 +24,5 @@ protected:
 private:
     QComboBox* Combo1 = nullptr;
 };
+
+}  // namespace planung

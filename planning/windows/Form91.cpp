@@ -4,7 +4,7 @@
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "books/kontodienste.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace planung {
 
 namespace {
 
@@ -80,7 +82,7 @@ Form91::Form91(QWidget* eltern) : QWidget(eltern) {
     }
     Bezeichnung10 = zinsfeld(this, QStringLiteral("Bezeichnung10"));
     raster->addWidget(Bezeichnung10, 0, 2);
-    gitter_ = new Gitter(1, 5, this);
+    gitter_ = new grundlage::Gitter(1, 5, this);
     gitter_->setObjectName(QStringLiteral("gitter(0)"));
     gitter_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gitter_->horizontalHeader()->hide();
@@ -89,7 +91,7 @@ Form91::Form91(QWidget* eltern) : QWidget(eltern) {
                               QStringLiteral("# S"), QStringLiteral("# H")};
     const int breiten[] = {697, 1000, 1000, 1000, 1000};
     for (int s = 0; s < 5; ++s) {
-        gitter_->setColumnWidth(s, twips_pixel(breiten[s]));
+        gitter_->setColumnWidth(s, pixel_aus_twips(breiten[s]));
         auto* zelle = new QTableWidgetItem(kopf[s]);
         zelle->setTextAlignment((s == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         gitter_->setItem(0, s, zelle);
@@ -185,3 +187,5 @@ void Form91::zinszahlen_berechnen() {
     Bezeichnung2->setText(betrag_formatieren(e.Zinsen_Soll, 0, -1, -1, 2));
     Bezeichnung4->setText(betrag_formatieren(e.Zinsen_Haben, 0, -1, -1, 2));
 }
+
+}  // namespace planung

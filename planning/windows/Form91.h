@@ -3,10 +3,14 @@
 // open year between two dates, with one rate for debit and one for credit balances.
 #include <QWidget>
 
+namespace grundlage {
 class Gitter;
+}
 class QComboBox;
 class QLabel;
 class QLineEdit;
+
+namespace planung {
 
 class Form91 : public QWidget {
 public:
@@ -28,10 +32,12 @@ private:
     QLineEdit* Text3 = nullptr;
     QLineEdit* Text4 = nullptr;
     QLabel* Bezeichnung10 = nullptr;
-    Gitter* gitter_ = nullptr;
+    grundlage::Gitter* gitter_ = nullptr;
     QLabel* Bezeichnung1 = nullptr;
     QLabel* Bezeichnung2 = nullptr;
     QLabel* Bezeichnung3 = nullptr;
     QLabel* Bezeichnung4 = nullptr;
     QLabel* Bezeichnung5 = nullptr;
 };
+
+}  // namespace planung

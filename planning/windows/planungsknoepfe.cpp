@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+namespace planung {
+
 void planungsknoepfe_anlegen(QWidget* fenster, QWidget* leiste, QHBoxLayout* knoepfe,
                              std::initializer_list<Planungsknopf> daten) {
     for (const Planungsknopf& k : daten) {
@@ -20,3 +22,5 @@ void planungsknoepfe_anlegen(QWidget* fenster, QWidget* leiste, QHBoxLayout* kno
     }
     knoepfe->addStretch(1);
 }
+
+}  // namespace planung

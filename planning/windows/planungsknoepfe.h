@@ -10,6 +10,8 @@ class QHBoxLayout;
 class QPushButton;
 class QWidget;
 
+namespace planung {
+
 struct Planungsknopf {
     const char* name;
     const char* bild;
@@ -22,3 +24,5 @@ struct Planungsknopf {
 // Adds the buttons to the strip of the window, then a stretch.
 void planungsknoepfe_anlegen(QWidget* fenster, QWidget* leiste, QHBoxLayout* knoepfe,
                              std::initializer_list<Planungsknopf> daten);
+
+}  // namespace planung

@@ -1,7 +1,7 @@
 #include "planning/windows/registerfenster.h"
 
 #include "accounts/windows/kontenfenster.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace planung {
 
 Registerfenster::Registerfenster(QWidget* eltern) : QWidget(eltern) {}
 
@@ -67,12 +69,12 @@ void Registerfenster::aufbauen(const Aufbau& a) {
     knoepfe->addStretch(1);
 
     // The grid: row 0 the header, row i entry i; the last column right-aligned.
-    gitter_ = new Gitter(1, int(a.kopfzeile.size()), this);
+    gitter_ = new grundlage::Gitter(1, int(a.kopfzeile.size()), this);
     gitter_->setObjectName(a.gittername);
     gitter_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     gitter_->horizontalHeader()->hide();
     gitter_->verticalHeader()->hide();
-    for (int s = 0; s < a.spaltenbreiten.size(); ++s) gitter_->setColumnWidth(s, twips_pixel(a.spaltenbreiten[s]));
+    for (int s = 0; s < a.spaltenbreiten.size(); ++s) gitter_->setColumnWidth(s, pixel_aus_twips(a.spaltenbreiten[s]));
     connect(gitter_, &QTableWidget::cellClicked, this, [this](int zeile, int) { zeile_waehlen(zeile); });
     statuszeile_leeren_anbinden(gitter_);
     spalte->addWidget(gitter_, 1);
@@ -289,3 +291,5 @@ void Registerfenster::closeEvent(QCloseEvent* ereignis) {
     }
     ereignis->accept();
 }
+
+}  // namespace planung

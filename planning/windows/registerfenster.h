@@ -19,13 +19,17 @@
 #include <array>
 #include <cstdint>
 
+namespace grundlage {
 class Gitter;
+}
 class QAbstractButton;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
+
+namespace planung {
 
 class Registerfenster : public QWidget {
 public:
@@ -107,7 +111,7 @@ private:
     void datumsfeld_verlassen(QLineEdit* feld);
 
     Aufbau aufbau_;
-    Gitter* gitter_ = nullptr;
+    grundlage::Gitter* gitter_ = nullptr;
     QLabel* summe_ = nullptr;
     QList<QWidget*> ring_;
     QList<QLineEdit*> texte_;  // Text1 .. TextN (the multi-line field is not among them)
@@ -141,3 +145,5 @@ protected:
     void eintrag_aendern(int i) override { felder_uebernehmen(liste().Slots[size_t(i)]); }
     void eintrag_loeschen(int i) override { register_loeschen(liste(), i); }
 };
+
+}  // namespace planung

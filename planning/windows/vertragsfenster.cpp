@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+namespace planung {
+
 Vertragsfenster::Vertragsfenster(Vertragsart art, QWidget* eltern) : Listenfenster(eltern), art_(art) {
     const Vertragsregister& r = vertragsregister(art);
     Aufbau a;
@@ -66,3 +68,5 @@ void Vertragsfenster::felder_uebernehmen(VertragSatz& s) const {
 }
 
 bool Vertragsfenster::liste_speichern() { return vertraege_speichern(art_, dateipfad_); }
+
+}  // namespace planung

@@ -4,6 +4,8 @@
 #include "planning/vertraege.h"
 #include "planning/windows/registerfenster.h"
 
+namespace planung {
+
 class Vertragsfenster : public Listenfenster<VertragSatz, VERTRAEGE_MAX> {
 public:
     Vertragsart art() const { return art_; }
@@ -33,3 +35,5 @@ class Form114 : public Vertragsfenster {
 public:
     explicit Form114(QWidget* eltern = nullptr) : Vertragsfenster(Vertragsart::Sparen, eltern) {}
 };
+
+}  // namespace planung

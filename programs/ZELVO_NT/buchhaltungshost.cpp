@@ -59,12 +59,12 @@ namespace {
 
 void jahr_nach_wahl(bool gesetzt) {
     if (gesetzt) jahr_oeffnen(Mandantenkontext.Mandantenordner);
-    if (MDIForm1* h = hauptfenster()) {
-        hauptfenster_aktualisieren(*h);
+    if (buecher::MDIForm1* h = buecher::hauptfenster()) {
+        buecher::hauptfenster_aktualisieren(*h);
         h->kontenliste_fuellen();
     }
-    if (Hauptfensterports.rechnungsuebergabe_buchen && (JahrOffen == 1 || JahrOffen == -1) && recht_vorhanden(1))
-        Hauptfensterports.rechnungsuebergabe_buchen();
+    if (buecher::Hauptfensterports.rechnungsuebergabe_buchen && (JahrOffen == 1 || JahrOffen == -1) && recht_vorhanden(1))
+        buecher::Hauptfensterports.rechnungsuebergabe_buchen();
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ Hostmodul buchhaltung_hostmodul() {
     Hostmodul h;
     buecherhooks_eintragen(h);
     h.hauptfenster_aktualisieren = [] {
-        if (MDIForm1* f = hauptfenster()) hauptfenster_aktualisieren(*f);
+        if (buecher::MDIForm1* f = buecher::hauptfenster()) buecher::hauptfenster_aktualisieren(*f);
     };
     h.andere_fenster_schliessen = [](int16_t n) {
         QStringList namen;
@@ -83,13 +83,13 @@ Hostmodul buchhaltung_hostmodul() {
         if (n != 58) namen << QStringLiteral("Form330");
         if (n != 94) namen << QStringLiteral("Form94");
         if (n != 80) namen << QStringLiteral("form80a");
-        fenster_schliessen(namen);
+        buecher::fenster_schliessen(namen);
     };
     h.mandant_auswaehlen = [](int16_t) {
         if (JahrOffen == 1) programm_neu_starten();
         ModalerDialog = -1;
         {
-            Form87 f(hauptfenster());
+            Form87 f(buecher::hauptfenster());
             f.exec();
         }
         ModalerDialog = 0;
@@ -126,7 +126,7 @@ Hostmodul buchhaltung_hostmodul() {
     };
     h.datenfenster_entladen = [] {
         adressdaten_entladen();
-        fenster_schliessen({QStringLiteral("Form111")});
+        buecher::fenster_schliessen({QStringLiteral("Form111")});
     };
     h.geheimeinstellungen_oeffnen = [] { geheimeinstellungen_anbieten(); };
     h.fehlersuche_zeigen = [] { fenster_zeigen(QStringLiteral("form76b")); };
@@ -182,15 +182,15 @@ void programm_start(const QString& kontextzeile) {
     schritt(ust_zeilen_aufbauen);
     Mandantenwahl_geladen = jahr_nach_wahl;
 
-    MDIForm1* haupt = hauptfenster();
+    buecher::MDIForm1* haupt = buecher::hauptfenster();
     if (!haupt) {
-        haupt = new MDIForm1;
+        haupt = new buecher::MDIForm1;
         haupt->setAttribute(Qt::WA_DeleteOnClose);
     }
-    Hauptfensterports.programm_neu_starten = programm_neu_starten;
-    Hauptfensterports.startassistent_zeigen = startassistent_zeigen;
+    buecher::Hauptfensterports.programm_neu_starten = programm_neu_starten;
+    buecher::Hauptfensterports.startassistent_zeigen = buecher::startassistent_zeigen;
     haupt->show();
-    hauptfenster_aktualisieren(*haupt);
+    buecher::hauptfenster_aktualisieren(*haupt);
     statuszeile_setzen(QStringLiteral("Programmstart ..."), QString());
 
     QString zeile = Neustart_Kennung ? QString() : kontextzeile;
@@ -203,8 +203,8 @@ void programm_start(const QString& kontextzeile) {
     }
     if (zeile.isEmpty()) {
         schritt([] {
-            if (Anzeige_Assistent_Start == -1) startassistent_zeigen();
-            else if (Anzeige_Assistent_EBK == -1) menuefenster_zeigen(QStringLiteral("form98b"), 0, false);
+            if (Anzeige_Assistent_Start == -1) buecher::startassistent_zeigen();
+            else if (Anzeige_Assistent_EBK == -1) buecher::menuefenster_zeigen(QStringLiteral("form98b"), 0, false);
         });
     }
     if (SOUND_BEGINN == -1) klang_abspielen(SOUND_FILE_BEGINN);
@@ -215,7 +215,7 @@ void programm_start(const QString& kontextzeile) {
 void alle_fenster_schliessen() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() != QLatin1String("MDIForm1") && w->isVisible()) w->close();
-    if (MDIForm1* h = hauptfenster()) h->bereich->closeAllSubWindows();
+    if (buecher::MDIForm1* h = buecher::hauptfenster()) h->bereich->closeAllSubWindows();
 }
 
 void programm_neu_starten() {
@@ -248,12 +248,12 @@ void programm_neu_starten() {
     Terminliste.leeren();
     Neustart_Kennung = true;
     programm_start(QString());
-    if (MDIForm1* h = hauptfenster()) hauptfenster_aktualisieren(*h);
+    if (buecher::MDIForm1* h = buecher::hauptfenster()) buecher::hauptfenster_aktualisieren(*h);
     warten_beenden();
 }
 
-BerichtsbestandSatz berichtsbestand_ermitteln() {
-    BerichtsbestandSatz b;
+buecher::BerichtsbestandSatz berichtsbestand_ermitteln() {
+    buecher::BerichtsbestandSatz b;
     b.Termine = Terminliste.Anzahl;
     b.Afa = Afa_Letzter;
     b.Budget = Budget_Letzter;
@@ -274,12 +274,12 @@ BerichtsbestandSatz berichtsbestand_ermitteln() {
 }
 
 void buchhaltung_ports_einrichten() {
-    Form46a::hilfe_zeigen = hilfekontext_zeigen;
+    buecher::Form46a::hilfe_zeigen = buecher::hilfekontext_zeigen;
     // The search prompt has no way out without a term: it always answers.
-    Form27::suchbegriff_abfragen = [](QString& begriff) {
+    buecher::Form27::suchbegriff_abfragen = [](QString& begriff) {
         suchbegriff_abfragen(begriff);
         return true;
     };
-    Berichtsbestand = berichtsbestand_ermitteln;
-    codeabfrage_einrichten();
+    buecher::Berichtsbestand = berichtsbestand_ermitteln;
+    buecher::codeabfrage_einrichten();
 }

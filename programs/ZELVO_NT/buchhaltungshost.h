@@ -5,7 +5,9 @@
 
 #include <QString>
 
+namespace buecher {
 struct BerichtsbestandSatz;
+}
 
 // Set by the restart and never cleared while the program runs: the start then ignores
 // its command line.
@@ -20,7 +22,7 @@ Hostmodul buchhaltung_hostmodul();
 void buchhaltung_ports_einrichten();
 // What the system report shows of the side lists, the structure in use and the booking
 // changes counted in the header of the open year.
-BerichtsbestandSatz berichtsbestand_ermitteln();
+buecher::BerichtsbestandSatz berichtsbestand_ermitteln();
 
 // The start: defaults, settings, client list, the main window, then the year of the
 // command line or the start assistant. A restart ignores the command line.

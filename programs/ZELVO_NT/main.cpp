@@ -97,7 +97,7 @@ void fenster_nach_namen(const QString& name) {
         zugriffscode_aendern();
         return;
     }
-    if (!fensterliste_zeigen(name, hauptfenster())) funktion_fehlt_anzeigen();
+    if (!fensterliste_zeigen(name, buecher::hauptfenster())) funktion_fehlt_anzeigen();
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     programm_einrichten(QStringLiteral("ZELVO NT"), QStringLiteral("5.06-50.696"));
     Versionsdatum = QStringLiteral("08.03.1997");
     Hostmodul hooks = buchhaltung_hostmodul();
-    kontenhooks_eintragen(hooks);
+    konten::kontenhooks_eintragen(hooks);
     ueberweisungshooks_eintragen(hooks);
     hostmodul_einrichten(hooks);
     buchhaltung_ports_einrichten();
@@ -118,15 +118,15 @@ int main(int argc, char** argv) {
     };
     Suchbegriffdialog = [] { suchbegriff_abfragen(Suchbegriff); };
     Fensteranzeige = fenster_nach_namen;
-    Form115::als_systemkontenwahl_einrichten();
-    Form69::einrichten();
-    Eroeffnungsfenster_alle_schliessen = alle_fenster_schliessen;
-    Dauerbuchungsfenster = dauerbuchung_im_buchungsfenster;
+    abschluss::Form115::als_systemkontenwahl_einrichten();
+    abschluss::Form69::einrichten();
+    abschluss::Eroeffnungsfenster_alle_schliessen = alle_fenster_schliessen;
+    Dauerbuchungsfenster = buchen::dauerbuchung_im_buchungsfenster;
     terminports_einrichten();
-    terminfenster_einrichten();
-    Hauptfensterports.rechnungsuebergabe_buchen = rechnungsuebergabe_buchen;
-    Hauptfensterports.jahresdaten_speichern = [] { jahresdaten_speichern(0); };
-    Hauptfensterports.kontoauszug_zeigen = [] {
+    planung::terminfenster_einrichten();
+    buecher::Hauptfensterports.rechnungsuebergabe_buchen = rechnungsuebergabe_buchen;
+    buecher::Hauptfensterports.jahresdaten_speichern = [] { jahresdaten_speichern(0); };
+    buecher::Hauptfensterports.kontoauszug_zeigen = [] {
         Kontoauswahl.Klasse = Kontoposition.Klasse;
         Kontoauswahl.Slot = Kontoposition.Slot;
         aktuelle_klasse = Kontoposition.Klasse;
@@ -134,14 +134,14 @@ int main(int argc, char** argv) {
     };
     Kontenartenspeicherung = kontenarten_speichern;
     payments_fenster_einrichten();
-    Hauptfensterports.ueberweisungen_ausdrucken = [] {
+    buecher::Hauptfensterports.ueberweisungen_ausdrucken = [] {
         // The entry window closes first, with its question whether to store the list.
         if (Form86* eingabe = Form86::offen()) eingabe->close();
-        ueberweisungen_ausdrucken(hauptfenster());
+        ueberweisungen_ausdrucken(buecher::hauptfenster());
     };
-    Hauptfensterports.dta_datei_schreiben = [] { dta_datei_schreiben(hauptfenster()); };
+    buecher::Hauptfensterports.dta_datei_schreiben = [] { dta_datei_schreiben(buecher::hauptfenster()); };
     const QStringList argumente = app.arguments();
     programm_start(argumente.size() > 1 ? argumente.at(1) : QString());
-    if (MDIForm1* h = hauptfenster()) druckfenster_einrichten(h->bereich);
+    if (buecher::MDIForm1* h = buecher::hauptfenster()) druckfenster_einrichten(h->bereich);
     return app.exec();
 }

@@ -104,7 +104,7 @@ protected:
 }  // namespace
 
 TEST_F(StrukturfensterTest, Form64ZeigtDieGeltendeGliederung) {
-    auto* f = oeffnen<form64>();
+    auto* f = oeffnen<konten::form64>();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Bilanzgliederung festlegen"));
     auto* list1 = kind<QListWidget>(f, "List1");
     ASSERT_EQ(list1->count(), 89);
@@ -123,7 +123,7 @@ TEST_F(StrukturfensterTest, Form64ZeigtDieGeltendeGliederung) {
 }
 
 TEST_F(StrukturfensterTest, Form64ZeileWaehlenLaedtIhreFelder) {
-    auto* f = oeffnen<form64>();
+    auto* f = oeffnen<konten::form64>();
     auto* list1 = kind<QListWidget>(f, "List1");
     zeile_klicken(list1, 26);
     EXPECT_EQ(kind<QLineEdit>(f, "Text1")->text(), QStringLiteral("2. Forderungen gegen verbundene Unterneh"));
@@ -155,7 +155,7 @@ TEST_F(StrukturfensterTest, Form64ZeileWaehlenLaedtIhreFelder) {
 }
 
 TEST_F(StrukturfensterTest, Form64AendernHinzufuegenLoeschen) {
-    auto* f = oeffnen<form64>();
+    auto* f = oeffnen<konten::form64>();
     auto* list1 = kind<QListWidget>(f, "List1");
     auto* text1 = kind<QLineEdit>(f, "Text1");
     auto* text2 = kind<QPlainTextEdit>(f, "Text2");
@@ -207,7 +207,7 @@ TEST_F(StrukturfensterTest, Form64AendernHinzufuegenLoeschen) {
 TEST_F(StrukturfensterTest, Form64HoechstensZweihunderteinundfuenfzigZeilen) {
     Gliederungen.gliederung[0].letzte_zeile = 250;
     Gliederungen.aktive_gliederung = 0;
-    auto* f = oeffnen<form64>();
+    auto* f = oeffnen<konten::form64>();
     auto* text1 = kind<QLineEdit>(f, "Text1");
     text1->setText(QStringLiteral("zuviel"));
     kind<QPlainTextEdit>(f, "Text2")->setPlainText(QStringLiteral("weg"));
@@ -222,7 +222,7 @@ TEST_F(StrukturfensterTest, Form64HoechstensZweihunderteinundfuenfzigZeilen) {
 }
 
 TEST_F(StrukturfensterTest, Form64VerschiebenNurNachDerAuswahl) {
-    auto* f = oeffnen<form64>();
+    auto* f = oeffnen<konten::form64>();
     auto* list1 = kind<QListWidget>(f, "List1");
     const KontenartSatz z9 = Gliederungen.gliederung[1].zeilen[9];
     const KontenartSatz z10 = Gliederungen.gliederung[1].zeilen[10];
@@ -249,7 +249,7 @@ TEST_F(StrukturfensterTest, Form64VerschiebenNurNachDerAuswahl) {
 TEST_F(StrukturfensterTest, Form64OkZeigtDieKontenUmUndSpeichert) {
     KontoSatz& k = konto_eintragen(1, 0, QStringLiteral("1000"), 12, 36);
     KontoSatz& k0 = konto_eintragen(1, 1, QStringLiteral("1001"), 0, 0);
-    QPointer<form64> f = oeffnen<form64>();
+    QPointer<konten::form64> f = oeffnen<konten::form64>();
     EXPECT_EQ(k.Gliederungszeile, 36);
     zeile_klicken(kind<QListWidget>(f, "List1"), 5);
     kind<QPushButton>(f, "befehl4")->click();
@@ -274,7 +274,7 @@ TEST_F(StrukturfensterTest, Form64OkZeigtDieKontenUmUndSpeichert) {
 
 TEST_F(StrukturfensterTest, Form64NeinLaesstDieKontenUndSpeichertTrotzdem) {
     KontoSatz& k = konto_eintragen(1, 0, QStringLiteral("1000"), 12, 36);
-    auto* f = oeffnen<form64>();
+    auto* f = oeffnen<konten::form64>();
     zeile_klicken(kind<QListWidget>(f, "List1"), 5);
     kind<QPushButton>(f, "befehl4")->click();
     meldungen_.antworten({ANTWORT_NEIN});
@@ -286,7 +286,7 @@ TEST_F(StrukturfensterTest, Form64NeinLaesstDieKontenUndSpeichertTrotzdem) {
 
 TEST_F(StrukturfensterTest, Form64BilanzartWechselUndOriginal) {
     KontoSatz& k = konto_eintragen(2, 0, QStringLiteral("2000"), 6, 25);
-    auto* f = oeffnen<form64>();
+    auto* f = oeffnen<konten::form64>();
     auto* list1 = kind<QListWidget>(f, "List1");
     kind<QRadioButton>(f, "SSOption3(0)")->click();
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
@@ -321,7 +321,7 @@ TEST_F(StrukturfensterTest, Form64BilanzartWechselUndOriginal) {
 
 TEST_F(StrukturfensterTest, Form64WechselVorOkZeigtBeideGliederungenRichtig) {
     KontoSatz& k = konto_eintragen(2, 0, QStringLiteral("2000"), 6, 25);
-    auto* f = oeffnen<form64>();
+    auto* f = oeffnen<konten::form64>();
     auto* list1 = kind<QListWidget>(f, "List1");
     zeile_klicken(list1, 0);
     kind<QPushButton>(f, "befehl4")->click();  // complex line 0 gone: the account's line is now 24
@@ -346,7 +346,7 @@ TEST_F(StrukturfensterTest, Form64LadenUebernimmtEineGliederungsdatei) {
         e.datei = programmordner() + "FIRMA/MUSTER.ART";
         return e;
     });
-    auto* f = oeffnen<form64>();
+    auto* f = oeffnen<konten::form64>();
     meldungen_.antworten({ANTWORT_JA});
     kind<QPushButton>(f, "befehl9")->click();
     auto* list1 = kind<QListWidget>(f, "List1");
@@ -357,7 +357,7 @@ TEST_F(StrukturfensterTest, Form64LadenUebernimmtEineGliederungsdatei) {
 
 TEST_F(StrukturfensterTest, Form64DrucktDieGeltendeGliederung) {
     Gliederungen.aktive_gliederung = 0;
-    auto* f = oeffnen<form64>();
+    auto* f = oeffnen<konten::form64>();
     taste(f, Qt::Key_F5);
     const QStringList t = gedruckte_texte();
     ASSERT_FALSE(t.isEmpty());
@@ -372,7 +372,7 @@ TEST_F(StrukturfensterTest, Form64DrucktDieGeltendeGliederung) {
 TEST_F(StrukturfensterTest, Form64StatuszeileBeimZeigen) {
     QStringList status;
     statuszeile_aufzeichnen(status);
-    auto* f = oeffnen<form64>();
+    auto* f = oeffnen<konten::form64>();
     auto* knopf = kind<QPushButton>(f, "befehl4");
     knopf->setVisible(true);
     QMouseEvent bewegung(QEvent::MouseMove, QPointF(2, 2), knopf->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
@@ -386,7 +386,7 @@ TEST_F(StrukturfensterTest, Form64StatuszeileBeimZeigen) {
 // --- export structure editor
 
 TEST_F(StrukturfensterTest, Form64aBeginntMitEinerLeerenZeile) {
-    auto* f = oeffnen<form64a>();
+    auto* f = oeffnen<konten::form64a>();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Export-Bilanzgliederung erstellen"));
     auto* list1 = kind<QListWidget>(f, "List1");
     ASSERT_EQ(list1->count(), 1);
@@ -418,7 +418,7 @@ TEST_F(StrukturfensterTest, Form64aBeginntMitEinerLeerenZeile) {
 
 TEST_F(StrukturfensterTest, Form64aVerschiebenIstKeineAenderung) {
     Exportgliederung.gliederung = Gliederungen.gliederung;
-    QPointer<form64a> f = oeffnen<form64a>();
+    QPointer<konten::form64a> f = oeffnen<konten::form64a>();
     zeile_klicken(kind<QListWidget>(f, "List1"), 4);
     kind<QPushButton>(f, "befehl5")->click();
     EXPECT_EQ(Exportgliederung.gliederung[0].zeilen[3].TEXT.trimmed(), QStringLiteral("II. Forderungen"));
@@ -438,7 +438,7 @@ TEST_F(StrukturfensterTest, Form64aAbgebrochenesLadenBehaeltDieAenderung) {
         e.fehler = 32755;
         return e;
     });
-    QPointer<form64a> f = oeffnen<form64a>();
+    QPointer<konten::form64a> f = oeffnen<konten::form64a>();
     kind<QLineEdit>(f, "Text1")->setText(QStringLiteral("ungespeichert"));
     kind<QPushButton>(f, "befehl2")->click();
     kind<QPushButton>(f, "befehl9")->click();
@@ -465,7 +465,7 @@ TEST_F(StrukturfensterTest, Form64aSpeichernUndLaden) {
         e.datei = gewaehlt;
         return e;
     });
-    QPointer<form64a> f = oeffnen<form64a>();
+    QPointer<konten::form64a> f = oeffnen<konten::form64a>();
     kind<QLineEdit>(f, "Text1")->setText(QStringLiteral("Zusatz"));
     kind<QPushButton>(f, "befehl2")->click();
     ASSERT_TRUE(f->geaendert());
@@ -501,7 +501,7 @@ TEST_F(StrukturfensterTest, Form64aSpeichernUndLaden) {
 TEST_F(StrukturfensterTest, Form64aDrucktDieBearbeiteteGliederung) {
     Exportgliederung.gliederung[0].zeilen[0].TEXT = kontenart_text(QStringLiteral("Export-Zeile"));
     Exportgliederung.gliederung[0].zeilen[0].KOMMENTAR = 4;
-    auto* f = oeffnen<form64a>();
+    auto* f = oeffnen<konten::form64a>();
     kind<QPushButton>(f, "befehl7")->click();
     const QStringList t = gedruckte_texte();
     EXPECT_TRUE(t.contains(QStringLiteral("Export-Zeile")));
@@ -511,7 +511,7 @@ TEST_F(StrukturfensterTest, Form64aDrucktDieBearbeiteteGliederung) {
 TEST_F(StrukturfensterTest, Form64aOriginalFuelltNurDieExportkopie) {
     Gliederungen.aktive_gliederung = 0;
     Gliederungen.gliederung[1].letzte_zeile = 3;
-    auto* f = oeffnen<form64a>();
+    auto* f = oeffnen<konten::form64a>();
     meldungen_.antworten({ANTWORT_JA});
     taste(f, Qt::Key_F6);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);

@@ -13,7 +13,7 @@
 #include "addresses/infodatenbank.h"
 #include "addresses/windows/Form131.h"
 #include "books/kontodienste.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/hostmodul.h"
@@ -70,7 +70,7 @@ protected:
         Gliederungen = GliederungenSatz();
         Exportgliederung = ExportgliederungSatz();
         Suchbegriffdialog = nullptr;
-        Monatsdialog = nullptr;
+        konten::Monatsdialog = nullptr;
         dateiauswahlanzeige_setzen(nullptr);
         STEUER_TEXT.clear();
         vorschauausgabe_setzen(nullptr);
@@ -88,7 +88,7 @@ protected:
         l->setCurrentRow(zeile);
         emit l->itemClicked(l->item(zeile));
     }
-    static void zelle_klicken(Gitter* g, int zeile) {
+    static void zelle_klicken(grundlage::Gitter* g, int zeile) {
         g->setCurrentCell(zeile, 0);
         emit g->cellClicked(zeile, 0);
     }
@@ -98,7 +98,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return f.isNull();
     }
-    static QString zelle(Gitter* g, int zeile, int spalte) {
+    static QString zelle(grundlage::Gitter* g, int zeile, int spalte) {
         return g->item(zeile, spalte) ? g->item(zeile, spalte)->text() : QString();
     }
     // Prints go to a recording of the preview; the printer choice answers "screen".
@@ -119,7 +119,7 @@ protected:
 
 TEST_F(Kontenfenster, KurzkontenplanWaehltNummerDerGezeigtenKlasse) {
     aktuelle_klasse = 4;
-    QPointer<Form109> f = new Form109();
+    QPointer<konten::Form109> f = new konten::Form109();
     auto* liste = kind<QListWidget>(f, QStringLiteral("List1"));
     ASSERT_EQ(liste->count(), SLOTS);
     EXPECT_EQ(liste->item(7)->text(), QStringLiteral("4711  MIETE ") + text_fest(QStringLiteral("Konto 4711"), 40));
@@ -136,7 +136,7 @@ TEST_F(Kontenfenster, KurzkontenplanWaehltNummerDerGezeigtenKlasse) {
 
     // The pick: OK returns the number with its blanks; Abbrechen and the close box nothing.
     QTimer::singleShot(0, [] {
-        auto* w = dynamic_cast<Form109*>(QApplication::activeModalWidget());
+        auto* w = dynamic_cast<konten::Form109*>(QApplication::activeModalWidget());
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->klasse(), 1);
         auto* l = w->findChild<QListWidget*>(QStringLiteral("List1"));
@@ -144,11 +144,11 @@ TEST_F(Kontenfenster, KurzkontenplanWaehltNummerDerGezeigtenKlasse) {
         emit l->itemDoubleClicked(l->item(5));
     });
     Hostmodul h;
-    kontenhooks_eintragen(h);
+    konten::kontenhooks_eintragen(h);
     EXPECT_EQ(h.konto_auswaehlen(0), QStringLiteral("1200 "));
     EXPECT_EQ(ModalerDialog, 0);
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->findChild<QPushButton*>(QStringLiteral("befehl2"))->click(); });
-    EXPECT_EQ(konto_auswaehlen(0), QString());
+    EXPECT_EQ(konten::konto_auswaehlen(0), QString());
     QTimer::singleShot(0, [] {
         auto* w = QApplication::activeModalWidget();
         auto* l = w->findChild<QListWidget*>(QStringLiteral("List1"));
@@ -156,15 +156,15 @@ TEST_F(Kontenfenster, KurzkontenplanWaehltNummerDerGezeigtenKlasse) {
         emit l->itemClicked(l->item(5));
         w->close();
     });
-    EXPECT_EQ(konto_auswaehlen(0), QString());
+    EXPECT_EQ(konten::konto_auswaehlen(0), QString());
     // A short chart shown as a reference cannot serve as the pick.
-    kurzkontenplan_zeigen();
-    EXPECT_EQ(konto_auswaehlen(0), QString());
+    konten::kurzkontenplan_zeigen();
+    EXPECT_EQ(konten::konto_auswaehlen(0), QString());
 }
 
 TEST_F(Kontenfenster, KontoauswahlOeffnetAuszug) {
     Kontoauswahl = {2, 9};
-    QPointer<Form120> f = new Form120();
+    QPointer<konten::Form120> f = new konten::Form120();
     auto* liste = kind<QListWidget>(f, QStringLiteral("List1"));
     ASSERT_EQ(liste->count(), 4);
     EXPECT_EQ(liste->item(0)->text(), QStringLiteral("1000  KAS  "));
@@ -173,7 +173,7 @@ TEST_F(Kontenfenster, KontoauswahlOeffnetAuszug) {
     EXPECT_EQ(Kontoauswahl.Klasse, 2);
     EXPECT_TRUE(gezeigt_.isEmpty());
 
-    f = new Form120();
+    f = new konten::Form120();
     liste = kind<QListWidget>(f, QStringLiteral("List1"));
     zeile_klicken(liste, 2);
     EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Label6"))->text(), QStringLiteral("4711 "));
@@ -187,7 +187,7 @@ TEST_F(Kontenfenster, KontoauswahlOeffnetAuszug) {
     EXPECT_TRUE(entladen(f));
 
     // Without a click OK takes class 0, slot 0: no account there, the window stays.
-    f = new Form120();
+    f = new konten::Form120();
     klicken(f, QStringLiteral("befehl2"));
     EXPECT_FALSE(entladen(f));
     EXPECT_EQ(gezeigt_.size(), 1);
@@ -201,11 +201,11 @@ TEST_F(Kontenfenster, KontenplanZeigtKlasseUndSucht) {
     Kontentabelle[1][5].Art3 = 3;
     Kontentabelle[1][9].Art2 = -1;  // a slot without account: no type, no VAT mark
     Kontentabelle[1][9].Art3 = 3;
-    QPointer<Form7> f = new Form7();
+    QPointer<konten::Form7> f = new konten::Form7();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Kontenplan 2024"));
     EXPECT_EQ(f->klasse(), 0);  // a stored class outside 0..9
     klicken(f, QStringLiteral("Befehl1(1)"));
-    auto* g = kind<Gitter>(f, QStringLiteral("Gitter(0)"));
+    auto* g = kind<grundlage::Gitter>(f, QStringLiteral("Gitter(0)"));
     EXPECT_EQ(zelle(g, 0, 3), QStringLiteral("Kontenart"));
     EXPECT_EQ(zelle(g, 6, 0), QStringLiteral("1200 "));
     EXPECT_EQ(zelle(g, 6, 3), Gliederungen.gliederung[1].zeile(3)->TEXT);
@@ -244,9 +244,9 @@ TEST_F(Kontenfenster, KontenplanZeigtKlasseUndSucht) {
 }
 
 TEST_F(Kontenfenster, KontenplanLoeschtUndVertauscht) {
-    QPointer<Form7> f = new Form7();
+    QPointer<konten::Form7> f = new konten::Form7();
     klicken(f, QStringLiteral("Befehl1(1)"));
-    auto* g = kind<Gitter>(f, QStringLiteral("Gitter(0)"));
+    auto* g = kind<grundlage::Gitter>(f, QStringLiteral("Gitter(0)"));
     // Exchange 1000 (slot 0) with the empty slot 3; EBK cannot be marked.
     zelle_klicken(g, 1);
     klicken(f, QStringLiteral("SSCommand1"));
@@ -279,7 +279,7 @@ TEST_F(Kontenfenster, KontenplanLoeschtUndVertauscht) {
 }
 
 TEST_F(Kontenfenster, NeuesKontoLegtAnUndMeldetDoppelte) {
-    QPointer<Form13> f = new Form13();
+    QPointer<konten::Form13> f = new konten::Form13();
     auto* list2 = kind<QListWidget>(f, QStringLiteral("List2"));
     ASSERT_EQ(list2->count(), Gliederungen.gliederung[1].letzte_zeile + 1);
     list2->setCurrentRow(5);
@@ -328,7 +328,7 @@ TEST_F(Kontenfenster, KontoInfoBehaeltSeinKonto) {
     Kontentabelle[1][5].Unterkonto = QStringLiteral("KAS  ");  // a link by short code
     ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1200"), QStringLiteral("1000"), 30));
     Kontoauswahl = {1, 5};
-    QPointer<Form24> f = new Form24();
+    QPointer<konten::Form24> f = new konten::Form24();
     EXPECT_EQ(kind<QLabel>(f, QStringLiteral("bezeichnung4"))->text(), QStringLiteral("1200 "));
     EXPECT_EQ(kind<QLineEdit>(f, QStringLiteral("Text1"))->text(), QStringLiteral("BANK"));
     EXPECT_EQ(kind<QLabel>(f, QStringLiteral("bezeichnung19"))->text(), QStringLiteral(" 2"));
@@ -361,11 +361,11 @@ TEST_F(Kontenfenster, ExportKontenplanBearbeitenUndSpeichern) {
     Exportkontentabelle[1][0].Erloeskonto = QStringLiteral("8400 ");
     Exportkontentabelle[1][0].UStKennung = 7;
     aktuelle_klasse = 1;
-    QPointer<Form75> f = new Form75();
+    QPointer<konten::Form75> f = new konten::Form75();
     ASSERT_FALSE(meldungen_.meldungen().isEmpty());
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Kontenplan"));
     EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_INFORMATION);
-    auto* g = kind<Gitter>(f, QStringLiteral("gitter(0)"));
+    auto* g = kind<grundlage::Gitter>(f, QStringLiteral("gitter(0)"));
     EXPECT_EQ(zelle(g, 1, 0), QStringLiteral("1000 "));
     EXPECT_EQ(zelle(g, 1, 7), QStringLiteral("8400 "));
     EXPECT_FALSE(kind<QPushButton>(f, QStringLiteral("command3"))->isVisibleTo(f));
@@ -416,7 +416,7 @@ TEST_F(Kontenfenster, KontoInfoNimmtNurEineEchteAdressuebergabe) {
         return true;
     };
     Kontoauswahl = {1, 0};
-    QPointer<Form24> f = new Form24();
+    QPointer<konten::Form24> f = new konten::Form24();
     EXPECT_EQ(gefragt, QStringLiteral("ALT'; DROP"));  // the key without its blanks, as a value
     EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Label17"))->text(), QStringLiteral("Weg 1"));
 
@@ -486,7 +486,7 @@ TEST_F(Kontenfenster, KontoInfoMitDemEchtenAdressbuch) {
     }
     Kontentabelle[1][0].Adressschluessel = text_fest(QStringLiteral("o'neil"), 40);
     Kontoauswahl = {1, 0};
-    QPointer<Form24> f = new Form24();
+    QPointer<konten::Form24> f = new konten::Form24();
     auto panel = [&f] {
         QStringList t;
         for (int i = 16; i <= 19; ++i) t << kind<QLabel>(f, QStringLiteral("Label%1").arg(i))->text();
@@ -525,7 +525,7 @@ TEST_F(Kontenfenster, KontoInfoMitDemEchtenAdressbuch) {
 
 TEST_F(Kontenfenster, StrukturzeileGehtSofortInDieDatei) {
     Kontoauswahl = {4, 7};
-    QPointer<Form24> f = new Form24();
+    QPointer<konten::Form24> f = new konten::Form24();
     auto* list2 = kind<QListWidget>(f, QStringLiteral("List2"));
     zeile_klicken(list2, 9);
     EXPECT_EQ(Kontentabelle[4][7].Art3, 9);
@@ -543,10 +543,10 @@ TEST_F(Kontenfenster, ExportKontenplanTauschenLadenUndFragen) {
     Systemkonten.EBK_Klasse = 1;  // the system accounts as the year places them
     Systemkonten.EBK_Slot = 0;
     aktuelle_klasse = 1;
-    QPointer<Form75> f = new Form75();
+    QPointer<konten::Form75> f = new konten::Form75();
     f->findChild<QAction*>(QStringLiteral("be_übernahme"))->trigger();
     EXPECT_TRUE(f->gespeichert());  // the takeover leaves the saved flag
-    auto* g = kind<Gitter>(f, QStringLiteral("gitter(0)"));
+    auto* g = kind<grundlage::Gitter>(f, QStringLiteral("gitter(0)"));
     EXPECT_EQ(zelle(g, 6, 0), QStringLiteral("1200 "));
     // The system account cannot be a source; an ordinary account not moved onto it.
     g->setCurrentCell(1, 0);
@@ -601,14 +601,14 @@ TEST_F(Kontenfenster, KontenplanDrucktDenKontoauszug) {
     QStringList& titel = drucktitel_;
     Aufzeichnungsausgabe& vorschau = vorschau_;
     int16_t modal_beim_monat = 0;
-    Monatsdialog = [&modal_beim_monat] {
+    konten::Monatsdialog = [&modal_beim_monat] {
         modal_beim_monat = ModalerDialog;
         return int16_t(1);
     };
     ASSERT_TRUE(buchen(QStringLiteral("B-17"), QStringLiteral("03.01"), QStringLiteral("1200"), QStringLiteral("1000"), 12.5));
-    QPointer<Form7> f = new Form7();
+    QPointer<konten::Form7> f = new konten::Form7();
     klicken(f, QStringLiteral("Befehl1(1)"));
-    zelle_klicken(kind<Gitter>(f, QStringLiteral("Gitter(0)")), 6);
+    zelle_klicken(kind<grundlage::Gitter>(f, QStringLiteral("Gitter(0)")), 6);
     klicken(f, QStringLiteral("befehl14"));
     EXPECT_EQ(modal_beim_monat, -1);
     EXPECT_EQ(titel, QStringList{QStringLiteral("Ausdruck des Kontos 1200  ...")});
@@ -617,7 +617,7 @@ TEST_F(Kontenfenster, KontenplanDrucktDenKontoauszug) {
     EXPECT_TRUE(texte.join(QLatin1Char('|')).contains(QStringLiteral("B-17"))) << texte.join(QLatin1Char('|')).toStdString();
     // A slot without an account prints nothing.
     titel.clear();
-    zelle_klicken(kind<Gitter>(f, QStringLiteral("Gitter(0)")), 9);
+    zelle_klicken(kind<grundlage::Gitter>(f, QStringLiteral("Gitter(0)")), 9);
     klicken(f, QStringLiteral("befehl14"));
     EXPECT_TRUE(titel.isEmpty());
     delete f;
@@ -631,7 +631,7 @@ TEST_F(Kontenfenster, ExportKontenplanDruckt) {
     DruckLayout.FO_KP_VON = 4;
     DruckLayout.FO_KP_BIS = 4;
     DruckLayout.FO_KP_LISTE = 0;
-    QPointer<Form75> f = new Form75();
+    QPointer<konten::Form75> f = new konten::Form75();
     const int klasse_vorher = aktuelle_klasse;
     f->findChild<QAction*>(QStringLiteral("da_drucken"))->trigger();
     EXPECT_EQ(titel, QStringList{QStringLiteral("Ausdruck des Export-Kontenplanes ...")});
@@ -645,13 +645,13 @@ TEST_F(Kontenfenster, ExportKontenplanDruckt) {
 }
 
 TEST_F(Kontenfenster, ExportKontenplanGitterWirdPerDoppelklickBreit) {
-    QPointer<Form75> f = new Form75();
+    QPointer<konten::Form75> f = new konten::Form75();
     f->show();
-    auto* gitter = kind<Gitter>(f, QStringLiteral("gitter(0)"));
+    auto* gitter = kind<grundlage::Gitter>(f, QStringLiteral("gitter(0)"));
     auto* panel = kind<QWidget>(f, QStringLiteral("SSPanel2"));
     auto* liste = kind<QWidget>(f, QStringLiteral("List1"));
     // The panel covers the structure lists, and the next double click gives them back.
-    f->resize(std::max(f->width(), twips_pixel(12000)), twips_pixel(6810));
+    f->resize(std::max(f->width(), pixel_aus_twips(12000)), pixel_aus_twips(6810));
     QCoreApplication::processEvents();
     const int normal = panel->width();
     Q_EMIT gitter->cellDoubleClicked(1, 0);

@@ -351,7 +351,7 @@ TEST_F(Artikelprogramm, EinMandantenwechselEntlaedtDieKatalogfensterAusserWaehre
 
     // While a run of the DATANORM wizard is in work, the change of client does not begin:
     // no question, the wizards stay, the client stays.
-    auto* datanorm = qobject_cast<Katalogassistent*>(
+    auto* datanorm = qobject_cast<katalog::Katalogassistent*>(
         [] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->objectName() == QLatin1String("Form137a")) return w;

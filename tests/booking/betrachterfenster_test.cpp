@@ -63,12 +63,12 @@ protected:
     void SetUp() override {
         BetrachterTest::SetUp();
         Suchbegriffdialog = nullptr;
-        Monatsdialog = nullptr;
+        konten::Monatsdialog = nullptr;
     }
     void TearDown() override {
         for (const char* n : {"Form17", "Form18", "Form85", "Form34", "Form24", "Form52"}) alle_schliessen(n);
         Suchbegriffdialog = nullptr;
-        Monatsdialog = nullptr;
+        konten::Monatsdialog = nullptr;
         Fensteranzeige = nullptr;
         BetrachterTest::TearDown();
     }
@@ -89,7 +89,7 @@ protected:
 
 TEST_F(FensterTest, journalfenster_zeigt_die_letzten_1951_saetze) {
     buchungen(1999);
-    Form18* f = oeffnen<Form18>();
+    buchen::Form18* f = oeffnen<buchen::Form18>();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("JOURNAL-Auszug 2024"));
     auto* g = feld<QTableWidget>(f, "gitter(0)");
     ASSERT_TRUE(g);
@@ -146,7 +146,7 @@ TEST_F(FensterTest, journalfenster_zeigt_die_letzten_1951_saetze) {
 
 TEST_F(FensterTest, storno_oeffnet_nur_eine_gewaehlte_buchung) {
     buchungen(3);
-    Form18* f = oeffnen<Form18>();
+    buchen::Form18* f = oeffnen<buchen::Form18>();
     auto* g = feld<QTableWidget>(f, "gitter(0)");
     ASSERT_TRUE(g);
     ASSERT_EQ(g->rowCount(), 5);
@@ -168,7 +168,7 @@ TEST_F(FensterTest, storno_oeffnet_nur_eine_gewaehlte_buchung) {
 TEST_F(FensterTest, journalfenster_mit_sort_zeigt_kein_gitter_aber_sucht) {
     buchungen(3);
     Sort = 1;
-    Form18* f = oeffnen<Form18>();
+    buchen::Form18* f = oeffnen<buchen::Form18>();
     EXPECT_FALSE(feld(f, "gitter(0)")->isVisible());
     EXPECT_FALSE(feld(f, "befehl3")->isVisible());
     EXPECT_FALSE(feld(f, "Bezeichnung8")->isVisible());
@@ -185,7 +185,7 @@ TEST_F(FensterTest, journalfenster_mit_sort_zeigt_kein_gitter_aber_sucht) {
 
 TEST_F(FensterTest, journal_drucken_erreicht_den_journalbericht) {
     buchungen(3);
-    Form18* f = oeffnen<Form18>();
+    buchen::Form18* f = oeffnen<buchen::Form18>();
     auf_drucker();
     klicken(f, "SSCommand1");
     const QStringList t = gedruckt();
@@ -199,7 +199,7 @@ TEST_F(FensterTest, kontoauszug_zeigt_die_letzten_1950_buchungen_mit_laufsaldo) 
     Spalte_Kontoauszug = -1;
     Kontoauswahl = {1, 0};
     Auszugsart = 1;
-    Form17* f = oeffnen<Form17>();
+    buchen::Form17* f = oeffnen<buchen::Form17>();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Konto-Auszug: 1000 "));
     EXPECT_EQ(text(f, "Bezeichnung1"), text_fest(QStringLiteral("1000"), 5) + text_fest(QStringLiteral("Konto 1000"), 40));
     auto* g = feld<QTableWidget>(f, "gitter(0)");
@@ -251,12 +251,12 @@ TEST_F(FensterTest, kontoauszug_behaelt_sein_konto_fuer_druck_und_info) {
     buchungen(4);
     Kontoauswahl = {1, 0};
     Auszugsart = 1;
-    Form17* a = oeffnen<Form17>();
+    buchen::Form17* a = oeffnen<buchen::Form17>();
     Kontoauswahl = {8, 0};
-    Form17* b = oeffnen<Form17>();
+    buchen::Form17* b = oeffnen<buchen::Form17>();
     EXPECT_EQ(trimmen(b->gezeigter_name()), QStringLiteral("8400"));
     // Print and Info of the first window act on its own account, 1000.
-    Monatsdialog = [] { return int16_t(0); };
+    konten::Monatsdialog = [] { return int16_t(0); };
     auf_drucker();
     klicken(a, "befehl5");
     const QStringList t = gedruckt();
@@ -285,7 +285,7 @@ TEST_F(FensterTest, kontoauszug_wechselt_konto_und_nur_in_vorhandene_jahre) {
     Auszugsart = 1;
     // The years of the year list, 1990 to five after today's (2028 at least).
     jahresliste_fuellen();
-    Form17* f = oeffnen<Form17>();
+    buchen::Form17* f = oeffnen<buchen::Form17>();
     auto* jahre = feld<QComboBox>(f, "Combo2");
     ASSERT_TRUE(jahre);
     const int letztes = std::max(2028, QDate::currentDate().year() + 5);
@@ -325,11 +325,11 @@ TEST_F(FensterTest, kontoauszug_eines_monatsblatts) {
     Blattname = QStringLiteral("Januar");
     Auszugsart = 2;
     bool monat_gefragt = false;
-    Monatsdialog = [&monat_gefragt] {
+    konten::Monatsdialog = [&monat_gefragt] {
         monat_gefragt = true;
         return int16_t(0);
     };
-    Form17* f = oeffnen<Form17>();
+    buchen::Form17* f = oeffnen<buchen::Form17>();
     EXPECT_EQ(text(f, "Bezeichnung1"), QStringLiteral("Januar"));
     EXPECT_FALSE(feld(f, "Combo1")->isVisible());
     EXPECT_FALSE(feld(f, "Combo2")->isVisible());
@@ -358,7 +358,7 @@ TEST_F(FensterTest, kontoauszug_zeigt_die_adresse_des_kontos) {
     };
     Kontoauswahl = {1, 0};
     Auszugsart = 1;
-    Form17* f = oeffnen<Form17>();
+    buchen::Form17* f = oeffnen<buchen::Form17>();
     EXPECT_EQ(gefragt, QStringLiteral("MUSTER"));
     EXPECT_EQ(text(f, "Label11"), QStringLiteral("Muster Max"));
     EXPECT_EQ(text(f, "Label13"), QStringLiteral("12345 Stadt"));
@@ -374,7 +374,7 @@ TEST_F(FensterTest, kassenbuch_berechnet_und_druckt_den_tag) {
                            QLatin1String(std::get<3>(b)), std::get<4>(b), QLatin1String(std::get<0>(b))));
     KASSEY = 1;
     KASSEX = 0;
-    Form85* f = oeffnen<Form85>();
+    buchen::Form85* f = oeffnen<buchen::Form85>();
     EXPECT_EQ(feld<QLineEdit>(f, "Text3")->text(), QStringLiteral("1000"));
     EXPECT_EQ(text(f, "Label9"), text_fest(QStringLiteral("Konto 1000"), 40));
     EXPECT_EQ(feld<QLineEdit>(f, "Text1")->text(), QDate::currentDate().toString(QStringLiteral("dd")));
@@ -416,7 +416,7 @@ TEST_F(FensterTest, kassenbuch_berechnet_und_druckt_den_tag) {
 TEST_F(FensterTest, journalfenster_ohne_journal_meldet_den_fehler_und_bleibt_leer) {
     ASSERT_TRUE(QFile::remove(jahresordner() + QStringLiteral("FJOURNAL.KON")));
     meldungen_.leeren();
-    Form18* f = oeffnen<Form18>();
+    buchen::Form18* f = oeffnen<buchen::Form18>();
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     const GezeigteMeldung& m = meldungen_.meldungen().front();
     EXPECT_TRUE(m.text.startsWith(QStringLiteral("Ein Fehler ist aufgetreten :\r"))) << m.text.toStdString();

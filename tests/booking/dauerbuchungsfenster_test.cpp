@@ -39,11 +39,11 @@ protected:
         Dauerbuchungen_Anzahl = 0;
         JahrTest::TearDown();
     }
-    static void setzen(Form67& f, int feld, const QString& text) {
+    static void setzen(buchen::Form67& f, int feld, const QString& text) {
         f.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(feld))->setText(text);
     }
-    static QString feld(Form67& f, int feld) { return f.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(feld))->text(); }
-    static void eintragen(Form67& f, const QString& name, const QString& faellig, const QString& betrag = QStringLiteral("800")) {
+    static QString feld(buchen::Form67& f, int feld) { return f.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(feld))->text(); }
+    static void eintragen(buchen::Form67& f, const QString& name, const QString& faellig, const QString& betrag = QStringLiteral("800")) {
         setzen(f, 1, name);
         setzen(f, 2, faellig);
         setzen(f, 3, QStringLiteral("D1"));
@@ -53,7 +53,7 @@ protected:
         setzen(f, 7, betrag);
         setzen(f, 8, QStringLiteral("Miete Büro"));
     }
-    static void klicken(Form67& f, const char* name) { f.findChild<QPushButton*>(QLatin1String(name))->click(); }
+    static void klicken(buchen::Form67& f, const char* name) { f.findChild<QPushButton*>(QLatin1String(name))->click(); }
     static QStringList namen() {
         QStringList n;
         for (int i = 1; i <= Dauerbuchungen_Anzahl; ++i) n << rechts_trimmen(Dauerbuchungsliste[size_t(i)].Name);
@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(Dauerbuchungsfenster, HinzufuegenSortiertTraegtDenTerminEinUndLeertDieFelder) {
-    Form67 f;
+    buchen::Form67 f;
     EXPECT_TRUE(f.findChild<QPushButton*>(QStringLiteral("befehl3"))->isHidden());
     for (const char* name : {"Zins", "Miete", "miete", "Miete"}) {
         eintragen(f, QString::fromUtf8(name), QStringLiteral("31.01.2024"));
@@ -101,12 +101,12 @@ TEST_F(Dauerbuchungsfenster, HinzufuegenSortiertTraegtDenTerminEinUndLeertDieFel
 
 TEST_F(Dauerbuchungsfenster, DasIntervallBleibtUeberDasSchliessenUndEinLeeresPflichtfeldLoeschtNichts) {
     {
-        Form67 f;
+        buchen::Form67 f;
         f.findChild<QRadioButton*>(QStringLiteral("SSOption1(1)"))->click();
         meldungen_.antworten({ANTWORT_NEIN});
         f.close();
     }
-    Form67 f;
+    buchen::Form67 f;
     for (int i = 0; i < 7; ++i) EXPECT_FALSE(f.findChild<QRadioButton*>(QStringLiteral("SSOption1(%1)").arg(i))->isChecked());
     eintragen(f, QStringLiteral("Beitrag"), QStringLiteral("05.01.1998"), QStringLiteral("12.34"));
     klicken(f, "befehl2");
@@ -158,7 +158,7 @@ TEST_F(Dauerbuchungsfenster, HundertEintraegeSindDasMaximum) {
     }
     Dauerbuchungen_Anzahl = DAUERBUCHUNGEN_MAX;
     const auto vorher = Dauerbuchungsliste;
-    Form67 f;
+    buchen::Form67 f;
     eintragen(f, QStringLiteral("A"), QStringLiteral("01.01.2024"));
     klicken(f, "befehl2");
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
@@ -173,7 +173,7 @@ TEST_F(Dauerbuchungsfenster, HundertEintraegeSindDasMaximum) {
 TEST_F(Dauerbuchungsfenster, SpeichernBeimSchliessenOderSofortUndDieLage) {
     const QString datei = programmordner() + QStringLiteral("DAUERBUC.DBU");
     {
-        Form67 f;
+        buchen::Form67 f;
         eintragen(f, QStringLiteral("Miete"), QStringLiteral("01.03.2024"));
         klicken(f, "befehl2");
         EXPECT_FALSE(QFile::exists(datei));
@@ -197,7 +197,7 @@ TEST_F(Dauerbuchungsfenster, SpeichernBeimSchliessenOderSofortUndDieLage) {
     Auto_Save = -1;
     QFile::remove(datei);
     meldungen_.leeren();
-    Form67 f;
+    buchen::Form67 f;
     EXPECT_EQ(f.x(), 150);
     EXPECT_EQ(f.y(), 300);
     f.eintrag_waehlen(0);
@@ -209,7 +209,7 @@ TEST_F(Dauerbuchungsfenster, SpeichernBeimSchliessenOderSofortUndDieLage) {
 }
 
 TEST_F(Dauerbuchungsfenster, EnterFuehrtImRingWeiterUndDieDatenFolgenEinander) {
-    Form67 f;
+    buchen::Form67 f;
     f.show();
     QApplication::setActiveWindow(&f);
     auto* faellig = f.findChild<QLineEdit*>(QStringLiteral("Text2"));

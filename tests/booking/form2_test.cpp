@@ -8,7 +8,7 @@
 #include "books/nebendateien.h"
 #include "books/rechnungsimport.h"
 #include "books/termine.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 #include "buchungstest.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
@@ -50,8 +50,8 @@ protected:
         Vorbuchungen_Letzter = 0;
         BuchungsTest::TearDown();
     }
-    Form2& oeffnen() {
-        fenster_ = std::make_unique<Form2>();
+    buchen::Form2& oeffnen() {
+        fenster_ = std::make_unique<buchen::Form2>();
         fenster_->show();
         QApplication::setActiveWindow(fenster_.get());
         return *fenster_;
@@ -75,7 +75,7 @@ protected:
         QApplication::sendEvent(ziel ? ziel : fenster_.get(), &los);
     }
     QString zelle(int gitter, int zeile, int spalte) const {
-        auto* g = fenster_->findChild<Gitter*>(QStringLiteral("gitter(%1)").arg(gitter));
+        auto* g = fenster_->findChild<grundlage::Gitter*>(QStringLiteral("gitter(%1)").arg(gitter));
         return g && g->item(zeile, spalte) ? g->item(zeile, spalte)->text() : QStringLiteral("<none>");
     }
     QStringList zeile(int gitter, int z) const {
@@ -93,11 +93,11 @@ protected:
         text("Text7", "Zeile 2");
         feld<QListWidget>("List5")->setCurrentRow(schluessel);
     }
-    std::unique_ptr<Form2> fenster_;
+    std::unique_ptr<buchen::Form2> fenster_;
 };
 
 TEST_F(Buchungsfenster, OeffnetMitAllenFeldernImEinzelmodus) {
-    Form2& f = oeffnen();
+    buchen::Form2& f = oeffnen();
     for (const char* name :
          {"Menue_Leiste", "befehl4", "befehl3", "befehl5", "befehl10", "befehl1", "befehl2", "befehl6", "Command3D1",
           "Command3D3", "Command3D2", "SSPanel2", "SSPanel3", "SSPanel4", "Pic_Kenn(0)", "Pic_Kenn(1)", "Pic_Kenn(2)",
@@ -562,10 +562,10 @@ TEST_F(Buchungsfenster, DauerbuchungslaufZeigtDasFensterVorbelegt) {
     d.Intervallart = 3;
     Dauerbuchen_Pfad = programmordner();
     Dateinamen.Dauerbuchen = QStringLiteral("FIRMA");
-    Dauerbuchungsfenster = dauerbuchung_im_buchungsfenster;
+    Dauerbuchungsfenster = buchen::dauerbuchung_im_buchungsfenster;
     bool gezeigt = false;
     QTimer::singleShot(0, [&] {
-        auto* f = dynamic_cast<Form2*>(QApplication::activeModalWidget());
+        auto* f = dynamic_cast<buchen::Form2*>(QApplication::activeModalWidget());
         if (!f) return;
         gezeigt = true;
         EXPECT_TRUE(f->findChild<QWidget*>(QStringLiteral("befehl1"))->isHidden());

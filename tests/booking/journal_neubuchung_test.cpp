@@ -262,7 +262,7 @@ TEST_F(Neubuchung, EinJournalNurMitKopfLegtDenOrdnerAn) {
 TEST_F(Neubuchung, DasFensterFragtNachDerSicherungUndZeigtDenFortschritt) {
     buchen_als(QStringLiteral("00000"), 0, QStringLiteral("1000"), QStringLiteral("1200"), 10, QStringLiteral("eins"));
     for (int i = 1; i < 16; ++i) buecherdatei_schliessen(i);
-    Form72 f;
+    buchen::Form72 f;
     EXPECT_EQ(QDir::cleanPath(f.ordner(1)), QDir::cleanPath(quelle_));
     f.ordner_waehlen(2, ziel_);
     f.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("neu"));

@@ -6,7 +6,7 @@
 #include "booking/saldenliste.h"
 #include "booking/windows/Form22.h"
 #include "booking/windows/Form36k.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 #include "foundation/meldungen.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/mandantenkontext.h"
@@ -27,7 +27,7 @@
 namespace {
 
 QString saldenliste_zelle(const QWidget& f, int zeile, int spalte) {
-    const auto* g = f.findChild<Gitter*>(QStringLiteral("Gitter(0)"));
+    const auto* g = f.findChild<grundlage::Gitter*>(QStringLiteral("Gitter(0)"));
     const QTableWidgetItem* i = g ? g->item(zeile, spalte) : nullptr;
     return i ? i->text() : QStringLiteral("<fehlt>");
 }
@@ -42,7 +42,7 @@ void taste(QWidget& f, int key) {
 }
 // A press (and release) of a mouse button on a row of the grid.
 void zeile_druecken(QWidget& f, int zeile, Qt::MouseButton knopf_ = Qt::LeftButton, bool loslassen = true) {
-    auto* g = f.findChild<Gitter*>(QStringLiteral("Gitter(0)"));
+    auto* g = f.findChild<grundlage::Gitter*>(QStringLiteral("Gitter(0)"));
     g->scrollToItem(g->item(zeile, 0));
     const QRect r = g->visualItemRect(g->item(zeile, 0));
     const QPointF p = r.center();
@@ -54,12 +54,12 @@ void zeile_druecken(QWidget& f, int zeile, Qt::MouseButton knopf_ = Qt::LeftButt
 }
 
 // Acts on the modal class-range dialog once it is shown.
-void klassenbereich_beantworten(std::function<void(Form36k&)> aktion) {
+void klassenbereich_beantworten(std::function<void(buchen::Form36k&)> aktion) {
     QTimer::singleShot(0, [aktion] {
-        auto* d = dynamic_cast<Form36k*>(QApplication::activeModalWidget());
+        auto* d = dynamic_cast<buchen::Form36k*>(QApplication::activeModalWidget());
         if (d == nullptr)
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String("Form36k") && w->isVisible()) d = static_cast<Form36k*>(w);
+                if (w->objectName() == QLatin1String("Form36k") && w->isVisible()) d = static_cast<buchen::Form36k*>(w);
         ASSERT_NE(d, nullptr);
         aktion(*d);
     });
@@ -84,7 +84,7 @@ class Saldenliste : public Saldenjahr {};
 
 TEST_F(Saldenliste, ZweitausendBuchungen_ListeGleichKontendateien_BerechnenBautNeuAuf) {
     buchungsjahr_anlegen(2000);
-    Form22 f;
+    buchen::Form22 f;
     std::array<std::array<double, 2>, KLASSEN> klassen{};
     const auto pruefen = [&](const char* wann) {
         for (int c = 0; c < KLASSEN; ++c) {
@@ -142,7 +142,7 @@ TEST_F(Saldenliste, ZweitausendBuchungen_ListeGleichKontendateien_BerechnenBautN
 
     // A balance file of the wrong length is rebuilt when the window opens.
     ASSERT_TRUE(QFile::resize(pfad(QStringLiteral("FSALDEN.DAT")), 1000));
-    Form22 g;
+    buchen::Form22 g;
     EXPECT_EQ(inhalt(QStringLiteral("FSALDEN.DAT")), gebucht);
 }
 
@@ -153,7 +153,7 @@ TEST_F(Saldenliste, BerechnenNurMitDemRechtDerSaldenliste) {
     Dienstfenster d;
     d.kein_zugriff_zeigen = [&verweigert] { ++verweigert; };
     dienstfenster_setzen(d);
-    Form22 f;
+    buchen::Form22 f;
     Zugriffsrechte.Benutzer[0].recht(2) = 0;
     knopf(f, QStringLiteral("befehl6"))->click();
     EXPECT_EQ(verweigert, 1);
@@ -193,7 +193,7 @@ TEST_F(Saldenliste, NeuaufbauWartetAufDieSatzsperreEinesAnderenProgramms) {
 TEST_F(Saldenliste, KlasseAusDenEinstellungenUndBeimSchliessenGespeichert) {
     ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Klasse"), QStringLiteral("12"), mandantendatei_pfad());
     {
-        Form22 f;
+        buchen::Form22 f;
         EXPECT_EQ(f.klasse(), 0);
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Saldenliste 2024"));
         EXPECT_EQ(saldenliste_zelle(f, 0, 0), QStringLiteral("Nr."));
@@ -207,7 +207,7 @@ TEST_F(Saldenliste, KlasseAusDenEinstellungenUndBeimSchliessenGespeichert) {
     }
     EXPECT_EQ(klasse_lesen(), 0);
     {
-        Form22 f;
+        buchen::Form22 f;
         knopf(f, QStringLiteral("Befehl7(2)"))->click();
         // Class 2 holds no account: every row empty, the four labels show zero as a number.
         for (int z = 1; z <= SLOTS; ++z)
@@ -229,7 +229,7 @@ TEST_F(Saldenliste, GedruecktesKontoGehtAnDenKontoauszugAuchWennAndereFensterWae
     ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1200"), QStringLiteral("8400"), 50));
     aktuelle_klasse = 1;
     klasse_schreiben(1);
-    Form22 f;
+    buchen::Form22 f;
     zeile_druecken(f, 2, Qt::LeftButton, false);
     auto* namen = f.findChild<QLabel*>(QStringLiteral("Bezeichnung2"));
     EXPECT_TRUE(namen->isVisibleTo(&f));
@@ -249,7 +249,7 @@ TEST_F(Saldenliste, GedruecktesKontoGehtAnDenKontoauszugAuchWennAndereFensterWae
 
     // Each double-click on an account opens a new statement; an empty slot opens none.
     geoeffnet_.clear();
-    auto* g = f.findChild<Gitter*>(QStringLiteral("Gitter(0)"));
+    auto* g = f.findChild<grundlage::Gitter*>(QStringLiteral("Gitter(0)"));
     emit g->cellDoubleClicked(1, 0);
     emit g->cellDoubleClicked(1, 0);
     emit g->cellDoubleClicked(4, 0);
@@ -267,7 +267,7 @@ TEST_F(Saldenliste, GedruecktesKontoGehtAnDenKontoauszugAuchWennAndereFensterWae
 TEST_F(Saldenliste, BuchungFrischtDieEigeneKlasseAuf) {
     BS_Saldenliste = 1;
     klasse_schreiben(1);
-    Form22 f;
+    buchen::Form22 f;
     aktuelle_klasse = 8;  // another window shows class 8
     ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 75.5));
     EXPECT_EQ(saldenliste_zelle(f, 1, 0), QStringLiteral("1000 "));
@@ -279,7 +279,7 @@ TEST_F(Saldenliste, BuchungFrischtDieEigeneKlasseAuf) {
 TEST_F(Saldenliste, AbgeschlossenesJahrZeigtErstNachKlassenwahl) {
     ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 50));
     Jahresstatus = -1;
-    Form22 f;
+    buchen::Form22 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Saldenliste"));
     EXPECT_EQ(saldenliste_zelle(f, 1, 0), QString());
     EXPECT_EQ(saldenliste_zelle(f, 0, 2), QStringLiteral("Summe S"));
@@ -289,7 +289,7 @@ TEST_F(Saldenliste, AbgeschlossenesJahrZeigtErstNachKlassenwahl) {
 }
 
 TEST_F(Saldenliste, RechtsklickZeigtDasMenueMitDerSummenliste) {
-    Form22 f;
+    buchen::Form22 f;
     auto* menue = f.findChild<QWidget*>(QStringLiteral("PopUpMenue"));
     EXPECT_FALSE(menue->isVisibleTo(&f));
     zeile_druecken(f, 3, Qt::RightButton);
@@ -310,8 +310,8 @@ TEST_F(Saldenliste, RechtsklickZeigtDasMenueMitDerSummenliste) {
 TEST_F(Saldenliste, EinfuegenKopiertDieMarkiertenZellen) {
     ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 50));
     klasse_schreiben(1);
-    Form22 f;
-    auto* g = f.findChild<Gitter*>(QStringLiteral("Gitter(0)"));
+    buchen::Form22 f;
+    auto* g = f.findChild<grundlage::Gitter*>(QStringLiteral("Gitter(0)"));
     g->setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 2), true);
     taste(f, Qt::Key_Insert);
     EXPECT_EQ(QApplication::clipboard()->text(),
@@ -344,7 +344,7 @@ TEST_F(Saldenliste, KlassenbereichZeigtDasGanzeJahrUndDieLetztenKlassen) {
     DruckLayout.Von_Tag = 15;
     DruckLayout.Von_Monat = 3;
     {
-        Form36k d;
+        buchen::Form36k d;
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Kontenklasse drucken"));
         EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("01.01"));
         EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), QStringLiteral("31.12"));
@@ -372,13 +372,13 @@ TEST_F(Saldenliste, KlassenbereichZeigtDasGanzeJahrUndDieLetztenKlassen) {
     EXPECT_EQ(DruckLayout.Von_Monat, 1);
     EXPECT_EQ(DruckLayout.Bis_Tag, 31);
     EXPECT_EQ(DruckLayout.Bis_Monat, 12);
-    Form36k d;
+    buchen::Form36k d;
     EXPECT_EQ(d.findChild<QComboBox*>(QStringLiteral("Combo1"))->currentIndex(), 1);
     EXPECT_EQ(d.findChild<QComboBox*>(QStringLiteral("Combo2"))->currentIndex(), 4);
 }
 
 TEST_F(Saldenliste, KlassenbereichMitUnmoeglichemDatumNimmtNichts) {
-    Form36k d;
+    buchen::Form36k d;
     d.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentIndex(9);
     d.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("1.3."));
     knopf(d, QStringLiteral("befehl1"))->click();
@@ -392,8 +392,8 @@ TEST_F(Saldenliste, KlassenbereichMitUnmoeglichemDatumNimmtNichts) {
 TEST_F(Saldenliste, DruckenMitKlassenbereichUndZeitraum) {
     ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("10.02"), QStringLiteral("1000"), QStringLiteral("8400"), 40));
     ASSERT_TRUE(buchen(QStringLiteral("2"), QStringLiteral("20.04"), QStringLiteral("3000"), QStringLiteral("1200"), 15));
-    Form22 f;
-    klassenbereich_beantworten([](Form36k& d) {
+    buchen::Form22 f;
+    klassenbereich_beantworten([](buchen::Form36k& d) {
         d.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(1);
         d.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentIndex(3);
         d.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("15.03"));
@@ -418,8 +418,8 @@ TEST_F(Saldenliste, DruckenMitKlassenbereichUndZeitraum) {
 }
 
 TEST_F(Saldenliste, KlassenbereichGeschlossenDrucktNichts) {
-    Form22 f;
-    klassenbereich_beantworten([](Form36k& d) {
+    buchen::Form22 f;
+    klassenbereich_beantworten([](buchen::Form36k& d) {
         d.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentIndex(9);
         d.reject();  // the close box
     });
@@ -432,9 +432,9 @@ TEST_F(Saldenliste, KlassenbereichGeschlossenDrucktNichts) {
 
 TEST_F(Saldenliste, SummenStehenUnterIhrenSpaltenUndLeereZeilenOhneNul) {
     ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 50));
-    Form22 f;
+    buchen::Form22 f;
     f.show();
-    auto* g = f.findChild<Gitter*>(QStringLiteral("Gitter(0)"));
+    auto* g = f.findChild<grundlage::Gitter*>(QStringLiteral("Gitter(0)"));
     ASSERT_NE(g, nullptr);
     // The totals of debit, credit and the two balances end where their columns end.
     int spalte = 2;

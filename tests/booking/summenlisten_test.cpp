@@ -5,7 +5,7 @@
 #include "booking/windows/Form22.h"
 #include "booking/windows/Form47.h"
 #include "booking/windows/Form48.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 
 #include <QChartView>
 #include <QClipboard>
@@ -17,7 +17,7 @@
 namespace {
 
 QStringList zeile_von(const QWidget& f, const char* gitter, int zeile) {
-    const auto* g = f.findChild<Gitter*>(QLatin1String(gitter));
+    const auto* g = f.findChild<grundlage::Gitter*>(QLatin1String(gitter));
     QStringList r;
     if (g == nullptr) return {QStringLiteral("<kein Gitter>")};
     for (int s = 0; s < g->columnCount(); ++s) r << (g->item(zeile, s) ? g->item(zeile, s)->text() : QString());
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(Summenlisten, ZeilenNachKontenartMitSummeUndGrafik) {
     buchen_klein();
-    Form47 f;
+    buchen::Form47 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Summenliste"));
     EXPECT_EQ(zeile_von(f, "Gitter(0)", 0),
               (QStringList{"Kontenart", "Summe Soll", "Summe Haben", "Saldo S", "Saldo H"}));
@@ -72,7 +72,7 @@ TEST_F(Summenlisten, ZeilenNachKontenartMitSummeUndGrafik) {
     // Table and graph change places; the total row stays.
     auto* grafik_drucken = f.findChild<QPushButton*>(QStringLiteral("befehl3"));
     auto* liste_drucken = f.findChild<QPushButton*>(QStringLiteral("befehl6"));
-    auto* tabelle = f.findChild<Gitter*>(QStringLiteral("Gitter(0)"));
+    auto* tabelle = f.findChild<grundlage::Gitter*>(QStringLiteral("Gitter(0)"));
     EXPECT_FALSE(f.grafik_gezeigt());
     EXPECT_TRUE(grafik_drucken->isHidden());
     QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
@@ -81,7 +81,7 @@ TEST_F(Summenlisten, ZeilenNachKontenartMitSummeUndGrafik) {
     EXPECT_FALSE(grafik_drucken->isHidden());
     EXPECT_TRUE(liste_drucken->isHidden());
     EXPECT_TRUE(tabelle->isHidden());
-    EXPECT_FALSE(f.findChild<Gitter*>(QStringLiteral("Gitter(1)"))->isHidden());
+    EXPECT_FALSE(f.findChild<grundlage::Gitter*>(QStringLiteral("Gitter(1)"))->isHidden());
     f.findChild<QPushButton*>(QStringLiteral("befehl2"))->click();
     EXPECT_FALSE(f.grafik_gezeigt());
     EXPECT_FALSE(tabelle->isHidden());
@@ -113,7 +113,7 @@ TEST_F(Summenlisten, LogikSummiertJedenSatzOhneRundungUndHaeltDieWerteWieGezeigt
 }
 
 TEST_F(Summenlisten, NeuesJahrOhneBuchungen) {
-    Form47 f;
+    buchen::Form47 f;
     for (int z = 1; z <= 4; ++z) {
         const QStringList r = zeile_von(f, "Gitter(0)", z);
         EXPECT_EQ(r.mid(1), (QStringList{"", "", "", ""})) << z;
@@ -128,11 +128,11 @@ TEST_F(Summenlisten, NeuesJahrOhneBuchungen) {
 TEST_F(Summenlisten, StrukturMitZweiZeilenGibtKeineGrafik) {
     buchen_klein();
     Gliederungen.gliederung[1].letzte_zeile = 1;
-    Form47 f;
+    buchen::Form47 f;
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Kann hier keine Grafik bilden !"));
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Fehler"));
-    EXPECT_EQ(f.findChild<Gitter*>(QStringLiteral("Gitter(0)"))->rowCount(), 3);
+    EXPECT_EQ(f.findChild<grundlage::Gitter*>(QStringLiteral("Gitter(0)"))->rowCount(), 3);
     EXPECT_EQ(zeile_von(f, "Gitter(0)", 2), (QStringList{QStringLiteral("   ") + zeilentext("Kasse"), b(100), b(30), b(70), ""}));
     // Only the lines of the structure count: 8400 (line 3) is in no total.
     EXPECT_EQ(zeile_von(f, "Gitter(1)", 0), (QStringList{"Summe", b(100), b(30), b(70), ""}));
@@ -142,7 +142,7 @@ TEST_F(Summenlisten, StrukturMitZweiZeilenGibtKeineGrafik) {
 TEST_F(Summenlisten, EinfacheStrukturGruppiertNachArt1) {
     buchen_klein();
     Gliederungen.aktive_gliederung = GLIEDERUNG_EINFACH;
-    Form47 f;
+    buchen::Form47 f;
     EXPECT_EQ(zeile_von(f, "Gitter(0)", 1), (QStringList{zeilentext("Alles"), "", "", "", ""}));
     EXPECT_EQ(zeile_von(f, "Gitter(0)", 2), (QStringList{zeilentext("Geld"), b(100), b(30), b(70), ""}));
     // 8400 and 4000 both have line 2 of the simple structure.
@@ -156,7 +156,7 @@ TEST_F(Summenlisten, EuroAnzeigeRechnetEinmalUmUndSummiertDieGezeigtenBetraege) 
     ASSERT_TRUE(buchen(QStringLiteral("3"), QStringLiteral("02.01"), QStringLiteral("1400"), QStringLiteral("8300"), 0.01));
     EURO_WAEHRUNG = -1;
     EURO_FAKTOR = 1.5;
-    Form47 f;
+    buchen::Form47 f;
     // Line 1: 0.02 becomes 0.03; line 2: 0.01 becomes 0.015, shown as 0.02; line 3: 0.03 becomes 0.045 -> 0.05.
     EXPECT_EQ(zeile_von(f, "Gitter(0)", 2)[1], b(0.03));
     EXPECT_EQ(zeile_von(f, "Gitter(0)", 3)[1], b(0.02));
@@ -166,7 +166,7 @@ TEST_F(Summenlisten, EuroAnzeigeRechnetEinmalUmUndSummiertDieGezeigtenBetraege) 
 
 TEST_F(Summenlisten, DruckenDerListeUndDerGrafik) {
     buchen_klein();
-    Form47 f;
+    buchen::Form47 f;
     f.findChild<QPushButton*>(QStringLiteral("befehl6"))->click();
     EXPECT_EQ(druckziele_, QStringList{QStringLiteral("Ausdruck der Summenliste ...")});
     bool kasse = false;
@@ -191,7 +191,7 @@ TEST_F(Summenlisten, KlassensummenMitSummenzeile) {
     saldo_schreiben(3, 2, 100, 40);
     saldo_schreiben(4, 50, 10, 70);  // a slot without an account is added like the others
     saldo_schreiben(5, 0, 25, 25);
-    Form48 f;
+    buchen::Form48 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Salden-Summen"));
     EXPECT_EQ(zeile_von(f, "Gitter(0)", 0), (QStringList{"Klasse", "Summe Soll", "Summe Haben", "Saldo S", "Saldo H"}));
     EXPECT_EQ(zeile_von(f, "Gitter(0)", 1), (QStringList{"-  0 -", "", "", "", ""}));
@@ -204,13 +204,13 @@ TEST_F(Summenlisten, KlassensummenMitSummenzeile) {
     // Bookings while the window is open change nothing in it; the next opening shows them.
     ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("3000"), QStringLiteral("9000"), 5));
     EXPECT_EQ(zeile_von(f, "Gitter(0)", 4), (QStringList{"-  3 -", b(100), b(40), b(60), ""}));
-    Form48 g;
+    buchen::Form48 g;
     EXPECT_EQ(zeile_von(g, "Gitter(0)", 4), (QStringList{"-  3 -", b(105), b(40), b(65), ""}));
     EXPECT_EQ(zeile_von(g, "Gitter(0)", 10), (QStringList{"-  9 -", "", b(5), "", b(5)}));
 }
 
 TEST_F(Summenlisten, KlassensummenNeuesJahrUndNadeln) {
-    Form48 f;
+    buchen::Form48 f;
     for (int c = 0; c < 10; ++c) EXPECT_EQ(zeile_von(f, "Gitter(0)", c + 1).mid(1), (QStringList{"", "", "", ""})) << c;
     EXPECT_EQ(zeile_von(f, "Gitter(1)", 0), (QStringList{"Summe", b0(0), b0(0), b0(0), b0(0)}));
     EXPECT_FALSE(b0(0).isEmpty());
@@ -222,8 +222,8 @@ TEST_F(Summenlisten, KlassensummenNeuesJahrUndNadeln) {
 
 TEST_F(Summenlisten, KlassensummenKopieren) {
     saldo_schreiben(3, 2, 100, 40);
-    Form48 f;
-    auto* g = f.findChild<Gitter*>(QStringLiteral("Gitter(0)"));
+    buchen::Form48 f;
+    auto* g = f.findChild<grundlage::Gitter*>(QStringLiteral("Gitter(0)"));
     g->setRangeSelected(QTableWidgetSelectionRange(4, 0, 4, 2), true);
     f.kopieren();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("-  3 -\t") + b(100) + QLatin1Char('\t') + b(40));
@@ -238,7 +238,7 @@ TEST_F(Summenlisten, ZweitausendBuchungenKlassensummenGleichDenKontendateien) {
         klassen[static_cast<size_t>(k.klasse)][1] += s[1];
     }
     const Klassensummen summen = klassensummen_berechnen();
-    Form48 f;
+    buchen::Form48 f;
     for (int c = 0; c < KLASSEN; ++c) {
         const auto& s = klassen[static_cast<size_t>(c)];
         EXPECT_NEAR(summen.Klassen[static_cast<size_t>(c)].SummeSoll, s[0], 0.005) << c;
@@ -265,9 +265,9 @@ TEST_F(Summenlisten, OhneLesbareSaldendateiKeineSummen) {
     ASSERT_EQ(meldungen_.meldungen().size(), 2);  // one for each list
     for (const auto& m : meldungen_.meldungen()) EXPECT_TRUE(m.text.contains(QStringLiteral("FSALDEN.DAT")));
     // The windows show no totals, not zeros.
-    Form47 f47;
+    buchen::Form47 f47;
     EXPECT_EQ(zeile_von(f47, "Gitter(1)", 0).value(1), QString());
-    Form48 f48;
+    buchen::Form48 f48;
     EXPECT_EQ(zeile_von(f48, "Gitter(1)", 0).value(1), QString());
     andere.entsperren();
     EXPECT_TRUE(summenliste_aufbauen().gelesen);

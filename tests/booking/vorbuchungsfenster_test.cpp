@@ -44,12 +44,12 @@ protected:
         JahrTest::TearDown();
     }
     template <typename T>
-    static T* kind(Form28& f, const QString& name) {
+    static T* kind(buchen::Form28& f, const QString& name) {
         T* w = f.findChild<T*>(name);
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
-    static void eintragen(Form28& f, const QString& name, const QString& betrag, const QString& text1 = QStringLiteral("Text")) {
+    static void eintragen(buchen::Form28& f, const QString& name, const QString& betrag, const QString& text1 = QStringLiteral("Text")) {
         kind<QLineEdit>(f, QStringLiteral("Text21"))->setText(name);
         kind<QLineEdit>(f, QStringLiteral("Text7"))->setText(QStringLiteral("01.02"));
         kind<QComboBox>(f, QStringLiteral("Kombi1"))->setEditText(QStringLiteral("4210"));
@@ -57,7 +57,7 @@ protected:
         kind<QLineEdit>(f, QStringLiteral("Text3"))->setText(betrag);
         kind<QLineEdit>(f, QStringLiteral("Text4"))->setText(text1);
     }
-    static void klicken(Form28& f, int nr) { kind<QPushButton>(f, QStringLiteral("befehl%1").arg(nr))->click(); }
+    static void klicken(buchen::Form28& f, int nr) { kind<QPushButton>(f, QStringLiteral("befehl%1").arg(nr))->click(); }
     static void taste(QWidget* w, int k) {
         QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
         QApplication::sendEvent(w, &e);
@@ -70,7 +70,7 @@ protected:
 };
 
 TEST_F(Vorbuchungsfenster, LeereListeUndDerPlatzhalter) {
-    Form28 f;
+    buchen::Form28 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Vorbuchen-Liste 2024"));
     auto* liste = kind<QListWidget>(f, QStringLiteral("List1"));
     ASSERT_EQ(liste->count(), 1);
@@ -93,7 +93,7 @@ TEST_F(Vorbuchungsfenster, LeereListeUndDerPlatzhalter) {
 }
 
 TEST_F(Vorbuchungsfenster, VorlagenStehenNachDemNamenUndDieFelderWerdenGeleert) {
-    Form28 f;
+    buchen::Form28 f;
     const struct {
         const char* name;
         const char* betrag;
@@ -122,7 +122,7 @@ TEST_F(Vorbuchungsfenster, VorlagenStehenNachDemNamenUndDieFelderWerdenGeleert) 
 }
 
 TEST_F(Vorbuchungsfenster, AendernMitLeeremPflichtfeldWirdAbgewiesenUndNichtsGehtVerloren) {
-    Form28 f;
+    buchen::Form28 f;
     eintragen(f, QStringLiteral("Miete"), QStringLiteral("12.5"));
     klicken(f, 2);
     f.eintrag_waehlen(1);
@@ -149,7 +149,7 @@ TEST_F(Vorbuchungsfenster, AendernMitLeeremPflichtfeldWirdAbgewiesenUndNichtsGeh
 
 TEST_F(Vorbuchungsfenster, DieBuchungsartBleibtImEditor) {
     IST_B_ART = 0;
-    Form28 f;
+    buchen::Form28 f;
     kind<QRadioButton>(f, QStringLiteral("Option1(1)"))->click();
     EXPECT_EQ(IST_B_ART, 0);
     eintragen(f, QStringLiteral("Eröffnung Bank"), QStringLiteral("100"));
@@ -187,7 +187,7 @@ TEST_F(Vorbuchungsfenster, DieBuchungsartBleibtImEditor) {
 TEST_F(Vorbuchungsfenster, HundertVorlagenSindDasMaximum) {
     for (int i = 1; i <= VORBUCHUNGEN_MAX; ++i) Vorbuchungsliste[size_t(i)].Name = text_fest(QStringLiteral("V%1").arg(i), 40);
     Vorbuchungen_Letzter = VORBUCHUNGEN_MAX;
-    Form28 f;
+    buchen::Form28 f;
     eintragen(f, QStringLiteral("A"), QStringLiteral("1"));
     klicken(f, 2);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
@@ -202,7 +202,7 @@ TEST_F(Vorbuchungsfenster, HundertVorlagenSindDasMaximum) {
 TEST_F(Vorbuchungsfenster, LoeschenOhneFrageGespeichertErstBeimSchliessenOderSofort) {
     const QString datei = programmordner() + QStringLiteral("VORBUCHE.VOR");
     {
-        Form28 f;
+        buchen::Form28 f;
         eintragen(f, QStringLiteral("Miete"), QStringLiteral("1"));
         klicken(f, 2);
         eintragen(f, QStringLiteral("Porto"), QStringLiteral("2"));
@@ -220,7 +220,7 @@ TEST_F(Vorbuchungsfenster, LoeschenOhneFrageGespeichertErstBeimSchliessenOderSof
         EXPECT_EQ(namen(), QStringList{QStringLiteral("Porto")});
     }
     {
-        Form28 f;
+        buchen::Form28 f;
         eintragen(f, QStringLiteral("Zins"), QStringLiteral("3"));
         klicken(f, 2);
         meldungen_.antworten({ANTWORT_JA});
@@ -233,7 +233,7 @@ TEST_F(Vorbuchungsfenster, LoeschenOhneFrageGespeichertErstBeimSchliessenOderSof
     Auto_Save = -1;
     QFile::remove(datei);
     meldungen_.leeren();
-    Form28 f;
+    buchen::Form28 f;
     f.eintrag_waehlen(1);
     klicken(f, 3);
     EXPECT_TRUE(QFile::exists(datei));
@@ -243,7 +243,7 @@ TEST_F(Vorbuchungsfenster, LoeschenOhneFrageGespeichertErstBeimSchliessenOderSof
 }
 
 TEST_F(Vorbuchungsfenster, TastenUndDieAufteilungsansicht) {
-    Form28 f;
+    buchen::Form28 f;
     f.show();
     QApplication::setActiveWindow(&f);
     auto* datum = kind<QLineEdit>(f, QStringLiteral("Text7"));

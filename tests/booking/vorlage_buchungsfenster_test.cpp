@@ -36,7 +36,7 @@ protected:
 
 TEST_F(VorlageImBuchungsfenster, EineImEditorAngelegteVorlageFuelltDasBuchungsfenster) {
     {
-        Form28 editor;
+        buchen::Form28 editor;
         editor.findChild<QLineEdit*>(QStringLiteral("Text21"))->setText(QStringLiteral("Miete"));
         editor.findChild<QComboBox*>(QStringLiteral("Kombi1"))->setEditText(QStringLiteral("MIE"));
         editor.findChild<QComboBox*>(QStringLiteral("Kombi2"))->setEditText(QStringLiteral("1200"));
@@ -50,7 +50,7 @@ TEST_F(VorlageImBuchungsfenster, EineImEditorAngelegteVorlageFuelltDasBuchungsfe
         editor.close();
     }
     EXPECT_EQ(IST_B_ART, 0);  // the editor changed no kind of the program
-    Form2 f;
+    buchen::Form2 f;
     f.show();
     QApplication::setActiveWindow(&f);
     auto* vorlagen = f.findChild<QComboBox*>(QStringLiteral("Kombo1"));

@@ -4,7 +4,7 @@
 
 #include "books/kontodienste.h"
 #include "books/salden.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 #include "foundation/mandantenkontext.h"
 #include "platform/laufzeit.h"
 
@@ -211,7 +211,7 @@ TEST_F(Buchen, SatznummernUeber32767) {
 
 TEST_F(Buchen, LetzteBuchungenImGitter) {
     QWidget form;
-    auto* gitter = new Gitter(5, 6, &form);
+    auto* gitter = new grundlage::Gitter(5, 6, &form);
     gitter->setObjectName(QStringLiteral("gitter(0)"));
     for (int i = 1; i <= 6; ++i) {
         QString s = QStringLiteral("1000"), h = QStringLiteral("8400");
@@ -271,7 +271,7 @@ TEST_F(Buchen, LetzteBuchungenLadenMitWenigerAlsFuenf) {
 
 TEST_F(Buchen, SaldenlisteWirdNurAusserhalbDerEroeffnungKorrigiert) {
     QWidget form;
-    auto* gitter = new Gitter(332, 6, &form);
+    auto* gitter = new grundlage::Gitter(332, 6, &form);
     gitter->setObjectName(QStringLiteral("Gitter(0)"));
     auto* soll = new QLabel(&form);
     soll->setObjectName(QStringLiteral("Bezeichnung1"));

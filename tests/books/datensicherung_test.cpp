@@ -246,7 +246,7 @@ TEST_F(Datensicherungstest, RuecksicherungOeffnetDasselbeJahr) {
 
 TEST_F(Datensicherungstest, FensterFuehrtDurchAlleSeiten) {
     Zugriffsrechte.Benutzer[0].recht(14) = -1;
-    Form46a f;
+    buecher::Form46a f;
     auto* laufwerk = f.findChild<QComboBox*>(QStringLiteral("Laufwerk1"));
     ASSERT_NE(laufwerk, nullptr);
     EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("text2(0)"))->text(), jahresordner());
@@ -275,7 +275,7 @@ TEST_F(Datensicherungstest, FensterFuehrtDurchAlleSeiten) {
 }
 
 TEST_F(Datensicherungstest, PfadfeldMitFehlendemOrdnerWirdZurueckgesetzt) {
-    Form46a f;
+    buecher::Form46a f;
     auto* feld = f.findChild<QLineEdit*>(QStringLiteral("text2(3)"));
     feld->setText(programmordner() + QStringLiteral("gibtsnicht"));
     meldungen_.leeren();
@@ -297,14 +297,14 @@ TEST_F(Datensicherungstest, MenueeintragPrueftJahrUndRecht) {
         return static_cast<QWidget*>(nullptr);
     };
     Zugriffsrechte.Benutzer[0].recht(14) = 0;
-    datensicherung_zeigen();
+    buecher::datensicherung_zeigen();
     EXPECT_EQ(offen(), nullptr);
     Zugriffsrechte.Benutzer[0].recht(14) = -1;
     JahrOffen = 0;
-    datensicherung_zeigen();
+    buecher::datensicherung_zeigen();
     EXPECT_EQ(offen(), nullptr);
     JahrOffen = 1;
-    datensicherung_zeigen();
+    buecher::datensicherung_zeigen();
     QWidget* f = offen();
     ASSERT_NE(f, nullptr);
     f->close();
@@ -312,7 +312,7 @@ TEST_F(Datensicherungstest, MenueeintragPrueftJahrUndRecht) {
 }
 
 TEST_F(Datensicherungstest, OrdnerauswahlEinesPfadfelds) {
-    Form46a f;
+    buecher::Form46a f;
     auto* befehl1 = f.findChild<QPushButton*>(QStringLiteral("befehl1"));
     auto* auswahl = f.findChild<QWidget*>(QStringLiteral("Panel2"));
     f.findChild<QPushButton*>(QStringLiteral("Command20(5)"))->click();

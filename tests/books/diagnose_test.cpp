@@ -4,7 +4,7 @@
 #include "books/jahresspeicherung.h"
 #include "books/windows/Form21.h"
 #include "books/windows/form76b.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 #include "foundation/fehlersuche.h"
 #include "foundation/globale.h"
 #include "foundation/zugriffscodes.h"
@@ -37,22 +37,22 @@ protected:
         Buchungsjahr.clear();
         JahrTest::TearDown();
     }
-    static QString zelle(Gitter* g, int z, int s) {
+    static QString zelle(grundlage::Gitter* g, int z, int s) {
         const QTableWidgetItem* i = g->item(z, s);
         return i ? i->text() : QString();
     }
-    static void setzen(form76b& f, const char* name, const QString& text) {
+    static void setzen(buecher::form76b& f, const char* name, const QString& text) {
         f.findChild<QLineEdit*>(QLatin1String(name))->setText(text);
     }
 };
 
 TEST_F(Diagnose, ZeigtDieRohenSaetzeOhneDenCode) {
-    form76b f;
+    buecher::form76b f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Fehlersuche für ?"));
     EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral(" 999620"));
     EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral(" 3"));
-    auto* kopf = f.findChild<Gitter*>(QStringLiteral("gitter(0)"));
-    auto* konten = f.findChild<Gitter*>(QStringLiteral("gitter(1)"));
+    auto* kopf = f.findChild<grundlage::Gitter*>(QStringLiteral("gitter(0)"));
+    auto* konten = f.findChild<grundlage::Gitter*>(QStringLiteral("gitter(1)"));
     ASSERT_NE(kopf, nullptr);
     EXPECT_EQ(kopf->rowCount(), 4);
     EXPECT_EQ(kopf->columnCount(), 8);
@@ -81,8 +81,8 @@ TEST_F(Diagnose, ZeigtDieRohenSaetzeOhneDenCode) {
 TEST_F(Diagnose, Suchanzahl) {
     for (int anzahl : {0, 50}) {
         Suchanzahl = static_cast<int16_t>(anzahl);
-        form76b f;
-        auto* kopf = f.findChild<Gitter*>(QStringLiteral("gitter(0)"));
+        buecher::form76b f;
+        auto* kopf = f.findChild<grundlage::Gitter*>(QStringLiteral("gitter(0)"));
         EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Label4"))->text(), zahl_text(anzahl));
         EXPECT_EQ(kopf->rowCount(), anzahl + 1);
         if (anzahl == 50) { EXPECT_EQ(zelle(kopf, 45, 1), QString()); }  // past the end: empty
@@ -90,7 +90,7 @@ TEST_F(Diagnose, Suchanzahl) {
 }
 
 TEST_F(Diagnose, SuchenUndAendernImSpeicher) {
-    form76b f;
+    buecher::form76b f;
     auto* aendern = f.findChild<QPushButton*>(QStringLiteral("befehl2"));
     EXPECT_TRUE(aendern->isHidden());
     setzen(f, "Text1", QStringLiteral("2"));
@@ -116,7 +116,7 @@ TEST_F(Diagnose, SuchenUndAendernImSpeicher) {
 }
 
 TEST_F(Diagnose, KlasseUndNummerAusserhalbWerdenAbgewiesen) {
-    form76b f;
+    buecher::form76b f;
     const struct {
         const char* klasse;
         const char* slot;
@@ -135,7 +135,7 @@ TEST_F(Diagnose, KlasseUndNummerAusserhalbWerdenAbgewiesen) {
 TEST_F(Diagnose, FehlenderJahreskopfWirdGemeldetUndNichtAngelegt) {
     ASSERT_TRUE(QFile::remove(pfad(QStringLiteral("fkonten.dat"))));
     meldungen_.leeren();
-    form76b f;
+    buecher::form76b f;
     ASSERT_FALSE(meldungen_.meldungen().isEmpty());
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Fehler ! 53"));
     EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Ein Fehler ist aufgetreten ! Nr.: 53")));
@@ -148,10 +148,10 @@ TEST_F(Diagnose, NurMitRecht9) {
             if (w->objectName() == QLatin1String("form76b") && w->isVisible()) return w;
         return static_cast<QWidget*>(nullptr);
     };
-    fehlersuche_fenster_zeigen();
+    buecher::fehlersuche_fenster_zeigen();
     EXPECT_EQ(offen(), nullptr);
     Zugriffsrechte.Benutzer[0].recht(9) = -1;
-    fehlersuche_fenster_zeigen();
+    buecher::fehlersuche_fenster_zeigen();
     ASSERT_NE(offen(), nullptr);
     offen()->close();
     QApplication::processEvents();
@@ -161,11 +161,11 @@ TEST_F(Diagnose, NurMitRecht9) {
 class Systembericht : public Diagnose {
 protected:
     void TearDown() override {
-        Berichtsbestand = nullptr;
+        buecher::Berichtsbestand = nullptr;
         Fensteranzeige = nullptr;
         Diagnose::TearDown();
     }
-    static QString text(Form21& f, const char* name) { return f.findChild<QLabel*>(QLatin1String(name))->text(); }
+    static QString text(buecher::Form21& f, const char* name) { return f.findChild<QLabel*>(QLatin1String(name))->text(); }
 };
 
 TEST_F(Systembericht, ZeigtDenStandDesJahres) {
@@ -177,8 +177,8 @@ TEST_F(Systembericht, ZeigtDenStandDesJahres) {
     j.close();
     JahrOffen = 1;
     Jahresstatus = 0;
-    Berichtsbestand = [] {
-        BerichtsbestandSatz b;
+    buecher::Berichtsbestand = [] {
+        buecher::BerichtsbestandSatz b;
         b.Termine = 7;
         b.Aenderungszaehler = 12;
         b.Aenderungsdatum = QStringLiteral("03.04.2024");
@@ -186,7 +186,7 @@ TEST_F(Systembericht, ZeigtDenStandDesJahres) {
         b.Kassenkonto = QStringLiteral("1000");
         return b;
     };
-    Form21 f;
+    buecher::Form21 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("REPORT Zelvora"));
     EXPECT_EQ(text(f, "ist_Kontenanzahl"), QStringLiteral(" 57"));
     EXPECT_EQ(text(f, "max_Kontenanzahl"), QStringLiteral(" 3310"));
@@ -219,7 +219,7 @@ TEST_F(Systembericht, OhneJahrKeineFehlerkorrektur) {
     Zugriffsrechte.Benutzer[0].recht(1) = -1;
     QStringList gezeigt;
     Fensteranzeige = [&gezeigt](const QString& name) { gezeigt << name; };
-    Form21 f;
+    buecher::Form21 f;
     EXPECT_TRUE(f.findChild<QPushButton*>(QStringLiteral("befehl3"))->isHidden());
     EXPECT_TRUE(f.findChild<QCheckBox*>(QStringLiteral("kontroll1"))->isChecked());
     EXPECT_FALSE(f.findChild<QCheckBox*>(QStringLiteral("kontroll2"))->isChecked());

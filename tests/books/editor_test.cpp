@@ -40,12 +40,12 @@ protected:
     }
     void TearDown() override {
         dateiauswahlanzeige_setzen({});
-        Form27::suchbegriff_abfragen = nullptr;
+        buecher::Form27::suchbegriff_abfragen = nullptr;
         Zugriffsrechte = ZugriffsrechteSatz();
         Editorauswahl = 0;
         OrdnerTest::TearDown();
     }
-    static QPlainTextEdit* text(Form27& f, int i) {
+    static QPlainTextEdit* text(buecher::Form27& f, int i) {
         return f.findChild<QPlainTextEdit*>(QStringLiteral("Text%1").arg(i));
     }
     QString antwort_;
@@ -55,17 +55,17 @@ protected:
 TEST_F(Editortest, KurzanleitungWirdBeimOeffnenGeladen) {
     datei_anlegen(QStringLiteral("ANLEITUN.TXT"), "Erste Zeile\r\nGr\xfc\xdf" "e\r\n");
     Editorauswahl = 0;
-    Form27 f;
+    buecher::Form27 f;
     EXPECT_EQ(text(f, 1)->toPlainText(), QStringLiteral("Erste Zeile\nGrüße\n"));
     EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("bezeichnung2"))->text(), programmordner() + QStringLiteral("ANLEITUN.TXT"));
     EXPECT_EQ(text(f, 2)->toPlainText(), QStringLiteral("Lagebericht zum Jahresabschluß:"));
     Editorauswahl = -1;
-    Form27 g;
+    buecher::Form27 g;
     EXPECT_EQ(text(g, 1)->toPlainText(), QStringLiteral("Programm-Info"));
 }
 
 TEST_F(Editortest, SpeichernUndLadenFuegtJeEinenZeilenumbruchAn) {
-    Form27 f;
+    buecher::Form27 f;
     antwort_ = programmordner() + QStringLiteral("bericht.txt");
     text(f, 1)->setPlainText(QStringLiteral("Zeile ä"));
     ASSERT_TRUE(f.speichern());
@@ -91,7 +91,7 @@ TEST_F(Editortest, SpeichernUndLadenFuegtJeEinenZeilenumbruchAn) {
 
 TEST_F(Editortest, LadenUndSpeichernBrauchenDasRechtDerSeite) {
     Zugriffsrechte.Benutzer[0].recht(5) = 0;
-    Form27 f;
+    buecher::Form27 f;
     antwort_ = programmordner() + QStringLiteral("X.TXT");
     EXPECT_FALSE(f.speichern());
     f.findChild<QPushButton*>(QStringLiteral("befehl5"))->click();
@@ -105,7 +105,7 @@ TEST_F(Editortest, LadenUndSpeichernBrauchenDasRechtDerSeite) {
 }
 
 TEST_F(Editortest, FehlgeschlagenesSpeichernWirdGemeldet) {
-    Form27 f;
+    buecher::Form27 f;
     antwort_ = programmordner() + QStringLiteral("fehlt/X.TXT");
     meldungen_.leeren();
     EXPECT_FALSE(f.speichern());
@@ -114,9 +114,9 @@ TEST_F(Editortest, FehlgeschlagenesSpeichernWirdGemeldet) {
 }
 
 TEST_F(Editortest, SuchenBeginntHinterDemAnfangDerAuswahl) {
-    Form27 f;
+    buecher::Form27 f;
     QString begriff = QStringLiteral("ab");
-    Form27::suchbegriff_abfragen = [&begriff](QString& b) {
+    buecher::Form27::suchbegriff_abfragen = [&begriff](QString& b) {
         b = begriff;
         return true;
     };
@@ -135,7 +135,7 @@ TEST_F(Editortest, SuchenBeginntHinterDemAnfangDerAuswahl) {
 }
 
 TEST_F(Editortest, LoeschenFragtZweimal) {
-    Form27 f;
+    buecher::Form27 f;
     auto* t = text(f, 1);
     meldungen_.antworten({ANTWORT_JA, ANTWORT_NEIN});
     f.loeschen();
@@ -150,7 +150,7 @@ TEST_F(Editortest, LoeschenFragtZweimal) {
 }
 
 TEST_F(Editortest, MindesthoeheUndLageImProfil) {
-    Form27 f;
+    buecher::Form27 f;
     f.show();
     f.resize(400, 500 / 15);
     QApplication::processEvents();
@@ -166,7 +166,7 @@ TEST_F(Editortest, MindesthoeheUndLageImProfil) {
 TEST_F(Editortest, DruckenGibtJedeZeileAusUndBeendetDenDruck) {
     Aufzeichnungsausgabe aufzeichnung;
     druckerausgabe_setzen([&aufzeichnung] { return std::make_unique<Weiterleitung>(aufzeichnung); });
-    Form27 f;
+    buecher::Form27 f;
     f.findChild<QListWidget*>(QStringLiteral("Outline1"))->setCurrentRow(1);
     text(f, 2)->setPlainText(QStringLiteral("Lage gut\nAussicht besser"));
     f.findChild<QPushButton*>(QStringLiteral("befehl3"))->click();

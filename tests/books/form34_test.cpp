@@ -81,7 +81,7 @@ protected:
 
 TEST_F(Form34Fenster, ZeigtDieGewaehlteBuchung) {
     IST_B_ART = 2;
-    QPointer<Form34> f = buchungsaenderung_zeigen(1);
+    QPointer<buecher::Form34> f = buecher::buchungsaenderung_zeigen(1);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(element<QLineEdit>(f, "Text1")->text(), QStringLiteral("4711"));
     EXPECT_EQ(element<QLineEdit>(f, "Text2")->text(), QStringLiteral("05.03"));
@@ -119,7 +119,7 @@ TEST_F(Form34Fenster, StornoUeberF3) {
     journalfenster.setObjectName(QStringLiteral("Form18"));
     journalfenster.show();
     const QByteArray original = satz_bytes(QStringLiteral("FJOURNAL.KON"), JOURNALSATZ_LAENGE, 2);
-    QPointer<Form34> f = buchungsaenderung_zeigen(1);
+    QPointer<buecher::Form34> f = buecher::buchungsaenderung_zeigen(1);
     ASSERT_NE(f, nullptr);
     taste(f, Qt::Key_F3);
     aufraeumen();
@@ -147,7 +147,7 @@ TEST_F(Form34Fenster, StornoUeberF3) {
 
 TEST_F(Form34Fenster, OhneBuchungsrechtKeinStorno) {
     Zugriffsrechte.Benutzer[0].recht(1) = 0;
-    QPointer<Form34> f = buchungsaenderung_zeigen(1);
+    QPointer<buecher::Form34> f = buecher::buchungsaenderung_zeigen(1);
     ASSERT_NE(f, nullptr);
     element<QPushButton>(f, "befehl3")->click();
     EXPECT_EQ(verweigert_, 1);
@@ -166,7 +166,7 @@ TEST_F(Form34Fenster, OhneBuchungsrechtKeinStorno) {
 
 TEST_F(Form34Fenster, DirektbearbeitungNurMitCode) {
     const QByteArray vorher = inhalt(QStringLiteral("FJOURNAL.KON"));
-    QPointer<Form34> f = buchungsaenderung_zeigen(1);
+    QPointer<buecher::Form34> f = buecher::buchungsaenderung_zeigen(1);
     ASSERT_NE(f, nullptr);
     QWidget* leiste = element<QWidget>(f, "Menue_Leiste");
     code_tippen(QStringLiteral("korvu"));
@@ -205,13 +205,13 @@ TEST_F(Form34Fenster, SplittbuchungSchliesstSofort) {
     journal_oeffnen(1);
     buecherdatei(1).schreiben(2, j.satz());
     buecherdatei_schliessen(1);
-    EXPECT_EQ(buchungsaenderung_zeigen(1), nullptr);
+    EXPECT_EQ(buecher::buchungsaenderung_zeigen(1), nullptr);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text,
               QStringLiteral("Dies ist eine Splitting-Buchung !\nEs kann leider keine Änderung vorgenommen werden !"));
     // No booking 2: reported, no window.
     meldungen_.leeren();
-    EXPECT_EQ(buchungsaenderung_zeigen(2), nullptr);
+    EXPECT_EQ(buecher::buchungsaenderung_zeigen(2), nullptr);
     EXPECT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")).size(), 2 * JOURNALSATZ_LAENGE);
 }

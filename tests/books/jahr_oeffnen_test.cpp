@@ -552,7 +552,7 @@ TEST_F(JahrOeffnen, GeneralzugriffscodeIstEineEinstellung) {
 TEST_F(JahrOeffnen, DieProgrammabfrageZeigtForm15) {
     jahr_bereitstellen(QStringLiteral("5.06-50.696"));
     code_geben(QStringLiteral("zweiter"));
-    codeabfrage_einrichten();
+    buecher::codeabfrage_einrichten();
     ASSERT_TRUE(Codeabfrage);
     bool gezeigt = false;
     QTimer::singleShot(0, [&gezeigt] {

@@ -3,7 +3,8 @@
 
 #include "books/kontodienste.h"
 #include "books/salden.h"
-#include "books/windows/gitter.h"
+#include "books/windows/hauptfenster_aktualisieren.h"
+#include "foundation/windows/gitter.h"
 #include "foundation/hostmodul.h"
 #include "foundation/zugriffscodes.h"
 
@@ -27,7 +28,7 @@ TEST_F(Kontodienste, KontotextNachEinstellung) {
 
 TEST_F(Kontodienste, GitterzelleUndKontenliste) {
     QWidget form;
-    auto* g = new Gitter(3, 3, &form);
+    auto* g = new grundlage::Gitter(3, 3, &form);
     g->setObjectName(QStringLiteral("gitter(1)"));
     gitter_zelle_setzen(1, &form, 2, 1, QStringLiteral("x"));
     ASSERT_NE(g->item(2, 1), nullptr);
@@ -44,12 +45,12 @@ TEST_F(Kontodienste, GitterzelleUndKontenliste) {
     auto* box = new QComboBox(&haupt);
     box->setObjectName(QStringLiteral("Combo2"));
     box->addItem(QStringLiteral("alt"));
-    kontenliste_fuellen(&haupt);
+    buecher::kontenliste_fuellen(&haupt);
     EXPECT_EQ(box->count(), 0);  // a chart without accounts
     konto_eintragen(3, 0, QStringLiteral("3000"));
     konto_eintragen(1, 9, QStringLiteral("1090"));
     konto_eintragen(1, 2, QStringLiteral("1020"));
-    kontenliste_fuellen(&haupt);
+    buecher::kontenliste_fuellen(&haupt);
     ASSERT_EQ(box->count(), 3);
     EXPECT_EQ(box->itemText(0), QStringLiteral("1020 "));
     EXPECT_EQ(box->itemText(1), QStringLiteral("1090 "));
@@ -111,7 +112,7 @@ TEST_F(Kontodienste, HooksDesProgramms) {
     EXPECT_EQ(text, QStringLiteral("2000 "));
     EXPECT_EQ(h.kontotext_bilden(7, 2), QStringLiteral("2000 "));
     QWidget form;
-    auto* g = new Gitter(2, 2, &form);
+    auto* g = new grundlage::Gitter(2, 2, &form);
     g->setObjectName(QStringLiteral("gitter(0)"));
     h.gitter_zelle_setzen(0, &form, 1, 1, QStringLiteral("z"));
     ASSERT_NE(g->item(1, 1), nullptr);

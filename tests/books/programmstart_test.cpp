@@ -77,9 +77,9 @@ protected:
         JahrOffen = 0;
         OrdnerTest::TearDown();
     }
-    static form80a* assistent() {
+    static buecher::form80a* assistent() {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = dynamic_cast<form80a*>(w); f && f->isVisible()) return f;
+            if (auto* f = dynamic_cast<buecher::form80a*>(w); f && f->isVisible()) return f;
         return nullptr;
     }
 };
@@ -87,12 +87,12 @@ protected:
 TEST_F(Programmstart, OhneKontextzeileOeffnetDerAssistent) {
     for (const QString& zeile : {QString(), QStringLiteral("ABC")}) {
         programm_start(zeile);
-        MDIForm1* h = hauptfenster();
+        buecher::MDIForm1* h = buecher::hauptfenster();
         ASSERT_NE(h, nullptr);
         EXPECT_TRUE(h->isVisible());
         EXPECT_EQ(h->windowTitle(), QStringLiteral("ZELVO NT"));
         EXPECT_EQ(JahrOffen, 0);
-        form80a* a = assistent();
+        buecher::form80a* a = assistent();
         ASSERT_NE(a, nullptr) << zeile.toStdString();
         EXPECT_EQ(a->Label2->text(), QStringLiteral("ZELVO NT 5.06"));
         EXPECT_FALSE(h->Zeit2->isActive());  // off while the assistant is open
@@ -123,7 +123,7 @@ TEST_F(Programmstart, WeiterOhneWahlOeffnetDieMandantenwahl) {
     h.mandant_auswaehlen = [&gewaehlt](int16_t) { ++gewaehlt; };
     hostmodul_einrichten(h);
     programm_start(QString());
-    form80a* a = assistent();
+    buecher::form80a* a = assistent();
     ASSERT_NE(a, nullptr);
     // A year open: the box, and the assistant stays.
     JahrOffen = 1;
@@ -155,9 +155,9 @@ TEST_F(Programmstart, ErsterStartLegtMandantUndJahrAnUndOeffnetEs) {
     QStringList gezeigt;
     Fensteranzeige = [&gezeigt](const QString& name) { gezeigt << name; };
     programm_start(QString());
-    MDIForm1* h = hauptfenster();
+    buecher::MDIForm1* h = buecher::hauptfenster();
     ASSERT_NE(h, nullptr);
-    form80a* a = assistent();
+    buecher::form80a* a = assistent();
     ASSERT_NE(a, nullptr);
 
     // "Weiter >>" on the first choice: the client window. A new key for entry 0 and the
@@ -255,14 +255,14 @@ TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
     warten.start();
     programm_start(programmordner() + QStringLiteral(",muster,2024"));
     Codeabfrage = nullptr;
-    Berichtsbestand = nullptr;
-    Form46a::hilfe_zeigen = nullptr;
-    Form27::suchbegriff_abfragen = nullptr;
+    buecher::Berichtsbestand = nullptr;
+    buecher::Form46a::hilfe_zeigen = nullptr;
+    buecher::Form27::suchbegriff_abfragen = nullptr;
     EXPECT_TRUE(gefragt);
     EXPECT_EQ(JahrOffen, 1);
     EXPECT_EQ(Zugriffsrechte.Benutzerindex, 1);
     EXPECT_EQ(assistent(), nullptr);
-    MDIForm1* h = hauptfenster();
+    buecher::MDIForm1* h = buecher::hauptfenster();
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->windowTitle(), QStringLiteral("ZELVO NT MUSTER(2024)"));
     EXPECT_EQ(Kontentabelle[1][0].Nummer, QStringLiteral("1000 "));  // the chart of the year
@@ -279,7 +279,7 @@ TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
     EXPECT_EQ(JahrOffen, 0);
     EXPECT_TRUE(Buchungsjahr.isEmpty());
     EXPECT_EQ(Zugriffsrechte.Benutzerindex, 0);
-    h = hauptfenster();
+    h = buecher::hauptfenster();
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->windowTitle(), QStringLiteral("ZELVO NT"));
     EXPECT_NE(assistent(), nullptr);
@@ -305,7 +305,7 @@ TEST_F(Programmstart, FehlerImStartUndInDerAktualisierung) {
     klangspieler_setzen([&klaenge](const QString&) { ++klaenge; });
     programm_start(QString());
     klangspieler_setzen({});
-    MDIForm1* haupt = hauptfenster();
+    buecher::MDIForm1* haupt = buecher::hauptfenster();
     ASSERT_NE(haupt, nullptr);
     EXPECT_TRUE(haupt->isVisible());
     EXPECT_EQ(assistent(), nullptr);
@@ -427,8 +427,8 @@ TEST_F(Programmstart, BerichtsbestandAusDenListen) {
     Gliederungen.aktive_gliederung = 1;
     Gliederungen.gliederung[1].letzte_zeile = 42;
     buchhaltung_ports_einrichten();
-    ASSERT_TRUE(Berichtsbestand);
-    const BerichtsbestandSatz b = Berichtsbestand();
+    ASSERT_TRUE(buecher::Berichtsbestand);
+    const buecher::BerichtsbestandSatz b = buecher::Berichtsbestand();
     EXPECT_EQ(b.Afa, 4);
     EXPECT_EQ(b.Vorbuchungen, 2);
     EXPECT_EQ(b.Debitoren, 7);
@@ -442,16 +442,16 @@ TEST_F(Programmstart, BerichtsbestandAusDenListen) {
     JahrOffen = 1;
     Aenderungszaehler = 5;
     Aenderungsdatum = QStringLiteral("03.04.2024");
-    const BerichtsbestandSatz offen = Berichtsbestand();
+    const buecher::BerichtsbestandSatz offen = buecher::Berichtsbestand();
     EXPECT_EQ(offen.Aenderungszaehler, 5);
     EXPECT_EQ(offen.Aenderungsdatum, QStringLiteral("03.04.2024"));
     jahreskopfwerte_leeren();
-    EXPECT_TRUE(Form46a::hilfe_zeigen);
-    EXPECT_TRUE(Form27::suchbegriff_abfragen);
+    EXPECT_TRUE(buecher::Form46a::hilfe_zeigen);
+    EXPECT_TRUE(buecher::Form27::suchbegriff_abfragen);
     Terminliste.leeren();
-    Berichtsbestand = nullptr;
-    Form46a::hilfe_zeigen = nullptr;
-    Form27::suchbegriff_abfragen = nullptr;
+    buecher::Berichtsbestand = nullptr;
+    buecher::Form46a::hilfe_zeigen = nullptr;
+    buecher::Form27::suchbegriff_abfragen = nullptr;
 }
 
 // The dunning texts of the client: written in one go, and a refused write reaches the

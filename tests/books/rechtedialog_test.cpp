@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(Rechtedialog, KlickAendertNurDenGewaehltenBenutzer) {
-    Form65 f;
+    buecher::Form65 f;
     EXPECT_EQ(f.benutzer(), 0);
     EXPECT_TRUE(f.findChild<QRadioButton*>(QStringLiteral("Option1(0)"))->isChecked());
     f.findChild<QRadioButton*>(QStringLiteral("Option1(2)"))->click();
@@ -70,9 +70,9 @@ TEST_F(Rechtedialog, KlickAendertNurDenGewaehltenBenutzer) {
 }
 
 TEST_F(Rechtedialog, KaestchenUndRechte) {
-    Form65 f;
+    buecher::Form65 f;
     const std::array<int, 23> erwartet{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
-    EXPECT_EQ(Form65::rechtenummern(), erwartet);
+    EXPECT_EQ(buecher::Form65::rechtenummern(), erwartet);
     const char* const namen[] = {"SSCheck1",  "SSCheck9",  "SSCheck10", "SSCheck11", "SSCheck17", "SSCheck18",
                                  "SSCheck21", "SSCheck22", "SSCheck23", "SSCheck24", "SSCheck26", "SSCheck27",
                                  "SSCheck29", "SSCheck30", "SSCheck31", "SSCheck33"};
@@ -90,7 +90,7 @@ TEST_F(Rechtedialog, KaestchenUndRechte) {
 
 TEST_F(Rechtedialog, FokusAufCodefeldWaehltDenBenutzer) {
     Zugriffsrechte.Benutzer[1].recht(2) = -1;
-    Form65 f;
+    buecher::Form65 f;
     QFocusEvent hinein(QEvent::FocusIn);
     QApplication::sendEvent(f.findChild<QLineEdit*>(QStringLiteral("Text2")), &hinein);
     EXPECT_EQ(f.benutzer(), 1);
@@ -101,7 +101,7 @@ TEST_F(Rechtedialog, FokusAufCodefeldWaehltDenBenutzer) {
 TEST_F(Rechtedialog, BestaetigenSpeichertCodesUndJahr) {
     ASSERT_TRUE(zugriffscode_setzen(1, QStringLiteral("zweiter")));
     Zugriffsrechte.Benutzer[0].recht(30) = -1;  // a reserved right stays as it was
-    Form65 f;
+    buecher::Form65 f;
     auto* text1 = f.findChild<QLineEdit*>(QStringLiteral("Text1"));
     auto* text2 = f.findChild<QLineEdit*>(QStringLiteral("Text2"));
     EXPECT_EQ(text1->maxLength(), ZUGRIFFSCODE_LAENGE);
@@ -126,7 +126,7 @@ TEST_F(Rechtedialog, BestaetigenSpeichertCodesUndJahr) {
 
 TEST_F(Rechtedialog, LeererErsterCodeOeffnetDasJahrOhneAbfrage) {
     ASSERT_TRUE(zugriffscode_setzen(0, QStringLiteral("alt")));
-    Form65 f;
+    buecher::Form65 f;
     auto* text1 = f.findChild<QLineEdit*>(QStringLiteral("Text1"));
     text1->setText(QStringLiteral("x"));
     text1->clear();  // typed and removed again: the code is taken away
@@ -139,7 +139,7 @@ TEST_F(Rechtedialog, LeererErsterCodeOeffnetDasJahrOhneAbfrage) {
 TEST_F(Rechtedialog, SpeichernAlsNurImEigenenFormat) {
     QFile::remove(pfad(QStringLiteral("fkonten.dat")));
     {
-        Form33 f;
+        buecher::Form33 f;
         EXPECT_EQ(f.findChild<QRadioButton*>(QStringLiteral("Option1(0)"))->text(), QStringLiteral("ZELVO NT - Format"));
         f.findChild<QRadioButton*>(QStringLiteral("Option1(1)"))->click();
         EXPECT_EQ(f.format(), 1);
@@ -148,7 +148,7 @@ TEST_F(Rechtedialog, SpeichernAlsNurImEigenenFormat) {
         EXPECT_FALSE(f.isVisible());
         EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("fkonten.dat"))));
     }
-    Form33 f;
+    buecher::Form33 f;
     EXPECT_EQ(f.format(), 0);
     f.show();
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -164,14 +164,14 @@ TEST_F(Rechtedialog, SpeichernAlsBrauchtOffenesJahrUndRecht1) {
         return static_cast<QWidget*>(nullptr);
     };
     JahrOffen = 1;
-    speichern_als_zeigen();
+    buecher::speichern_als_zeigen();
     EXPECT_EQ(offen(), nullptr);
     Zugriffsrechte.Benutzer[0].recht(1) = -1;
     JahrOffen = 0;
-    speichern_als_zeigen();
+    buecher::speichern_als_zeigen();
     EXPECT_EQ(offen(), nullptr);
     JahrOffen = 1;
-    speichern_als_zeigen();
+    buecher::speichern_als_zeigen();
     ASSERT_NE(offen(), nullptr);
     offen()->close();
     QApplication::processEvents();
@@ -180,7 +180,7 @@ TEST_F(Rechtedialog, SpeichernAlsBrauchtOffenesJahrUndRecht1) {
 TEST_F(Rechtedialog, MonatswahlUndUebersichtsgrafik) {
     Buchungsjahr = QStringLiteral("2024");
     {
-        Form26 f;
+        buecher::Form26 f;
         const int monat = QDate::currentDate().month();
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Monatwahl 2024"));
         EXPECT_EQ(Monatswahl, monat);
@@ -199,9 +199,9 @@ TEST_F(Rechtedialog, MonatswahlUndUebersichtsgrafik) {
         w->findChild<QRadioButton*>(QStringLiteral("Option1(11)"))->click();
         w->findChild<QPushButton*>(QStringLiteral("befehl1"))->click();
     });
-    EXPECT_EQ(monatswahl_zeigen(), 12);
+    EXPECT_EQ(buecher::monatswahl_zeigen(), 12);
     EXPECT_EQ(ModalerDialog, 0);
-    Form52 g;
+    buecher::Form52 g;
     EXPECT_EQ(g.windowTitle(), QStringLiteral("Übersichtsgrafik"));
     ASSERT_NE(g.findChild<QWidget*>(QStringLiteral("Bild1")), nullptr);
     g.show();

@@ -4,7 +4,7 @@
 #include "books/salden.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 #include "platform/laufzeit.h"
 
 #include <QFile>
@@ -162,7 +162,7 @@ TEST_F(Salden, KontosummenAufDenCentUndNachMonaten) {
 
 TEST_F(Salden, SaldenlisteFuellen) {
     QWidget form;
-    auto* gitter = new Gitter(332, 6, &form);
+    auto* gitter = new grundlage::Gitter(332, 6, &form);
     gitter->setObjectName(QStringLiteral("Gitter(0)"));
     QLabel* labels[4];
     const char* namen[4] = {"Bezeichnung1", "Bezeichnung8", "Bezeichnung9", "Bezeichnung10"};

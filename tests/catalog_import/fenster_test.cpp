@@ -65,7 +65,7 @@ TEST_F(KatalogfensterTest, DatanormAssistentVonDerWahlBisZumBericht) {
     const QString ordner = programmordner() + QStringLiteral("kataloge");
     datei_anlegen(QStringLiteral("kataloge/DATANORM.001"),
                   "A;N;4711;00;Kabel;rot;1;1;m;1250;R01;123;\r\nA;N;4712;00;Dose;;1;1;Stk;99;R01;123;\r\nX;?\r\n");
-    Form137a f;
+    katalog::Form137a f;
     f.show();
     EXPECT_EQ(f.windowTitle(), "DATANORM-Übernahme-Schnittstelle");
     EXPECT_EQ(f.seite(), 1);
@@ -116,7 +116,7 @@ TEST_F(KatalogfensterTest, NeinBeimErstenArtikelFuehrtZurueckOhneMeldungDesAbbru
     datei_anlegen(QStringLiteral("E.DAT"), QByteArray("A0") + QByteArray(12, '4') + "  H1" + QByteArray(13, ' ') + "G1\r\n");
     bool entladen = false;
     Artikelfenster.artikelfenster_entladen = [&] { entladen = true; };
-    Form134 f;
+    katalog::Form134 f;
     EXPECT_EQ(f.windowTitle(), "ELDANorm-Übernahme-Schnittstelle");
     EXPECT_EQ(f.Statuszeile[0]->objectName(), "Label27");
     EXPECT_EQ(f.Statuszeile[11]->objectName(), "Label15");
@@ -141,7 +141,7 @@ TEST_F(KatalogfensterTest, NeinBeimErstenArtikelFuehrtZurueckOhneMeldungDesAbbru
 }
 
 TEST_F(KatalogfensterTest, LieferantenlisteAnlegenAendernLoeschen) {
-    auto f = std::make_unique<Form135>();
+    auto f = std::make_unique<katalog::Form135>();
     EXPECT_EQ(f->windowTitle(), "Lieferantenliste für Schnittstellen");
     EXPECT_TRUE(f->neu());
     EXPECT_EQ(f->List1->count(), 0);
@@ -174,7 +174,7 @@ TEST_F(KatalogfensterTest, LieferantenlisteAnlegenAendernLoeschen) {
     EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("LIEFERANTEN"), {{QStringLiteral("Kennung"), Vergleich::Gleich, QStringLiteral("XY")}}, {}}), 1);
 
     // Deleting both rows: the last one leaves the notice and an empty list.
-    f = std::make_unique<Form135>();
+    f = std::make_unique<katalog::Form135>();
     EXPECT_FALSE(f->neu());
     meldungen_.leeren();
     f->Command3D4->click();
@@ -188,19 +188,19 @@ TEST_F(KatalogfensterTest, LieferantenlisteAnlegenAendernLoeschen) {
 // home folder, then in the folder the last catalogue was read from.
 TEST_F(KatalogfensterTest, NeuerLieferantSofortUndDerLetzteOrdner) {
     lieferant_anlegen(QStringLiteral("AA"), QStringLiteral("70001"));
-    const auto baumordner = [](Form137a& f) {
+    const auto baumordner = [](katalog::Form137a& f) {
         return static_cast<QFileSystemModel*>(f.Dir1->model())->filePath(f.Dir1->currentIndex());
     };
     const QString ordner = programmordner() + QStringLiteral("kataloge");
     QDir().mkpath(ordner);
     {
-        Form137a f;
+        katalog::Form137a f;
         f.show();
         EXPECT_EQ(f.ordner(), QDir::homePath());
         EXPECT_EQ(baumordner(f), QDir::homePath());
         ASSERT_EQ(f.Combo1->count(), 1);
         f.Command3D1->click();
-        Form135* liste = f.findChild<Form135*>();
+        katalog::Form135* liste = f.findChild<katalog::Form135*>();
         ASSERT_NE(liste, nullptr);
         liste->Text1->clear();
         liste->Text2->clear();
@@ -213,7 +213,7 @@ TEST_F(KatalogfensterTest, NeuerLieferantSofortUndDerLetzteOrdner) {
         // Closing the list keeps the choice.
         liste->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(f.findChild<Form135*>(), nullptr);
+        EXPECT_EQ(f.findChild<katalog::Form135*>(), nullptr);
         EXPECT_EQ(f.Combo1->count(), 2);
         EXPECT_EQ(f.Combo1->currentText(), QStringLiteral("70002"));
 
@@ -223,13 +223,13 @@ TEST_F(KatalogfensterTest, NeuerLieferantSofortUndDerLetzteOrdner) {
         EXPECT_EQ(gezeigt(), QStringList{"Kann die DATANORM-Datei nicht finden !"});
     }
     {
-        Form137a f;
+        katalog::Form137a f;
         EXPECT_EQ(f.ordner(), ordner);
         EXPECT_EQ(baumordner(f), ordner);
     }
     // A remembered folder that is gone: the home folder again.
     ASSERT_TRUE(QDir(ordner).removeRecursively());
-    Form137a f;
+    katalog::Form137a f;
     EXPECT_EQ(f.ordner(), QDir::homePath());
 }
 

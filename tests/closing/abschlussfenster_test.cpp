@@ -20,7 +20,7 @@ namespace {
 using Abschlussfenster = GebuchtesAbschlussJahr;
 
 TEST_F(Abschlussfenster, OffenesJahrWirdAbgeschlossenUndGezeigt) {
-    Form16 f;
+    abschluss::Form16 f;
     f.show();
     EXPECT_FALSE(kind<QPushButton>(f, "befehl10")->isVisible());
     EXPECT_TRUE(kind<QGroupBox>(f, "Frame3D1")->isVisible());
@@ -62,7 +62,7 @@ TEST_F(Abschlussfenster, OffenesJahrWirdAbgeschlossenUndGezeigt) {
 
     // Reopened, the window reads the closing balances from the file.
     Schlusssalden = {};
-    Form16 wieder;
+    abschluss::Form16 wieder;
     wieder.show();
     EXPECT_FALSE(kind<QGroupBox>(wieder, "Frame3D1")->isVisible());
     EXPECT_EQ(kind<QLabel>(wieder, "Bezeichnung2")->text(), QStringLiteral("14069,75"));
@@ -72,7 +72,7 @@ TEST_F(Abschlussfenster, EineAndereAntwortLaesstDasJahrOffen) {
     const QByteArray journal = inhalt(QStringLiteral("FJOURNAL.KON"));
     for (const auto& antworten : {std::vector<int>{ANTWORT_NEIN}, std::vector<int>{ANTWORT_JA, ANTWORT_ABBRECHEN},
                                   std::vector<int>{ANTWORT_JA, ANTWORT_OK, ANTWORT_ABBRECHEN}}) {
-        Form16 f;
+        abschluss::Form16 f;
         meldungen_.leeren();
         for (int a : antworten) meldungen_.antworten({a});
         kind<QPushButton>(f, "Befehl5")->click();
@@ -85,7 +85,7 @@ TEST_F(Abschlussfenster, EineAndereAntwortLaesstDasJahrOffen) {
 
 TEST_F(Abschlussfenster, SystemkontenVerschiebenUndAbweisen) {
     {
-        Form115 f;
+        abschluss::Form115 f;
         kind<QLineEdit>(f, "Text18")->setText(QStringLiteral("400"));
         meldungen_.antworten({ANTWORT_JA, ANTWORT_JA});
         kind<QPushButton>(f, "SSCommand1")->click();
@@ -95,7 +95,7 @@ TEST_F(Abschlussfenster, SystemkontenVerschiebenUndAbweisen) {
         EXPECT_EQ(f.result(), 0);  // still open for a correction
     }
     {
-        Form115 f;
+        abschluss::Form115 f;
         kind<QLineEdit>(f, "Text18")->setText(QStringLiteral("5"));
         meldungen_.leeren();
         meldungen_.antworten({ANTWORT_JA, ANTWORT_NEIN});
@@ -103,7 +103,7 @@ TEST_F(Abschlussfenster, SystemkontenVerschiebenUndAbweisen) {
         EXPECT_EQ(Systemkonten.EK_Slot, 0);
         EXPECT_EQ(f.result(), int(QDialog::Rejected));
     }
-    Form115 f;
+    abschluss::Form115 f;
     EXPECT_EQ(kind<QLineEdit>(f, "Text2")->text(), QStringLiteral("3000"));
     EXPECT_EQ(kind<QLineEdit>(f, "Text14")->text(), QStringLiteral("3"));
     kind<QLineEdit>(f, "Text18")->setText(QStringLiteral("5"));

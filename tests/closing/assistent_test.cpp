@@ -53,7 +53,7 @@ protected:
         AbschlussJahr::TearDown();
     }
     // Clicks the button, which must lie on the page on show.
-    void klicken(form98b& f, const char* knopf) {
+    void klicken(abschluss::form98b& f, const char* knopf) {
         QPushButton* k = kind<QPushButton>(f, knopf);
         ASSERT_NE(k, nullptr);
         ASSERT_EQ(k->parentWidget()->objectName(), f.seite()) << knopf;
@@ -76,7 +76,7 @@ protected:
 };
 
 TEST_F(Assistent, DieSeitenInDerReihenfolgeIhrerKnoepfe) {
-    form98b f;
+    abschluss::form98b f;
     f.show();
     EXPECT_EQ(f.seite(), QStringLiteral("Picture6"));
     // Button, the page it leads to, the windows it opened.
@@ -116,7 +116,7 @@ TEST_F(Assistent, DieSeitenInDerReihenfolgeIhrerKnoepfe) {
 
 TEST_F(Assistent, OhneJahrAnlegenSchliesstDerAssistentAufDerStartseite) {
     jahr_anlegen_ = false;
-    form98b f;
+    abschluss::form98b f;
     f.show();
     klicken(f, "SSCommand3");
     EXPECT_EQ(auswahlen_, 1);
@@ -130,7 +130,7 @@ TEST_F(Assistent, SystemkontenUndKontenplanNurMitDemRecht) {
     Exportkontentabelle = Kontentabelle;
     datei_ = programmordner() + QStringLiteral("PLAN.KPL");
     ASSERT_TRUE(kontenplan_schreiben(datei_));
-    form98b f;
+    abschluss::form98b f;
     f.show();
     klicken(f, "SSCommand3");
     klicken(f, "SSCommand4");
@@ -171,7 +171,7 @@ TEST_F(Assistent, KontenplanNurVorDenBuchungen) {
 
     jahr_buchen();
     const QByteArray bank = inhalt(QStringLiteral("F1200.KON"));
-    form98b f;
+    abschluss::form98b f;
     f.show();
     klicken(f, "SSCommand3");
     klicken(f, "SSCommand4");
@@ -209,7 +209,7 @@ TEST_F(Assistent, KontenplanNurVorDenBuchungen) {
 }
 
 TEST_F(Assistent, OhneGewaehlteDateiBleibtDieKontenplanseite) {
-    form98b f;
+    abschluss::form98b f;
     f.show();
     klicken(f, "SSCommand3");
     klicken(f, "SSCommand4");

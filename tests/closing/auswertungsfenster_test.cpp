@@ -42,7 +42,7 @@ T* kind(QWidget& w, const QString& name) {
 }
 QString text_von(QWidget& w, const QString& name) { return kind<QLabel>(w, name)->text(); }
 QString b(double wert) { return betrag_formatieren(wert, 0, 0, -1, 2); }
-QString z(const QTableWidget* g, int zeile, int spalte) { return zelle_lesen(g, zeile, spalte); }
+QString z(const QTableWidget* g, int zeile, int spalte) { return abschluss::zelle_lesen(g, zeile, spalte); }
 
 class Auswertungsfenster : public AbschlussJahr {
 protected:
@@ -77,7 +77,7 @@ protected:
 };
 
 TEST_F(Auswertungsfenster, ZwischenbilanzRechnenSpeichernLaden) {
-    Form57 f;
+    abschluss::Form57 f;
     auto* guv = kind<QTableWidget>(f, QStringLiteral("Gitter(2)"));
     EXPECT_EQ(z(guv, 0, 4), QStringLiteral("Summe"));
     EXPECT_EQ(guv->columnWidth(4), 1);  // not extended: "Summe" and "Text" hidden
@@ -139,7 +139,7 @@ TEST_F(Auswertungsfenster, ZwischenbilanzRechnenSpeichernLaden) {
 }
 
 TEST_F(Auswertungsfenster, VerhaeltnisgrafikenAusDerZwischentabelle) {
-    Form84 f;
+    abschluss::Form84 f;
     // Before any computation: the two whole charts draw, the distributions refuse.
     EXPECT_TRUE(f.grafik_zeichnen(0));
     EXPECT_FALSE(f.grafik_zeichnen(2));
@@ -173,7 +173,7 @@ TEST_F(Auswertungsfenster, VerhaeltnisgrafikenAusDerZwischentabelle) {
 TEST_F(Auswertungsfenster, KennzahlenMitLeerenVerhaeltnissenBeiNullteilern) {
     // A year without movements: no old equity, no expenses, no short-term liabilities.
     Kennzahlenwerte = KennzahlenwerteSatz();
-    Form49 leer;
+    abschluss::Form49 leer;
     // The figures of the fixture year: the AKTIV sum and the PASSIV sum of the balances.
     EXPECT_EQ(text_von(leer, QStringLiteral("bezeichnung8")), b(14069.75));
     EXPECT_EQ(Kennzahlenwerte.Altes_Eigenkapital, 0);  // never replaced by 0.01
@@ -196,7 +196,7 @@ TEST_F(Auswertungsfenster, KennzahlenMitLeerenVerhaeltnissenBeiNullteilern) {
     Kennzahlenwerte.Verbindlichkeiten_kurz = -250;
     Kennzahlenwerte.Kasse = 100;
     Kennzahlenwerte.Bank = 400;
-    Form49 f;
+    abschluss::Form49 f;
     EXPECT_EQ(text_von(f, QStringLiteral("bezeichnung11")), b(-300));
     EXPECT_EQ(text_von(f, QStringLiteral("bezeichnung12")), b(700));
     EXPECT_EQ(text_von(f, QStringLiteral("bezeichnung13")), betrag_formatieren(-30.0, 0, 0, 0, 2));
@@ -228,7 +228,7 @@ TEST_F(Auswertungsfenster, KennzahlenMitLeerenVerhaeltnissenBeiNullteilern) {
 TEST_F(Auswertungsfenster, KontostatistikVomKontoauszugUebergeben) {
     Aufrufmodus = 2;
     Aufrufkonto = QStringLiteral("8400");
-    Form8 f;
+    abschluss::Form8 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Statistik 2024"));
     EXPECT_EQ(text_von(f, QStringLiteral("bezeichnung7")), QStringLiteral("Erlöse"));
     EXPECT_EQ(text_von(f, QStringLiteral("bezeichnung10")), betrag_formatieren(0.0, 0, -1, -1, 2));
@@ -272,7 +272,7 @@ TEST_F(Auswertungsfenster, KontostatistikVomKontoauszugUebergeben) {
 }
 
 TEST_F(Auswertungsfenster, BabZeilenFaktorenBerechnenUndLaden) {
-    Form116 f;
+    abschluss::Form116 f;
     auto* g = kind<QTableWidget>(f, QStringLiteral("gitter(0)"));
     // Three profit-and-loss accounts: three rows, the sums and the result captions below an empty row.
     ASSERT_EQ(g->rowCount(), 3 + 9);

@@ -65,7 +65,7 @@ protected:
         Exportkontentabelle = {};
         return geschrieben ? plan : QString();
     }
-    static void zeile(Form12& f, const char* datum, const char* soll, const char* haben, const char* betrag) {
+    static void zeile(abschluss::Form12& f, const char* datum, const char* soll, const char* haben, const char* betrag) {
         kind<QLineEdit>(f, "Text5")->setText(QString::fromLatin1(datum));
         kind<QComboBox>(f, "Combo1")->setEditText(QString::fromLatin1(soll));
         kind<QComboBox>(f, "Combo2")->setEditText(QString::fromLatin1(haben));
@@ -80,7 +80,7 @@ TEST_F(Eroeffnungsfenster, DeutscheBetraegeWerdenRichtigGebuchtOderAbgewiesen) {
     } faelle[] = {{"1.234,50", 1234.50}, {"1234,5", 1234.50}, {"1234.50", 1234.50}, {"12.345.678,90", 12345678.90},
                   {"1.234.50", 0},       {"12,345", 0},       {"1.23,50", 0},      {"abc", 0},
                   {"", 0}};
-    Form12 f;
+    abschluss::Form12 f;
     f.show();
     EXPECT_EQ(kind<QLineEdit>(f, "Text6")->text(), QStringLiteral("EBK"));
     EXPECT_EQ(kind<QLabel>(f, "label5")->text(), QStringLiteral("8000 "));
@@ -113,7 +113,7 @@ TEST_F(Eroeffnungsfenster, DeutscheBetraegeWerdenRichtigGebuchtOderAbgewiesen) {
 }
 
 TEST_F(Eroeffnungsfenster, EineZeileOhneGueltigesDatumWirdAbgewiesen) {
-    Form12 f;
+    abschluss::Form12 f;
     f.show();
     for (const char* datum : {"", "32.01", "1.1", "30.02", "xx.yy"}) {
         SCOPED_TRACE(datum);
@@ -130,7 +130,7 @@ TEST_F(Eroeffnungsfenster, EineZeileOhneGueltigesDatumWirdAbgewiesen) {
 }
 
 TEST_F(Eroeffnungsfenster, EnterUndPfeiltastenWandernUndDasDatumWirdBeimVerlassenGeprueft) {
-    Form12 f;
+    abschluss::Form12 f;
     f.show();
     zeile(f, "01.01", "1200", "8000", "");  // both accounts known: "EBK-Buchen" is there to go to
     const struct {
@@ -195,7 +195,7 @@ TEST_F(Eroeffnungsfenster, EnterUndPfeiltastenWandernUndDasDatumWirdBeimVerlasse
 TEST_F(Eroeffnungsfenster, KontofelderStatuszeileUndEingaben) {
     QStringList status;
     statuszeile_aufzeichnen(status);
-    Form12 f;
+    abschluss::Form12 f;
     f.show();
     auto* soll = kind<QComboBox>(f, "Combo1");
     auto* haben = kind<QComboBox>(f, "Combo2");
@@ -274,7 +274,7 @@ TEST_F(Eroeffnungsfenster, KontenplanNurEinmalUndVorDenBuchungen) {
     const QByteArray bank = inhalt(QStringLiteral("F1200.KON"));
     ASSERT_FALSE(bank.isEmpty());
     {
-        Form12 f;
+        abschluss::Form12 f;
         f.show();
         ASSERT_TRUE(kind<QPushButton>(f, "Befehl8")->isVisible());
         EXPECT_TRUE(kind<QLabel>(f, "Label13")->isVisible());
@@ -290,7 +290,7 @@ TEST_F(Eroeffnungsfenster, KontenplanNurEinmalUndVorDenBuchungen) {
     }
     {
         // Reopened: the chart can still be loaded until the first booking of the window.
-        Form12 f;
+        abschluss::Form12 f;
         f.show();
         ASSERT_TRUE(kind<QPushButton>(f, "Befehl8")->isVisible());
         for (const char* soll : {"1200", "1800"}) {
@@ -301,7 +301,7 @@ TEST_F(Eroeffnungsfenster, KontenplanNurEinmalUndVorDenBuchungen) {
     }
     // With bookings in the journal a second chart is refused; nothing is loaded.
     Kontentabelle[1][80] = KontoSatz();
-    Form12 f;
+    abschluss::Form12 f;
     f.show();
     ASSERT_TRUE(kind<QPushButton>(f, "Befehl8")->isVisible());  // fewer than five records
     meldungen_.leeren();
@@ -324,7 +324,7 @@ TEST_F(Eroeffnungsfenster, GeladenerKontenplanIstSofortDerDesJahresOderGarNicht)
         // The year cannot be stored: the chart, the account files and the stored year stay
         // as they were.
         Jahresspeicherung = [] { return false; };
-        Form12 f;
+        abschluss::Form12 f;
         f.show();
         kind<QPushButton>(f, "Befehl8")->click();
         Jahresspeicherung = nullptr;
@@ -334,7 +334,7 @@ TEST_F(Eroeffnungsfenster, GeladenerKontenplanIstSofortDerDesJahresOderGarNicht)
         EXPECT_TRUE(kind<QPushButton>(f, "Befehl8")->isVisible());  // it may be tried again
     }
     // Loaded, the chart is stored with the year at once: a year read anew holds it.
-    Form12 f;
+    abschluss::Form12 f;
     f.show();
     kind<QPushButton>(f, "Befehl8")->click();
     ASSERT_TRUE(Kontentabelle[1][80].ist_konto());
@@ -359,7 +359,7 @@ TEST_F(Eroeffnungsfenster, GeladenerKontenplanIstSofortDerDesJahresOderGarNicht)
 TEST_F(Eroeffnungsfenster, KontonummernLassenSichTippen) {
     // Typed key by key, every account field keeps the number as typed: no list entry is
     // completed into it.
-    Form12 f;
+    abschluss::Form12 f;
     f.show();
     for (const char* name : {"Combo1", "Combo2"}) {
         SCOPED_TRACE(name);
@@ -377,7 +377,7 @@ TEST_F(Eroeffnungsfenster, KontonummernLassenSichTippen) {
 }
 
 TEST_F(Eroeffnungsfenster, CheckboxHaeltDasKonto) {
-    Form12 f;
+    abschluss::Form12 f;
     f.show();
     kind<QCheckBox>(f, "Check2")->setChecked(true);
     zeile(f, "01.01", "1200", "8000", "100");
@@ -391,7 +391,7 @@ TEST_F(Eroeffnungsfenster, SaveEndeNurImEroeffnungszustand) {
     {
         Jahresstatus = 0;
         JahrOffen = 1;
-        Form12 f;
+        abschluss::Form12 f;
         f.show();
         EXPECT_FALSE(kind<QPushButton>(f, "Befehl7")->isEnabled());
         EXPECT_FALSE(kind<QPushButton>(f, "befehl1")->isEnabled());
@@ -402,7 +402,7 @@ TEST_F(Eroeffnungsfenster, SaveEndeNurImEroeffnungszustand) {
     }
     Jahresstatus = 2;
     JahrOffen = 0;
-    Form12 f;
+    abschluss::Form12 f;
     f.show();
     ASSERT_TRUE(kind<QPushButton>(f, "Befehl7")->isEnabled());
     const QString jahresordner = Mandantenkontext.Jahresordner;
@@ -417,7 +417,7 @@ TEST_F(Eroeffnungsfenster, SaveEndeNurImEroeffnungszustand) {
 }
 
 TEST_F(Eroeffnungsfenster, AbschlussNachZweiFragen) {
-    Form12 f;
+    abschluss::Form12 f;
     f.show();
     zeile(f, "01.01", "1200", "8000", "10.000,00");
     kind<QPushButton>(f, "befehl3")->click();
@@ -453,7 +453,7 @@ protected:
         alte_jahre_ = Jahresliste;
         Jahresliste = QStringList{QStringLiteral("2023"), QStringLiteral("2024"), QStringLiteral("2025")};
         Mandantenkontext.Jahresindex = 1;
-        Form69::einrichten();
+        abschluss::Form69::einrichten();
         Hostmodul h;
         h.mandant_auswaehlen = [this](int16_t) {
             if (jahr_anlegen_) NeuanlageAngefordert = -1;  // left with "Jahr anlegen"
@@ -479,7 +479,7 @@ TEST_F(Uebernahmefenster, SbkEinlesenUndEbkBilden) {
     jahr_buchen();
     ASSERT_EQ(jahresabschluss_ausfuehren(abschlussauftrag()).ausgang, Abschlussausgang::Abgeschlossen);
     meldungen_.leeren();
-    Form69 f;
+    abschluss::Form69 f;
     f.show();
     EXPECT_FALSE(kind<QPushButton>(f, "befehl3")->isEnabled());
     kind<QPushButton>(f, "befehl2")->click();
@@ -520,7 +520,7 @@ TEST_F(Uebernahmefenster, SbkEinlesenUndEbkBilden) {
 TEST_F(Uebernahmefenster, JahrAnlegenInDerAuswahlIstKeineUebernahme) {
     jahr_anlegen_ = true;
     waehlen_ = false;
-    Form69 f;
+    abschluss::Form69 f;
     f.show();
     kind<QPushButton>(f, "befehl2")->click();
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
@@ -535,7 +535,7 @@ TEST_F(Uebernahmefenster, JahrAnlegenInDerAuswahlIstKeineUebernahme) {
 TEST_F(Uebernahmefenster, AbgebrochenOhneUebernahmemodus) {
     {
         waehlen_ = false;
-        Form69 f;
+        abschluss::Form69 f;
         f.show();
         kind<QPushButton>(f, "befehl2")->click();
         EXPECT_EQ(NeuesJahrModus, 0);  // the selection was left without a year
@@ -545,7 +545,7 @@ TEST_F(Uebernahmefenster, AbgebrochenOhneUebernahmemodus) {
     jahr_buchen();
     ASSERT_EQ(jahresabschluss_ausfuehren(abschlussauftrag()).ausgang, Abschlussausgang::Abgeschlossen);
     waehlen_ = true;
-    Form69 f;
+    abschluss::Form69 f;
     f.show();
     kind<QPushButton>(f, "befehl2")->click();
     ASSERT_EQ(NeuesJahrModus, -1);
@@ -566,7 +566,7 @@ TEST_F(Eroeffnungsfenster, KostenrechnungZeigtDenHinweisUndNurAbbrechenWirkt) {
     for (int n : {117, 118}) {
         SCOPED_TRACE(n);
         hinweise = 0;
-        std::unique_ptr<QDialog> f(n == 117 ? static_cast<QDialog*>(new Form117) : new Form118);
+        std::unique_ptr<QDialog> f(n == 117 ? static_cast<QDialog*>(new abschluss::Form117) : new abschluss::Form118);
         f->show();
         EXPECT_EQ(hinweise, 1);  // the notice that the function is missing
         EXPECT_EQ(kind<QPushButton>(*f, "Befehl2")->text(),
@@ -592,14 +592,14 @@ TEST_F(Eroeffnungsfenster, KostenrechnungLiestIhreFensterschluessel) {
     d.funktion_fehlt_zeigen = [] {};
     dienstfenster_setzen(d);
     {
-        Form117 f;
+        abschluss::Form117 f;
         f.show();
         EXPECT_EQ(f.geometry(), QRect(20, 100, 800, 300));
         f.move(200, 200);
         kind<QPushButton>(f, "Befehl1")->click();
     }
     {
-        Form118 f;
+        abschluss::Form118 f;
         f.show();
         EXPECT_EQ(f.geometry().size(), QSize(600, 405));  // 9000 x 6075 twips
         EXPECT_EQ(f.geometry().y(), 1040 / 15);

@@ -53,7 +53,7 @@ protected:
         Monatstabelle = {};
         Monatstabelle_Jahr.clear();
         Jahresliste = jahresliste_bilden();
-        Monatsdialog = [this] { return monat_; };
+        konten::Monatsdialog = [this] { return monat_; };
         Fensteranzeige = [this](const QString& name) { gezeigt_ << name + QLatin1Char(':') + Blattname; };
         Druckbeobachter b;
         b.druckerauswahl_zeigen = [this](const QString& titel) {
@@ -66,7 +66,7 @@ protected:
         meldungen_.leeren();
     }
     void TearDown() override {
-        Monatsdialog = nullptr;
+        konten::Monatsdialog = nullptr;
         Fensteranzeige = nullptr;
         Auszugsart = 0;
         Blattname.clear();
@@ -97,7 +97,7 @@ protected:
 };
 
 TEST_F(Monatsfenster, LaedtDieDreiJahreUndEineLeereSeiteDesOffenenJahres) {
-    Form6 f;
+    abschluss::Form6 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Monatsabschluß"));
     auto* jahre = element<QListWidget>(f, QStringLiteral("Outline1"));
     ASSERT_EQ(jahre->count(), 3);
@@ -114,7 +114,7 @@ TEST_F(Monatsfenster, LaedtDieDreiJahreUndEineLeereSeiteDesOffenenJahres) {
 }
 
 TEST_F(Monatsfenster, BerechnenSchliesstDenMonatUndDasJahr) {
-    Form6 f;
+    abschluss::Form6 f;
     monat_ = 3;
     element(f, QStringLiteral("befehl1"))->click();
     EXPECT_EQ(element<QLabel>(f, QStringLiteral("Bezeichnung1"))->text(), QStringLiteral("Jahr: 2024"));
@@ -139,7 +139,7 @@ TEST_F(Monatsfenster, BerechnenSchliesstDenMonatUndDasJahr) {
 }
 
 TEST_F(Monatsfenster, AlleErstellenGleichtZwoelfEinzelnenAbschluessen) {
-    Form6 f;
+    abschluss::Form6 f;
     element(f, QStringLiteral("befehl5"))->click();
     for (int m = 1; m <= 12; ++m) EXPECT_EQ(zelle(f, "Gitter(0)", m, 5), heute()) << m;
     const auto alle = buecher();
@@ -152,7 +152,7 @@ TEST_F(Monatsfenster, AlleErstellenGleichtZwoelfEinzelnenAbschluessen) {
 }
 
 TEST_F(Monatsfenster, FruehereJahreUndDerDruckDerGezeigtenSeite) {
-    Form6 f;
+    abschluss::Form6 f;
     auto* jahre = element<QListWidget>(f, QStringLiteral("Outline1"));
     // 2022 has no folder: the folder message, then the closing's; the page keeps its content.
     f.seite_waehlen(2);
@@ -186,7 +186,7 @@ TEST_F(Monatsfenster, FruehereJahreUndDerDruckDerGezeigtenSeite) {
 }
 
 TEST_F(Monatsfenster, LadenUndDoppelklickOeffnenDasBlatt) {
-    Form6 f;
+    abschluss::Form6 f;
     monat_ = 9;
     element(f, QStringLiteral("befehl2"))->click();
     monat_ = 0;
@@ -204,9 +204,9 @@ TEST_F(Monatsfenster, LadenUndDoppelklickOeffnenDasBlatt) {
 
 TEST_F(Monatsfenster, GitterlinienNachEinstellung) {
     Gitter_Monat = 0;
-    Form6 ohne;
+    abschluss::Form6 ohne;
     Gitter_Monat = -1;
-    Form6 mit;
+    abschluss::Form6 mit;
     for (int g = 0; g < 6; ++g) {
         const QString name = QStringLiteral("Gitter(%1)").arg(g);
         EXPECT_FALSE(element<QTableWidget>(ohne, name)->showGrid()) << g;
@@ -218,7 +218,7 @@ TEST_F(Monatsfenster, GitterlinienNachEinstellung) {
 
 TEST_F(Monatsfenster, UebersichtDerErfolgskontenMitSummenzeileUndDruck) {
     ASSERT_TRUE(buchen("11", "21.03", "1200", "8400", 250));
-    Form66 f;
+    abschluss::Form66 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Gesamt-Übersicht der Erfolgskonten"));
     auto* g = element<QTableWidget>(f, QStringLiteral("Gitter(0)"));
     ASSERT_EQ(g->rowCount(), 3 + 2);
@@ -266,7 +266,7 @@ void doppelklick(QWidget* w) {
 
 TEST_F(Monatsfenster, VergleichAlsTabelleUndAlsBalkenMitLeeremErstenBalken) {
     ASSERT_TRUE(buchen("11", "01.07", "4200", "1200", 70.5));
-    Form110 f;
+    abschluss::Form110 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Vergleich der Erlöse und Aufwendungen"));
     EXPECT_EQ(element(f, QStringLiteral("befehl3"))->text(), QStringLiteral("Aufwend."));
     // It opens with the revenues.
@@ -304,7 +304,7 @@ TEST_F(Monatsfenster, VergleichAlsTabelleUndAlsBalkenMitLeeremErstenBalken) {
 
 TEST_F(Monatsfenster, GrafikenDerMonatstabelle) {
     alle_abschliessen();
-    Form25 f;
+    abschluss::Form25 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Monatsabschluß Grafik 1"));
     // Page 0: one small graph per figure, the months' first two letters.
     auto* aufwand = element<Diagramm>(f, QStringLiteral("Graph2(0)"));
@@ -334,10 +334,10 @@ TEST_F(Monatsfenster, GrafikenDerMonatstabelle) {
 
 TEST_F(Monatsfenster, KapitalUndGewinnTagFuerTag) {
     Kennzahlenwerte.Altes_Eigenkapital = 1000;
-    Form25 f;
+    abschluss::Form25 f;
     f.resize(f.width(), f.height());
     f.seite_waehlen(2);
-    auto* box = element<Zeichenbox>(f, QStringLiteral("Bild1(0)"));
+    auto* box = element<abschluss::Zeichenbox>(f, QStringLiteral("Bild1(0)"));
     // The zero line, twelve month lines and the curve over slots 1 to 371.
     ASSERT_EQ(box->linien().size(), 1 + 12 + 371);
     EXPECT_EQ(box->linien()[0].Farbe, QColor(0, 255, 255));
@@ -352,7 +352,7 @@ TEST_F(Monatsfenster, KapitalUndGewinnTagFuerTag) {
 
     // Page 3 starts at zero: a loss shows as "Verlust".
     f.seite_waehlen(3);
-    auto* gewinn = element<Zeichenbox>(f, QStringLiteral("Bild1(1)"));
+    auto* gewinn = element<abschluss::Zeichenbox>(f, QStringLiteral("Bild1(1)"));
     EXPECT_EQ(gewinn->linien().size(), 1 + 12 + 371);
     f.maus_ueber_kurve((gewinn->breite_twips() * 100 + 371) / 372, gewinn);  // slot 101: 8 April
     EXPECT_EQ(element<QLabel>(f, QStringLiteral("Bezeichnung12"))->text(), QStringLiteral(" 8. 4"));
@@ -362,9 +362,9 @@ TEST_F(Monatsfenster, KapitalUndGewinnTagFuerTag) {
 
 TEST_F(Monatsfenster, OhneBuchungenBleibtDieKurveLeer) {
     for (const Erfolgskonto& e : erfolgskonten()) QFile::remove(pfad(kontenblatt_name(e.satz().Nummer)));
-    Form25 f;
+    abschluss::Form25 f;
     f.seite_waehlen(3);
-    EXPECT_TRUE(element<Zeichenbox>(f, QStringLiteral("Bild1(1)"))->linien().isEmpty());
+    EXPECT_TRUE(element<abschluss::Zeichenbox>(f, QStringLiteral("Bild1(1)"))->linien().isEmpty());
 }
 
 }  // namespace

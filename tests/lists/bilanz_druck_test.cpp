@@ -79,7 +79,7 @@ TEST_F(Bilanzdruck, DasDruckmenueDrucktDenJahresabschlussNachDerZielwahl) {
     };
     druckbeobachter_setzen(b);
     {
-        Form4a menue;
+        listen::Form4a menue;
         QPushButton* knopf = menue.findChild<QPushButton*>(QStringLiteral("command2"));
         ASSERT_NE(knopf, nullptr);
         EXPECT_FALSE(knopf->isHidden());  // the year is closed

@@ -46,7 +46,7 @@ protected:
         d.funktion_fehlt_zeigen = [this] { ++fehlt_; };
         dienstfenster_setzen(d);
         Fensteranzeige = [this](const QString& name) { gezeigt_ << name; };
-        Monatsdialog = [this] {
+        konten::Monatsdialog = [this] {
             modal_beim_monat_ = ModalerDialog;
             return monat_;
         };
@@ -56,12 +56,12 @@ protected:
             Druckzustand.Druckwahl = 1;  // the printer
         };
         druckbeobachter_setzen(b);
-        f_ = new Form4a();
+        f_ = new listen::Form4a();
     }
     void TearDown() override {
         delete f_.data();
         Fensteranzeige = nullptr;
-        Monatsdialog = nullptr;
+        konten::Monatsdialog = nullptr;
         dienstfenster_setzen({});
         Gliederungen = GliederungenSatz();
         Jahresstatus = 0;
@@ -99,7 +99,7 @@ protected:
         QApplication::sendEvent(w, &e);
     }
 
-    QPointer<Form4a> f_;
+    QPointer<listen::Form4a> f_;
     QStringList titel_, gezeigt_;
     int verweigert_ = 0, fehlt_ = 0;
     int16_t monat_ = 0, modal_beim_monat_ = 0;
@@ -118,7 +118,7 @@ TEST_F(Druckmenue, LaedtDieKontenboxUndDieBilanzJeNachJahresstatus) {
     EXPECT_EQ(kind(QStringLiteral("Command3D12"))->text(), QStringLiteral("Drucken"));
     delete f_.data();
     Jahresstatus = -1;
-    f_ = new Form4a();
+    f_ = new listen::Form4a();
     EXPECT_TRUE(kind(QStringLiteral("Command5"))->isHidden());
     EXPECT_FALSE(kind(QStringLiteral("command2"))->isHidden());
 }

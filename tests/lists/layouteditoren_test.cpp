@@ -56,7 +56,7 @@ TEST_F(Layouteditoren, ListenlayoutZeigtSeitenFelderUndDenGespeichertenZeitraum)
     DruckLayout.Bis_Tag = 30;
     DruckLayout.Bis_Monat = 9;
     DruckLayout.FO_JO_KOPF = 0;
-    Form81 f;
+    listen::Form81 f;
     auto* combo = kind<QComboBox>(&f, "Combo1");
     ASSERT_EQ(combo->count(), 5);
     EXPECT_EQ(combo->itemText(4), QStringLiteral("Bilanz"));
@@ -92,7 +92,7 @@ TEST_F(Layouteditoren, ListenlayoutZeigtSeitenFelderUndDenGespeichertenZeitraum)
 TEST_F(Layouteditoren, ListenlayoutOkSpeichertGenauSeineSchluessel) {
     ini_schreiben("[Mandant-FIRMA-Formular]\r\nKOPF_CENTER= 2\r\nFO_SEITENZAHL_LINKS= 3\r\n"
                   "[Mandant-FIRMA-Drucken]\r\nRand_links= 9\r\n");
-    Form81 f;
+    listen::Form81 f;
     tippen(kind<QLineEdit>(&f, "Text7"), QStringLiteral("12,5"));
     kind<QLineEdit>(&f, "Text8")->setText(QStringLiteral("abc"));
     kind<QLineEdit>(&f, "Text9")->setText(QStringLiteral("7x"));
@@ -156,7 +156,7 @@ TEST_F(Layouteditoren, ListenlayoutBehaeltDenZeitraumOderWeistEinFalschesDatumAb
     DruckLayout.Bis_Monat = 11;
     {
         // Left empty: the stored period stays.
-        Form81 f;
+        listen::Form81 f;
         kind<QLineEdit>(&f, "Text23")->clear();
         kind<QLineEdit>(&f, "Text24")->clear();
         kind<QPushButton>(&f, "Command3D1")->click();
@@ -169,7 +169,7 @@ TEST_F(Layouteditoren, ListenlayoutBehaeltDenZeitraumOderWeistEinFalschesDatumAb
     EXPECT_TRUE(ini().contains(QStringLiteral("Bis_Monat= 11\r\n")));
     {
         // A day that does not exist: refused, the window stays, nothing is stored.
-        Form81 f;
+        listen::Form81 f;
         f.show();
         kind<QComboBox>(&f, "Combo1")->setCurrentIndex(2);
         kind<QLineEdit>(&f, "Text7")->setText(QStringLiteral("3"));
@@ -201,7 +201,7 @@ TEST_F(Layouteditoren, EineListeNachDerAenderungDrucktImNeuenLayout) {
     jahr_anlegen();
     ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 123.45));
     {
-        Form81 f;
+        listen::Form81 f;
         kind<QLineEdit>(&f, "Text7")->setText(QStringLiteral("8"));
         kind<QLineEdit>(&f, "Text5")->setText(QStringLiteral("1.25"));
         kind<QPushButton>(&f, "Command3D1")->click();

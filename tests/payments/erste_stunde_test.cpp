@@ -19,7 +19,7 @@
 #include "books/jahr_anlegen.h"
 #include "books/jahr_oeffnen.h"
 #include "books/windows/form80a.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 #include "books/windows/hauptfenster_aktualisieren.h"
 #include "books/windows/MDIForm1.h"
 #include "closing/windows/Form115.h"
@@ -100,7 +100,7 @@ T* fenster_namens(const QString& name) {
 
 // The row of the trial balance grid whose first cell names the account.
 QStringList saldenzeile(QWidget* saldenliste, const QString& konto) {
-    auto* g = saldenliste->findChild<Gitter*>(QStringLiteral("Gitter(0)"));
+    auto* g = saldenliste->findChild<grundlage::Gitter*>(QStringLiteral("Gitter(0)"));
     for (int r = 0; g && r < g->rowCount(); ++r) {
         const QTableWidgetItem* i = g->item(r, 0);
         if (!i || i->text().trimmed() != konto) continue;
@@ -147,14 +147,14 @@ protected:
         Mandantenkontext = {};
         Neustart_Kennung = false;
         Hostmodul h = buchhaltung_hostmodul();
-        kontenhooks_eintragen(h);
+        konten::kontenhooks_eintragen(h);
         hostmodul_einrichten(h);
         buchhaltung_ports_einrichten();
         Fensteranzeige = [](const QString& name) {
-            if (!fensterliste_zeigen(name, hauptfenster())) funktion_fehlt_anzeigen();
+            if (!fensterliste_zeigen(name, buecher::hauptfenster())) funktion_fehlt_anzeigen();
         };
-        Form115::als_systemkontenwahl_einrichten();
-        Form69::einrichten();
+        abschluss::Form115::als_systemkontenwahl_einrichten();
+        abschluss::Form69::einrichten();
         pdf_ = programmordner() + QStringLiteral("Saldenliste.pdf");
         Standarddialog::pdf_datei_ersatz = [this](const QString&) { return pdf_; };
         // The ready chart lies beside the programs.
@@ -222,17 +222,17 @@ TEST_P(ErsteStunde, VomStartassistentenBisInsNaechsteJahr) {
     const int jahreszahl = QDate::currentDate().year();
     const QString jahr = QString::number(jahreszahl);
     programm_start(QString());
-    MDIForm1* h = hauptfenster();
+    buecher::MDIForm1* h = buecher::hauptfenster();
     ASSERT_NE(h, nullptr);
     druckfenster_einrichten(h->bereich);
-    auto* assistent = fenster_namens<form80a>(QStringLiteral("form80a"));
+    auto* assistent = fenster_namens<buecher::form80a>(QStringLiteral("form80a"));
     ASSERT_NE(assistent, nullptr);
 
     // 1. "Anlegen eines neuen Buchungsjahres": the client window, a new client, this year;
     //    the system accounts as offered. The program leads into the opening balance.
     bool gewaehlt = false, systemkonten = false;
     mandantenwahl(true, jahreszahl, &gewaehlt);
-    modal_beantworten<Form115>([](Form115& f) { f.uebernehmen(); }, &systemkonten);
+    modal_beantworten<abschluss::Form115>([](abschluss::Form115& f) { f.uebernehmen(); }, &systemkonten);
     assistent->Option1[0]->click();
     assistent->SSCommand1->click();
     ASSERT_TRUE(gewaehlt);
@@ -329,8 +329,8 @@ TEST_P(ErsteStunde, VomStartassistentenBisInsNaechsteJahr) {
 
     //    Printed into a PDF file chosen in the printer choice, and read back.
     bool bereich = false, drucker = false;
-    modal_beantworten<Form36k>(
-        [](Form36k& f) {
+    modal_beantworten<buchen::Form36k>(
+        [](buchen::Form36k& f) {
             f.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(0);
             f.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentIndex(9);
             f.befehl1_klick();
@@ -392,7 +392,7 @@ TEST_P(ErsteStunde, VomStartassistentenBisInsNaechsteJahr) {
     // 6. The year closed: the profit of 130.00 in equity, which stands on the PASSIV side;
     //    assets and liabilities with equity alike.
     h->ausloesen(QStringLiteral("b_endg_sbk"));
-    auto* abschluss = fenster_namens<Form16>(QStringLiteral("Form16"));
+    auto* abschluss = fenster_namens<abschluss::Form16>(QStringLiteral("Form16"));
     ASSERT_NE(abschluss, nullptr);
     meldungen_.leeren();
     meldungen_.antworten({ANTWORT_JA, ANTWORT_OK, ANTWORT_OK, ANTWORT_OK, ANTWORT_OK});
@@ -432,11 +432,11 @@ TEST_P(ErsteStunde, VomStartassistentenBisInsNaechsteJahr) {
     meldungen_.antworten({ANTWORT_JA});
     h->ausloesen(QStringLiteral("p_neu"));
     ASSERT_EQ(JahrOffen, 0);
-    assistent = fenster_namens<form80a>(QStringLiteral("form80a"));
+    assistent = fenster_namens<buecher::form80a>(QStringLiteral("form80a"));
     ASSERT_NE(assistent, nullptr);
     assistent->Option1[3]->click();
     assistent->SSCommand1->click();
-    auto* uebernahme = fenster_namens<Form69>(QStringLiteral("Form69"));
+    auto* uebernahme = fenster_namens<abschluss::Form69>(QStringLiteral("Form69"));
     ASSERT_NE(uebernahme, nullptr);
     gewaehlt = false;
     mandantenwahl(false, jahreszahl, &gewaehlt);

@@ -61,10 +61,10 @@ TEST_F(ZahlungsTest, Form92VorgabenUndWahl) {
 TEST_F(ZahlungsTest, HauptfensterDrucktUndSichertMitRecht) {
     zugriffsrechte_vorbelegen();
     int drucken = 0, sichern = 0;
-    Hauptfensterports.ueberweisungen_ausdrucken = [&] { ++drucken; };
-    Hauptfensterports.dta_datei_schreiben = [&] { ++sichern; };
+    buecher::Hauptfensterports.ueberweisungen_ausdrucken = [&] { ++drucken; };
+    buecher::Hauptfensterports.dta_datei_schreiben = [&] { ++sichern; };
     {
-        MDIForm1 f;
+        buecher::MDIForm1 f;
         f.ausloesen(QStringLiteral("überweisung_drucken2"));
         f.ausloesen(QStringLiteral("überweisung_sichern"));
         EXPECT_EQ(drucken, 1);
@@ -76,8 +76,8 @@ TEST_F(ZahlungsTest, HauptfensterDrucktUndSichertMitRecht) {
         EXPECT_EQ(drucken, 1);
         EXPECT_EQ(sichern, 1);
     }
-    Hauptfensterports.ueberweisungen_ausdrucken = nullptr;
-    Hauptfensterports.dta_datei_schreiben = nullptr;
+    buecher::Hauptfensterports.ueberweisungen_ausdrucken = nullptr;
+    buecher::Hauptfensterports.dta_datei_schreiben = nullptr;
     zugriffsrechte_vorbelegen();
 }
 

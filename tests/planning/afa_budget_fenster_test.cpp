@@ -98,7 +98,7 @@ protected:
 TEST_F(PlanungsfensterTest, AfaListeZeigtPlanUndAendernPrueftVorher) {
     anlage(1, QStringLiteral("Auto"), 1000, 4, 250);
     anlage(2, QStringLiteral("Bagger"), 600, 3, 200);
-    Form30 f;
+    planung::Form30 f;
     auto* liste = kind<QListWidget>(f, QStringLiteral("List1"));
     ASSERT_EQ(liste->count(), 2);
     EXPECT_TRUE(kind<QPushButton>(f, QStringLiteral("befehl4"))->isHidden());
@@ -145,7 +145,7 @@ TEST_F(PlanungsfensterTest, AfaListeZeigtPlanUndAendernPrueftVorher) {
 
 TEST_F(PlanungsfensterTest, AfaHinzufuegenLaufzeitUndSchliessfrage) {
     Auto_Save = 0;
-    Form30 f;
+    planung::Form30 f;
     text(f, 1)->setText(QStringLiteral("Drucker"));
     text(f, 2)->setText(QStringLiteral("01.03.2024"));
     kind<QComboBox>(f, QStringLiteral("Kombo2"))->setEditText(QStringLiteral("0200"));
@@ -185,12 +185,12 @@ TEST_F(PlanungsfensterTest, AfaHinzufuegenLaufzeitUndSchliessfrage) {
 
 TEST_F(PlanungsfensterTest, AfaBuchenVerstecktImAbgeschlossenenJahr) {
     Jahresstatus = -1;
-    Form30 f;
+    planung::Form30 f;
     EXPECT_TRUE(kind<QPushButton>(f, QStringLiteral("Befehl8"))->isHidden());
 }
 
 TEST_F(PlanungsfensterTest, BudgetOeffnetFrischUndSpeichertNurSeinenMonat) {
-    Form29 f;
+    planung::Form29 f;
     const int monat = QDate::currentDate().month();
     auto* kombo2 = kind<QComboBox>(f, QStringLiteral("Kombo2"));
     auto* kombo3 = kind<QComboBox>(f, QStringLiteral("Kombo3"));
@@ -247,7 +247,7 @@ TEST_F(PlanungsfensterTest, BudgetOeffnetFrischUndSpeichertNurSeinenMonat) {
 
 TEST_F(PlanungsfensterTest, BudgetLoeschenNeinIstGeaendertUndSchliessenFragt) {
     Auto_Save = 0;
-    Form29 f;
+    planung::Form29 f;
     meldungen_.antworten({ANTWORT_NEIN});
     taste(&f, Qt::Key_F4);
     EXPECT_EQ(meldungen_.meldungen().last().titel, QStringLiteral("Budget löschen ?"));
@@ -262,7 +262,7 @@ TEST_F(PlanungsfensterTest, UebersichtZweierJahre) {
     Budgetliste[2].BetragSoll = 50;
     ASSERT_TRUE(budget_monat_speichern(3, 2025));
     budgetplan_aufbauen(1, 2024);
-    Form68 f;
+    planung::Form68 f;
     auto* gitter = kind<QTableWidget>(f, QStringLiteral("Gitter"));
     ASSERT_EQ(gitter->rowCount(), 6);
     EXPECT_EQ(gitter->item(0, 0)->text(), QStringLiteral("Konto\\Monat"));
@@ -298,7 +298,7 @@ TEST_F(PlanungsfensterTest, AfaNichtGeschriebenBleibtGeaendertUndOffen) {
     anlage(1, QStringLiteral("Auto"), 1000, 4, 250);
     // The folder of the list does not exist: every store fails and is reported.
     Afa_Pfad = programmordner() + QStringLiteral("fehlt/");
-    Form30 f;
+    planung::Form30 f;
     f.show();
     waehlen(kind<QListWidget>(f, QStringLiteral("List1")), 0);
     taste(&f, Qt::Key_F4);
@@ -352,7 +352,7 @@ void feldwechsel_pruefen(QWidget& f, std::initializer_list<Feldwechsel> faelle) 
 TEST_F(PlanungsfensterTest, EnterUndPfeiltastenFuehrenDurchDieFelder) {
     const int enter = Qt::Key_Return, runter = Qt::Key_Down, hoch = Qt::Key_Up;
     {
-        Form30 f;
+        planung::Form30 f;
         feldwechsel_pruefen(f, {{"Text1", enter, "Text2"},   {"Text1", runter, nullptr}, {"Text1", hoch, nullptr},
                                 {"Text2", enter, "Text4"},   {"Text2", runter, "Text4"}, {"Text2", hoch, "Kombo2"},
                                 {"Text4", enter, "Text3"},   {"Text4", hoch, "Text2"},   {"Text3", runter, "Text5"},
@@ -364,7 +364,7 @@ TEST_F(PlanungsfensterTest, EnterUndPfeiltastenFuehrenDurchDieFelder) {
         EXPECT_EQ(Afa_Letzter, 0);
     }
     {
-        Form29 f;
+        planung::Form29 f;
         int geaendert = 0;
         QObject::connect(kind<QPushButton>(f, QStringLiteral("befehl2")), &QPushButton::clicked, [&] { ++geaendert; });
         feldwechsel_pruefen(f, {{"kombo1", enter, "text2"}, {"text2", enter, "text1"}, {"text2", runter, "text1"},

@@ -31,7 +31,7 @@ protected:
 TEST_F(Rechnerfenster, ZinsenEinesKontosImFenster) {
     ASSERT_TRUE(bank(QStringLiteral("01.01"), 10000));
     ASSERT_TRUE(bank(QStringLiteral("16.03"), -4000));
-    Form91 f;
+    planung::Form91 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Konto-Korrent-Berechnung"));
     auto* konto = kind<QComboBox>(f, QStringLiteral("Combo1"));
     EXPECT_EQ(konto->count(), 2);
@@ -81,7 +81,7 @@ TEST_F(Rechnerfenster, ZinsenEinesKontosImFenster) {
 }
 
 TEST_F(Rechnerfenster, SplittingMitTastenUndKomma) {
-    Form83 f;
+    planung::Form83 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Einkommens-Steuer-Splitting"));
     auto* einkommen = kind<QLineEdit>(f, QStringLiteral("Text1"));
     tippen(einkommen, QStringLiteral("50000,50"));

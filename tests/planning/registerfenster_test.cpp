@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(Registerfenster_, VertraegeNachNamenMitJahresbeitragUndSumme) {
-    Form90 f;
+    planung::Form90 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Versicherungen"));
     EXPECT_TRUE(kind<QRadioButton>(f, QStringLiteral("Option1(0)"))->isChecked());
     vertrag(f, QStringLiteral("Bank B"), QStringLiteral("10"), 1);   // 10 a month: 120
@@ -72,7 +72,7 @@ TEST_F(Registerfenster_, VertraegeNachNamenMitJahresbeitragUndSumme) {
     EXPECT_TRUE(f.geaendert());
     EXPECT_TRUE(feld(f, 1).isEmpty());
     // The other registers keep their own lists.
-    Form113 b;
+    planung::Form113 b;
     EXPECT_EQ(b.windowTitle(), QStringLiteral("Bausparverträge"));
     EXPECT_EQ(spalte(b, QStringLiteral("Gitter(0)"), 0), QStringList());
     EXPECT_EQ(vertragsliste(Vertragsart::Versicherungen).Anzahl, 4);
@@ -86,7 +86,7 @@ TEST_F(Registerfenster_, VertraegeNachNamenMitJahresbeitragUndSumme) {
 }
 
 TEST_F(Registerfenster_, OffenesFensterSpeichertBeimMandantenDerListe) {
-    Form89 f;
+    planung::Form89 f;
     setzen(f, 1, QStringLiteral("Volksbank"));
     kind<QPushButton>(f, QStringLiteral("befehl2"))->click();
     // Another client is chosen while the window is open: its changes still go to the file
@@ -98,13 +98,13 @@ TEST_F(Registerfenster_, OffenesFensterSpeichertBeimMandantenDerListe) {
     EXPECT_TRUE(datei_lesen(firma + QStringLiteral("FREISTEL.FRE")).contains("Volksbank"));
     EXPECT_FALSE(QFile::exists(ordner() + QStringLiteral("FREISTEL.FRE")));
     // The other client's register opens empty.
-    Form89 g;
+    planung::Form89 g;
     EXPECT_EQ(spalte(g, QStringLiteral("gitter(0)"), 0), QStringList());
 }
 
 TEST_F(Registerfenster_, LoeschenWirktNurAufDieGewaehlteZeile) {
     Auto_Save = -1;
-    Form114 f;
+    planung::Form114 f;
     for (const char* n : {"A", "B", "C"}) vertrag(f, QString::fromLatin1(n), QStringLiteral("1"), 0);
     auto* loeschen = kind<QPushButton>(f, QStringLiteral("Befehl4"));
     // Nothing chosen: nothing deleted.
@@ -134,7 +134,7 @@ TEST_F(Registerfenster_, LoeschenWirktNurAufDieGewaehlteZeile) {
 TEST_F(Registerfenster_, AendernZeigtDenGespeichertenBetragAuchBeiEuroAnzeige) {
     EURO_WAEHRUNG = -1;
     EURO_FAKTOR = 0.5;
-    Form90 f;
+    planung::Form90 f;
     setzen(f, 5, QStringLiteral("01.01.2024"));
     vertrag(f, QStringLiteral("Haftpflicht"), QStringLiteral("100"), 1);
     EXPECT_EQ(spalte(f, QStringLiteral("Gitter(0)"), 2), QStringList{QStringLiteral("600,00")});  // shown converted
@@ -154,7 +154,7 @@ TEST_F(Registerfenster_, AendernZeigtDenGespeichertenBetragAuchBeiEuroAnzeige) {
 }
 
 TEST_F(Registerfenster_, DatumsfeldUndGrenzeUndSchliessfrage) {
-    Form90 f;
+    planung::Form90 f;
     // A text that is no date: the message, today's date, the focus back.
     setzen(f, 5, QStringLiteral("31.02.2024"));
     verlassen(kind<QLineEdit>(f, QStringLiteral("Text5")));
@@ -202,7 +202,7 @@ TEST_F(Registerfenster_, DatumsfeldUndGrenzeUndSchliessfrage) {
 TEST_F(Registerfenster_, ZeitschriftMitMehrzeiligerBemerkungUeberDasFenster) {
     Auto_Save = -1;  // the magazine window stores only when it closes
     {
-        Form88 f;
+        planung::Form88 f;
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Zeitschriften-Verwaltung"));
         EXPECT_TRUE(kind<QPushButton>(f, QStringLiteral("befehl2"))->text().isEmpty());
         setzen(f, 1, QStringLiteral("c't"));
@@ -230,7 +230,7 @@ TEST_F(Registerfenster_, ZeitschriftMitMehrzeiligerBemerkungUeberDasFenster) {
     listen_leeren();
     EURO_WAEHRUNG = -1;
     EURO_FAKTOR = 0.5;
-    Form88 g;
+    planung::Form88 g;
     waehlen(g, QStringLiteral("gitter(0)"), 2);
     EXPECT_EQ(kind<QPlainTextEdit>(g, QStringLiteral("Text7"))->toPlainText(), QStringLiteral("erste Zeile\nzweite \\ Zeile\n\nEnde"));
     EXPECT_EQ(feld(g, 3), QStringLiteral(" 5.50"));
@@ -243,7 +243,7 @@ TEST_F(Registerfenster_, ZeitschriftMitMehrzeiligerBemerkungUeberDasFenster) {
 }
 
 TEST_F(Registerfenster_, FreistellungenSummeGrenzeUndVerdeckterText) {
-    Form89 f;
+    planung::Form89 f;
     const struct {
         const char* bank;
         const char* betrag;
@@ -283,7 +283,7 @@ TEST_F(Registerfenster_, FreistellungenSummeGrenzeUndVerdeckterText) {
 TEST_F(Registerfenster_, AeltereFreistellungZeigtTagNull) {
     datei_schreiben(QStringLiteral("FREISTEL.FRE"),
                     zeilen_bytes({"FREISTELLUNG1", " 1 ", "", "", " 0", " 0", "", " 0", "Bank", "1", " 800", " 45292", "", " 0"}));
-    Form89 f;
+    planung::Form89 f;
     waehlen(f, QStringLiteral("gitter(0)"), 1);
     EXPECT_EQ(feld(f, 4), QStringLiteral("01.01.2024"));
     EXPECT_EQ(feld(f, 5), QStringLiteral("30.12.1899"));
@@ -308,7 +308,7 @@ TEST_F(Registerfenster_, PeriodeAusserhalbDerTabelleWaehltKeineOption) {
     datei_schreiben(QStringLiteral("VERSICHE.VER"),
                     zeilen_bytes({"VERSICHERUNGEN1", " 1 ", "", "", "", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0", " 0",
                                   "Fremd", "", "", " 10", " 50", " 9", " 0", " 0", " 0", " 0", " 0", " 0"}));
-    Form90 f;
+    planung::Form90 f;
     EXPECT_EQ(spalte(f, QStringLiteral("Gitter(0)"), 2), QStringList{QStringLiteral("50,00")});
     periode(f, 2);
     waehlen(f, QStringLiteral("Gitter(0)"), 1);

@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(Terminfenster, OeffnenZeigtDieListe) {
-    Form5 f;
+    planung::Form5 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Termine"));
     EXPECT_EQ(zeilen(f), 4);
     EXPECT_EQ(zeile(f, 0), (QStringList{QStringLiteral("Datum"), QStringLiteral("Tag"), QStringLiteral("Zeit"),
@@ -81,13 +81,13 @@ TEST_F(Terminfenster, OeffnenZeigtDieListe) {
     EXPECT_TRUE(f.gespeichert());
     EXPECT_FALSE(element<QTableWidget>(f, QStringLiteral("gitter(0)"))->showGrid());
     Gitter_Termine = -1;
-    Form5 mit_linien;
+    planung::Form5 mit_linien;
     EXPECT_TRUE(element<QTableWidget>(mit_linien, QStringLiteral("gitter(0)"))->showGrid());
     Gitter_Termine = 0;
 }
 
 TEST_F(Terminfenster, HinzufuegenMitVorwarnungUndArt) {
-    Form5 f;
+    planung::Form5 f;
     ausfuellen(f, QStringLiteral("16.03.1999"), QStringLiteral("08:30"), QStringLiteral("Bank"));
     element<QCheckBox>(f, QStringLiteral("kontroll2"))->setChecked(true);
     element<QRadioButton>(f, QStringLiteral("SSOption1(1)"))->click();
@@ -114,7 +114,7 @@ TEST_F(Terminfenster, HinzufuegenMitVorwarnungUndArt) {
 }
 
 TEST_F(Terminfenster, AendernUndLoeschenNurMitGewaehlterZeile) {
-    Form5 f;
+    planung::Form5 f;
     taste(feld(f, 1), Qt::Key_F3);
     taste(feld(f, 1), Qt::Key_F4);
     EXPECT_EQ(Terminliste.Anzahl, 3);
@@ -137,7 +137,7 @@ TEST_F(Terminfenster, AendernUndLoeschenNurMitGewaehlterZeile) {
 }
 
 TEST_F(Terminfenster, AendernPrueftDieFelderBevorEsLoescht) {
-    Form5 f;
+    planung::Form5 f;
     f.zeile_waehlen(1);
     feld(f, 2)->clear();
     klicken(f, "befehl4");
@@ -151,7 +151,7 @@ TEST_F(Terminfenster, AendernPrueftDieFelderBevorEsLoescht) {
 }
 
 TEST_F(Terminfenster, DieGewaehlteBleibtAuchWennDieListeSichAendert) {
-    Form5 f;
+    planung::Form5 f;
     f.zeile_waehlen(2);  // "Steuer"
     // The booking window enters a reminder before it while the window is open.
     eintragen("01.03.1999", "07:00", QStringLiteral("Forderung"), TERMIN_OP_DEBITOREN);
@@ -167,7 +167,7 @@ TEST_F(Terminfenster, DieGewaehlteBleibtAuchWennDieListeSichAendert) {
 
 TEST_F(Terminfenster, AutoSaveSpeichertJedeAenderung) {
     Auto_Save = -1;
-    Form5 f;
+    planung::Form5 f;
     f.zeile_waehlen(1);
     klicken(f, "befehl2");
     EXPECT_TRUE(f.gespeichert());
@@ -189,7 +189,7 @@ TEST_F(Terminfenster, AutoSaveSpeichertJedeAenderung) {
 
 TEST_F(Terminfenster, SchliessenFragtEinmal) {
     {
-        Form5 f;
+        planung::Form5 f;
         f.zeile_waehlen(1);
         klicken(f, "befehl2");
         meldungen_.antworten({ANTWORT_NEIN});
@@ -200,11 +200,11 @@ TEST_F(Terminfenster, SchliessenFragtEinmal) {
         EXPECT_FALSE(QFile::exists(terminpfad()));
         EXPECT_EQ(Terminliste.Anzahl, 2);  // the change stays in memory
     }
-    EXPECT_EQ(Form5::offen(), nullptr);
+    EXPECT_EQ(planung::Form5::offen(), nullptr);
     meldungen_.leeren();
     {
-        Form5 f;
-        EXPECT_EQ(Form5::offen(), &f);
+        planung::Form5 f;
+        EXPECT_EQ(planung::Form5::offen(), &f);
         f.zeile_waehlen(1);
         taste(feld(f, 1), Qt::Key_F4);
         meldungen_.antworten({ANTWORT_JA});
@@ -215,14 +215,14 @@ TEST_F(Terminfenster, SchliessenFragtEinmal) {
     }
     // Unchanged: closing asks nothing and keeps the place.
     meldungen_.leeren();
-    Form5 f;
+    planung::Form5 f;
     f.close();
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     EXPECT_TRUE(datei_lesen(windowsordner() + QStringLiteral("ZELVO_K.INI")).contains("Termine_Top="));
 }
 
 TEST_F(Terminfenster, ZeitUndDatumBeimTippen) {
-    Form5 f;
+    planung::Form5 f;
     f.show();
     f.activateWindow();
     QApplication::processEvents();
@@ -248,8 +248,8 @@ TEST_F(Terminfenster, ZeitUndDatumBeimTippen) {
 }
 
 TEST_F(Terminfenster, DasPopupSchliesstDasFensterUndFragt) {
-    terminfenster_einrichten();
-    auto* f = new Form5;
+    planung::terminfenster_einrichten();
+    auto* f = new planung::Form5;
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->show();
     f->zeile_waehlen(3);
@@ -269,7 +269,7 @@ TEST_F(Terminfenster, DasPopupSchliesstDasFensterUndFragt) {
     termine_pruefen();
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie die Termine abspeichern ?"));
-    EXPECT_EQ(Form5::offen(), nullptr);
+    EXPECT_EQ(planung::Form5::offen(), nullptr);
     // The past "Zahnarzt" is gone and its new reminder in; the scan stored the list.
     EXPECT_EQ(texte(), (QStringList{QStringLiteral("Steuer"), QStringLiteral("Zahnarzt")}));
     QApplication::processEvents();
@@ -279,9 +279,9 @@ TEST_F(Terminfenster, DasPopupSchliesstDasFensterUndFragt) {
 }
 
 TEST_F(Terminfenster, EinMandantenwechselSpeichertInDieDateiDesAltenMandanten) {
-    terminfenster_einrichten();
+    planung::terminfenster_einrichten();
     Auto_Save = 0;
-    auto* f = new Form5;
+    auto* f = new planung::Form5;
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->show();
     f->zeile_waehlen(1);
@@ -294,7 +294,7 @@ TEST_F(Terminfenster, EinMandantenwechselSpeichertInDieDateiDesAltenMandanten) {
     termine_laden(0);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie die Termine abspeichern ?"));
-    EXPECT_EQ(Form5::offen(), nullptr);
+    EXPECT_EQ(planung::Form5::offen(), nullptr);
     EXPECT_EQ(Terminliste.Anzahl, 0);
     EXPECT_FALSE(QFile::exists(Termin_Pfad + QStringLiteral("/TERMINE.TER")));
     // The first client's file holds its list with the change.
@@ -308,7 +308,7 @@ TEST_F(Terminfenster, PopupOhneOkWaehltNichts) {
     Terminmeldung m{QStringLiteral("15.03.1999"), QStringLiteral("10:00"), QStringLiteral("Zahnarzt"), QString(),
                     QStringLiteral("Der Termin ist vorbei ..."), true};
     {
-        Form112 p(m);
+        planung::Form112 p(m);
         EXPECT_EQ(p.windowTitle(), QStringLiteral("Agendix für Windows"));
         EXPECT_EQ(p.findChild<QLabel*>(QStringLiteral("Label8"))->text(), m.Ueberschrift);
         EXPECT_EQ(p.findChild<QLabel*>(QStringLiteral("Label6"))->text(), m.Datum);
@@ -322,7 +322,7 @@ TEST_F(Terminfenster, PopupOhneOkWaehltNichts) {
         p.close();  // by the frame
         EXPECT_FALSE(p.antwort().wieder);
     }
-    Form112 p(m);
+    planung::Form112 p(m);
     p.findChild<QPushButton*>(QStringLiteral("befehl1"))->click();
     EXPECT_FALSE(p.antwort().wieder);
 }

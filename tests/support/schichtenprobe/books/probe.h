@@ -1,3 +1,3 @@
 #pragma once
 #include "books/buchen.h"
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"

@@ -1,11 +1,11 @@
-#include "booking/windows/betrachterhilfe.h"
+#include "foundation/windows/betrachterhilfe.h"
 
-#include "accounts/kontoauswahl.h"
-#include "accounts/windows/kontenfenster.h"
-#include "books/windows/gitter.h"
-#include "booking/windows/ansichtshilfe.h"
-#include "booking/journalansicht.h"
+#include "foundation/fenstergeometrie.h"
+#include "foundation/globale.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/ansichtshilfe.h"
+#include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/gitter.h"
 #include "foundation/windows/kleindialoge.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -13,9 +13,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QBoxLayout>
-#include <QLabel>
-#include <QListWidget>
 #include <QTreeWidget>
+
+namespace grundlage {
 
 Gitter* betrachtergitter_anlegen(QWidget* eltern, const QString& name, const QStringList& kopf,
                                std::initializer_list<int> breiten, std::initializer_list<int> rechts) {
@@ -73,7 +73,7 @@ QTreeWidget* seitenwahl_anlegen(QWidget* fenster, QBoxLayout* aufbau, const QStr
     auto* gliederung = new QTreeWidget(fenster);
     gliederung->setObjectName(name);
     gliederung->setHeaderHidden(true);
-    gliederung->setMaximumWidth(twips_pixel(1300));
+    gliederung->setMaximumWidth(pixel_aus_twips(1300));
     mitte->addWidget(gliederung);
     for (int i = 0; i < eintraege.size(); ++i) {
         gliederung->addTopLevelItem(new QTreeWidgetItem(QStringList(eintraege.at(i))));
@@ -85,46 +85,4 @@ QTreeWidget* seitenwahl_anlegen(QWidget* fenster, QBoxLayout* aufbau, const QStr
     return gliederung;
 }
 
-void suchseite_anlegen(QWidget* seite, bool panelnamen, QLabel*& label20, QListWidget*& list2) {
-    auto* aufbau = new QVBoxLayout(seite);
-    auto* begriff = new QHBoxLayout;
-    begriff->addWidget(new QLabel(QStringLiteral("Suchbegriff:"), seite));
-    label20 = new QLabel(seite);
-    label20->setObjectName(QStringLiteral("Label20"));
-    begriff->addWidget(label20, 1);
-    aufbau->addLayout(begriff);
-    auto* koepfe = new QHBoxLayout;
-    int nummer = 1;
-    for (const char* kopf : {"Beleg", "Datum", "Soll", "Haben", "Betrag", "Text"}) {
-        auto* p = new QLabel(QString::fromUtf8(kopf), seite);
-        if (panelnamen) p->setObjectName(QStringLiteral("SSPanel%1").arg(nummer++));
-        koepfe->addWidget(p);
-    }
-    aufbau->addLayout(koepfe);
-    list2 = new QListWidget(seite);
-    list2->setObjectName(QStringLiteral("List2"));
-    list2->setFont(QFont(QStringLiteral("Courier")));
-    aufbau->addWidget(list2, 1);
-}
-
-Gitter* splittpanel_anlegen(QWidget* eltern, QWidget*& panel) {
-    panel = new QWidget(eltern);
-    panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setAutoFillBackground(true);
-    auto* aufbau = new QVBoxLayout(panel);
-    aufbau->setContentsMargins(0, 0, 0, 0);
-    Gitter* g = betrachtergitter_anlegen(panel, QStringLiteral("gitter(1)"), {QString(), QString(), QString(), QString()},
-                                       {1043, 1043, 1043, 1043}, {1, 3});
-    g->setRowCount(4);
-    aufbau->addWidget(g);
-    panel->resize(twips_pixel(4 * 1043 + 60), twips_pixel(4 * 300));
-    panel->hide();
-    return g;
-}
-
-void splittzeilen_zeigen(Gitter* gitter, const std::array<QString, 8>& konten, const std::array<double, 8>& betraege) {
-    for (size_t i = 0; i < 4; ++i) {
-        const QString zellen[4] = {konten[i], ansichtsbetrag(betraege[i]), konten[i + 4], ansichtsbetrag(betraege[i + 4])};
-        betrachtergitter_zeile_setzen(gitter, static_cast<int>(i), zellen, 4);
-    }
-}
+}  // namespace grundlage

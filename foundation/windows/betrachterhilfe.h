@@ -1,19 +1,20 @@
 #pragma once
-// What the book viewers share: their grids (row 0 the header), the copy of the selected
-// cells, the search-term prompt and the error box of their handlers.
+// What the viewers share: their grids (row 0 the header), the copy of the selected cells,
+// the outline beside their pages, the search-term prompt and the error box of their
+// handlers.
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <initializer_list>
 
-class Gitter;
 class QBoxLayout;
-class QLabel;
-class QListWidget;
 class QTreeWidget;
 class QWidget;
 struct Laufzeitfehler;
+
+namespace grundlage {
+
+class Gitter;
 
 // A grid named name with the header texts in row 0 and the column widths in twips;
 // the columns listed in rechts are right-aligned. Not editable, no headers of its own.
@@ -34,10 +35,5 @@ void ansicht_fehler_zeigen(const Laufzeitfehler& fehler, bool nummer_im_text, co
 // The outline named name beside the pages Pic_Kenn(0) to Pic_Kenn(n - 1), one per entry.
 QTreeWidget* seitenwahl_anlegen(QWidget* fenster, QBoxLayout* aufbau, const QString& name,
                                 const QStringList& eintraege, QWidget** seiten);
-// The search page: "Suchbegriff:" with the term in Label20, the heading panels "Beleg" to
-// "Text" (named SSPanel1 to SSPanel6 with panelnamen) and the list List2 in Courier.
-void suchseite_anlegen(QWidget* seite, bool panelnamen, QLabel*& label20, QListWidget*& list2);
-// The hidden panel Panel1 holding the split grid gitter(1): 4 rows of 4 columns.
-Gitter* splittpanel_anlegen(QWidget* eltern, QWidget*& panel);
-// Row i of the split grid: split account i + 1 and its amount, split account i + 5 and its amount.
-void splittzeilen_zeigen(Gitter* gitter, const std::array<QString, 8>& konten, const std::array<double, 8>& betraege);
+
+}  // namespace grundlage

@@ -1,8 +1,6 @@
-#include "books/windows/gitter.h"
+#include "foundation/windows/gitter.h"
 
-#include "books/kontodienste.h"
-
-#include <QComboBox>
+namespace grundlage {
 
 Gitter::Gitter(int zeilen, int spalten, QWidget* eltern) : QTableWidget(zeilen, spalten, eltern) {}
 
@@ -24,10 +22,4 @@ void Gitter::setText(const QString& text) {
     zelle->setText(anzeige);
 }
 
-void kontenliste_fuellen(QWidget* hauptfenster) {
-    if (hauptfenster == nullptr) return;
-    auto* box = hauptfenster->findChild<QComboBox*>(QStringLiteral("Combo2"));
-    if (box == nullptr) return;
-    box->clear();
-    box->addItems(kontenliste());
-}
+}  // namespace grundlage

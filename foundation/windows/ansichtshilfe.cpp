@@ -1,7 +1,7 @@
-#include "booking/windows/ansichtshilfe.h"
+#include "foundation/windows/ansichtshilfe.h"
 
-#include "accounts/windows/kontenfenster.h"
-#include "books/windows/gitter.h"
+#include "foundation/fenstergeometrie.h"
+#include "foundation/windows/gitter.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +11,8 @@
 
 #include <map>
 #include <vector>
+
+namespace grundlage {
 
 QString gitterauswahl_text(const QTableWidget* gitter) {
     if (gitter == nullptr) return {};
@@ -37,7 +39,7 @@ Gitter* ansichtsgitter_grundform(QWidget* eltern, const QString& name, int zeile
     g->horizontalHeader()->hide();
     g->verticalHeader()->hide();
     int s = 0;
-    for (int b : breiten) g->setColumnWidth(s++, twips_pixel(b));
+    for (int b : breiten) g->setColumnWidth(s++, pixel_aus_twips(b));
     return g;
 }
 
@@ -57,3 +59,5 @@ Gitter* ansichtsgitter_anlegen(QWidget* eltern, const QString& name, int zeilen,
         }
     return g;
 }
+
+}  // namespace grundlage

@@ -1,7 +1,9 @@
 #pragma once
-// The grid of the books windows: a table with the current cell (Col, Row) and the text
-// of that cell (Text) as properties, so the books logic can set cells without widgets.
+// The grid of the viewer windows: a table with the current cell (Col, Row) and the text
+// of that cell (Text) as properties, so the logic can set cells without widgets.
 #include <QTableWidget>
+
+namespace grundlage {
 
 class Gitter : public QTableWidget {
     Q_OBJECT
@@ -25,6 +27,4 @@ private:
     int zeile_ = 0;
 };
 
-class QWidget;
-// Fills the account box "Combo2" of the main window with the number of every account.
-void kontenliste_fuellen(QWidget* hauptfenster);
+}  // namespace grundlage

@@ -1,13 +1,16 @@
 #pragma once
-// What the windows of the trial balance, the sum list and the class totals share: the
-// copy of a grid's selected cells and a grid set up as the book viewers draw it.
+// What the viewer windows (trial balance, sum lists, class totals, evaluations, plans)
+// share: the copy of a grid's selected cells and a grid set up as the viewers draw it.
 #include <QString>
 
 #include <initializer_list>
 
-class Gitter;
 class QTableWidget;
 class QWidget;
+
+namespace grundlage {
+
+class Gitter;
 
 // The texts of the selected cells, cells of a row separated by tabs, rows by line breaks.
 QString gitterauswahl_text(const QTableWidget* gitter);
@@ -22,3 +25,5 @@ Gitter* ansichtsgitter_grundform(QWidget* eltern, const QString& name, int zeile
 // column's horizontal alignment; grid lines only when linien is set.
 Gitter* ansichtsgitter_anlegen(QWidget* eltern, const QString& name, int zeilen,
                                std::initializer_list<int> breiten, std::initializer_list<Qt::Alignment> ausrichtungen, bool linien);
+
+}  // namespace grundlage
