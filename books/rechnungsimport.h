@@ -10,12 +10,9 @@
 // next one, which finds the booking in the journal and takes the line out without asking.
 // At the end the lines not posted go back in front of the new ones, so nothing is offered
 // or posted twice. These files hold customer data: their owner alone may read them.
+#include "books/startwerte.h"  // IST_B_ART, the booking kind imports are posted under
+
 #include <QString>
-
-#include <cstdint>
-
-// The booking kind under which imports are posted (0..2).
-inline int16_t IST_B_ART = 0;
 
 // Runs only while the year opened completely (JahrOffen 1), its state is 0 and the user
 // holds the booking right 1.

@@ -2,7 +2,6 @@
 
 #include "books/buecherdateien.h"
 #include "books/jahr_anlegen.h"
-#include "books/rechnungsimport.h"
 #include "foundation/druckeinstellungen.h"
 #include "platform/laufzeit.h"
 

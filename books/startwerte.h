@@ -20,6 +20,8 @@ inline std::array<BuchungsartSatz, 3> Buchungsart = {
     BuchungsartSatz{QStringLiteral("Schlußbilanz        "), QStringLiteral("00010")},
 };
 inline int16_t Buchungsart_Letzter = 2;
+// The booking kind of the next postings (0..2), the imports' among them.
+inline int16_t IST_B_ART = 0;
 
 // Fills the booking kinds with their defaults, keeps 2 as the last index and sets the
 // kind of the next postings (IST_B_ART) to 0.

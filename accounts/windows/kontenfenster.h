@@ -1,6 +1,6 @@
 #pragma once
-// What the chart windows share: the tool bar, names of control arrays, twips, the single
-// instances of the windows and the dialogs they show modally.
+// What the chart windows share: the tool bar, the single instances of the windows and the
+// dialogs they show modally (the names of control arrays and the twips come with it).
 #include "foundation/fenstergeometrie.h"  // pixel_aus_twips
 #include "foundation/windows/dialogbausteine.h"  // feldname
 #include "foundation/windows/kleindialoge.h"  // Suchbegriffdialog, suchbegriff_abfragen
