@@ -1,4 +1,5 @@
 #include "foundation/windows/begleitmodul.h"
+#include "foundation/windows/begleitrahmen.h"
 
 #include "diensthilfe.h"
 #include "foundation/dokumentarten.h"
@@ -7,6 +8,10 @@
 #include "mandantenhilfe.h"
 #include "platform/inidatei.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTableWidget>
 
 class BegleitmodulTest : public DienstTest {
@@ -76,4 +81,77 @@ TEST_F(BegleitmodulTest, DieKalkulationSpeichertIhreEinstellungenMitAllen) {
     hostmodul_einrichten({});
     Mandantenkontext = {};
     einstellungen_laden(0);
+}
+
+namespace {
+
+// A window that refuses to close while it holds work (as a window does whose own question
+// was answered with Cancel).
+class Verweigerer : public QWidget {
+public:
+    bool verweigern = true;
+
+protected:
+    void closeEvent(QCloseEvent* e) override { verweigern ? e->ignore() : e->accept(); }
+};
+
+}  // namespace
+
+// The end question's No, a window inside the main window and a top-level window that refuse
+// to close: each keeps the program running, and the end runs only when all are gone.
+TEST_F(BegleitmodulTest, DasEndeLaesstSichAbbrechen) {
+    struct Fall {
+        const char* name;
+        int antwort;
+        bool innen_verweigert;
+        bool aussen_verweigert;
+        bool endet;
+    };
+    const Fall faelle[] = {
+        {"Nein", ANTWORT_NEIN, false, false, false},
+        {"Fenster im Bereich verweigert", ANTWORT_JA, true, false, false},
+        {"Fenster daneben verweigert", ANTWORT_JA, false, true, false},
+        {"alle schliessen", ANTWORT_JA, false, false, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto* haupt = new Begleithauptfenster(QStringLiteral("Probe"), QStringLiteral("Wirklich beenden ?"));
+        int beendet = 0;
+        haupt->beim_beenden = [&beendet] { ++beendet; };
+        haupt->show();
+        auto* innen = new Verweigerer;
+        innen->verweigern = f.innen_verweigert;
+        QMdiSubWindow* unterfenster = haupt->bereich->addSubWindow(innen);
+        unterfenster->show();
+        Verweigerer aussen;
+        aussen.verweigern = f.aussen_verweigert;
+        aussen.show();
+
+        meldungen_.leeren();
+        meldungen_.antworten({f.antwort});
+        EXPECT_EQ(haupt->close(), f.endet);
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wirklich beenden ?"));
+        EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Ende ?"));
+        EXPECT_EQ(haupt->isVisible(), !f.endet);
+        EXPECT_EQ(beendet, f.endet ? 1 : 0);
+        if (f.endet) {
+            EXPECT_FALSE(aussen.isVisible());
+            EXPECT_TRUE(haupt->bereich->subWindowList().isEmpty() || !unterfenster->isVisible());
+        } else {
+            // Nothing refused stays open; the end question comes again on the next try.
+            EXPECT_EQ(aussen.isVisible(), f.antwort == ANTWORT_NEIN || f.aussen_verweigert);
+            innen->verweigern = false;
+            aussen.verweigern = false;
+            meldungen_.leeren();
+            meldungen_.antworten({ANTWORT_JA});
+            EXPECT_TRUE(haupt->close());
+            EXPECT_EQ(meldungen_.meldungen().size(), 1);
+            EXPECT_EQ(beendet, 1);
+            EXPECT_FALSE(aussen.isVisible());
+        }
+        delete haupt;
+        QApplication::processEvents();
+        EXPECT_EQ(begleithauptfenster(), nullptr);
+    }
 }
