@@ -21,16 +21,6 @@ set(_unterschichten calculation/worksheet calculation/documents)
 # and the closing show: for windows it counts as of the chart's layer.
 set(_berichte lists)
 set(_berichte_ab accounts)
-# Includes that break the rule only because a program's main window still lives in a
-# subsystem folder: the article program's main window opens the sets and the catalogue
-# import above it. Each entry is "including file>included header"; the entries go once
-# the program's main window lives with its program.
-set(_ausnahmen
-  "articles/windows/artikelhauptfenster.cpp>article_sets/jumbodatenbank.h"
-  "articles/windows/artikelhauptfenster.cpp>catalog_import/katalogeinlesen.h"
-  "articles/windows/artikelhauptfenster.cpp>catalog_import/windows/Form134.h"
-  "articles/windows/artikelhauptfenster.cpp>catalog_import/windows/Form135.h"
-  "articles/windows/artikelhauptfenster.cpp>catalog_import/windows/Form137a.h")
 
 if(NOT QUELLE)
   message(FATAL_ERROR "schichten.cmake: QUELLE is not set")
@@ -89,9 +79,6 @@ foreach(_eigen ${_ordner})
         continue()
       endif()
       if(_ziel STREQUAL _eigen OR NOT IS_DIRECTORY ${QUELLE}/${_ziel})
-        continue()
-      endif()
-      if("${_rel}>${_pfad}" IN_LIST _ausnahmen)
         continue()
       endif()
       _rang(${_ziel} _ziel_rang)

@@ -9,7 +9,7 @@
 #include "articles/artikeldatenbank.h"
 #include "articles/windows/Form130.h"
 #include "articles/windows/artikelfensterhilfe.h"
-#include "articles/windows/artikelhauptfenster.h"
+#include "programs/ITEMO_NT/artikelhauptfenster.h"
 #include "articles/windows/Form136.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/meldungen.h"
