@@ -16,7 +16,6 @@
 #include "books/windows/gitter.h"
 #include "platform/laufzeit.h"
 #include "foundation/globale.h"
-#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "printing/windows/druckfensterhilfe.h"
@@ -204,4 +203,3 @@ bool kontenfenster_zeigen(const QString& name) {
     return true;
 }
 
-void kontenhooks_eintragen(Hostmodul& hooks) { hooks.konto_auswaehlen = [](int16_t n) { return konto_auswaehlen(n); }; }

@@ -14,7 +14,6 @@ class QComboBox;
 class QListWidget;
 class QPushButton;
 class QWidget;
-struct Hostmodul;
 
 // "name(i)", the name of member i of a control array.
 QString feldname(const char* name, int index);
@@ -75,5 +74,3 @@ void hauptfenster_kontenliste_fuellen();
 QString konto_auswaehlen(int16_t unbenutzt);
 // Shows one of the windows above by its name; false for another name.
 bool kontenfenster_zeigen(const QString& name);
-// Puts konto_auswaehlen into the program's hook set.
-void kontenhooks_eintragen(Hostmodul& hooks);

@@ -10,6 +10,7 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
+#include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/mandantenliste.h"
 #include "foundation/meldungen.h"
@@ -184,42 +185,6 @@ void Briefhauptfenster::closeEvent(QCloseEvent* ereignis) {
 // ---------------------------------------------------------------------------------------
 // The program
 
-Hostmodul hostmodul_bilden() {
-    Hostmodul h = begleitmodul_hostmodul(Begleitprogramm::Briefe);
-    // The address book's unloading comes on top of the project window's.
-    h.datenfenster_entladen = projektfenster_entladen;
-    adressbuch_einrichten(h);
-    h.hauptfenster_aktualisieren = [] {
-        if (Hauptfenster) Hauptfenster->aktualisieren();
-    };
-    h.andere_fenster_schliessen = [](int16_t n) {
-        QStringList namen;
-        if (n != 58) namen << QStringLiteral("Form330");
-        if (n != 94) namen << QStringLiteral("Form94");
-        if (n != 87) namen << QStringLiteral("Form87a");
-        begleitfenster_schliessen(namen);
-    };
-    if (mandant_waehlen) h.mandant_auswaehlen = [](int16_t) { mandant_waehlen(); };
-    h.konto_auswaehlen = [](int16_t) {
-        meldung_zeigen(QStringLiteral("Ich kann in diesem Programm, keine Konten hinterlegen"), MB_OK, Programmname);
-        return QStringLiteral("?");
-    };
-    h.geheimeinstellungen_oeffnen = [] {
-        meldung_zeigen(QStringLiteral("Leider in diesem Modul nicht verfügbar !"), MB_OK + MB_INFORMATION,
-                       QStringLiteral("Sorry"));
-    };
-    // The calculation settings the letter program shares (Kalk_Info among them) are stored
-    // with all settings.
-    h.programm_einstellungen_schreiben = kalkeinstellungen_speichern;
-    h.programm_dateien_laden = [](int16_t meldung) {
-        bankliste_lesen(Banken_Pfad, Dateinamen.Banken, meldung);
-        // The defaults first: a missing KOORD.STA leaves every line at its default place.
-        briefkopf_positionen_vorgeben();
-        briefkopf_positionen_lesen(briefkopf_ordner(), KOORD_BASISNAME, meldung);
-    };
-    return h;
-}
-
 void mandant_einstellungen_laden(int16_t meldung) {
     einstellungen_laden(meldung);
 }
@@ -241,43 +206,6 @@ void neuer_mandant_beginnen(int16_t frage) {
     // The letter of the former client is offered for storing; Cancel keeps it.
     if (!brief_speicherfrage(Hauptfenster ? static_cast<QObject*>(Hauptfenster->arbeitsblatt()) : nullptr, true)) return;
     programm_neu_beginnen();
-}
-
-Briefhauptfenster* starten(const QString& kontextzeile) {
-    projektwahl_einrichten();
-    Bildschirmmitte = bildschirmmitte_ermitteln();
-    dlltest_lesen();
-    warten_beginnen();
-    dateinamen_vorbelegen();
-    oberflaeche_lesen();
-    DruckLayout.Rand_links = 1;
-    DruckLayout.Rand_rechts = 1;
-    DruckLayout.Rand_unten = 6;
-    DruckLayout.Rand_oben = 1;
-    BS_Mitte = -1;
-    mandantenliste_lesen();
-    monatsnamen_vorbelegen();
-    jahresliste_fuellen();
-    dateifilter_vorbelegen();
-    MWST_1 = 19;
-    MWST_2 = 7;
-    oberflaeche_lesen();
-    auto* haupt = new Briefhauptfenster;
-    haupt->setAttribute(Qt::WA_DeleteOnClose);
-    druckfenster_einrichten(haupt->bereich);
-    QString zeile = kontextzeile;
-    if (!zeile.isEmpty() && Briefdokument.Neubeginn != -1 && mandantenkontext_setzen(zeile, -1)) {
-        brieflayout_lesen();
-    } else {
-        programm_neu_beginnen();
-    }
-    mandant_einstellungen_laden(0);
-    if (SOUND_BEGINN == -1) klang_abspielen(SOUND_FILE_BEGINN);
-    hostmodul().hauptfenster_aktualisieren();
-    haupt->show();
-    haupt->arbeitsblatt();
-    warten_beenden();
-    return haupt;
 }
 
 }  // namespace briefprogramm

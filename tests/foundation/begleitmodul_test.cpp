@@ -4,6 +4,7 @@
 #include "diensthilfe.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungen_gesamt.h"
+#include "foundation/einstellungsgruppen.h"
 #include "foundation/einstellungswerte.h"
 #include "mandantenhilfe.h"
 #include "platform/inidatei.h"
@@ -23,31 +24,24 @@ protected:
 };
 
 TEST_F(BegleitmodulTest, KontenGibtEsNurInDerBuchhaltung) {
-    for (Begleitprogramm p : {Begleitprogramm::Kalkulation, Begleitprogramm::Briefe, Begleitprogramm::Kundendienst}) {
-        meldungen_.leeren();
-        hostmodul_einrichten(begleitmodul_hostmodul(p));
-        bool gefunden = true;
-        QString konto = QStringLiteral("1000");
-        hostmodul().konto_pruefen(gefunden, konto);
-        EXPECT_FALSE(gefunden);
-        ASSERT_EQ(meldungen_.meldungen().size(), 1);
-        EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("In diesem Modul leider nicht verfügbar ..."));
-        EXPECT_EQ(meldungen_.meldungen()[0].stil, 16);
-        EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Konto-Check"));
-        EXPECT_EQ(hostmodul().kontotext_bilden(3, 1), QStringLiteral("?"));
-    }
-    meldungen_.leeren();
-    hostmodul_einrichten(begleitmodul_hostmodul(Begleitprogramm::Artikel));
     bool gefunden = true;
-    QString konto;
+    QString konto = QStringLiteral("1000");
+    konto_nicht_verfuegbar(gefunden, konto);
+    EXPECT_FALSE(gefunden);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("In diesem Modul leider nicht verfügbar ..."));
+    EXPECT_EQ(meldungen_.meldungen()[0].stil, 16);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Konto-Check"));
+    // A program that sets no account check of its own finds none and says nothing.
+    meldungen_.leeren();
+    gefunden = true;
     hostmodul().konto_pruefen(gefunden, konto);
     EXPECT_FALSE(gefunden);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
 TEST_F(BegleitmodulTest, DieVorgabeartDerBriefe) {
-    hostmodul_einrichten(begleitmodul_hostmodul(Begleitprogramm::Briefe));
-    hostmodul().dokumentarten_vorbelegen();
+    briefart_vorbelegen();
     EXPECT_EQ(Dokumentarten[0].Name, QStringLiteral("Dokument"));
     EXPECT_EQ(Dokumentarten[0].Kurzzeichen, QStringLiteral("DO"));
     EXPECT_EQ(Dokumentarten[0].Druckoption, (std::array<int16_t, 4>{0, -1, 0, 0}));
@@ -71,7 +65,9 @@ TEST_F(BegleitmodulTest, GitterzelleSetzen) {
 TEST_F(BegleitmodulTest, DieKalkulationSpeichertIhreEinstellungenMitAllen) {
     testmandant_setzen(programmordner(), QStringLiteral("ZELVO0.INI"));
     einstellungen_laden(0);
-    hostmodul_einrichten(begleitmodul_hostmodul(Begleitprogramm::Kalkulation));
+    Hostmodul h;
+    h.programm_einstellungen_schreiben = kalkeinstellungen_speichern;
+    hostmodul_einrichten(h);
     Kalk_Save = -1;
     ASSERT_TRUE(einstellungen_speichern());
     profil_puffer_leeren();
