@@ -182,6 +182,10 @@ void Begleithauptfenster::closeEvent(QCloseEvent* ereignis) {
         ereignis->ignore();
         return;
     }
+    if (!endet_ && ende_erlaubt && !ende_erlaubt()) {
+        ereignis->ignore();
+        return;
+    }
     // The program ends with its main window: the windows inside it and the other top-level
     // windows close first, each with its own question; one that refuses keeps the program
     // running, and the end question comes again on the next try.

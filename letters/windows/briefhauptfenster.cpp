@@ -31,6 +31,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -53,16 +54,18 @@ QString menuetext(QString t) { return t.remove(QLatin1Char('&')).trimmed(); }
 
 Briefhauptfenster* briefhauptfenster() { return Hauptfenster.data(); }
 
-Briefhauptfenster::Briefhauptfenster(QWidget* eltern) : QMainWindow(eltern) {
+Briefhauptfenster::Briefhauptfenster(QWidget* eltern)
+    : Begleithauptfenster(QStringLiteral("SCRV NT"), QStringLiteral("Wollen Sie wirklich den Scrivano beenden ?"), eltern) {
     Hauptfenster = this;
-    setObjectName(QStringLiteral("MDIForm1"));
-    setWindowTitle(QStringLiteral("SCRV NT"));
-    bereich = new QMdiArea(this);
-    bereich->setObjectName(QStringLiteral("bereich"));
-    bereich->setBackground(QColor(128, 128, 128));
+    // The letter program's help strip names the program and offers no choice; its panels
+    // are numbered without brackets.
+    Combo1->hide();
+    Picture1->setFixedHeight(25);
+    Label3->show();
+    Label1->setText(QStringLiteral("Scrivano für Windows NT"));
+    for (int i = 0; i < 8; ++i) Panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+    Toolbar1->setMovable(true);
 
-    Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     auto knopf = [this](const QString& text, std::function<void()> aktion) {
         QAction* a = Toolbar1->addAction(text);
         a->setObjectName(text);
@@ -85,35 +88,6 @@ Briefhauptfenster::Briefhauptfenster(QWidget* eltern) : QMainWindow(eltern) {
     knopf(QStringLiteral("Unterstreichen"), [] { funktion_fehlt_anzeigen(); });
     knopf(QStringLiteral("Hilfe"), [] { hilfe_zeigen(1110); });
 
-    auto* mitte = new QWidget(this);
-    auto* spalte = new QVBoxLayout(mitte);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    Picture1 = new QWidget(mitte);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFixedHeight(25);
-    auto* hilfe = new QHBoxLayout(Picture1);
-    hilfe->setContentsMargins(4, 0, 4, 0);
-    Label3 = new QLabel(QStringLiteral("dieser Menue-Punkt bedeutet:"), Picture1);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label1 = new QLabel(QStringLiteral("Scrivano für Windows NT"), Picture1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->hide();
-    hilfe->addWidget(Label3);
-    hilfe->addWidget(Label1, 1);
-    spalte->addWidget(Picture1);
-    spalte->addWidget(bereich, 1);
-    setCentralWidget(mitte);
-
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    const char* tasten[] = {"FEST", "NUM", "EINFG", "ROLL"};
-    for (int i = 0; i < 8; ++i) {
-        Panels[size_t(i)] = new QLabel(i < 4 ? QString::fromLatin1(tasten[i]) : QString(), StatusBar1);
-        Panels[size_t(i)]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-        StatusBar1->addWidget(Panels[size_t(i)], i >= 6 ? 1 : 0);
-    }
-    setStatusBar(StatusBar1);
-
     QMenu* datei = menuBar()->addMenu(QStringLiteral("Datei"));
     auto punkt = [this, datei](const QString& text, std::function<void()> aktion) {
         QAction* a = datei->addAction(text);
@@ -132,6 +106,16 @@ Briefhauptfenster::Briefhauptfenster(QWidget* eltern) : QMainWindow(eltern) {
     });
     punkt(QStringLiteral("Ende"), [this] { close(); });
 
+    // A letter whose store was cancelled or failed keeps the program open; otherwise the
+    // places of the windows are kept and the letter counts as handled.
+    ende_erlaubt = [this] {
+        if (!brief_speicherfrage(this, true)) return false;
+        Briefdokument.Dokument_gespeichert = -1;
+        fenstergeometrie_sichern(this, QStringLiteral("Kalk_Hauptmenue"));
+        if (blatt_) fensterlage_sichern(blatt_, QStringLiteral("Brief"));
+        return true;
+    };
+    beim_beenden = [] { hostmodul().datenfenster_entladen(); };
     fenstergeometrie_anwenden(this, QStringLiteral("Kalk_Hauptmenue"));
     Briefanzeige_aktuell.titel_setzen = [](const QString& titel) {
         if (Hauptfenster) Hauptfenster->setWindowTitle(titel);
@@ -157,29 +141,6 @@ Form473* Briefhauptfenster::arbeitsblatt() {
     }
     blatt_->show();
     return blatt_;
-}
-
-void Briefhauptfenster::aktualisieren() {
-    Panels[6]->setText(Mandantenkontext.Mandant);
-    Picture1->setVisible(Kleine_Hilfe == -1);
-}
-
-void Briefhauptfenster::closeEvent(QCloseEvent* ereignis) {
-    if (meldung_zeigen(QStringLiteral("Wollen Sie wirklich den Scrivano beenden ?"), MB_JANEIN + MB_FRAGE,
-                       QStringLiteral("Ende ?")) != ANTWORT_JA) {
-        ereignis->ignore();
-        return;
-    }
-    // A letter whose store was cancelled or failed keeps the program open.
-    if (!brief_speicherfrage(this, true)) {
-        ereignis->ignore();
-        return;
-    }
-    Briefdokument.Dokument_gespeichert = -1;
-    fenstergeometrie_sichern(this, QStringLiteral("Kalk_Hauptmenue"));
-    if (blatt_) fensterlage_sichern(blatt_, QStringLiteral("Brief"));
-    hostmodul().datenfenster_entladen();
-    ereignis->accept();
 }
 
 // ---------------------------------------------------------------------------------------
