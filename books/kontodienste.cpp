@@ -3,7 +3,6 @@
 #include "books/buchen.h"
 #include "books/salden.h"
 #include "foundation/formate.h"
-#include "foundation/hostmodul.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
@@ -89,17 +88,10 @@ bool konto_loeschen(int slot, int klasse) {
     return saldo_loeschen(klasse, slot);
 }
 
-void buecherhooks_eintragen(Hostmodul& hooks) {
-    hooks.konto_pruefen = [](bool& gefunden, QString& kontotext) { gefunden = konto_pruefen(kontotext); };
-    hooks.kontotext_bilden = [](int16_t platz, int16_t klasse) { return kontotext_bilden(platz, klasse); };
-    hooks.kontoname_bilden = [] {
-        if (Kontoposition.Klasse < 0 || Kontoposition.Klasse >= KLASSEN || Kontoposition.Slot < 0 ||
-            Kontoposition.Slot >= SLOTS)
-            return QString();
-        return Kontentabelle[static_cast<size_t>(Kontoposition.Klasse)][static_cast<size_t>(Kontoposition.Slot)]
-            .Namen1.left(40);
-    };
-    hooks.gitter_zelle_setzen = [](int16_t index, QObject* fenster, int zeile, int spalte, const QString& text) {
-        gitter_zelle_setzen(index, fenster, zeile, spalte, text);
-    };
+QString kontoname_der_position() {
+    if (Kontoposition.Klasse < 0 || Kontoposition.Klasse >= KLASSEN || Kontoposition.Slot < 0 ||
+        Kontoposition.Slot >= SLOTS)
+        return QString();
+    return Kontentabelle[static_cast<size_t>(Kontoposition.Klasse)][static_cast<size_t>(Kontoposition.Slot)]
+        .Namen1.left(40);
 }

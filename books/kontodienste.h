@@ -40,10 +40,9 @@ bool kontonummer_ist_monatsblatt(const QString& nummer);
 // Sets Editorauswahl and shows the editor window Form27.
 void editor_oeffnen(int16_t auswahl);
 
-// Puts the books module's procedures into the program's hook set: konto_pruefen,
-// kontotext_bilden and gitter_zelle_setzen.
-struct Hostmodul;
-void buecherhooks_eintragen(Hostmodul& hooks);
+// The first name of the account at Kontoposition (40 characters at most); empty for a
+// position outside the chart.
+QString kontoname_der_position();
 
 // Deletes an account: its account file, its cell (made free) and its balance record.
 bool konto_loeschen(int slot, int klasse);

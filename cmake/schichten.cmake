@@ -2,7 +2,9 @@
 # folder's logic (its *.h and *.cpp outside windows/) includes only the logic of its own
 # folder or of folders below it, and never a windows/ folder. Its windows/ include the
 # logic and the windows of their own folder or of folders below it, never a window of a
-# folder above. A folder missing from the order stands above all of them.
+# folder above. A folder missing from the order stands above all of them. The hooks of the
+# suite's hook set (foundation/hostmodul.h) are set and installed only by the programs in
+# programs/: no subsystem folder assigns one or installs the set.
 # Run as: cmake -DQUELLE=<source folder> -P schichten.cmake (fails on the first report).
 # The bookkeeping folders first: the print engine below the books, the accounting lists
 # above the chart, the bookings and the closing they read; the planning windows' buttons
@@ -21,16 +23,6 @@ set(_unterschichten calculation/worksheet calculation/documents)
 # and the closing show: for windows it counts as of the chart's layer.
 set(_berichte lists)
 set(_berichte_ab accounts)
-# Includes that break the rule only because a program's main window still lives in a
-# subsystem folder: the article program's main window opens the sets and the catalogue
-# import above it. Each entry is "including file>included header"; the entries go once
-# the program's main window lives with its program.
-set(_ausnahmen
-  "articles/windows/artikelhauptfenster.cpp>article_sets/jumbodatenbank.h"
-  "articles/windows/artikelhauptfenster.cpp>catalog_import/katalogeinlesen.h"
-  "articles/windows/artikelhauptfenster.cpp>catalog_import/windows/Form134.h"
-  "articles/windows/artikelhauptfenster.cpp>catalog_import/windows/Form135.h"
-  "articles/windows/artikelhauptfenster.cpp>catalog_import/windows/Form137a.h")
 
 if(NOT QUELLE)
   message(FATAL_ERROR "schichten.cmake: QUELLE is not set")
@@ -55,6 +47,18 @@ foreach(_k ${_kandidaten})
     list(APPEND _ordner ${_name})
   endif()
 endforeach()
+
+# The hook names, from the hook set's list of every hook.
+set(_haken)
+if(EXISTS ${QUELLE}/foundation/hostmodul.h)
+  file(READ ${QUELLE}/foundation/hostmodul.h _hostmodul)
+  string(REGEX MATCHALL "X\\([a-z_0-9]+\\)" _haken_x "${_hostmodul}")
+  foreach(_x ${_haken_x})
+    string(REGEX REPLACE "^X\\(([a-z_0-9]+)\\)$" "\\1" _name "${_x}")
+    list(APPEND _haken ${_name})
+  endforeach()
+endif()
+list(JOIN _haken "|" _hakenmuster)
 
 set(_fehler)
 foreach(_eigen ${_ordner})
@@ -91,9 +95,6 @@ foreach(_eigen ${_ordner})
       if(_ziel STREQUAL _eigen OR NOT IS_DIRECTORY ${QUELLE}/${_ziel})
         continue()
       endif()
-      if("${_rel}>${_pfad}" IN_LIST _ausnahmen)
-        continue()
-      endif()
       _rang(${_ziel} _ziel_rang)
       if(_fenster AND NOT _zielfenster AND _ziel IN_LIST _berichte)
         _rang(${_berichte_ab} _ziel_rang)
@@ -108,6 +109,22 @@ foreach(_eigen ${_ordner})
         endif()
       endif()
     endforeach()
+    # A hook assigned (outside a comment) or the hook set installed.
+    if(_rel MATCHES "^foundation/hostmodul\\.(h|cpp)$")
+      continue()
+    endif()
+    if(_hakenmuster)
+      file(STRINGS ${_datei} _zuweisungen
+           REGEX "^([^/]|/[^/])*(\\.|->)[ \t]*(${_hakenmuster})[ \t]*=[^=]")
+      foreach(_zeile ${_zuweisungen})
+        string(REGEX REPLACE "^([^/]|/[^/])*(\\.|->)[ \t]*(${_hakenmuster})[ \t]*=.*$" "\\3" _name "${_zeile}")
+        list(APPEND _fehler "${_rel}: ${_eigen}/ sets the hook ${_name}, which only a program does")
+      endforeach()
+    endif()
+    file(STRINGS ${_datei} _einrichtungen REGEX "^([^/]|/[^/])*hostmodul_einrichten[ \t]*\\(")
+    if(_einrichtungen)
+      list(APPEND _fehler "${_rel}: ${_eigen}/ installs the hook set, which only a program does")
+    endif()
   endforeach()
 endforeach()
 

@@ -3,7 +3,6 @@
 #include "foundation/dateidienste.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
-#include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/nebendateilader.h"
@@ -282,9 +281,3 @@ bool ueberweisungen_pfade_schreiben() {
     return ok;
 }
 
-void ueberweisungshooks_eintragen(Hostmodul& hooks) {
-    hooks.programm_pfade_lesen = [] { ueberweisungen_pfade_lesen(); };
-    hooks.programm_pfade_schreiben = [] {
-        return speicherergebnis_aus(ueberweisungen_pfade_schreiben(), mandantendatei_pfad(), 1);
-    };
-}

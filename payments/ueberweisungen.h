@@ -95,6 +95,3 @@ bool ueberweisungen_speichern();
 void ueberweisungen_pfade_lesen();
 bool ueberweisungen_pfade_schreiben();
 
-struct Hostmodul;
-// Puts the two path hooks into the program's hook set.
-void ueberweisungshooks_eintragen(Hostmodul& hooks);

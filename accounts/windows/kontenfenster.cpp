@@ -16,7 +16,6 @@
 #include "books/windows/hauptfenster_aktualisieren.h"
 #include "platform/laufzeit.h"
 #include "foundation/globale.h"
-#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "printing/windows/druckfensterhilfe.h"
@@ -195,6 +194,5 @@ bool kontenfenster_zeigen(const QString& name) {
     return true;
 }
 
-void kontenhooks_eintragen(Hostmodul& hooks) { hooks.konto_auswaehlen = [](int16_t n) { return konto_auswaehlen(n); }; }
 
 }  // namespace konten

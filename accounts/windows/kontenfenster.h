@@ -16,7 +16,6 @@ class QComboBox;
 class QListWidget;
 class QPushButton;
 class QWidget;
-struct Hostmodul;
 
 namespace konten {
 
@@ -71,7 +70,5 @@ void hauptfenster_kontenliste_fuellen();
 QString konto_auswaehlen(int16_t unbenutzt);
 // Shows one of the windows above by its name; false for another name.
 bool kontenfenster_zeigen(const QString& name);
-// Puts konto_auswaehlen into the program's hook set.
-void kontenhooks_eintragen(Hostmodul& hooks);
 
 }  // namespace konten

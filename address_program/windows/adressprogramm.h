@@ -1,16 +1,9 @@
 #pragma once
-// The address program as a whole: its hook set, its start and what opens the address book.
-#include "foundation/hostmodul.h"
-
-#include <QString>
+// The address program's windows as a whole: what opens the address book after the start,
+// the info window and the address right of the loaded client.
 
 namespace adressprogramm {
 
-// The hooks through which the shared units call back into this program.
-Hostmodul adressprogramm_hostmodul();
-// The start: the frame window, then the client of the context line (the address book opens
-// at once) or, without a valid one, the client window.
-void adressprogramm_starten(const QString& kontextzeile);
 // After a start with a context: the frame window brought up to date, the address book shown.
 void adressbuch_nach_start_oeffnen();
 void infofenster_zeigen();

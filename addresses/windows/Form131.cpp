@@ -6,7 +6,6 @@
 #include "addresses/windows/datenfenster.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
-#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
@@ -392,13 +391,5 @@ void adressfenster_einrichten() {
             infofenster->show();
             infofenster->raise();
         }
-    };
-}
-
-void adressbuch_einrichten(Hostmodul& hooks) {
-    adressfenster_einrichten();
-    hooks.datenfenster_entladen = [weitere = hooks.datenfenster_entladen] {
-        adressdaten_entladen();
-        if (weitere) weitere();
     };
 }

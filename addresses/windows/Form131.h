@@ -53,9 +53,3 @@ private:
 // Installs the address book, the info window and the document view as the windows of
 // the address database and the info register.
 void adressfenster_einrichten();
-
-struct Hostmodul;
-// What any program of the suite does to offer the address book: installs its windows and
-// lets the program's unload of the data windows (after a change of the data folders)
-// unload them and close the address and info databases too.
-void adressbuch_einrichten(Hostmodul& hooks);

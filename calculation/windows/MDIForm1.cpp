@@ -45,41 +45,22 @@ const QString HAUPTFENSTERDATEI = QStringLiteral("ZELVO_K.INI");
 
 MDIForm1* kalkulationshauptfenster() { return Laufendes_Hauptfenster; }
 
-MDIForm1::MDIForm1(QWidget* eltern) : QMainWindow(eltern) {
-    setObjectName(QStringLiteral("MDIForm1"));
+MDIForm1::MDIForm1(QWidget* eltern)
+    : Begleithauptfenster(KALKULATION_PROGRAMMNAME, QStringLiteral("Wollen Sie wirklich den Quotarix beenden ?"), eltern) {
     Laufendes_Hauptfenster = this;
-    setWindowTitle(KALKULATION_PROGRAMMNAME);
-    bereich = new QMdiArea(this);
-    bereich->setObjectName(QStringLiteral("bereich"));
-    bereich->setBackground(QColor(Qt::darkGray));
-    setCentralWidget(bereich);
-
-    // Help line.
+    // The help line stands in a bar of its own above the toolbar; its choice box offers the
+    // start assistant.
     auto* hilfeleiste = new QToolBar(this);
     hilfeleiste->setObjectName(QStringLiteral("Hilfeleiste"));
     hilfeleiste->setMovable(false);
-    Picture1 = new QWidget(hilfeleiste);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    auto* hl = new QHBoxLayout(Picture1);
-    hl->setContentsMargins(2, 0, 2, 0);
-    Combo1 = new QComboBox(Picture1);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Label3 = new QLabel(QStringLiteral("dieser Menue-Punkt bedeutet:"), Picture1);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label1 = new QLabel(Picture1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->hide();
-    hl->addWidget(Combo1);
-    hl->addWidget(Label3);
-    hl->addWidget(Label1, 1);
+    Picture1->setMinimumHeight(0);
+    Picture1->setMaximumHeight(QWIDGETSIZE_MAX);
     hilfeleiste->addWidget(Picture1);
-    addToolBar(Qt::TopToolBarArea, hilfeleiste);
-    addToolBarBreak();
+    insertToolBar(Toolbar1, hilfeleiste);
+    insertToolBarBreak(Toolbar1);
+    Combo1->setEnabled(true);
+    for (QLabel* panel : Panels) panel->clear();
 
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setMovable(false);
-    addToolBar(Qt::TopToolBarArea, Toolbar1);
     const auto fehlt = [] { funktion_fehlt_anzeigen(); };
     werkzeug(QStringLiteral("Neu"), QStringLiteral("Neu"), [] { neues_dokument_fragen(-1); });
     werkzeug(QStringLiteral("Laden"), QStringLiteral("Laden"), [this] { dokument_oeffnen(arbeitsblatt); });
@@ -96,14 +77,6 @@ MDIForm1::MDIForm1(QWidget* eltern) : QMainWindow(eltern) {
     werkzeug(QStringLiteral("Itemora"), QStringLiteral("Artikel"), [] { artikelverwaltung_zeigen(); });
     werkzeug(QStringLiteral("Hilfe"), QStringLiteral("Hilfe"), [] { hilfe_zeigen(1110); });
     werkzeug(QStringLiteral("Taskvero"), QStringLiteral("Projekte"), [] { projektverwaltung_zeigen(); });
-
-    auto* status = statusBar();
-    status->setObjectName(QStringLiteral("StatusBar1"));
-    for (int i = 0; i < 8; ++i) {
-        Panels[static_cast<size_t>(i)] = new QLabel(status);
-        Panels[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Panel(%1)").arg(i + 1));
-        status->addPermanentWidget(Panels[static_cast<size_t>(i)], i == 7 ? 1 : 0);
-    }
 
     const QString P = QStringLiteral("&Projekt");
     QMenu* projekt = menuBar()->addMenu(P);
@@ -143,15 +116,6 @@ MDIForm1::MDIForm1(QWidget* eltern) : QMainWindow(eltern) {
         if (index == 0) startmenue_zeigen();
     });
 
-    hauptfensterzugang_setzen({
-        [this](const QString& text) { Panels[7]->setText(text); },
-        [this](const QString& text) { Label1->setText(text); },
-        [this](bool sichtbar) {
-            Label1->setVisible(sichtbar);
-            Label3->setVisible(sichtbar);
-        },
-    });
-
     // The worksheet lives inside the main window from the start, hidden until shown.
     arbeitsblatt = new Form73;
     arbeitsblattfenster = bereich->addSubWindow(arbeitsblatt);
@@ -159,6 +123,18 @@ MDIForm1::MDIForm1(QWidget* eltern) : QMainWindow(eltern) {
     // Closing the worksheet hides it: it is loaded once and lives as long as the program.
     arbeitsblattfenster->setAttribute(Qt::WA_DeleteOnClose, false);
     arbeitsblattfenster->hide();
+    // A document whose store was cancelled or failed keeps the program open; one the user
+    // did not want stored is not asked for again as the worksheet closes.
+    ende_erlaubt = [this] {
+        if (!ungespeichertes_dokument_sichern(arbeitsblatt)) return false;
+        Dokument_gespeichert = -1;
+        return true;
+    };
+    beim_beenden = [this] {
+        if (Fenster_veraendert) geometrie_schreiben();
+        hostmodul().datenfenster_entladen();
+        QApplication::quit();
+    };
     geometrie_lesen();
     aktualisieren();
     hauptfenster_aktualisieren();
@@ -166,7 +142,6 @@ MDIForm1::MDIForm1(QWidget* eltern) : QMainWindow(eltern) {
 }
 
 MDIForm1::~MDIForm1() {
-    hauptfensterzugang_setzen({});
     if (Laufendes_Hauptfenster == this) Laufendes_Hauptfenster = nullptr;
 }
 
@@ -194,11 +169,6 @@ void MDIForm1::arbeitsblatt_zeigen() {
     arbeitsblattfenster->showMaximized();
     arbeitsblatt->show();
     bereich->setActiveSubWindow(arbeitsblattfenster);
-}
-
-void MDIForm1::aktualisieren() {
-    Panels[6]->setText(Mandantenkontext.Mandant);
-    Picture1->setVisible(Kleine_Hilfe == -1);
 }
 
 void MDIForm1::geometrie_lesen() {
@@ -237,22 +207,6 @@ void MDIForm1::resizeEvent(QResizeEvent* ereignis) {
 void MDIForm1::moveEvent(QMoveEvent* ereignis) {
     QMainWindow::moveEvent(ereignis);
     if (geladen_) Fenster_veraendert = true;
-}
-
-void MDIForm1::closeEvent(QCloseEvent* ereignis) {
-    if (meldung_zeigen(QStringLiteral("Wollen Sie wirklich den Quotarix beenden ?"), MB_JANEIN + MB_FRAGE,
-                       QStringLiteral("Ende ?")) != ANTWORT_JA) {
-        ereignis->ignore();
-        return;
-    }
-    if (!ungespeichertes_dokument_sichern(arbeitsblatt)) {
-        ereignis->ignore();
-        return;
-    }
-    if (Fenster_veraendert) geometrie_schreiben();
-    hostmodul().datenfenster_entladen();
-    ereignis->accept();
-    QApplication::quit();
 }
 
 }  // namespace kalkulation

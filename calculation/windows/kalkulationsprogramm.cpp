@@ -24,6 +24,7 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
+#include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/mandantenliste.h"
 #include "foundation/meldungen.h"
@@ -266,105 +267,11 @@ void mandantenfenster_entladen() {
     projektfenster_entladen();
 }
 
-Hostmodul kalkulation_hostmodul() {
-    Hostmodul h = begleitmodul_hostmodul(Begleitprogramm::Kalkulation);
-    h.dokumentarten_vorbelegen = dokumentarten_vorbelegen;
-    // The quantity of an article, set or time taken into the document.
-    h.menge_abfragen = mengenabfrage_zeigen;
-    h.programm_druckeinstellungen_schreiben = [](const QString&) {
-        QString abschnitt;
-        return kalkulationsdruck_einstellungen_schreiben(abschnitt);
-    };
-    h.hauptfenster_aktualisieren = hauptfenster_aktualisieren;
-    h.mandant_auswaehlen = [](int16_t) {
-        const QString vorher = Mandantenkontext.Mandantenordner;
-        // The companion programs' client window; creating a client there makes its folder.
-        if (Mandantenauswahl) Mandantenauswahl();
-        else begleitmandant_auswaehlen();
-        // The windows of the client left behind show and store nothing of the new one.
-        if (Mandantenkontext.Mandantenordner != vorher) mandantenfenster_entladen();
-        mandant_einstellungen_laden(0);
-    };
-    h.programm_dateien_laden = [](int16_t meldung) {
-        dokumentarten_lesen(Koord_Pfad, Dateinamen.Koord, meldung);
-        bankliste_lesen(Banken_Pfad, Dateinamen.Banken, meldung);
-        // The defaults first: a missing KOORD.STA leaves every line at its default place.
-        briefkopf_positionen_vorgeben();
-        briefkopf_positionen_lesen(Koord_Pfad, Dateinamen.Koord, meldung);
-    };
-    h.andere_fenster_schliessen = [](int16_t nummer) {
-        // The calculation dialogs that could lie over the caller, each but the caller's own.
-        const std::pair<int16_t, const char*> fenster[] = {{102, "Form102"}, {94, "Form94"},  {103, "Form103"},
-                                                           {101, "Form101"}, {87, "Form87a"}, {80, "form80a"}};
-        QStringList namen;
-        for (const auto& [n, name] : fenster)
-            if (n != nummer) namen << QString::fromLatin1(name);
-        begleitfenster_schliessen(namen);
-    };
-    h.geheimeinstellungen_oeffnen = geheimeinstellungen_oeffnen;
-    h.programm_verzeichnisse_zeigen = [] { dokumentordner_zeigen(QApplication::activeWindow(), true); };
-    h.konto_auswaehlen = [](int16_t) {
-        meldung_zeigen(QStringLiteral("Ich kann in diesem Programm, keine Konten hinterlegen"), MB_OK);
-        return QStringLiteral("?");
-    };
-    h.fehlersuche_zeigen = [] { meldung_zeigen(QStringLiteral("In diesem Modul leider nicht verfügbar ..."), MB_OK); };
-    h.datenfenster_entladen = mandantenfenster_entladen;
-    return h;
-}
-
 void kostenartnamen_zeigen(QWidget* eltern) {
     auto* f = new Form111(eltern);
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->setWindowFlag(Qt::Window);
     f->show();
-}
-
-void kalkulation_starten(const QString& kommandozeile) {
-    // The article, set and labour-time windows open from the worksheet, as picks and as
-    // normal windows.
-    warenfenster_installieren();
-    // An invoice sent to print offers its hand-over to the bookkeeping program.
-    rechnungsuebergabe_einrichten();
-    projektfenster_installieren();
-    programmpfad_ermitteln();
-    dlltest_lesen();
-    laufzeitdateien_pruefen();
-    QPointer<ZELVO_Titelbild> titel = new ZELVO_Titelbild;
-    titel->setAttribute(Qt::WA_DeleteOnClose);
-    titel->show();
-    Bildschirmmitte = bildschirmmitte_ermitteln();
-    DruckLayout.Rand_links = 1;
-    DruckLayout.Rand_rechts = 1;
-    DruckLayout.Rand_unten = 6;
-    DruckLayout.Rand_oben = 1;
-    dateinamen_vorbelegen();
-    oberflaeche_lesen();
-    mandantenliste_lesen();
-    monatsnamen_vorbelegen();
-    dateifilter_vorbelegen();
-    zugriffsrechte_vorbelegen();
-    kostenarten_vorbelegen();
-    MWST_1 = 19;
-    MWST_2 = 7;
-    einstellungen_laden(0);
-    oberflaeche_lesen();
-    if (titel) titel->close();
-    auto* hauptfenster = new MDIForm1;
-    hauptfenster->setAttribute(Qt::WA_DeleteOnClose);
-    // The printer choice, the print setup and the preview inside the main window.
-    druckfenster_einrichten(hauptfenster->bereich);
-    hauptfenster->show();
-    QString zeile = kommandozeile.trimmed();
-    if (!zeile.isEmpty()) {
-        if (mandantenkontext_setzen(zeile, -1)) rechnungsspalten_lesen();
-        else neues_dokument_fragen(0);
-        mandant_einstellungen_laden(0);
-    } else {
-        hauptfenster_aktualisieren();
-        if (Anzeige_Assistent_Start == -1) startmenue_zeigen();
-    }
-    hauptfenster->arbeitsblatt_zeigen();
-    if (SOUND_BEGINN == -1) klang_abspielen(SOUND_FILE_BEGINN);
 }
 
 }  // namespace kalkulation

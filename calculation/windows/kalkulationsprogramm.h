@@ -1,10 +1,7 @@
 #pragma once
-// The calculation program QUOTR_NT: its start, the beginning of a new document, the
-// hook set through which the shared units call back, the main-window refresh and the
-// document commands (store, store under, open, load) as the worksheet and the main
-// window call them.
-#include "foundation/hostmodul.h"
-
+// The calculation program QUOTR_NT: the beginning of a new document, the main-window
+// refresh and the document commands (store, store under, open, load) as the worksheet and
+// the main window call them.
 #include <QString>
 
 #include <cstdint>
@@ -17,11 +14,6 @@ namespace kalkulation {
 class Form73;
 
 inline const QString KALKULATION_PROGRAMMNAME = QStringLiteral("QUOTRIX NT");
-
-// The start after the program frame: defaults, settings, the main window; with a context
-// line the client it names, without one the refreshed main window and, when the start
-// assistant is on, the start menu.
-void kalkulation_starten(const QString& kommandozeile);
 
 // With -1 asks "Wollen Sie wirklich ein neues Dokument beginnen ?" first.
 void neues_dokument_fragen(int16_t fragen);
@@ -36,9 +28,7 @@ bool ungespeichertes_dokument_sichern(Form73* arbeitsblatt);
 // The windows of the current client (articles, sets, times, addresses, projects) unloaded
 // and their databases closed: on a change of client and at the program's end.
 void mandantenfenster_entladen();
-// The hooks of the calculation program.
-Hostmodul kalkulation_hostmodul();
-// The client choice the hook mandant_auswaehlen shows in place of the client window
+// The client choice the program's hook mandant_auswaehlen shows in place of the client window
 // Form87a (when set).
 inline std::function<void()> Mandantenauswahl;
 void hauptfenster_aktualisieren();

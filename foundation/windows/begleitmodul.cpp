@@ -28,15 +28,12 @@ void begleitfenster_schliessen(const QStringList& namen) {
         if (namen.contains(w->objectName()) && w->isVisible()) w->close();
 }
 
-namespace {
-
 void konto_nicht_verfuegbar(bool& gefunden, QString&) {
     meldung_zeigen(QStringLiteral("In diesem Modul leider nicht verfügbar ..."), MB_KRITISCH,
                    QStringLiteral("Konto-Check"));
     gefunden = false;
 }
 
-// The letter program's one kind.
 void briefart_vorbelegen() {
     DokumentartSatz& d = Dokumentarten[0];
     d.Name = QStringLiteral("Dokument");
@@ -44,26 +41,8 @@ void briefart_vorbelegen() {
     d.Druckoption = {0, -1, 0, 0};
 }
 
-}  // namespace
+void begleitmandant_waehlen(int16_t) { begleitmandant_auswaehlen(); }
 
-Hostmodul begleitmodul_hostmodul(Begleitprogramm programm) {
-    Hostmodul h;
-    // All six choose their client in the companion programs' client window, and their main
-    // window shows it.
-    h.mandant_auswaehlen = [](int16_t) { begleitmandant_auswaehlen(); };
-    h.hauptfenster_aktualisieren = [] {
-        if (Begleithauptfenster* f = begleithauptfenster()) f->aktualisieren();
-    };
-    if (programm != Begleitprogramm::Adressen) h.gitter_zelle_setzen = gitter_zelle_schreiben;
-    if (programm == Begleitprogramm::Kalkulation || programm == Begleitprogramm::Briefe ||
-        programm == Begleitprogramm::Kundendienst) {
-        h.konto_pruefen = konto_nicht_verfuegbar;
-        h.kontotext_bilden = [](int16_t, int16_t) { return QStringLiteral("?"); };
-    }
-    if (programm == Begleitprogramm::Kalkulation) {
-        // The calculation settings are stored with all settings.
-        h.programm_einstellungen_schreiben = kalkeinstellungen_speichern;
-    }
-    if (programm == Begleitprogramm::Briefe) h.dokumentarten_vorbelegen = briefart_vorbelegen;
-    return h;
+void begleithauptfenster_aktualisieren() {
+    if (Begleithauptfenster* f = begleithauptfenster()) f->aktualisieren();
 }

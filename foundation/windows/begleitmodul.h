@@ -1,8 +1,6 @@
 #pragma once
-// The hook sets of the companion programs, as far as the shared units call them now, and
-// the grid-cell writer the programs' hooks use.
-#include "foundation/hostmodul.h"
-
+// The hooks the companion programs share, and the grid-cell writer, the account check and
+// the document kind the programs' own hooks use.
 #include <QString>
 #include <QStringList>
 
@@ -18,11 +16,12 @@ void gitter_zelle_schreiben(int16_t index, QObject* fenster, int zeile, int spal
 // namen is closed (a modal one ends its dialog).
 void begleitfenster_schliessen(const QStringList& namen);
 
-enum class Begleitprogramm { Artikel, Projekte, Kalkulation, Briefe, Kundendienst, Adressen };
+// The account check of a program without accounts: tells so ("Konto-Check") and finds none.
+void konto_nicht_verfuegbar(bool& gefunden, QString& kontotext);
+// The letter program's one document kind.
+void briefart_vorbelegen();
 
-// The companion program's hooks: the client window Form87a and the main window's client
-// panel, the grid-cell writer, the account hooks that are not available outside the
-// bookkeeping program, the letter program's document kind, the calculation program's
-// settings in the store of all settings; every other hook does nothing. The calculation
-// program's document kinds are its own (calculation/documents).
-Hostmodul begleitmodul_hostmodul(Begleitprogramm programm);
+// What the companion programs' hooks share: the client chosen in the client window Form87a,
+// and the main window's client panel brought up to date.
+void begleitmandant_waehlen(int16_t);
+void begleithauptfenster_aktualisieren();

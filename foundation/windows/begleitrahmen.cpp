@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -181,12 +182,27 @@ void Begleithauptfenster::closeEvent(QCloseEvent* ereignis) {
         ereignis->ignore();
         return;
     }
+    if (!endet_ && ende_erlaubt && !ende_erlaubt()) {
+        ereignis->ignore();
+        return;
+    }
+    // The program ends with its main window: the windows inside it and the other top-level
+    // windows close first, each with its own question; one that refuses keeps the program
+    // running, and the end question comes again on the next try.
+    QList<QPointer<QWidget>> fenster;
+    for (QMdiSubWindow* w : bereich->subWindowList()) fenster << w;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this) fenster << w;
+    bool verweigert = false;
+    for (const QPointer<QWidget>& w : fenster)
+        if (w && w->isVisible() && !w->close()) verweigert = true;
+    if (verweigert) {
+        ereignis->ignore();
+        return;
+    }
     endet_ = true;
     if (beim_beenden) beim_beenden();
     ereignis->accept();
-    // The program ends with its main window; the other top-level windows close with it.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible()) w->close();
 }
 
 void neuer_mandant_beginnen(int16_t frage) {

@@ -47,7 +47,10 @@ public:
     QString panel(int nummer) const;
     // Panel 7 shows the client key; the help strip is shown while Kleine_Hilfe is -1.
     void aktualisieren();
-    // Run when the user confirmed the end, before the window closes.
+    // Run when the user confirmed the end, before any window closes: false keeps the
+    // program running (a store the user cancelled or that failed).
+    std::function<bool()> ende_erlaubt;
+    // Run when the end is certain: every other window closed, before this one closes.
     std::function<void()> beim_beenden;
     // The title of the question closing asks.
     QString endetitel = QStringLiteral("Ende ?");

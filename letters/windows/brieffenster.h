@@ -2,6 +2,7 @@
 // The windows of the letter program: the main window MDIForm1, the worksheet Form473 in
 // which the letter is written, the letter-head dialog form404 and the layout editor Form478.
 #include "addresses/windows/adresseneingabe.h"
+#include "foundation/windows/begleitrahmen.h"
 
 #include <QDialog>
 #include <QMainWindow>
@@ -121,26 +122,15 @@ private:
 inline std::function<bool(QFont& schrift, QWidget* eltern)> Briefschrift_waehlen;
 
 // The main window "SCRV NT" with the worksheet inside.
-class Briefhauptfenster : public QMainWindow {
+class Briefhauptfenster : public Begleithauptfenster {
     Q_OBJECT
 public:
     explicit Briefhauptfenster(QWidget* eltern = nullptr);
     ~Briefhauptfenster() override;
 
-    QMdiArea* bereich = nullptr;
-    QToolBar* Toolbar1 = nullptr;
-    QWidget* Picture1 = nullptr;
-    QLabel *Label3 = nullptr, *Label1 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    std::array<QLabel*, 8> Panels{};
-
     QAction* eintrag(const QString& text) const;  // menu "Datei" item or toolbar button by its text
     // The worksheet (created when missing) and shown inside the window.
     Form473* arbeitsblatt();
-    void aktualisieren();  // hauptfenster_aktualisieren
-
-protected:
-    void closeEvent(QCloseEvent* ereignis) override;
 
 private:
     // Cleared when the worksheet goes, also while this window itself is being destroyed.

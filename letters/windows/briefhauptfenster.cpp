@@ -10,6 +10,7 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
+#include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/mandantenliste.h"
 #include "foundation/meldungen.h"
@@ -30,6 +31,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -52,16 +54,18 @@ QString menuetext(QString t) { return t.remove(QLatin1Char('&')).trimmed(); }
 
 Briefhauptfenster* briefhauptfenster() { return Hauptfenster.data(); }
 
-Briefhauptfenster::Briefhauptfenster(QWidget* eltern) : QMainWindow(eltern) {
+Briefhauptfenster::Briefhauptfenster(QWidget* eltern)
+    : Begleithauptfenster(QStringLiteral("SCRV NT"), QStringLiteral("Wollen Sie wirklich den Scrivano beenden ?"), eltern) {
     Hauptfenster = this;
-    setObjectName(QStringLiteral("MDIForm1"));
-    setWindowTitle(QStringLiteral("SCRV NT"));
-    bereich = new QMdiArea(this);
-    bereich->setObjectName(QStringLiteral("bereich"));
-    bereich->setBackground(QColor(128, 128, 128));
+    // The letter program's help strip names the program and offers no choice; its panels
+    // are numbered without brackets.
+    Combo1->hide();
+    Picture1->setFixedHeight(25);
+    Label3->show();
+    Label1->setText(QStringLiteral("Scrivano für Windows NT"));
+    for (int i = 0; i < 8; ++i) Panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+    Toolbar1->setMovable(true);
 
-    Toolbar1 = addToolBar(QStringLiteral("Toolbar1"));
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     auto knopf = [this](const QString& text, std::function<void()> aktion) {
         QAction* a = Toolbar1->addAction(text);
         a->setObjectName(text);
@@ -84,35 +88,6 @@ Briefhauptfenster::Briefhauptfenster(QWidget* eltern) : QMainWindow(eltern) {
     knopf(QStringLiteral("Unterstreichen"), [] { funktion_fehlt_anzeigen(); });
     knopf(QStringLiteral("Hilfe"), [] { hilfe_zeigen(1110); });
 
-    auto* mitte = new QWidget(this);
-    auto* spalte = new QVBoxLayout(mitte);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    Picture1 = new QWidget(mitte);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFixedHeight(25);
-    auto* hilfe = new QHBoxLayout(Picture1);
-    hilfe->setContentsMargins(4, 0, 4, 0);
-    Label3 = new QLabel(QStringLiteral("dieser Menue-Punkt bedeutet:"), Picture1);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label1 = new QLabel(QStringLiteral("Scrivano für Windows NT"), Picture1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->hide();
-    hilfe->addWidget(Label3);
-    hilfe->addWidget(Label1, 1);
-    spalte->addWidget(Picture1);
-    spalte->addWidget(bereich, 1);
-    setCentralWidget(mitte);
-
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    const char* tasten[] = {"FEST", "NUM", "EINFG", "ROLL"};
-    for (int i = 0; i < 8; ++i) {
-        Panels[size_t(i)] = new QLabel(i < 4 ? QString::fromLatin1(tasten[i]) : QString(), StatusBar1);
-        Panels[size_t(i)]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
-        StatusBar1->addWidget(Panels[size_t(i)], i >= 6 ? 1 : 0);
-    }
-    setStatusBar(StatusBar1);
-
     QMenu* datei = menuBar()->addMenu(QStringLiteral("Datei"));
     auto punkt = [this, datei](const QString& text, std::function<void()> aktion) {
         QAction* a = datei->addAction(text);
@@ -131,6 +106,16 @@ Briefhauptfenster::Briefhauptfenster(QWidget* eltern) : QMainWindow(eltern) {
     });
     punkt(QStringLiteral("Ende"), [this] { close(); });
 
+    // A letter whose store was cancelled or failed keeps the program open; otherwise the
+    // places of the windows are kept and the letter counts as handled.
+    ende_erlaubt = [this] {
+        if (!brief_speicherfrage(this, true)) return false;
+        Briefdokument.Dokument_gespeichert = -1;
+        fenstergeometrie_sichern(this, QStringLiteral("Kalk_Hauptmenue"));
+        if (blatt_) fensterlage_sichern(blatt_, QStringLiteral("Brief"));
+        return true;
+    };
+    beim_beenden = [] { hostmodul().datenfenster_entladen(); };
     fenstergeometrie_anwenden(this, QStringLiteral("Kalk_Hauptmenue"));
     Briefanzeige_aktuell.titel_setzen = [](const QString& titel) {
         if (Hauptfenster) Hauptfenster->setWindowTitle(titel);
@@ -158,67 +143,8 @@ Form473* Briefhauptfenster::arbeitsblatt() {
     return blatt_;
 }
 
-void Briefhauptfenster::aktualisieren() {
-    Panels[6]->setText(Mandantenkontext.Mandant);
-    Picture1->setVisible(Kleine_Hilfe == -1);
-}
-
-void Briefhauptfenster::closeEvent(QCloseEvent* ereignis) {
-    if (meldung_zeigen(QStringLiteral("Wollen Sie wirklich den Scrivano beenden ?"), MB_JANEIN + MB_FRAGE,
-                       QStringLiteral("Ende ?")) != ANTWORT_JA) {
-        ereignis->ignore();
-        return;
-    }
-    // A letter whose store was cancelled or failed keeps the program open.
-    if (!brief_speicherfrage(this, true)) {
-        ereignis->ignore();
-        return;
-    }
-    Briefdokument.Dokument_gespeichert = -1;
-    fenstergeometrie_sichern(this, QStringLiteral("Kalk_Hauptmenue"));
-    if (blatt_) fensterlage_sichern(blatt_, QStringLiteral("Brief"));
-    hostmodul().datenfenster_entladen();
-    ereignis->accept();
-}
-
 // ---------------------------------------------------------------------------------------
 // The program
-
-Hostmodul hostmodul_bilden() {
-    Hostmodul h = begleitmodul_hostmodul(Begleitprogramm::Briefe);
-    // The address book's unloading comes on top of the project window's.
-    h.datenfenster_entladen = projektfenster_entladen;
-    adressbuch_einrichten(h);
-    h.hauptfenster_aktualisieren = [] {
-        if (Hauptfenster) Hauptfenster->aktualisieren();
-    };
-    h.andere_fenster_schliessen = [](int16_t n) {
-        QStringList namen;
-        if (n != 58) namen << QStringLiteral("Form330");
-        if (n != 94) namen << QStringLiteral("Form94");
-        if (n != 87) namen << QStringLiteral("Form87a");
-        begleitfenster_schliessen(namen);
-    };
-    if (mandant_waehlen) h.mandant_auswaehlen = [](int16_t) { mandant_waehlen(); };
-    h.konto_auswaehlen = [](int16_t) {
-        meldung_zeigen(QStringLiteral("Ich kann in diesem Programm, keine Konten hinterlegen"), MB_OK, Programmname);
-        return QStringLiteral("?");
-    };
-    h.geheimeinstellungen_oeffnen = [] {
-        meldung_zeigen(QStringLiteral("Leider in diesem Modul nicht verfügbar !"), MB_OK + MB_INFORMATION,
-                       QStringLiteral("Sorry"));
-    };
-    // The calculation settings the letter program shares (Kalk_Info among them) are stored
-    // with all settings.
-    h.programm_einstellungen_schreiben = kalkeinstellungen_speichern;
-    h.programm_dateien_laden = [](int16_t meldung) {
-        bankliste_lesen(Banken_Pfad, Dateinamen.Banken, meldung);
-        // The defaults first: a missing KOORD.STA leaves every line at its default place.
-        briefkopf_positionen_vorgeben();
-        briefkopf_positionen_lesen(briefkopf_ordner(), KOORD_BASISNAME, meldung);
-    };
-    return h;
-}
 
 void mandant_einstellungen_laden(int16_t meldung) {
     einstellungen_laden(meldung);
@@ -241,43 +167,6 @@ void neuer_mandant_beginnen(int16_t frage) {
     // The letter of the former client is offered for storing; Cancel keeps it.
     if (!brief_speicherfrage(Hauptfenster ? static_cast<QObject*>(Hauptfenster->arbeitsblatt()) : nullptr, true)) return;
     programm_neu_beginnen();
-}
-
-Briefhauptfenster* starten(const QString& kontextzeile) {
-    projektwahl_einrichten();
-    Bildschirmmitte = bildschirmmitte_ermitteln();
-    dlltest_lesen();
-    warten_beginnen();
-    dateinamen_vorbelegen();
-    oberflaeche_lesen();
-    DruckLayout.Rand_links = 1;
-    DruckLayout.Rand_rechts = 1;
-    DruckLayout.Rand_unten = 6;
-    DruckLayout.Rand_oben = 1;
-    BS_Mitte = -1;
-    mandantenliste_lesen();
-    monatsnamen_vorbelegen();
-    jahresliste_fuellen();
-    dateifilter_vorbelegen();
-    MWST_1 = 19;
-    MWST_2 = 7;
-    oberflaeche_lesen();
-    auto* haupt = new Briefhauptfenster;
-    haupt->setAttribute(Qt::WA_DeleteOnClose);
-    druckfenster_einrichten(haupt->bereich);
-    QString zeile = kontextzeile;
-    if (!zeile.isEmpty() && Briefdokument.Neubeginn != -1 && mandantenkontext_setzen(zeile, -1)) {
-        brieflayout_lesen();
-    } else {
-        programm_neu_beginnen();
-    }
-    mandant_einstellungen_laden(0);
-    if (SOUND_BEGINN == -1) klang_abspielen(SOUND_FILE_BEGINN);
-    hostmodul().hauptfenster_aktualisieren();
-    haupt->show();
-    haupt->arbeitsblatt();
-    warten_beenden();
-    return haupt;
 }
 
 }  // namespace briefprogramm

@@ -1,22 +1,13 @@
 #pragma once
-// The letter program's start, its change of client and its hooks.
-#include "foundation/hostmodul.h"
-
-#include <QString>
-
+// The letter program's change of client and the client choice its hooks use.
 #include <cstdint>
 #include <functional>
 
 namespace briefprogramm {
 
-class Briefhauptfenster;
-
 // Another client choice than the companion programs' client window Form87a (tests); read
-// when the hook set is built.
+// when the program's hook set is built.
 inline std::function<void()> mandant_waehlen;
-
-// The hook set: the companion programs' hooks with the letter program's own.
-Hostmodul hostmodul_bilden();
 
 // mandant_einstellungen_laden: every settings group of the open client, the firm's bank
 // list and the letterhead positions.
@@ -33,10 +24,5 @@ void neuer_mandant_beginnen(int16_t frage);
 // end of the program).
 void projektwahl_einrichten();
 void projektfenster_entladen();
-
-// Main: the start defaults, the client of the command line (a Kontextzeile) or the client
-// choice, the client's settings and the letter layout, then the main window with the
-// worksheet. Gives the main window (shown).
-Briefhauptfenster* starten(const QString& kontextzeile);
 
 }  // namespace briefprogramm

@@ -9,7 +9,7 @@
 #include "articles/artikeldatenbank.h"
 #include "articles/windows/Form130.h"
 #include "articles/windows/artikelfensterhilfe.h"
-#include "articles/windows/artikelhauptfenster.h"
+#include "programs/ITEMO_NT/artikelhauptfenster.h"
 #include "articles/windows/Form136.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/meldungen.h"
@@ -36,7 +36,11 @@ void artikelfenster_entladen() {
 }
 
 Hostmodul artikel_hostmodul() {
-    Hostmodul h = begleitmodul_hostmodul(Begleitprogramm::Artikel);
+    Hostmodul h;
+    // The client is chosen in the companion programs' client window; the main window shows it.
+    h.mandant_auswaehlen = begleitmandant_waehlen;
+    h.hauptfenster_aktualisieren = begleithauptfenster_aktualisieren;
+    h.gitter_zelle_setzen = gitter_zelle_schreiben;
     h.konto_auswaehlen = [](int16_t) {
         meldung_zeigen(QStringLiteral("Hier nicht verfügbar !"), MB_OK, QString());
         return QString();
@@ -48,6 +52,8 @@ Hostmodul artikel_hostmodul() {
         briefkopf_positionen_lesen(Koord_Pfad, Dateinamen.Koord, meldung);
     };
     h.datenfenster_entladen = [] {
+        // The address book and the info window first, then the article windows.
+        adressdaten_entladen();
         if (Jumbofenster.fenster_entladen) Jumbofenster.fenster_entladen();
         if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
         // The discount-rate window reads the database whose folder just changed.
@@ -60,11 +66,10 @@ Hostmodul artikel_hostmodul() {
 }
 
 void artikelprogramm_starten(const QString& kontextzeile) {
-    Hostmodul hooks = artikel_hostmodul();
     artikelfenster_installieren();
     jumbofenster_installieren();
-    adressbuch_einrichten(hooks);
-    hostmodul_einrichten(hooks);
+    adressfenster_einrichten();
+    hostmodul_einrichten(artikel_hostmodul());
     Begleitrahmen.vorbelegen = [] {
         Dateinamen.Waren = QStringLiteral("ARTIKEL");
         Dateinamen.Koord = QStringLiteral("KOORD");

@@ -1,9 +1,7 @@
-#include "address_program/windows/adressprogramm.h"
 #include "foundation/windows/programmrahmen.h"
+#include "programs/NEXAR_NT/adressprogrammhost.h"
 
 #include <QApplication>
-
-using namespace adressprogramm;
 
 // The address program takes the client context line as its command line.
 int main(int argc, char** argv) {

@@ -1,7 +1,7 @@
 #include "addresses/windows/Form131.h"
 #include "calculation/windows/kalkulationsprogramm.h"
-#include "foundation/windows/begleitmodul.h"
 #include "foundation/windows/programmrahmen.h"
+#include "programs/QUOTR_NT/kalkulationshost.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -11,9 +11,8 @@ using namespace kalkulation;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     programm_einrichten(KALKULATION_PROGRAMMNAME, QStringLiteral("5.06-17.231"));
-    Hostmodul hooks = kalkulation_hostmodul();
-    adressbuch_einrichten(hooks);
-    hostmodul_einrichten(hooks);
+    adressfenster_einrichten();
+    hostmodul_einrichten(kalkulation_hostmodul());
     const QStringList argumente = QApplication::arguments().mid(1);
     kalkulation_starten(argumente.join(QLatin1Char(' ')));
     return app.exec();

@@ -1,6 +1,6 @@
 #include "foundation/hostmodul.h"
 #include "foundation/windows/programmrahmen.h"
-#include "letters/windows/briefprogramm.h"
+#include "programs/SCRIV_NT/briefhost.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -8,10 +8,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     programm_einrichten(QStringLiteral("SCRV NT"), QStringLiteral("5.06-05.043"));
-    Hostmodul hooks = briefprogramm::hostmodul_bilden();
-    hostmodul_einrichten(hooks);
+    hostmodul_einrichten(brief_hostmodul());
     // The command line is one Kontextzeile: base path, client and year, separated by commas.
     const QString kontextzeile = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
-    briefprogramm::starten(kontextzeile);
+    briefprogramm_starten(kontextzeile);
     return app.exec();
 }

@@ -1,9 +1,7 @@
 #include "foundation/windows/programmrahmen.h"
-#include "service/windows/kundendienstprogramm.h"
+#include "programs/SERVI_NT/kundendiensthost.h"
 
 #include <QApplication>
-
-using namespace kundendienst;
 
 // The customer-service program takes the client context line as its command line.
 int main(int argc, char** argv) {

@@ -45,7 +45,10 @@ void projektfenster_entladen() {
 }
 
 Hostmodul projekt_hostmodul() {
-    Hostmodul h = begleitmodul_hostmodul(Begleitprogramm::Projekte);
+    Hostmodul h;
+    // The client is chosen in the companion programs' client window; the main window shows it.
+    h.mandant_auswaehlen = begleitmandant_waehlen;
+    h.hauptfenster_aktualisieren = begleithauptfenster_aktualisieren;
     h.konto_auswaehlen = [](int16_t) {
         meldung_zeigen(QStringLiteral("In diesem Modul leider nicht möglich!"), MB_OK, QString());
         return QString();
@@ -67,11 +70,10 @@ Hostmodul projekt_hostmodul() {
 }
 
 void projektprogramm_starten(const QString& kontextzeile) {
-    Hostmodul hooks = projekt_hostmodul();
     artikelfenster_installieren();
     projektstammfenster_einrichten();
-    adressbuch_einrichten(hooks);
-    hostmodul_einrichten(hooks);
+    adressfenster_einrichten();
+    hostmodul_einrichten(projekt_hostmodul());
     Begleitrahmen.vorbelegen = [] {
         projektdatenbank_vorbelegen();
         Dateinamen.Koord = QStringLiteral("KOORD");

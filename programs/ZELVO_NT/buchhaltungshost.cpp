@@ -5,6 +5,7 @@
 #include "accounts/kontenplan_export.h"
 #include "accounts/nachbardienste.h"
 #include "accounts/ust_erklaerung.h"
+#include "accounts/windows/kontenfenster.h"
 #include "addresses/adressdatenbank.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
@@ -31,6 +32,7 @@
 #include "foundation/globale.h"
 #include "foundation/mahntexte.h"
 #include "payments/mahntexte.h"
+#include "payments/ueberweisungen.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/mandantenliste.h"
 #include "foundation/meldungen.h"
@@ -71,7 +73,19 @@ void jahr_nach_wahl(bool gesetzt) {
 
 Hostmodul buchhaltung_hostmodul() {
     Hostmodul h;
-    buecherhooks_eintragen(h);
+    // The accounts of the books: looked up, named and picked in the chart.
+    h.konto_pruefen = [](bool& gefunden, QString& kontotext) { gefunden = konto_pruefen(kontotext); };
+    h.kontotext_bilden = [](int16_t platz, int16_t klasse) { return kontotext_bilden(platz, klasse); };
+    h.kontoname_bilden = kontoname_der_position;
+    h.konto_auswaehlen = konto_auswaehlen;
+    h.gitter_zelle_setzen = [](int16_t index, QObject* fenster, int zeile, int spalte, const QString& text) {
+        gitter_zelle_setzen(index, fenster, zeile, spalte, text);
+    };
+    // The folder of the transfer lists is stored with the client's paths.
+    h.programm_pfade_lesen = ueberweisungen_pfade_lesen;
+    h.programm_pfade_schreiben = [] {
+        return speicherergebnis_aus(ueberweisungen_pfade_schreiben(), mandantendatei_pfad(), 1);
+    };
     h.hauptfenster_aktualisieren = [] {
         if (buecher::MDIForm1* f = buecher::hauptfenster()) buecher::hauptfenster_aktualisieren(*f);
     };

@@ -106,10 +106,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     programm_einrichten(QStringLiteral("ZELVO NT"), QStringLiteral("5.06-50.696"));
     Versionsdatum = QStringLiteral("08.03.1997");
-    Hostmodul hooks = buchhaltung_hostmodul();
-    konten::kontenhooks_eintragen(hooks);
-    ueberweisungshooks_eintragen(hooks);
-    hostmodul_einrichten(hooks);
+    hostmodul_einrichten(buchhaltung_hostmodul());
     buchhaltung_ports_einrichten();
     adressdienste_einrichten();
     adressfenster_einrichten();

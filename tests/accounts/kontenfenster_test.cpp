@@ -143,9 +143,7 @@ TEST_F(Kontenfenster, KurzkontenplanWaehltNummerDerGezeigtenKlasse) {
         l->setCurrentRow(5);
         emit l->itemDoubleClicked(l->item(5));
     });
-    Hostmodul h;
-    konten::kontenhooks_eintragen(h);
-    EXPECT_EQ(h.konto_auswaehlen(0), QStringLiteral("1200 "));
+    EXPECT_EQ(konten::konto_auswaehlen(0), QStringLiteral("1200 "));
     EXPECT_EQ(ModalerDialog, 0);
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->findChild<QPushButton*>(QStringLiteral("befehl2"))->click(); });
     EXPECT_EQ(konten::konto_auswaehlen(0), QString());

@@ -3,6 +3,7 @@
 #include "address_program/windows/MDIForm1.h"
 #include "eintragsprobe.h"
 #include "address_program/windows/adressprogramm.h"
+#include "programs/NEXAR_NT/adressprogrammhost.h"
 #include "addresses/adressdatenbank.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"

@@ -741,10 +741,7 @@ TEST_P(Adressfenster, FensterOhneGespeichertenPlatz) {
 // hands nothing over.
 TEST_P(Adressfenster, OrdnerwechselUndRahmenEntladenDasAdressbuch) {
     adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"));
-    Hostmodul hooks;
-    int andere = 0;
-    hooks.datenfenster_entladen = [&andere] { ++andere; };
-    adressbuch_einrichten(hooks);
+    adressfenster_einrichten();
     QPointer<Form330> alt = adressbuch();
     ASSERT_TRUE(alt);
     EXPECT_EQ(listeneintraege(alt), QStringList{QStringLiteral("MEIER")});
@@ -756,8 +753,7 @@ TEST_P(Adressfenster, OrdnerwechselUndRahmenEntladenDasAdressbuch) {
     const QString neuer_ordner = datenordner() + QStringLiteral("neu/");
     ASSERT_TRUE(QDir().mkpath(neuer_ordner));
     Adressen_Pfad = neuer_ordner;
-    hooks.datenfenster_entladen();
-    EXPECT_EQ(andere, 1);  // the program's own unload runs as well
+    adressdaten_entladen();
     EXPECT_FALSE(alt);
     EXPECT_FALSE(Adressdatenbank.offen());
     EXPECT_FALSE(Infodatenbank.offen());

@@ -6,7 +6,7 @@
 #include "article_sets/windows/Form137.h"
 #include "article_sets/windows/Form139.h"
 #include "article_sets/windows/Form140.h"
-#include "articles/windows/artikelhauptfenster.h"
+#include "programs/ITEMO_NT/artikelhauptfenster.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
 #include "foundation/windows/kleindialoge.h"

@@ -4,7 +4,7 @@
 #include "addresses/adressdatenbank.h"
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
-#include "articles/windows/artikelhauptfenster.h"
+#include "programs/ITEMO_NT/artikelhauptfenster.h"
 #include "catalog_import/katalogeinlesen.h"
 #include "catalog_import/windows/katalogassistent.h"
 #include "foundation/einstellungswerte.h"

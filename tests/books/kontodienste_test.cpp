@@ -7,6 +7,7 @@
 #include "foundation/windows/gitter.h"
 #include "foundation/hostmodul.h"
 #include "foundation/zugriffscodes.h"
+#include "programs/ZELVO_NT/buchhaltungshost.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -103,8 +104,7 @@ TEST_F(Kontodienste, KontoLoeschenLaesstKeineSaldenZurueck) {
 
 TEST_F(Kontodienste, HooksDesProgramms) {
     konto_eintragen(2, 7, QStringLiteral("2000"), QStringLiteral("AB"));
-    Hostmodul h;
-    buecherhooks_eintragen(h);
+    const Hostmodul h = buchhaltung_hostmodul();
     bool gefunden = false;
     QString text = QStringLiteral("AB");
     h.konto_pruefen(gefunden, text);

@@ -17,6 +17,7 @@
 #include "calculation/windows/arbeitsblattmodell.h"
 #include "calculation/windows/form80a.h"
 #include "calculation/windows/kalkulationsprogramm.h"
+#include "programs/QUOTR_NT/kalkulationshost.h"
 #include "calculation/windows/projektauswahl.h"
 #include "foundation/windows/hilfefenster.h"
 #include "foundation/windows/kleindialoge.h"
@@ -127,9 +128,8 @@ protected:
         Kalkulationsansicht = 0;
         Kleine_Hilfe = 0;
         Verrechnungssatz.Stundensatznamen = {QStringLiteral("Meister"), QStringLiteral("Geselle"), QStringLiteral("Helfer")};
-        Hostmodul hooks = kalkulation_hostmodul();
-        adressbuch_einrichten(hooks);
-        hostmodul_einrichten(hooks);
+        adressfenster_einrichten();
+        hostmodul_einrichten(kalkulation_hostmodul());
         dokumentarten_vorbelegen();
         for (DokumentartSatz& d : Dokumentarten) d.Ordner = mandantenordner();
         dateiauswahlanzeige_setzen([this](QObject*, const QString&, int, int aktion, const QString& start) {

@@ -14,6 +14,7 @@
 #include "articles/windows/Form130.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/kalkulationsprogramm.h"
+#include "programs/QUOTR_NT/kalkulationshost.h"
 #include "calculation/windows/warenauswahl.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/hostmodul.h"

@@ -14,6 +14,7 @@
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/Form78.h"
 #include "calculation/windows/kalkulationsprogramm.h"
+#include "programs/QUOTR_NT/kalkulationshost.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungsgruppen.h"

@@ -9,6 +9,7 @@
 #include "calculation/windows/MDIForm1.h"
 #include "calculation/windows/form104.h"
 #include "calculation/windows/kalkulationsprogramm.h"
+#include "programs/QUOTR_NT/kalkulationshost.h"
 #include "calculation/windows/projektauswahl.h"
 #include "foundation/hostmodul.h"
 #include "foundation/startschritte.h"

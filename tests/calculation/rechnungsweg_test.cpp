@@ -38,6 +38,7 @@
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/form104.h"
 #include "calculation/windows/kalkulationsprogramm.h"
+#include "programs/QUOTR_NT/kalkulationshost.h"
 #include "calculation/windows/warenauswahl.h"
 #include "catalog_import/katalogeinlesen.h"
 #include "foundation/dokumentarten.h"
@@ -52,6 +53,7 @@
 #include "foundation/zugriffscodes.h"
 #include "letters/windows/brieffenster.h"
 #include "letters/windows/briefprogramm.h"
+#include "programs/SCRIV_NT/briefhost.h"
 #include "lists/saldenliste_druck.h"
 #include "projects/projektdatenbank.h"
 #include "projects/projektsummen.h"
@@ -449,11 +451,7 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     Kalk_Zelvo = 0;
 
     // 1. Two customers in the address book, with the right the address program decides.
-    {
-        Hostmodul h = hostmodul();
-        adressbuch_einrichten(h);
-        hostmodul_einrichten(h);
-    }
+    adressfenster_einrichten();
     zugriffsrechte_leeren();
     Zugriffsrechte.Benutzerindex = 3;
     EXPECT_FALSE(rechte_ohne_jahr_bestimmen());
@@ -707,7 +705,7 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     firma_eintragen();
     ASSERT_TRUE(stammdaten_schreiben().ok());
     briefprogramm::mandant_waehlen = [] {};
-    hostmodul_einrichten(briefprogramm::hostmodul_bilden());
+    hostmodul_einrichten(brief_hostmodul());
     QPointer<briefprogramm::Briefhauptfenster> brief = new briefprogramm::Briefhauptfenster;
     brief->show();
     druckfenster_einrichten(brief->bereich);

@@ -3,7 +3,7 @@
 // done page with its account, a missing file, and the supplier list's add, change and
 // delete.
 #include "articles/artikeldatenbank.h"
-#include "articles/windows/artikelhauptfenster.h"
+#include "programs/ITEMO_NT/artikelhauptfenster.h"
 #include "catalog_import/katalogeinlesen.h"
 #include "catalog_import/windows/Form134.h"
 #include "catalog_import/windows/Form135.h"

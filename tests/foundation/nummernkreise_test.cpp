@@ -1,5 +1,7 @@
 #include "foundation/nummernkreise.h"
 #include "foundation/windows/Form107.h"
+#include "foundation/einstellungsgruppen.h"
+#include "foundation/hostmodul.h"
 #include "foundation/windows/begleitmodul.h"
 
 #include "diensthilfe.h"
@@ -100,7 +102,12 @@ class Form107Test : public NummernkreiseTest {
 protected:
     void SetUp() override {
         NummernkreiseTest::SetUp();
-        hostmodul_einrichten(begleitmodul_hostmodul(Begleitprogramm::Kalkulation));
+        // As in the calculation program: the grid cells written into the window, the
+        // calculation settings stored with all settings.
+        Hostmodul h;
+        h.gitter_zelle_setzen = gitter_zelle_schreiben;
+        h.programm_einstellungen_schreiben = kalkeinstellungen_speichern;
+        hostmodul_einrichten(h);
         firma();
         firmendatei_schreiben(QStringLiteral("[Mandant-FIRMA-Nummern]\r\nBeleg= 5\r\nKD= 9\r\nRechnung( 9)= 309\r\n"));
     }

@@ -18,6 +18,7 @@
 #include "letters/brieflayout.h"
 #include "letters/windows/brieffenster.h"
 #include "letters/windows/briefprogramm.h"
+#include "programs/SCRIV_NT/briefhost.h"
 #include "letters/windows/briefstartmenue.h"
 #include "platform/dateien.h"
 #include "platform/hilfe.h"
@@ -72,7 +73,7 @@ protected:
         DruckTestAuf<BriefTest>::SetUp();
         // The client choice is the test's: by default it keeps the client.
         briefprogramm::mandant_waehlen = [] {};
-        hostmodul_einrichten(briefprogramm::hostmodul_bilden());
+        hostmodul_einrichten(brief_hostmodul());
         dateifilter_vorbelegen();
         dateiauswahlanzeige_setzen([this](QObject*, const QString&, int index, int aktion, const QString&) {
             dateidialoge_ << QStringLiteral("%1/%2").arg(index).arg(aktion);
@@ -387,10 +388,10 @@ TEST_F(BrieffensterTest, DieKontextzeileWaehltDenMandanten) {
     Mandantenkontext = {};
     bool gewaehlt = false;
     briefprogramm::mandant_waehlen = [&gewaehlt] { gewaehlt = true; };
-    hostmodul_einrichten(briefprogramm::hostmodul_bilden());
+    hostmodul_einrichten(brief_hostmodul());
     ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("Mandant-FIRMA-WORD"), QStringLiteral("WO_BET_OBEN"), QStringLiteral(" 4.5"),
                                  programmordner() + QStringLiteral("ZELVO0.INI")));
-    haupt_ = briefprogramm::starten(programmordner() + QStringLiteral(",FIRMA,2026"));
+    haupt_ = briefprogramm_starten(programmordner() + QStringLiteral(",FIRMA,2026"));
     blatt_ = haupt_->arbeitsblatt();
     EXPECT_FALSE(gewaehlt);
     EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("FIRMA"));
@@ -400,7 +401,7 @@ TEST_F(BrieffensterTest, DieKontextzeileWaehltDenMandanten) {
     haupt_->close();
     delete haupt_;
     Briefdokument = BriefdokumentSatz{};
-    haupt_ = briefprogramm::starten(QString());
+    haupt_ = briefprogramm_starten(QString());
     EXPECT_TRUE(gewaehlt);
     EXPECT_TRUE(haupt_->arbeitsblatt()->word_text->toPlainText().isEmpty());
     EXPECT_EQ(Briefdokument.Dokument_gespeichert, -1);
@@ -418,8 +419,8 @@ TEST_F(BrieffensterTest, EinBriefVonAnfangBisEnde) {
         QString zeile = basis + QStringLiteral(",FIRMA,2026");
         ASSERT_TRUE(mandantenkontext_setzen(zeile, -1));
     };
-    hostmodul_einrichten(briefprogramm::hostmodul_bilden());
-    haupt_ = briefprogramm::starten(QString());
+    hostmodul_einrichten(brief_hostmodul());
+    haupt_ = briefprogramm_starten(QString());
     ASSERT_NE(haupt_, nullptr);
     blatt_ = haupt_->arbeitsblatt();
     EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("FIRMA"));

@@ -146,9 +146,7 @@ protected:
         Jahresstatus = 0;
         Mandantenkontext = {};
         Neustart_Kennung = false;
-        Hostmodul h = buchhaltung_hostmodul();
-        konten::kontenhooks_eintragen(h);
-        hostmodul_einrichten(h);
+        hostmodul_einrichten(buchhaltung_hostmodul());
         buchhaltung_ports_einrichten();
         Fensteranzeige = [](const QString& name) {
             if (!fensterliste_zeigen(name, buecher::hauptfenster())) funktion_fehlt_anzeigen();

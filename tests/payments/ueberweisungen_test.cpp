@@ -6,6 +6,7 @@
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "platform/codepage.h"
+#include "programs/ZELVO_NT/buchhaltungshost.h"
 
 #include <QDir>
 #include <QFile>
@@ -221,8 +222,7 @@ TEST_F(Ueberweisungen, AndererMandantLeertDieListe) {
 TEST_F(Ueberweisungen, PfadHaken) {
     Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO3.INI");
     Ueberweisungen_Pfad = programmordner() + QStringLiteral("ueb/");
-    Hostmodul h;
-    ueberweisungshooks_eintragen(h);
+    const Hostmodul h = buchhaltung_hostmodul();
     EXPECT_TRUE(h.programm_pfade_schreiben().ok());
     EXPECT_EQ(ini_lesen(QStringLiteral("Mandant-FIRMA-Pfade"), QStringLiteral("Überweisungen_Pfad"), QString(),
                         mandantendatei_pfad()),

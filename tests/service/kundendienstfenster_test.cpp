@@ -22,6 +22,7 @@
 #include "service/windows/Form93.h"
 #include "service/windows/MDIForm1.h"
 #include "service/windows/kundendienstprogramm.h"
+#include "programs/SERVI_NT/kundendiensthost.h"
 
 #include <QAction>
 #include <QApplication>
@@ -502,9 +503,8 @@ TEST_P(KundendienstfensterTest, OptionenUndDruckpunkteDesHauptfenstersSindDaUndZ
 // Every entry of the main window's menu and toolbar does something: a window, a question
 // or message, or the not-available notice; none ends the program or closes the window.
 TEST_P(KundendienstfensterTest, JederEintragDesHauptfenstersTutEtwas) {
-    Hostmodul hooks = kundendienst_hostmodul();
-    adressbuch_einrichten(hooks);
-    hostmodul_einrichten(hooks);
+    adressfenster_einrichten();
+    hostmodul_einrichten(kundendienst_hostmodul());
     hilfefenster_einrichten(programmhilfe_ordner());
     auto* haupt = new MDIForm1;
     QPointer<MDIForm1> hauptfenster = haupt;

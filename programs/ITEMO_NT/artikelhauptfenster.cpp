@@ -1,4 +1,4 @@
-#include "articles/windows/artikelhauptfenster.h"
+#include "programs/ITEMO_NT/artikelhauptfenster.h"
 
 #include "addresses/adressdatenbank.h"
 #include "article_sets/jumbodatenbank.h"

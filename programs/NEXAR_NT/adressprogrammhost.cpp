@@ -1,0 +1,51 @@
+#include "programs/NEXAR_NT/adressprogrammhost.h"
+
+#include "address_program/windows/MDIForm1.h"
+#include "address_program/windows/adressprogramm.h"
+#include "addresses/adressdatenbank.h"
+#include "addresses/windows/Form131.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/globale.h"
+#include "foundation/startschritte.h"
+#include "foundation/windows/begleitmodul.h"
+#include "foundation/windows/begleitrahmen.h"
+#include "platform/meldung.h"
+
+#include <QDir>
+
+Hostmodul adressprogramm_hostmodul() {
+    Hostmodul h;
+    // The client is chosen in the companion programs' client window; the main window shows it.
+    h.mandant_auswaehlen = begleitmandant_waehlen;
+    h.hauptfenster_aktualisieren = begleithauptfenster_aktualisieren;
+    // There are no accounts here: the address's account fields stay as they are.
+    h.konto_auswaehlen = [](int16_t) {
+        meldung_zeigen(QStringLiteral("Ist hier leider nicht möglich"), MB_OK, Programmname);
+        return QString();
+    };
+    // No year is opened here: the address right comes from the client's working year.
+    h.programm_dateien_laden = [vorher = h.programm_dateien_laden](int16_t flag) {
+        if (vorher) vorher(flag);
+        adressprogramm::adressrecht_bestimmen();
+    };
+    // A change of the data folders unloads the address book and the info window.
+    h.datenfenster_entladen = [] { adressdaten_entladen(); };
+    return h;
+}
+
+void adressprogramm_starten(const QString& kontextzeile) {
+    adressfenster_einrichten();
+    hostmodul_einrichten(adressprogramm_hostmodul());
+    // The address database lies in the current folder under ADRESSEN until a client's
+    // settings say otherwise.
+    Begleitrahmen.vorbelegen = [] {
+        Adressen_Pfad = QDir::currentPath() + QLatin1Char('/');
+        Dateinamen.Adressen = QStringLiteral("ADRESSEN");
+    };
+    Begleitrahmen.hauptfenster_anlegen = []() -> Begleithauptfenster* { return new adressprogramm::MDIForm1; };
+    Begleitrahmen.fenster_entladen = [] { adressdaten_entladen(); };
+    Begleitrahmen.nach_kontextstart = [] { adressprogramm::adressbuch_nach_start_oeffnen(); };
+    Begleitrahmen.neuer_mandant_frage = QStringLiteral("Wollen Sie wirklich einen neuen Kontaxa beginnen ?");
+    Begleitrahmen.neuer_mandant_titel = QStringLiteral("Rechnung");
+    begleitprogramm_starten(kontextzeile);
+}

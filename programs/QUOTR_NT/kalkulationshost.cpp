@@ -1,0 +1,141 @@
+#include "programs/QUOTR_NT/kalkulationshost.h"
+
+#include "addresses/adressdatenbank.h"
+#include "article_sets/windows/Form137.h"
+#include "articles/artikelbefehle.h"
+#include "calculation/documents/dokumentarten_vorgaben.h"
+#include "calculation/documents/kalkulationseinstellungen.h"
+#include "calculation/windows/Form110.h"
+#include "calculation/windows/Form113.h"
+#include "calculation/windows/MDIForm1.h"
+#include "calculation/windows/kalkulationsprogramm.h"
+#include "calculation/windows/projektauswahl.h"
+#include "calculation/windows/warenauswahl.h"
+#include "foundation/druckeinstellungen.h"
+#include "foundation/einstellungen_gesamt.h"
+#include "foundation/einstellungsgruppen.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/globale.h"
+#include "foundation/mandantenkontext.h"
+#include "foundation/mandantenliste.h"
+#include "foundation/meldungen.h"
+#include "foundation/stammdaten.h"
+#include "foundation/startschritte.h"
+#include "foundation/windows/Form87a.h"
+#include "foundation/formate.h"
+#include "foundation/windows/begleitmodul.h"
+#include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/kleindialoge.h"
+#include "foundation/zugriffscodes.h"
+#include "platform/klang.h"
+#include "platform/meldung.h"
+#include "printing/briefkopf.h"
+#include "printing/windows/druckfenster.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include <utility>
+
+using namespace kalkulation;
+
+Hostmodul kalkulation_hostmodul() {
+    Hostmodul h;
+    h.gitter_zelle_setzen = gitter_zelle_schreiben;
+    // There are no accounts here.
+    h.konto_pruefen = konto_nicht_verfuegbar;
+    h.kontotext_bilden = [](int16_t, int16_t) { return QStringLiteral("?"); };
+    // The calculation settings are stored with all settings.
+    h.programm_einstellungen_schreiben = kalkeinstellungen_speichern;
+    h.dokumentarten_vorbelegen = dokumentarten_vorbelegen;
+    // The quantity of an article, set or time taken into the document.
+    h.menge_abfragen = mengenabfrage_zeigen;
+    h.programm_druckeinstellungen_schreiben = [](const QString&) {
+        QString abschnitt;
+        return kalkulationsdruck_einstellungen_schreiben(abschnitt);
+    };
+    h.hauptfenster_aktualisieren = kalkulation::hauptfenster_aktualisieren;
+    h.mandant_auswaehlen = [](int16_t) {
+        const QString vorher = Mandantenkontext.Mandantenordner;
+        // The companion programs' client window; creating a client there makes its folder.
+        if (Mandantenauswahl) Mandantenauswahl();
+        else begleitmandant_auswaehlen();
+        // The windows of the client left behind show and store nothing of the new one.
+        if (Mandantenkontext.Mandantenordner != vorher) mandantenfenster_entladen();
+        mandant_einstellungen_laden(0);
+    };
+    h.programm_dateien_laden = [](int16_t meldung) {
+        dokumentarten_lesen(Koord_Pfad, Dateinamen.Koord, meldung);
+        bankliste_lesen(Banken_Pfad, Dateinamen.Banken, meldung);
+        // The defaults first: a missing KOORD.STA leaves every line at its default place.
+        briefkopf_positionen_vorgeben();
+        briefkopf_positionen_lesen(Koord_Pfad, Dateinamen.Koord, meldung);
+    };
+    h.andere_fenster_schliessen = [](int16_t nummer) {
+        // The calculation dialogs that could lie over the caller, each but the caller's own.
+        const std::pair<int16_t, const char*> fenster[] = {{102, "Form102"}, {94, "Form94"},  {103, "Form103"},
+                                                           {101, "Form101"}, {87, "Form87a"}, {80, "form80a"}};
+        QStringList namen;
+        for (const auto& [n, name] : fenster)
+            if (n != nummer) namen << QString::fromLatin1(name);
+        begleitfenster_schliessen(namen);
+    };
+    h.geheimeinstellungen_oeffnen = kalkulation::geheimeinstellungen_oeffnen;
+    h.programm_verzeichnisse_zeigen = [] { dokumentordner_zeigen(QApplication::activeWindow(), true); };
+    h.konto_auswaehlen = [](int16_t) {
+        meldung_zeigen(QStringLiteral("Ich kann in diesem Programm, keine Konten hinterlegen"), MB_OK);
+        return QStringLiteral("?");
+    };
+    h.fehlersuche_zeigen = [] { meldung_zeigen(QStringLiteral("In diesem Modul leider nicht verfügbar ..."), MB_OK); };
+    h.datenfenster_entladen = mandantenfenster_entladen;
+    return h;
+}
+
+void kalkulation_starten(const QString& kommandozeile) {
+    // The article, set and labour-time windows open from the worksheet, as picks and as
+    // normal windows.
+    warenfenster_installieren();
+    // An invoice sent to print offers its hand-over to the bookkeeping program.
+    rechnungsuebergabe_einrichten();
+    projektfenster_installieren();
+    programmpfad_ermitteln();
+    dlltest_lesen();
+    laufzeitdateien_pruefen();
+    QPointer<ZELVO_Titelbild> titel = new ZELVO_Titelbild;
+    titel->setAttribute(Qt::WA_DeleteOnClose);
+    titel->show();
+    Bildschirmmitte = bildschirmmitte_ermitteln();
+    DruckLayout.Rand_links = 1;
+    DruckLayout.Rand_rechts = 1;
+    DruckLayout.Rand_unten = 6;
+    DruckLayout.Rand_oben = 1;
+    dateinamen_vorbelegen();
+    oberflaeche_lesen();
+    mandantenliste_lesen();
+    monatsnamen_vorbelegen();
+    dateifilter_vorbelegen();
+    zugriffsrechte_vorbelegen();
+    kostenarten_vorbelegen();
+    MWST_1 = 19;
+    MWST_2 = 7;
+    einstellungen_laden(0);
+    oberflaeche_lesen();
+    if (titel) titel->close();
+    auto* hauptfenster = new MDIForm1;
+    hauptfenster->setAttribute(Qt::WA_DeleteOnClose);
+    // The printer choice, the print setup and the preview inside the main window.
+    druckfenster_einrichten(hauptfenster->bereich);
+    hauptfenster->show();
+    QString zeile = kommandozeile.trimmed();
+    if (!zeile.isEmpty()) {
+        if (mandantenkontext_setzen(zeile, -1)) rechnungsspalten_lesen();
+        else neues_dokument_fragen(0);
+        mandant_einstellungen_laden(0);
+    } else {
+        hauptfenster_aktualisieren();
+        if (Anzeige_Assistent_Start == -1) startmenue_zeigen();
+    }
+    hauptfenster->arbeitsblatt_zeigen();
+    if (SOUND_BEGINN == -1) klang_abspielen(SOUND_FILE_BEGINN);
+}
+

@@ -1,0 +1,60 @@
+#include "programs/SERVI_NT/kundendiensthost.h"
+
+#include "addresses/adressdateien_alt.h"
+#include "addresses/adressdatenbank.h"
+#include "addresses/windows/Form131.h"
+#include "foundation/einstellungswerte.h"
+#include "foundation/globale.h"
+#include "foundation/startschritte.h"
+#include "foundation/windows/begleitmodul.h"
+#include "foundation/windows/begleitrahmen.h"
+#include "platform/meldung.h"
+#include "service/kundendienstdaten.h"
+#include "service/windows/MDIForm1.h"
+#include "service/windows/kundendienstprogramm.h"
+
+Hostmodul kundendienst_hostmodul() {
+    Hostmodul h;
+    // The client is chosen in the companion programs' client window; the main window shows it.
+    h.mandant_auswaehlen = begleitmandant_waehlen;
+    h.hauptfenster_aktualisieren = begleithauptfenster_aktualisieren;
+    h.gitter_zelle_setzen = gitter_zelle_schreiben;
+    h.programm_dateien_laden = [](int16_t meldung) {
+        adressdatei_alt_lesen(Adressen_Pfad, Dateinamen.Adressen, meldung);
+    };
+    h.konto_auswaehlen = [](int16_t) {
+        meldung_zeigen(QStringLiteral("Ich kann in diesem Programm, keine Konten hinterlegen"), MB_OK, Programmname);
+        return QStringLiteral("?");
+    };
+    h.konto_pruefen = [](bool& gefunden, QString& kontotext) {
+        meldung_zeigen(QStringLiteral("In diesem Modul leider nicht verfügbar ..."), MB_KRITISCH,
+                       QStringLiteral("Konto-Check"));
+        gefunden = false;
+        kontotext.clear();
+    };
+    h.kontotext_bilden = [](int16_t, int16_t) { return QStringLiteral("?"); };
+    h.geheimeinstellungen_oeffnen = [] {
+        meldung_zeigen(QStringLiteral("Leider in diesem Modul nicht verfügbar !"), MB_INFORMATION,
+                       QStringLiteral("Sorry"));
+    };
+    // A change of the data folders: the address book and the info window, then the
+    // customer-service database.
+    h.datenfenster_entladen = [] {
+        adressdaten_entladen();
+        kundendienstdatenbank_schliessen();
+    };
+    return h;
+}
+
+void kundendienstprogramm_starten(const QString& kontextzeile) {
+    adressfenster_einrichten();
+    hostmodul_einrichten(kundendienst_hostmodul());
+    kundendienst::kundendienstfenster_einrichten();
+    Begleitrahmen.vorbelegen = [] { Dateinamen.Kundendienst = QStringLiteral("KUNDENDI"); };
+    Begleitrahmen.hauptfenster_anlegen = []() -> Begleithauptfenster* { return new kundendienst::MDIForm1; };
+    Begleitrahmen.neuer_mandant_frage = QStringLiteral("Wollen Sie wirklich einen neuen Mandanten beginnen ?");
+    Begleitrahmen.neuer_mandant_titel = QStringLiteral("Neuer Mandant");
+    begleitprogramm_starten(kontextzeile);
+    // Dialogs are always centred in this program, whatever the interface settings say.
+    BS_Mitte = -1;
+}
