@@ -6,6 +6,7 @@
 #include "addresses/infodatenbank.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/startschritte.h"
+#include "letters/windows/briefablauf.h"
 #include "platform/dateien.h"
 #include "platform/meldung.h"
 
@@ -202,7 +203,7 @@ TEST_F(BriefdateiTest, EinMisslungenesSpeichernLaesstDieAlteDateiUndMeldetEs) {
     Briefdokument.Briefdatei = name;
     Briefdokument.Dokument_gespeichert = 0;
     Schreibpruefpunkt = [](const QString&) { return false; };
-    EXPECT_FALSE(brief_sichern(nullptr));
+    EXPECT_FALSE(briefprogramm::brief_sichern(nullptr));
     Schreibpruefpunkt = nullptr;
     EXPECT_EQ(Briefdokument.Dokument_gespeichert, 0);
 }
@@ -255,6 +256,8 @@ TEST_F(BriefdateiTest, EineBeschaedigteDateiWirdAbgelehnt) {
         {"Datei endet im Kopf", gut.left(60)},
         {"Dokumentart außerhalb der Tabelle", QByteArray(gut).replace("-1\r\n 0\r\n10000", "-1\r\n 12\r\n10000")},
         {"Zahl außerhalb von 16 Bit", QByteArray(gut).replace("\r\n-2\r\n", "\r\n 70000\r\n")},
+        // The old runtime's infinity is no number (it was once read as its leading 1).
+        {"Zahl unendlich", QByteArray(gut).replace("\r\n-2\r\n", "\r\n1.#INF\r\n")},
     };
     for (const auto& [fall, inhalt] : faelle) {
         SCOPED_TRACE(fall);
