@@ -158,6 +158,42 @@ TEST_F(BriefdateiTest, EinLangerBriefMitUmlautenUndZeilenumbruechenKommtGanzZuru
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
+// The codec alone: what it writes it reads back, whatever subject and body hold.
+TEST(Briefcodec, InhaltUndAuswertungSindUmkehrbar) {
+    const std::pair<QString, QString> faelle[] = {
+        {QString(), QString()},
+        {QStringLiteral("nur Betreff"), QString()},
+        {QString(), QStringLiteral("nur Text")},
+        {QStringLiteral("\r\n"), QStringLiteral("\r\n\r\n")},
+        {QStringLiteral("CR\rallein"), QStringLiteral("LF\nallein\r\nund am Ende\r\n")},
+        {QStringLiteral(" 42 "), QStringLiteral("€ Ÿ ß \" , ZELVO-WORD")},
+    };
+    BriefdokumentSatz m;
+    m.Kopf.Name = QStringLiteral("Müller");
+    m.Kopf.PLZ = QStringLiteral("53111");
+    m.Kopf.Projektnummer = QStringLiteral("P-9");
+    m.Kopf.Datum = 46370;
+    m.Kopf.Fax_drucken = -1;
+    m.Dokumentart_Index = 3;
+    m.Zeilenanzahl = 7;
+    for (const auto& [betreff, text] : faelle) {
+        SCOPED_TRACE(text.toStdString());
+        BriefdokumentSatz b;
+        bool erkannt = false;
+        EXPECT_FALSE(briefdatei_auswerten(briefdatei_inhalt(m, betreff, text), b, erkannt));
+        EXPECT_TRUE(erkannt);
+        EXPECT_EQ(b.Betreff, betreff);
+        EXPECT_EQ(b.Brieftext, text);
+        EXPECT_EQ(b.Kopf.Name, m.Kopf.Name);
+        EXPECT_EQ(b.Kopf.PLZ, m.Kopf.PLZ);
+        EXPECT_EQ(b.Kopf.Projektnummer, m.Kopf.Projektnummer);
+        EXPECT_DOUBLE_EQ(b.Kopf.Datum, m.Kopf.Datum);
+        EXPECT_EQ(b.Kopf.Fax_drucken, -1);
+        EXPECT_EQ(b.Dokumentart_Index, 3);
+        EXPECT_EQ(b.Zeilenanzahl, 7);
+    }
+}
+
 TEST_F(BriefdateiTest, DerNameVerliertNurDieEndungDerDatei) {
     const std::pair<const char*, const char*> faelle[] = {
         {"C:\\BRIEFE\\MAIER.TXT", "C:\\BRIEFE\\MAIER"},
