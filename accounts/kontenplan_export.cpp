@@ -4,6 +4,7 @@
 #include "accounts/konto_neu.h"
 #include "foundation/dateidienste.h"
 #include "foundation/meldungen.h"
+#include "foundation/textdateien.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -45,21 +46,8 @@ void kpl_fehler(const Laufzeitfehler& f, const QString& titel) {
                     MB_OK, titel + zahl_text(f.nummer));
 }
 
-// Reads the lines of a file one after the other; past the end is error 62.
-class Zeilenleser {
-public:
-    explicit Zeilenleser(const QStringList& zeilen) : zeilen_(zeilen) {}
-    const QString& text() {
-        if (pos_ >= zeilen_.size()) throw Laufzeitfehler(62);
-        return zeilen_[pos_++];
-    }
-    QString feld(int breite) { return text_fest(text(), breite); }
-    int16_t zahl() { return ganzzahl16(zahl_lesen(text())); }
-
-private:
-    const QStringList& zeilen_;
-    qsizetype pos_ = 0;
-};
+// A text field of the next line, cut or filled to its width.
+QString feld(Zeilenleser& l, int breite) { return text_fest(l.zeile_pflicht(), breite); }
 
 bool nummer_oder_kurz_vergeben(const QString& text, int klasse, int slot) {
     const QString t = text_fest(text, 5);
@@ -110,35 +98,39 @@ bool kontenplan_laden(QString& dateiname) {
     QString text = Kontenplantext;
     try {
         Zeilenleser l(zeilen);
-        l.text();
-        const int16_t letzter_slot = l.zahl();
-        const int16_t letzte_klasse = l.zahl();
+        l.zeile_pflicht();
+        const int16_t letzter_slot = l.ganzzahl_pflicht();
+        const int16_t letzte_klasse = l.ganzzahl_pflicht();
         if (letzter_slot < 0 || letzter_slot >= SLOTS || letzte_klasse < 0 || letzte_klasse >= KLASSEN)
             throw Laufzeitfehler(9);
-        if (version2) text = l.text();
+        if (version2) text = l.zeile_pflicht();
         for (int slot = 0; slot <= letzter_slot; ++slot)
             for (int klasse = 0; klasse <= letzte_klasse; ++klasse) {
                 KontoSatz& k = (*neu)[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
-                k.Nummer = l.feld(5);
-                k.Kurzzeichen = l.feld(5);
-                k.Namen1 = l.feld(40);
-                k.Namen2 = l.feld(40);
-                k.Namen3 = l.feld(40);
-                k.Unterkonto = l.feld(5);
-                k.Anlegen = l.feld(8);
-                k.Klasse = l.zahl();
-                k.Frei = l.zahl();
-                k.Art1 = l.zahl();
-                k.Art2 = l.zahl();
-                k.Art3 = l.zahl();
+                k.Nummer = feld(l, 5);
+                k.Kurzzeichen = feld(l, 5);
+                k.Namen1 = feld(l, 40);
+                k.Namen2 = feld(l, 40);
+                k.Namen3 = feld(l, 40);
+                k.Unterkonto = feld(l, 5);
+                k.Anlegen = feld(l, 8);
+                k.Klasse = l.ganzzahl_pflicht();
+                k.Frei = l.ganzzahl_pflicht();
+                k.Art1 = l.ganzzahl_pflicht();
+                k.Art2 = l.ganzzahl_pflicht();
+                k.Art3 = l.ganzzahl_pflicht();
                 if (version2) {
-                    k.Erloeskonto = l.feld(5);
-                    k.UStKennung = l.zahl();
-                    k.UStSpalte = l.zahl();
+                    k.Erloeskonto = feld(l, 5);
+                    k.UStKennung = l.ganzzahl_pflicht();
+                    k.UStSpalte = l.ganzzahl_pflicht();
                 }
             }
     } catch (const Laufzeitfehler& f) {
         kpl_fehler(f, QStringLiteral("KP-Laden: Fehler !"));
+        return false;
+    } catch (const Zeilenfehler& f) {
+        kpl_fehler(Laufzeitfehler(f.nummer, f.text.isEmpty() ? QString() : fehlertext(f.nummer) + QStringLiteral(": ") + f.text),
+                   QStringLiteral("KP-Laden: Fehler !"));
         return false;
     }
     Exportkontentabelle = *neu;

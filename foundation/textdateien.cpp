@@ -2,19 +2,33 @@
 
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
+#include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "platform/sperrdatei.h"
 
+#include <charconv>
 #include <cmath>
 
 
+Zeilenleser::Zeilenleser(const QStringList& zeilen) {
+    qsizetype n = 0;
+    for (const QString& z : zeilen) n += z.size() + 2;
+    text_.reserve(n);
+    for (const QString& z : zeilen) {
+        text_ += z;
+        text_ += QStringLiteral("\r\n");
+    }
+}
+
+Zeilenleser::Zeilenleser(const QByteArray& inhalt) : text_(ansi_nach_text(inhalt)) {}
+
 bool Zeilenleser::oeffnen(const QString& pfad, QString& kennung) {
-    zeilen_.clear();
-    naechste_ = 0;
-    schaden_.clear();
-    if (!textdatei_lesen(datei_finden(pfad), zeilen_)) return false;
+    QStringList zeilen;
+    const bool gelesen = textdatei_lesen(datei_finden(pfad), zeilen);
+    *this = Zeilenleser(zeilen);
+    if (!gelesen) return false;
     kennung.clear();
     posten(kennung);
     return true;
@@ -25,7 +39,13 @@ bool Zeilenleser::zeile(QString& feld) {
         zu_kurz_ = true;
         return false;
     }
-    feld = zeilen_[naechste_++];
+    qsizetype e = text_.indexOf(QLatin1Char('\n'), pos_);
+    const qsizetype weiter = e < 0 ? text_.size() : e + 1;
+    if (e < 0) e = text_.size();
+    if (e > pos_ && text_[e - 1] == QLatin1Char('\r')) --e;
+    feld = text_.mid(pos_, e - pos_);
+    pos_ = weiter;
+    ++gelesen_;
     return true;
 }
 
@@ -44,7 +64,7 @@ bool Zeilenleser::zahlzeile(double& wert) {
     QString z;
     if (!zeile(z)) return false;
     if (zahl_endlich_lesen(z, wert)) return true;
-    schaden_setzen(naechste_, QStringLiteral("\"") + z.trimmed() + QStringLiteral("\" ist keine gültige Zahl"));
+    schaden_setzen(gelesen_, QStringLiteral("\"") + z.trimmed() + QStringLiteral("\" ist keine gültige Zahl"));
     return false;
 }
 
@@ -55,7 +75,7 @@ bool Zeilenleser::ganzzahl(int16_t& feld) {
         feld = ganzzahl16(wert);
         return true;
     } catch (const Laufzeitfehler&) {
-        schaden_setzen(naechste_, QStringLiteral("Zahl") + zahl_text(wert) + QStringLiteral(" zu groß"));
+        schaden_setzen(gelesen_, QStringLiteral("Zahl") + zahl_text(wert) + QStringLiteral(" zu groß"));
         return false;
     }
 }
@@ -64,7 +84,7 @@ bool Zeilenleser::zahl(double& feld, double von, double bis) {
     double wert = 0;
     if (!zahlzeile(wert)) return false;
     if (wert < von || wert > bis) {
-        schaden_setzen(naechste_, QStringLiteral("Zahl") + zahl_text(wert) + QStringLiteral(" außerhalb des Bereichs"));
+        schaden_setzen(gelesen_, QStringLiteral("Zahl") + zahl_text(wert) + QStringLiteral(" außerhalb des Bereichs"));
         return false;
     }
     feld = wert;
@@ -76,6 +96,27 @@ bool Zeilenleser::tagnummer(double& feld) { return zahl(feld, -657434, 2958465);
 bool Zeilenleser::betrag(double& feld) { return zahl(feld, -1e13, 1e13); }
 
 bool zahl_endlich_lesen(const QString& text, double& wert) {
+    // The form the writers put (a blank or a minus, digits, a point, an exponent) in one go.
+    const QChar* a = text.constData();
+    const QChar* e = a + text.size();
+    while (a < e && (*a == QLatin1Char(' ') || *a == QLatin1Char('\t'))) ++a;
+    while (e > a && (e[-1] == QLatin1Char(' ') || e[-1] == QLatin1Char('\t'))) --e;
+    char puffer[40];
+    const qsizetype n = e - a;
+    bool einfach = n > 0 && n < qsizetype(sizeof puffer);
+    for (qsizetype i = 0; einfach && i < n; ++i) {
+        einfach = a[i].unicode() < 0x80;
+        puffer[i] = static_cast<char>(a[i].unicode());
+    }
+    const char erstes = einfach ? (puffer[0] == '-' && n > 1 ? puffer[1] : puffer[0]) : 'x';
+    if ((erstes >= '0' && erstes <= '9') || erstes == '.') {
+        double w = 0;
+        const auto r = std::from_chars(puffer, puffer + n, w, std::chars_format::general);
+        if (r.ec == std::errc() && r.ptr == puffer + n) {
+            wert = w;
+            return true;
+        }
+    }
     // The forms a foreign writer gives an infinite or undefined number, which the old runtime
     // would have read as 0 or as its leading digits.
     QString t = text.trimmed();
@@ -90,13 +131,61 @@ bool zahl_endlich_lesen(const QString& text, double& wert) {
 bool Zeilenleser::posten(QString& feld) {
     QString z;
     if (!zeile(z)) return false;
-    const qsizetype komma = z.indexOf(QLatin1Char(','));
-    feld = trimmen(komma < 0 ? z : z.left(komma));
+    const QString t = trimmen(z);
+    if (t.startsWith(QLatin1Char('"'))) {
+        const qsizetype ende = t.indexOf(QLatin1Char('"'), 1);
+        feld = ende < 0 ? t.mid(1) : t.mid(1, ende - 1);
+        return true;
+    }
+    const qsizetype komma = t.indexOf(QLatin1Char(','));
+    feld = trimmen(komma < 0 ? t : t.left(komma));
     return true;
 }
 
+QString Zeilenleser::zeile_pflicht() {
+    QString z;
+    if (!zeile(z)) throw Zeilenfehler{62, {}};
+    return z;
+}
+
+namespace {
+double zahl_der_zeile(const QString& z, qsizetype nummer) {
+    double w = 0;
+    if (!zahl_endlich_lesen(z, w))
+        throw Zeilenfehler{13, QStringLiteral("Zeile %1: \"%2\" ist keine gültige Zahl.").arg(nummer).arg(trimmen(z))};
+    return w;
+}
+}  // namespace
+
+double Zeilenleser::zahl_pflicht() {
+    const QString z = zeile_pflicht();
+    return zahl_der_zeile(z, gelesen_);
+}
+
+int16_t Zeilenleser::ganzzahl_pflicht(int von, int bis, const char* was) {
+    const QString z = zeile_pflicht();
+    const double w = std::nearbyint(zahl_der_zeile(z, gelesen_));
+    if (w < -32768 || w > 32767)
+        throw Zeilenfehler{6, QStringLiteral("Zeile %1: die Zahl %2 passt in kein Ganzzahlfeld.").arg(gelesen_).arg(trimmen(z))};
+    if (w < von || w > bis)
+        throw Zeilenfehler{9, QStringLiteral("Zeile %1: %2 %3 liegt außerhalb von %4 bis %5.")
+                                  .arg(gelesen_)
+                                  .arg(QString::fromUtf8(was))
+                                  .arg(static_cast<int>(w))
+                                  .arg(von)
+                                  .arg(bis)};
+    return static_cast<int16_t>(w);
+}
+
+QString Zeilenleser::zeichen_pflicht(qint64 n) {
+    if (n < 0 || n > text_.size() - pos_) throw Zeilenfehler{62, {}};
+    const QString t = text_.mid(pos_, static_cast<qsizetype>(n));
+    pos_ += static_cast<qsizetype>(n);
+    return t;
+}
+
 bool Zeilenleser::anzahl(int16_t& feld, int hoechstens, const QString& pfad) {
-    const qsizetype nummer = naechste_ + 1;
+    const qsizetype nummer = gelesen_ + 1;
     int16_t wert = 0;
     if (!ganzzahl(wert)) {
         if (!schaden_.isEmpty()) datei_beschaedigt_melden(pfad, schaden_);

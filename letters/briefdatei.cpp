@@ -9,7 +9,6 @@
 #include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
 #include "foundation/textdateien.h"
-#include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -27,66 +26,16 @@ const QString RIF = QStringLiteral(".RIF");
 // The longest text a letter file may hold in subject or body (what fits in 32 bits).
 constexpr qint64 TEXT_HOECHSTLAENGE = 0x7FFFFFFF;
 
-struct Dateiende {};
-struct Wertfehler {
-    int nummer;
-    QString text;
-};
-
-class Briefleser {
-public:
-    explicit Briefleser(const QByteArray& inhalt) : d_(inhalt) {}
-    bool ende() const { return pos_ >= d_.size(); }
-    // The next line up to CR LF (a CR or LF alone ends it too).
-    QString zeile() {
-        if (ende()) throw Dateiende{};
-        qsizetype e = pos_;
-        while (e < d_.size() && d_[e] != '\r' && d_[e] != '\n') ++e;
-        const QString t = ansi_nach_text(d_.constData() + pos_, e - pos_);
-        ++zeilennummer_;
-        if (e < d_.size() && d_[e] == '\r' && e + 1 < d_.size() && d_[e + 1] == '\n') ++e;
-        pos_ = e + 1;
-        return t;
-    }
-    double zahl() { return zahl_lesen(zeile()); }
-    int16_t ganzzahl(int von = -32768, int bis = 32767, const char* was = "Der Wert") {
-        const double w = zahl();
-        if (!std::isfinite(w) || std::nearbyint(w) < von || std::nearbyint(w) > bis)
-            throw Wertfehler{9, QStringLiteral("Zeile %1: %2 %3 liegt außerhalb von %4 bis %5.")
-                                    .arg(zeilennummer_)
-                                    .arg(QString::fromUtf8(was))
-                                    .arg(zahl_text_ohne_blank(w))
-                                    .arg(von)
-                                    .arg(bis)};
-        return ganzzahl16(w);
-    }
-    // A length: digits only (blanks around them), 0 up to the largest 32-bit value.
-    qint64 laenge() {
-        const QString t = trimmen(zeile());
-        bool ok = !t.isEmpty();
-        for (QChar c : t) ok = ok && c.isDigit() && c.unicode() < 0x80;
-        const qint64 n = ok ? t.toLongLong(&ok) : -1;
-        if (!ok || n > TEXT_HOECHSTLAENGE)
-            throw Wertfehler{13, QStringLiteral("Zeile %1: \"%2\" ist keine Textlänge.").arg(zeilennummer_).arg(t)};
-        return n;
-    }
-    // The next n characters, bytes in code page 1252.
-    QString zeichen(qint64 n) {
-        if (n > d_.size() - pos_) throw Dateiende{};
-        const QString t = ansi_nach_text(d_.constData() + pos_, static_cast<qsizetype>(n));
-        pos_ += static_cast<qsizetype>(n);
-        return t;
-    }
-    void ueberspringen(qint64 n) {
-        if (n > d_.size() - pos_) throw Dateiende{};
-        pos_ += static_cast<qsizetype>(n);
-    }
-
-private:
-    const QByteArray& d_;
-    qsizetype pos_ = 0;
-    int zeilennummer_ = 0;
-};
+// A length: digits only (blanks around them), 0 up to the largest 32-bit value.
+qint64 textlaenge(Zeilenleser& l) {
+    const QString t = trimmen(l.zeile_pflicht());
+    bool ok = !t.isEmpty();
+    for (QChar c : t) ok = ok && c.isDigit() && c.unicode() < 0x80;
+    const qint64 n = ok ? t.toLongLong(&ok) : -1;
+    if (!ok || n > TEXT_HOECHSTLAENGE)
+        throw Zeilenfehler{13, QStringLiteral("Zeile %1: \"%2\" ist keine Textlänge.").arg(l.zeilennummer()).arg(t)};
+    return n;
+}
 
 }  // namespace
 
@@ -119,54 +68,31 @@ QByteArray briefdatei_inhalt(const BriefdokumentSatz& b, const QString& betreff,
 std::optional<Briefdateifehler> briefdatei_auswerten(const QByteArray& inhalt, BriefdokumentSatz& ziel,
                                                      bool& erkannt) {
     erkannt = false;
-    Briefleser l(inhalt);
+    Zeilenleser l(inhalt);
     BriefdokumentSatz b = ziel;
-    Dokumentkopf& k = b.Kopf;
     try {
-        if (l.ende() || l.zeile() != BRIEFDATEI_KENNUNG) return std::nullopt;
-        if (l.ende() || l.zeile() < QLatin1String("2")) return std::nullopt;
+        if (l.ende() || l.zeile_pflicht() != BRIEFDATEI_KENNUNG) return std::nullopt;
+        if (l.ende() || l.zeile_pflicht() < QLatin1String("2")) return std::nullopt;
         erkannt = true;
-        const QString v = l.zeile();
-        b.Zeilenanzahl = l.ganzzahl(-32768, 32767, "Die Zeilenanzahl");
-        k.Name = l.zeile();
-        k.Strasse = l.zeile();
-        if (v >= QLatin1String("5")) {
-            k.PLZ = l.zeile();
-            k.Projektnummer = l.zeile();
-            k.Projektname = l.zeile();
+        const QString v = l.zeile_pflicht();
+        const bool mit_plz = v >= QLatin1String("5");
+        dokumentkopf_lesen(l, b.Kopf, b.Zeilenanzahl, b.Dokumentart_Index,
+                           {.plz = mit_plz,
+                            .projekt_nach_plz = mit_plz,
+                            .projekt = v >= QLatin1String("4"),
+                            .zeilen_von = -32768,
+                            .zeilen_bis = 32767});
+        const qint64 a = textlaenge(l);
+        const qint64 n = textlaenge(l);
+        b.Betreff = l.zeichen_pflicht(a);
+        if (n > 0) l.zeichen_pflicht(2);  // the CR LF after the subject
+        b.Brieftext = l.zeichen_pflicht(n);
+    } catch (const Zeilenfehler& f) {
+        if (f.nummer == 62) {
+            if (!erkannt) return std::nullopt;
+            return Briefdateifehler{62, fehlertext(62)};
         }
-        k.Ort = l.zeile();
-        k.Kundennummer = l.zeile();
-        k.Dokumentnummer = l.zeile();
-        k.Datum = l.zahl();
-        if (!std::isfinite(k.Datum)) k.Datum = 0;
-        k.Objekt = l.zeile();
-        k.Projekt = l.zeile();
-        k.Kopf_Reserve = l.ganzzahl();
-        k.Name2 = l.zeile();
-        k.Anrede = l.zeile();
-        k.Fax = l.zeile();
-        k.Fax_drucken = l.ganzzahl();
-        b.Dokumentart_Index = l.ganzzahl(0, DOKUMENTARTEN_LETZTE, "Die Dokumentart");
-        k.Forderungskonto = l.zeile();
-        k.Erloeskonto = l.zeile();
-        k.Adressschluessel = l.zeile();
-        if (v >= QLatin1String("4")) {
-            k.Projektnummer = l.zeile();
-            k.Projektname = l.zeile();
-        }
-        const qint64 a = l.laenge();
-        const qint64 n = l.laenge();
-        b.Betreff = l.zeichen(a);
-        if (n > 0) l.ueberspringen(2);
-        b.Brieftext = l.zeichen(n);
-    } catch (const Dateiende&) {
-        if (!erkannt) return std::nullopt;
-        return Briefdateifehler{62, fehlertext(62)};
-    } catch (const Wertfehler& f) {
         return Briefdateifehler{f.nummer, fehlertext(f.nummer) + QStringLiteral(": ") + f.text};
-    } catch (const Laufzeitfehler& f) {
-        return Briefdateifehler{f.nummer, f.text};
     }
     ziel = std::move(b);
     return std::nullopt;
@@ -275,68 +201,4 @@ void brief_neu_beginnen() {
     Briefdokument.Zeilenanzahl = 0;
     Briefanzeige_aktuell.kopf_anzeigen();
     Briefdokument.Dokument_gespeichert = 0;
-}
-
-bool brief_sichern(QObject* fenster) {
-    if (Briefdokument.Briefdatei.isEmpty()) return brief_speichern_unter(fenster);
-    QString name = Briefdokument.Briefdatei;
-    if (!brief_speichern(name)) return false;
-    Briefdokument.Briefdatei = name;
-    Briefdokument.Dokument_gespeichert = -1;
-    return true;
-}
-
-bool brief_speichern_unter(QObject* fenster) {
-    const QString gewaehlt = dateiauswahl_zeigen(fenster, 15, 2, Mandantenkontext.Mandantenordner + Briefdokument.Briefdatei);
-    if (gewaehlt.isEmpty()) return false;
-    QString pfad = briefpfad(gewaehlt);
-    if (pfad.isEmpty()) {
-        meldung_zeigen(QStringLiteral("Der Name \"%1\" führt aus dem Mandantenordner hinaus.").arg(gewaehlt),
-                       MB_OK + MB_KRITISCH, QStringLiteral("Scrivano"));
-        return false;
-    }
-    if (!brief_speichern(pfad)) return false;
-    Briefdokument.Briefdatei = pfad;
-    fenstertitel_setzen();
-    Briefanzeige_aktuell.texte_anzeigen();
-    Briefdokument.Dokument_gespeichert = -1;
-    return true;
-}
-
-bool brief_oeffnen(QObject* fenster) {
-    // A changed letter is offered for storing before another one replaces it.
-    if (!brief_speicherfrage(fenster, true)) return false;
-    const QString gewaehlt = dateiauswahl_zeigen(fenster, 15, 1, Mandantenkontext.Mandantenordner + Briefdokument.Briefdatei);
-    if (gewaehlt.isEmpty()) {
-        // The letter stays, but no longer under its name: its next store asks for one.
-        Briefdokument.Briefdatei.clear();
-        return false;
-    }
-    QString pfad = briefpfad(gewaehlt);
-    if (pfad.isEmpty()) return false;
-    // Read into a copy first: a file that is no letter or a damaged one leaves the letter
-    // on the worksheet as it was, with its own name.
-    const BriefdokumentSatz vorher = Briefdokument;
-    brief_leeren();
-    if (!brief_laden(pfad)) {
-        Briefdokument = vorher;
-        Briefanzeige_aktuell.kopf_anzeigen();
-        return false;
-    }
-    Briefdokument.Briefdatei = pfad;
-    Briefanzeige_aktuell.kopf_anzeigen();
-    Briefanzeige_aktuell.texte_anzeigen();
-    Briefdokument.Dokument_gespeichert = -1;
-    fenstertitel_setzen();
-    return true;
-}
-
-bool brief_speicherfrage(QObject* fenster, bool mit_abbrechen) {
-    if (Briefdokument.Dokument_gespeichert != 0) return true;
-    const int antwort = meldung_zeigen(QStringLiteral("Wollen Sie dieses Dokument abspeichern ?"),
-                                       (mit_abbrechen ? MB_JANEINABBRECHEN : MB_JANEIN) + MB_FRAGE,
-                                       QStringLiteral("Scrivano"));
-    if (antwort == ANTWORT_NEIN) return true;
-    if (antwort != ANTWORT_JA) return false;
-    return brief_sichern(fenster);
 }

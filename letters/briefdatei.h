@@ -8,6 +8,9 @@
 // a failure or a kill leaves the former file. A load reads the whole file under its lock
 // into a copy of the letter and takes it only when every field was read: a damaged file
 // is refused with a message and the letter stays as it was.
+//
+// No window here: the file dialogs and the question whether to store are the worksheet's
+// (letters/windows/briefablauf.h).
 #include "calculation/worksheet/kalkulationsdokument.h"
 
 #include <QByteArray>
@@ -16,8 +19,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-
-class QObject;
 
 inline const QString BRIEFDATEI_KENNUNG = QStringLiteral("ZELVO-WORD");
 inline const QString BRIEFDATEI_VERSION = QStringLiteral("5");
@@ -86,20 +87,9 @@ void brief_leeren();
 // subject and body empty, no file name, nothing stored yet.
 void brief_neu_beginnen();
 
-// The commands on the worksheet (fenster carries the file dialog). Each returns whether
-// the letter is now stored (or, for the open, loaded); Dokument_gespeichert becomes -1 only then.
-bool brief_sichern(QObject* fenster);
-bool brief_speichern_unter(QObject* fenster);
-bool brief_oeffnen(QObject* fenster);
-
 // The path a chosen name stands for: an absolute name as it is, a relative one inside the
 // client folder (empty when it would leave it).
 QString briefpfad(const QString& name);
 
 // fenstertitel_setzen: "Scrivano: " + the letter's file.
 void fenstertitel_setzen();
-
-// Asks "Wollen Sie dieses Dokument abspeichern ?" while the letter is changed and stores on
-// Yes. mit_abbrechen offers Cancel as well. False when the caller must not go on: the
-// answer was Cancel or the store did not succeed.
-bool brief_speicherfrage(QObject* fenster, bool mit_abbrechen);

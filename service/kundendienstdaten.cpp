@@ -5,6 +5,7 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
+#include "foundation/textdateien.h"
 #include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/meldung.h"
@@ -234,43 +235,20 @@ QString anlagentypen_datei() {
     return pfad_nativ(Mandantenkontext.Mandantenordner + QStringLiteral("ANLAGTYP.KDA"));
 }
 
-namespace {
-
-// The first field of a line as the old Input statement reads it: up to a comma or the
-// line end, enclosing blanks dropped; a field in quotes runs to the closing quote.
-QString erstes_feld(const QString& zeile) {
-    const QString t = zeile.trimmed();
-    if (t.startsWith(QLatin1Char('"'))) {
-        const qsizetype ende = t.indexOf(QLatin1Char('"'), 1);
-        return ende < 0 ? t.mid(1) : t.mid(1, ende - 1);
-    }
-    const qsizetype komma = t.indexOf(QLatin1Char(','));
-    return (komma < 0 ? t : t.left(komma)).trimmed();
-}
-
-}  // namespace
-
 void anlagentypen_lesen() {
     const QString pfad = datei_finden(anlagentypen_datei());
     QFile datei(pfad);
     if (pfad.isEmpty() || !QFileInfo(pfad).isFile() || !datei.open(QIODevice::ReadOnly)) return;
-    // Lines end in CR LF; a lone LF is taken as well.
-    QList<QByteArray> roh = datei.readAll().split('\n');
-    QStringList zeilen;
-    for (QByteArray& z : roh) {
-        if (z.endsWith('\r')) z.chop(1);
-        zeilen << ansi_nach_text(z);
-    }
-    if (!roh.isEmpty() && roh.last().isEmpty()) zeilen.removeLast();
-    if (zeilen.isEmpty() || erstes_feld(zeilen[0]) < ANLAGENTYPEN_KENNUNG || zeilen.size() < 2) return;
-    bool zahl_ok = false;
-    const int letzter = erstes_feld(zeilen[1]).toInt(&zahl_ok);
-    if (!zahl_ok || letzter < 0) return;
-    const int bis = std::min(letzter, 4);
-    for (int i = 0; i <= bis; ++i) {
-        const int zeile = 2 + 2 * i;
-        if (zeile < zeilen.size()) Anlagentypen[i].name = zeilen[zeile];
-        if (zeile + 1 < zeilen.size()) Anlagentypen[i].option = zeilen[zeile + 1];
+    Zeilenleser l(datei.readAll());
+    QString kennung;
+    double zahl = 0;
+    if (!l.posten(kennung) || kennung < ANLAGENTYPEN_KENNUNG || !l.zahl(zahl)) return;
+    const double letzter = std::nearbyint(zahl);
+    if (letzter < 0) return;
+    // A missing line leaves its entry as it was.
+    for (size_t i = 0; i <= static_cast<size_t>(std::min(letzter, 4.0)); ++i) {
+        l.zeile(Anlagentypen[i].name);
+        l.zeile(Anlagentypen[i].option);
     }
     if (letzter > 4)
         meldung_zeigen(QStringLiteral("Die Datei %1 nennt %2 Anlagen-Typen; gelesen werden die ersten fünf.")

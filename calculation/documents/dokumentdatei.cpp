@@ -10,7 +10,6 @@
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "foundation/textdateien.h"
-#include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/sperrdatei.h"
@@ -18,11 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <limits>
-#include <vector>
 
 namespace {
 
@@ -30,8 +25,6 @@ namespace {
 const QString MARKE_KURZTEXT = QString(5, QChar(0xB0));
 const QString MARKE_LANGTEXT = QString(5, QChar(0xA7));
 const QString ENDUNG = QStringLiteral(".REC");
-constexpr QByteArrayView MARKE_KURZTEXT_ANSI("\xB0\xB0\xB0\xB0\xB0");
-constexpr QByteArrayView MARKE_LANGTEXT_ANSI("\xA7\xA7\xA7\xA7\xA7");
 
 // ---------------------------------------------------------------------------------------
 // Writing
@@ -56,213 +49,98 @@ void mehrzeilig_schreiben(Textdateischreiber& s, const QString& t, bool langtext
 // ---------------------------------------------------------------------------------------
 // Reading
 
-struct Dateiende {};
-struct Bereichsfehler {
-    QString text;
-};
-struct Ueberlauf {
-    QString text;
-};
+// One of the first three lines: its first item (blanks and enclosing quotes dropped); empty past the end.
+QString kopffeld(Zeilenleser& l) {
+    QString f;
+    if (!l.ende()) l.posten(f);
+    return f;
+}
 
-class Dokumentleser {
-public:
-    explicit Dokumentleser(const QByteArray& inhalt) : inhalt_(inhalt) {
-        // Lines end at CR LF, CR or LF; a last line without its end counts too.
-        const char* d = inhalt_.constData();
-        const qsizetype n = inhalt_.size();
-        qsizetype anfang = 0;
-        zeilen_.reserve(static_cast<size_t>(n / 6 + 1));
-        while (anfang < n) {
-            qsizetype ende = anfang;
-            while (ende < n && d[ende] != '\r' && d[ende] != '\n') ++ende;
-            zeilen_.push_back({anfang, ende - anfang});
-            if (ende < n && d[ende] == '\r' && ende + 1 < n && d[ende + 1] == '\n') ++ende;
-            anfang = ende + 1;
-        }
+// Lines up to the marker, joined by the separator; lines equal to ohne are left out.
+QString bis_marke(Zeilenleser& l, const QString& marke, const QString& trenner, const QString& ohne) {
+    QString t;
+    bool erste = true;
+    while (true) {
+        const QString z = l.zeile_pflicht();
+        if (z == marke) return t;
+        if (!ohne.isEmpty() && z == ohne) continue;
+        if (!erste) t += trenner;
+        t += z;
+        erste = false;
     }
-    bool ende() const { return naechste_ >= zeilen_.size(); }
-    QString text() {
-        const QByteArrayView z = zeile();
-        return ansi_nach_text(z.data(), z.size());
-    }
-    // The number at the start of the line, as the old runtime's Val reads it.
-    double zahl() {
-        const QByteArrayView z = zeile();
-        const char* a = z.data();
-        const char* e = a + z.size();
-        while (a < e && (*a == ' ' || *a == '\t')) ++a;
-        while (e > a && (e[-1] == ' ' || e[-1] == '\t')) --e;
-        if (a == e) return 0.0;
-        // The common form (sign, digits, point, exponent) in one go; anything else the long way.
-        const char c = *a == '-' && e - a > 1 ? a[1] : *a;
-        if ((c >= '0' && c <= '9') || c == '.') {
-            double w = 0;
-            const auto r = std::from_chars(a, e, w, std::chars_format::general);
-            if (r.ec == std::errc() && r.ptr == e) return w;
-        }
-        return zahl_lesen(ansi_nach_text(z.data(), z.size()));
-    }
-    int16_t ganzzahl() {
-        const double w = zahl();
-        try {
-            return ganzzahl16(w);
-        } catch (const Laufzeitfehler&) {
-            throw Ueberlauf{QStringLiteral("Zeile %1: die Zahl %2 passt in kein Ganzzahlfeld.")
-                                     .arg(naechste_)
-                                     .arg(letzte_zeile())};
-        }
-    }
-    int16_t im_bereich(int16_t von, int16_t bis, const char* was) {
-        const int16_t w = ganzzahl();
-        if (w < von || w > bis)
-            throw Bereichsfehler{QStringLiteral("Zeile %1: %2 %3 liegt außerhalb von %4 bis %5.")
-                                     .arg(naechste_)
-                                     .arg(QString::fromUtf8(was))
-                                     .arg(w)
-                                     .arg(von)
-                                     .arg(bis)};
-        return w;
-    }
-    // A title number outside the title list is no title.
-    int16_t titel() { return titel_pruefen(zahl()); }
-    // One of the first three lines: up to a comma, blanks and enclosing quotes dropped.
-    QString feld() {
-        if (ende()) return {};
-        QString f = text();
-        const qsizetype komma = f.indexOf(QLatin1Char(','));
-        if (komma >= 0) f.truncate(komma);
-        f = trimmen(f);
-        if (f.size() >= 2 && f.startsWith(QLatin1Char('"')) && f.endsWith(QLatin1Char('"'))) f = f.mid(1, f.size() - 2);
-        return f;
-    }
-    // Lines up to the marker, joined by the separator; lines equal to ohne are left out.
-    QString bis_marke(QByteArrayView marke, const QString& trenner, QByteArrayView ohne) {
-        QString t;
-        bool erste = true;
-        while (true) {
-            const QByteArrayView z = zeile();
-            if (z == marke) return t;
-            if (!ohne.isEmpty() && z == ohne) continue;
-            if (!erste) t += trenner;
-            t += ansi_nach_text(z.data(), z.size());
-            erste = false;
-        }
-    }
+}
 
-private:
-    QByteArrayView zeile() {
-        if (ende()) throw Dateiende{};
-        const Spanne& s = zeilen_[naechste_++];
-        return QByteArrayView(inhalt_.constData() + s.anfang, s.laenge);
-    }
-    QString letzte_zeile() const {
-        const Spanne& s = zeilen_[naechste_ - 1];
-        return trimmen(ansi_nach_text(inhalt_.constData() + s.anfang, s.laenge));
-    }
-    struct Spanne {
-        qsizetype anfang, laenge;
-    };
-    const QByteArray& inhalt_;
-    std::vector<Spanne> zeilen_;
-    size_t naechste_ = 0;
-};
-
-void kopf_lesen(Dokumentleser& l, Kalkulationsdokument& d, const QString& v, bool aktuell) {
-    Dokumentkopf& k = d.Kopf;
+void kopf_lesen(Zeilenleser& l, Kalkulationsdokument& d, const QString& v, bool aktuell) {
     auto ab = [&v, aktuell](const char* version) {
         const QString mindestens = QString::fromLatin1(version);
         return (aktuell && mindestens <= QLatin1String("30")) || kennung_ab(v, mindestens);
     };
-    d.Zeilenanzahl = l.im_bereich(0, ZEILEN_HOECHSTZAHL, "Die Zeilenanzahl");
-    k.Name = l.text();
-    k.Strasse = l.text();
-    if (ab("33")) k.PLZ = l.text();
-    k.Ort = l.text();
-    k.Kundennummer = l.text();
-    k.Dokumentnummer = l.text();
-    k.Datum = l.zahl();
-    k.Objekt = l.text();
-    k.Projekt = l.text();
-    k.Kopf_Reserve = l.ganzzahl();
-    if (ab("12")) {
-        k.Name2 = l.text();
-        k.Anrede = l.text();
-    }
-    if (ab("23")) {
-        k.Fax = l.text();
-        k.Fax_drucken = l.ganzzahl();
-    }
-    if (ab("24")) d.Dokumentart_Index = l.im_bereich(0, DOKUMENTARTEN_LETZTE, "Die Dokumentart");
-    if (ab("26")) {
-        k.Forderungskonto = l.text();
-        k.Erloeskonto = l.text();
-    }
-    if (ab("28")) k.Adressschluessel = l.text();
-    if (ab("32")) {
-        k.Projektnummer = l.text();
-        k.Projektname = l.text();
-    }
+    dokumentkopf_lesen(l, d.Kopf, d.Zeilenanzahl, d.Dokumentart_Index,
+                       {.plz = ab("33"),
+                        .name2_anrede = ab("12"),
+                        .fax = ab("23"),
+                        .dokumentart = ab("24"),
+                        .konten = ab("26"),
+                        .adressschluessel = ab("28"),
+                        .projekt = ab("32")});
     if (ab("34"))
-        for (double& s : d.Stundensaetze) s = l.zahl();
+        for (double& s : d.Stundensaetze) s = l.zahl_pflicht();
 }
 
-void zeile_aktuell_lesen(Dokumentleser& l, Dokumentzeile& z, const QString& v) {
-    z.Artikelnummer = l.text();
-    z.Menge = l.zahl();
-    z.Material = l.zahl();
-    z.Faktor_Material = l.zahl();
-    z.Lohn = l.zahl();
-    if (kennung_ab(v, QStringLiteral("34"))) z.Satzindex = l.im_bereich(0, 2, "Der Stundensatz");
-    z.Faktor_Lohn = l.zahl();
-    z.EP = l.zahl();
-    z.GP = l.zahl();
-    z.Zeilenart = l.im_bereich(0, ZEILENART_LETZTE, "Die Zeilenart");
-    z.Zuschlag_Prozent = l.text();
-    z.Lager = l.zahl();
-    z.Faktor_Lager = l.zahl();
-    z.Fremd = l.zahl();
-    z.Faktor_Fremd = l.zahl();
-    z.Maschinen = l.zahl();
-    z.Faktor_Maschinen = l.zahl();
-    z.Position = l.text();
-    if (kennung_ab(v, QStringLiteral("35"))) z.Mengeneinheit = l.text();
-    z.Titel = l.titel();
-    z.Lieferantenartikelnummer = l.text();
-    z.Markiert = l.ganzzahl();
-    z.Zeilen_Reserve1 = l.ganzzahl();
-    z.Zeilen_Reserve2 = l.ganzzahl();
-    z.Textwahl = l.ganzzahl();
-    z.Kurztext = l.bis_marke(MARKE_KURZTEXT_ANSI, QStringLiteral("\r"), {});
-    z.Langtext = l.bis_marke(MARKE_LANGTEXT_ANSI, QStringLiteral("\r\n"), MARKE_KURZTEXT_ANSI);
+// The surcharge and the further costs of a line (stock, outside work, machines), each with its factor.
+void zuschlaege_lesen(Zeilenleser& l, Dokumentzeile& z) {
+    z.Zuschlag_Prozent = l.zeile_pflicht();
+    z.Lager = l.zahl_pflicht();
+    z.Faktor_Lager = l.zahl_pflicht();
+    z.Fremd = l.zahl_pflicht();
+    z.Faktor_Fremd = l.zahl_pflicht();
+    z.Maschinen = l.zahl_pflicht();
+    z.Faktor_Maschinen = l.zahl_pflicht();
 }
 
-void zeile_alt_lesen(Dokumentleser& l, Dokumentzeile& z, const QString& v) {
+void zeile_aktuell_lesen(Zeilenleser& l, Dokumentzeile& z, const QString& v) {
+    z.Artikelnummer = l.zeile_pflicht();
+    z.Menge = l.zahl_pflicht();
+    z.Material = l.zahl_pflicht();
+    z.Faktor_Material = l.zahl_pflicht();
+    z.Lohn = l.zahl_pflicht();
+    if (kennung_ab(v, QStringLiteral("34"))) z.Satzindex = l.ganzzahl_pflicht(0, 2, "Der Stundensatz");
+    z.Faktor_Lohn = l.zahl_pflicht();
+    z.EP = l.zahl_pflicht();
+    z.GP = l.zahl_pflicht();
+    z.Zeilenart = l.ganzzahl_pflicht(0, ZEILENART_LETZTE, "Die Zeilenart");
+    zuschlaege_lesen(l, z);
+    z.Position = l.zeile_pflicht();
+    if (kennung_ab(v, QStringLiteral("35"))) z.Mengeneinheit = l.zeile_pflicht();
+    z.Titel = titel_pruefen(l.zahl_pflicht());
+    z.Lieferantenartikelnummer = l.zeile_pflicht();
+    z.Markiert = l.ganzzahl_pflicht();
+    z.Zeilen_Reserve1 = l.ganzzahl_pflicht();
+    z.Zeilen_Reserve2 = l.ganzzahl_pflicht();
+    z.Textwahl = l.ganzzahl_pflicht();
+    z.Kurztext = bis_marke(l, MARKE_KURZTEXT, QStringLiteral("\r"), {});
+    z.Langtext = bis_marke(l, MARKE_LANGTEXT, QStringLiteral("\r\n"), MARKE_KURZTEXT);
+}
+
+void zeile_alt_lesen(Zeilenleser& l, Dokumentzeile& z, const QString& v) {
     auto ab = [&v](const char* version) { return kennung_ab(v, QString::fromLatin1(version)); };
-    z.Artikelnummer = l.text();
-    z.Menge = l.zahl();
-    z.Langtext = l.text();
-    z.Material = l.zahl();
-    z.Faktor_Material = l.zahl();
-    z.Lohn = l.zahl();
-    z.Faktor_Lohn = l.zahl();
-    z.EP = l.zahl();
-    z.GP = l.zahl();
-    z.Zeilenart = l.im_bereich(0, ZEILENART_LETZTE, "Die Zeilenart");
-    if (ab("19")) {
-        z.Zuschlag_Prozent = l.text();
-        z.Lager = l.zahl();
-        z.Faktor_Lager = l.zahl();
-        z.Fremd = l.zahl();
-        z.Faktor_Fremd = l.zahl();
-        z.Maschinen = l.zahl();
-        z.Faktor_Maschinen = l.zahl();
-    }
+    z.Artikelnummer = l.zeile_pflicht();
+    z.Menge = l.zahl_pflicht();
+    z.Langtext = l.zeile_pflicht();
+    z.Material = l.zahl_pflicht();
+    z.Faktor_Material = l.zahl_pflicht();
+    z.Lohn = l.zahl_pflicht();
+    z.Faktor_Lohn = l.zahl_pflicht();
+    z.EP = l.zahl_pflicht();
+    z.GP = l.zahl_pflicht();
+    z.Zeilenart = l.ganzzahl_pflicht(0, ZEILENART_LETZTE, "Die Zeilenart");
+    if (ab("19")) zuschlaege_lesen(l, z);
     if (ab("23")) {
-        z.Position = l.text();
-        z.Titel = l.titel();
+        z.Position = l.zeile_pflicht();
+        z.Titel = titel_pruefen(l.zahl_pflicht());
     }
-    if (ab("35")) z.Mengeneinheit = l.text();
-    if (ab("29")) z.Lieferantenartikelnummer = l.text();
+    if (ab("35")) z.Mengeneinheit = l.zeile_pflicht();
+    if (ab("29")) z.Lieferantenartikelnummer = l.zeile_pflicht();
 }
 
 // A field of the summary: cut or filled to the width, right-aligned fields keep their right end.
@@ -329,6 +207,43 @@ void dokumentkopf_schreiben(Textdateischreiber& s, const Dokumentkopf& k, int16_
     s.text(k.Projektname);
 }
 
+void dokumentkopf_lesen(Zeilenleser& l, Dokumentkopf& k, int16_t& zeilenanzahl, int16_t& dokumentart,
+                        const Kopfinhalt& inhalt) {
+    zeilenanzahl = l.ganzzahl_pflicht(inhalt.zeilen_von, inhalt.zeilen_bis, "Die Zeilenanzahl");
+    k.Name = l.zeile_pflicht();
+    k.Strasse = l.zeile_pflicht();
+    if (inhalt.plz) k.PLZ = l.zeile_pflicht();
+    if (inhalt.projekt_nach_plz) {
+        k.Projektnummer = l.zeile_pflicht();
+        k.Projektname = l.zeile_pflicht();
+    }
+    k.Ort = l.zeile_pflicht();
+    k.Kundennummer = l.zeile_pflicht();
+    k.Dokumentnummer = l.zeile_pflicht();
+    k.Datum = l.zahl_pflicht();
+    k.Objekt = l.zeile_pflicht();
+    k.Projekt = l.zeile_pflicht();
+    k.Kopf_Reserve = l.ganzzahl_pflicht();
+    if (inhalt.name2_anrede) {
+        k.Name2 = l.zeile_pflicht();
+        k.Anrede = l.zeile_pflicht();
+    }
+    if (inhalt.fax) {
+        k.Fax = l.zeile_pflicht();
+        k.Fax_drucken = l.ganzzahl_pflicht();
+    }
+    if (inhalt.dokumentart) dokumentart = l.ganzzahl_pflicht(0, DOKUMENTARTEN_LETZTE, "Die Dokumentart");
+    if (inhalt.konten) {
+        k.Forderungskonto = l.zeile_pflicht();
+        k.Erloeskonto = l.zeile_pflicht();
+    }
+    if (inhalt.adressschluessel) k.Adressschluessel = l.zeile_pflicht();
+    if (inhalt.projekt) {
+        k.Projektnummer = l.zeile_pflicht();
+        k.Projektname = l.zeile_pflicht();
+    }
+}
+
 QByteArray dokumentdatei_inhalt(const Kalkulationsdokument& d) {
     Textdateischreiber s(256 + qsizetype(d.Zeilenanzahl + 1) * 200);
     s.text(DOKUMENTDATEI_KENNUNG);
@@ -375,10 +290,10 @@ QByteArray dokumentdatei_inhalt(const Kalkulationsdokument& d) {
 std::optional<Dokumentdateifehler> dokumentdatei_auswerten(const QByteArray& inhalt, Kalkulationsdokument& ziel,
                                                            bool& erkannt) {
     erkannt = false;
-    Dokumentleser l(inhalt);
-    const QString art = l.feld();
-    const QString v1 = l.feld();
-    const QString v2 = l.feld();
+    Zeilenleser l(inhalt);
+    const QString art = kopffeld(l);
+    const QString v1 = kopffeld(l);
+    const QString v2 = kopffeld(l);
     const bool aktuell = art == DOKUMENTDATEI_KENNUNG && kennung_ab(v1, QStringLiteral("30"));
     const bool alt = art == DOKUMENTDATEI_KENNUNG_ALT && kennung_ab(v1, QStringLiteral("10")) &&
                      kennung_ab(v2, QStringLiteral("10"));
@@ -394,12 +309,9 @@ std::optional<Dokumentdateifehler> dokumentdatei_auswerten(const QByteArray& inh
             kopf_lesen(l, d, v2, false);
             for (int n = 0; n <= d.Zeilenanzahl; ++n) zeile_alt_lesen(l, d.zeile(n), v2);
         }
-    } catch (const Dateiende&) {
-        return Dokumentdateifehler{62, fehlertext(62)};
-    } catch (const Bereichsfehler& f) {
-        return Dokumentdateifehler{9, fehlertext(9) + QStringLiteral(": ") + f.text};
-    } catch (const Ueberlauf& f) {
-        return Dokumentdateifehler{6, fehlertext(6) + QStringLiteral(": ") + f.text};
+    } catch (const Zeilenfehler& f) {
+        if (f.nummer == 62) return Dokumentdateifehler{62, fehlertext(62)};
+        return Dokumentdateifehler{f.nummer, fehlertext(f.nummer) + QStringLiteral(": ") + f.text};
     }
     // The spare slot is never part of the document, whatever the file holds there.
     zeile_ganz_leeren(d.zeile(0));

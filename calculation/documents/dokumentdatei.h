@@ -16,6 +16,7 @@
 #include <optional>
 
 class Textdateischreiber;
+class Zeilenleser;
 
 inline const QString DOKUMENTDATEI_KENNUNG = QStringLiteral("QUOTRIX-RECHNUNG");
 inline const QString DOKUMENTDATEI_KENNUNG_ALT = QStringLiteral("ZELVO-RECHNUNG");
@@ -40,12 +41,28 @@ struct Kopfform {
 void dokumentkopf_schreiben(Textdateischreiber& s, const Dokumentkopf& k, int16_t zeilenanzahl, int16_t dokumentart,
                             Kopfform form);
 
+// What an older version of either file holds of that head; the head is read with
+// Zeilenleser's *_pflicht calls, a field that the version does not hold keeps its value.
+struct Kopfinhalt {
+    bool plz = true;
+    bool projekt_nach_plz = false;
+    bool name2_anrede = true;
+    bool fax = true;
+    bool dokumentart = true;
+    bool konten = true;
+    bool adressschluessel = true;
+    bool projekt = true;
+    int zeilen_von = 0, zeilen_bis = ZEILEN_HOECHSTZAHL;  // the range of the line count
+};
+void dokumentkopf_lesen(Zeilenleser& l, Dokumentkopf& k, int16_t& zeilenanzahl, int16_t& dokumentart,
+                        const Kopfinhalt& inhalt);
+
 // The file's content for a document (line 0 is written empty: it is never part of one).
 QByteArray dokumentdatei_inhalt(const Kalkulationsdokument& d);
 
 // Why a file was not taken.
 struct Dokumentdateifehler {
-    int nummer = 0;  // the old runtime's error number (62 ends early, 9 a value out of range)
+    int nummer = 0;  // the old runtime's error number (62 ends early, 13 no number, 6 beyond 16 bits, 9 out of range)
     QString text;
 };
 

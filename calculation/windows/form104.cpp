@@ -220,8 +220,8 @@ void form104::adresse_ergaenzen(const Adressuebergabe& a) {
 void form104::projekt_holen() {
     if (!Kalkulationsprojekt_waehlen) return;
     if (const auto p = Kalkulationsprojekt_waehlen()) {
-        Text13->setText(p->first.left(Text13->maxLength()));
-        Text14->setText(p->second.left(Text14->maxLength()));
+        Text13->setText(p->first);
+        Text14->setText(p->second);
     }
 }
 

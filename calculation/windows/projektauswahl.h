@@ -3,20 +3,13 @@
 // normal window from the master-data menu and the toolbar, and for a pick from the header
 // dialog's "P". Kept apart from the worksheet's own sources: the project database names
 // some of its types as the worksheet names its own.
-#include <QString>
-
-#include <optional>
-#include <utility>
-
 namespace kalkulation {
 
-// Installs the project window and the header dialog's project pick at the program's start.
+// Installs the project window and the header dialog's project pick (the projects' own,
+// projects/windows/projektwahl.h) at the program's start.
 void projektfenster_installieren();
 // "&Projektverwaltung" and "Taskvero": the project window as a normal window.
 void projektverwaltung_zeigen();
-// The project window for a pick: number and name of the project handed over, nothing when
-// the window was closed without one (or the database could not be opened).
-std::optional<std::pair<QString, QString>> projekt_waehlen();
 // The change of client and the end of the program: the project window unloaded, the
 // database closed, so that the next opening reads the new client's file.
 void projektfenster_entladen();

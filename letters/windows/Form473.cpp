@@ -10,7 +10,7 @@
 #include "foundation/windows/Form43.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/kleindialoge.h"
-#include "letters/briefdatei.h"
+#include "letters/windows/briefablauf.h"
 #include "letters/briefdruck.h"
 #include "letters/brieflayout.h"
 #include "letters/windows/briefstartmenue.h"

@@ -18,7 +18,7 @@
 #include "foundation/stammdaten.h"
 #include "foundation/windows/begleitmodul.h"
 #include "foundation/windows/fensterdienste.h"
-#include "letters/briefdatei.h"
+#include "letters/windows/briefablauf.h"
 #include "letters/briefdruck.h"
 #include "letters/brieflayout.h"
 #include "platform/hilfe.h"

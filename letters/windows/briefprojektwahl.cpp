@@ -2,22 +2,15 @@
 // from the letter-head dialog's "P".
 #include "letters/windows/briefprogramm.h"
 
-#include "articles/artikeluebergabe.h"
 #include "letters/windows/brieffenster.h"
 #include "projects/projektdatenbank.h"
-#include "projects/windows/Form201.h"
+#include "projects/windows/projektwahl.h"
 
 namespace briefprogramm {
 
 void projektwahl_einrichten() {
-    projektdatenbank_vorbelegen();
-    projektstammfenster_einrichten();
-    Briefprojekt_waehlen = []() -> std::optional<std::pair<QString, QString>> {
-        // Cleared first: a window closed another way leaves no earlier pick behind.
-        Uebergabemerker = false;
-        if (!projektdatenbank_oeffnen(1) || !Uebergabemerker) return std::nullopt;
-        return std::pair{Projektauswahl.nummer, Projektauswahl.kurztext};
-    };
+    projekte::projektwahl_vorbereiten();
+    Briefprojekt_waehlen = projekte::projekt_waehlen;
 }
 
 void projektfenster_entladen() { projektdatenbank_schliessen(); }

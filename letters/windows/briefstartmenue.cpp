@@ -5,7 +5,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/Form87a.h"
 #include "foundation/windows/fensterdienste.h"
-#include "letters/briefdatei.h"
+#include "letters/windows/briefablauf.h"
 #include "platform/hilfe.h"
 #include "platform/laufzeit.h"
 #include "platform/programmstart.h"

@@ -511,6 +511,7 @@ TEST_F(DateiTest, EineBeschaedigteDateiWirdAbgelehntUndNichtsHalbGeoeffnet) {
         {"Dokumentart 10", ersetzt(18, QStringLiteral(" 10")), "Fehler ! 9"},
         {"Zeilenart 16", ersetzt(kopf + block + 9, QStringLiteral(" 16")), "Fehler ! 9"},
         {"Stundensatz 3", ersetzt(kopf + block + 5, QStringLiteral(" 3")), "Fehler ! 9"},
+        {"Menge unendlich", ersetzt(kopf + block + 1, QStringLiteral(" 1e400")), "Fehler ! 13"},
         {"Zahl zu gross", ersetzt(kopf + block + 21, QStringLiteral(" 99999")), "Fehler ! 6"},
     };
     for (const Fall& f : faelle) {

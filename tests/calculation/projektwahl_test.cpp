@@ -114,6 +114,21 @@ TEST_F(Projektwahl, KopfdialogUebernimmtNurEinGewaehltesProjekt) {
     EXPECT_EQ(Dokument.Kopf.Projektname, QStringLiteral("Altbau"));
 }
 
+// The pick hands over what the project table's columns hold (number 10, name 40), in
+// the calculation's head as in the letter's.
+TEST_F(Projektwahl, DieWahlUebergibtWasDieSpaltenFassen) {
+    ASSERT_TRUE(Kalkulationsprojekt_waehlen);
+    projektwahl_sobald([](Form201* f) {
+        Projektauswahl = {QStringLiteral("P-123456789-X"), QString(45, QLatin1Char('n'))};
+        Uebergabemerker = true;
+        f->hide();
+    });
+    const auto p = Kalkulationsprojekt_waehlen();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->first, QStringLiteral("P-12345678"));
+    EXPECT_EQ(p->second, QString(40, QLatin1Char('n')));
+}
+
 TEST_F(Projektwahl, ProjektverwaltungUndTaskveroZeigenDasProjektfenster) {
     const auto offen = [] {
         Form201* f = projektstammfenster();

@@ -6,6 +6,7 @@
 #include "addresses/infodatenbank.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/startschritte.h"
+#include "letters/windows/briefablauf.h"
 #include "platform/dateien.h"
 #include "platform/meldung.h"
 
@@ -157,6 +158,42 @@ TEST_F(BriefdateiTest, EinLangerBriefMitUmlautenUndZeilenumbruechenKommtGanzZuru
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
+// The codec alone: what it writes it reads back, whatever subject and body hold.
+TEST(Briefcodec, InhaltUndAuswertungSindUmkehrbar) {
+    const std::pair<QString, QString> faelle[] = {
+        {QString(), QString()},
+        {QStringLiteral("nur Betreff"), QString()},
+        {QString(), QStringLiteral("nur Text")},
+        {QStringLiteral("\r\n"), QStringLiteral("\r\n\r\n")},
+        {QStringLiteral("CR\rallein"), QStringLiteral("LF\nallein\r\nund am Ende\r\n")},
+        {QStringLiteral(" 42 "), QStringLiteral("€ Ÿ ß \" , ZELVO-WORD")},
+    };
+    BriefdokumentSatz m;
+    m.Kopf.Name = QStringLiteral("Müller");
+    m.Kopf.PLZ = QStringLiteral("53111");
+    m.Kopf.Projektnummer = QStringLiteral("P-9");
+    m.Kopf.Datum = 46370;
+    m.Kopf.Fax_drucken = -1;
+    m.Dokumentart_Index = 3;
+    m.Zeilenanzahl = 7;
+    for (const auto& [betreff, text] : faelle) {
+        SCOPED_TRACE(text.toStdString());
+        BriefdokumentSatz b;
+        bool erkannt = false;
+        EXPECT_FALSE(briefdatei_auswerten(briefdatei_inhalt(m, betreff, text), b, erkannt));
+        EXPECT_TRUE(erkannt);
+        EXPECT_EQ(b.Betreff, betreff);
+        EXPECT_EQ(b.Brieftext, text);
+        EXPECT_EQ(b.Kopf.Name, m.Kopf.Name);
+        EXPECT_EQ(b.Kopf.PLZ, m.Kopf.PLZ);
+        EXPECT_EQ(b.Kopf.Projektnummer, m.Kopf.Projektnummer);
+        EXPECT_DOUBLE_EQ(b.Kopf.Datum, m.Kopf.Datum);
+        EXPECT_EQ(b.Kopf.Fax_drucken, -1);
+        EXPECT_EQ(b.Dokumentart_Index, 3);
+        EXPECT_EQ(b.Zeilenanzahl, 7);
+    }
+}
+
 TEST_F(BriefdateiTest, DerNameVerliertNurDieEndungDerDatei) {
     const std::pair<const char*, const char*> faelle[] = {
         {"C:\\BRIEFE\\MAIER.TXT", "C:\\BRIEFE\\MAIER"},
@@ -202,7 +239,7 @@ TEST_F(BriefdateiTest, EinMisslungenesSpeichernLaesstDieAlteDateiUndMeldetEs) {
     Briefdokument.Briefdatei = name;
     Briefdokument.Dokument_gespeichert = 0;
     Schreibpruefpunkt = [](const QString&) { return false; };
-    EXPECT_FALSE(brief_sichern(nullptr));
+    EXPECT_FALSE(briefprogramm::brief_sichern(nullptr));
     Schreibpruefpunkt = nullptr;
     EXPECT_EQ(Briefdokument.Dokument_gespeichert, 0);
 }
@@ -255,6 +292,8 @@ TEST_F(BriefdateiTest, EineBeschaedigteDateiWirdAbgelehnt) {
         {"Datei endet im Kopf", gut.left(60)},
         {"Dokumentart außerhalb der Tabelle", QByteArray(gut).replace("-1\r\n 0\r\n10000", "-1\r\n 12\r\n10000")},
         {"Zahl außerhalb von 16 Bit", QByteArray(gut).replace("\r\n-2\r\n", "\r\n 70000\r\n")},
+        // The old runtime's infinity is no number (it was once read as its leading 1).
+        {"Zahl unendlich", QByteArray(gut).replace("\r\n-2\r\n", "\r\n1.#INF\r\n")},
     };
     for (const auto& [fall, inhalt] : faelle) {
         SCOPED_TRACE(fall);

@@ -194,6 +194,8 @@ TEST_F(AnlagentypenTest, KennungUndLetzterIndexEntscheidenWasGelesenWird) {
         {"\"KD-Anlagen-Typen-01\",x\r\n 2 \r\n", QStringLiteral("abc--"), 0},
         {"KD-Anlagen-Typen-01\r\n 5 \r\n", QStringLiteral("abcde"), 1},  // a sixth entry has no place
         {"KD-Anlagen-Typen-01\r\n-1 \r\n", QStringLiteral("-----"), 0},
+        {"KD-Anlagen-Typen-01\n 1.6\n", QStringLiteral("abc--"), 0},  // the number rule of every text file
+        {"KD-Anlagen-Typen-01\r\n1.#INF\r\n", QStringLiteral("-----"), 0},  // no number
     };
     for (const Fall& f : faelle) {
         for (AnlagentypSatz& s : Anlagentypen) s = {QStringLiteral("-"), QStringLiteral("-")};
