@@ -3,7 +3,9 @@
 // header block, the line grid Gitter(0), the edit panel in which a line is typed or
 // changed (with the live preview of its sales values), the tool strip of line commands
 // and the worksheet's menus. The window draws the document through the display ports of
-// the document model, which it installs while it exists.
+// the document model, which it installs while it exists. Its widgets and menus are built
+// in Form73_aufbau.cpp, its placement and column widths kept in Form73_geometrie.cpp; the
+// pricing of what is typed comes from the calculation logic.
 #include "calculation/worksheet/warenuebernahme.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 
@@ -174,7 +176,6 @@ private:
     void gitter_kopieren();
     void taste_im_gitter(QKeyEvent* ereignis);
     bool funktionstaste(QKeyEvent* taste);
-    QString betrag_feld(double wert, int stellen) const;
 
     QAction* punkt(QMenu* menue, const QString& pfad, const QString& text, std::function<void()> aktion);
 

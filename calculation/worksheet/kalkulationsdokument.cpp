@@ -240,6 +240,16 @@ bool zeile_anhaengen(const Eingabefelder& felder) {
     return true;
 }
 
+void zeile_aus_eingabe_vorbereiten(const Eingabefelder& felder) {
+    Dokumentzeile& v = Vorbereitete_Zeile;
+    v.Artikelnummer = felder.Text1[15];
+    v.Menge = zahl_lesen(felder.Text1[2]);
+    v.Langtext = felder.Text1[3];
+    v.EP = zahl_lesen(felder.Text1[4]);
+    v.GP = v.Menge * v.EP;
+    v.Zeilenart = Neue_Zeilenart;
+}
+
 bool zeile_aendern(int n, const Eingabefelder& felder) {
     if (n < 1 || n > Dokument.Zeilenanzahl) return false;
     eingabe_uebernehmen(Dokument.zeile(n), felder);

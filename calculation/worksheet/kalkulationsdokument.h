@@ -189,6 +189,11 @@ int zeilen_loeschen(Kalkulationsdokument& d, int von, int bis);
 bool zeile_anhaengen(const Eingabefelder& felder);
 bool zeile_aendern(int n, const Eingabefelder& felder);
 
+// Vorbereitete_Zeile from the edit panel, to be inserted: article number, quantity, text
+// (as long text) and unit price as typed, GP = quantity × unit price, the kind of a new
+// line (Neue_Zeilenart); its other fields stay as they were.
+void zeile_aus_eingabe_vorbereiten(const Eingabefelder& felder);
+
 // "Es ist leider das Maximum erreicht ! : 5000 Zeilen !"
 void zeilenmaximum_melden();
 // The title heads of the document and the refusal of one more beyond 999.

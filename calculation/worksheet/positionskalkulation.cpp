@@ -4,20 +4,26 @@
 #include "foundation/formate.h"
 #include "platform/laufzeit.h"
 
-namespace {
+QString positionsfeld_text(double wert, int dezimalen) { return betrag_formatieren(wert, 1, 0, 0, dezimalen).trimmed(); }
 
-QString positionskalkulation_feldtext(double wert, int dezimalen) { return betrag_formatieren(wert, 1, 0, 0, dezimalen).trimmed(); }
+QString verkaufswert_text(int kostenart, const QString& kosten, const QString& faktor, double stundensatz) {
+    return betrag_formatieren(verkaufswert(kostenart, zahl_lesen(kosten), zahl_lesen(faktor), stundensatz), 1, 0, 0, 2);
+}
 
-}  // namespace
+QString vorschlagspreis_text(const std::array<QString, 5>& verkaufswerte) {
+    double summe = 0;
+    for (const QString& wert : verkaufswerte) summe += zahl_lesen(wert);
+    return betrag_formatieren(summe, 1, 0, 0, 2);
+}
 
 bool position_kalkulierbar(const Dokumentzeile& z) { return z.Zeilenart == ZA_POSITION || z.Zeilenart == ZA_ALTERNATIV; }
 
 Positionsfelder positionsfelder_fuellen(const Dokumentzeile& z) {
-    return {positionskalkulation_feldtext(z.Material, 2),  positionskalkulation_feldtext(z.Faktor_Material, 4),
-            positionskalkulation_feldtext(z.Lager, 2),     positionskalkulation_feldtext(z.Faktor_Lager, 4),
-            positionskalkulation_feldtext(z.Fremd, 2),     positionskalkulation_feldtext(z.Faktor_Fremd, 4),
-            positionskalkulation_feldtext(z.Maschinen, 2), positionskalkulation_feldtext(z.Faktor_Maschinen, 4),
-            positionskalkulation_feldtext(z.Lohn, 2),      positionskalkulation_feldtext(z.Faktor_Lohn, 4)};
+    return {positionsfeld_text(z.Material, 2),  positionsfeld_text(z.Faktor_Material, 4),
+            positionsfeld_text(z.Lager, 2),     positionsfeld_text(z.Faktor_Lager, 4),
+            positionsfeld_text(z.Fremd, 2),     positionsfeld_text(z.Faktor_Fremd, 4),
+            positionsfeld_text(z.Maschinen, 2), positionsfeld_text(z.Faktor_Maschinen, 4),
+            positionsfeld_text(z.Lohn, 2),      positionsfeld_text(z.Faktor_Lohn, 4)};
 }
 
 bool positionsfelder_uebernehmen(Kalkulationsdokument& d, int n, const Positionsfelder& felder, const QString& info) {

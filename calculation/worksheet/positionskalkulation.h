@@ -12,6 +12,16 @@
 // cost followed by its factor (costs with 2 decimals, factors with 4, empty for zero).
 using Positionsfelder = std::array<QString, 10>;
 
+// A box's text: the amount in file form with that many decimals, no blanks, empty for zero.
+QString positionsfeld_text(double wert, int dezimalen);
+
+// The worksheet's edit panel while a position is typed: the sales value of one cost kind
+// from its cost and factor boxes (each read by its leading number; the wage priced at the
+// hourly rate), in file form to the cent with the blank before a positive value, empty for
+// zero; and the unit price proposed from the five values as they are shown, in that form.
+QString verkaufswert_text(int kostenart, const QString& kosten, const QString& faktor, double stundensatz);
+QString vorschlagspreis_text(const std::array<QString, 5>& verkaufswerte);
+
 // Only normal and alternative positions are priced here.
 bool position_kalkulierbar(const Dokumentzeile& z);
 Positionsfelder positionsfelder_fuellen(const Dokumentzeile& z);

@@ -19,8 +19,8 @@ std::optional<double> prozent(double zaehler, double nenner) {
     return zaehler / nenner * 100.0;
 }
 
-// Wage minutes of a line as money: minutes / 60 × the line's hourly rate.
-double lohn_geld(const Kalkulationsdokument& d, const Dokumentzeile& z) { return d.stundensatz(z) * z.Lohn / 60.0; }
+// Wage minutes of a line as money at the line's hourly rate.
+double lohn_geld(const Kalkulationsdokument& d, const Dokumentzeile& z) { return lohn_als_geld(d.stundensatz(z), z.Lohn); }
 
 const Dokumentzeile* vorige_zeile(const Kalkulationsdokument& d, int n) {
     // Line 0 is no part of the document: a line that follows nothing takes 0.
@@ -114,9 +114,18 @@ QString prozent_text(const std::optional<double>& wert) { return wert ? betrag_f
 
 }  // namespace
 
+double lohn_als_geld(double stundensatz, double minuten) { return stundensatz * minuten / 60.0; }
+
+double verkaufswert(int kostenart, double kosten, double faktor, double stundensatz) {
+    if (kostenart == KOSTENART_LOHN) return lohn_als_geld(stundensatz, kosten) * faktor;
+    return kosten * faktor;
+}
+
 double kostenpreis(const Kalkulationsdokument& d, const Dokumentzeile& z) {
-    return z.Material * z.Faktor_Material + z.Lager * z.Faktor_Lager + z.Fremd * z.Faktor_Fremd +
-           z.Maschinen * z.Faktor_Maschinen + d.stundensatz(z) * z.Lohn / 60.0 * z.Faktor_Lohn;
+    const double satz = d.stundensatz(z);
+    return verkaufswert(0, z.Material, z.Faktor_Material, satz) + verkaufswert(1, z.Lager, z.Faktor_Lager, satz) +
+           verkaufswert(2, z.Fremd, z.Faktor_Fremd, satz) + verkaufswert(3, z.Maschinen, z.Faktor_Maschinen, satz) +
+           verkaufswert(KOSTENART_LOHN, z.Lohn, z.Faktor_Lohn, satz);
 }
 
 double einheitspreis(const Kalkulationsdokument& d, const Dokumentzeile& z) {

@@ -58,6 +58,14 @@ inline Kostenanteile Kostenanteil;
 // (as priced last); entries of an earlier walk are emptied.
 void titelliste_aufbauen(const Kalkulationsdokument& d, int bis);
 
+// Wage minutes as money at an hourly rate: rate × minutes / 60.
+double lohn_als_geld(double stundensatz, double minuten);
+// The cost kinds of a position in their order: material, storage, bought-in, machines, wage.
+inline constexpr int KOSTENART_LOHN = 4;
+// The sales value of one cost kind: cost × factor; the wage's cost is minutes, priced at
+// the hourly rate first.
+double verkaufswert(int kostenart, double kosten, double faktor, double stundensatz);
+
 // Material × factor + storage × factor + bought-in × factor + machines × factor + hourly
 // rate × wage minutes / 60 × wage factor; rounded to cents by Int(x × 100 + 0.5) / 100.
 double kostenpreis(const Kalkulationsdokument& d, const Dokumentzeile& z);

@@ -197,3 +197,33 @@ TEST_F(DokumentTest, SonderzeilenUndHoechstens999Titel) {
     EXPECT_EQ(Dokument.zeile(1).Zeilenart, ZA_MWST);
     EXPECT_EQ(Dokument.zeile(1).Zeilen_Reserve1, 0);
 }
+
+TEST_F(DokumentTest, EinzufuegendeZeileAusDenEingabefeldern) {
+    Vorbereitete_Zeile = position(9, 9, 3);
+    Vorbereitete_Zeile.Material = 7;
+    Vorbereitete_Zeile.Mengeneinheit = QStringLiteral("Std");
+    Eingabefelder f;
+    f.Text1[15] = QStringLiteral("ART-2");
+    f.Text1[2] = QStringLiteral("2.5");
+    f.Text1[3] = QStringLiteral("Rohr\r\nverzinkt");
+    f.Text1[4] = QStringLiteral("4.1");
+    f.Text1[5] = QStringLiteral("100");  // costs are not read for an insert
+    Neue_Zeilenart = ZA_ALTERNATIV;
+    zeile_aus_eingabe_vorbereiten(f);
+    const Dokumentzeile& v = Vorbereitete_Zeile;
+    EXPECT_EQ(v.Artikelnummer, QStringLiteral("ART-2"));
+    EXPECT_EQ(v.Langtext, QStringLiteral("Rohr\r\nverzinkt"));
+    EXPECT_DOUBLE_EQ(v.Menge, 2.5);
+    EXPECT_DOUBLE_EQ(v.EP, 4.1);
+    EXPECT_DOUBLE_EQ(v.GP, 10.25);
+    EXPECT_EQ(v.Zeilenart, ZA_ALTERNATIV);
+    // What the panel does not give stays as the line had it.
+    EXPECT_DOUBLE_EQ(v.Material, 7);
+    EXPECT_EQ(v.Mengeneinheit, QStringLiteral("Std"));
+
+    // An empty panel is an empty line of no value.
+    zeile_aus_eingabe_vorbereiten(Eingabefelder{});
+    EXPECT_TRUE(v.Artikelnummer.isEmpty());
+    EXPECT_TRUE(v.Langtext.isEmpty());
+    EXPECT_DOUBLE_EQ(v.GP, 0);
+}
