@@ -313,12 +313,6 @@ TEST_F(AdressprogrammRechte, EinMandantMitZugriffscodeBleibtZumAnsehenUndErfaehr
 
 }  // namespace
 
-TEST_F(Adressprogramm, InfoOeffnetUndSchliesstSich) {
-    mit_kontext_starten();
-    Begleithauptfenster& h = haupt();
-    infofenster_oeffnen_und_schliessen([&h] { h.ausloesen(QStringLiteral("Info")); }, QStringLiteral("Kontaxa NT"));
-}
-
 // Every entry of the main window the user can reach does what it is for (a window or a
 // question); none does nothing, none ends the program unasked.
 TEST_F(Adressprogramm, JederEintragDesHauptfenstersTutEtwas) {

@@ -511,13 +511,6 @@ TEST_F(Artikelprogramm, DerMandantIstEinEinzigerOrdnernameVonHoechstensAchtZeich
 
 }  // namespace
 
-TEST_F(Artikelprogramm, InfoOeffnetUndSchliesstSich) {
-    QDir().mkpath(programmordner() + QStringLiteral("MEIER"));
-    artikelprogramm_starten(programmordner().chopped(1) + QStringLiteral(",MEIER,"));
-    Begleithauptfenster& h = haupt();
-    infofenster_oeffnen_und_schliessen([&h] { h.ausloesen(QStringLiteral("Info")); }, QStringLiteral("ITMO NT"));
-}
-
 // Every entry of the main window the user can reach does what it is for (a window, a
 // question, a prompt or the not-available notice); none does nothing, none ends the
 // program unasked.

@@ -290,13 +290,6 @@ TEST_F(Hauptfenster, UhrLaeuftUndFensterLassenDieStatuszeileFrei) {
     EXPECT_EQ(klein.y(), 1040 / 15);
 }
 
-TEST_F(Hauptfenster, InfoOeffnetUndSchliesstSich) {
-    buecher::MDIForm1 f;
-    f.show();
-    infofenster_oeffnen_und_schliessen([&f] { f.ausloesen(QStringLiteral("Menu_HelpSelection(6)")); },
-                                       QStringLiteral("ZELVO NT"));
-}
-
 // Every entry of the main window's menu and toolbar the user can reach does something, with
 // no year and with an open year: a window, a question or message, the client choice, the
 // arrangement of the inner windows, or the not-available notice; none ends the program or

@@ -149,6 +149,25 @@ protected:
         adressdaten_entladen();
         KalkulationsTest::TearDown();
     }
+    // The main window with the pick windows and the help installed, as the program has them
+    // when its menu entries run.
+    std::unique_ptr<MDIForm1> hauptfenster_fuer_eintraege() {
+        Waren_Pfad = Jumbo_Pfad = Zeiten_Pfad = mandantenordner();
+        warenfenster_installieren();
+        projektfenster_installieren();
+        hilfefenster_einrichten(programmhilfe_ordner());
+        auto h = std::make_unique<MDIForm1>();
+        h->show();
+        QApplication::processEvents();
+        return h;
+    }
+    // After the entries: the help and the data windows gone, the main window closes.
+    void hauptfenster_nach_eintraegen_schliessen(MDIForm1& h) {
+        hilfeanzeige_setzen({});
+        hostmodul().datenfenster_entladen();
+        meldungen_.antworten({ANTWORT_JA});
+        EXPECT_TRUE(h.close());
+    }
 
     static QLineEdit* feld(QWidget& f, int i) { return kind<QLineEdit>(f, QStringLiteral("Text1(%1)").arg(i).toLatin1().constData()); }
     static QPlainTextEdit* textfeld(QWidget& f) { return kind<QPlainTextEdit>(f, "Text1(3)"); }
@@ -700,13 +719,7 @@ TEST_F(Arbeitsblatt, KalkulationsfensterOeffnenSichAusDemKalkulationsmenue) {
 // question or message, a file dialog, the worksheet or its view, the not-available notice
 // (help without a page); none does nothing, none ends the program.
 TEST_F(Arbeitsblatt, JederEintragDesHauptfenstersTutEtwas) {
-    Waren_Pfad = Jumbo_Pfad = Zeiten_Pfad = mandantenordner();
-    warenfenster_installieren();
-    projektfenster_installieren();
-    hilfefenster_einrichten(programmhilfe_ordner());
-    auto h = std::make_unique<MDIForm1>();
-    h->show();
-    QApplication::processEvents();
+    auto h = hauptfenster_fuer_eintraege();
     Eintragsprobe probe(meldungen_);
     const QSet<QWidget*> bleiben = Eintragsprobe::offene_fenster();
     QList<QPair<QString, QAction*>> eintraege = menueeintraege(h->menuBar());
@@ -733,10 +746,60 @@ TEST_F(Arbeitsblatt, JederEintragDesHauptfenstersTutEtwas) {
         if (pfad == QStringLiteral("Toolbar1/neu_berechnen")) EXPECT_TRUE(gerechnet);
         Eintragsprobe::neue_fenster_schliessen(bleiben);
     }
-    hilfeanzeige_setzen({});
-    hostmodul().datenfenster_entladen();
-    meldungen_.antworten({ANTWORT_JA});
-    EXPECT_TRUE(h->close());
+    hauptfenster_nach_eintraegen_schliessen(*h);
+}
+
+// Every entry of the worksheet's own menus does what it is for: a window, a question or
+// message, a file dialog, a change of the document or of its view, the worksheet shown or
+// closed, the copied position offered for insertion, or the not-available notice (help
+// without a page); none does nothing, none ends the program.
+TEST_F(Arbeitsblatt, JederEintragDesArbeitsblattsTutEtwas) {
+    auto h = hauptfenster_fuer_eintraege();
+    Form73& blatt = *h->arbeitsblatt;
+    Eintragsprobe probe(meldungen_);
+    const QSet<QWidget*> bleiben = Eintragsprobe::offene_fenster();
+    // "&Quit" closes the worksheet with its menus: it comes last.
+    QList<QPair<QString, QAction*>> eintraege;
+    QPair<QString, QAction*> schluss;
+    for (const auto& e : menueeintraege(blatt.Menueleiste)) {
+        if (e.first == QStringLiteral("&Projekt/&Quit")) schluss = e;
+        else eintraege.append(e);
+    }
+    ASSERT_NE(schluss.second, nullptr);
+    eintraege.append(schluss);
+    const QStringList pfade = eintragspfade(eintraege);
+    for (const char* p : {"&?/&Info", "&?/&Hilfe", "&Bearbeiten/Dokument &ansehen", "&Kalkulation/neu &berechnen",
+                          "&Eingaben/&Hinzufügen/&Summen/&Gesamtsumme", "&Finanzbuchhaltung/Übergabe an &Zelvora"})
+        ASSERT_TRUE(pfade.contains(QString::fromUtf8(p))) << p;
+    for (const auto& [pfad, aktion] : eintraege) {
+        SCOPED_TRACE(pfad.toStdString());
+        h->arbeitsblattfenster->show();
+        const bool ansehen = pfad == QStringLiteral("&Bearbeiten/Dokument &ansehen");
+        blatt.setVisible(!ansehen);
+        Kalkulationsansicht = 1;
+        dokument_fuellen({position(2, 10, 1), position(1, 5, 1)});
+        Dokument.zeile(1).GP = 0;  // stale: a new calculation prices it
+        Dokument.zeile(2).Textwahl = 1;
+        Dokument.zeile(2).EP = 5;  // priced: the numbering counts it
+        Aktuelle_Zeile = 1;
+        const std::vector<Dokumentzeile> zeilen = Dokument.Zeilen;
+        const int16_t anzahl = Dokument.Zeilenanzahl;
+        const bool einfuegbar = blatt.Position_einfuegen->isEnabled();
+        const int dialoge_vorher = dialoge_;
+        const Eintragswirkung w = probe.verneinend_ausloesen(aktion);
+        const bool geaendert = Dokument.Zeilenanzahl != anzahl || Dokument.Zeilen != zeilen;
+        const bool gezeigt = ansehen && blatt.isVisible();
+        const bool zu = !h->arbeitsblattfenster->isVisible();
+        EXPECT_TRUE(w.etwas() || dialoge_ > dialoge_vorher || geaendert || gezeigt || zu || Kalkulationsansicht != 1 ||
+                    blatt.Position_einfuegen->isEnabled() != einfuegbar);
+        EXPECT_TRUE(h->isVisible());
+        if (pfad == QStringLiteral("&?/&Hilfe")) EXPECT_EQ(w.nicht_verfuegbar, 1);
+        if (pfad == QStringLiteral("&?/&Info")) EXPECT_EQ(w.fenster, QStringList{QStringLiteral("Form19a")});
+        if (ansehen) EXPECT_TRUE(gezeigt);
+        if (pfad == QStringLiteral("&Projekt/&Quit")) EXPECT_TRUE(zu);
+        Eintragsprobe::neue_fenster_schliessen(bleiben);
+    }
+    hauptfenster_nach_eintraegen_schliessen(*h);
 }
 
 // The calculation dialogs close one another: each but the caller's own is unloaded.

@@ -299,14 +299,6 @@ TEST_F(Projektprogramm, HakenDesProjektprogramms) {
 
 }  // namespace
 
-TEST_F(Projektprogramm, InfoOeffnetUndSchliesstSich) {
-    QDir().mkpath(programmordner() + QStringLiteral("MEIER"));
-    projektprogramm_starten(programmordner().chopped(1) + QStringLiteral(",MEIER,"));
-    Begleithauptfenster* h = begleithauptfenster();
-    ASSERT_NE(h, nullptr);
-    infofenster_oeffnen_und_schliessen([h] { h->ausloesen(QStringLiteral("Info")); }, QStringLiteral("TSKV NT"));
-}
-
 // Every entry of the main window the user can reach does what it is for (a window, a
 // question, a program started or the not-available notice); none does nothing, none ends
 // the program unasked.

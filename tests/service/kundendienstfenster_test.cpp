@@ -522,15 +522,6 @@ TEST_P(KundendienstfensterTest, JederEintragDesHauptfenstersTutEtwas) {
     delete hauptfenster.data();
 }
 
-TEST_P(KundendienstfensterTest, InfoOeffnetUndSchliesstSich) {
-    hostmodul_einrichten(kundendienst_hostmodul());
-    auto* haupt = new MDIForm1;
-    QPointer<MDIForm1> hauptfenster = haupt;
-    haupt->show();
-    infofenster_oeffnen_und_schliessen([haupt] { haupt->menuepunkt(QStringLiteral("Hilfe_info"))->trigger(); }, Programmname);
-    delete hauptfenster.data();
-}
-
 // Every box takes only as many characters as its field stores: what is typed beyond is
 // refused as it is typed, so what the window shows is what is stored.
 TEST_P(KundendienstfensterTest, FelderNehmenNurSovielAufWieGespeichertWird) {

@@ -1,0 +1,134 @@
+// The about box of every program of the suite, in one test program: opened through the
+// "Info" entry of the program's main window (or, in the calculation and letter programs, of
+// the worksheet too) and closed with its OK button. Run under the sanitizers, this finds an
+// about box freed twice or used after it is gone, whichever program shows it.
+#include "eintragsprobe.h"
+#include "kalkulationstest.h"
+
+#include "address_program/windows/MDIForm1.h"
+#include "address_program/windows/adressprogramm.h"
+#include "articles/windows/artikelhauptfenster.h"
+#include "books/windows/MDIForm1.h"
+#include "calculation/windows/Form73.h"
+#include "calculation/windows/MDIForm1.h"
+#include "calculation/windows/kalkulationsprogramm.h"
+#include "foundation/globale.h"
+#include "foundation/hostmodul.h"
+#include "foundation/windows/begleitrahmen.h"
+#include "launcher/windows/Form1.h"
+#include "launcher/windows/Form2.h"
+#include "letters/windows/brieffenster.h"
+#include "letters/windows/briefprogramm.h"
+#include "projects/windows/projekthauptfenster.h"
+#include "service/windows/MDIForm1.h"
+#include "service/windows/kundendienstprogramm.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// One road to a program's about box: the program's name as its start sets it, its hook set
+// (none: the suite's defaults), and its main window, built and shown into `fenster`, giving
+// the menu bar that holds the "Info" entry.
+struct Infoweg {
+    const char* programm;
+    QString name;
+    std::function<Hostmodul()> haken;
+    std::function<QMenuBar*(std::unique_ptr<QWidget>& fenster)> hauptfenster;
+};
+
+template <class Fenster>
+QMenuBar* zeigen(std::unique_ptr<QWidget>& fenster) {
+    auto* f = new Fenster;
+    fenster.reset(f);
+    f->show();
+    return f->menuBar();
+}
+
+// The one entry of a menu bar captioned "Info" (the "&" left out, blanks trimmed).
+QAction* infoeintrag(QMenuBar* leiste) {
+    QAction* gefunden = nullptr;
+    int anzahl = 0;
+    for (const auto& [pfad, aktion] : menueeintraege(leiste)) {
+        if (pfad.section(QLatin1Char('/'), -1).remove(QLatin1Char('&')).trimmed() != QLatin1String("Info")) continue;
+        gefunden = aktion;
+        ++anzahl;
+    }
+    EXPECT_EQ(anzahl, 1);
+    return gefunden;
+}
+
+class Infofenster : public KalkulationsTest {
+protected:
+    void TearDown() override {
+        hostmodul_einrichten(Hostmodul{});
+        Begleitrahmen = {};
+        KalkulationsTest::TearDown();
+    }
+};
+
+TEST_F(Infofenster, JedesProgrammOeffnetUndSchliesstSeinInfofenster) {
+    const Infoweg wege[] = {
+        {"ZELVO_NT", QStringLiteral("ZELVO NT"), {}, zeigen<::MDIForm1>},
+        {"QUOTR_NT", KALKULATION_PROGRAMMNAME, kalkulation::kalkulation_hostmodul, zeigen<kalkulation::MDIForm1>},
+        // The worksheet inside it has its own menus with an "Info" of their own.
+        {"QUOTR_NT, Arbeitsblatt", KALKULATION_PROGRAMMNAME, kalkulation::kalkulation_hostmodul,
+         [](std::unique_ptr<QWidget>& fenster) {
+             auto* h = new kalkulation::MDIForm1;
+             fenster.reset(h);
+             h->show();
+             h->arbeitsblattfenster->show();
+             return h->arbeitsblatt->Menueleiste;
+         }},
+        {"ITEMO_NT", QStringLiteral("ITMO NT"), {}, zeigen<Artikelhauptfenster>},
+        {"TASKV_NT", QStringLiteral("TSKV NT"), {}, zeigen<Projekthauptfenster>},
+        {"SCRIV_NT", QStringLiteral("SCRV NT"), briefprogramm::hostmodul_bilden,
+         [](std::unique_ptr<QWidget>& fenster) {
+             auto* h = new briefprogramm::Briefhauptfenster;
+             fenster.reset(h);
+             h->show();
+             return h->arbeitsblatt()->menues;
+         }},
+        {"SERVI_NT", QStringLiteral("SRVTS NT -Alpha-"), kundendienst::kundendienst_hostmodul,
+         zeigen<kundendienst::MDIForm1>},
+        {"NEXAR_NT", QStringLiteral("Kontaxa NT"), adressprogramm::adressprogramm_hostmodul,
+         zeigen<adressprogramm::MDIForm1>},
+    };
+    for (const Infoweg& weg : wege) {
+        SCOPED_TRACE(weg.programm);
+        Programmname = weg.name;
+        hostmodul_einrichten(weg.haken ? weg.haken() : Hostmodul{});
+        std::unique_ptr<QWidget> fenster;
+        QMenuBar* leiste = weg.hauptfenster(fenster);
+        ASSERT_NE(leiste, nullptr);
+        QAction* info = infoeintrag(leiste);
+        ASSERT_NE(info, nullptr);
+        infofenster_oeffnen_und_schliessen([info] { info->trigger(); }, weg.name);
+        // The main window goes as the program's end takes it, with what it still holds.
+        fenster.reset();
+        QApplication::processEvents();
+        hostmodul_einrichten(Hostmodul{});
+    }
+}
+
+// The launcher bar has no about box: neither of its two views offers an "Info".
+TEST_F(Infofenster, DieStartleisteHatKeines) {
+    startleiste::Form1 kurz;
+    startleiste::Form2 detail;
+    for (QWidget* ansicht : {static_cast<QWidget*>(&kurz), static_cast<QWidget*>(&detail)}) {
+        EXPECT_FALSE(ansicht->findChildren<QAbstractButton*>().isEmpty());
+        for (QAbstractButton* k : ansicht->findChildren<QAbstractButton*>())
+            EXPECT_FALSE(k->text().contains(QStringLiteral("Info"))) << k->objectName().toStdString();
+        for (QAction* a : ansicht->findChildren<QAction*>())
+            EXPECT_FALSE(a->text().contains(QStringLiteral("Info"))) << a->objectName().toStdString();
+        EXPECT_EQ(ansicht->findChild<QMenuBar*>(), nullptr);
+    }
+}
+
+}  // namespace
