@@ -77,7 +77,7 @@ Hostmodul buchhaltung_hostmodul() {
     h.konto_pruefen = [](bool& gefunden, QString& kontotext) { gefunden = konto_pruefen(kontotext); };
     h.kontotext_bilden = [](int16_t platz, int16_t klasse) { return kontotext_bilden(platz, klasse); };
     h.kontoname_bilden = kontoname_der_position;
-    h.konto_auswaehlen = konto_auswaehlen;
+    h.konto_auswaehlen = konten::konto_auswaehlen;
     h.gitter_zelle_setzen = [](int16_t index, QObject* fenster, int zeile, int spalte, const QString& text) {
         gitter_zelle_setzen(index, fenster, zeile, spalte, text);
     };

@@ -7,11 +7,9 @@
 
 #include "address_program/windows/MDIForm1.h"
 #include "address_program/windows/adressprogramm.h"
-#include "articles/windows/artikelhauptfenster.h"
 #include "books/windows/MDIForm1.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/MDIForm1.h"
-#include "calculation/windows/kalkulationsprogramm.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
 #include "foundation/windows/begleitrahmen.h"
@@ -19,6 +17,14 @@
 #include "launcher/windows/Form2.h"
 #include "letters/windows/brieffenster.h"
 #include "letters/windows/briefprogramm.h"
+#include "programs/ITEMO_NT/artikelhauptfenster.h"
+#include "programs/ITEMO_NT/artikelhost.h"
+#include "programs/NEXAR_NT/adressprogrammhost.h"
+#include "programs/QUOTR_NT/kalkulationshost.h"
+#include "programs/SCRIV_NT/briefhost.h"
+#include "programs/SERVI_NT/kundendiensthost.h"
+#include "programs/TASKV_NT/projekthost.h"
+#include "programs/ZELVO_NT/buchhaltungshost.h"
 #include "projects/windows/projekthauptfenster.h"
 #include "service/windows/MDIForm1.h"
 #include "service/windows/kundendienstprogramm.h"
@@ -33,8 +39,8 @@
 
 namespace {
 
-// One road to a program's about box: the program's name as its start sets it, its hook set
-// (none: the suite's defaults), and its main window, built and shown into `fenster`, giving
+// One road to a program's about box: the program's name as its start sets it, its hook set,
+// and its main window, built and shown into `fenster`, giving
 // the menu bar that holds the "Info" entry.
 struct Infoweg {
     const char* programm;
@@ -75,10 +81,10 @@ protected:
 
 TEST_F(Infofenster, JedesProgrammOeffnetUndSchliesstSeinInfofenster) {
     const Infoweg wege[] = {
-        {"ZELVO_NT", QStringLiteral("ZELVO NT"), {}, zeigen<::MDIForm1>},
-        {"QUOTR_NT", KALKULATION_PROGRAMMNAME, kalkulation::kalkulation_hostmodul, zeigen<kalkulation::MDIForm1>},
+        {"ZELVO_NT", QStringLiteral("ZELVO NT"), buchhaltung_hostmodul, zeigen<buecher::MDIForm1>},
+        {"QUOTR_NT", KALKULATION_PROGRAMMNAME, kalkulation_hostmodul, zeigen<kalkulation::MDIForm1>},
         // The worksheet inside it has its own menus with an "Info" of their own.
-        {"QUOTR_NT, Arbeitsblatt", KALKULATION_PROGRAMMNAME, kalkulation::kalkulation_hostmodul,
+        {"QUOTR_NT, Arbeitsblatt", KALKULATION_PROGRAMMNAME, kalkulation_hostmodul,
          [](std::unique_ptr<QWidget>& fenster) {
              auto* h = new kalkulation::MDIForm1;
              fenster.reset(h);
@@ -86,18 +92,18 @@ TEST_F(Infofenster, JedesProgrammOeffnetUndSchliesstSeinInfofenster) {
              h->arbeitsblattfenster->show();
              return h->arbeitsblatt->Menueleiste;
          }},
-        {"ITEMO_NT", QStringLiteral("ITMO NT"), {}, zeigen<Artikelhauptfenster>},
-        {"TASKV_NT", QStringLiteral("TSKV NT"), {}, zeigen<Projekthauptfenster>},
-        {"SCRIV_NT", QStringLiteral("SCRV NT"), briefprogramm::hostmodul_bilden,
+        {"ITEMO_NT", QStringLiteral("ITMO NT"), artikel_hostmodul, zeigen<Artikelhauptfenster>},
+        {"TASKV_NT", QStringLiteral("TSKV NT"), projekt_hostmodul, zeigen<Projekthauptfenster>},
+        {"SCRIV_NT", QStringLiteral("SCRV NT"), brief_hostmodul,
          [](std::unique_ptr<QWidget>& fenster) {
              auto* h = new briefprogramm::Briefhauptfenster;
              fenster.reset(h);
              h->show();
              return h->arbeitsblatt()->menues;
          }},
-        {"SERVI_NT", QStringLiteral("SRVTS NT -Alpha-"), kundendienst::kundendienst_hostmodul,
+        {"SERVI_NT", QStringLiteral("SRVTS NT -Alpha-"), kundendienst_hostmodul,
          zeigen<kundendienst::MDIForm1>},
-        {"NEXAR_NT", QStringLiteral("Kontaxa NT"), adressprogramm::adressprogramm_hostmodul,
+        {"NEXAR_NT", QStringLiteral("Kontaxa NT"), adressprogramm_hostmodul,
          zeigen<adressprogramm::MDIForm1>},
     };
     for (const Infoweg& weg : wege) {
