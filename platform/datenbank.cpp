@@ -1476,9 +1476,13 @@ Zeilenergebnis zeile_speichern(Recordset& r, bool neu, const std::function<void(
 
 namespace datenbank_intern {
 
+void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const Zeilenquelle& zeilen, bool zaehler_mit) {
+    v.dialekt->zeilen_einfuegen(v, t, zeilen, zaehler_mit);
+}
+
 void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const std::vector<QVariantList>& zeilen,
                       bool zaehler_mit) {
-    v.dialekt->zeilen_einfuegen(v, t, zeilen, zaehler_mit);
+    v.dialekt->zeilen_einfuegen(v, t, Listenzeilen(zeilen), zaehler_mit);
 }
 
 void zaehler_nachfuehren(Verbindung& v, const Tabellendefinition& t) { v.dialekt->zaehler_nachfuehren(v, t); }

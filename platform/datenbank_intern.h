@@ -3,6 +3,7 @@
 // the dialect object of each engine (every piece of SQL that differs between them), and
 // the one mapping of the engines' errors onto the old engine's numbers.
 #include "platform/datenbank.h"
+#include "platform/datenbank_zusatz.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -113,7 +114,7 @@ struct Dialekt {
     // Rows into the table, each with the values of t's fields in their order, through one
     // statement prepared once (zaehler_mit: the counter's own values are among them);
     // every value checked as Recordset::setzen checks it. Inside an open transaction.
-    virtual void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const std::vector<QVariantList>& zeilen,
+    virtual void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const Zeilenquelle& zeilen,
                                   bool zaehler_mit) const = 0;
     // After rows were added with their own counter values: the next counter follows them.
     virtual void zaehler_nachfuehren(Verbindung& v, const Tabellendefinition& t) const = 0;
@@ -177,8 +178,23 @@ void tabellen_anlegen(Verbindung& v, const std::vector<Tabellendefinition>& tabe
 // A table of the definition on an open transaction (its name checked first).
 void tabelle_erzeugen(Verbindung& v, const Tabellendefinition& t);
 // Rows into a table through its connection's dialect (see Dialekt::zeilen_einfuegen).
+void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const Zeilenquelle& zeilen, bool zaehler_mit);
 void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const std::vector<QVariantList>& zeilen,
                       bool zaehler_mit);
+// Rows kept as lists of values, as a Zeilenquelle (a list shorter than the fields: Nulls).
+class Listenzeilen final : public Zeilenquelle {
+public:
+    explicit Listenzeilen(const std::vector<QVariantList>& zeilen) : zeilen_(zeilen) {}
+    size_t anzahl() const override { return zeilen_.size(); }
+    const QVariant& wert(size_t zeile, int spalte) const override {
+        static const QVariant null;
+        const QVariantList& z = zeilen_[zeile];
+        return spalte < z.size() ? z[spalte] : null;
+    }
+
+private:
+    const std::vector<QVariantList>& zeilen_;
+};
 void zaehler_nachfuehren(Verbindung& v, const Tabellendefinition& t);
 // Makes the indexes a load held back and did not make itself (it was ended first), when
 // no load holds the database now (datenbank_zusatz.cpp). Run when a database is opened.

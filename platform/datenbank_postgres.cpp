@@ -271,7 +271,7 @@ public:
         return q.next() ? q.value(0).toLongLong() : -1;
     }
 
-    void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const std::vector<QVariantList>& zeilen,
+    void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const Zeilenquelle& zeilen,
                           bool zaehler_mit) const override {
         QStringList platz;
         for (size_t i = 0; i < t.felder.size(); ++i) platz << QStringLiteral("?");
@@ -282,9 +282,9 @@ public:
                                      platz.join(QLatin1String(", ")));
         if (!q.prepare(sql)) sqlfehler(v, q.lastError());
         const auto n = static_cast<int>(t.felder.size());
-        for (const QVariantList& z : zeilen) {
-            for (int i = 0; i < n; ++i)
-                q.bindValue(i, i < z.size() ? wert_pruefen(t.felder[static_cast<size_t>(i)], z[i]) : QVariant());
+        const size_t anzahl = zeilen.anzahl();
+        for (size_t z = 0; z < anzahl; ++z) {
+            for (int i = 0; i < n; ++i) q.bindValue(i, wert_pruefen(t.felder[static_cast<size_t>(i)], zeilen.wert(z, i)));
             if (!q.exec()) sqlfehler(v, q.lastError());
         }
     }

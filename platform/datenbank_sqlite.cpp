@@ -385,7 +385,7 @@ public:
         return sqlite3_last_insert_rowid(v.sqlite);
     }
 
-    void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const std::vector<QVariantList>& zeilen,
+    void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const Zeilenquelle& zeilen,
                           bool) const override {
         // Straight through the engine with one statement, the texts handed over in the
         // file's own UTF-8: a hundred thousand rows in a second.
@@ -409,17 +409,14 @@ public:
         Utf8puffer puffer;
         std::vector<std::pair<size_t, size_t>> lage(static_cast<size_t>(n));
         std::vector<QVariant> gepruefte(static_cast<size_t>(n));
-        for (const QVariantList& z : zeilen) {
+        const size_t anzahl = zeilen.anzahl();
+        for (size_t z = 0; z < anzahl; ++z) {
             puffer.leeren();
             for (int i = 0; i < n; ++i) {
                 const Felddefinition& f = t.felder[static_cast<size_t>(i)];
                 QVariant& w = gepruefte[static_cast<size_t>(i)];
                 lage[static_cast<size_t>(i)] = {std::string::npos, 0};
-                if (i >= z.size()) {
-                    w = QVariant();
-                    continue;
-                }
-                const QVariant& roh = z[i];
+                const QVariant& roh = zeilen.wert(z, i);
                 const bool text = f.typ == Feldtyp::Text || f.typ == Feldtyp::Memo;
                 if (text && roh.metaType().id() == QMetaType::QString) {
                     // The common case taken straight from the row.
