@@ -206,11 +206,6 @@ Ladeplan laden_planen(const Datenbank& db, const QString& tabelle, const QString
     return p;
 }
 
-QString ladeschluessel_sql(const Verbindung& v, const Tabellendefinition& t) {
-    if (const Felddefinition* z = datenbank_intern::zaehler_von(t)) return datenbank_intern::name_sql(z->name);
-    return v.dialekt->zeilenschluessel();
-}
-
 bool ladetabelle_leer(const Verbindung& v, const Tabellendefinition& t) {
     bool leer = true;
     v.dialekt->zeilen_lesen(v, QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(datenbank_intern::name_sql(t.name)), {},
@@ -341,7 +336,7 @@ Ladeergebnis zeilen_anfuegen_oder_aendern(const Datenbank& db, const QString& ta
             return;
         }
         const QString tab = name_sql(p.ganz.name);
-        const QString schluessel = ladeschluessel_sql(v, p.ganz);
+        const QString schluessel = datenbank_intern::schluesselspalte(v, p.ganz);
         const QString spalte = name_sql(sf.name);
         const QString suche = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
                                   .arg(schluessel, feldliste(p.teil), tab,
@@ -400,7 +395,7 @@ std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
     if (db.nur_lesen()) werfen(DB_SCHREIBGESCHUETZT, fehlertext(DB_SCHREIBGESCHUETZT, db.pfad()));
     Verbindung& v = *db.verbindung();
     const QString tab = name_sql(p.ganz.name);
-    const QString schluessel = ladeschluessel_sql(v, p.ganz);
+    const QString schluessel = datenbank_intern::schluesselspalte(v, p.ganz);
     // Each value checked before anything is written.
     std::vector<QVariantList> gepruefte;
     gepruefte.reserve(aenderungen.size());
@@ -476,7 +471,7 @@ void zeilen_lesen(const Datenbank& db, const QString& tabelle, const QStringList
     const Verbindung& v = *db.verbindung();
     std::vector<Felddefinition> gewaehlt;
     gewaehlt.reserve(static_cast<size_t>(felder.size()));
-    const QString schluesselspalte = ladeschluessel_sql(v, t);
+    const QString schluesselspalte = datenbank_intern::schluesselspalte(v, t);
     QStringList spalten{schluesselspalte};
     for (const QString& n : felder) {
         const Felddefinition* f = t.feld(n);
