@@ -407,19 +407,19 @@ public:
     void anweisungen_freigeben(Verbindung& v) const override { v.vorbereitete.clear(); }
 
     std::shared_ptr<Verbindung> oeffnen(const QString& pfad, bool, QString& bericht) const override {
-    auto v = datenbank_intern::verbinden(pfad, true);
-    if (!schema_vorhanden(*v) && QFileInfo(pfad).isFile() && ist_sqlite_datei(pfad)) bericht = sqlite_auf_server_uebernehmen(pfad, *v);
-    if (!schema_vorhanden(*v))
-        werfen(DB_DATEI_NICHT_GEFUNDEN,
-               QStringLiteral("Die Datenbank '%1' wurde auf dem Datenbankserver nicht gefunden.").arg(v->schema));
-    suchpfad_setzen(*v);
-    // A schema of an older layer gets the key function its texts are compared by, in
-    // its present form (the same keys, made faster, and known to the planner as costly,
-    // so a search takes the index on a table that was just filled).
-    QSqlQuery f = ausfuehren(*v, QStringLiteral("SELECT p.procost FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
-                                                "WHERE n.nspname = ? AND p.proname = 'jet_schluessel'"),
-                             {v->schema});
-    if (!f.next() || f.value(0).toDouble() < JET_SCHLUESSEL_KOSTEN) ausfuehren(*v, jet_schluessel_funktion_sql());
+        auto v = datenbank_intern::verbinden(pfad, true);
+        if (!schema_vorhanden(*v) && QFileInfo(pfad).isFile() && ist_sqlite_datei(pfad)) bericht = sqlite_auf_server_uebernehmen(pfad, *v);
+        if (!schema_vorhanden(*v))
+            werfen(DB_DATEI_NICHT_GEFUNDEN,
+                   QStringLiteral("Die Datenbank '%1' wurde auf dem Datenbankserver nicht gefunden.").arg(v->schema));
+        suchpfad_setzen(*v);
+        // A schema of an older layer gets the key function its texts are compared by, in
+        // its present form (the same keys, made faster, and known to the planner as costly,
+        // so a search takes the index on a table that was just filled).
+        QSqlQuery f = ausfuehren(*v, QStringLiteral("SELECT p.procost FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                                                    "WHERE n.nspname = ? AND p.proname = 'jet_schluessel'"),
+                                 {v->schema});
+        if (!f.next() || f.value(0).toDouble() < JET_SCHLUESSEL_KOSTEN) ausfuehren(*v, jet_schluessel_funktion_sql());
         return v;
     }
 
