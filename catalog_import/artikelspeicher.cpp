@@ -94,27 +94,39 @@ int64_t Artikelspeicher::suchen(Katalogspalte s, const QString& wert) const {
     return gefunden;
 }
 
+namespace {
+
+// The new articles of a block as rows of the columns they set, each value read from the
+// article where it lies.
+class Neuzeilen final : public Zeilenquelle {
+public:
+    Neuzeilen(const std::vector<const Artikelaenderung*>& zeilen, const std::vector<Katalogspalte>& spalten)
+        : zeilen_(zeilen), spalten_(spalten) {}
+    size_t anzahl() const override { return zeilen_.size(); }
+    const QVariant& wert(size_t zeile, int spalte) const override {
+        return zeilen_[zeile]->wert(spalten_[static_cast<size_t>(spalte)]);
+    }
+
+private:
+    const std::vector<const Artikelaenderung*>& zeilen_;
+    const std::vector<Katalogspalte>& spalten_;
+};
+
+}  // namespace
+
 void Artikelspeicher::neu_anfuegen(const std::vector<const Artikelaenderung*>& zeilen) {
     // The columns any of the rows sets; the others stay Null, as in a row added alone.
     uint64_t maske = 0;
     for (const Artikelaenderung* a : zeilen) maske |= a->gesetzt;
     QStringList felder;
-    std::vector<int> spalten;
+    std::vector<Katalogspalte> spalten;
     for (int i = 0; i < KATALOGSPALTEN; ++i)
         if (maske >> i & 1u) {
             felder << katalogspalte_name(static_cast<Katalogspalte>(i));
-            spalten.push_back(i);
+            spalten.push_back(static_cast<Katalogspalte>(i));
         }
-    std::vector<QVariantList> werte;
-    werte.reserve(zeilen.size());
-    for (const Artikelaenderung* a : zeilen) {
-        geschrieben(*a);
-        QVariantList z;
-        z.reserve(static_cast<qsizetype>(spalten.size()));
-        for (const int i : spalten) z << a->wert(static_cast<Katalogspalte>(i));
-        werte.push_back(std::move(z));
-    }
-    zeilen_anfuegen(db_, ARTIKELSPEICHER_ARTIKEL, felder, werte);
+    for (const Artikelaenderung* a : zeilen) geschrieben(*a);
+    zeilen_anfuegen(db_, ARTIKELSPEICHER_ARTIKEL, felder, Neuzeilen(zeilen, spalten));
 }
 
 Katalogspeicher::Rabattergebnis Artikelspeicher::block_schreiben(const Block& block) {

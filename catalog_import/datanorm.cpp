@@ -97,8 +97,9 @@ bool datanorm_hauptsatz_a_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
         lauf.abweisen();  // "Kann hierzu keinen Datensatz anlegen ..."
     } else {
         if (lauf.status_zeigen()) lauf.status(4, kennung == QLatin1String("A") ? QStringLiteral("Pflege") : QStringLiteral("Neu"));
-        Artikelaenderung& a = lauf.artikel(Katalogspalte::kurztext, e.listenkennung + nr, false);
-        lauf.text_setzen(a, Katalogspalte::kurztext, e.listenkennung + nr);
+        const QString schluessel = e.listenkennung + nr;
+        Artikelaenderung& a = lauf.artikel(Katalogspalte::kurztext, schluessel, false);
+        lauf.text_setzen(a, Katalogspalte::kurztext, schluessel);
         if (!nummer.isEmpty()) lauf.text_setzen(a, Katalogspalte::A_Grosshaendler_Artikel_Nr, nummer);
         if (!kurz1.isEmpty()) {
             lauf.text_setzen(a, Katalogspalte::A_Bezeichnung1, kurz1);

@@ -299,6 +299,16 @@ struct Katalogsatzlauf::Block {
         nach_zeile.reserve(64);
     }
     bool leer() const { return eintraege.empty() && rabatte.empty(); }
+    // Empty for the next block: the articles' memory goes, the lookup tables keep their
+    // room (made once for the run, not again for every block).
+    void leeren() {
+        for (auto& m : nach_wert) m.clear();
+        nach_zeile.clear();
+        rabatt_nach_schluessel.clear();
+        eintraege.clear();
+        rabatte.clear();
+        zuletzt = nullptr;
+    }
 };
 
 // Bits of the hashes of every value of one lookup column: no bit, no such value.
@@ -533,8 +543,7 @@ void Katalogsatzlauf::block_schreiben() {
         bericht_.rabatte_hinzugefuegt += r.hinzugefuegt;
         bericht_.rabatte_geaendert += r.geaendert;
     }
-    block_.reset();  // the old block's memory goes before the new one's comes
-    block_ = std::make_unique<Block>(static_cast<size_t>(std::max(1, e_.blockgroesse)));
+    block_->leeren();
     blocksaetze_ = 0;
 }
 

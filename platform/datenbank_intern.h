@@ -3,6 +3,7 @@
 // the dialect object of each engine (every piece of SQL that differs between them), and
 // the one mapping of the engines' errors onto the old engine's numbers.
 #include "platform/datenbank.h"
+#include "platform/datenbank_zusatz.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -113,7 +114,7 @@ struct Dialekt {
     // Rows into the table, each with the values of t's fields in their order, through one
     // statement prepared once (zaehler_mit: the counter's own values are among them);
     // every value checked as Recordset::setzen checks it. Inside an open transaction.
-    virtual void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const std::vector<QVariantList>& zeilen,
+    virtual void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const Zeilenquelle& zeilen,
                                   bool zaehler_mit) const = 0;
     // After rows were added with their own counter values: the next counter follows them.
     virtual void zaehler_nachfuehren(Verbindung& v, const Tabellendefinition& t) const = 0;
@@ -130,6 +131,25 @@ struct Dialekt {
     virtual void ladesperre_geben(Verbindung& v) const = 0;
     // Whether the database holds a table of exactly that name (hidden ones too).
     virtual bool tabelle_da(const Verbindung& v, const QString& name) const = 0;
+
+    // --- the database itself
+    // Whether the engine holds the database of pfad (a file at pfad aside, which is one on
+    // every engine: a database of this workstation to open or to take over).
+    virtual bool vorhanden(const QString& pfad) const = 0;
+    // Checks the place of the database of pfad before it is opened, made or taken over.
+    virtual void ablage_pruefen(const QString& pfad) const = 0;
+    // Connects v (its name, path and dialect set) to the engine; vertraulich: a database
+    // file made here is readable by its owner alone from its first byte.
+    virtual void verbinden(Verbindung& v, bool vertraulich) const = 0;
+    // Lets go of the statements the connection keeps prepared, before it is closed.
+    virtual void anweisungen_freigeben(Verbindung& v) const = 0;
+    // Opens the existing database of pfad (3024 when missing); bericht gets the report of
+    // a database taken over on the way.
+    virtual std::shared_ptr<Verbindung> oeffnen(const QString& pfad, bool vertraulich, QString& bericht) const = 0;
+    // Creates the database of pfad with its tables (3051 when it exists): a failed
+    // creation leaves nothing under the name.
+    virtual std::shared_ptr<Verbindung> anlegen(const QString& pfad, const std::vector<Tabellendefinition>& tabellen,
+                                                bool vertraulich) const = 0;
 };
 const Dialekt& sqlite_dialekt();
 const Dialekt& postgres_dialekt();
@@ -165,6 +185,17 @@ QVariant wert_pruefen(const Felddefinition& f, const QVariant& w);
 // A text for a field: 3163 when it is longer than a Text field takes.
 void text_pruefen(const Felddefinition& f, const QString& s);
 QVariant wert_lesen(const Felddefinition& f, const QVariant& w);
+// The column of a table's row key: its counter, or the engine's own key of a row.
+QString schluesselspalte(const Verbindung& v, const Tabellendefinition& t);
+// The connection of an open database (91 when it is not open).
+const Verbindung& offen_pruefen(const std::shared_ptr<Verbindung>& v);
+// A table's definition as the connection keeps it, read from the engine when it is not
+// kept (3011 when missing).
+const Tabellendefinition& tabelle_gemerkt(const Verbindung& v, const QString& name);
+// How long a statement waits for a lock another program holds (datenbank_wartezeit_setzen).
+int wartezeit();
+// A file whose first bytes say it is a SQLite database (an empty file too).
+bool ist_sqlite_datei(const QString& pfad);
 // Runs arbeit in one transaction of the connection (joining one already open).
 void transaktion_ausfuehren(Verbindung& v, const std::function<void()>& arbeit);
 void melden(const QString& art, const QString& datei, const QString& tabelle);
@@ -177,8 +208,23 @@ void tabellen_anlegen(Verbindung& v, const std::vector<Tabellendefinition>& tabe
 // A table of the definition on an open transaction (its name checked first).
 void tabelle_erzeugen(Verbindung& v, const Tabellendefinition& t);
 // Rows into a table through its connection's dialect (see Dialekt::zeilen_einfuegen).
+void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const Zeilenquelle& zeilen, bool zaehler_mit);
 void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const std::vector<QVariantList>& zeilen,
                       bool zaehler_mit);
+// Rows kept as lists of values, as a Zeilenquelle (a list shorter than the fields: Nulls).
+class Listenzeilen final : public Zeilenquelle {
+public:
+    explicit Listenzeilen(const std::vector<QVariantList>& zeilen) : zeilen_(zeilen) {}
+    size_t anzahl() const override { return zeilen_.size(); }
+    const QVariant& wert(size_t zeile, int spalte) const override {
+        static const QVariant null;
+        const QVariantList& z = zeilen_[zeile];
+        return spalte < z.size() ? z[spalte] : null;
+    }
+
+private:
+    const std::vector<QVariantList>& zeilen_;
+};
 void zaehler_nachfuehren(Verbindung& v, const Tabellendefinition& t);
 // Makes the indexes a load held back and did not make itself (it was ended first), when
 // no load holds the database now (datenbank_zusatz.cpp). Run when a database is opened.

@@ -1,8 +1,12 @@
-// The PostgreSQL side of the database layer: its dialect, its catalogue and the schema
-// a database of the server lives in.
+// The PostgreSQL side of the database layer: its dialect, its catalogue, the schema a
+// database of the server lives in, and a database file of this workstation taken over there.
 #include "platform/datenbank_intern.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -23,6 +27,53 @@ void datenbank_intern::suchpfad_setzen(Verbindung& v) {
 }
 
 namespace {
+
+
+// A database file of this workstation that the server does not have yet is copied there
+// whole (tables, rows, indexes) in one transaction, and the file is kept under a name
+// that says it is the old one.
+QString sqlite_auf_server_uebernehmen(const QString& pfad, Verbindung& server) {
+    melden(QStringLiteral("import"), pfad, QString());
+    auto quelle = datenbank_intern::verbinden(pfad, false);
+    std::vector<Tabellendefinition> tabellen;
+    std::vector<std::vector<QVariantList>> inhalte;
+    int64_t zeilen = 0;
+    for (const QString& n : quelle->dialekt->tabellen_lesen(*quelle)) {
+        tabellen.push_back(quelle->dialekt->tabelle_lesen(*quelle, n));
+        const Tabellendefinition& t = tabellen.back();
+        std::vector<QVariantList> rows;
+        quelle->dialekt->zeilen_lesen(*quelle, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                                                   .arg(feldliste(t), name_sql(t.name), schluesselspalte(*quelle, t)),
+                                      {}, [&](const Ergebniszeile& e) {
+                                          QVariantList z;
+                                          for (size_t i = 0; i < t.felder.size(); ++i)
+                                              z << wert_lesen(t.felder[i], e.wert(static_cast<int>(i)));
+                                          rows.push_back(std::move(z));
+                                      });
+        zeilen += static_cast<int64_t>(rows.size());
+        inhalte.push_back(std::move(rows));
+    }
+    quelle.reset();
+    transaktion_ausfuehren(server, [&] {
+        tabellen_anlegen(server, tabellen);
+        for (size_t k = 0; k < tabellen.size(); ++k) {
+            zeilen_einfuegen(server, tabellen[k], inhalte[k], true);
+            zaehler_nachfuehren(server, tabellen[k]);
+        }
+    });
+    const QString alt = alter_dateiname(pfad, QStringLiteral("_alt_SQLite"));
+    QFile::remove(pfad + QStringLiteral("-wal"));
+    QFile::remove(pfad + QStringLiteral("-shm"));
+    if (!QFile::rename(pfad, alt))
+        werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die alte Datei %1 kann nicht umbenannt werden.").arg(QDir::toNativeSeparators(pfad)));
+    return QStringLiteral("Die Datenbank %1 wurde auf den Datenbankserver übernommen (Datenbank '%2'): %3 Tabellen mit "
+                                  "zusammen %4 Datensätzen. Die Datei liegt unverändert unter %5.")
+                       .arg(QDir::toNativeSeparators(pfad), server.schema)
+                       .arg(tabellen.size())
+                       .arg(zeilen)
+                       .arg(QDir::toNativeSeparators(alt));
+}
+
 
 // The field of one column of an index as the server writes it back: "name", name,
 // rtrim((name)::text) or jet_schluessel((name)::text), with its collation.
@@ -271,7 +322,7 @@ public:
         return q.next() ? q.value(0).toLongLong() : -1;
     }
 
-    void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const std::vector<QVariantList>& zeilen,
+    void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const Zeilenquelle& zeilen,
                           bool zaehler_mit) const override {
         QStringList platz;
         for (size_t i = 0; i < t.felder.size(); ++i) platz << QStringLiteral("?");
@@ -282,9 +333,9 @@ public:
                                      platz.join(QLatin1String(", ")));
         if (!q.prepare(sql)) sqlfehler(v, q.lastError());
         const auto n = static_cast<int>(t.felder.size());
-        for (const QVariantList& z : zeilen) {
-            for (int i = 0; i < n; ++i)
-                q.bindValue(i, i < z.size() ? wert_pruefen(t.felder[static_cast<size_t>(i)], z[i]) : QVariant());
+        const size_t anzahl = zeilen.anzahl();
+        for (size_t z = 0; z < anzahl; ++z) {
+            for (int i = 0; i < n; ++i) q.bindValue(i, wert_pruefen(t.felder[static_cast<size_t>(i)], zeilen.wert(z, i)));
             if (!q.exec()) sqlfehler(v, q.lastError());
         }
     }
@@ -329,6 +380,56 @@ public:
                                                    "WHERE n.nspname = ? AND c.relname = ? AND c.relkind = 'r'"),
                                  {v.schema, name});
         return q.next();
+    }
+    bool vorhanden(const QString& pfad) const override { return schema_vorhanden(*datenbank_intern::verbinden(pfad, true)); }
+
+    void ablage_pruefen(const QString&) const override {}  // the server keeps its own files
+
+    void verbinden(Verbindung& v, bool) const override {
+        const Datenbankserver s = datenbankserver();
+        v.schema = server_schema(v.pfad);
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+            werfen(DB_ISAM_FEHLT,
+                   QStringLiteral("Der PostgreSQL-Treiber fehlt: bitte das Paket libqt6sql6-psql installieren."));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), v.name);
+        db.setHostName(s.server);
+        db.setPort(s.port);
+        db.setDatabaseName(s.datenbank);
+        db.setUserName(s.benutzer);
+        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        if (!db.open())
+            werfen(DB_SERVERFEHLER, QStringLiteral("Verbindung zum Datenbankserver %1 fehlgeschlagen: %2")
+                                        .arg(s.server, db.lastError().text()));
+        ausfuehren(v, QStringLiteral("SET client_min_messages TO WARNING"));
+        ausfuehren(v, QStringLiteral("SET lock_timeout TO %1").arg(wartezeit()));
+    }
+
+    void anweisungen_freigeben(Verbindung& v) const override { v.vorbereitete.clear(); }
+
+    std::shared_ptr<Verbindung> oeffnen(const QString& pfad, bool, QString& bericht) const override {
+        auto v = datenbank_intern::verbinden(pfad, true);
+        if (!schema_vorhanden(*v) && QFileInfo(pfad).isFile() && ist_sqlite_datei(pfad)) bericht = sqlite_auf_server_uebernehmen(pfad, *v);
+        if (!schema_vorhanden(*v))
+            werfen(DB_DATEI_NICHT_GEFUNDEN,
+                   QStringLiteral("Die Datenbank '%1' wurde auf dem Datenbankserver nicht gefunden.").arg(v->schema));
+        suchpfad_setzen(*v);
+        // A schema of an older layer gets the key function its texts are compared by, in
+        // its present form (the same keys, made faster, and known to the planner as costly,
+        // so a search takes the index on a table that was just filled).
+        QSqlQuery f = ausfuehren(*v, QStringLiteral("SELECT p.procost FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                                                    "WHERE n.nspname = ? AND p.proname = 'jet_schluessel'"),
+                                 {v->schema});
+        if (!f.next() || f.value(0).toDouble() < JET_SCHLUESSEL_KOSTEN) ausfuehren(*v, jet_schluessel_funktion_sql());
+        return v;
+    }
+
+    std::shared_ptr<Verbindung> anlegen(const QString& pfad, const std::vector<Tabellendefinition>& tabellen,
+                                        bool) const override {
+        auto v = datenbank_intern::verbinden(pfad, true);
+        if (schema_vorhanden(*v))
+            werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die Datenbank '%1' gibt es schon.").arg(v->schema));
+        transaktion_ausfuehren(*v, [&] { tabellen_anlegen(*v, tabellen); });
+        return v;
     }
 };
 

@@ -1,10 +1,17 @@
-// The SQLite side of the database layer: its dialect, its catalogue, and rows read and
-// written straight through the engine's own interface.
+// The SQLite side of the database layer: its dialect, its catalogue, rows read and written
+// straight through the engine's own interface, and its files (opened with the Jet collation
+// and LIKE, made whole or not at all, kept off network file systems).
 #include "platform/datenbank_intern.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
 #include <QStringList>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -19,11 +26,130 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 using namespace datenbank_intern;
 
 namespace {
+
+// --- the connection: the Jet collation and LIKE, the file and its folder ---------------------------
+
+// Registered for both forms of text: the engine takes the one its file keeps (UTF-8 for
+// every database of the layer) and need not convert the texts for each comparison.
+int jet_kollation(void*, int la, const void* a, int lb, const void* b) {
+    return jet_vergleichen(QStringView(static_cast<const char16_t*>(a), la / 2),
+                           QStringView(static_cast<const char16_t*>(b), lb / 2));
+}
+
+int jet_kollation_utf8(void*, int la, const void* a, int lb, const void* b) {
+    return datenbank_intern::jet_vergleichen_utf8(static_cast<const unsigned char*>(a), la,
+                                                  static_cast<const unsigned char*>(b), lb);
+}
+
+void jet_wie_funktion(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    // The pattern is the same for every row of a statement: taken apart once and kept
+    // with the statement.
+    using Halter = std::shared_ptr<const Jetmuster>;
+    Halter muster;
+    if (auto* gemerkt = static_cast<Halter*>(sqlite3_get_auxdata(ctx, 1))) {
+        muster = *gemerkt;
+    } else {
+        const auto* m = static_cast<const char16_t*>(sqlite3_value_text16(argv[1]));
+        const int lm = sqlite3_value_bytes16(argv[1]) / 2;
+        muster = datenbank_intern::jet_muster_bilden(QStringView(m, lm));
+        sqlite3_set_auxdata(ctx, 1, new Halter(muster), [](void* p) { delete static_cast<Halter*>(p); });
+    }
+    const auto* w = static_cast<const char16_t*>(sqlite3_value_text16(argv[0]));
+    const int lw = sqlite3_value_bytes16(argv[0]) / 2;
+    sqlite3_result_int(ctx, datenbank_intern::jet_wie(*muster, QStringView(w, lw)) ? 1 : 0);
+}
+
+void sqlite_einrichten(Verbindung& v) {
+    const QVariant h = v.db().driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        werfen(DB_ALLGEMEIN, QStringLiteral("Der SQLite-Treiber gibt keinen Zugriff auf die Datenbank."));
+    sqlite3* s = *static_cast<sqlite3* const*>(h.constData());
+    v.sqlite = s;
+    if (sqlite3_create_collation_v2(s, "JET", SQLITE_UTF16_ALIGNED, nullptr, jet_kollation, nullptr) != SQLITE_OK ||
+        sqlite3_create_collation_v2(s, "JET", SQLITE_UTF8, nullptr, jet_kollation_utf8, nullptr) != SQLITE_OK ||
+        sqlite3_create_function_v2(s, "jet_wie", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, jet_wie_funktion,
+                                   nullptr, nullptr, nullptr) != SQLITE_OK)
+        werfen(DB_ALLGEMEIN, QString::fromUtf8(sqlite3_errmsg(s)));
+    // A database that cannot be written is read as it is: no journal mode is switched.
+    // Every commit waits until its log is on the disk (FULL): a change the program has
+    // reported as stored survives a power cut too. Runs of many transactions lift that for
+    // their own commits and wait once at their end (Ladebetrieb).
+    if (!v.nur_lesen) {
+        // A new file gets pages of 16 KB: a load of many rows writes a third less into
+        // the log and the file than with 4 KB pages, and a row of 72 fields fits a page
+        // many times. (Fixed by the first table; an existing file keeps its pages.)
+        if (QFileInfo(v.pfad).size() == 0) ausfuehren(v, QStringLiteral("PRAGMA page_size=16384"));
+        ausfuehren(v, QStringLiteral("PRAGMA journal_mode=WAL"));
+        ausfuehren(v, QStringLiteral("PRAGMA synchronous=FULL"));
+    }
+    ausfuehren(v, QStringLiteral("PRAGMA foreign_keys=OFF"));
+}
+
+bool im_netz_real(const QString& ordner) {
+    struct statfs s {};
+    if (statfs(QFile::encodeName(ordner).constData(), &s) != 0) return false;
+    switch (static_cast<unsigned long>(s.f_type)) {
+    case 0x6969UL:      // NFS
+    case 0x517BUL:      // SMB
+    case 0xFF534D42UL:  // CIFS
+    case 0xFE534D42UL:  // SMB2
+    case 0x5346414FUL:  // AFS
+    case 0x73757245UL:  // Coda
+    case 0x01021997UL:  // 9P
+    case 0x00C36400UL:  // Ceph
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::function<bool(const QString&)>& netzpruefung() {
+    static std::function<bool(const QString&)> p;
+    return p;
+}
+
+
+bool sqlite_nur_lesen(const QString& pfad) {
+    const QByteArray n = QFile::encodeName(pfad);
+    if (::access(n.constData(), F_OK) != 0) return false;
+    if (::access(n.constData(), W_OK) != 0) return true;
+    const QByteArray ordner = QFile::encodeName(QFileInfo(pfad).absolutePath());
+    struct statvfs fs {};
+    if (::statvfs(n.constData(), &fs) == 0 && (fs.f_flag & ST_RDONLY)) return true;
+    return ::access(ordner.constData(), W_OK) != 0 && !QFileInfo::exists(pfad + QStringLiteral("-wal"));
+}
+
+QSqlDatabase sqlite_verbindung(Verbindung& v, const QString& optionen) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), v.name);
+    db.setDatabaseName(v.pfad);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(wartezeit()) + optionen);
+    return db;
+}
+
+
+void ordner_pruefen(const QString& pfad) {
+    const QString ordner = QFileInfo(pfad).absolutePath();
+    const bool netz = netzpruefung() ? netzpruefung()(ordner) : im_netz_real(ordner);
+    if (netz)
+        werfen(DB_DATEI_NICHT_OEFFNEN,
+               QStringLiteral("Die Datenbank %1 liegt auf einem Netzlaufwerk. Über ein Netzlaufwerk kann sie nicht "
+                              "sicher von mehreren Arbeitsplätzen benutzt werden: bitte den Datenbankserver in "
+                              "ZELVO_S.INI, Abschnitt [Datenbankserver] (Server, Port, Datenbank, Benutzer), eintragen.")
+                   .arg(QDir::toNativeSeparators(pfad)));
+}
+
+
 
 // Runs a query on SQLite straight through its own interface and hands each row to
 // je_zeile: a keyset or a key list of 50,000 rows is read in a few milliseconds.
@@ -385,7 +511,7 @@ public:
         return sqlite3_last_insert_rowid(v.sqlite);
     }
 
-    void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const std::vector<QVariantList>& zeilen,
+    void zeilen_einfuegen(Verbindung& v, const Tabellendefinition& t, const Zeilenquelle& zeilen,
                           bool) const override {
         // Straight through the engine with one statement, the texts handed over in the
         // file's own UTF-8: a hundred thousand rows in a second.
@@ -409,17 +535,14 @@ public:
         Utf8puffer puffer;
         std::vector<std::pair<size_t, size_t>> lage(static_cast<size_t>(n));
         std::vector<QVariant> gepruefte(static_cast<size_t>(n));
-        for (const QVariantList& z : zeilen) {
+        const size_t anzahl = zeilen.anzahl();
+        for (size_t z = 0; z < anzahl; ++z) {
             puffer.leeren();
             for (int i = 0; i < n; ++i) {
                 const Felddefinition& f = t.felder[static_cast<size_t>(i)];
                 QVariant& w = gepruefte[static_cast<size_t>(i)];
                 lage[static_cast<size_t>(i)] = {std::string::npos, 0};
-                if (i >= z.size()) {
-                    w = QVariant();
-                    continue;
-                }
-                const QVariant& roh = z[i];
+                const QVariant& roh = zeilen.wert(z, i);
                 const bool text = f.typ == Feldtyp::Text || f.typ == Feldtyp::Memo;
                 if (text && roh.metaType().id() == QMetaType::QString) {
                     // The common case taken straight from the row.
@@ -570,6 +693,87 @@ public:
                       [&da](sqlite3_stmt*) { da = true; });
         return da;
     }
+    bool vorhanden(const QString& pfad) const override { return QFileInfo(pfad).isFile(); }
+
+    void ablage_pruefen(const QString& pfad) const override { ordner_pruefen(pfad); }
+
+    void verbinden(Verbindung& v, bool vertraulich) const override {
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+            werfen(DB_ISAM_FEHLT, QStringLiteral("Der SQLite-Treiber fehlt: bitte das Paket libqt6sql6-sqlite installieren."));
+        if (vertraulich) {
+            datei_nur_eigentuemer(v.pfad);  // SQLite gives its side files the mode of the database
+            nur_eigentuemer_machen(v.pfad);
+        }
+        v.nur_lesen = sqlite_nur_lesen(v.pfad);
+        QSqlDatabase db = sqlite_verbindung(v, v.nur_lesen ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString());
+        if (!db.open())
+            werfen(DB_DATEI_NICHT_OEFFNEN, fehlertext(DB_DATEI_NICHT_OEFFNEN, v.pfad) +
+                                               QStringLiteral(" (%1)").arg(db.lastError().text()));
+        try {
+            sqlite_einrichten(v);
+            if (v.nur_lesen) ausfuehren(v, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        } catch (const Datenbankfehler&) {
+            // A database in WAL mode on a medium that takes no side file: read as it stands,
+            // unless a log of changes lies beside it that only a writer could take in.
+            if (!v.nur_lesen || QFileInfo(v.pfad + QStringLiteral("-wal")).size() > 0) throw;
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(v.name);
+            QSqlDatabase unveraenderlich = sqlite_verbindung(v, QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+            unveraenderlich.setDatabaseName(QStringLiteral("file:") + QString::fromUtf8(QUrl::toPercentEncoding(
+                                                QFileInfo(v.pfad).absoluteFilePath(), "/")) + QStringLiteral("?immutable=1"));
+            if (!unveraenderlich.open())
+                werfen(DB_DATEI_NICHT_OEFFNEN, fehlertext(DB_DATEI_NICHT_OEFFNEN, v.pfad) +
+                                                   QStringLiteral(" (%1)").arg(unveraenderlich.lastError().text()));
+            sqlite_einrichten(v);
+        }
+    }
+
+    void anweisungen_freigeben(Verbindung& v) const override {
+        for (auto& [sql, a] : v.anweisungen) sqlite3_finalize(a.st);
+        v.anweisungen.clear();
+    }
+
+    std::shared_ptr<Verbindung> oeffnen(const QString& pfad, bool vertraulich, QString&) const override {
+        if (!QFileInfo(pfad).isFile())
+            werfen(DB_DATEI_NICHT_GEFUNDEN, QStringLiteral("Datei '%1' nicht gefunden.").arg(QDir::toNativeSeparators(pfad)));
+        if (!ist_sqlite_datei(pfad)) werfen(DB_UNBEKANNTES_FORMAT, fehlertext(DB_UNBEKANNTES_FORMAT, pfad));
+        ordner_pruefen(pfad);
+        return datenbank_intern::verbinden(pfad, false, vertraulich);
+    }
+
+    std::shared_ptr<Verbindung> anlegen(const QString& pfad, const std::vector<Tabellendefinition>& tabellen,
+                                        bool vertraulich) const override {
+        if (QFileInfo::exists(pfad))
+            werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die Datei '%1' gibt es schon.").arg(QDir::toNativeSeparators(pfad)));
+        ordner_pruefen(pfad);
+        // Built under a name of its own and renamed when whole, so a failed creation leaves
+        // no half database under the real name.
+        const QString neu = pfad + QStringLiteral(".neu");
+        QFile::remove(neu);
+        QFile::remove(neu + QStringLiteral("-wal"));
+        QFile::remove(neu + QStringLiteral("-shm"));
+        try {
+            if (!QFileInfo(QFileInfo(pfad).absolutePath()).isWritable() ||
+                ::access(QFile::encodeName(QFileInfo(pfad).absolutePath()).constData(), W_OK) != 0)
+                werfen(DB_SCHREIBGESCHUETZT, QStringLiteral("Die Datenbank %1 kann nicht angelegt werden: der Ordner ist "
+                                                            "schreibgeschützt.").arg(QDir::toNativeSeparators(pfad)));
+            auto bau = datenbank_intern::verbinden(neu, false, vertraulich);
+            if (bau->nur_lesen) werfen(DB_SCHREIBGESCHUETZT, fehlertext(DB_SCHREIBGESCHUETZT, pfad));
+            transaktion_ausfuehren(*bau, [&] { tabellen_anlegen(*bau, tabellen); });
+            bau.reset();
+        } catch (...) {
+            QFile::remove(neu);
+            QFile::remove(neu + QStringLiteral("-wal"));
+            QFile::remove(neu + QStringLiteral("-shm"));
+            throw;
+        }
+        if (!QFile::rename(neu, pfad)) {
+            QFile::remove(neu);
+            werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die Datei '%1' kann nicht angelegt werden.").arg(QDir::toNativeSeparators(pfad)));
+        }
+        return datenbank_intern::verbinden(pfad, false, vertraulich);
+    }
 };
 
 }  // namespace
@@ -577,4 +781,15 @@ public:
 const Dialekt& sqlite_dialekt() {
     static const SqliteDialekt d;
     return d;
+}
+
+void netzlaufwerkpruefung_setzen(std::function<bool(const QString& ordner)> pruefung) {
+    netzpruefung() = std::move(pruefung);
+}
+
+bool datenbank_intern::ist_sqlite_datei(const QString& pfad) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray kopf = f.read(16);
+    return kopf.isEmpty() || kopf == QByteArray("SQLite format 3\0", 16);
 }

@@ -185,7 +185,7 @@ struct Ladeplan {
 };
 
 Ladeplan laden_planen(const Datenbank& db, const QString& tabelle, const QStringList& felder,
-                      const std::vector<QVariantList>& zeilen) {
+                      const std::vector<QVariantList>* zeilen = nullptr) {
     using namespace datenbank_intern;
     if (!db.offen()) werfen(91, QStringLiteral("Die Datenbank ist nicht geöffnet."));
     Ladeplan p;
@@ -197,17 +197,13 @@ Ladeplan laden_planen(const Datenbank& db, const QString& tabelle, const QString
         if (f->zaehler) werfen(3164, QStringLiteral("Das Feld '%1' kann nicht aktualisiert werden.").arg(f->name));
         p.teil.felder.push_back(*f);
     }
-    for (const QVariantList& z : zeilen)
-        if (z.size() != felder.size())
-            werfen(DB_ALLGEMEIN, QStringLiteral("Eine Zeile für '%1' hat nicht %2 Werte.").arg(p.ganz.name).arg(felder.size()));
+    if (zeilen)
+        for (const QVariantList& z : *zeilen)
+            if (z.size() != felder.size())
+                werfen(DB_ALLGEMEIN, QStringLiteral("Eine Zeile für '%1' hat nicht %2 Werte.").arg(p.ganz.name).arg(felder.size()));
     if (db.nur_lesen()) werfen(DB_SCHREIBGESCHUETZT, fehlertext(DB_SCHREIBGESCHUETZT, db.pfad()));
     melden(QStringLiteral("einfuegen"), db.pfad(), p.ganz.name);
     return p;
-}
-
-QString ladeschluessel_sql(const Verbindung& v, const Tabellendefinition& t) {
-    if (const Felddefinition* z = datenbank_intern::zaehler_von(t)) return datenbank_intern::name_sql(z->name);
-    return v.dialekt->zeilenschluessel();
 }
 
 bool ladetabelle_leer(const Verbindung& v, const Tabellendefinition& t) {
@@ -288,15 +284,21 @@ QString ladeschluessel(const Felddefinition& f, const QVariant& w) {
 
 void zeilen_anfuegen(const Datenbank& db, const QString& tabelle, const QStringList& felder,
                      const std::vector<QVariantList>& zeilen) {
-    const Ladeplan p = laden_planen(db, tabelle, felder, zeilen);
+    const Ladeplan p = laden_planen(db, tabelle, felder, &zeilen);
     Verbindung& v = *db.verbindung();
     ganz_laden(v, p, zeilen.size(), [&] { datenbank_intern::zeilen_einfuegen(v, p.teil, zeilen, false); });
+}
+
+void zeilen_anfuegen(const Datenbank& db, const QString& tabelle, const QStringList& felder, const Zeilenquelle& zeilen) {
+    const Ladeplan p = laden_planen(db, tabelle, felder);
+    Verbindung& v = *db.verbindung();
+    ganz_laden(v, p, zeilen.anzahl(), [&] { datenbank_intern::zeilen_einfuegen(v, p.teil, zeilen, false); });
 }
 
 Ladeergebnis zeilen_anfuegen_oder_aendern(const Datenbank& db, const QString& tabelle, const QString& schluesselfeld,
                                           const QStringList& felder, const std::vector<QVariantList>& zeilen) {
     using namespace datenbank_intern;
-    const Ladeplan p = laden_planen(db, tabelle, felder, zeilen);
+    const Ladeplan p = laden_planen(db, tabelle, felder, &zeilen);
     int schluesselspalte = -1;
     for (int i = 0; i < felder.size(); ++i)
         if (felder[i].compare(schluesselfeld, Qt::CaseInsensitive) == 0) schluesselspalte = i;
@@ -334,7 +336,7 @@ Ladeergebnis zeilen_anfuegen_oder_aendern(const Datenbank& db, const QString& ta
             return;
         }
         const QString tab = name_sql(p.ganz.name);
-        const QString schluessel = ladeschluessel_sql(v, p.ganz);
+        const QString schluessel = datenbank_intern::schluesselspalte(v, p.ganz);
         const QString spalte = name_sql(sf.name);
         const QString suche = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
                                   .arg(schluessel, feldliste(p.teil), tab,
@@ -393,7 +395,7 @@ std::vector<int64_t> zeilen_aendern(const Datenbank& db, const QString& tabelle,
     if (db.nur_lesen()) werfen(DB_SCHREIBGESCHUETZT, fehlertext(DB_SCHREIBGESCHUETZT, db.pfad()));
     Verbindung& v = *db.verbindung();
     const QString tab = name_sql(p.ganz.name);
-    const QString schluessel = ladeschluessel_sql(v, p.ganz);
+    const QString schluessel = datenbank_intern::schluesselspalte(v, p.ganz);
     // Each value checked before anything is written.
     std::vector<QVariantList> gepruefte;
     gepruefte.reserve(aenderungen.size());
@@ -469,7 +471,7 @@ void zeilen_lesen(const Datenbank& db, const QString& tabelle, const QStringList
     const Verbindung& v = *db.verbindung();
     std::vector<Felddefinition> gewaehlt;
     gewaehlt.reserve(static_cast<size_t>(felder.size()));
-    const QString schluesselspalte = ladeschluessel_sql(v, t);
+    const QString schluesselspalte = datenbank_intern::schluesselspalte(v, t);
     QStringList spalten{schluesselspalte};
     for (const QString& n : felder) {
         const Felddefinition* f = t.feld(n);

@@ -63,6 +63,19 @@ std::vector<Bedingung> praefix_bedingungen(const QString& feld, const QString& p
 void zeilen_anfuegen(const Datenbank& db, const QString& tabelle, const QStringList& felder,
                      const std::vector<QVariantList>& zeilen);
 
+// Rows as their caller keeps them, read value by value where they lie: no list of values
+// is made for a row (a catalogue's blocks of many thousand articles).
+class Zeilenquelle {
+public:
+    virtual ~Zeilenquelle() = default;
+    virtual size_t anzahl() const = 0;
+    // The value of column spalte (in the order of the fields named) of row zeile; an
+    // invalid QVariant for Null.
+    virtual const QVariant& wert(size_t zeile, int spalte) const = 0;
+};
+// The same as zeilen_anfuegen above for rows of a Zeilenquelle.
+void zeilen_anfuegen(const Datenbank& db, const QString& tabelle, const QStringList& felder, const Zeilenquelle& zeilen);
+
 // What zeilen_anfuegen_oder_aendern did: rows added, and rows given that changed one
 // there (or one given before them in the same call).
 struct Ladeergebnis {

@@ -59,6 +59,32 @@ TEST_P(Datenbankzusatz, VieleZeilenStehenInDerOrdnungDerSchichtUndGanzOderGarNic
     EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"), {}, {}}), namen.size() + 1);
 }
 
+// Rows kept column by column, as a source of rows without a list of values each.
+class Spaltenzeilen final : public Zeilenquelle {
+public:
+    std::vector<std::vector<QVariant>> spalten;
+    size_t anzahl() const override { return spalten.empty() ? 0 : spalten[0].size(); }
+    const QVariant& wert(size_t zeile, int spalte) const override { return spalten[static_cast<size_t>(spalte)][zeile]; }
+};
+
+TEST_P(Datenbankzusatz, ZeilenEinerQuelleStehenWieAusListenUndGanzOderGarNicht) {
+    Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("QUELLE.MDB")), {probe()});
+    const QStringList felder = {QStringLiteral("menge"), QStringLiteral("name")};
+    Spaltenzeilen quelle;
+    quelle.spalten = {{3, QVariant(), 1, 2}, {QStringLiteral("Äpfel"), QStringLiteral("apfel"), QVariant(), QStringLiteral("Apfel  ")}};
+    zeilen_anfuegen(db, QStringLiteral("PROBE"), felder, quelle);
+    std::vector<std::pair<QVariant, QVariant>> gelesen;
+    db.spalten_lesen(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("name")}}}, felder,
+                     [&gelesen](int64_t, const QVariantList& w) { gelesen.emplace_back(w.at(0), w.at(1)); });
+    const std::vector<std::pair<QVariant, QVariant>> soll = {
+        {1, QVariant()}, {QVariant(), QStringLiteral("apfel")}, {2, QStringLiteral("Apfel  ")}, {3, QStringLiteral("Äpfel")}};
+    EXPECT_EQ(gelesen, soll);
+    // A refused value in the last row takes back the rows before it.
+    quelle.spalten = {{4, 5}, {QStringLiteral("neu"), QStringLiteral("viel zu langer Name")}};
+    EXPECT_THROW(zeilen_anfuegen(db, QStringLiteral("PROBE"), felder, quelle), Datenbankfehler);
+    EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"), {}, {}}), 4);
+}
+
 // The texts go to the engine as UTF-8 written by the layer itself: every length around its
 // steps of plain ASCII, umlauts and characters of three and four bytes come back as they were.
 TEST_P(Datenbankzusatz, VieleZeilenBehaltenJedesZeichen) {
