@@ -398,8 +398,11 @@ void Satzdatei::satz_entsperren(int64_t erster, int64_t letzter) {
 }
 
 namespace {
+int Satzdatei_Wartezeit = 2000;
+
 template <typename F>
 void mit_warten(F versuch, int wartezeit_ms) {
+    if (wartezeit_ms < 0) wartezeit_ms = Satzdatei_Wartezeit;
     QElapsedTimer uhr;
     uhr.start();
     int pause_us = 200;
@@ -410,6 +413,9 @@ void mit_warten(F versuch, int wartezeit_ms) {
     }
 }
 }  // namespace
+
+int satzdatei_wartezeit() { return Satzdatei_Wartezeit; }
+void satzdatei_wartezeit_setzen(int millisekunden) { Satzdatei_Wartezeit = millisekunden < 0 ? 0 : millisekunden; }
 
 void Satzdatei::sperren_warten(int wartezeit_ms) {
     mit_warten([&] { return sperre(F_WRLCK, 0, 0, false); }, wartezeit_ms);

@@ -103,13 +103,14 @@ public:
     void entsperren();
     void satz_sperren(int64_t erster, int64_t letzter);
     void satz_entsperren(int64_t erster, int64_t letzter);
-    // Waits up to wartezeit_ms for a lock held elsewhere before giving up with 70.
-    void sperren_warten(int wartezeit_ms = 2000);
-    void satz_sperren_warten(int64_t erster, int64_t letzter, int wartezeit_ms = 2000);
+    // Waits up to wartezeit_ms for a lock held elsewhere before giving up with 70; without a
+    // time, as long as satzdatei_wartezeit() says.
+    void sperren_warten(int wartezeit_ms = -1);
+    void satz_sperren_warten(int64_t erster, int64_t letzter, int wartezeit_ms = -1);
     // A shared lock of the whole file for a reader (also on a file opened read-only):
     // no other opener can take a write lock meanwhile. Waits like sperren_warten;
     // entsperren releases it.
-    void lesesperre_warten(int wartezeit_ms = 2000);
+    void lesesperre_warten(int wartezeit_ms = -1);
 
 private:
     bool sperre(short art, int64_t start, int64_t laenge, bool werfen);
@@ -117,6 +118,12 @@ private:
     int satzlaenge_ = 0;
     QString pfad_;
 };
+
+// How long a waiting lock of a record file waits for a lock held elsewhere when its caller names
+// no time: two seconds, the time another program's posting holds a file. Tests that hold a file
+// on purpose shorten it.
+int satzdatei_wartezeit();
+void satzdatei_wartezeit_setzen(int millisekunden);
 
 // A lock of a record file held for one scope: taken by one of the makers below (which throw
 // as the file's own lock calls do) and released by the destructor, also when an error leaves
@@ -126,13 +133,13 @@ public:
     // The whole file, non-blocking (error 70 when another opener holds a lock).
     static Sperrwache sperren(Satzdatei& datei);
     // The whole file, waiting up to wartezeit_ms.
-    static Sperrwache sperren_warten(Satzdatei& datei, int wartezeit_ms = 2000);
+    static Sperrwache sperren_warten(Satzdatei& datei, int wartezeit_ms = -1);
     // A shared lock of the whole file for a reader, waiting up to wartezeit_ms.
-    static Sperrwache lesesperre_warten(Satzdatei& datei, int wartezeit_ms = 2000);
+    static Sperrwache lesesperre_warten(Satzdatei& datei, int wartezeit_ms = -1);
     // Records erster..letzter (1-based), non-blocking or waiting.
     static Sperrwache saetze_sperren(Satzdatei& datei, int64_t erster, int64_t letzter);
     static Sperrwache saetze_sperren_warten(Satzdatei& datei, int64_t erster, int64_t letzter,
-                                            int wartezeit_ms = 2000);
+                                            int wartezeit_ms = -1);
     // Takes over a lock of the whole file the caller has already taken.
     static Sperrwache uebernehmen(Satzdatei& datei);
 

@@ -2,7 +2,8 @@
 // Whole text files read and written under a lock of the whole file, as the side files
 // of the year (structure files, export charts) are. Writing goes through a temporary
 // file and an atomic rename, so a failed write leaves the former file as it was; the
-// lock is taken on the file being replaced and waits a while for another holder.
+// lock is taken on the file being replaced and waits a while for another holder (without a
+// time given, as long as satzdatei_wartezeit() says).
 #include "platform/dateien.h"
 
 #include <QByteArray>
@@ -14,36 +15,36 @@
 // Reads the whole file while holding its lock. False (and the reason) when the file is
 // missing, cannot be opened, or stays locked by another program.
 bool datei_gesperrt_lesen(const QString& pfad, QByteArray& inhalt, QString* fehler = nullptr,
-                          int wartezeit_ms = 2000);
+                          int wartezeit_ms = -1);
 // Replaces the whole file while holding the lock of the file being replaced.
 bool datei_gesperrt_ersetzen(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr,
-                             int wartezeit_ms = 2000, Dateirechte rechte = Dateirechte::wie_bisher);
+                             int wartezeit_ms = -1, Dateirechte rechte = Dateirechte::wie_bisher);
 
 // The same for text files of the suite: code page 1252, lines ended by CR LF (reading
 // accepts LF alone too).
 bool textdatei_gesperrt_lesen(const QString& pfad, QStringList& zeilen, QString* fehler = nullptr,
-                              int wartezeit_ms = 2000);
+                              int wartezeit_ms = -1);
 bool textdatei_gesperrt_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler = nullptr,
-                                  int wartezeit_ms = 2000, Dateirechte rechte = Dateirechte::wie_bisher);
+                                  int wartezeit_ms = -1, Dateirechte rechte = Dateirechte::wie_bisher);
 // Appends one line (code page 1252, CR LF) to the end of a text file while holding its
 // lock, and flushes it to disk; the file is created when it is missing. When the file was
 // taken away or replaced while this one waited, the line goes into the file now under the
 // name. False (and the reason) when it failed. With nur_besitzer the file is readable by
 // its owner alone: made so from its first byte, or tightened when others may read it.
 bool textzeile_gesperrt_anhaengen(const QString& pfad, const QString& zeile, QString* fehler = nullptr,
-                                  int wartezeit_ms = 2000, Dateirechte rechte = Dateirechte::wie_bisher);
+                                  int wartezeit_ms = -1, Dateirechte rechte = Dateirechte::wie_bisher);
 // Takes a whole file away under its lock: uebernehmen gets its content, and only when it
 // returns true the file is removed, the lock still held, so a line appended meanwhile waits
 // and then starts a new file. False (and the reason) when the file is missing, locked,
 // unreadable, not taken, or could not be removed.
 bool datei_gesperrt_uebernehmen(const QString& pfad, const std::function<bool(const QByteArray&)>& uebernehmen,
-                                QString* fehler = nullptr, int wartezeit_ms = 2000);
+                                QString* fehler = nullptr, int wartezeit_ms = -1);
 // Puts lines in front of a text file's content under one lock (the file is made when it is
 // missing); the file is replaced whole.
 bool textzeilen_gesperrt_voranstellen(const QString& pfad, const QStringList& zeilen, QString* fehler = nullptr,
-                                      int wartezeit_ms = 2000, Dateirechte rechte = Dateirechte::wie_bisher);
+                                      int wartezeit_ms = -1, Dateirechte rechte = Dateirechte::wie_bisher);
 // Gives a file another name under its lock, in one rename: a line appended meanwhile waits
 // and then starts a new file under the old name. An existing file under the new name is
 // not replaced. False (and the reason) when the file is missing, locked or not renamed.
 bool datei_gesperrt_umbenennen(const QString& pfad, const QString& neuer_pfad, QString* fehler = nullptr,
-                               int wartezeit_ms = 2000);
+                               int wartezeit_ms = -1);

@@ -207,6 +207,7 @@ TEST_F(GliederungTest, GesperrteDateiWirdNichtUeberschrieben) {
     const QByteArray vorher = datei_lesen(pfad);
     Satzdatei andere;
     andere.oeffnen(pfad, 1, false);
+    const KurzeSperrwartezeit kurz;
     andere.sperren();
     Gliederungen.gliederung[0].zeilen[0].TEXT = kontenart_text(QStringLiteral("neu"));
     EXPECT_FALSE(kontenarten_speichern());

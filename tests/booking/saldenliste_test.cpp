@@ -172,6 +172,7 @@ TEST_F(Saldenliste, NeuaufbauWartetAufDieSatzsperreEinesAnderenProgramms) {
     const QString marke = programmordner() + QStringLiteral("gesperrt");
     const QString ende = programmordner() + QStringLiteral("ende");
     QProcess kind;
+    const KurzeSperrwartezeit kurz;
     kind.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("saldensatz_halten"),
                                      pfad(QStringLiteral("FSALDEN.DAT")), marke, ende});
     for (int i = 0; i < 400 && !QFile::exists(marke); ++i) QThread::msleep(25);

@@ -254,6 +254,7 @@ TEST_F(Summenlisten, OhneLesbareSaldendateiKeineSummen) {
     buchen_klein();
     Satzdatei andere;
     andere.oeffnen(jahresordner() + QStringLiteral("FSALDEN.DAT"), SALDOSATZ_LAENGE);
+    const KurzeSperrwartezeit kurz;
     andere.sperren();
     meldungen_.leeren();
     const Summenliste l = summenliste_aufbauen();

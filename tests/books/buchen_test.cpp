@@ -181,6 +181,7 @@ TEST_F(Buchen, HaeltBeimErstenFehlgeschlagenenSchreibenAn) {
 TEST_F(Buchen, GesperrterSaldosatzWirdGemeldet) {
     Satzdatei fremd;  // another program holds the Soll account's balance record
     fremd.oeffnen(pfad(QStringLiteral("FSALDEN.DAT")), SALDOSATZ_LAENGE);
+    const KurzeSperrwartezeit kurz;
     fremd.satz_sperren(zellensatz(1, 0), zellensatz(1, 0));
     EXPECT_FALSE(buchen(QStringLiteral("RE1"), QStringLiteral("15.03"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
     ASSERT_EQ(meldungen_.meldungen().size(), 1);

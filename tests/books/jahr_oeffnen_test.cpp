@@ -100,6 +100,7 @@ QByteArray neujournal_beispiel() {
 
 class JahrOeffnen : public JahrTest {
 protected:
+    KurzeSperrwartezeit kurz_;
     void SetUp() override {
         JahrTest::SetUp();
         zugriffsrechte_leeren();

@@ -16,6 +16,7 @@ namespace {
 
 class Kontenblattleser : public JahrTest {
 protected:
+    KurzeSperrwartezeit kurz_;
     void SetUp() override {
         JahrTest::SetUp();
         konto_eintragen(1, 0, QStringLiteral("1000"));

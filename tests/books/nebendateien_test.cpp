@@ -460,6 +460,7 @@ TEST_F(Nebendateien, GehalteneDateiWirdGenanntUndNichtGelesen) {
     {
         Satzdatei andere;
         andere.oeffnen(basis + QStringLiteral(".DBU"), 1);
+        const KurzeSperrwartezeit kurz;
         andere.sperren();
         meldungen_.leeren();
         dauerbuchungen_laden(ordner(), QStringLiteral("LISTE"), 0);

@@ -31,6 +31,7 @@ protected:
         EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(name)) << fall << ": " << meldungen_.meldungen()[0].text.toStdString();
     }
     Satzdatei andere_;
+    KurzeSperrwartezeit kurz_;
 };
 
 // Each closing reader of whole account files: what it is set to before, the reading (false:

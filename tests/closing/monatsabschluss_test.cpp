@@ -293,6 +293,7 @@ TEST_F(Monatsabschluss, EineGesperrteKontodateiLaesstAllesWieEsWar) {
     // Another program writes into the revenue account meanwhile.
     Satzdatei andere;
     andere.oeffnen(pfad(QStringLiteral("F8400.KON")), KONTENBLATTSATZ_LAENGE);
+    const KurzeSperrwartezeit kurz;
     andere.sperren();
     meldungen_.leeren();
     monatsabschluss_rechnen(QStringLiteral("März"), 3);

@@ -16,6 +16,7 @@ namespace {
 
 class LesefehlerDruck : public ListenTest {
 protected:
+    KurzeSperrwartezeit kurz_;
     void SetUp() override {
         ListenTest::SetUp();
         konto_eintragen(1, 0, QStringLiteral("1000"), QStringLiteral("KA"));

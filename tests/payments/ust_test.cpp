@@ -156,6 +156,7 @@ TEST_F(UstBerechnung, EinVonAnderemProgrammGesperrterSatzWirdGemeldet) {
     Satzdatei fremd;
     fremd.oeffnen(pfad(QStringLiteral("FSALDEN.DAT")), SALDOSATZ_LAENGE, false);
     const int nr = zellensatz(1, 1);
+    const KurzeSperrwartezeit kurz;
     fremd.satz_sperren(nr, nr);
     EXPECT_FALSE(ust_erklaerung_berechnen());
     EXPECT_EQ(meldungen_.meldungen().size(), 1);

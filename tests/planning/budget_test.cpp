@@ -199,6 +199,7 @@ TEST_F(Budgetplan, VergleichMitGehaltenerKontodateiAendertKeinenIstwert) {
     Budgetliste[3].BetragIst = 22;
     Satzdatei andere;
     andere.oeffnen(kontenblatt_pfad(QStringLiteral("2024"), QStringLiteral("8400")), KONTENBLATTSATZ_LAENGE);
+    const KurzeSperrwartezeit kurz;
     andere.sperren();
     meldungen_.leeren();
     EXPECT_FALSE(budget_vergleichen(3, 2024));

@@ -189,6 +189,7 @@ TEST_F(Zinsrechner, GehalteneKontodateiGibtKeineZinszahlen) {
     ASSERT_TRUE(bank(QStringLiteral("01.01"), 10000));
     Satzdatei andere;
     andere.oeffnen(kontenblatt_pfad(QStringLiteral("2024"), QStringLiteral("1200")), KONTENBLATTSATZ_LAENGE);
+    const KurzeSperrwartezeit kurz;
     andere.sperren();
     Zinsergebnis e;
     QString meldung;

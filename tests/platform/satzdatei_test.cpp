@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -120,6 +121,32 @@ TEST_F(SatzdateiTest, LesesperreHaeltSchreiberAbUndLaesstLeserZu) {
     EXPECT_EQ(schreiber.anzahl(), 1);
     leser.entsperren();
     EXPECT_EQ(schreiber.anhaengen(Satz(10)), 2);
+}
+
+// A waiting lock without a time of its own waits as long as the process setting says: two
+// seconds unless set, and it gives up with 70 only after that time.
+TEST_F(SatzdateiTest, WartendeSperreOhneZeitWartetSoLangeWieEingestellt) {
+    EXPECT_EQ(satzdatei_wartezeit(), 2000);
+    Satzdatei halter, wartender;
+    halter.oeffnen(pfad(), 10);
+    wartender.oeffnen(pfad(), 10);
+    halter.sperren();
+    for (const int ms : {50, 400}) {
+        satzdatei_wartezeit_setzen(ms);
+        QElapsedTimer uhr;
+        uhr.start();
+        try {
+            wartender.sperren_warten();
+            ADD_FAILURE() << "lock taken while another holds the file";
+        } catch (const Laufzeitfehler& f) {
+            EXPECT_EQ(f.nummer, 70);
+        }
+        EXPECT_GE(uhr.elapsed(), ms);
+        EXPECT_LT(uhr.elapsed(), ms + 1500);
+    }
+    satzdatei_wartezeit_setzen(2000);
+    halter.entsperren();
+    EXPECT_NO_THROW(wartender.sperren_warten());
 }
 
 TEST_F(SatzdateiTest, MehrereSaetzeMitEinemLesen) {

@@ -7,6 +7,7 @@
 #include "platform/inidatei.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "platform/satzdatei.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -38,6 +39,9 @@ Meldungsrecorder::Meldungsrecorder() {
 }
 
 Meldungsrecorder::~Meldungsrecorder() { meldungsanzeige_setzen({}); }
+
+KurzeSperrwartezeit::KurzeSperrwartezeit() : vorher_(satzdatei_wartezeit()) { satzdatei_wartezeit_setzen(100); }
+KurzeSperrwartezeit::~KurzeSperrwartezeit() { satzdatei_wartezeit_setzen(vorher_); }
 
 void Meldungsrecorder::antworten(std::initializer_list<int> antworten) {
     antworten_.insert(antworten_.end(), antworten.begin(), antworten.end());

@@ -35,6 +35,19 @@ private:
     std::deque<int> antworten_;
 };
 
+// While a test holds a record file as another program would, a waiting lock gives up after a
+// tenth of a second instead of two: the refusal is what the test looks at, not the wait.
+class KurzeSperrwartezeit {
+public:
+    KurzeSperrwartezeit();
+    ~KurzeSperrwartezeit();
+    KurzeSperrwartezeit(const KurzeSperrwartezeit&) = delete;
+    KurzeSperrwartezeit& operator=(const KurzeSperrwartezeit&) = delete;
+
+private:
+    int vorher_;
+};
+
 // An environment variable set for the scope and put back afterwards.
 struct Umgebung {
     QByteArray name;
