@@ -39,11 +39,6 @@ private:
     QPlainTextEdit* Text2 = nullptr;
     QLineEdit* Text3 = nullptr;
     QListWidget* List1 = nullptr;
-    QPushButton* neu_ = nullptr;
-    QPushButton* aendern_ = nullptr;
-    QPushButton* loeschen_ = nullptr;
-    QPushButton* neu_leer_ = nullptr;
-    QPushButton* zwiablage_ = nullptr;
     bool geaendert_ = false;
     bool neuanlage_ = false;
     bool fuellen_ = false;

@@ -81,8 +81,6 @@ private:
     QPushButton* aendern_ = nullptr;
     QPushButton* loeschen_ = nullptr;
     QPushButton* neu_ds_ = nullptr;
-    QPushButton* zwiablage_ = nullptr;
-    QPushButton* ablage_ = nullptr;
 
     bool auswahlmodus_ = false;
     bool uebergabe_erfolgt_ = false;

@@ -43,7 +43,9 @@ Jumbostammfenster::Jumbostammfenster(const QString& objektname, const QString& t
     setObjectName(objektname);
     setWindowTitle(titel);
     auto* haupt = new QVBoxLayout(this);
-    haupt->addWidget(knopfleiste_bauen(this, knoepfe, [this](QWidget* w, const QString& name) { merke(w, name); }));
+    const grundlage::Knopfleiste leiste = grundlage::knopfleiste_anlegen(this, haupt, QStringLiteral("Menue_Leiste"), knoepfe);
+    merke(leiste.leiste, leiste.leiste->objectName());
+    for (QPushButton* b : leiste.knoepfe) merke(b, b->objectName());
     if (QPushButton* b = knopf(QStringLiteral("Command3D1"))) connect(b, &QPushButton::clicked, this, &Jumbostammfenster::abbrechen);
     if (QPushButton* b = knopf(QStringLiteral("neu"))) connect(b, &QPushButton::clicked, this, &Jumbostammfenster::hinzufuegen);
     if (QPushButton* b = knopf(QStringLiteral("Command3D3"))) connect(b, &QPushButton::clicked, this, &Jumbostammfenster::aendern);
@@ -179,7 +181,7 @@ QPushButton* Jumbostammfenster::knopf(const QString& name) const { return qobjec
 
 void Jumbostammfenster::laden() {
     warten_beginnen();
-    stammfenster_platzieren(this, fenstername_);
+    grundlage::datenfenster_platzieren(this, fenstername_);
     try {
         rs_ = std::make_unique<Recordset>(db_.recordset(Abfrage{tabelle_, {}, {{STAMM_SCHLUESSEL}}}));
     } catch (const Laufzeitfehler&) {

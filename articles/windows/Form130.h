@@ -104,6 +104,8 @@ private:
     bool uebergeben(const Warenuebergabe& u);
     // The long text with its line breaks as stored (CR LF for typed ones).
     QString langtext() const;
+    // The text of a database error, or the standard text of its number when it brings none.
+    static QString fehlertext_von(int nummer, const QString& text);
 
     QHash<int, QLineEdit*> text1_;
     QHash<QString, QWidget*> steuer_;

@@ -10,6 +10,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/begleitrahmen.h"
 #include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/kleindialoge.h"
 #include "platform/laufzeit.h"
@@ -70,16 +71,31 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Taskvero Stammdaten"));
     setWindowFlag(Qt::Window);
     auto* aufbau = new QVBoxLayout(this);
-    Datenfensterleiste leiste(this, aufbau);
-    Command3D1 = leiste.knopf("Command3D1", "i_abbrec", "Abbrechen", "Die Projektverwaltung wird beendet ...", "Sichern");
-    neu = leiste.knopf("neu", "i_hinzuf", "Hinzufüg.", "Ein neuer Datensatz wird hinzugefügt ...", "hinzufügen");
-    Command3D3 = leiste.knopf("Command3D3", "i_aender", "Ändern", "Ein Datensatz wird geändert ...", "Ändern");
-    loeschen = leiste.knopf("löschen", "i_loesch", "Löschen", "Ein Datensatz wird gelöscht ...", "löschen");
-    Command3D4 = leiste.knopf("Command3D4", "i_neu", "Neu", "Ein neuer Datensatz kann eingegeben werden ...", "Neu");
-    Command3 = leiste.knopf("Command3", "i_clip", "Zwisch-Abl.", "Übergabe in die Zwischenablage ...", "Zwischenablage");
-    Command4 = leiste.knopf("Command4", "i_ablage", "Ablage", "Übergabe an Quotarix ...", "Übergabe");
-    SSCommand1 = leiste.knopf("SSCommand1", "i_suchen", "Suchen");
-    leiste.abschliessen();
+    const grundlage::Knopfleiste leiste = grundlage::knopfleiste_anlegen(
+        this, aufbau, QStringLiteral("Menue_Leiste"),
+        {{"Command3D1", "Abbrechen", "i_abbrec", "Die Projektverwaltung wird beendet ...", "Sichern", 0,
+          [this] { abbrechen(); }},
+         grundlage::hinzufuegen_knopf([this] { hinzufuegen(); }),
+         grundlage::aendern_knopf([this] { aendern(); }),
+         grundlage::loeschen_knopf([this] { projekt_loeschen(); }),
+         {"Command3D4", "Neu", "i_neu", "Ein neuer Datensatz kann eingegeben werden ...", "Neu", Qt::Key_F5,
+          [this] { neuer_eintrag(); }},
+         {"Command3", "Zwisch-Abl.", "i_clip", "Übergabe in die Zwischenablage ...", "Zwischenablage", Qt::Key_F7,
+          [this] {
+              QApplication::clipboard()->setText(Text1[0]->text() + QLatin1Char(' ') + Text2->toPlainText() +
+                                                 QStringLiteral("\r\n"));
+          }},
+         {"Command4", "Ablage", "i_ablage", "Übergabe an Quotarix ...", "Übergabe", Qt::Key_F8,
+          [this] { projekt_uebergeben(); }},
+         {"SSCommand1", "Suchen", "i_suchen"}});
+    Command3D1 = leiste.knoepfe[0];
+    neu = leiste.knoepfe[1];
+    Command3D3 = leiste.knoepfe[2];
+    loeschen = leiste.knoepfe[3];
+    Command3D4 = leiste.knoepfe[4];
+    Command3 = leiste.knoepfe[5];
+    Command4 = leiste.knoepfe[6];
+    SSCommand1 = leiste.knoepfe[7];
 
     auto* mitte = new QHBoxLayout;
     aufbau->addLayout(mitte, 1);
@@ -251,21 +267,12 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
         Uebergabemerker = true;
         ausblenden();
     });
-    connect(Command3D1, &QPushButton::clicked, this, &Form201::abbrechen);
-    connect(neu, &QPushButton::clicked, this, &Form201::hinzufuegen);
-    connect(Command3D3, &QPushButton::clicked, this, &Form201::aendern);
-    connect(loeschen, &QPushButton::clicked, this, &Form201::projekt_loeschen);
-    connect(Command3D4, &QPushButton::clicked, this, &Form201::neuer_eintrag);
-    connect(Command3, &QPushButton::clicked, this, [this] {
-        QApplication::clipboard()->setText(Text1[0]->text() + QLatin1Char(' ') + Text2->toPlainText() + QStringLiteral("\r\n"));
-    });
-    connect(Command4, &QPushButton::clicked, this, &Form201::projekt_uebergeben);
     suchfeld_anbinden(SSCommand1, SSPanel7, komplett, [this] { stammdatenliste_fuellen(); });
     connect(Command6, &QPushButton::clicked, this, [this] { adresse_holen(true); });
     connect(Command7, &QPushButton::clicked, this, [this] { adresse_holen(false); });
     connect(Command8, &QPushButton::clicked, this, [] { funktion_fehlt_anzeigen(); });
 
-    datenfenster_platzieren(this, QStringLiteral("Projekt_Stamm"), 8220, 6585, true);
+    grundlage::datenfenster_platzieren(this, QStringLiteral("Projekt_Stamm"), 8220, 6585, true);
     if (!projektdatenbank_sicherstellen()) return;
     try {
         recordset_ = Projektdatenbank.recordset(Abfrage{STAMMFENSTER_PROJEKT, {}, {{QStringLiteral("kurztext")}}});
@@ -282,7 +289,7 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
     geaendert_ = false;
 }
 
-Form201::~Form201() { datenfenster_lage_sichern(this, QStringLiteral("Projekt_Stamm")); }
+Form201::~Form201() { grundlage::datenfenster_lage_sichern(this, QStringLiteral("Projekt_Stamm")); }
 
 bool Form201::zeigen(bool modal) {
     Uebergabemerker = false;
@@ -557,13 +564,10 @@ void Form201::projekt_uebergeben() {
 }
 
 void Form201::keyPressEvent(QKeyEvent* ereignis) {
-    if (!datenfenstertaste(ereignis, [this] { abbrechen(); },
-                           {{Qt::Key_F2, neu},
-                            {Qt::Key_F3, Command3D3},
-                            {Qt::Key_F4, loeschen},
-                            {Qt::Key_F5, Command3D4},
-                            {Qt::Key_F7, Command3},
-                            {Qt::Key_F8, Command4}}))
+    // Esc leaves as "Abbrechen" does; the function keys are the bar's.
+    if (ereignis->key() == Qt::Key_Escape)
+        abbrechen();
+    else
         QDialog::keyPressEvent(ereignis);
 }
 
