@@ -3,6 +3,7 @@
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/fenstergeometrie.h"
 #include "foundation/globale.h"
+#include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -33,6 +35,20 @@ public:
 
 private:
     QHash<int, QPushButton*> tasten_;
+};
+
+// The mouse over the bar itself, off its buttons, gives the status line back; a move over a
+// button that reaches the bar leaves the button's own texts standing. The move goes no
+// further: the window behind the bar does not take the texts back.
+class Leistenstatus : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() != QEvent::MouseMove) return false;
+        auto* leiste = static_cast<QWidget*>(ziel);
+        if (!leiste->childAt(static_cast<QMouseEvent*>(ereignis)->position().toPoint())) statuszeile_setzen(QString(), QString());
+        return true;
+    }
 };
 
 }  // namespace
@@ -61,7 +77,8 @@ Knopfleiste knopfleiste_anlegen(QWidget* fenster, QBoxLayout* aufbau, const QStr
     Knopfleiste l;
     l.leiste = new QWidget(fenster);
     l.leiste->setObjectName(leistenname);
-    statuszeile_leeren_anbinden(l.leiste);
+    l.leiste->setMouseTracking(true);
+    l.leiste->installEventFilter(new Leistenstatus(l.leiste));
     auto* reihe = new QHBoxLayout(l.leiste);
     reihe->setContentsMargins(0, 0, 0, 0);
     aufbau->addWidget(l.leiste);

@@ -1,4 +1,5 @@
 #include "foundation/fenstergeometrie.h"
+#include "foundation/meldungen.h"
 #include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/Form14.h"
@@ -242,6 +243,7 @@ TEST_F(DienstfensterTest, DatenfensterleisteAusDerTabelle) {
     Menue_Icons_Anzeigen = -1;
     Menue_Texte_Anzeigen = -1;
     QWidget fenster;
+    fenster.resize(600, 200);
     auto* aufbau = new QVBoxLayout(&fenster);
     const grundlage::Knopfleiste leiste =
         grundlage::knopfleiste_anlegen(&fenster, aufbau, QStringLiteral("Menue_Leiste"),
@@ -275,6 +277,21 @@ TEST_F(DienstfensterTest, DatenfensterleisteAusDerTabelle) {
         QApplication::sendEvent(feld, &druck);
     }
     EXPECT_EQ(klicks, (QMap<QString, int>{{QStringLiteral("Command3D1"), 1}}));
+
+    // A button's status text stays while the mouse is over it, even where the window behind
+    // gives the status line back; over the bar off the buttons it goes.
+    statuszeile_leeren_anbinden(&fenster);
+    statuszeile_setzen(QString(), QString());
+    const QString grundtext = status_;
+    const auto bewegen = [](QWidget* w, QPoint wo) {
+        QMouseEvent bewegung(QEvent::MouseMove, QPointF(wo), w->mapToGlobal(QPointF(wo)), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+        QApplication::sendEvent(w, &bewegung);
+    };
+    bewegen(leiste.knoepfe[0], QPoint(2, 2));
+    EXPECT_EQ(status_, QStringLiteral("Beendet ..."));
+    bewegen(leiste.leiste, QPoint(leiste.leiste->width() - 2, 2));
+    EXPECT_EQ(status_, grundtext);
 }
 
 // A data window without a stored place opens in its designed size; one with a stored place
