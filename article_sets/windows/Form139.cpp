@@ -32,6 +32,8 @@
 #include <QShowEvent>
 #include <QTableWidget>
 
+namespace jumbo {
+
 namespace {
 
 QPointer<Form139> jumbo_geladen;
@@ -425,3 +427,5 @@ void jumbofenster_installieren() {
         delete zeitenfenster();
     };
 }
+
+}  // namespace jumbo

@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
+namespace jumbo {
+
 namespace {
 
 QPointer<Form140> zeiten_geladen;
@@ -136,3 +138,5 @@ void zeitenfenster_installieren() {
         return false;
     };
 }
+
+}  // namespace jumbo

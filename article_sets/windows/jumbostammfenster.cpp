@@ -28,6 +28,8 @@
 
 #include <algorithm>
 
+namespace jumbo {
+
 namespace {
 
 const QString STAMM_SCHLUESSEL = QStringLiteral("Schlüssel");
@@ -472,3 +474,5 @@ bool Jumbostammfenster::eventFilter(QObject* ziel, QEvent* ereignis) {
     }
     return QDialog::eventFilter(ziel, ereignis);
 }
+
+}  // namespace jumbo

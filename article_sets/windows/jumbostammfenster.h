@@ -20,6 +20,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QVBoxLayout;
 
+namespace jumbo {
+
 class Jumbostammfenster : public QDialog {
     Q_OBJECT
 public:
@@ -103,3 +105,5 @@ private:
     bool liste_laeuft_ = false;
     int64_t gezeigt_ = -1;
 };
+
+}  // namespace jumbo

@@ -55,14 +55,14 @@ Hostmodul artikel_hostmodul() {
         artikeldatenbank_schliessen();
         jumbodatenbanken_schliessen();
     };
-    h.menge_abfragen = mengenabfrage_zeigen;
+    h.menge_abfragen = jumbo::mengenabfrage_zeigen;
     return h;
 }
 
 void artikelprogramm_starten(const QString& kontextzeile) {
     Hostmodul hooks = artikel_hostmodul();
     artikelfenster_installieren();
-    jumbofenster_installieren();
+    jumbo::jumbofenster_installieren();
     adressbuch_einrichten(hooks);
     hostmodul_einrichten(hooks);
     Begleitrahmen.vorbelegen = [] {

@@ -28,6 +28,8 @@
 #include <functional>
 #include <vector>
 
+using namespace jumbo;
+
 namespace {
 
 void jumbofenster_tippen(QWidget* w, const QString& text) {

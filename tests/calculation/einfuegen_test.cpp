@@ -52,8 +52,8 @@ void einfuegen_klick(QWidget* f, const char* name) {
 }
 
 QWidget* einfuegen_artikelfenster() { return artikelfenster(); }
-QWidget* einfuegen_jumbofenster() { return jumbofenster(); }
-QWidget* einfuegen_zeitenfenster() { return zeitenfenster(); }
+QWidget* einfuegen_jumbofenster() { return jumbo::jumbofenster(); }
+QWidget* einfuegen_zeitenfenster() { return jumbo::zeitenfenster(); }
 
 class Einfuegen : public KalkulationsTest {
 protected:

@@ -316,8 +316,8 @@ protected:
     }
     // The labour time picked in the time window as soon as it shows.
     static void zeit_waehlen() {
-        sobald_gezeigt([] { return static_cast<QWidget*>(zeitenfenster()); }, [](QWidget* w) {
-            auto* f = static_cast<Form140*>(w);
+        sobald_gezeigt([] { return static_cast<QWidget*>(jumbo::zeitenfenster()); }, [](QWidget* w) {
+            auto* f = static_cast<jumbo::Form140*>(w);
             ASSERT_NO_FATAL_FAILURE(eintrag_waehlen(f->List1, QStringLiteral("VERLEGEN")));
             f->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
         });
@@ -506,7 +506,7 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     // through their windows; then picked into the document below the labour line.
     ASSERT_NO_FATAL_FAILURE(zeit_anlegen());
     ASSERT_TRUE(jumbodatenbank_oeffnen(0, -1));
-    Form139* satzfenster = jumbofenster();
+    jumbo::Form139* satzfenster = jumbo::jumbofenster();
     ASSERT_NE(satzfenster, nullptr);
     satzfenster->text1(0)->setText(QStringLiteral("ZULEITUNG"));
     satzfenster->text1(1)->setText(QStringLiteral("Zuleitung Garage"));
@@ -524,7 +524,7 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     EXPECT_NEAR(satzfenster->auflistung().summen.vk[4], 60, 1e-9);  // minutes
     satzfenster->hide();
     sobald_gezeigt([] { return rechnungsweg_fenster("Form139"); }, [](QWidget* w) {
-        auto* f = static_cast<Form139*>(w);
+        auto* f = static_cast<jumbo::Form139*>(w);
         ASSERT_NO_FATAL_FAILURE(eintrag_waehlen(f->List1, QStringLiteral("ZULEITUNG")));
         emit f->List1->itemDoubleClicked(f->List1->currentItem());
     });
