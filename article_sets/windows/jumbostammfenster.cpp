@@ -98,7 +98,7 @@ Jumbostammfenster::Jumbostammfenster(const QString& objektname, const QString& t
         connect(text1_[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
             geaendert = true;
             if (i == 0) listeneu = true;
-            else komma_als_punkt(text1_[i], t);
+            else artikel::komma_als_punkt(text1_[i], t);
         });
     }
     // Key and both descriptions as the set and the time tables store them.
@@ -220,7 +220,7 @@ void Jumbostammfenster::liste_zeigen(std::vector<Artikeleintrag> liste) {
     });
     liste_laeuft_ = true;
     liste_ = std::move(liste);
-    schluesselliste_fuellen(List1, liste_);
+    artikel::schluesselliste_fuellen(List1, liste_);
     liste_laeuft_ = false;
 }
 
@@ -467,7 +467,7 @@ void Jumbostammfenster::closeEvent(QCloseEvent* ereignis) {
 }
 
 bool Jumbostammfenster::eventFilter(QObject* ziel, QEvent* ereignis) {
-    if (const int richtung = eingabetaste_richtung(ereignis)) {
+    if (const int richtung = artikel::eingabetaste_richtung(ereignis)) {
         if (richtung > 0) focusNextChild();
         else focusPreviousChild();
         return true;

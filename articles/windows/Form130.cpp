@@ -29,6 +29,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace artikel {
+
 namespace {
 
 QPointer<Form130> geladenes_fenster;
@@ -319,3 +321,5 @@ void artikelfenster_installieren() {
         artikeluebersichten_entladen();
     };
 }
+
+}  // namespace artikel

@@ -21,6 +21,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 
+namespace artikel {
+
 class Form130 : public QDialog {
     Q_OBJECT
 public:
@@ -132,3 +134,5 @@ private:
 void artikelfenster_installieren();
 // The loaded window, nullptr when none is.
 Form130* artikelfenster();
+
+}  // namespace artikel

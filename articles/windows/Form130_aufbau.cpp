@@ -30,6 +30,8 @@
 
 #include <algorithm>
 
+namespace artikel {
+
 namespace {
 
 const char* const SUCHKNOEPFE[] = {"in Schlüssel suchen",  "in Kurztext suchen",    "in Langtext suchen",
@@ -367,3 +369,5 @@ void Form130::aufbauen() {
     // The inputs that play no part stay hidden.
     for (int i : {18, 27, 28, 33, 49, 56, 57, 58, 59, 62, 63, 64, 65}) text1_[i]->hide();
 }
+
+}  // namespace artikel

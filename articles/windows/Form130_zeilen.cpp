@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+namespace artikel {
+
 void Form130::eingaben_leeren(int bis) {
     for (int i = 0; i <= bis; ++i) text1_[i]->clear();
     text2_programm_ = true;
@@ -199,3 +201,5 @@ void Form130::liste_gewaehlt() {
     geaendert = false;
     warten_beenden();
 }
+
+}  // namespace artikel

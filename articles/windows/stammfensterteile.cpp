@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+namespace artikel {
+
 void schluesselliste_fuellen(QListWidget* liste, const std::vector<Artikeleintrag>& eintraege) {
     liste->clear();
     for (const Artikeleintrag& e : eintraege) {
@@ -28,3 +30,5 @@ int eingabetaste_richtung(const QEvent* ereignis) {
     if (taste == Qt::Key_Up) return -1;
     return 0;
 }
+
+}  // namespace artikel

@@ -12,6 +12,8 @@ class QEvent;
 class QLineEdit;
 class QListWidget;
 
+namespace artikel {
+
 // The entries as the lines of the key list, each with its row number, none chosen.
 void schluesselliste_fuellen(QListWidget* liste, const std::vector<Artikeleintrag>& eintraege);
 
@@ -21,3 +23,5 @@ void komma_als_punkt(QLineEdit* eingabe, const QString& text);
 // For a key press in an input: 1 for Return, Enter and Down (the next input), -1 for Up
 // (the previous one), 0 for any other event.
 int eingabetaste_richtung(const QEvent* ereignis);
+
+}  // namespace artikel

@@ -313,7 +313,7 @@ Hostmodul kalkulation_hostmodul() {
 }
 
 void kostenartnamen_zeigen(QWidget* eltern) {
-    auto* f = new Form111(eltern);
+    auto* f = new artikel::Form111(eltern);
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->setWindowFlag(Qt::Window);
     f->show();

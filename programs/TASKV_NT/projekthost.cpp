@@ -68,7 +68,7 @@ Hostmodul projekt_hostmodul() {
 
 void projektprogramm_starten(const QString& kontextzeile) {
     Hostmodul hooks = projekt_hostmodul();
-    artikelfenster_installieren();
+    artikel::artikelfenster_installieren();
     projektstammfenster_einrichten();
     adressbuch_einrichten(hooks);
     hostmodul_einrichten(hooks);

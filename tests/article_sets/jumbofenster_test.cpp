@@ -441,7 +441,7 @@ TEST_P(JumboFensterTest, SucheNimmtDenBegriffWoertlichUndDieListeHatIhreGrenze) 
 }
 
 TEST_P(JumboFensterTest, ArtikelprogrammOeffnetBeideFensterAusSeinemMenue) {
-    Artikelhauptfenster h;
+    artikel::Artikelhauptfenster h;
     h.ausloesen(QStringLiteral("Jumboverwaltung"));
     ASSERT_NE(jumbofenster(), nullptr);
     EXPECT_TRUE(jumbofenster()->isVisible());

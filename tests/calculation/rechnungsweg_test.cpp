@@ -286,7 +286,7 @@ protected:
     // The cable picked in the article window as soon as it shows.
     static void kabel_im_artikelfenster() {
         sobald_gezeigt([] { return rechnungsweg_fenster("Form130"); }, [](QWidget* w) {
-            auto* f = static_cast<Form130*>(w);
+            auto* f = static_cast<artikel::Form130*>(w);
             const auto treffer = f->List1->findItems(QStringLiteral("ELNYM315"), Qt::MatchExactly);
             ASSERT_EQ(treffer.size(), 1);
             f->List1->setCurrentItem(treffer.first());
