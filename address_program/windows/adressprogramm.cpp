@@ -55,7 +55,7 @@ void adressbuch_nach_start_oeffnen() {
 
 void adressprogramm_starten(const QString& kontextzeile) {
     Hostmodul hooks = adressprogramm_hostmodul();
-    adressbuch_einrichten(hooks);
+    adressen::adressbuch_einrichten(hooks);
     hostmodul_einrichten(hooks);
     // The address database lies in the current folder under ADRESSEN until a client's
     // settings say otherwise.

@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace adressen {
+
 namespace {
 
 struct Infofeld {
@@ -398,3 +400,5 @@ void adressbuch_einrichten(Hostmodul& hooks) {
         if (weitere) weitere();
     };
 }
+
+}  // namespace adressen

@@ -10,6 +10,10 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
+struct Hostmodul;
+
+namespace adressen {
+
 class Form131 : public QDialog {
 public:
     explicit Form131(QWidget* eltern = nullptr);
@@ -49,8 +53,9 @@ private:
 // the address database and the info register.
 void adressfenster_einrichten();
 
-struct Hostmodul;
 // What any program of the suite does to offer the address book: installs its windows and
 // lets the program's unload of the data windows (after a change of the data folders)
 // unload them and close the address and info databases too.
 void adressbuch_einrichten(Hostmodul& hooks);
+
+}  // namespace adressen

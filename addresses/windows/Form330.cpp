@@ -35,6 +35,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace adressen {
+
 namespace {
 
 const QString NEXARO = QStringLiteral("NEXARO");
@@ -601,3 +603,5 @@ void Form330::closeEvent(QCloseEvent* ereignis) {
 }
 
 Form330::~Form330() { grundlage::datenfenster_lage_sichern(this, QStringLiteral("Nexaro")); }
+
+}  // namespace adressen

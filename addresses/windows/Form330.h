@@ -17,6 +17,8 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace adressen {
+
 // The key list as a model over the address list, so thousands of keys fill at once.
 class Adresslistenmodell : public QAbstractListModel {
 public:
@@ -93,3 +95,5 @@ private:
     int seite_ = 0;
     QString aktueller_schluessel_;
 };
+
+}  // namespace adressen

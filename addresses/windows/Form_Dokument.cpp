@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace adressen {
+
 namespace {
 QLabel* anzeige(QWidget* eltern, const char* name) {
     auto* l = new QLabel(eltern);
@@ -124,3 +126,5 @@ Form_Dokument* dokument_anzeigen(int64_t nr) {
     f->fuellen(nr);
     return f;
 }
+
+}  // namespace adressen

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace adressen {
+
 namespace {
 
 // Calls its function on a click (a press and release of the left button) on the widget.
@@ -173,3 +175,5 @@ Loeschergebnis loeschplatz_einnehmen(Recordset& r, int64_t platz) {
     if (r.eof()) r.letzter();
     return Loeschergebnis::Ja;
 }
+
+}  // namespace adressen

@@ -16,6 +16,8 @@ class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
+namespace adressen {
+
 // The list column into spalte: the header panel "Schlüssel", the list List1 and under it
 // the quick-find box Text3 (returned). The header switches the list's width: a click on
 // it widens a list narrower than 2200 twips to breit twips (the header raised), and sets
@@ -63,3 +65,5 @@ Loeschergebnis datensatz_loeschen(Recordset& r);
 // moves to the row that took its place (the one before it when it was the last), or says
 // that no row is left (Leer). Errors of the database reach the caller.
 Loeschergebnis loeschplatz_einnehmen(Recordset& r, int64_t platz);
+
+}  // namespace adressen

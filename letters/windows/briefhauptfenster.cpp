@@ -188,7 +188,7 @@ Hostmodul hostmodul_bilden() {
     Hostmodul h = begleitmodul_hostmodul(Begleitprogramm::Briefe);
     // The address book's unloading comes on top of the project window's.
     h.datenfenster_entladen = projektfenster_entladen;
-    adressbuch_einrichten(h);
+    adressen::adressbuch_einrichten(h);
     h.hauptfenster_aktualisieren = [] {
         if (Hauptfenster) Hauptfenster->aktualisieren();
     };

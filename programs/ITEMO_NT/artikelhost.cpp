@@ -63,7 +63,7 @@ void artikelprogramm_starten(const QString& kontextzeile) {
     Hostmodul hooks = artikel_hostmodul();
     artikel::artikelfenster_installieren();
     jumbo::jumbofenster_installieren();
-    adressbuch_einrichten(hooks);
+    adressen::adressbuch_einrichten(hooks);
     hostmodul_einrichten(hooks);
     Begleitrahmen.vorbelegen = [] {
         Dateinamen.Waren = QStringLiteral("ARTIKEL");

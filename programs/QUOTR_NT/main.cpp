@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     programm_einrichten(KALKULATION_PROGRAMMNAME, QStringLiteral("5.06-17.231"));
     Hostmodul hooks = kalkulation_hostmodul();
-    adressbuch_einrichten(hooks);
+    adressen::adressbuch_einrichten(hooks);
     hostmodul_einrichten(hooks);
     const QStringList argumente = QApplication::arguments().mid(1);
     kalkulation_starten(argumente.join(QLatin1Char(' ')));

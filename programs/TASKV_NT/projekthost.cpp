@@ -70,7 +70,7 @@ void projektprogramm_starten(const QString& kontextzeile) {
     Hostmodul hooks = projekt_hostmodul();
     artikel::artikelfenster_installieren();
     projektstammfenster_einrichten();
-    adressbuch_einrichten(hooks);
+    adressen::adressbuch_einrichten(hooks);
     hostmodul_einrichten(hooks);
     Begleitrahmen.vorbelegen = [] {
         projektdatenbank_vorbelegen();

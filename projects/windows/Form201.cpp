@@ -46,7 +46,7 @@ const QString STAMMFENSTER_PROJEKT = QStringLiteral("PROJEKT");
 
 void stammfenster_fehler(const QString& text, int nummer, const QString& titel) {
     warten_beenden();
-    datenfehler_zeigen(text, nummer, titel);
+    adressen::datenfehler_zeigen(text, nummer, titel);
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
     List1 = new QListWidget(this);
     List1->setSortingEnabled(true);
     List1->setUniformItemSizes(true);
-    Text3 = listenspalte(this, links, QStringLiteral("SSPanel4"), List1, 3015);
+    Text3 = adressen::listenspalte(this, links, QStringLiteral("SSPanel4"), List1, 3015);
 
     auto* rechts = new QVBoxLayout;
     mitte->addLayout(rechts, 1);
@@ -117,7 +117,7 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
         if (i == 12) feld->setMaxLength(15);  // the degree of completion, a number
         if (i >= 7 && i <= 11) feld->setAlignment(Qt::AlignRight);
         Text1.append(feld);
-        feldtasten_anbinden(feld, [](bool) { return true; });
+        adressen::feldtasten_anbinden(feld, [](bool) { return true; });
         if (i > 0) komma_als_punkt(feld);
         connect(feld, &QLineEdit::textChanged, this, [this, i] {
             if (fuellen_) return;
@@ -247,7 +247,7 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
     });
     // The mark is part of the entry: ticking it alone is a change to store.
     connect(Check3D1, &QCheckBox::clicked, this, [this] { geaendert_ = true; });
-    schnellsuche_anbinden(
+    adressen::schnellsuche_anbinden(
         Text3,
         [this](const QString& text) {
             for (int i = 0; i < List1->count(); ++i) {
@@ -267,7 +267,7 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
         Uebergabemerker = true;
         ausblenden();
     });
-    suchfeld_anbinden(SSCommand1, SSPanel7, komplett, [this] { stammdatenliste_fuellen(); });
+    adressen::suchfeld_anbinden(SSCommand1, SSPanel7, komplett, [this] { stammdatenliste_fuellen(); });
     connect(Command6, &QPushButton::clicked, this, [this] { adresse_holen(true); });
     connect(Command7, &QPushButton::clicked, this, [this] { adresse_holen(false); });
     connect(Command8, &QPushButton::clicked, this, [] { funktion_fehlt_anzeigen(); });
@@ -342,7 +342,7 @@ void Form201::stammdatenliste_fuellen() {
 }
 
 void Form201::projekte_suchen(const QString& feld) {
-    suchbegriff_erfragen();
+    adressen::suchbegriff_erfragen();
     warten_beginnen();
     try {
         const std::vector<Projekteintrag> liste = projekte_suchen_lesen(Projektdatenbank, feld, Suchbegriff);
@@ -496,7 +496,7 @@ void Form201::projekt_loeschen() {
         if (meldung_zeigen(projekt_loeschfrage(zahl), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA) return;
         projekt_mit_zeilen_loeschen(Projektdatenbank, nr, nummer);
         recordset_->neu_abfragen();
-        if (loeschplatz_einnehmen(*recordset_, platz) == Loeschergebnis::Leer) {
+        if (adressen::loeschplatz_einnehmen(*recordset_, platz) == adressen::Loeschergebnis::Leer) {
             felder_leeren();
             Label8->clear();
             Label9->clear();
@@ -533,7 +533,7 @@ void Form201::listenklick(int platz) {
     List1->setCurrentItem(eintrag);
     const int64_t nr = eintrag->data(Qt::UserRole).toLongLong();
     try {
-        zeile_aufsuchen(*recordset_, nr);
+        adressen::zeile_aufsuchen(*recordset_, nr);
     } catch (const Datenbankfehler& f) {
         stammfenster_fehler(f.text, f.nummer, QStringLiteral("Fehler !"));
     }

@@ -35,7 +35,7 @@ Form211::Form211(QWidget* eltern) : Auswertungsfenster(eltern, QStringLiteral("F
         SSTab2->addTab(liste, QString::fromUtf8(UEBERWACHUNG_SEITEN[i]));
         List2.append(liste);
         connect(liste, &QListWidget::itemDoubleClicked, this, [](QListWidgetItem* eintrag) {
-            if (eintrag) dokument_anzeigen(eintrag->data(Qt::UserRole).toLongLong());
+            if (eintrag) adressen::dokument_anzeigen(eintrag->data(Qt::UserRole).toLongLong());
         });
     }
     SSTab2->setCurrentIndex(7);

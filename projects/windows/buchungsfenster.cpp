@@ -94,7 +94,7 @@ QLineEdit* Buchungsfenster::eingabefeld_anlegen(int zeile, const char* kopf, int
     t->setMaxLength(laenge);
     raster_->addWidget(t, zeile, 1);
     Text.append(t);
-    feldtasten_anbinden(t, [](bool) { return true; });
+    adressen::feldtasten_anbinden(t, [](bool) { return true; });
     if (betrag) komma_als_punkt(t);
     connect(t, &QLineEdit::textChanged, this, &Buchungsfenster::als_geaendert);
     return t;

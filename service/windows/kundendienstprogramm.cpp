@@ -89,7 +89,7 @@ Hostmodul kundendienst_hostmodul() {
 
 void kundendienstprogramm_starten(const QString& kontextzeile) {
     Hostmodul hooks = kundendienst_hostmodul();
-    adressbuch_einrichten(hooks);
+    adressen::adressbuch_einrichten(hooks);
     hostmodul_einrichten(hooks);
     kundendienstfenster_einrichten();
     Begleitrahmen.vorbelegen = [] { Dateinamen.Kundendienst = QStringLiteral("KUNDENDI"); };

@@ -468,7 +468,7 @@ TEST_F(Kontenfenster, KontoInfoMitDemEchtenAdressbuch) {
     Adressen_Pfad = programmordner();
     Dateinamen.Adressen = QStringLiteral("ADRESSEN");
     adressdienste_einrichten();
-    adressfenster_einrichten();
+    adressen::adressfenster_einrichten();
     ASSERT_TRUE(adressdatenbank_bereitstellen());
     {
         Recordset r = Adressdatenbank.recordset(QStringLiteral("NEXARO"));

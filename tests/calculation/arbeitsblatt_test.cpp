@@ -128,7 +128,7 @@ protected:
         Kleine_Hilfe = 0;
         Verrechnungssatz.Stundensatznamen = {QStringLiteral("Meister"), QStringLiteral("Geselle"), QStringLiteral("Helfer")};
         Hostmodul hooks = kalkulation_hostmodul();
-        adressbuch_einrichten(hooks);
+        adressen::adressbuch_einrichten(hooks);
         hostmodul_einrichten(hooks);
         dokumentarten_vorbelegen();
         for (DokumentartSatz& d : Dokumentarten) d.Ordner = mandantenordner();

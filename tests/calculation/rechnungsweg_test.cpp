@@ -234,7 +234,7 @@ protected:
         dokumentart_waehlen(kopf, art);
     }
     // The customer's address typed into an address dialog (the invoice's head, the letter's).
-    static void anschrift_eintragen(Adresseneingabe& d) {
+    static void anschrift_eintragen(adressen::Adresseneingabe& d) {
         kind<QLineEdit>(d, "Text1")->setText(QStringLiteral("Jürgen Müller"));
         kind<QLineEdit>(d, "Text2")->setText(QStringLiteral("Hauptstraße 5"));
         kind<QLineEdit>(d, "Text16")->setText(QStringLiteral("12345"));
@@ -451,7 +451,7 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     // 1. Two customers in the address book, with the right the address program decides.
     {
         Hostmodul h = hostmodul();
-        adressbuch_einrichten(h);
+        adressen::adressbuch_einrichten(h);
         hostmodul_einrichten(h);
     }
     zugriffsrechte_leeren();

@@ -503,7 +503,7 @@ TEST_P(KundendienstfensterTest, OptionenUndDruckpunkteDesHauptfenstersSindDaUndZ
 // or message, or the not-available notice; none ends the program or closes the window.
 TEST_P(KundendienstfensterTest, JederEintragDesHauptfenstersTutEtwas) {
     Hostmodul hooks = kundendienst_hostmodul();
-    adressbuch_einrichten(hooks);
+    adressen::adressbuch_einrichten(hooks);
     hostmodul_einrichten(hooks);
     hilfefenster_einrichten(programmhilfe_ordner());
     auto* haupt = new MDIForm1;
