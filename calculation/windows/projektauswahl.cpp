@@ -9,7 +9,7 @@ namespace kalkulation {
 
 void projektfenster_installieren() {
     projektdatenbank_vorbelegen();
-    projektstammfenster_einrichten();
+    projekte::projektstammfenster_einrichten();
     Kalkulationsprojekt_waehlen = projekt_waehlen;
 }
 
@@ -19,7 +19,7 @@ std::optional<std::pair<QString, QString>> projekt_waehlen() {
     // Cleared first: a window closed another way leaves no earlier pick behind.
     Uebergabemerker = false;
     if (!projektdatenbank_oeffnen(1) || !Uebergabemerker) return std::nullopt;
-    return std::pair{Projektauswahl.nummer, Projektauswahl.kurztext};
+    return std::pair{projekte::Projektauswahl.nummer, projekte::Projektauswahl.kurztext};
 }
 
 void projektfenster_entladen() { projektdatenbank_schliessen(); }

@@ -11,12 +11,12 @@ namespace briefprogramm {
 
 void projektwahl_einrichten() {
     projektdatenbank_vorbelegen();
-    projektstammfenster_einrichten();
+    projekte::projektstammfenster_einrichten();
     Briefprojekt_waehlen = []() -> std::optional<std::pair<QString, QString>> {
         // Cleared first: a window closed another way leaves no earlier pick behind.
         Uebergabemerker = false;
         if (!projektdatenbank_oeffnen(1) || !Uebergabemerker) return std::nullopt;
-        return std::pair{Projektauswahl.nummer, Projektauswahl.kurztext};
+        return std::pair{projekte::Projektauswahl.nummer, projekte::Projektauswahl.kurztext};
     };
 }
 

@@ -35,6 +35,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace projekte {
+
 namespace {
 
 QPointer<Form201>& stammfenster_zeiger() {
@@ -577,3 +579,5 @@ void Form201::closeEvent(QCloseEvent* ereignis) {
     QDialog::closeEvent(ereignis);
     if (ereignis->isAccepted()) deleteLater();
 }
+
+}  // namespace projekte

@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace projekte {
+
 namespace {
 
 const char* const UEBERWACHUNG_SEITEN[] = {"Angebote",       "Auftragsbest.", "Anfragen",     "Bestellungen",
@@ -80,3 +82,5 @@ void Form211::projektueberwachung_fuellen(const QString& nummer) {
 void projektueberwachung_zeigen(QWidget* eltern) { projektfenster_zeigen<Form211>(eltern, false); }
 
 void projektueberwachung_entladen() { projektfenster_entladen<Form211>(); }
+
+}  // namespace projekte

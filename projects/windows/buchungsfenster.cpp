@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace projekte {
+
 Buchungsfenster::Buchungsfenster(QWidget* eltern, const QString& name, const std::vector<std::pair<const char*, const char*>>& koepfe)
     : QDialog(eltern) {
     setObjectName(name);
@@ -254,3 +256,5 @@ void Buchungsfenster::keyPressEvent(QKeyEvent* ereignis) {
     }
     QDialog::keyPressEvent(ereignis);
 }
+
+}  // namespace projekte

@@ -671,13 +671,13 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     // entry: the cable bought (35 m at 1.20) and the hours worked (4 at 45.00).
     ASSERT_TRUE(projektdatenbank_sicherstellen());
     {
-        Form201 stamm;
+        projekte::Form201 stamm;
         stamm.zeigen(false);
         stamm.Text1[0]->setText(QStringLiteral("2026-17"));
         stamm.Text1[1]->setText(QStringLiteral("Neubau Garage"));
         kind<QPushButton>(stamm, "neu")->click();
     }
-    Form202 kosten;
+    projekte::Form202 kosten;
     kosten.show();
     for (const auto& [anzahl, feld, betrag, text] : {std::tuple{"35", "Text5", "1.20", "Mantelleitung NYM-J"},
                                                      std::tuple{"4", "Text9", "45", "Montage"}}) {
