@@ -187,6 +187,10 @@ void artikeleingaben_setzen(Recordset& rs, const Artikeleingaben& eingaben) {
     }
 }
 
+Zeilenergebnis artikelzeile_speichern(Recordset& rs, bool neu, const Artikeleingaben& eingaben) {
+    return zeile_speichern(rs, neu, [&eingaben](Recordset& r) { artikeleingaben_setzen(r, eingaben); });
+}
+
 Artikeleingaben artikeleingaben_ohne_gerundete(const Artikeleingaben& eingaben, const Artikeleingaben& angezeigt) {
     Artikeleingaben e = eingaben;
     for (const Artikelfeld& f : artikelfelder()) {

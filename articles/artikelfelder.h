@@ -62,6 +62,9 @@ QString artikeleingaben_pruefen(const Artikeleingaben& eingaben, QString* feld =
 // text up to its column's size, an empty input leaves its field as it was. A value the
 // column refuses throws the layer's error.
 void artikeleingaben_setzen(Recordset& rs, const Artikeleingaben& eingaben);
+// Stores the inputs as a new row or into the current row of rs (artikeleingaben_setzen
+// between AddNew or Edit and Update); a refused row leaves nothing stored.
+Zeilenergebnis artikelzeile_speichern(Recordset& rs, bool neu, const Artikeleingaben& eingaben);
 
 // The inputs to store into the row they were shown from: an amount or factor that the
 // display rounded (two or four decimals) and that still reads as shown is left out, so that

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QRandomGenerator>
 
+using namespace adressen;
+
 namespace {
 
 struct Adressbestand : Benchordner {

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+using namespace artikel;
+
 namespace {
 
 struct Artikelbestand : Benchordner {

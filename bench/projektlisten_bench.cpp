@@ -14,6 +14,8 @@
 #include <QAbstractItemModel>
 #include <QTableView>
 
+using namespace projekte;
+
 namespace {
 
 Benchprojekte& kostenlistenbestand() {

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QListWidget>
 
+using namespace projekte;
+
 namespace {
 
 struct Projektbestand : Benchordner {

@@ -69,6 +69,33 @@ QTime uhrzeit_aus_seriell(double wert);
 
 // --- objects and their work ----------------------------------------------------------------
 
+// An object row as its window collected it: number and short text, the four areas with
+// their options, and the keys of the object and invoice addresses.
+struct Objektzeile {
+    QString nummer, kurztext;
+    std::array<QString, 4> bereiche;
+    std::array<bool, 4> optionen = {};
+    QString objektadresse, rechnungsadresse;
+};
+// Stores the object row into KD (a new row or the current one of r), each text to its 40
+// places, the options as -1 or 0 and the time of storing as its date.
+Zeilenergebnis objektzeile_speichern(Recordset& r, bool neu, const Objektzeile& z, const QDateTime& jetzt);
+
+// A piece of work (WARTUNG_ANLAGEN) as its window collected it: the five costs in the order
+// of ARBEITSKOSTENFELDER, the count as typed, date and time already read.
+struct Wartungszeile {
+    QString nummer, kurztext;
+    std::array<QString, 5> kosten;
+    QString anzahl;
+    QDate datum;
+    QTime zeit;
+    QString arbeiten, materialtext;
+    QString objektadresse, rechnungsadresse;
+};
+// Stores the piece of work (a new row or the current one of r): texts to their places (the
+// costs 15, the work 120, the rest 40), the count as a number.
+Zeilenergebnis wartungszeile_speichern(Recordset& r, bool neu, const Wartungszeile& z);
+
 // The pieces of work that belong to the object number and go with the object: none while
 // another object carries the same number (they are that object's work as well).
 int64_t objektarbeiten_zaehlen(const QString& nummer, int64_t objekt_nr);

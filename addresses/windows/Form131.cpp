@@ -8,6 +8,7 @@
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -26,6 +27,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace adressen {
 
 namespace {
 
@@ -48,17 +51,29 @@ Form131::Form131(QWidget* eltern) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("InfoDatenbank"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* aufbau = new QVBoxLayout(this);
-    Datenfensterleiste leiste(this, aufbau);
-    QPushButton* ok_knopf = leiste.knopf("Command3D1", "i_ok", "OK", "Die Info-Datenbank wird beendet ...", "OK");
-    neu_ = leiste.knopf("neu", "i_hinzuf", "Hinzufüg.", "Ein Datensatz wird hinzugefügt ...", "Hinzufügen");
-    aendern_ = leiste.knopf("Command3D3", "i_aender", "Ändern", "Der ausgewählte Datensatz wird geändert ...", "Ändern");
-    loeschen_ = leiste.knopf("löschen", "i_loesch", "Löschen", "Der ausgewählte Datensatz wird gelöscht ...", "Löschen");
-    neu_leer_ = leiste.knopf("Command3D4", "i_neu", "Neu", "Es wird Platz für einen neuen Datensatz gemacht ...", "Neu");
-    QPushButton* auffrischen = leiste.knopf("befehl2", "", "");
-    zwiablage_ = leiste.knopf("Command3", "i_clip", "Zwisch.Abl.",
-                              "Der Datensatz wird in die Zwischenablage übernommen ...", "Zwischenablage");
-    QPushButton* suchen = leiste.knopf("SSCommand1", "i_suchen", "Suchen");
-    leiste.abschliessen();
+    grundlage::knopfleiste_anlegen(
+        this, aufbau, QStringLiteral("Menue_Leiste"),
+        {{"Command3D1", "OK", "i_ok", "Die Info-Datenbank wird beendet ...", "OK", 0, [this] { ok(); }},
+         {"neu", "Hinzufüg.", "i_hinzuf", "Ein Datensatz wird hinzugefügt ...", "Hinzufügen", Qt::Key_F2,
+          [this] { hinzufuegen(); }},
+         {"Command3D3", "Ändern", "i_aender", "Der ausgewählte Datensatz wird geändert ...", "Ändern", Qt::Key_F3,
+          [this] { aendern(); }},
+         {"löschen", "Löschen", "i_loesch", "Der ausgewählte Datensatz wird gelöscht ...", "Löschen", Qt::Key_F4,
+          [this] { infosatz_loeschen(); }},
+         {"Command3D4", "Neu", "i_neu", "Es wird Platz für einen neuen Datensatz gemacht ...", "Neu", Qt::Key_F5,
+          [this] {
+              felder_leeren(true);
+              Text1[0]->setFocus();
+              geaendert_ = false;
+          }},
+         {"befehl2", "", "", "", "", 0, [this] { infoliste_fuellen(); }},
+         {"Command3", "Zwisch.Abl.", "i_clip", "Der Datensatz wird in die Zwischenablage übernommen ...",
+          "Zwischenablage", Qt::Key_F7,
+          [this] {
+              QApplication::clipboard()->setText(Text1[0]->text() + QLatin1Char(' ') + Text2->toPlainText() +
+                                                 Info_Zeilenumbruch);
+          }},
+         {"SSCommand1", "Suchen", "i_suchen", "", "", 0, [] { funktion_fehlt_anzeigen(); }}});
 
     auto* mitte = new QHBoxLayout;
     aufbau->addLayout(mitte, 1);
@@ -130,22 +145,8 @@ Form131::Form131(QWidget* eltern) : QDialog(eltern) {
             List1->setCurrentRow(zeile);
             zeile_gewaehlt(zeile);
         });
-    connect(ok_knopf, &QPushButton::clicked, this, &Form131::ok);
-    connect(neu_, &QPushButton::clicked, this, &Form131::hinzufuegen);
-    connect(aendern_, &QPushButton::clicked, this, &Form131::aendern);
-    connect(loeschen_, &QPushButton::clicked, this, &Form131::infosatz_loeschen);
-    connect(neu_leer_, &QPushButton::clicked, this, [this] {
-        felder_leeren(true);
-        Text1[0]->setFocus();
-        geaendert_ = false;
-    });
-    connect(auffrischen, &QPushButton::clicked, this, &Form131::infoliste_fuellen);
-    connect(zwiablage_, &QPushButton::clicked, this, [this] {
-        QApplication::clipboard()->setText(Text1[0]->text() + QLatin1Char(' ') + Text2->toPlainText() + Info_Zeilenumbruch);
-    });
-    connect(suchen, &QPushButton::clicked, this, [] { funktion_fehlt_anzeigen(); });
 
-    datenfenster_platzieren(this, QStringLiteral("INFO_DB"), 8880, 6615, true);
+    grundlage::datenfenster_platzieren(this, QStringLiteral("INFO_DB"), 8880, 6615, true);
     try {
         inforecordset_oeffnen();
         if (Inforecordset->anzahl() == 0) {
@@ -332,17 +333,14 @@ void Form131::keyPressEvent(QKeyEvent* ereignis) {
         geaendert_ = false;
         close();
     };
-    if (!datenfenstertaste(ereignis, verlassen,
-                           {{Qt::Key_F2, neu_},
-                            {Qt::Key_F3, aendern_},
-                            {Qt::Key_F4, loeschen_},
-                            {Qt::Key_F5, neu_leer_},
-                            {Qt::Key_F7, zwiablage_}}))
+    if (ereignis->key() == Qt::Key_Escape)
+        verlassen();
+    else
         QDialog::keyPressEvent(ereignis);
 }
 
 void Form131::closeEvent(QCloseEvent* ereignis) {
-    datenfenster_lage_sichern(this, QStringLiteral("INFO_DB"));
+    grundlage::datenfenster_lage_sichern(this, QStringLiteral("INFO_DB"));
     QDialog::closeEvent(ereignis);
 }
 
@@ -366,7 +364,7 @@ void adressfenster_einrichten() {
     };
     Adressfenster_entladen = [] {
         delete adressbuch.data();
-        if (infofenster) datenfenster_lage_sichern(infofenster, QStringLiteral("INFO_DB"));
+        if (infofenster) grundlage::datenfenster_lage_sichern(infofenster, QStringLiteral("INFO_DB"));
         delete infofenster.data();
     };
     // The end of the program unloads them as well, so they keep their places.
@@ -393,3 +391,5 @@ void adressfenster_einrichten() {
         }
     };
 }
+
+}  // namespace adressen

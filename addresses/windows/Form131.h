@@ -10,6 +10,10 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
+struct Hostmodul;
+
+namespace adressen {
+
 class Form131 : public QDialog {
 public:
     explicit Form131(QWidget* eltern = nullptr);
@@ -39,11 +43,6 @@ private:
     QPlainTextEdit* Text2 = nullptr;
     QLineEdit* Text3 = nullptr;
     QListWidget* List1 = nullptr;
-    QPushButton* neu_ = nullptr;
-    QPushButton* aendern_ = nullptr;
-    QPushButton* loeschen_ = nullptr;
-    QPushButton* neu_leer_ = nullptr;
-    QPushButton* zwiablage_ = nullptr;
     bool geaendert_ = false;
     bool neuanlage_ = false;
     bool fuellen_ = false;
@@ -53,3 +52,5 @@ private:
 // Installs the address book, the info window and the document view as the windows of
 // the address database and the info register.
 void adressfenster_einrichten();
+
+}  // namespace adressen

@@ -12,6 +12,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/nummernkreise.h"
 #include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/kleindialoge.h"
 #include "foundation/zugriffscodes.h"
@@ -33,6 +34,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace adressen {
 
 namespace {
 
@@ -99,18 +102,26 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form330"));
     setWindowTitle(QStringLiteral("Adressenverwaltung"));
     auto* aufbau = new QVBoxLayout(this);
-    Datenfensterleiste leiste(this, aufbau);
-    QPushButton* abbrechen_knopf =
-        leiste.knopf("Command3D1", "i_abbrec", "Abbrechen", "Die Adressenverwaltung wird beendet ...", "Sichern");
-    neu_ = leiste.knopf("neu", "i_hinzuf", "Hinzufüg.", "Ein neuer Datensatz wird hinzugefügt ...", "hinzufügen");
-    aendern_ = leiste.knopf("Command3D3", "i_aender", "Ändern", "Ein Datensatz wird geändert ...", "Ändern");
-    loeschen_ = leiste.knopf("löschen", "i_loesch", "Löschen", "Ein Datensatz wird gelöscht ...", "löschen");
-    neu_ds_ = leiste.knopf("Command3D4", "i_neu", "Neu DS", "Ein neuer Datensatz kann eingegeben werden ...", "Neu");
-    leiste.knopf("Command3D2", "", "Konvert.")->setText(QStringLiteral("Konvert."));
-    zwiablage_ = leiste.knopf("Command3", "i_clip", "ZwiAblage", "Übergabe in die Zwischenablage ...", "Zwischenablage");
-    ablage_ = leiste.knopf("Command4", "i_ablage", "Ablage", "Übergabe an Scrivano ...", "Übergabe");
-    QPushButton* suchen = leiste.knopf("SSCommand1", "i_suchen", "Suchen");
-    leiste.abschliessen();
+    const grundlage::Knopfleiste leiste = grundlage::knopfleiste_anlegen(
+        this, aufbau, QStringLiteral("Menue_Leiste"),
+        {{"Command3D1", "Abbrechen", "i_abbrec", "Die Adressenverwaltung wird beendet ...", "Sichern", 0,
+          [this] { abbrechen(); }},
+         grundlage::hinzufuegen_knopf([this] { hinzufuegen(); }),
+         grundlage::aendern_knopf([this] { aendern(); }),
+         grundlage::loeschen_knopf([this] { adresse_loeschen(); }),
+         {"Command3D4", "Neu DS", "i_neu", "Ein neuer Datensatz kann eingegeben werden ...", "Neu", Qt::Key_F5,
+          [this] { neuer_datensatz(); }},
+         {"Command3D2", "Konvert."},
+         {"Command3", "ZwiAblage", "i_clip", "Übergabe in die Zwischenablage ...", "Zwischenablage", Qt::Key_F7,
+          [this] { adresse_kopieren(); }},
+         {"Command4", "Ablage", "i_ablage", "Übergabe an Scrivano ...", "Übergabe", Qt::Key_F8,
+          [this] { adresse_uebergeben(); }},
+         {"SSCommand1", "Suchen", "i_suchen"}});
+    neu_ = leiste.knopf(QStringLiteral("neu"));
+    aendern_ = leiste.knopf(QStringLiteral("Command3D3"));
+    loeschen_ = leiste.knopf(QStringLiteral("löschen"));
+    neu_ds_ = leiste.knopf(QStringLiteral("Command3D4"));
+    QPushButton* suchen = leiste.knopf(QStringLiteral("SSCommand1"));
 
     auto* mitte = new QHBoxLayout;
     aufbau->addLayout(mitte, 1);
@@ -264,13 +275,6 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
     connect(List2, &QListWidget::itemDoubleClicked, this, [](QListWidgetItem* zeile) {
         dokument_anzeigen(zeile->data(Qt::UserRole).toLongLong());
     });
-    connect(abbrechen_knopf, &QPushButton::clicked, this, &Form330::abbrechen);
-    connect(neu_, &QPushButton::clicked, this, &Form330::hinzufuegen);
-    connect(aendern_, &QPushButton::clicked, this, &Form330::aendern);
-    connect(loeschen_, &QPushButton::clicked, this, &Form330::adresse_loeschen);
-    connect(neu_ds_, &QPushButton::clicked, this, &Form330::neuer_datensatz);
-    connect(zwiablage_, &QPushButton::clicked, this, &Form330::adresse_kopieren);
-    connect(ablage_, &QPushButton::clicked, this, &Form330::adresse_uebergeben);
     connect(word, &QPushButton::clicked, this, &Form330::adresse_an_word_uebergeben);
     suchfeld_anbinden(suchen, SSPanel1, komplett, [this] { adressliste_fuellen(); });
     connect(nummer, &QPushButton::clicked, this, [this] {
@@ -289,7 +293,7 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
     connect(konto_ford, &QPushButton::clicked, this, [konto_holen] { konto_holen(18); });
     connect(konto_erloese, &QPushButton::clicked, this, [konto_holen] { konto_holen(19); });
 
-    datenfenster_platzieren(this, QStringLiteral("Nexaro"), 8985, 6435, false);
+    grundlage::datenfenster_platzieren(this, QStringLiteral("Nexaro"), 8985, 6435, false);
     try {
         recordset_ = Adressdatenbank.recordset(Abfrage{NEXARO, {}, {{QStringLiteral("schluessel")}}});
         if (recordset_->anzahl() == 0) {
@@ -584,13 +588,10 @@ void Form330::abbrechen() {
 }
 
 void Form330::keyPressEvent(QKeyEvent* ereignis) {
-    if (!datenfenstertaste(ereignis, [this] { abbrechen(); },
-                           {{Qt::Key_F2, neu_},
-                            {Qt::Key_F3, aendern_},
-                            {Qt::Key_F4, loeschen_},
-                            {Qt::Key_F5, neu_ds_},
-                            {Qt::Key_F7, zwiablage_},
-                            {Qt::Key_F8, ablage_}}))
+    // Esc leaves as "Abbrechen" does; the function keys are the bar's.
+    if (ereignis->key() == Qt::Key_Escape)
+        abbrechen();
+    else
         QDialog::keyPressEvent(ereignis);
 }
 
@@ -601,4 +602,6 @@ void Form330::closeEvent(QCloseEvent* ereignis) {
     if (ereignis->isAccepted()) deleteLater();
 }
 
-Form330::~Form330() { datenfenster_lage_sichern(this, QStringLiteral("Nexaro")); }
+Form330::~Form330() { grundlage::datenfenster_lage_sichern(this, QStringLiteral("Nexaro")); }
+
+}  // namespace adressen

@@ -17,6 +17,8 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace adressen {
+
 // The key list as a model over the address list, so thousands of keys fill at once.
 class Adresslistenmodell : public QAbstractListModel {
 public:
@@ -81,8 +83,6 @@ private:
     QPushButton* aendern_ = nullptr;
     QPushButton* loeschen_ = nullptr;
     QPushButton* neu_ds_ = nullptr;
-    QPushButton* zwiablage_ = nullptr;
-    QPushButton* ablage_ = nullptr;
 
     bool auswahlmodus_ = false;
     bool uebergabe_erfolgt_ = false;
@@ -95,3 +95,5 @@ private:
     int seite_ = 0;
     QString aktueller_schluessel_;
 };
+
+}  // namespace adressen

@@ -1,9 +1,9 @@
 #include "addresses/windows/Form_Dokument.h"
 
 #include "addresses/infodatenbank.h"
-#include "addresses/windows/datenfenster.h"
 #include "foundation/formate.h"
 #include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
 
@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace adressen {
 
 namespace {
 QLabel* anzeige(QWidget* eltern, const char* name) {
@@ -83,7 +85,7 @@ Form_Dokument::Form_Dokument(QWidget* eltern) : QDialog(eltern) {
     QLabel* brutto = anzeige(this, "Label19");
     brutto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     unten->addWidget(brutto, 0, 3);
-    datenfenster_platzieren(this, QStringLiteral("Dokument"), 7905, 6345, false);
+    grundlage::datenfenster_platzieren(this, QStringLiteral("Dokument"), 7905, 6345, false);
 }
 
 bool Form_Dokument::fuellen(int64_t nr) {
@@ -124,3 +126,5 @@ Form_Dokument* dokument_anzeigen(int64_t nr) {
     f->fuellen(nr);
     return f;
 }
+
+}  // namespace adressen

@@ -7,6 +7,8 @@
 
 class Recordset;
 
+namespace adressen {
+
 // How the info windows show a total (zero as empty, two decimals, a point) and a date
 // field of the register ("dd.mm.yyyy", Null as empty).
 QString infosumme_text(double wert);
@@ -25,3 +27,5 @@ protected:
 
 // Opens a new document view for the row nr of the info register and shows it.
 Form_Dokument* dokument_anzeigen(int64_t nr);
+
+}  // namespace adressen

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace adressen {
+
 Adresseneingabe::Adresseneingabe(QWidget* eltern) : QDialog(eltern) {}
 
 QLineEdit* Adresseneingabe::eingabefeld(const QString& name) {
@@ -114,3 +116,5 @@ void Adresseneingabe::heute_eintragen() {
     QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yy"));
     Text6->setText(datum_pruefen(heute, 0));
 }
+
+}  // namespace adressen

@@ -15,6 +15,8 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
+namespace adressen {
+
 class Adresseneingabe : public QDialog {
     Q_OBJECT
 public:
@@ -58,3 +60,5 @@ protected:
 private:
     QString schluessel_;
 };
+
+}  // namespace adressen

@@ -1,10 +1,8 @@
 #include "addresses/windows/datenfenster.h"
 
 #include "foundation/fenstergeometrie.h"
-#include "foundation/einstellungsspeicher.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
-#include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/kleindialoge.h"
 #include "platform/datenbank.h"
 #include "platform/laufzeit.h"
@@ -13,9 +11,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,20 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-Datenfensterleiste::Datenfensterleiste(QWidget* fenster, QVBoxLayout* aufbau) {
-    knoepfe_ = menueleiste_anlegen(fenster, aufbau, &leiste_);
-    statuszeile_leeren_anbinden(leiste_);
-}
-
-QPushButton* Datenfensterleiste::knopf(const char* name, const char* bild, const char* text, const char* status,
-                                       const char* hilfe) {
-    QPushButton* k = dialogknopf(leiste_, QString::fromUtf8(name), QString::fromUtf8(bild), QString::fromUtf8(text));
-    knoepfe_->addWidget(k);
-    if (status && hilfe) statushilfe_anbinden(k, QString::fromUtf8(status), QString::fromUtf8(hilfe));
-    return k;
-}
-
-void Datenfensterleiste::abschliessen() { knoepfe_->addStretch(); }
+namespace adressen {
 
 namespace {
 
@@ -161,46 +143,6 @@ void suchbegriff_erfragen() {
     ModalerDialog = 0;
 }
 
-void datenfenster_platzieren(QWidget* fenster, const QString& name, int breite, int hoehe, bool mittig) {
-    // The designed size, or what the window's controls need at least.
-    fenster->resize(QSize(pixel_aus_twips(breite), pixel_aus_twips(hoehe)).expandedTo(fenster->minimumSizeHint()));
-    fenster->move(pixel_aus_twips(Bildschirmmitte) - fenster->width() / 2, pixel_aus_twips(1040));
-    fenstergeometrie_anwenden(fenster, name);
-    if (!mittig) return;
-    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
-        QRect lage = fenster->geometry();
-        lage.moveCenter(schirm->availableGeometry().center());
-        fenster->move(lage.topLeft());
-    }
-}
-
-void datenfenster_lage_sichern(const QWidget* fenster, const QString& name) {
-    if (!fenster->isMaximized() && !fenster->isMinimized()) {
-        fenstergeometrie_sichern(fenster, name);
-        return;
-    }
-    ini_schreiben(QStringLiteral("Fenster"), name + QStringLiteral("_WindowState"),
-                  zahl_text(fenster->isMaximized() ? 2 : 1), QStringLiteral("ZELVO_K.INI"));
-}
-
-bool funktionstaste(const QKeyEvent* ereignis, std::initializer_list<std::pair<int, QPushButton*>> tasten) {
-    for (const auto& [taste, knopf] : tasten) {
-        if (ereignis->key() != taste) continue;
-        if (knopf && knopf->isVisible() && knopf->isEnabled()) knopf->click();
-        return true;
-    }
-    return false;
-}
-
-bool datenfenstertaste(const QKeyEvent* ereignis, const std::function<void()>& abbrechen,
-                       std::initializer_list<std::pair<int, QPushButton*>> tasten) {
-    if (ereignis->key() == Qt::Key_Escape) {
-        abbrechen();
-        return true;
-    }
-    return funktionstaste(ereignis, tasten);
-}
-
 void datenfehler_zeigen(const QString& text, int nummer, const QString& titel) {
     fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + text, MB_KRITISCH, titel + zahl_text(nummer));
 }
@@ -233,3 +175,5 @@ Loeschergebnis loeschplatz_einnehmen(Recordset& r, int64_t platz) {
     if (r.eof()) r.letzter();
     return Loeschergebnis::Ja;
 }
+
+}  // namespace adressen

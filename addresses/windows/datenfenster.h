@@ -1,39 +1,22 @@
 #pragma once
-// What the data windows share (the address book, the info window and the project master
-// data window): their button bar, the list column with its header and quick-find box, the
-// search panel, the keys of the bar, the report of a database error and the steps through
-// the rows of their recordset.
+// What the address book, the info window and the project windows share beside the
+// data-window kit: the list column with its header and quick-find box, the search panel,
+// the keys of the text boxes, the report of a database error and the steps through the rows
+// of their recordset.
 #include <QString>
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
-#include <utility>
 
 class QAbstractItemView;
 class Recordset;
 struct Datenbankfehler;
-class QHBoxLayout;
-class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
-// The bar Menue_Leiste as the window's first row; knopf() adds its buttons left to right.
-class Datenfensterleiste {
-public:
-    Datenfensterleiste(QWidget* fenster, QVBoxLayout* aufbau);
-    // A button with its picture and caption; status and hilfe (both or neither) for the
-    // status line on a mouse move.
-    QPushButton* knopf(const char* name, const char* bild, const char* text, const char* status = nullptr,
-                       const char* hilfe = nullptr);
-    void abschliessen();
-
-private:
-    QWidget* leiste_ = nullptr;
-    QHBoxLayout* knoepfe_ = nullptr;
-};
+namespace adressen {
 
 // The list column into spalte: the header panel "Schlüssel", the list List1 and under it
 // the quick-find box Text3 (returned). The header switches the list's width: a click on
@@ -62,26 +45,6 @@ void suchbegriff_erfragen();
 // erlaubt (with true for Up) lets them, and otherwise do nothing.
 void feldtasten_anbinden(QWidget* feld, std::function<bool(bool hoch)> erlaubt);
 
-// The window's place and size from ZELVO_K.INI [Fenster] under its name; without a
-// stored value: the designed size (breite x hoehe twips), 1040 twips from the top and
-// centred across the screen. mittig: the window is then centred on the screen whatever
-// place is stored.
-void datenfenster_platzieren(QWidget* fenster, const QString& name, int breite, int hoehe, bool mittig);
-
-// Unloading: the window state under <name>_WindowState of ZELVO_K.INI [Fenster], and only
-// in the normal state also its place and size.
-void datenfenster_lage_sichern(const QWidget* fenster, const QString& name);
-
-// A function key of the bar: clicks its button while the button is visible and usable.
-// True when the key belongs to the bar.
-bool funktionstaste(const QKeyEvent* ereignis, std::initializer_list<std::pair<int, QPushButton*>> tasten);
-
-// A key of a data window: Esc calls abbrechen instead of the dialog's own reject, and a
-// function key of the bar clicks its button (funktionstaste). True when the key was taken;
-// any other key is the dialog's.
-bool datenfenstertaste(const QKeyEvent* ereignis, const std::function<void()>& abbrechen,
-                       std::initializer_list<std::pair<int, QPushButton*>> tasten);
-
 // A failed database step of a data window: "Ein Fehler ist aufgetreten :", CR and the
 // error's text, under the title followed by the number with its leading blank.
 void datenfehler_zeigen(const QString& text, int nummer, const QString& titel);
@@ -102,3 +65,5 @@ Loeschergebnis datensatz_loeschen(Recordset& r);
 // moves to the row that took its place (the one before it when it was the last), or says
 // that no row is left (Leer). Errors of the database reach the caller.
 Loeschergebnis loeschplatz_einnehmen(Recordset& r, int64_t platz);
+
+}  // namespace adressen

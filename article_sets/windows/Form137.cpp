@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace jumbo {
+
 Form137::Form137(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form137"));
     setWindowTitle(QStringLiteral("Mengeneingabe"));
@@ -68,3 +70,5 @@ void mengenabfrage_zeigen() {
     Form137 fenster;
     fenster.exec();
 }
+
+}  // namespace jumbo

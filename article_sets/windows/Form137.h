@@ -6,6 +6,8 @@
 class QLineEdit;
 class QPushButton;
 
+namespace jumbo {
+
 class Form137 : public QDialog {
     Q_OBJECT
 public:
@@ -25,3 +27,5 @@ protected:
 // The quantity prompt as the article program's hook menge_abfragen shows it: the busy
 // state ends, the prompt is shown modally, the quantity stands in Eingabemenge afterwards.
 void mengenabfrage_zeigen();
+
+}  // namespace jumbo

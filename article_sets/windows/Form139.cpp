@@ -32,6 +32,8 @@
 #include <QShowEvent>
 #include <QTableWidget>
 
+namespace jumbo {
+
 namespace {
 
 QPointer<Form139> jumbo_geladen;
@@ -39,9 +41,9 @@ QPointer<Form139> jumbo_geladen;
 const QList<Jumbostammfenster::Knopf>& jumbo_knoepfe() {
     static const QList<Jumbostammfenster::Knopf> k = {
         {"Command3D1", "Abbrechen", "i_Abbrec", "Die Artikelverwaltung wird beendet ...", "Sichern", 0},
-        {"neu", "Hinzufüg.", "i_hinzuf", "Ein neuer Datensatz wird hinzugefügt ...", "hinzufügen", Qt::Key_F2},
-        {"Command3D3", "Ändern", "i_aender", "Ein Datensatz wird geändert ...", "Ändern", Qt::Key_F3},
-        {"löschen", "Löschen", "i_loesch", "Ein Datensatz wird gelöscht ...", "löschen", Qt::Key_F4},
+        grundlage::hinzufuegen_knopf(),
+        grundlage::aendern_knopf(),
+        grundlage::loeschen_knopf(),
         {"Command3D4", "Neu", "i_neu", "Ein neuer Datensatz kann eingegeben werden ...", "Neu", Qt::Key_F5},
         {"Command3D2", "Drucken", "i_drucke", "Ein einzelner Jumbo wird ausgedruckt (Kurztext und Artikelliste) ...",
          "Jumbo drucken", Qt::Key_F6},
@@ -425,3 +427,5 @@ void jumbofenster_installieren() {
         delete zeitenfenster();
     };
 }
+
+}  // namespace jumbo

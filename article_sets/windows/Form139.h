@@ -10,6 +10,8 @@
 class QLabel;
 class QTableWidget;
 
+namespace jumbo {
+
 class Form139 : public Jumbostammfenster {
     Q_OBJECT
 public:
@@ -60,3 +62,5 @@ private:
 // run, loaded on first use), with the labour-times window; the loaded set window.
 void jumbofenster_installieren();
 Form139* jumbofenster();
+
+}  // namespace jumbo

@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
+namespace jumbo {
+
 namespace {
 
 QPointer<Form140> zeiten_geladen;
@@ -23,9 +25,9 @@ QPointer<Form140> zeiten_geladen;
 const QList<Jumbostammfenster::Knopf>& zeiten_knoepfe() {
     static const QList<Jumbostammfenster::Knopf> k = {
         {"Command3D1", "Abbrechen", "i_abbrec", "Die Artikelverwaltung wird beendet ...", "Sichern", 0},
-        {"neu", "Hinzufüg.", "i_hinzuf", "Ein neuer Datensatz wird hinzugefügt ...", "hinzufügen", Qt::Key_F2},
-        {"Command3D3", "Ändern", "i_aender", "Ein Datensatz wird geändert ...", "Ändern", Qt::Key_F3},
-        {"löschen", "Löschen", "i_loesch", "Ein Datensatz wird gelöscht ...", "löschen", Qt::Key_F4},
+        grundlage::hinzufuegen_knopf(),
+        grundlage::aendern_knopf(),
+        grundlage::loeschen_knopf(),
         {"Command3", "Zwisch-Abl.", "i_clip", "Übergabe in die Zwischenablage ...", "Zwischenablage", Qt::Key_F7},
         {"Command4", "Ablage", "i_ablage", "Übergabe an Quotarix ...", "Übergabe", Qt::Key_F8},
         {"SSCommand1", "Suchen", "i_suchen", "", "", 0}};
@@ -136,3 +138,5 @@ void zeitenfenster_installieren() {
         return false;
     };
 }
+
+}  // namespace jumbo

@@ -6,6 +6,8 @@
 
 class QLabel;
 
+namespace jumbo {
+
 class Form140 : public Jumbostammfenster {
     Q_OBJECT
 public:
@@ -29,3 +31,5 @@ protected:
 // program run, loaded on first use); the loaded window, nullptr when none is.
 void zeitenfenster_installieren();
 Form140* zeitenfenster();
+
+}  // namespace jumbo

@@ -28,6 +28,8 @@
 
 #include <algorithm>
 
+namespace jumbo {
+
 namespace {
 
 const QString STAMM_SCHLUESSEL = QStringLiteral("Schlüssel");
@@ -43,7 +45,9 @@ Jumbostammfenster::Jumbostammfenster(const QString& objektname, const QString& t
     setObjectName(objektname);
     setWindowTitle(titel);
     auto* haupt = new QVBoxLayout(this);
-    haupt->addWidget(knopfleiste_bauen(this, knoepfe, [this](QWidget* w, const QString& name) { merke(w, name); }));
+    const grundlage::Knopfleiste leiste = grundlage::knopfleiste_anlegen(this, haupt, QStringLiteral("Menue_Leiste"), knoepfe);
+    merke(leiste.leiste, leiste.leiste->objectName());
+    for (QPushButton* b : leiste.knoepfe) merke(b, b->objectName());
     if (QPushButton* b = knopf(QStringLiteral("Command3D1"))) connect(b, &QPushButton::clicked, this, &Jumbostammfenster::abbrechen);
     if (QPushButton* b = knopf(QStringLiteral("neu"))) connect(b, &QPushButton::clicked, this, &Jumbostammfenster::hinzufuegen);
     if (QPushButton* b = knopf(QStringLiteral("Command3D3"))) connect(b, &QPushButton::clicked, this, &Jumbostammfenster::aendern);
@@ -94,7 +98,7 @@ Jumbostammfenster::Jumbostammfenster(const QString& objektname, const QString& t
         connect(text1_[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
             geaendert = true;
             if (i == 0) listeneu = true;
-            else komma_als_punkt(text1_[i], t);
+            else artikel::komma_als_punkt(text1_[i], t);
         });
     }
     // Key and both descriptions as the set and the time tables store them.
@@ -179,7 +183,7 @@ QPushButton* Jumbostammfenster::knopf(const QString& name) const { return qobjec
 
 void Jumbostammfenster::laden() {
     warten_beginnen();
-    stammfenster_platzieren(this, fenstername_);
+    grundlage::datenfenster_platzieren(this, fenstername_);
     try {
         rs_ = std::make_unique<Recordset>(db_.recordset(Abfrage{tabelle_, {}, {{STAMM_SCHLUESSEL}}}));
     } catch (const Laufzeitfehler&) {
@@ -216,7 +220,7 @@ void Jumbostammfenster::liste_zeigen(std::vector<Artikeleintrag> liste) {
     });
     liste_laeuft_ = true;
     liste_ = std::move(liste);
-    schluesselliste_fuellen(List1, liste_);
+    artikel::schluesselliste_fuellen(List1, liste_);
     liste_laeuft_ = false;
 }
 
@@ -463,10 +467,12 @@ void Jumbostammfenster::closeEvent(QCloseEvent* ereignis) {
 }
 
 bool Jumbostammfenster::eventFilter(QObject* ziel, QEvent* ereignis) {
-    if (const int richtung = eingabetaste_richtung(ereignis)) {
+    if (const int richtung = artikel::eingabetaste_richtung(ereignis)) {
         if (richtung > 0) focusNextChild();
         else focusPreviousChild();
         return true;
     }
     return QDialog::eventFilter(ziel, ereignis);
 }
+
+}  // namespace jumbo

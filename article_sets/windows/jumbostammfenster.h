@@ -4,7 +4,7 @@
 // long text of a row, and storing, browsing and deleting rows with their marks. Each window
 // adds its own fields and its hand-over.
 #include "articles/artikelliste.h"
-#include "articles/windows/stammfensterteile.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "platform/datenbank.h"
 
 #include <QDialog>
@@ -20,10 +20,12 @@ class QPlainTextEdit;
 class QPushButton;
 class QVBoxLayout;
 
+namespace jumbo {
+
 class Jumbostammfenster : public QDialog {
     Q_OBJECT
 public:
-    using Knopf = Stammknopf;
+    using Knopf = grundlage::Leistenknopf;
     // fenstername: the stem of its geometry keys ("Jumbo", "Zeiten"); datenbank: the handle
     // it works on.
     Jumbostammfenster(const QString& objektname, const QString& titel, const QString& kopftext,
@@ -103,3 +105,5 @@ private:
     bool liste_laeuft_ = false;
     int64_t gezeigt_ = -1;
 };
+
+}  // namespace jumbo

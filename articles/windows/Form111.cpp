@@ -12,6 +12,8 @@
 #include <QSize>
 #include <QVBoxLayout>
 
+namespace artikel {
+
 Form111::Form111(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form111"));
     setWindowTitle(QStringLiteral("Kostenarten bestimmen"));
@@ -59,3 +61,5 @@ bool Form111::uebernehmen() {
     if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
     return true;
 }
+
+}  // namespace artikel

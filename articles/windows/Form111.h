@@ -5,6 +5,8 @@
 class QLineEdit;
 class QPushButton;
 
+namespace artikel {
+
 class Form111 : public QDialog {
     Q_OBJECT
 public:
@@ -17,3 +19,5 @@ public:
     // be stored.
     bool uebernehmen();
 };
+
+}  // namespace artikel

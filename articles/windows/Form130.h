@@ -21,6 +21,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 
+namespace artikel {
+
 class Form130 : public QDialog {
     Q_OBJECT
 public:
@@ -104,6 +106,8 @@ private:
     bool uebergeben(const Warenuebergabe& u);
     // The long text with its line breaks as stored (CR LF for typed ones).
     QString langtext() const;
+    // The text of a database error, or the standard text of its number when it brings none.
+    static QString fehlertext_von(int nummer, const QString& text);
 
     QHash<int, QLineEdit*> text1_;
     QHash<QString, QWidget*> steuer_;
@@ -130,3 +134,5 @@ private:
 void artikelfenster_installieren();
 // The loaded window, nullptr when none is.
 Form130* artikelfenster();
+
+}  // namespace artikel

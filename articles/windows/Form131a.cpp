@@ -28,6 +28,8 @@
 #include <iterator>
 #include <set>
 
+namespace artikel {
+
 namespace {
 
 QList<QPointer<Form131a>>& uebersichtsfenster() {
@@ -145,3 +147,5 @@ void artikeluebersichten_entladen() {
     const QList<QPointer<Form131a>> fenster = uebersichtsfenster();
     for (const QPointer<Form131a>& f : fenster) delete f.data();
 }
+
+}  // namespace artikel

@@ -9,6 +9,8 @@ class QPushButton;
 class QTableView;
 class QTableWidget;
 
+namespace artikel {
+
 class Form131a : public QWidget {
     Q_OBJECT
 public:
@@ -32,3 +34,5 @@ public:
 // Unloads every open overview list (a client change: the next opening reads the new
 // client's database).
 void artikeluebersichten_entladen();
+
+}  // namespace artikel

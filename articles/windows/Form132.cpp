@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace artikel {
+
 Form132::Form132(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form132"));
     setWindowTitle(QStringLiteral("Artikelliste drucken"));
@@ -121,3 +123,5 @@ void preisliste_zeigen(QWidget* eltern) {
     if (!artikeldatenbank_oeffnen(0, 0)) return;
     einzelfenster_zeigen(preislistenfenster(), eltern);
 }
+
+}  // namespace artikel

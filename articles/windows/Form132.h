@@ -11,6 +11,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace artikel {
+
 class Form132 : public QDialog {
     Q_OBJECT
 public:
@@ -34,3 +36,5 @@ public:
 
 // Shows the program's price-list window (the article database opened first).
 void preisliste_zeigen(QWidget* eltern);
+
+}  // namespace artikel

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace artikel {
+
 namespace {
 
 // Each number box of the window with the layout value it shows, its caption and its place
@@ -162,3 +164,5 @@ bool Form133::uebernehmen() {
 }
 
 void formular_einstellungen_zeigen(QWidget* eltern) { einzelfenster_zeigen(formularfenster(), eltern); }
+
+}  // namespace artikel

@@ -9,6 +9,8 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
+namespace artikel {
+
 class Form133 : public QDialog {
     Q_OBJECT
 public:
@@ -36,3 +38,5 @@ private:
 
 // Shows the program's price-list layout window.
 void formular_einstellungen_zeigen(QWidget* eltern);
+
+}  // namespace artikel

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace artikel {
+
 namespace {
 constexpr int FILTER_TEXTDATEIEN = 13;
 constexpr int TEXT_HOECHSTENS = 1000;
@@ -139,3 +141,5 @@ bool Form136::speichern(const QString& datei) {
     if (!ok) dateifehler(75, QStringLiteral("Die Datei ") + datei + QStringLiteral(" kann nicht geschrieben werden: ") + grund);
     return ok;
 }
+
+}  // namespace artikel

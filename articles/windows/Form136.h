@@ -6,6 +6,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace artikel {
+
 class Form136 : public QWidget {
     Q_OBJECT
 public:
@@ -29,3 +31,5 @@ public:
 void artikeltexte_entladen();
 // Shows the texts window, modeless; one a program run, it keeps its text while hidden.
 void artikeltexte_zeigen(QWidget* eltern);
+
+}  // namespace artikel

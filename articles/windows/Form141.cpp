@@ -21,6 +21,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace artikel {
+
 namespace {
 
 const QString RABATTFENSTER_TABELLE = QStringLiteral("RABATTE");
@@ -353,3 +355,5 @@ void rabattfenster_zeigen(QWidget* eltern) {
 void rabattfenster_installieren() {
     Artikelfenster.rabattfenster_entladen = [] { delete rabattfenster().data(); };
 }
+
+}  // namespace artikel

@@ -17,6 +17,8 @@ class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace artikel {
+
 class Form141 : public QWidget {
     Q_OBJECT
 public:
@@ -68,3 +70,5 @@ private:
 // discount delete and the client change call.
 void rabattfenster_zeigen(QWidget* eltern);
 void rabattfenster_installieren();
+
+}  // namespace artikel

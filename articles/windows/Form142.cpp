@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace artikel {
+
 Form142::Form142(QWidget* eltern) : QWidget(eltern) {
     setObjectName(QStringLiteral("Form142"));
     setWindowTitle(QStringLiteral("Artikel-Neu-Berechnung"));
@@ -76,3 +78,5 @@ void Form142::neu_berechnen() {
 }
 
 void neuberechnung_zeigen(QWidget* eltern) { einzelfenster_zeigen(neuberechnungsfenster(), eltern); }
+
+}  // namespace artikel

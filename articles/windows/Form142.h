@@ -7,6 +7,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace artikel {
+
 class Form142 : public QWidget {
     Q_OBJECT
 public:
@@ -26,3 +28,5 @@ public:
 
 // Shows the program's recalculation window.
 void neuberechnung_zeigen(QWidget* eltern);
+
+}  // namespace artikel

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QProgressDialog>
 
+namespace artikel {
+
 Laufanzeige::Laufanzeige(QWidget* eltern, const QString& titel, QLabel* zeile)
     : dialog_(new QProgressDialog(titel, QStringLiteral("Abbrechen"), 0, 0, eltern)), zeile_(zeile),
       modal_vorher_(ModalerDialog) {
@@ -66,3 +68,5 @@ void preis_und_rechenfenster_entladen() {
     delete preislistenfenster().data();
     delete formularfenster().data();
 }
+
+}  // namespace artikel

@@ -9,6 +9,8 @@
 class QLabel;
 class QProgressDialog;
 
+namespace artikel {
+
 // The progress of a batch run: the modal dialog "Fortschritt" with its bar and the button
 // "Abbrechen", which stops the run after the block in work (what is done stays done), and
 // the window's own progress line (the count with its leading blank, a blank and the key of
@@ -51,3 +53,5 @@ QPointer<Form133>& formularfenster();
 QPointer<Form142>& neuberechnungsfenster();
 // Unloads them (a client change: they hold the old client's layout and database).
 void preis_und_rechenfenster_entladen();
+
+}  // namespace artikel

@@ -70,7 +70,7 @@ QPointer<form104> Offener_Kopfdialog;
 
 }  // namespace
 
-form104::form104(QWidget* eltern) : Adresseneingabe(eltern) {
+form104::form104(QWidget* eltern) : adressen::Adresseneingabe(eltern) {
     setObjectName(QStringLiteral("form104"));
     setWindowTitle(QStringLiteral("Adresseneingabe + Verrechnungssätze"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);

@@ -24,7 +24,7 @@ namespace kalkulation {
 inline std::function<std::optional<std::pair<QString, QString>>()> Kalkulationsprojekt_waehlen;
 
 // The address boxes, the date, "D", "OK" and "Ablage" come from Adresseneingabe.
-class form104 : public Adresseneingabe {
+class form104 : public adressen::Adresseneingabe {
     Q_OBJECT
 public:
     explicit form104(QWidget* eltern = nullptr);

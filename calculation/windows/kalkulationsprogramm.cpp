@@ -268,7 +268,7 @@ void mandantenfenster_entladen() {
 }
 
 void kostenartnamen_zeigen(QWidget* eltern) {
-    auto* f = new Form111(eltern);
+    auto* f = new artikel::Form111(eltern);
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->setWindowFlag(Qt::Window);
     f->show();

@@ -17,8 +17,8 @@ bool ware_waehlen(Uebernahmeart art) {
     Uebergabemerker = false;
     // A window open as a normal window cannot be shown for a pick as well.
     const bool zeit = art == Uebernahmeart::Zeit, jumbo = art == Uebernahmeart::Jumbo;
-    const QWidget* offen = zeit ? static_cast<QWidget*>(zeitenfenster())
-                           : jumbo ? static_cast<QWidget*>(jumbofenster()) : static_cast<QWidget*>(artikelfenster());
+    const QWidget* offen = zeit ? static_cast<QWidget*>(jumbo::zeitenfenster())
+                           : jumbo ? static_cast<QWidget*>(jumbo::jumbofenster()) : static_cast<QWidget*>(artikel::artikelfenster());
     if (offen && offen->isVisible()) {
         const QString name = zeit ? QStringLiteral("Zeitenverwaltung") : jumbo ? QStringLiteral("Jumboverwaltung")
                                                                                : QStringLiteral("Artikelverwaltung");
@@ -38,12 +38,12 @@ double menge_erfragen() {
 }
 
 void warenfenster_installieren() {
-    artikelfenster_installieren();
-    jumbofenster_installieren();
+    artikel::artikelfenster_installieren();
+    jumbo::jumbofenster_installieren();
 }
 
 void warenfenster_entladen() {
-    artikeltexte_entladen();
+    artikel::artikeltexte_entladen();
     if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
     if (Artikelfenster.rabattfenster_entladen) Artikelfenster.rabattfenster_entladen();
     if (Jumbofenster.fenster_entladen) Jumbofenster.fenster_entladen();

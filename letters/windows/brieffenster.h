@@ -75,7 +75,7 @@ private:
 
 // The letter-head dialog "Adresseneingabe"; the address boxes, the date, "D", "OK" and
 // "Ablage" come from Adresseneingabe.
-class form404 : public Adresseneingabe {
+class form404 : public adressen::Adresseneingabe {
     Q_OBJECT
 public:
     explicit form404(QWidget* eltern = nullptr);

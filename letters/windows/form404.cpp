@@ -25,7 +25,7 @@ QString Letzte_Projektnummer, Letzter_Projektname;
 
 }  // namespace
 
-form404::form404(QWidget* eltern) : Adresseneingabe(eltern) {
+form404::form404(QWidget* eltern) : adressen::Adresseneingabe(eltern) {
     setObjectName(QStringLiteral("form404"));
     setWindowTitle(QStringLiteral("Adresseneingabe"));
     auto* aufbau = new QVBoxLayout(this);

@@ -30,6 +30,8 @@
 #include <QPointer>
 #include <QToolBar>
 
+namespace artikel {
+
 namespace {
 
 template <class Fenster>
@@ -176,3 +178,5 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     Combo1->addItem(QStringLiteral("Start-Assistent"));
     Combo1->setCurrentIndex(0);
 }
+
+}  // namespace artikel

@@ -3,6 +3,8 @@
 // article program's menus and toolbar.
 #include "foundation/windows/begleitrahmen.h"
 
+namespace artikel {
+
 class Artikelhauptfenster : public Begleithauptfenster {
     Q_OBJECT
 public:
@@ -16,3 +18,5 @@ void katalogfenster_entladen();
 // The windows of the article program's menus that come with later parts of the program;
 // each shows the notice that the function is not available yet. Listed for the tests.
 QStringList artikelmenue_ausstehend();
+
+}  // namespace artikel

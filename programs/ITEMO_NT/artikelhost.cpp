@@ -24,13 +24,13 @@
 
 void artikelfenster_entladen() {
     // The windows of the client, then its databases: the next use opens the new client's.
-    artikeltexte_entladen();
+    artikel::artikeltexte_entladen();
     adressdaten_entladen();
     if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
     if (Artikelfenster.rabattfenster_entladen) Artikelfenster.rabattfenster_entladen();
     if (Jumbofenster.fenster_entladen) Jumbofenster.fenster_entladen();
-    preis_und_rechenfenster_entladen();
-    katalogfenster_entladen();
+    artikel::preis_und_rechenfenster_entladen();
+    artikel::katalogfenster_entladen();
     artikeldatenbank_schliessen();
     jumbodatenbanken_schliessen();
 }
@@ -61,14 +61,14 @@ Hostmodul artikel_hostmodul() {
         artikeldatenbank_schliessen();
         jumbodatenbanken_schliessen();
     };
-    h.menge_abfragen = mengenabfrage_zeigen;
+    h.menge_abfragen = jumbo::mengenabfrage_zeigen;
     return h;
 }
 
 void artikelprogramm_starten(const QString& kontextzeile) {
-    artikelfenster_installieren();
-    jumbofenster_installieren();
-    adressfenster_einrichten();
+    artikel::artikelfenster_installieren();
+    jumbo::jumbofenster_installieren();
+    adressen::adressfenster_einrichten();
     hostmodul_einrichten(artikel_hostmodul());
     Begleitrahmen.vorbelegen = [] {
         Dateinamen.Waren = QStringLiteral("ARTIKEL");
@@ -77,7 +77,7 @@ void artikelprogramm_starten(const QString& kontextzeile) {
         mengeneinheiten_vorbelegen();
     };
     Begleitrahmen.hauptfenster_anlegen = [] {
-        auto* f = new Artikelhauptfenster;
+        auto* f = new artikel::Artikelhauptfenster;
         f->beim_beenden = [] { adressdaten_entladen(); };
         // The printer choice, the print setup and the preview inside the main window.
         druckfenster_einrichten(f->bereich);

@@ -11,7 +11,7 @@ using namespace kalkulation;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     programm_einrichten(KALKULATION_PROGRAMMNAME, QStringLiteral("5.06-17.231"));
-    adressfenster_einrichten();
+    adressen::adressfenster_einrichten();
     hostmodul_einrichten(kalkulation_hostmodul());
     const QStringList argumente = QApplication::arguments().mid(1);
     kalkulation_starten(argumente.join(QLatin1Char(' ')));

@@ -30,14 +30,14 @@
 #include "projects/windows/projekthauptfenster.h"
 
 void projektfenster_entladen() {
-    projektdruckwahl_entladen();
-    kostenerfassung_entladen();
-    leistungserfassung_entladen();
-    gesamtuebersicht_entladen();
-    kostenliste_entladen();
-    leistungsliste_entladen();
-    projektansicht_entladen();
-    projektueberwachung_entladen();
+    projekte::projektdruckwahl_entladen();
+    projekte::kostenerfassung_entladen();
+    projekte::leistungserfassung_entladen();
+    projekte::gesamtuebersicht_entladen();
+    projekte::kostenliste_entladen();
+    projekte::leistungsliste_entladen();
+    projekte::projektansicht_entladen();
+    projekte::projektueberwachung_entladen();
     projektdatenbank_schliessen();
     if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
     artikeldatenbank_schliessen();
@@ -70,9 +70,9 @@ Hostmodul projekt_hostmodul() {
 }
 
 void projektprogramm_starten(const QString& kontextzeile) {
-    artikelfenster_installieren();
-    projektstammfenster_einrichten();
-    adressfenster_einrichten();
+    artikel::artikelfenster_installieren();
+    projekte::projektstammfenster_einrichten();
+    adressen::adressfenster_einrichten();
     hostmodul_einrichten(projekt_hostmodul());
     Begleitrahmen.vorbelegen = [] {
         projektdatenbank_vorbelegen();
@@ -88,7 +88,7 @@ void projektprogramm_starten(const QString& kontextzeile) {
         einstellungen_laden(0);
     };
     Begleitrahmen.hauptfenster_anlegen = [] {
-        auto* f = new Projekthauptfenster;
+        auto* f = new projekte::Projekthauptfenster;
         f->beim_beenden = [] { adressdaten_entladen(); };
         // The printer choice, the print setup and the preview inside the main window.
         druckfenster_einrichten(f->bereich);
@@ -100,7 +100,7 @@ void projektprogramm_starten(const QString& kontextzeile) {
         assistent_lesen(QString());
         if (Anzeige_Assistent_Start == -1) {
             hostmodul().hauptfenster_aktualisieren();
-            projektstartmenue_zeigen();
+            projekte::projektstartmenue_zeigen();
         } else {
             neuer_mandant_beginnen(0);
         }

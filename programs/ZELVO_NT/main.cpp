@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     hostmodul_einrichten(buchhaltung_hostmodul());
     buchhaltung_ports_einrichten();
     adressdienste_einrichten();
-    adressfenster_einrichten();
+    adressen::adressfenster_einrichten();
     Form43::druckereinrichtung_zeigen = [](QWidget* fenster) {
         Standarddialog(QStringLiteral("CMDialog1"), fenster).drucker_einrichten();
     };

@@ -10,6 +10,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/begleitrahmen.h"
 #include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/kleindialoge.h"
 #include "platform/laufzeit.h"
@@ -34,6 +35,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace projekte {
+
 namespace {
 
 QPointer<Form201>& stammfenster_zeiger() {
@@ -45,7 +48,7 @@ const QString STAMMFENSTER_PROJEKT = QStringLiteral("PROJEKT");
 
 void stammfenster_fehler(const QString& text, int nummer, const QString& titel) {
     warten_beenden();
-    datenfehler_zeigen(text, nummer, titel);
+    adressen::datenfehler_zeigen(text, nummer, titel);
 }
 
 }  // namespace
@@ -70,16 +73,31 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Taskvero Stammdaten"));
     setWindowFlag(Qt::Window);
     auto* aufbau = new QVBoxLayout(this);
-    Datenfensterleiste leiste(this, aufbau);
-    Command3D1 = leiste.knopf("Command3D1", "i_abbrec", "Abbrechen", "Die Projektverwaltung wird beendet ...", "Sichern");
-    neu = leiste.knopf("neu", "i_hinzuf", "Hinzufüg.", "Ein neuer Datensatz wird hinzugefügt ...", "hinzufügen");
-    Command3D3 = leiste.knopf("Command3D3", "i_aender", "Ändern", "Ein Datensatz wird geändert ...", "Ändern");
-    loeschen = leiste.knopf("löschen", "i_loesch", "Löschen", "Ein Datensatz wird gelöscht ...", "löschen");
-    Command3D4 = leiste.knopf("Command3D4", "i_neu", "Neu", "Ein neuer Datensatz kann eingegeben werden ...", "Neu");
-    Command3 = leiste.knopf("Command3", "i_clip", "Zwisch-Abl.", "Übergabe in die Zwischenablage ...", "Zwischenablage");
-    Command4 = leiste.knopf("Command4", "i_ablage", "Ablage", "Übergabe an Quotarix ...", "Übergabe");
-    SSCommand1 = leiste.knopf("SSCommand1", "i_suchen", "Suchen");
-    leiste.abschliessen();
+    const grundlage::Knopfleiste leiste = grundlage::knopfleiste_anlegen(
+        this, aufbau, QStringLiteral("Menue_Leiste"),
+        {{"Command3D1", "Abbrechen", "i_abbrec", "Die Projektverwaltung wird beendet ...", "Sichern", 0,
+          [this] { abbrechen(); }},
+         grundlage::hinzufuegen_knopf([this] { hinzufuegen(); }),
+         grundlage::aendern_knopf([this] { aendern(); }),
+         grundlage::loeschen_knopf([this] { projekt_loeschen(); }),
+         {"Command3D4", "Neu", "i_neu", "Ein neuer Datensatz kann eingegeben werden ...", "Neu", Qt::Key_F5,
+          [this] { neuer_eintrag(); }},
+         {"Command3", "Zwisch-Abl.", "i_clip", "Übergabe in die Zwischenablage ...", "Zwischenablage", Qt::Key_F7,
+          [this] {
+              QApplication::clipboard()->setText(Text1[0]->text() + QLatin1Char(' ') + Text2->toPlainText() +
+                                                 QStringLiteral("\r\n"));
+          }},
+         {"Command4", "Ablage", "i_ablage", "Übergabe an Quotarix ...", "Übergabe", Qt::Key_F8,
+          [this] { projekt_uebergeben(); }},
+         {"SSCommand1", "Suchen", "i_suchen"}});
+    Command3D1 = leiste.knoepfe[0];
+    neu = leiste.knoepfe[1];
+    Command3D3 = leiste.knoepfe[2];
+    loeschen = leiste.knoepfe[3];
+    Command3D4 = leiste.knoepfe[4];
+    Command3 = leiste.knoepfe[5];
+    Command4 = leiste.knoepfe[6];
+    SSCommand1 = leiste.knoepfe[7];
 
     auto* mitte = new QHBoxLayout;
     aufbau->addLayout(mitte, 1);
@@ -88,7 +106,7 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
     List1 = new QListWidget(this);
     List1->setSortingEnabled(true);
     List1->setUniformItemSizes(true);
-    Text3 = listenspalte(this, links, QStringLiteral("SSPanel4"), List1, 3015);
+    Text3 = adressen::listenspalte(this, links, QStringLiteral("SSPanel4"), List1, 3015);
 
     auto* rechts = new QVBoxLayout;
     mitte->addLayout(rechts, 1);
@@ -101,7 +119,7 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
         if (i == 12) feld->setMaxLength(15);  // the degree of completion, a number
         if (i >= 7 && i <= 11) feld->setAlignment(Qt::AlignRight);
         Text1.append(feld);
-        feldtasten_anbinden(feld, [](bool) { return true; });
+        adressen::feldtasten_anbinden(feld, [](bool) { return true; });
         if (i > 0) komma_als_punkt(feld);
         connect(feld, &QLineEdit::textChanged, this, [this, i] {
             if (fuellen_) return;
@@ -231,7 +249,7 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
     });
     // The mark is part of the entry: ticking it alone is a change to store.
     connect(Check3D1, &QCheckBox::clicked, this, [this] { geaendert_ = true; });
-    schnellsuche_anbinden(
+    adressen::schnellsuche_anbinden(
         Text3,
         [this](const QString& text) {
             for (int i = 0; i < List1->count(); ++i) {
@@ -251,21 +269,12 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
         Uebergabemerker = true;
         ausblenden();
     });
-    connect(Command3D1, &QPushButton::clicked, this, &Form201::abbrechen);
-    connect(neu, &QPushButton::clicked, this, &Form201::hinzufuegen);
-    connect(Command3D3, &QPushButton::clicked, this, &Form201::aendern);
-    connect(loeschen, &QPushButton::clicked, this, &Form201::projekt_loeschen);
-    connect(Command3D4, &QPushButton::clicked, this, &Form201::neuer_eintrag);
-    connect(Command3, &QPushButton::clicked, this, [this] {
-        QApplication::clipboard()->setText(Text1[0]->text() + QLatin1Char(' ') + Text2->toPlainText() + QStringLiteral("\r\n"));
-    });
-    connect(Command4, &QPushButton::clicked, this, &Form201::projekt_uebergeben);
-    suchfeld_anbinden(SSCommand1, SSPanel7, komplett, [this] { stammdatenliste_fuellen(); });
+    adressen::suchfeld_anbinden(SSCommand1, SSPanel7, komplett, [this] { stammdatenliste_fuellen(); });
     connect(Command6, &QPushButton::clicked, this, [this] { adresse_holen(true); });
     connect(Command7, &QPushButton::clicked, this, [this] { adresse_holen(false); });
     connect(Command8, &QPushButton::clicked, this, [] { funktion_fehlt_anzeigen(); });
 
-    datenfenster_platzieren(this, QStringLiteral("Projekt_Stamm"), 8220, 6585, true);
+    grundlage::datenfenster_platzieren(this, QStringLiteral("Projekt_Stamm"), 8220, 6585, true);
     if (!projektdatenbank_sicherstellen()) return;
     try {
         recordset_ = Projektdatenbank.recordset(Abfrage{STAMMFENSTER_PROJEKT, {}, {{QStringLiteral("kurztext")}}});
@@ -282,7 +291,7 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
     geaendert_ = false;
 }
 
-Form201::~Form201() { datenfenster_lage_sichern(this, QStringLiteral("Projekt_Stamm")); }
+Form201::~Form201() { grundlage::datenfenster_lage_sichern(this, QStringLiteral("Projekt_Stamm")); }
 
 bool Form201::zeigen(bool modal) {
     Uebergabemerker = false;
@@ -335,7 +344,7 @@ void Form201::stammdatenliste_fuellen() {
 }
 
 void Form201::projekte_suchen(const QString& feld) {
-    suchbegriff_erfragen();
+    adressen::suchbegriff_erfragen();
     warten_beginnen();
     try {
         const std::vector<Projekteintrag> liste = projekte_suchen_lesen(Projektdatenbank, feld, Suchbegriff);
@@ -489,7 +498,7 @@ void Form201::projekt_loeschen() {
         if (meldung_zeigen(projekt_loeschfrage(zahl), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA) return;
         projekt_mit_zeilen_loeschen(Projektdatenbank, nr, nummer);
         recordset_->neu_abfragen();
-        if (loeschplatz_einnehmen(*recordset_, platz) == Loeschergebnis::Leer) {
+        if (adressen::loeschplatz_einnehmen(*recordset_, platz) == adressen::Loeschergebnis::Leer) {
             felder_leeren();
             Label8->clear();
             Label9->clear();
@@ -526,7 +535,7 @@ void Form201::listenklick(int platz) {
     List1->setCurrentItem(eintrag);
     const int64_t nr = eintrag->data(Qt::UserRole).toLongLong();
     try {
-        zeile_aufsuchen(*recordset_, nr);
+        adressen::zeile_aufsuchen(*recordset_, nr);
     } catch (const Datenbankfehler& f) {
         stammfenster_fehler(f.text, f.nummer, QStringLiteral("Fehler !"));
     }
@@ -557,13 +566,10 @@ void Form201::projekt_uebergeben() {
 }
 
 void Form201::keyPressEvent(QKeyEvent* ereignis) {
-    if (!datenfenstertaste(ereignis, [this] { abbrechen(); },
-                           {{Qt::Key_F2, neu},
-                            {Qt::Key_F3, Command3D3},
-                            {Qt::Key_F4, loeschen},
-                            {Qt::Key_F5, Command3D4},
-                            {Qt::Key_F7, Command3},
-                            {Qt::Key_F8, Command4}}))
+    // Esc leaves as "Abbrechen" does; the function keys are the bar's.
+    if (ereignis->key() == Qt::Key_Escape)
+        abbrechen();
+    else
         QDialog::keyPressEvent(ereignis);
 }
 
@@ -573,3 +579,5 @@ void Form201::closeEvent(QCloseEvent* ereignis) {
     QDialog::closeEvent(ereignis);
     if (ereignis->isAccepted()) deleteLater();
 }
+
+}  // namespace projekte

@@ -20,6 +20,8 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
+namespace projekte {
+
 // The pick handed back to a caller: number and short text of the double-clicked project.
 struct ProjektauswahlSatz {
     QString nummer;
@@ -112,3 +114,5 @@ private:
 void projektstammfenster_einrichten();
 // The loaded master data window, or nullptr.
 Form201* projektstammfenster();
+
+}  // namespace projekte

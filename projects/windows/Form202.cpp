@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace projekte {
+
 void kostenerfassung_zeigen(QWidget* eltern) { projektfenster_zeigen<Form202>(eltern, false); }
 
 void kostenerfassung_entladen() { projektfenster_entladen<Form202>(); }
@@ -142,3 +144,5 @@ void Form202::lieferant_holen() {
     // Only an address handed over now counts.
     if (const std::optional<Adressuebergabe> a = adresse_waehlen()) Text[2]->setText(a->wert(QStringLiteral("Schluessel")));
 }
+
+}  // namespace projekte

@@ -6,6 +6,8 @@
 
 class QCheckBox;
 
+namespace projekte {
+
 class Form202 : public Buchungsfenster {
     Q_OBJECT
 public:
@@ -44,3 +46,5 @@ private:
 // The window of the program run, shown without waiting; unloaded on a change of client.
 void kostenerfassung_zeigen(QWidget* eltern);
 void kostenerfassung_entladen();
+
+}  // namespace projekte

@@ -5,6 +5,8 @@
 
 #include <QPushButton>
 
+namespace projekte {
+
 Form203::Form203(QWidget* eltern)
     : Projektlistenfenster(eltern, QStringLiteral("Form203"), QStringLiteral("Ausgabe aller Kosten"),
                            {QString(), QStringLiteral("Nr."), QStringLiteral("Projekt"), QStringLiteral("Datum"), QStringLiteral("Anzahl"),
@@ -25,3 +27,5 @@ Form203::Form203(QWidget* eltern)
 void kostenliste_zeigen(QWidget* eltern) { projektfenster_zeigen<Form203>(eltern, true); }
 
 void kostenliste_entladen() { projektfenster_entladen<Form203>(); }
+
+}  // namespace projekte

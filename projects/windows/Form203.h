@@ -3,6 +3,8 @@
 // the sums per cost kind.
 #include "projects/windows/projektlistenfenster.h"
 
+namespace projekte {
+
 class Form203 : public Projektlistenfenster {
     Q_OBJECT
 public:
@@ -15,3 +17,5 @@ public:
 // The window of the program run, shown without waiting; unloaded on a change of client.
 void kostenliste_zeigen(QWidget* eltern);
 void kostenliste_entladen();
+
+}  // namespace projekte

@@ -5,6 +5,8 @@
 
 #include <QPushButton>
 
+namespace projekte {
+
 Form204::Form204(QWidget* eltern)
     : Projektlistenfenster(eltern, QStringLiteral("Form204"), QStringLiteral("Ausgabe aller Leistungen"),
                            {QString(), QStringLiteral("Nr."), QStringLiteral("Projekt"), QStringLiteral("Datum"),
@@ -23,3 +25,5 @@ Form204::Form204(QWidget* eltern)
 void leistungsliste_zeigen(QWidget* eltern) { projektfenster_zeigen<Form204>(eltern, true); }
 
 void leistungsliste_entladen() { projektfenster_entladen<Form204>(); }
+
+}  // namespace projekte

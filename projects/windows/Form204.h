@@ -3,6 +3,8 @@
 // sum.
 #include "projects/windows/projektlistenfenster.h"
 
+namespace projekte {
+
 class Form204 : public Projektlistenfenster {
     Q_OBJECT
 public:
@@ -14,3 +16,5 @@ public:
 
 void leistungsliste_zeigen(QWidget* eltern);
 void leistungsliste_entladen();
+
+}  // namespace projekte

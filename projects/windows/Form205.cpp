@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace projekte {
+
 void leistungserfassung_zeigen(QWidget* eltern) { projektfenster_zeigen<Form205>(eltern, false); }
 
 void leistungserfassung_entladen() { projektfenster_entladen<Form205>(); }
@@ -65,3 +67,5 @@ void Form205::anzeigen(const Recordset& r) {
 void Form205::eigene_felder_leeren() { Text4->clear(); }
 
 QStringList Form205::letzte_werte() const { return {Combo1->text(), Text[0]->text(), Text4->toPlainText(), Text[1]->text()}; }
+
+}  // namespace projekte

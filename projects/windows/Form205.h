@@ -3,6 +3,8 @@
 // changed; the project number stays for the next entry.
 #include "projects/windows/buchungsfenster.h"
 
+namespace projekte {
+
 class Form205 : public Buchungsfenster {
     Q_OBJECT
 public:
@@ -30,3 +32,5 @@ private:
 
 void leistungserfassung_zeigen(QWidget* eltern);
 void leistungserfassung_entladen();
+
+}  // namespace projekte

@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace projekte {
+
 namespace {
 
 QString uebersicht_betrag(double wert) { return betrag_formatieren(wert, 0, 0, -1, 2); }
@@ -104,3 +106,5 @@ void Form206::gesamtuebersicht_berechnen() {
 void gesamtuebersicht_zeigen(QWidget* eltern) { projektfenster_zeigen<Form206>(eltern, true); }
 
 void gesamtuebersicht_entladen() { projektfenster_entladen<Form206>(); }
+
+}  // namespace projekte

@@ -9,6 +9,8 @@
 class QPushButton;
 class QTableWidget;
 
+namespace projekte {
+
 class Form206 : public QDialog {
     Q_OBJECT
 public:
@@ -30,3 +32,5 @@ private:
 // on a change of client.
 void gesamtuebersicht_zeigen(QWidget* eltern);
 void gesamtuebersicht_entladen();
+
+}  // namespace projekte

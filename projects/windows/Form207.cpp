@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace projekte {
 
 void projektdruckwahl_zeigen(QWidget* eltern) { projektfenster_zeigen<Form207>(eltern, true); }
 
@@ -93,3 +94,5 @@ void Form207::drucken() {
     projekt_drucken(ziel, nummer, auswahl);
     hide();
 }
+
+}  // namespace projekte

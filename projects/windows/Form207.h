@@ -10,6 +10,8 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
+namespace projekte {
+
 class Form207 : public QDialog {
     Q_OBJECT
 public:
@@ -32,3 +34,5 @@ private:
 // unloading (a change of client).
 void projektdruckwahl_zeigen(QWidget* eltern);
 void projektdruckwahl_entladen();
+
+}  // namespace projekte

@@ -22,6 +22,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace projekte {
+
 namespace {
 
 struct Ansichtsspalte {
@@ -249,3 +251,5 @@ bool Form208::eventFilter(QObject* objekt, QEvent* ereignis) {
 void projektansicht_zeigen(QWidget* eltern) { projektfenster_zeigen<Form208>(eltern, false); }
 
 void projektansicht_entladen() { projektfenster_entladen<Form208>(); }
+
+}  // namespace projekte

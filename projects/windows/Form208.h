@@ -10,6 +10,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QTableWidget;
 
+namespace projekte {
+
 class Form208 : public Auswertungsfenster {
     Q_OBJECT
 public:
@@ -55,3 +57,5 @@ private:
 // was. Unloaded on a change of client.
 void projektansicht_zeigen(QWidget* eltern);
 void projektansicht_entladen();
+
+}  // namespace projekte

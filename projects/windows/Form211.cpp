@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace projekte {
+
 namespace {
 
 const char* const UEBERWACHUNG_SEITEN[] = {"Angebote",       "Auftragsbest.", "Anfragen",     "Bestellungen",
@@ -35,7 +37,7 @@ Form211::Form211(QWidget* eltern) : Auswertungsfenster(eltern, QStringLiteral("F
         SSTab2->addTab(liste, QString::fromUtf8(UEBERWACHUNG_SEITEN[i]));
         List2.append(liste);
         connect(liste, &QListWidget::itemDoubleClicked, this, [](QListWidgetItem* eintrag) {
-            if (eintrag) dokument_anzeigen(eintrag->data(Qt::UserRole).toLongLong());
+            if (eintrag) adressen::dokument_anzeigen(eintrag->data(Qt::UserRole).toLongLong());
         });
     }
     SSTab2->setCurrentIndex(7);
@@ -80,3 +82,5 @@ void Form211::projektueberwachung_fuellen(const QString& nummer) {
 void projektueberwachung_zeigen(QWidget* eltern) { projektfenster_zeigen<Form211>(eltern, false); }
 
 void projektueberwachung_entladen() { projektfenster_entladen<Form211>(); }
+
+}  // namespace projekte

@@ -5,6 +5,8 @@
 #include "projects/projektansicht.h"
 #include "projects/windows/auswertungsfenster.h"
 
+namespace projekte {
+
 class Form211 : public Auswertungsfenster {
     Q_OBJECT
 public:
@@ -24,3 +26,5 @@ protected:
 // was. Unloaded on a change of client.
 void projektueberwachung_zeigen(QWidget* eltern);
 void projektueberwachung_entladen();
+
+}  // namespace projekte

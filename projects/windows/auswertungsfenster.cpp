@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace projekte {
+
 namespace {
 
 QLabel* auswertung_kopf(QWidget* eltern, const QString& name, const QString& text) {
@@ -129,3 +131,5 @@ void Auswertungsfenster::listenklick() {
     // A project deleted since "Berechnen" is not shown in place of another.
     if (auswertungsprojekt_waehlen(eintrag->data(Qt::UserRole).toLongLong())) projekt_gewaehlt();
 }
+
+}  // namespace projekte

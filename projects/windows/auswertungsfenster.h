@@ -12,6 +12,8 @@ class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
 
+namespace projekte {
+
 class Auswertungsfenster : public QDialog {
     Q_OBJECT
 public:
@@ -43,3 +45,5 @@ protected:
 private:
     void listenklick();
 };
+
+}  // namespace projekte

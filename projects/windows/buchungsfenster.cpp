@@ -3,6 +3,7 @@
 #include "addresses/windows/datenfenster.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "projects/projektbuchungen.h"
@@ -18,19 +19,26 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace projekte {
+
 Buchungsfenster::Buchungsfenster(QWidget* eltern, const QString& name, const std::vector<std::pair<const char*, const char*>>& koepfe)
     : QDialog(eltern) {
     setObjectName(name);
     setWindowFlag(Qt::Window);
     auto* aufbau = new QVBoxLayout(this);
-    Datenfensterleiste leiste(this, aufbau);
-    befehl1 = leiste.knopf("befehl1", "i_ok", "OK");
-    befehl2 = leiste.knopf("befehl2", "i_hinzuf", "Hinzufüg.");
-    befehl3 = leiste.knopf("befehl3", "i_aender", "Ändern");
-    befehl4 = leiste.knopf("befehl4", "i_loesch", "Löschen");
+    const grundlage::Knopfleiste leiste =
+        grundlage::knopfleiste_anlegen(this, aufbau, QStringLiteral("Menue_Leiste"),
+                                       {{"befehl1", "OK", "i_ok", "", "", 0, [this] { hide(); }},
+                                        {"befehl2", "Hinzufüg.", "i_hinzuf", "", "", Qt::Key_F2},
+                                        {"befehl3", "Ändern", "i_aender", "", "", Qt::Key_F3},
+                                        {"befehl4", "Löschen", "i_loesch", "", "", 0, [] { funktion_fehlt_anzeigen(); }},
+                                        {"befehl5", "Neu", "i_neu", "", "", Qt::Key_F5}});
+    befehl1 = leiste.knoepfe[0];
+    befehl2 = leiste.knoepfe[1];
+    befehl3 = leiste.knoepfe[2];
+    befehl4 = leiste.knoepfe[3];
     befehl4->setVisible(false);
-    befehl5 = leiste.knopf("befehl5", "i_neu", "Neu");
-    leiste.abschliessen();
+    befehl5 = leiste.knoepfe[4];
 
     auto* letzte = new QWidget(this);
     letzte->setObjectName(QStringLiteral("SSPanel1"));
@@ -75,8 +83,6 @@ Buchungsfenster::Buchungsfenster(QWidget* eltern, const QString& name, const std
         Panel3D1->setText(trimmen(nummer).isEmpty() ? QString() : projekt_kurztext_suchen(nummer));
     });
     connect(List1, &QListWidget::itemClicked, this, &Buchungsfenster::projekt_waehlen);
-    connect(befehl1, &QPushButton::clicked, this, &QWidget::hide);
-    connect(befehl4, &QPushButton::clicked, this, [] { funktion_fehlt_anzeigen(); });
     connect(befehl5, &QPushButton::clicked, this, [this] {
         felder_leeren(true);
         geaendert_ = false;
@@ -90,7 +96,7 @@ QLineEdit* Buchungsfenster::eingabefeld_anlegen(int zeile, const char* kopf, int
     t->setMaxLength(laenge);
     raster_->addWidget(t, zeile, 1);
     Text.append(t);
-    feldtasten_anbinden(t, [](bool) { return true; });
+    adressen::feldtasten_anbinden(t, [](bool) { return true; });
     if (betrag) komma_als_punkt(t);
     connect(t, &QLineEdit::textChanged, this, &Buchungsfenster::als_geaendert);
     return t;
@@ -243,11 +249,12 @@ void Buchungsfenster::keyPressEvent(QKeyEvent* ereignis) {
         hide();
         return;
     }
-    if (!funktionstaste(ereignis, {{Qt::Key_F2, befehl2}, {Qt::Key_F3, befehl3}, {Qt::Key_F5, befehl5}})) {
-        if (ereignis->key() == Qt::Key_F4) {
-            funktion_fehlt_anzeigen();
-            return;
-        }
-        QDialog::keyPressEvent(ereignis);
+    // F2, F3 and F5 are the bar's; F4 has no function here.
+    if (ereignis->key() == Qt::Key_F4) {
+        funktion_fehlt_anzeigen();
+        return;
     }
+    QDialog::keyPressEvent(ereignis);
 }
+
+}  // namespace projekte

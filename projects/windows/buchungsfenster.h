@@ -21,6 +21,8 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace projekte {
+
 class Buchungsfenster : public QDialog {
     Q_OBJECT
 public:
@@ -94,3 +96,5 @@ protected:
         if (!fuellen_) geaendert_ = true;
     }
 };
+
+}  // namespace projekte

@@ -8,6 +8,8 @@
 
 #include <QLabel>
 
+namespace projekte {
+
 void projektadresse_zeigen(const QString& schluessel, const QList<QLabel*>& labels) {
     const QString key = trimmen(schluessel);
     // A key of code-0 characters or blanks stands for no address.
@@ -44,3 +46,5 @@ void projektadressen_zeigen(const QString& kunde, const QList<QLabel*>& kundenla
     }
     warten_beenden();
 }
+
+}  // namespace projekte

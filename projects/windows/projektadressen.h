@@ -7,6 +7,8 @@
 
 class QLabel;
 
+namespace projekte {
+
 // Shows the address of the key in the labels; a key of blanks or code-0 characters empties
 // them, a key the address book does not hold says so in the name label. Errors of the
 // address database reach the caller.
@@ -15,3 +17,5 @@ void projektadresse_zeigen(const QString& schluessel, const QList<QLabel*>& labe
 // number) and ends the display, the labels not yet filled keep what they showed.
 void projektadressen_zeigen(const QString& kunde, const QList<QLabel*>& kundenlabels, const QString& objekt,
                             const QList<QLabel*>& objektlabels);
+
+}  // namespace projekte

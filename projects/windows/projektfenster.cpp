@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QLabel>
 
+namespace projekte {
+
 QLabel* projekt_zahlfeld(QWidget* eltern, const QString& name) {
     auto* l = new QLabel(eltern);
     l->setObjectName(name);
@@ -11,3 +13,5 @@ QLabel* projekt_zahlfeld(QWidget* eltern, const QString& name) {
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }
+
+}  // namespace projekte

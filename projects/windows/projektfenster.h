@@ -8,6 +8,8 @@
 
 class QLabel;
 
+namespace projekte {
+
 // The loaded window of that kind, or null.
 template <class Fenster>
 QPointer<Fenster>& projektfenster_zeiger() {
@@ -36,3 +38,5 @@ void projektfenster_entladen() {
 
 // A sunken field for a figure, right-aligned.
 QLabel* projekt_zahlfeld(QWidget* eltern, const QString& name);
+
+}  // namespace projekte

@@ -43,6 +43,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace projekte {
+
 namespace {
 
 template <class Fenster>
@@ -269,3 +271,5 @@ Form209::Form209(QWidget* eltern) : QDialog(eltern) {
     connect(befehl2, &QPushButton::clicked, this, &QWidget::hide);
     connect(befehl3, &QPushButton::clicked, this, [this] { projekt_modal_zeigen<Form37>(this); });
 }
+
+}  // namespace projekte

@@ -12,6 +12,8 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+namespace projekte {
+
 class Projekthauptfenster : public Begleithauptfenster {
     Q_OBJECT
 public:
@@ -50,3 +52,5 @@ public:
     QPushButton* befehl2 = nullptr;
     QPushButton* befehl3 = nullptr;
 };
+
+}  // namespace projekte

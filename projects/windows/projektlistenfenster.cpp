@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace projekte {
+
 Projektlistenmodell::Projektlistenmodell(const QStringList& koepfe, const QList<int>& rechts, QObject* eltern)
     : QAbstractTableModel(eltern), koepfe_(koepfe), rechts_(rechts) {}
 
@@ -98,3 +100,5 @@ void Projektlistenfenster::projekt_fragen() {
     const QString nummer = eingabebox_zeigen(QStringLiteral("Welches Projekt wollen Sie auflisten ?"), QStringLiteral("Projekt"), QString());
     liste_fuellen(nummer);
 }
+
+}  // namespace projekte

@@ -14,6 +14,8 @@
 class QPushButton;
 class QTableView;
 
+namespace projekte {
+
 // The grid's rows: the heads in row 0, the rows of the list, the sum row last; column 0
 // empty. Read only.
 class Projektlistenmodell : public QAbstractTableModel {
@@ -58,3 +60,5 @@ private:
     Projektliste liste_;
     Projektlistenmodell* modell_ = nullptr;
 };
+
+}  // namespace projekte

@@ -254,26 +254,20 @@ void Form133::wartung_speichern(int16_t modus) {
         Text1[3]->setFocus();
         return;
     }
-    try {
-        if (modus == -1)
-            arbeiten_->neu();
-        else
-            arbeiten_->bearbeiten();
-        arbeiten_->setzen(QStringLiteral("nummer"), text_fest(Text1[0]->text(), 40));
-        arbeiten_->setzen(QStringLiteral("kurztext"), text_fest(Text1[1]->text(), 40));
-        for (int i = 0; i < 5; ++i)
-            arbeiten_->setzen(QString::fromLatin1(ARBEITSKOSTENFELDER[i]), text_fest(Text1[7 + i]->text(), 15));
-        arbeiten_->setzen(QStringLiteral("anzahl"), zahl_lesen(Text1[5]->text()));
-        arbeiten_->setzen(QStringLiteral("Datum"), datum_seriell(datum));
-        arbeiten_->setzen(QStringLiteral("Wartungs_Zeit"), uhrzeit_seriell(zeit));
-        arbeiten_->setzen(QStringLiteral("arbeiten"), text_fest(feldtext(4), 120));
-        arbeiten_->setzen(QStringLiteral("Materialtext"), text_fest(Text1[6]->text(), 40));
-        arbeiten_->setzen(QStringLiteral("Objekt_Adresse"), text_fest(objektschluessel_, 40));
-        arbeiten_->setzen(QStringLiteral("Rechnungs_Adresse"), text_fest(rechnungsschluessel_, 40));
-        arbeiten_->speichern();
-    } catch (const Laufzeitfehler& f) {
-        if (arbeiten_->im_bearbeiten()) arbeiten_->abbrechen();
-        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
+    Wartungszeile z;
+    z.nummer = Text1[0]->text();
+    z.kurztext = Text1[1]->text();
+    for (int i = 0; i < 5; ++i) z.kosten[i] = Text1[7 + i]->text();
+    z.anzahl = Text1[5]->text();
+    z.datum = datum;
+    z.zeit = zeit;
+    z.arbeiten = feldtext(4);
+    z.materialtext = Text1[6]->text();
+    z.objektadresse = objektschluessel_;
+    z.rechnungsadresse = rechnungsschluessel_;
+    const Zeilenergebnis e = wartungszeile_speichern(*arbeiten_, modus == -1, z);
+    if (!e.gespeichert) {
+        fehlerbox_zeigen(QStringLiteral("Fehler !"), e.nummer, e.text);
         return;
     }
     if (neu_ != 0) arbeiten_->letzter();

@@ -292,24 +292,18 @@ void Form93::objekt_speichern(int16_t modus) {
         return;
     }
     if (!objekte_) return;
-    try {
-        if (modus == -1)
-            objekte_->neu();
-        else
-            objekte_->bearbeiten();
-        objekte_->setzen(QStringLiteral("nummer"), text_fest(Text1[0]->text(), 40));
-        objekte_->setzen(QStringLiteral("kurztext"), text_fest(Text1[1]->text(), 40));
-        for (int i = 0; i < 4; ++i) {
-            objekte_->setzen(QStringLiteral("Bereich%1").arg(i + 1), text_fest(Text1[2 + i]->text(), 40));
-            objekte_->setzen(QStringLiteral("KD%1_Option").arg(i + 1), SSCheck1[i]->isChecked() ? -1 : 0);
-        }
-        objekte_->setzen(QStringLiteral("datum"), zeitpunkt_seriell(QDateTime::currentDateTime()));
-        objekte_->setzen(QStringLiteral("Objekt_Adresse"), text_fest(objektschluessel_, 40));
-        objekte_->setzen(QStringLiteral("Rechnungs_Adresse"), text_fest(rechnungsschluessel_, 40));
-        objekte_->speichern();
-    } catch (const Laufzeitfehler& f) {
-        if (objekte_->im_bearbeiten()) objekte_->abbrechen();
-        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
+    Objektzeile z;
+    z.nummer = Text1[0]->text();
+    z.kurztext = Text1[1]->text();
+    for (int i = 0; i < 4; ++i) {
+        z.bereiche[i] = Text1[2 + i]->text();
+        z.optionen[i] = SSCheck1[i]->isChecked();
+    }
+    z.objektadresse = objektschluessel_;
+    z.rechnungsadresse = rechnungsschluessel_;
+    const Zeilenergebnis e = objektzeile_speichern(*objekte_, modus == -1, z, QDateTime::currentDateTime());
+    if (!e.gespeichert) {
+        fehlerbox_zeigen(QStringLiteral("Fehler !"), e.nummer, e.text);
         return;
     }
     if (neu_ != 0) objekte_->letzter();

@@ -3,16 +3,14 @@
 #include "addresses/adressdatenbank.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
-#include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "platform/laufzeit.h"
 #include "service/kundendienstdaten.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -20,21 +18,13 @@ namespace kundendienst {
 
 Werkzeugleiste werkzeugleiste_anlegen(QWidget* fenster, QVBoxLayout* aufbau, const char* hinzufuegen,
                                       const char* aendern) {
-    auto* leiste = new QWidget(fenster);
-    leiste->setObjectName(QStringLiteral("Picture1"));
-    auto* reihe = new QHBoxLayout(leiste);
-    reihe->setContentsMargins(0, 0, 0, 0);
-    aufbau->addWidget(leiste);
-    Werkzeugleiste w;
-    w.ok = dialogknopf(leiste, QStringLiteral("Befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    w.hinzufuegen = dialogknopf(leiste, QString::fromLatin1(hinzufuegen), QStringLiteral("i_hinzuf"),
-                                QStringLiteral("Hinzufüg."));
-    w.aendern = dialogknopf(leiste, QString::fromLatin1(aendern), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
-    w.loeschen = dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_loesch"), QStringLiteral("Löschen"));
-    w.neu = dialogknopf(leiste, QStringLiteral("befehl5"), QStringLiteral("i_neu"), QStringLiteral("Neu"));
-    for (QPushButton* k : {w.ok, w.hinzufuegen, w.aendern, w.loeschen, w.neu}) reihe->addWidget(k);
-    reihe->addStretch();
-    return w;
+    const grundlage::Knopfleiste leiste = grundlage::knopfleiste_anlegen(fenster, aufbau, QStringLiteral("Picture1"),
+                                                                         {{"Befehl1", "OK", "i_ok"},
+                                                                          {hinzufuegen, "Hinzufüg.", "i_hinzuf"},
+                                                                          {aendern, "Ändern", "i_aender"},
+                                                                          {"befehl4", "Löschen", "i_loesch"},
+                                                                          {"befehl5", "Neu", "i_neu"}});
+    return {leiste.knoepfe[0], leiste.knoepfe[1], leiste.knoepfe[2], leiste.knoepfe[3], leiste.knoepfe[4]};
 }
 
 Listenfensteraufbau listenfenster_anlegen(QWidget* fenster, const QString& ueberschrift, QListWidget*& liste,

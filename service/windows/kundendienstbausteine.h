@@ -19,8 +19,8 @@ class QWidget;
 
 namespace kundendienst {
 
-// The tool strip Picture1 with the buttons OK, Hinzufüg., Ändern, Löschen and Neu under
-// the given object names, their pictures and captions as the interface settings say.
+// The tool strip Picture1 (a bar of the data-window kit) with the buttons OK, Hinzufüg.,
+// Ändern, Löschen and Neu, the second and third under the given object names.
 struct Werkzeugleiste {
     QPushButton* ok = nullptr;
     QPushButton* hinzufuegen = nullptr;

@@ -466,7 +466,7 @@ TEST_F(Kontenfenster, KontoInfoMitDemEchtenAdressbuch) {
     Adressen_Pfad = programmordner();
     Dateinamen.Adressen = QStringLiteral("ADRESSEN");
     adressdienste_einrichten();
-    adressfenster_einrichten();
+    adressen::adressfenster_einrichten();
     ASSERT_TRUE(adressdatenbank_bereitstellen());
     {
         Recordset r = Adressdatenbank.recordset(QStringLiteral("NEXARO"));

@@ -47,6 +47,8 @@
 #include <optional>
 #include <tuple>
 
+using namespace adressen;
+
 namespace {
 
 const QString ABSCHNITT = QStringLiteral("Nexaro_Zwischenspeicher");

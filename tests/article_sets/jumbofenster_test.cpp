@@ -28,6 +28,8 @@
 #include <functional>
 #include <vector>
 
+using namespace jumbo;
+
 namespace {
 
 void jumbofenster_tippen(QWidget* w, const QString& text) {
@@ -439,7 +441,7 @@ TEST_P(JumboFensterTest, SucheNimmtDenBegriffWoertlichUndDieListeHatIhreGrenze) 
 }
 
 TEST_P(JumboFensterTest, ArtikelprogrammOeffnetBeideFensterAusSeinemMenue) {
-    Artikelhauptfenster h;
+    artikel::Artikelhauptfenster h;
     h.ausloesen(QStringLiteral("Jumboverwaltung"));
     ASSERT_NE(jumbofenster(), nullptr);
     EXPECT_TRUE(jumbofenster()->isVisible());

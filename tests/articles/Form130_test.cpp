@@ -37,6 +37,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+using namespace artikel;
+
 namespace {
 
 // Typing as the user does: each character a key press on the input.

@@ -95,9 +95,7 @@ TEST_P(Artikelfelder_Test, SpeichernBehaeltJedesFeldInSeinerSpaltengroesse) {
     e[QStringLiteral("Text1(40)")] = QStringLiteral("MATCHCODE-LAENGER-ALS-10");
     e[QStringLiteral("Text1(3)")] = QString();  // an emptied input keeps the stored value
     e[QStringLiteral("Combo8")] = QStringLiteral("1000");
-    r.bearbeiten();
-    artikeleingaben_setzen(r, e);
-    r.speichern();
+    ASSERT_TRUE(artikelzeile_speichern(r, false, e).gespeichert);
 
     Recordset neu = artikel(nr);
     EXPECT_EQ(neu.text(QStringLiteral("kurztext")), QString(50, QLatin1Char('K')));
@@ -117,6 +115,25 @@ TEST_P(Artikelfelder_Test, SpeichernBehaeltJedesFeldInSeinerSpaltengroesse) {
     EXPECT_EQ(wieder.value(QStringLiteral("Combo7")), QStringLiteral("Stück"));
     EXPECT_EQ(wieder.value(QStringLiteral("Text1(3)")), QStringLiteral(".50"));
     EXPECT_EQ(wieder.value(QStringLiteral("Combo8")), QStringLiteral("1000"));
+}
+
+TEST_P(Artikelfelder_Test, EinNeuerArtikelWirdEineZeileEinAbgelehnterKeine) {
+    Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
+    Artikeleingaben e;
+    e[QStringLiteral("Text1(0)")] = QStringLiteral("NEU-1");
+    e[QStringLiteral("Text1(1)")] = QStringLiteral("4.5");
+    // Nothing to change while no row is current.
+    const Zeilenergebnis abgelehnt = artikelzeile_speichern(r, false, e);
+    EXPECT_FALSE(abgelehnt.gespeichert);
+    EXPECT_EQ(abgelehnt.nummer, DB_KEIN_AKTUELLER_SATZ);
+    EXPECT_FALSE(r.im_bearbeiten());
+    EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {}, {}}), 0);
+
+    const Zeilenergebnis neu = artikelzeile_speichern(r, true, e);
+    ASSERT_TRUE(neu.gespeichert) << neu.text.toStdString();
+    const Recordset gespeichert = artikel(neu.schluessel);
+    EXPECT_EQ(trimmen(gespeichert.text(QStringLiteral("kurztext"))), QStringLiteral("NEU-1"));
+    EXPECT_EQ(artikel_anzeigetexte(gespeichert).value(QStringLiteral("Text1(1)")), QStringLiteral("4.50"));
 }
 
 TEST_P(Artikelfelder_Test, EinePreiseinheitAusserhalbDerListeWirdAbgelehnt) {

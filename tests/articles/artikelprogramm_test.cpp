@@ -47,6 +47,8 @@
 #include <functional>
 #include <memory>
 
+using namespace artikel;
+
 namespace {
 
 class Artikelprogramm : public BegleitprogrammTest<> {

@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+using namespace artikel;
+
 namespace {
 
 const double PREISLISTE_EPS = 1e-6;

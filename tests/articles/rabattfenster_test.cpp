@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+using namespace artikel;
+
 namespace {
 
 void rabattfenster_tippen(QWidget* w, const QString& text) {

@@ -128,7 +128,7 @@ protected:
         Kalkulationsansicht = 0;
         Kleine_Hilfe = 0;
         Verrechnungssatz.Stundensatznamen = {QStringLiteral("Meister"), QStringLiteral("Geselle"), QStringLiteral("Helfer")};
-        adressfenster_einrichten();
+        adressen::adressfenster_einrichten();
         hostmodul_einrichten(kalkulation_hostmodul());
         dokumentarten_vorbelegen();
         for (DokumentartSatz& d : Dokumentarten) d.Ordner = mandantenordner();

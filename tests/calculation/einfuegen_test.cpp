@@ -52,9 +52,9 @@ void einfuegen_klick(QWidget* f, const char* name) {
     b->click();
 }
 
-QWidget* einfuegen_artikelfenster() { return artikelfenster(); }
-QWidget* einfuegen_jumbofenster() { return jumbofenster(); }
-QWidget* einfuegen_zeitenfenster() { return zeitenfenster(); }
+QWidget* einfuegen_artikelfenster() { return artikel::artikelfenster(); }
+QWidget* einfuegen_jumbofenster() { return jumbo::jumbofenster(); }
+QWidget* einfuegen_zeitenfenster() { return jumbo::zeitenfenster(); }
 
 class Einfuegen : public KalkulationsTest {
 protected:
@@ -306,7 +306,7 @@ TEST_F(Einfuegen, OffenesFensterWirdNichtZweimalGezeigt) {
     Form73 f;
     Aktuelle_Zeile = 1;
     f.menuepunkt(QStringLiteral("&Projekt/&Stammdaten/&Artikelverwaltung"))->trigger();
-    ASSERT_TRUE(artikelfenster() && artikelfenster()->isVisible());
+    ASSERT_TRUE(artikel::artikelfenster() && artikel::artikelfenster()->isVisible());
     Uebergabemerker = true;  // an earlier hand-over does not count for this one
     knopf(f, "Befehl_Einfügen_Itemora")->click();
     EXPECT_EQ(Dokument.Zeilenanzahl, 1);

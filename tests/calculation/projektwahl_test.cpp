@@ -31,13 +31,13 @@ using namespace kalkulation;
 namespace {
 
 // Runs the action on the project window once it is shown modally.
-void projektwahl_sobald(std::function<void(Form201*)> aktion) {
-    sobald_gezeigt([] { return static_cast<QWidget*>(projektstammfenster()); },
-                   [aktion](QWidget* w) { aktion(static_cast<Form201*>(w)); });
+void projektwahl_sobald(std::function<void(projekte::Form201*)> aktion) {
+    sobald_gezeigt([] { return static_cast<QWidget*>(projekte::projektstammfenster()); },
+                   [aktion](QWidget* w) { aktion(static_cast<projekte::Form201*>(w)); });
 }
 
 // A double click on the project's list entry: the pick.
-void projektwahl_doppelklick(Form201* f, const QString& nummer) {
+void projektwahl_doppelklick(projekte::Form201* f, const QString& nummer) {
     const auto treffer = f->List1->findItems(nummer, Qt::MatchStartsWith);
     ASSERT_FALSE(treffer.isEmpty()) << nummer.toStdString();
     emit f->List1->itemDoubleClicked(treffer.first());
@@ -87,8 +87,8 @@ TEST_F(Projektwahl, KopfdialogUebernimmtNurEinGewaehltesProjekt) {
     ASSERT_EQ(nummer->text(), QStringLiteral("ALT"));
     // Closed by its close box after an earlier pick: the boxes keep what they hold.
     Uebergabemerker = true;
-    Projektauswahl = {QStringLiteral("P9"), QStringLiteral("Vorher")};
-    projektwahl_sobald([](Form201* f) {
+    projekte::Projektauswahl = {QStringLiteral("P9"), QStringLiteral("Vorher")};
+    projektwahl_sobald([](projekte::Form201* f) {
         EXPECT_TRUE(f->isModal());
         f->close();
     });
@@ -98,15 +98,15 @@ TEST_F(Projektwahl, KopfdialogUebernimmtNurEinGewaehltesProjekt) {
     // The closed window is unloaded when the program's event loop gets back control.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // "Abbrechen" hands nothing over either.
-    projektwahl_sobald([](Form201* f) { f->Command3D1->click(); });
+    projektwahl_sobald([](projekte::Form201* f) { f->Command3D1->click(); });
     kind<QPushButton>(d, "Command2")->click();
     EXPECT_EQ(nummer->text(), QStringLiteral("ALT"));
 
-    projektwahl_sobald([](Form201* f) { projektwahl_doppelklick(f, QStringLiteral("P2")); });
+    projektwahl_sobald([](projekte::Form201* f) { projektwahl_doppelklick(f, QStringLiteral("P2")); });
     kind<QPushButton>(d, "Command2")->click();
     EXPECT_EQ(nummer->text(), QStringLiteral("P2"));
     EXPECT_EQ(name->text(), QStringLiteral("Altbau"));
-    EXPECT_FALSE(projektstammfenster() && projektstammfenster()->isVisible());
+    EXPECT_FALSE(projekte::projektstammfenster() && projekte::projektstammfenster()->isVisible());
     // Taken into the header by OK only.
     EXPECT_EQ(Dokument.Kopf.Projektnummer, QStringLiteral("ALT"));
     kind<QPushButton>(d, "befehl1")->click();
@@ -131,19 +131,19 @@ TEST_F(Projektwahl, DieWahlUebergibtWasDieSpaltenFassen) {
 
 TEST_F(Projektwahl, ProjektverwaltungUndTaskveroZeigenDasProjektfenster) {
     const auto offen = [] {
-        Form201* f = projektstammfenster();
+        projekte::Form201* f = projekte::projektstammfenster();
         return f && f->isVisible() && !f->isModal();
     };
     {
         Form73 f;
         f.menuepunkt(QStringLiteral("&Projekt/&Stammdaten/&Projektverwaltung"))->trigger();
         ASSERT_TRUE(offen());
-        EXPECT_EQ(projektstammfenster()->List1->count(), 2);
+        EXPECT_EQ(projekte::projektstammfenster()->List1->count(), 2);
         // A change of client unloads it with the database.
         hostmodul_einrichten(kalkulation_hostmodul());
         hostmodul().datenfenster_entladen();
         QApplication::processEvents();
-        EXPECT_EQ(projektstammfenster(), nullptr);
+        EXPECT_EQ(projekte::projektstammfenster(), nullptr);
         EXPECT_FALSE(Projektdatenbank_offen);
         hostmodul_einrichten({});
     }
@@ -153,5 +153,5 @@ TEST_F(Projektwahl, ProjektverwaltungUndTaskveroZeigenDasProjektfenster) {
     taskvero->trigger();
     ASSERT_TRUE(offen());
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
-    projektstammfenster()->close();
+    projekte::projektstammfenster()->close();
 }

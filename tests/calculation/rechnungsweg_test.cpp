@@ -236,7 +236,7 @@ protected:
         dokumentart_waehlen(kopf, art);
     }
     // The customer's address typed into an address dialog (the invoice's head, the letter's).
-    static void anschrift_eintragen(Adresseneingabe& d) {
+    static void anschrift_eintragen(adressen::Adresseneingabe& d) {
         kind<QLineEdit>(d, "Text1")->setText(QStringLiteral("Jürgen Müller"));
         kind<QLineEdit>(d, "Text2")->setText(QStringLiteral("Hauptstraße 5"));
         kind<QLineEdit>(d, "Text16")->setText(QStringLiteral("12345"));
@@ -288,7 +288,7 @@ protected:
     // The cable picked in the article window as soon as it shows.
     static void kabel_im_artikelfenster() {
         sobald_gezeigt([] { return rechnungsweg_fenster("Form130"); }, [](QWidget* w) {
-            auto* f = static_cast<Form130*>(w);
+            auto* f = static_cast<artikel::Form130*>(w);
             const auto treffer = f->List1->findItems(QStringLiteral("ELNYM315"), Qt::MatchExactly);
             ASSERT_EQ(treffer.size(), 1);
             f->List1->setCurrentItem(treffer.first());
@@ -318,8 +318,8 @@ protected:
     }
     // The labour time picked in the time window as soon as it shows.
     static void zeit_waehlen() {
-        sobald_gezeigt([] { return static_cast<QWidget*>(zeitenfenster()); }, [](QWidget* w) {
-            auto* f = static_cast<Form140*>(w);
+        sobald_gezeigt([] { return static_cast<QWidget*>(jumbo::zeitenfenster()); }, [](QWidget* w) {
+            auto* f = static_cast<jumbo::Form140*>(w);
             ASSERT_NO_FATAL_FAILURE(eintrag_waehlen(f->List1, QStringLiteral("VERLEGEN")));
             f->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
         });
@@ -451,7 +451,7 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     Kalk_Zelvo = 0;
 
     // 1. Two customers in the address book, with the right the address program decides.
-    adressfenster_einrichten();
+    adressen::adressfenster_einrichten();
     zugriffsrechte_leeren();
     Zugriffsrechte.Benutzerindex = 3;
     EXPECT_FALSE(rechte_ohne_jahr_bestimmen());
@@ -504,7 +504,7 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     // through their windows; then picked into the document below the labour line.
     ASSERT_NO_FATAL_FAILURE(zeit_anlegen());
     ASSERT_TRUE(jumbodatenbank_oeffnen(0, -1));
-    Form139* satzfenster = jumbofenster();
+    jumbo::Form139* satzfenster = jumbo::jumbofenster();
     ASSERT_NE(satzfenster, nullptr);
     satzfenster->text1(0)->setText(QStringLiteral("ZULEITUNG"));
     satzfenster->text1(1)->setText(QStringLiteral("Zuleitung Garage"));
@@ -522,7 +522,7 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     EXPECT_NEAR(satzfenster->auflistung().summen.vk[4], 60, 1e-9);  // minutes
     satzfenster->hide();
     sobald_gezeigt([] { return rechnungsweg_fenster("Form139"); }, [](QWidget* w) {
-        auto* f = static_cast<Form139*>(w);
+        auto* f = static_cast<jumbo::Form139*>(w);
         ASSERT_NO_FATAL_FAILURE(eintrag_waehlen(f->List1, QStringLiteral("ZULEITUNG")));
         emit f->List1->itemDoubleClicked(f->List1->currentItem());
     });
@@ -669,13 +669,13 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     // entry: the cable bought (35 m at 1.20) and the hours worked (4 at 45.00).
     ASSERT_TRUE(projektdatenbank_sicherstellen());
     {
-        Form201 stamm;
+        projekte::Form201 stamm;
         stamm.zeigen(false);
         stamm.Text1[0]->setText(QStringLiteral("2026-17"));
         stamm.Text1[1]->setText(QStringLiteral("Neubau Garage"));
         kind<QPushButton>(stamm, "neu")->click();
     }
-    Form202 kosten;
+    projekte::Form202 kosten;
     kosten.show();
     for (const auto& [anzahl, feld, betrag, text] : {std::tuple{"35", "Text5", "1.20", "Mantelleitung NYM-J"},
                                                      std::tuple{"4", "Text9", "45", "Montage"}}) {

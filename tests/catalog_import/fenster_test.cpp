@@ -25,6 +25,8 @@
 #include <QStackedWidget>
 #include <QKeyEvent>
 
+using namespace artikel;
+
 namespace {
 
 class KatalogfensterTest : public OrdnerTest {

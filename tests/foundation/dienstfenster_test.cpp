@@ -1,4 +1,6 @@
 #include "foundation/fenstergeometrie.h"
+#include "foundation/meldungen.h"
+#include "foundation/windows/datenfensterkit.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/Form14.h"
 #include "foundation/windows/Form63.h"
@@ -12,12 +14,15 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <QTimer>
 
 namespace {
@@ -226,6 +231,88 @@ TEST_F(DienstfensterTest, GeometrieInTwips) {
     fenstergeometrie_anwenden(&zweites, QStringLiteral("Form9"));
     // A size that is no number keeps the window's own.
     EXPECT_EQ(zweites.geometry(), QRect(20, 100, 600, 100));
+}
+
+// The bar of a data window from its table: names and captions in order, a picture only where
+// one is named, and the function keys clicking only a visible, usable button wherever in
+// the window they are pressed.
+TEST_F(DienstfensterTest, DatenfensterleisteAusDerTabelle) {
+    QImage bild(16, 16, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    ASSERT_TRUE(bild.save(programmordner() + QStringLiteral("i_ok.bmp"), "BMP"));
+    Menue_Icons_Anzeigen = -1;
+    Menue_Texte_Anzeigen = -1;
+    QWidget fenster;
+    fenster.resize(600, 200);
+    auto* aufbau = new QVBoxLayout(&fenster);
+    const grundlage::Knopfleiste leiste =
+        grundlage::knopfleiste_anlegen(&fenster, aufbau, QStringLiteral("Menue_Leiste"),
+                                       {{"Command3D1", "OK", "i_ok", "Beendet ...", "OK", Qt::Key_F2},
+                                        {"neu", "Hinzufüg.", "", "", "", Qt::Key_F3},
+                                        {"löschen", "Löschen", "", "", "", Qt::Key_F4}});
+    auto* feld = new QLineEdit(&fenster);
+    aufbau->addWidget(feld);
+    fenster.show();
+    ASSERT_EQ(leiste.leiste, fenster.findChild<QWidget*>(QStringLiteral("Menue_Leiste")));
+    QStringList namen, texte;
+    for (QPushButton* k : leiste.knoepfe) {
+        namen << k->objectName();
+        texte << k->text();
+        EXPECT_EQ(k->parentWidget(), leiste.leiste);
+    }
+    EXPECT_EQ(namen, (QStringList{QStringLiteral("Command3D1"), QStringLiteral("neu"), QStringLiteral("löschen")}));
+    EXPECT_EQ(texte, (QStringList{QStringLiteral("OK"), QStringLiteral("Hinzufüg."), QStringLiteral("Löschen")}));
+    EXPECT_FALSE(leiste.knoepfe[0]->icon().isNull());
+    EXPECT_TRUE(leiste.knoepfe[1]->icon().isNull());
+    EXPECT_EQ(leiste.knopf(QStringLiteral("neu")), leiste.knoepfe[1]);
+    EXPECT_EQ(leiste.knopf(QStringLiteral("fehlt")), nullptr);
+
+    QMap<QString, int> klicks;
+    for (QPushButton* k : leiste.knoepfe) QObject::connect(k, &QPushButton::clicked, [&klicks, k] { ++klicks[k->objectName()]; });
+    leiste.knoepfe[1]->setEnabled(false);
+    leiste.knoepfe[2]->hide();
+    feld->setFocus();
+    for (int taste : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5}) {
+        QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier);
+        QApplication::sendEvent(feld, &druck);
+    }
+    EXPECT_EQ(klicks, (QMap<QString, int>{{QStringLiteral("Command3D1"), 1}}));
+
+    // A button's status text stays while the mouse is over it, even where the window behind
+    // gives the status line back; over the bar off the buttons it goes.
+    statuszeile_leeren_anbinden(&fenster);
+    statuszeile_setzen(QString(), QString());
+    const QString grundtext = status_;
+    const auto bewegen = [](QWidget* w, QPoint wo) {
+        QMouseEvent bewegung(QEvent::MouseMove, QPointF(wo), w->mapToGlobal(QPointF(wo)), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+        QApplication::sendEvent(w, &bewegung);
+    };
+    bewegen(leiste.knoepfe[0], QPoint(2, 2));
+    EXPECT_EQ(status_, QStringLiteral("Beendet ..."));
+    bewegen(leiste.leiste, QPoint(leiste.leiste->width() - 2, 2));
+    EXPECT_EQ(status_, grundtext);
+}
+
+// A data window without a stored place opens in its designed size; one with a stored place
+// gets it, centred on the screen when asked.
+TEST_F(DienstfensterTest, DatenfensterPlatzieren) {
+    QWidget ohne;
+    grundlage::datenfenster_platzieren(&ohne, QStringLiteral("Neu"), 6000, 4500, false);
+    EXPECT_EQ(ohne.size(), QSize(400, 300));
+
+    QWidget gespeichert;
+    gespeichert.setGeometry(100, 50, 400, 300);
+    ASSERT_TRUE(fenstergeometrie_sichern(&gespeichert, QStringLiteral("Stamm")));
+    profil_puffer_leeren();
+    QWidget an_ort;
+    grundlage::datenfenster_platzieren(&an_ort, QStringLiteral("Stamm"), 3000, 3000, false);
+    EXPECT_EQ(an_ort.geometry(), QRect(100, 50, 400, 300));
+    QWidget mittig;
+    grundlage::datenfenster_platzieren(&mittig, QStringLiteral("Stamm"));
+    EXPECT_EQ(mittig.size(), QSize(400, 300));
+    if (const QScreen* schirm = QGuiApplication::primaryScreen())
+        EXPECT_EQ(mittig.geometry().center(), schirm->availableGeometry().center());
 }
 
 TEST_F(DienstfensterTest, Dateidialog) {

@@ -242,10 +242,10 @@ TEST_F(BrieffensterTest, DerBriefkopfdialogWaehltEinProjekt) {
         r.setzen(QStringLiteral("kurztext"), QString::fromLatin1(kurztext));
         r.speichern();
     }
-    const auto sobald = [](std::function<void(Form201*)> aktion) {
+    const auto sobald = [](std::function<void(projekte::Form201*)> aktion) {
         auto* t = new QTimer;
         QObject::connect(t, &QTimer::timeout, [t, aktion] {
-            Form201* f = projektstammfenster();
+            projekte::Form201* f = projekte::projektstammfenster();
             if (!f || !f->isVisible()) return;
             t->stop();
             t->deleteLater();
@@ -258,13 +258,13 @@ TEST_F(BrieffensterTest, DerBriefkopfdialogWaehltEinProjekt) {
     blatt_->eintrag(QStringLiteral("Adresse"))->trigger();
     auto* d = qobject_cast<form404*>(offenes_fenster(QStringLiteral("form404")));
     ASSERT_NE(d, nullptr);
-    sobald([](Form201* f) { emit f->List1->itemDoubleClicked(f->List1->findItems(QStringLiteral("P2"), Qt::MatchStartsWith).value(0)); });
+    sobald([](projekte::Form201* f) { emit f->List1->itemDoubleClicked(f->List1->findItems(QStringLiteral("P2"), Qt::MatchStartsWith).value(0)); });
     d->Command2->click();
     EXPECT_EQ(d->Text5->text(), QStringLiteral("P2"));
     EXPECT_EQ(d->Text10->text(), QStringLiteral("Altbau"));
     d->Text5->setText(QStringLiteral("ALT"));
     d->Text10->setText(QStringLiteral("Alt"));
-    sobald([](Form201* f) { f->close(); });
+    sobald([](projekte::Form201* f) { f->close(); });
     d->Command2->click();
     EXPECT_EQ(d->Text5->text(), QStringLiteral("ALT"));
     EXPECT_EQ(d->Text10->text(), QStringLiteral("Alt"));

@@ -30,6 +30,8 @@
 
 #include <memory>
 
+using namespace projekte;
+
 namespace {
 
 class Projektansicht : public ProjektTest {

@@ -24,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+using namespace projekte;
+
 namespace {
 
 class Projektbuchungen : public ProjektTest {

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace projekte;
+
 namespace {
 
 class ProjektdruckTest : public DruckTestAuf<ProjektTest> {

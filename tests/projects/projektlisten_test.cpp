@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+using namespace projekte;
+
 namespace {
 
 class ProjektlistenTest : public ProjektTest {

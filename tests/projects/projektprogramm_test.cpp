@@ -42,6 +42,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+using namespace projekte;
+
 namespace {
 
 class Projektprogramm : public BegleitprogrammTest<DruckTestAuf<ProjektTest>> {

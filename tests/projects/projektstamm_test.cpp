@@ -26,6 +26,8 @@
 
 #include <memory>
 
+using namespace projekte;
+
 namespace {
 
 class Projektstammfenster : public ProjektTest {

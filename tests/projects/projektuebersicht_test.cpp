@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 
+using namespace projekte;
+
 namespace {
 
 class ProjektuebersichtTest : public ProjektTest {

@@ -135,6 +135,58 @@ TEST_P(KundendienstdatenTest, ObjektGehtMitSeinenArbeitenInEinerTransaktion) {
     EXPECT_EQ(objektarbeiten_zaehlen(QStringLiteral("k-1  "), zweites), 2);
 }
 
+// What the object and work windows collected reaches the columns through the stores: a new
+// row, the current row changed in place, and a refused row that stores nothing.
+TEST_P(KundendienstdatenTest, ObjektUndArbeitWerdenSpaltengenauGespeichert) {
+    ASSERT_TRUE(kundendienstdatenbank_bereitstellen());
+    Recordset kd = Kundendienstdatenbank.recordset(QStringLiteral("KD"));
+    Objektzeile o{QStringLiteral("H-1"), QStringLiteral("Heizung"),
+                  {QStringLiteral("Keller"), QStringLiteral("Dach"), QString(), QString(45, QLatin1Char('B'))},
+                  {true, false, false, true}, QStringLiteral("KUNDE1"), QStringLiteral("RECHNUNG1")};
+    const QDateTime jetzt(QDate(2026, 3, 9), QTime(14, 30));
+    const Zeilenergebnis neu = objektzeile_speichern(kd, true, o, jetzt);
+    ASSERT_TRUE(neu.gespeichert) << neu.text.toStdString();
+    ASSERT_TRUE(kd.gehe_zu(neu.schluessel));
+    const QList<QPair<const char*, QVariant>> objekt = {
+        {"nummer", text_fest(QStringLiteral("H-1"), 40)}, {"kurztext", text_fest(QStringLiteral("Heizung"), 40)},
+        {"Bereich1", text_fest(QStringLiteral("Keller"), 40)}, {"Bereich3", QString(40, QLatin1Char(' '))},
+        {"Bereich4", QString(40, QLatin1Char('B'))}, {"KD1_Option", -1}, {"KD2_Option", 0}, {"KD4_Option", -1},
+        {"datum", zeitpunkt_seriell(jetzt)}, {"Objekt_Adresse", text_fest(QStringLiteral("KUNDE1"), 40)},
+        {"Rechnungs_Adresse", text_fest(QStringLiteral("RECHNUNG1"), 40)}};
+    for (const auto& [feld, wert] : objekt) EXPECT_EQ(kd.wert(QString::fromUtf8(feld)), wert) << feld;
+
+    o.kurztext = QStringLiteral("Heizung Halle 2");
+    o.optionen = {};
+    ASSERT_TRUE(objektzeile_speichern(kd, false, o, jetzt).gespeichert);
+    EXPECT_EQ(zeilen(QStringLiteral("KD")), 1);
+    EXPECT_EQ(rechts_trimmen(kd.text(QStringLiteral("kurztext"))), QStringLiteral("Heizung Halle 2"));
+    EXPECT_EQ(kd.wert(QStringLiteral("KD1_Option")).toInt(), 0);
+
+    Recordset arbeiten = Kundendienstdatenbank.recordset(QStringLiteral("WARTUNG_ANLAGEN"));
+    Wartungszeile w{QStringLiteral("H-1"), QStringLiteral("Brenner"),
+                    {QStringLiteral("12.5"), QString(), QStringLiteral("1234567890123456789"), QString(), QStringLiteral("80")},
+                    QStringLiteral("2.5"), QDate(2026, 3, 9), QTime(7, 45), QString(130, QLatin1Char('x')),
+                    QStringLiteral("Düse"), QStringLiteral("KUNDE1"), QStringLiteral("RECHNUNG1")};
+    // No current row to change: refused, nothing stored.
+    const Zeilenergebnis abgelehnt = wartungszeile_speichern(arbeiten, false, w);
+    EXPECT_FALSE(abgelehnt.gespeichert);
+    EXPECT_EQ(abgelehnt.nummer, DB_KEIN_AKTUELLER_SATZ);
+    EXPECT_EQ(zeilen(QStringLiteral("WARTUNG_ANLAGEN")), 0);
+
+    const Zeilenergebnis arbeit = wartungszeile_speichern(arbeiten, true, w);
+    ASSERT_TRUE(arbeit.gespeichert) << arbeit.text.toStdString();
+    ASSERT_TRUE(arbeiten.gehe_zu(arbeit.schluessel));
+    const QList<QPair<const char*, QVariant>> wartung = {
+        {"nummer", text_fest(QStringLiteral("H-1"), 40)}, {"kurztext", text_fest(QStringLiteral("Brenner"), 40)},
+        {"material", text_fest(QStringLiteral("12.5"), 15)}, {"lager", QString(15, QLatin1Char(' '))},
+        {"fremd", QStringLiteral("123456789012345")}, {"lohn", text_fest(QStringLiteral("80"), 15)}, {"anzahl", 2.5},
+        {"Datum", datum_seriell(QDate(2026, 3, 9))}, {"Wartungs_Zeit", uhrzeit_seriell(QTime(7, 45))},
+        {"arbeiten", QString(120, QLatin1Char('x'))}, {"Materialtext", text_fest(QStringLiteral("Düse"), 40)},
+        {"Objekt_Adresse", text_fest(QStringLiteral("KUNDE1"), 40)},
+        {"Rechnungs_Adresse", text_fest(QStringLiteral("RECHNUNG1"), 40)}};
+    for (const auto& [feld, wert] : wartung) EXPECT_EQ(arbeiten.wert(QString::fromUtf8(feld)), wert) << feld;
+}
+
 // --- plant types ---------------------------------------------------------------------------
 
 // A text file in the client folder: no database engine takes part.

@@ -503,7 +503,7 @@ TEST_P(KundendienstfensterTest, OptionenUndDruckpunkteDesHauptfenstersSindDaUndZ
 // Every entry of the main window's menu and toolbar does something: a window, a question
 // or message, or the not-available notice; none ends the program or closes the window.
 TEST_P(KundendienstfensterTest, JederEintragDesHauptfenstersTutEtwas) {
-    adressfenster_einrichten();
+    adressen::adressfenster_einrichten();
     hostmodul_einrichten(kundendienst_hostmodul());
     hilfefenster_einrichten(programmhilfe_ordner());
     auto* haupt = new MDIForm1;

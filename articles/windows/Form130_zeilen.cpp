@@ -1,0 +1,205 @@
+// The article window's rows: the inputs filled from the current row and collected again,
+// storing, deleting, browsing and choosing a row from the key list.
+#include "articles/windows/Form130.h"
+
+#include "articles/artikeldatenbank.h"
+#include "articles/artikelfelder.h"
+#include "foundation/meldungen.h"
+#include "platform/laufzeit.h"
+#include "platform/meldung.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace artikel {
+
+void Form130::eingaben_leeren(int bis) {
+    for (int i = 0; i <= bis; ++i) text1_[i]->clear();
+    text2_programm_ = true;
+    Text2->clear();
+    text2_programm_ = false;
+    text2_gezeigt_.clear();
+    text2_gezeigt_eben_.clear();
+    angezeigt_.clear();
+    zeile_gezeigt_ = false;
+}
+
+void Form130::eingaben_setzen(const Artikeleingaben& e) {
+    for (auto it = e.begin(); it != e.end(); ++it) {
+        QWidget* w = steuer_.value(it.key());
+        if (auto* l = qobject_cast<QLineEdit*>(w)) l->setText(it.value());
+        else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(it.value());
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+            text2_programm_ = true;
+            p->setPlainText(it.value());
+            text2_programm_ = false;
+            text2_gezeigt_ = it.value();
+            text2_gezeigt_eben_ = p->toPlainText();
+        } else if (auto* h = qobject_cast<QCheckBox*>(w)) h->setChecked(it.value() == QLatin1String("1"));
+        else if (auto* b = qobject_cast<QLabel*>(w)) b->setText(it.value());
+    }
+}
+
+Artikeleingaben Form130::eingaben() const {
+    Artikeleingaben e;
+    for (auto it = text1_.begin(); it != text1_.end(); ++it) e.insert(QStringLiteral("Text1(%1)").arg(it.key()), it.value()->text());
+    for (const Artikelfeld& f : artikelfelder()) {
+        QWidget* w = steuer_.value(f.steuerelement);
+        if (auto* l = qobject_cast<QLineEdit*>(w)) e.insert(f.steuerelement, l->text());
+        else if (auto* c = qobject_cast<QComboBox*>(w)) e.insert(f.steuerelement, c->currentText());
+        else if (qobject_cast<QPlainTextEdit*>(w)) e.insert(f.steuerelement, langtext());
+        else if (auto* h = qobject_cast<QCheckBox*>(w)) e.insert(f.steuerelement, h->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        else if (auto* b = qobject_cast<QLabel*>(w)) e.insert(f.steuerelement, b->text());
+    }
+    return e;
+}
+
+QString Form130::langtext() const {
+    // The box shows every line break as a break of its own: a text left as shown keeps its
+    // breaks as stored, a changed one gets CR LF at each.
+    const QString text = Text2->toPlainText();
+    if (text == text2_gezeigt_eben_) return text2_gezeigt_;
+    return QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+void Form130::artikel_anzeigen() {
+    for (int i = 0; i <= 25; ++i) text1_[i]->clear();
+    zeile_gezeigt_ = false;
+    try {
+        if (!rs_) throw Datenbankfehler(DB_KEIN_AKTUELLER_SATZ, fehlertext(DB_KEIN_AKTUELLER_SATZ));
+        angezeigt_.clear();
+        angezeigt_ = artikel_anzeigetexte(*rs_);
+        eingaben_setzen(angezeigt_);
+        zeile_gezeigt_ = !rs_->eof() && !rs_->bof();
+    } catch (const Laufzeitfehler& f) {
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + fehlertext_von(f.nummer, f.text), MB_KRITISCH,
+                        QStringLiteral("Artikel:DARSTELLEN ! ") + QString::number(f.nummer));
+    }
+    preise_berechnen();
+}
+
+bool Form130::artikel_speichern(bool als_neu) {
+    if (!eingabe_leer && !geaendert) return true;
+    // Into the shown article, an amount left as the display rounded it keeps its decimals.
+    const Artikeleingaben e = als_neu ? eingaben() : artikeleingaben_ohne_gerundete(eingaben(), angezeigt_);
+    QString feld;
+    const QString problem = artikeleingaben_pruefen(e, &feld);
+    if (!problem.isEmpty()) {
+        meldung_zeigen(problem, MB_KRITISCH, QStringLiteral("Problem"));
+        if (QWidget* w = steuer_.value(feld)) w->setFocus();
+        return false;
+    }
+    Zeilenergebnis z;
+    if (rs_) z = artikelzeile_speichern(*rs_, als_neu, e);
+    else z.nummer = DB_KEIN_AKTUELLER_SATZ;
+    if (!z.gespeichert) {
+        fehler_anzeigen(QStringLiteral("Eingabe nicht korrekt. Ein Fehler ist aufgetreten :\r") +
+                            fehlertext_von(z.nummer, z.text),
+                        MB_KRITISCH, QStringLiteral("Artikel:Sichern-Fehler ! ") + QString::number(z.nummer));
+        return false;
+    }
+    // A new article becomes the shown one.
+    if (als_neu) rs_->gehe_zu(rs_->letzte_aenderung());
+    artikel_anzeigen();
+    if (schluessel_geaendert) {
+        if (suchart == SUCHART_KOMPLETT) artikelliste_fuellen();
+        else artikel_suchen(suchart);
+    }
+    geaendert = false;
+    eingabe_leer = false;
+    return true;
+}
+
+void Form130::artikelsatz_loeschen() {
+    warten_beginnen();
+    schluessel_geaendert = true;
+    // Inputs that show no article (just emptied or stored) delete nothing: the current
+    // article is shown again.
+    if (eingabe_leer || !zeile_gezeigt_) {
+        artikel_anzeigen();
+        eingabe_leer = false;
+        geaendert = false;
+        warten_beenden();
+        return;
+    }
+    if (meldung_zeigen(QStringLiteral("Datensatz Löschen ?"), MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE")) != ANTWORT_JA) {
+        warten_beenden();
+        return;
+    }
+    try {
+        rs_->loeschen();
+        rs_->naechster();
+        if (rs_->eof()) rs_->vorheriger();
+    } catch (const Laufzeitfehler& f) {
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + fehlertext_von(f.nummer, f.text), MB_KRITISCH,
+                        QStringLiteral("Artikel:Löschen ! ") + QString::number(f.nummer));
+        warten_beenden();
+        return;
+    }
+    if (rs_->anzahl() == 0) {
+        meldung_zeigen(QStringLiteral("Keine weiteren Datensätze vorhanden"), MB_KRITISCH, QStringLiteral("Hinweis"));
+        eingaben_leeren(12);
+        liste_zeigen({});
+    } else {
+        artikelliste_fuellen();
+        artikel_anzeigen();
+        geaendert = false;
+    }
+    warten_beenden();
+}
+
+void Form130::blaettern(int richtung) {
+    // A changed article is stored into the shown row only when the user says so.
+    if (geaendert && !eingabe_leer && zeile_gezeigt_ && rs_ && rs_->anzahl() > 0) {
+        const int antwort = meldung_zeigen(QStringLiteral("Die Änderungen des angezeigten Artikels speichern ?"),
+                                           MB_JANEIN | MB_FRAGE, QStringLiteral("FRAGE"));
+        if (antwort == ANTWORT_JA && !artikel_speichern(false)) return;
+    }
+    if (rs_) {
+        try {
+            switch (richtung) {
+            case -2: rs_->erster(); break;
+            case -1:
+                rs_->vorheriger();
+                if (rs_->bof()) rs_->erster();
+                break;
+            case 1:
+                rs_->naechster();
+                if (rs_->eof()) rs_->letzter();
+                break;
+            default:
+                rs_->letzter();
+                if (rs_->eof()) rs_->erster();
+                break;
+            }
+        } catch (const Laufzeitfehler&) {
+        }
+    }
+    artikel_anzeigen();
+    geaendert = false;
+}
+
+void Form130::liste_gewaehlt() {
+    warten_beginnen();
+    schluessel_geaendert = false;
+    QListWidgetItem* item = List1->currentItem();
+    try {
+        // An article another program deleted meanwhile is not found: the current one stays.
+        if (item && rs_) rs_->gehe_zu(item->data(Qt::UserRole).toLongLong());
+    } catch (const Laufzeitfehler& f) {
+        fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten:\r") + fehlertext_von(f.nummer, f.text), MB_KRITISCH,
+                        QStringLiteral("Artikel:List1 ! ") + QString::number(f.nummer));
+        warten_beenden();
+        return;
+    }
+    listenposition = List1->currentRow();
+    artikel_anzeigen();
+    geaendert = false;
+    warten_beenden();
+}
+
+}  // namespace artikel

@@ -1,0 +1,127 @@
+#include "foundation/windows/datenfensterkit.h"
+
+#include "foundation/einstellungsspeicher.h"
+#include "foundation/fenstergeometrie.h"
+#include "foundation/globale.h"
+#include "foundation/meldungen.h"
+#include "foundation/windows/dialogbausteine.h"
+#include "foundation/windows/fensterdienste.h"
+#include "platform/laufzeit.h"
+
+#include <QBoxLayout>
+#include <QGuiApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+
+namespace grundlage {
+
+namespace {
+
+// The function keys of a bar: a key of the table clicks its button while the button is
+// visible and usable.
+class Funktionstasten : public QObject {
+public:
+    Funktionstasten(QObject* eltern, QHash<int, QPushButton*> tasten) : QObject(eltern), tasten_(std::move(tasten)) {}
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() != QEvent::KeyPress) return QObject::eventFilter(ziel, ereignis);
+        QPushButton* knopf = tasten_.value(static_cast<QKeyEvent*>(ereignis)->key());
+        if (!knopf) return QObject::eventFilter(ziel, ereignis);
+        if (knopf->isVisible() && knopf->isEnabled()) knopf->click();
+        return true;
+    }
+
+private:
+    QHash<int, QPushButton*> tasten_;
+};
+
+// The mouse over the bar itself, off its buttons, gives the status line back; a move over a
+// button that reaches the bar leaves the button's own texts standing. The move goes no
+// further: the window behind the bar does not take the texts back.
+class Leistenstatus : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() != QEvent::MouseMove) return false;
+        auto* leiste = static_cast<QWidget*>(ziel);
+        if (!leiste->childAt(static_cast<QMouseEvent*>(ereignis)->position().toPoint())) statuszeile_setzen(QString(), QString());
+        return true;
+    }
+};
+
+}  // namespace
+
+Leistenknopf hinzufuegen_knopf(std::function<void()> aktion) {
+    return {"neu", "Hinzufüg.", "i_hinzuf", "Ein neuer Datensatz wird hinzugefügt ...", "hinzufügen", Qt::Key_F2,
+            std::move(aktion)};
+}
+
+Leistenknopf aendern_knopf(std::function<void()> aktion) {
+    return {"Command3D3", "Ändern", "i_aender", "Ein Datensatz wird geändert ...", "Ändern", Qt::Key_F3, std::move(aktion)};
+}
+
+Leistenknopf loeschen_knopf(std::function<void()> aktion) {
+    return {"löschen", "Löschen", "i_loesch", "Ein Datensatz wird gelöscht ...", "löschen", Qt::Key_F4, std::move(aktion)};
+}
+
+QPushButton* Knopfleiste::knopf(const QString& name) const {
+    for (QPushButton* k : knoepfe)
+        if (k->objectName() == name) return k;
+    return nullptr;
+}
+
+Knopfleiste knopfleiste_anlegen(QWidget* fenster, QBoxLayout* aufbau, const QString& leistenname,
+                                const QList<Leistenknopf>& knoepfe) {
+    Knopfleiste l;
+    l.leiste = new QWidget(fenster);
+    l.leiste->setObjectName(leistenname);
+    l.leiste->setMouseTracking(true);
+    l.leiste->installEventFilter(new Leistenstatus(l.leiste));
+    auto* reihe = new QHBoxLayout(l.leiste);
+    reihe->setContentsMargins(0, 0, 0, 0);
+    aufbau->addWidget(l.leiste);
+    QHash<int, QPushButton*> tasten;
+    for (const Leistenknopf& k : knoepfe) {
+        const QString text = QString::fromUtf8(k.text);
+        auto* b = new QPushButton(text, l.leiste);
+        b->setObjectName(QString::fromUtf8(k.name));
+        b->setAutoDefault(false);
+        eingabetaste_drueckt_knopf(b);
+        if (*k.bild) knopf_einkleiden(b, QString::fromUtf8(k.bild), text);
+        if (*k.status || *k.hilfe) statushilfe_anbinden(b, QString::fromUtf8(k.status), QString::fromUtf8(k.hilfe));
+        if (k.taste) tasten.insert(k.taste, b);
+        if (k.aktion) QObject::connect(b, &QPushButton::clicked, fenster, k.aktion);
+        reihe->addWidget(b);
+        l.knoepfe << b;
+    }
+    reihe->addStretch();
+    if (!tasten.isEmpty()) fenster->installEventFilter(new Funktionstasten(l.leiste, std::move(tasten)));
+    return l;
+}
+
+void datenfenster_platzieren(QWidget* fenster, const QString& name, int breite, int hoehe, bool mittig) {
+    // The designed size, or what the window's controls need at least.
+    if (breite > 0 && hoehe > 0)
+        fenster->resize(QSize(pixel_aus_twips(breite), pixel_aus_twips(hoehe)).expandedTo(fenster->minimumSizeHint()));
+    fenster->move(pixel_aus_twips(Bildschirmmitte) - fenster->width() / 2, pixel_aus_twips(1040));
+    fenstergeometrie_anwenden(fenster, name);
+    if (!mittig || fenster->isMaximized()) return;
+    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
+        QRect lage = fenster->geometry();
+        lage.moveCenter(schirm->availableGeometry().center());
+        fenster->move(lage.topLeft());
+    }
+}
+
+void datenfenster_lage_sichern(const QWidget* fenster, const QString& name) {
+    if (!fenster->isMaximized() && !fenster->isMinimized()) {
+        fenstergeometrie_sichern(fenster, name);
+        return;
+    }
+    ini_schreiben(QStringLiteral("Fenster"), name + QStringLiteral("_WindowState"),
+                  zahl_text(fenster->isMaximized() ? 2 : 1), QStringLiteral("ZELVO_K.INI"));
+}
+
+}  // namespace grundlage

@@ -1,0 +1,61 @@
+#pragma once
+// What every data window shares (the address book, the info and document windows, the
+// article window, the master windows of the article sets and labour times, the project
+// windows and the customer-service windows): the button bar laid down as a table, the
+// function keys of its buttons, and the window's stored place and size.
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QBoxLayout;
+class QPushButton;
+class QWidget;
+
+namespace grundlage {
+
+// One button of the bar: its object name, its caption, its picture (empty: none), its status
+// and help texts for the status line (both empty: none), its function key (0: none) and what
+// a click does (none: the window connects the button itself).
+struct Leistenknopf {
+    const char* name;
+    const char* text;
+    const char* bild = "";
+    const char* status = "";
+    const char* hilfe = "";
+    int taste = 0;
+    std::function<void()> aktion = {};
+};
+
+// The rows of the bar most data windows share, with their pictures, status texts and keys:
+// "Hinzufüg." (neu, F2), "Ändern" (Command3D3, F3) and "Löschen" (löschen, F4).
+Leistenknopf hinzufuegen_knopf(std::function<void()> aktion = {});
+Leistenknopf aendern_knopf(std::function<void()> aktion = {});
+Leistenknopf loeschen_knopf(std::function<void()> aktion = {});
+
+// The bar as built: the bar itself and its buttons in the order of the table.
+struct Knopfleiste {
+    QWidget* leiste = nullptr;
+    QList<QPushButton*> knoepfe;
+    // The button with the object name, nullptr when the bar has none.
+    QPushButton* knopf(const QString& name) const;
+};
+
+// The bar leistenname of fenster as the next row of aufbau, its buttons left to right as the
+// table lists them (Enter on a focused button presses it; the picture and caption follow the
+// interface settings). A button's function key, pressed anywhere in the window, clicks it
+// while it is visible and usable, and is taken even when it is not.
+Knopfleiste knopfleiste_anlegen(QWidget* fenster, QBoxLayout* aufbau, const QString& leistenname,
+                                const QList<Leistenknopf>& knoepfe);
+
+// The window's place and size from ZELVO_K.INI [Fenster] under its name. Without a stored
+// value: the designed size (breite x hoehe twips; 0: the size its layout gives) 1040 twips
+// from the top and centred across the screen. mittig: a window not maximised is then
+// centred on the screen whatever place is stored.
+void datenfenster_platzieren(QWidget* fenster, const QString& name, int breite = 0, int hoehe = 0, bool mittig = true);
+
+// Unloading: the window state under <name>_WindowState of ZELVO_K.INI [Fenster], and only
+// in the normal state also its place and size.
+void datenfenster_lage_sichern(const QWidget* fenster, const QString& name);
+
+}  // namespace grundlage
