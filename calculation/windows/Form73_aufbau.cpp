@@ -431,7 +431,7 @@ void Form73::menues_aufbauen() {
     punkt(stamm, PS, QStringLiteral("&Artikelverwaltung"), [] { artikelverwaltung_zeigen(); });
     punkt(stamm, PS, QStringLiteral("&Jumboverwaltung"), [] { jumboverwaltung_zeigen(); });
     punkt(stamm, PS, QStringLiteral("&Projektverwaltung"), [] { projektverwaltung_zeigen(); });
-    punkt(stamm, PS, QStringLiteral("&Texteverwaltung"), [this] { artikeltexte_zeigen(this); });
+    punkt(stamm, PS, QStringLiteral("&Texteverwaltung"), [this] { artikel::artikeltexte_zeigen(this); });
     punkt(stamm, PS, QStringLiteral("&Zeitenverwaltung"), [] { zeitenverwaltung_zeigen(); });
     punkt(projekt, P, QStringLiteral("&Ausgabemöglichkeiten"), [this] { ausgabemoeglichkeiten_zeigen(this); });
     projekt->addSeparator();

@@ -34,7 +34,7 @@ Hostmodul adressprogramm_hostmodul() {
 }
 
 void adressprogramm_starten(const QString& kontextzeile) {
-    adressfenster_einrichten();
+    adressen::adressfenster_einrichten();
     hostmodul_einrichten(adressprogramm_hostmodul());
     // The address database lies in the current folder under ADRESSEN until a client's
     // settings say otherwise.

@@ -49,7 +49,7 @@ Hostmodul kalkulation_hostmodul() {
     h.programm_einstellungen_schreiben = kalkeinstellungen_speichern;
     h.dokumentarten_vorbelegen = dokumentarten_vorbelegen;
     // The quantity of an article, set or time taken into the document.
-    h.menge_abfragen = mengenabfrage_zeigen;
+    h.menge_abfragen = jumbo::mengenabfrage_zeigen;
     h.programm_druckeinstellungen_schreiben = [](const QString&) {
         QString abschnitt;
         return kalkulationsdruck_einstellungen_schreiben(abschnitt);

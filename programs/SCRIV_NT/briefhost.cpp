@@ -36,7 +36,7 @@ Hostmodul brief_hostmodul() {
     h.kontotext_bilden = [](int16_t, int16_t) { return QStringLiteral("?"); };
     h.dokumentarten_vorbelegen = briefart_vorbelegen;
     // The address book comes with the hook set; its unloading on top of the project window's.
-    adressfenster_einrichten();
+    adressen::adressfenster_einrichten();
     h.datenfenster_entladen = [] {
         adressdaten_entladen();
         projektfenster_entladen();

@@ -47,7 +47,7 @@ Hostmodul kundendienst_hostmodul() {
 }
 
 void kundendienstprogramm_starten(const QString& kontextzeile) {
-    adressfenster_einrichten();
+    adressen::adressfenster_einrichten();
     hostmodul_einrichten(kundendienst_hostmodul());
     kundendienst::kundendienstfenster_einrichten();
     Begleitrahmen.vorbelegen = [] { Dateinamen.Kundendienst = QStringLiteral("KUNDENDI"); };

@@ -92,8 +92,8 @@ TEST_F(Infofenster, JedesProgrammOeffnetUndSchliesstSeinInfofenster) {
              h->arbeitsblattfenster->show();
              return h->arbeitsblatt->Menueleiste;
          }},
-        {"ITEMO_NT", QStringLiteral("ITMO NT"), artikel_hostmodul, zeigen<Artikelhauptfenster>},
-        {"TASKV_NT", QStringLiteral("TSKV NT"), projekt_hostmodul, zeigen<Projekthauptfenster>},
+        {"ITEMO_NT", QStringLiteral("ITMO NT"), artikel_hostmodul, zeigen<artikel::Artikelhauptfenster>},
+        {"TASKV_NT", QStringLiteral("TSKV NT"), projekt_hostmodul, zeigen<projekte::Projekthauptfenster>},
         {"SCRIV_NT", QStringLiteral("SCRV NT"), brief_hostmodul,
          [](std::unique_ptr<QWidget>& fenster) {
              auto* h = new briefprogramm::Briefhauptfenster;

@@ -118,8 +118,8 @@ TEST_F(Projektwahl, KopfdialogUebernimmtNurEinGewaehltesProjekt) {
 // the calculation's head as in the letter's.
 TEST_F(Projektwahl, DieWahlUebergibtWasDieSpaltenFassen) {
     ASSERT_TRUE(Kalkulationsprojekt_waehlen);
-    projektwahl_sobald([](Form201* f) {
-        Projektauswahl = {QStringLiteral("P-123456789-X"), QString(45, QLatin1Char('n'))};
+    projektwahl_sobald([](projekte::Form201* f) {
+        projekte::Projektauswahl = {QStringLiteral("P-123456789-X"), QString(45, QLatin1Char('n'))};
         Uebergabemerker = true;
         f->hide();
     });
