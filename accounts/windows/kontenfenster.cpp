@@ -32,7 +32,7 @@ namespace konten {
 QWidget* kontenleiste_anlegen(QWidget* fenster, const QList<Leistenknopf>& knoepfe, QList<QPushButton*>& erzeugt) {
     QStringList namen;
     for (const Leistenknopf& k : knoepfe) namen << QLatin1String(k.name);
-    QWidget* leiste = knopfleiste_anlegen(fenster, namen, erzeugt);
+    QWidget* leiste = druck::knopfleiste_anlegen(fenster, namen, erzeugt);
     for (qsizetype i = 0; i < knoepfe.size(); ++i) {
         erzeugt[i]->setAutoDefault(false);
         knopf_einkleiden(erzeugt[i], QLatin1String(knoepfe[i].bild), knoepfe[i].text);

@@ -144,12 +144,12 @@ Form133::Form133(QWidget* eltern) : QDialog(eltern) {
     });
     connect(Command3D2, &QPushButton::clicked, this, &QWidget::close);
     connect(Command3D3, &QPushButton::clicked, this, [this] {
-        auto* f = new Form37(this);
+        auto* f = new druck::Form37(this);
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->show();
     });
     connect(Command3D4, &QPushButton::clicked, this, [this] {
-        auto* f = new Form106(this);
+        auto* f = new druck::Form106(this);
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->show();
     });

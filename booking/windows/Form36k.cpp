@@ -64,7 +64,7 @@ Form36k::Form36k(QWidget* eltern) : QDialog(eltern) {
     for (QLineEdit* t : {text1_, text2_}) {
         t->setMaxLength(5);
         eingabetaste_anbinden(t);
-        komma_zu_punkt_anbinden(t);
+        druck::komma_zu_punkt_anbinden(t);
     }
     raster->addWidget(beschriftung("Label5", "von Datum"), 3, 0);
     raster->addWidget(text1_, 3, 1);

@@ -124,7 +124,7 @@ void Form47::befehl2_klick() {
     befehl6_->setVisible(grafik);
 }
 
-void Form47::befehl3_klick() { diagramm_drucken(*graph1_); }
+void Form47::befehl3_klick() { druck::diagramm_drucken(*graph1_); }
 
 void Form47::befehl6_klick() {
     const int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck der Summenliste ..."));

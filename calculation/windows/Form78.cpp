@@ -166,7 +166,7 @@ Form78::Form78(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form78"));
     setWindowTitle(QStringLiteral("Formular-Generator für Rechnungen"));
     setAttribute(Qt::WA_DeleteOnClose);
-    CMDialog1 = new Standarddialog(QStringLiteral("CMDialog1"), this);
+    CMDialog1 = new druck::Standarddialog(QStringLiteral("CMDialog1"), this);
 
     auto* aufbau = new QVBoxLayout(this);
     QWidget* bar = nullptr;
@@ -213,7 +213,7 @@ Form78::Form78(QWidget* eltern) : QDialog(eltern) {
     connect(Command3D2, &QPushButton::clicked, this, [this] { close(); });
     connect(Command3D3, &QPushButton::clicked, this, [this] { CMDialog1->drucker_einrichten(); });
     connect(Command3D4, &QPushButton::clicked, this, [this] {
-        auto* briefkopf = new Form106(this);
+        auto* briefkopf = new druck::Form106(this);
         briefkopf->setAttribute(Qt::WA_DeleteOnClose);
         briefkopf->show();
     });

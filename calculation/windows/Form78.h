@@ -16,7 +16,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QWidget;
-class Standarddialog;
+namespace druck { class Standarddialog; }
 
 namespace kalkulation {
 
@@ -54,7 +54,7 @@ private:
     QLineEdit* positionsfeld(int nummer, QWidget* seite);
     void werte_zeigen();
 
-    Standarddialog* CMDialog1 = nullptr;
+    druck::Standarddialog* CMDialog1 = nullptr;
     // The value each position field was filled with and the text shown for it: a field
     // whose text is unchanged stores its value as it was (the two decimals shown never
     // round a stored position).

@@ -139,10 +139,10 @@ void zusatzfenster_zeigen(const QString& name, QWidget* eltern) {
     std::unique_ptr<QDialog> d;
     if (name == QStringLiteral("Form19a")) d = std::make_unique<Form19a>(eltern);
     else if (name == QStringLiteral("Form32")) d = std::make_unique<Form32>(eltern);
-    else if (name == QStringLiteral("Form37")) d = std::make_unique<Form37>(eltern);
+    else if (name == QStringLiteral("Form37")) d = std::make_unique<druck::Form37>(eltern);
     else if (name == QStringLiteral("Form41")) d = std::make_unique<Form41>(eltern);
     else if (name == QStringLiteral("Form43")) d = std::make_unique<Form43>(eltern);
-    else if (name == QStringLiteral("Form106")) d = std::make_unique<Form106>(eltern);
+    else if (name == QStringLiteral("Form106")) d = std::make_unique<druck::Form106>(eltern);
     else if (name == QStringLiteral("Form107")) d = std::make_unique<Form107>(eltern);
     if (!d) return;
     // The window is owned here: closing it must not delete it as well (the about box deletes

@@ -221,7 +221,7 @@ void Form25::maus_ueber_kurve(int x_twips, Zeichenbox* box) {
 }
 
 void Form25::drucken() {
-    if (Graph1->isVisible()) diagramm_drucken(*Graph1);
+    if (Graph1->isVisible()) druck::diagramm_drucken(*Graph1);
 }
 
 bool Form25::eventFilter(QObject* ziel, QEvent* ereignis) {

@@ -48,7 +48,7 @@ Form84::Form84(QWidget* eltern) : QWidget(eltern) {
     Graph1 = new Diagramm(this, QStringLiteral("Graph1"));
     spalte->addWidget(Graph1, 1);
     connect(befehl1, &QPushButton::clicked, this, &QWidget::close);
-    connect(befehl8, &QPushButton::clicked, this, [this] { diagramm_drucken(*Graph1); });
+    connect(befehl8, &QPushButton::clicked, this, [this] { druck::diagramm_drucken(*Graph1); });
     statushilfe_anbinden(befehl8, QStringLiteral("Die angezeigte Grafik wird ausgedruckt ..."), QString());
     resize(pixel_aus_twips(7965), pixel_aus_twips(6135));
     fenster_positionieren(this, 0, -1);

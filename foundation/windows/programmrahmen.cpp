@@ -18,9 +18,9 @@ void programm_einrichten(const QString& name, const QString& version) {
     Programmname = name;
     Programmversion = version;
     Programmordner = programmordner_ermitteln();
-    meldungsfenster_einrichten();
-    zeigeranzeige_einrichten();
-    klangspieler_einrichten();
+    plattform::meldungsfenster_einrichten();
+    plattform::zeigeranzeige_einrichten();
+    plattform::klangspieler_einrichten();
     fensterdienste_einrichten();
     fenstergroesse_einrichten(true);
     qt_uebersetzung_laden();

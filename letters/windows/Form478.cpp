@@ -165,7 +165,7 @@ Form478::Form478(QWidget* eltern) : QDialog(eltern) {
         dialog.exec();
     });
     connect(Command3D4, &QPushButton::clicked, this, [this] {
-        auto* f = new Form106(this);
+        auto* f = new druck::Form106(this);
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->show();
     });

@@ -130,9 +130,9 @@ Form81::Form81(QWidget* eltern) : QWidget(eltern) {
     setObjectName(QStringLiteral("Form81"));
     setWindowTitle(QString::fromUtf8("Formular-Generatur für die Druckausgabe"));
     setWindowFlag(Qt::Window);
-    cmdialog1_ = new Standarddialog(QStringLiteral("CMDialog1"), this);
+    cmdialog1_ = new druck::Standarddialog(QStringLiteral("CMDialog1"), this);
     auto* aufbau = new QVBoxLayout(this);
-    const Editorleiste leiste = editorleiste_anlegen(this, cmdialog1_, QStringLiteral("Druckereinrichtung"));
+    const druck::Editorleiste leiste = editorleiste_anlegen(this, cmdialog1_, QStringLiteral("Druckereinrichtung"));
     aufbau->addWidget(leiste.leiste);
     connect(leiste.ok, &QPushButton::clicked, this, [this] { ok(); });
     combo1_ = new QComboBox(this);
@@ -190,7 +190,7 @@ QWidget* Form81::seite_anlegen(int index) {
         // The left margin of the journal and the account type column of the chart take
         // every key unchanged; the trial balance's fields swallow Enter.
         const QString name = QLatin1String(f.name);
-        if (name != QLatin1String("Text38") && name != QLatin1String("Text56")) komma_zu_punkt_anbinden(feld);
+        if (name != QLatin1String("Text38") && name != QLatin1String("Text56")) druck::komma_zu_punkt_anbinden(feld);
         if (index == 0) eingabetaste_anbinden(feld);
         felder_.push_back({feld, &(l.*f.wert)});
         setzen(new QLabel(QString::fromUtf8(f.beschriftung), seite), feld);
@@ -201,7 +201,7 @@ QWidget* Form81::seite_anlegen(int index) {
             *zeiger = new QLineEdit(seite);
             (*zeiger)->setObjectName(QLatin1String(name));
             (*zeiger)->setMaxLength(5);
-            komma_zu_punkt_anbinden(*zeiger);
+            druck::komma_zu_punkt_anbinden(*zeiger);
             eingabetaste_anbinden(*zeiger);
             setzen(new QLabel(QString::fromUtf8(text), seite), *zeiger);
         }
@@ -221,7 +221,7 @@ QWidget* Form81::seite_anlegen(int index) {
         auto* knopf = new QPushButton(QStringLiteral("S"), seite);
         knopf->setObjectName(QLatin1String(name));
         knopf->setAutoDefault(false);
-        schriftknopf_anbinden(knopf, cmdialog1_, l.*schrift);
+        druck::schriftknopf_anbinden(knopf, cmdialog1_, l.*schrift);
         setzen(new QLabel(seite), knopf);
     }
     raster->addWidget(new QLabel(l.Fusszeile, seite), zeile + 1, 0, 1, 4);

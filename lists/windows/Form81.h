@@ -14,7 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class Standarddialog;
+namespace druck { class Standarddialog; }
 
 namespace listen {
 
@@ -43,7 +43,7 @@ private:
     std::vector<Feld> felder_;
     std::vector<Schalter> schalter_;
     QLineEdit *text23_ = nullptr, *text24_ = nullptr;
-    Standarddialog* cmdialog1_ = nullptr;
+    druck::Standarddialog* cmdialog1_ = nullptr;
 };
 
 // The keys the editor stores: section (without the client prefix) and key, a font by the

@@ -63,9 +63,9 @@ Form81b::Form81b(QWidget* eltern) : QWidget(eltern) {
     // The layout as it is stored now (another program may have changed it).
     ueberweisungen_einmal_laden();
     ueberweisungsformular_lesen();
-    cmdialog1_ = new Standarddialog(QStringLiteral("CMDialog1"), this);
+    cmdialog1_ = new druck::Standarddialog(QStringLiteral("CMDialog1"), this);
     auto* aufbau = new QVBoxLayout(this);
-    const Editorleiste leiste = editorleiste_anlegen(this, cmdialog1_, QStringLiteral("Druckereinstellungen"));
+    const druck::Editorleiste leiste = editorleiste_anlegen(this, cmdialog1_, QStringLiteral("Druckereinstellungen"));
     aufbau->addWidget(leiste.leiste);
     connect(leiste.ok, &QPushButton::clicked, this, [this] { ok(); });
 
@@ -113,7 +113,7 @@ QWidget* Form81b::seite_anlegen(int variante) {
         auto* k = new QLineEdit(formular);
         k->setObjectName(QStringLiteral("Text%1").arg(nummer));
         k->setMaximumWidth(70);
-        komma_zu_punkt_anbinden(k);
+        druck::komma_zu_punkt_anbinden(k);
         eingabetaste_anbinden(k);
         return k;
     };

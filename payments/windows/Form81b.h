@@ -12,7 +12,7 @@ class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class Standarddialog;
+namespace druck { class Standarddialog; }
 
 namespace zahlungen {
 
@@ -38,7 +38,7 @@ private:
     QCheckBox* Check3D1 = nullptr;
     QPushButton* Command16 = nullptr;
     std::vector<Positionsfeld> felder_;
-    Standarddialog* cmdialog1_ = nullptr;
+    druck::Standarddialog* cmdialog1_ = nullptr;
 };
 
 }  // namespace zahlungen

@@ -25,7 +25,7 @@ QLineEdit* randfeld(QWidget* eltern, const char* name, double wert) {
     auto* f = new QLineEdit(zahl_text(wert), eltern);
     f->setObjectName(QLatin1String(name));
     eingabetaste_anbinden(f);
-    komma_zu_punkt_anbinden(f);
+    druck::komma_zu_punkt_anbinden(f);
     return f;
 }
 }  // namespace
@@ -35,9 +35,9 @@ Form81c::Form81c(QWidget* eltern) : QWidget(eltern) {
     setWindowTitle(QString::fromUtf8("Formular-Generatur für Mahnungen"));
     setWindowFlag(Qt::Window);
     warten_beginnen();
-    cmdialog1_ = new Standarddialog(QStringLiteral("CMDialog1"), this);
+    cmdialog1_ = new druck::Standarddialog(QStringLiteral("CMDialog1"), this);
     auto* aufbau = new QVBoxLayout(this);
-    const Editorleiste leiste = editorleiste_anlegen(this, cmdialog1_, QStringLiteral("Druckereinstellungen"));
+    const druck::Editorleiste leiste = editorleiste_anlegen(this, cmdialog1_, QStringLiteral("Druckereinstellungen"));
     aufbau->addWidget(leiste.leiste);
     connect(leiste.ok, &QPushButton::clicked, this, &Form81c::ok);
 

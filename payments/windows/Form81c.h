@@ -7,7 +7,7 @@
 #include <array>
 
 class QLineEdit;
-class Standarddialog;
+namespace druck { class Standarddialog; }
 
 namespace zahlungen {
 
@@ -18,7 +18,7 @@ public:
     void ok();
 
 private:
-    Standarddialog* cmdialog1_ = nullptr;
+    druck::Standarddialog* cmdialog1_ = nullptr;
     QLineEdit* Text56 = nullptr;
     QLineEdit* Text57 = nullptr;
     QLineEdit* Text58 = nullptr;

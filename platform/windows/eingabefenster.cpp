@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QInputDialog>
 
+namespace plattform {
+
 namespace {
 QString eingabe_abfragen(const QString& text, const QString& titel, const QString& vorgabe) {
     QInputDialog dialog(QApplication::activeWindow());
@@ -19,3 +21,5 @@ QString eingabe_abfragen(const QString& text, const QString& titel, const QStrin
 }  // namespace
 
 void eingabefenster_einrichten() { eingabeanzeige_setzen(eingabe_abfragen); }
+
+}  // namespace plattform

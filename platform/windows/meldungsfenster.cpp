@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace plattform {
+
 namespace {
 
 int zeigen(const QString& text, int stil, const QString& titel) {
@@ -64,3 +66,5 @@ void meldungsfenster_einrichten() {
     eingabefenster_einrichten();
     speicherfenster_einrichten();
 }
+
+}  // namespace plattform

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFileDialog>
 
+namespace plattform {
+
 namespace {
 // The dialog does not ask before overwriting: the caller asks in the suite's own words,
 // also when a test answers the dialog.
@@ -15,3 +17,5 @@ QString speicherdatei_abfragen(const QString& titel, const QString& vorschlag, c
 }  // namespace
 
 void speicherfenster_einrichten() { speicheranzeige_setzen(speicherdatei_abfragen); }
+
+}  // namespace plattform

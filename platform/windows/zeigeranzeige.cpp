@@ -9,6 +9,9 @@
 
 #ifdef ZELVO_MIT_KLANG
 #include <QSoundEffect>
+
+namespace plattform {
+
 #endif
 
 namespace {
@@ -45,3 +48,5 @@ void klangspieler_einrichten() {
     klangspieler_setzen(klang_spielen);
 #endif
 }
+
+}  // namespace plattform

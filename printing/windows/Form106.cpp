@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace druck {
+
 namespace {
 // Check box -> print flag.
 struct Schalterfeld {
@@ -330,3 +332,5 @@ void Form106::keyPressEvent(QKeyEvent* ereignis) {
         QDialog::keyPressEvent(ereignis);
     }
 }
+
+}  // namespace druck

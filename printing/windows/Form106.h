@@ -6,6 +6,9 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace druck {
+
 class Standarddialog;
 
 class Form106 : public QDialog {
@@ -34,3 +37,5 @@ private:
     Standarddialog* cmdialog1_ = nullptr;
     int gewaehlt_ = -1;
 };
+
+}  // namespace druck

@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace druck {
+
 namespace {
 QLineEdit* randfeld(const char* name, const QString& beschriftung, QFormLayout* aufbau, QWidget* eltern) {
     auto* feld = new QLineEdit(eltern);
@@ -185,3 +187,5 @@ void Form37::keyPressEvent(QKeyEvent* ereignis) {
     }
     QDialog::keyPressEvent(ereignis);
 }
+
+}  // namespace druck

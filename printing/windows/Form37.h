@@ -9,6 +9,9 @@ class QLineEdit;
 class QLabel;
 class QListWidget;
 class QRadioButton;
+
+namespace druck {
+
 class Standarddialog;
 
 class Form37 : public QDialog {
@@ -32,3 +35,5 @@ private:
     std::array<QRadioButton*, 2> ssoption2_{};
     Standarddialog* cmdialog1_ = nullptr;
 };
+
+}  // namespace druck

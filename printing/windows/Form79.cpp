@@ -29,6 +29,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace druck {
+
 // A page box: draws the operations of one preview page scaled to its own size.
 class Seitenbildfeld : public QWidget {
 public:
@@ -326,3 +328,5 @@ void Form79::closeEvent(QCloseEvent* ereignis) {
     ereignis->accept();
     druck_vorschau_entladen();
 }
+
+}  // namespace druck

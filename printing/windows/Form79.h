@@ -11,6 +11,9 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QGroupBox;
+
+namespace druck {
+
 class Seitenbildfeld;
 
 class Form79 : public QWidget {
@@ -58,3 +61,5 @@ private:
     int zoom_ = 0;
     uint64_t stand_ = 0;
 };
+
+}  // namespace druck

@@ -20,6 +20,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace druck {
+
 namespace {
 QLineEdit* kopffeld(const char* name, QWidget* eltern, bool laenge) {
     auto* f = new QLineEdit(eltern);
@@ -192,3 +194,5 @@ void Form81a::ok() {
     einstellungen_schreibfehler_melden(einstellungen_auswahl_speichern(kopf_fuss_schluessel));
     close();
 }
+
+}  // namespace druck

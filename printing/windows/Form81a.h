@@ -12,6 +12,9 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace druck {
+
 class Standarddialog;
 
 class Form81a : public QWidget {
@@ -35,3 +38,5 @@ private:
 // The keys the editor stores: section (without the client prefix) and key, a font by the
 // base name of its four keys.
 bool kopf_fuss_schluessel(const QString& abschnitt, const QString& schluessel);
+
+}  // namespace druck

@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace druck {
+
 namespace {
 QString indexname(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
@@ -189,3 +191,5 @@ void Form94::keyPressEvent(QKeyEvent* ereignis) {
         QDialog::keyPressEvent(ereignis);
     }
 }
+
+}  // namespace druck

@@ -5,6 +5,9 @@
 
 class QLabel;
 class QRadioButton;
+
+namespace druck {
+
 class Standarddialog;
 
 class Form94 : public QDialog {
@@ -27,3 +30,5 @@ private:
     QWidget* frame3d3_ = nullptr;
     Standarddialog* cmdialog1_ = nullptr;
 };
+
+}  // namespace druck

@@ -12,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+namespace druck {
+
 namespace {
 QPointer<QMdiArea> mdi_bereich;
 QPointer<Form79> vorschau;
@@ -67,3 +69,5 @@ void druckfenster_einrichten(QMdiArea* bereich) {
     };
     druckbeobachter_setzen(b);
 }
+
+}  // namespace druck

@@ -18,6 +18,8 @@
 
 #include <cmath>
 
+namespace druck {
+
 Standarddialog::Standarddialog(const QString& name, QWidget* fenster) : QObject(fenster), fenster_(fenster) {
     setObjectName(name);
 }
@@ -162,3 +164,5 @@ bool diagramm_drucken(Diagramm& graph) {
     if (gedruckt && wahl.Pdf != 0) druck_pdfdatei_melden(wahl.Pdfdatei);
     return gedruckt;
 }
+
+}  // namespace druck

@@ -16,6 +16,8 @@ class QWidget;
 #include <QList>
 #include <QStringList>
 
+namespace druck {
+
 // The common-dialog control of a window (CMDialog1 / cmdialog1). Cancelling is not an
 // error: the functions return false and change nothing.
 class Standarddialog : public QObject {
@@ -64,3 +66,5 @@ QString zahl_kurz_formatieren(double wert);
 // Prints the graph on the program's current printer (or into its PDF file, asked for as
 // every print into a PDF file is).
 bool diagramm_drucken(Diagramm& graph);
+
+}  // namespace druck

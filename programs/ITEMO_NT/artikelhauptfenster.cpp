@@ -114,7 +114,7 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     });
     QMenu* drucken = menue(datei, QStringLiteral("Drucken ..."));
     punkt(drucken, QStringLiteral("Artikelliste"), [this] { preisliste_zeigen(this); });
-    punkt(drucken, QStringLiteral("Briefkopf"), [this] { frei_zeigen<Form106>(this); });
+    punkt(drucken, QStringLiteral("Briefkopf"), [this] { frei_zeigen<druck::Form106>(this); });
     punkt(drucken, QStringLiteral("Druckereinrichtung"), [this] { formular_einstellungen_zeigen(this); });
     punkt(datei, QStringLiteral("Directory"), [this] { frei_zeigen<Form20>(this); });
     datei->addSeparator();

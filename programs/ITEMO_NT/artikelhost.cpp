@@ -80,7 +80,7 @@ void artikelprogramm_starten(const QString& kontextzeile) {
         auto* f = new artikel::Artikelhauptfenster;
         f->beim_beenden = [] { adressdaten_entladen(); };
         // The printer choice, the print setup and the preview inside the main window.
-        druckfenster_einrichten(f->bereich);
+        druck::druckfenster_einrichten(f->bereich);
         return f;
     };
     Begleitrahmen.fenster_entladen = artikelfenster_entladen;

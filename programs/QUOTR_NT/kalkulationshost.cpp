@@ -124,7 +124,7 @@ void kalkulation_starten(const QString& kommandozeile) {
     auto* hauptfenster = new MDIForm1;
     hauptfenster->setAttribute(Qt::WA_DeleteOnClose);
     // The printer choice, the print setup and the preview inside the main window.
-    druckfenster_einrichten(hauptfenster->bereich);
+    druck::druckfenster_einrichten(hauptfenster->bereich);
     hauptfenster->show();
     QString zeile = kommandozeile.trimmed();
     if (!zeile.isEmpty()) {

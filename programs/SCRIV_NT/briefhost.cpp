@@ -93,7 +93,7 @@ Briefhauptfenster* briefprogramm_starten(const QString& kontextzeile) {
     oberflaeche_lesen();
     auto* haupt = new Briefhauptfenster;
     haupt->setAttribute(Qt::WA_DeleteOnClose);
-    druckfenster_einrichten(haupt->bereich);
+    druck::druckfenster_einrichten(haupt->bereich);
     QString zeile = kontextzeile;
     if (!zeile.isEmpty() && Briefdokument.Neubeginn != -1 && mandantenkontext_setzen(zeile, -1)) {
         brieflayout_lesen();

@@ -91,7 +91,7 @@ void projektprogramm_starten(const QString& kontextzeile) {
         auto* f = new projekte::Projekthauptfenster;
         f->beim_beenden = [] { adressdaten_entladen(); };
         // The printer choice, the print setup and the preview inside the main window.
-        druckfenster_einrichten(f->bereich);
+        druck::druckfenster_einrichten(f->bereich);
         return f;
     };
     Begleitrahmen.fenster_entladen = projektfenster_entladen;

@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     adressdienste_einrichten();
     adressen::adressfenster_einrichten();
     Form43::druckereinrichtung_zeigen = [](QWidget* fenster) {
-        Standarddialog(QStringLiteral("CMDialog1"), fenster).drucker_einrichten();
+        druck::Standarddialog(QStringLiteral("CMDialog1"), fenster).drucker_einrichten();
     };
     Suchbegriffdialog = [] { suchbegriff_abfragen(Suchbegriff); };
     Fensteranzeige = fenster_nach_namen;
@@ -139,6 +139,6 @@ int main(int argc, char** argv) {
     buecher::Hauptfensterports.dta_datei_schreiben = [] { dta_datei_schreiben(buecher::hauptfenster()); };
     const QStringList argumente = app.arguments();
     programm_start(argumente.size() > 1 ? argumente.at(1) : QString());
-    if (buecher::MDIForm1* h = buecher::hauptfenster()) druckfenster_einrichten(h->bereich);
+    if (buecher::MDIForm1* h = buecher::hauptfenster()) druck::druckfenster_einrichten(h->bereich);
     return app.exec();
 }

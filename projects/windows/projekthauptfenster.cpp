@@ -120,7 +120,7 @@ Projekthauptfenster::Projekthauptfenster(QWidget* eltern)
         const int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck einer Projekte-Liste"));
         projektliste_drucken(ziel);
     });
-    punkt(drucken, QStringLiteral("Briefkopf"), [this] { projekt_frei_zeigen<Form106>(this); });
+    punkt(drucken, QStringLiteral("Briefkopf"), [this] { projekt_frei_zeigen<druck::Form106>(this); });
     QAction* generator = punkt(drucken, QStringLiteral("Formular-Generator"), [this] { projekt_frei_zeigen<Form209>(this); });
     generator->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     generator->setEnabled(false);
@@ -269,7 +269,7 @@ Form209::Form209(QWidget* eltern) : QDialog(eltern) {
     aufbau->addStretch(1);
     connect(befehl1, &QPushButton::clicked, this, &QWidget::hide);
     connect(befehl2, &QPushButton::clicked, this, &QWidget::hide);
-    connect(befehl3, &QPushButton::clicked, this, [this] { projekt_modal_zeigen<Form37>(this); });
+    connect(befehl3, &QPushButton::clicked, this, [this] { projekt_modal_zeigen<druck::Form37>(this); });
 }
 
 }  // namespace projekte

@@ -213,9 +213,9 @@ TEST_F(Artikelprogramm, DieArtikellisteDrucktInDieVorschauUndInEinePdfDatei) {
     druckerwahl(false);
     f->SSCommand2->click();
     EXPECT_EQ(titel, QStringList{QStringLiteral("Form94:Ausdruck der Artikelliste ...")});
-    ASSERT_NE(vorschaufenster(), nullptr);
+    ASSERT_NE(druck::vorschaufenster(), nullptr);
     bool im_bereich = false;
-    for (QMdiSubWindow* s : h.bereich->subWindowList()) im_bereich |= s->widget() == vorschaufenster();
+    for (QMdiSubWindow* s : h.bereich->subWindowList()) im_bereich |= s->widget() == druck::vorschaufenster();
     EXPECT_TRUE(im_bereich);
 
     Pdfdialog pdf(programmordner() + QStringLiteral("heim"));

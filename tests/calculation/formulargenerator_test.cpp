@@ -159,8 +159,8 @@ protected:
     }
     void TearDown() override {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Standarddialog::schrift_waehlen_ersatz = {};
-        Standarddialog::drucker_einrichten_ersatz = {};
+        druck::Standarddialog::schrift_waehlen_ersatz = {};
+        druck::Standarddialog::drucker_einrichten_ersatz = {};
         dienstfenster_setzen({});
         hostmodul_einrichten({});
         Kontroll_Linie = 0;
@@ -295,7 +295,7 @@ TEST_F(FormulargeneratorTest, AbbrechenSpeichertNichtsDieKaestchenUndSchriftenGe
     kind<QCheckBox>(*f, "Check4")->setChecked(true);
     EXPECT_EQ(Kontroll_Linie, -1);
     // A font chosen replaces the group at once; a cancelled dialog keeps it.
-    Standarddialog::schrift_waehlen_ersatz = [](SchriftSatz& s) {
+    druck::Standarddialog::schrift_waehlen_ersatz = [](SchriftSatz& s) {
         EXPECT_EQ(s.Name, QStringLiteral("Courier New"));
         EXPECT_EQ(s.Groesse, 11);
         s = {QStringLiteral("Arial"), 14, -1, 0};
@@ -303,7 +303,7 @@ TEST_F(FormulargeneratorTest, AbbrechenSpeichertNichtsDieKaestchenUndSchriftenGe
     };
     kind<QPushButton>(*f, "Command3")->click();
     EXPECT_EQ(DruckLayout.RE_Dokument_Art, (SchriftSatz{QStringLiteral("Arial"), 14, -1, 0}));
-    Standarddialog::schrift_waehlen_ersatz = [](SchriftSatz& s) {
+    druck::Standarddialog::schrift_waehlen_ersatz = [](SchriftSatz& s) {
         s.Name = QStringLiteral("Times New Roman");
         return false;
     };
@@ -311,7 +311,7 @@ TEST_F(FormulargeneratorTest, AbbrechenSpeichertNichtsDieKaestchenUndSchriftenGe
     EXPECT_EQ(DruckLayout.RE_TAB.Name, QStringLiteral("Courier New"));
     // The printer set-up and the letterhead layout beside it, which does not wait.
     int einrichtungen = 0;
-    Standarddialog::drucker_einrichten_ersatz = [&einrichtungen](QWidget*) {
+    druck::Standarddialog::drucker_einrichten_ersatz = [&einrichtungen](QWidget*) {
         ++einrichtungen;
         return false;
     };
@@ -356,7 +356,7 @@ TEST_F(FormulargeneratorTest, EinNeuerProgrammlaufLiestDasGespeicherteLayout) {
     kind<QCheckBox>(*f, "SSCheck4")->setChecked(false);
     kind<QCheckBox>(*f, "SSCheck14")->setChecked(false);
     kind<QCheckBox>(*f, "Check4")->setChecked(true);
-    Standarddialog::schrift_waehlen_ersatz = [](SchriftSatz& s) {
+    druck::Standarddialog::schrift_waehlen_ersatz = [](SchriftSatz& s) {
         s = {QStringLiteral("Times New Roman"), 16, 0, 0};
         return true;
     };

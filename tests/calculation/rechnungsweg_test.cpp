@@ -708,7 +708,7 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     hostmodul_einrichten(brief_hostmodul());
     QPointer<briefprogramm::Briefhauptfenster> brief = new briefprogramm::Briefhauptfenster;
     brief->show();
-    druckfenster_einrichten(brief->bereich);
+    druck::druckfenster_einrichten(brief->bereich);
     druckbeobachter().druckerauswahl_zeigen = [](const QString&) { Druckzustand.Druckwahl = 1; };
     briefprogramm::Form473* briefblatt = brief->arbeitsblatt();
     briefblatt->eintrag(QStringLiteral("Adresse"))->trigger();

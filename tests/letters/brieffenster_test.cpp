@@ -513,7 +513,7 @@ TEST_F(BrieffensterTest, JederDruckInEinePdfDateiFragtNachDerDatei) {
     firma_eintragen();
     stammdaten_schreiben();
     hauptfenster();
-    druckfenster_einrichten(haupt_->bereich);
+    druck::druckfenster_einrichten(haupt_->bereich);
     Druckbeobachter b = druckbeobachter();
     b.druckerauswahl_zeigen = [](const QString&) { Druckzustand.Druckwahl = 1; };
     druckbeobachter_setzen(b);

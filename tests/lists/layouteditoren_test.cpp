@@ -30,10 +30,10 @@ protected:
         ListenTest::SetUp();
         Mandantenkontext.Mandantendatei = QStringLiteral("ZELVO0.INI");
         Firmenstammdaten.Name1 = QStringLiteral("Muster GmbH");
-        Standarddialog::schrift_waehlen_ersatz = {};
+        druck::Standarddialog::schrift_waehlen_ersatz = {};
     }
     void TearDown() override {
-        Standarddialog::schrift_waehlen_ersatz = {};
+        druck::Standarddialog::schrift_waehlen_ersatz = {};
         ListenTest::TearDown();
     }
     // The print settings as the next start reads them from the file.
@@ -101,7 +101,7 @@ TEST_F(Layouteditoren, ListenlayoutOkSpeichertGenauSeineSchluessel) {
     kind<QCheckBox>(&f, "Check8")->setChecked(false);
     kind<QCheckBox>(&f, "Check11")->setChecked(true);
     kind<QLineEdit>(&f, "Text24")->setText(QStringLiteral("30.06"));
-    Standarddialog::schrift_waehlen_ersatz = [](SchriftSatz& s) {
+    druck::Standarddialog::schrift_waehlen_ersatz = [](SchriftSatz& s) {
         s = {QStringLiteral("Times New Roman"), 10, 0, -1};
         return true;
     };
@@ -215,7 +215,7 @@ TEST_F(Layouteditoren, EineListeNachDerAenderungDrucktImNeuenLayout) {
     EXPECT_NEAR(ende(*soll), 8 * 567, 1);
 
     {
-        Form81a f;
+        druck::Form81a f;
         kind<QLineEdit>(&f, "Text58")->setText(QStringLiteral("3"));
         kind<QLineEdit>(&f, "Text59")->setText(QStringLiteral("6.5"));
         kind<QPushButton>(&f, "Command3D1")->click();

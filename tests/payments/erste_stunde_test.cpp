@@ -154,7 +154,7 @@ protected:
         abschluss::Form115::als_systemkontenwahl_einrichten();
         abschluss::Form69::einrichten();
         pdf_ = programmordner() + QStringLiteral("Saldenliste.pdf");
-        Standarddialog::pdf_datei_ersatz = [this](const QString&) { return pdf_; };
+        druck::Standarddialog::pdf_datei_ersatz = [this](const QString&) { return pdf_; };
         // The ready chart lies beside the programs.
         plan_ = programmordner() + QLatin1String(GetParam().datei);
         ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVO_PROGRAMMAUSGABE "/") + QLatin1String(GetParam().datei), plan_));
@@ -164,7 +164,7 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets()) offen << w;
         for (const QPointer<QWidget>& w : offen)
             if (w && !w->parentWidget()) delete w.data();
-        Standarddialog::pdf_datei_ersatz = nullptr;
+        druck::Standarddialog::pdf_datei_ersatz = nullptr;
         Systemkontenwahl = nullptr;
         Eroeffnungsbilanzvorbereitung = nullptr;
         Fensteranzeige = nullptr;
@@ -222,7 +222,7 @@ TEST_P(ErsteStunde, VomStartassistentenBisInsNaechsteJahr) {
     programm_start(QString());
     buecher::MDIForm1* h = buecher::hauptfenster();
     ASSERT_NE(h, nullptr);
-    druckfenster_einrichten(h->bereich);
+    druck::druckfenster_einrichten(h->bereich);
     auto* assistent = fenster_namens<buecher::form80a>(QStringLiteral("form80a"));
     ASSERT_NE(assistent, nullptr);
 
@@ -334,8 +334,8 @@ TEST_P(ErsteStunde, VomStartassistentenBisInsNaechsteJahr) {
             f.befehl1_klick();
         },
         &bereich);
-    modal_beantworten<Form94>(
-        [](Form94& f) {
+    modal_beantworten<druck::Form94>(
+        [](druck::Form94& f) {
             f.findChild<QRadioButton*>(QStringLiteral("Option1(1)"))->click();
             f.findChild<QRadioButton*>(QStringLiteral("pdf_datei"))->click();
             f.findChild<QPushButton*>(QStringLiteral("Befehl1"))->click();

@@ -139,7 +139,7 @@ TEST_F(DateienTest, DerSpeicherdialogOeffnetBeimVorschlagUndFragtNichtSelbst) {
     EXPECT_EQ(speicherdatei_waehlen(QStringLiteral("PDF-Datei"), QStringLiteral("/x/a.pdf"), QString()),
               QStringLiteral("/x/a.pdf"));
     const QString vorhanden = datei_anlegen(QStringLiteral("Ablage/liste.pdf"), "%PDF");
-    speicherfenster_einrichten();
+    plattform::speicherfenster_einrichten();
     QString ordner, titel;
     bool gefragt = false;
     QTimer::singleShot(0, [&] {

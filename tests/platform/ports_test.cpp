@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(PortTest, SanduhrStapeltNicht) {
-    zeigeranzeige_einrichten();
+    plattform::zeigeranzeige_einrichten();
     mauszeiger_setzen(ZEIGER_SANDUHR);
     mauszeiger_setzen(ZEIGER_SANDUHR);
     ASSERT_NE(QApplication::overrideCursor(), nullptr);

@@ -32,16 +32,16 @@ class FensterTest : public DruckTest {
 protected:
     void SetUp() override {
         DruckTest::SetUp();
-        Standarddialog::drucker_einrichten_ersatz = {};
-        Standarddialog::schrift_waehlen_ersatz = {};
-        Standarddialog::pdf_datei_ersatz = {};
+        druck::Standarddialog::drucker_einrichten_ersatz = {};
+        druck::Standarddialog::schrift_waehlen_ersatz = {};
+        druck::Standarddialog::pdf_datei_ersatz = {};
         druckerliste_vorgeben(&drucker_liste_);
     }
     void TearDown() override {
         druckerliste_vorgeben(nullptr);
-        Standarddialog::drucker_einrichten_ersatz = {};
-        Standarddialog::schrift_waehlen_ersatz = {};
-        Standarddialog::pdf_datei_ersatz = {};
+        druck::Standarddialog::drucker_einrichten_ersatz = {};
+        druck::Standarddialog::schrift_waehlen_ersatz = {};
+        druck::Standarddialog::pdf_datei_ersatz = {};
         Mandantenkontext = {};
         DruckTest::TearDown();
     }
@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(FensterTest, Form94PresetsTheScreenAndTheLastOptionCounts) {
-    druckfenster_einrichten();
+    druck::druckfenster_einrichten();
     // Closed at once: the screen.
     QTimer::singleShot(0, [] {
         auto* f = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -84,7 +84,7 @@ TEST_F(FensterTest, Form94OffersEightPrintersThePdfFileAndTheOrientation) {
     druckerliste_vorgeben(&zehn);
     aktueller_drucker().Pdf = 0;
     aktueller_drucker().Druckername = "Drucker3";
-    Form94 f;
+    druck::Form94 f;
     for (int i = 0; i < 8; ++i) {
         auto* o = kind<QRadioButton>(&f, QStringLiteral("Option2(%1)").arg(i));
         EXPECT_FALSE(o->isHidden());
@@ -99,18 +99,18 @@ TEST_F(FensterTest, Form94OffersEightPrintersThePdfFileAndTheOrientation) {
     EXPECT_EQ(kind<QLabel>(&f, "Label2")->text(), "Drucker5");
 
     // The PDF file beside the printers: cancelled keeps the printer, chosen takes the file.
-    Standarddialog::pdf_datei_ersatz = [](const QString&) { return QString(); };
+    druck::Standarddialog::pdf_datei_ersatz = [](const QString&) { return QString(); };
     kind<QRadioButton>(&f, "pdf_datei")->click();
     EXPECT_EQ(aktueller_drucker().Pdf, 0);
     EXPECT_TRUE(kind<QRadioButton>(&f, "Option2(5)")->isChecked());
-    Standarddialog::pdf_datei_ersatz = [this](const QString&) { return programmordner() + "neu.pdf"; };
+    druck::Standarddialog::pdf_datei_ersatz = [this](const QString&) { return programmordner() + "neu.pdf"; };
     kind<QRadioButton>(&f, "pdf_datei")->click();
     EXPECT_EQ(aktueller_drucker().Pdf, -1);
     EXPECT_EQ(aktueller_drucker().Pdfdatei, programmordner() + "neu.pdf");
     EXPECT_EQ(kind<QLabel>(&f, "Label2")->text(), "PDF-Datei");
     // A file that exists is replaced only after asking; "Nein" offers a free name.
     QStringList angebote;
-    Standarddialog::pdf_datei_ersatz = [&](const QString& vorschlag) {
+    druck::Standarddialog::pdf_datei_ersatz = [&](const QString& vorschlag) {
         angebote << vorschlag;
         return angebote.size() == 1 ? programmordner() + "alt.pdf" : vorschlag;
     };
@@ -127,7 +127,7 @@ TEST_F(FensterTest, Form94OffersEightPrintersThePdfFileAndTheOrientation) {
     // Landscape stays for the following prints; F2 shows the orientation frame and the set-up.
     EXPECT_TRUE(kind<QWidget>(&f, "Frame3D3")->isHidden());
     int eingerichtet = 0;
-    Standarddialog::drucker_einrichten_ersatz = [&](QWidget*) {
+    druck::Standarddialog::drucker_einrichten_ersatz = [&](QWidget*) {
         ++eingerichtet;
         return false;
     };
@@ -142,7 +142,7 @@ TEST_F(FensterTest, Form94OffersEightPrintersThePdfFileAndTheOrientation) {
     // Without installed printers no printer option is shown.
     QList<Druckerangabe> keine;
     druckerliste_vorgeben(&keine);
-    Form94 leer;
+    druck::Form94 leer;
     EXPECT_TRUE(kind<QRadioButton>(&leer, "Option2(0)")->isHidden());
     EXPECT_TRUE(kind<QRadioButton>(&leer, "Option3(1)")->isChecked());
 }
@@ -151,7 +151,7 @@ class VorschauTest : public FensterTest {
 protected:
     void SetUp() override {
         FensterTest::SetUp();
-        druckfenster_einrichten();
+        druck::druckfenster_einrichten();
     }
     void TearDown() override {
         druck_vorschau_entladen();
@@ -168,7 +168,7 @@ protected:
         }
         druck_beenden(ZIEL_BILDSCHIRM);
     }
-    static QList<QWidget*> sichtbare_bilder(Form79* f) {
+    static QList<QWidget*> sichtbare_bilder(druck::Form79* f) {
         QList<QWidget*> r;
         for (int i = 0; i < 11; ++i)
             if (auto* b = kind<QWidget>(f, QStringLiteral("bild1(%1)").arg(i)); !b->isHidden()) r << b;
@@ -179,7 +179,7 @@ protected:
 
 TEST_F(VorschauTest, FourteenPagesArePagedOneByOne) {
     lauf(14);
-    Form79* f = vorschaufenster();
+    druck::Form79* f = druck::vorschaufenster();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), "Druck-Ansicht");
     EXPECT_EQ(kind<QLabel>(f, "label2")->text(), "1");
@@ -218,7 +218,7 @@ TEST_F(VorschauTest, FourteenPagesArePagedOneByOne) {
 
 TEST_F(VorschauTest, OnePageZoomScaleScrollAndClose) {
     lauf(1);
-    Form79* f = vorschaufenster();
+    druck::Form79* f = druck::vorschaufenster();
     ASSERT_NE(f, nullptr);
     kind<QPushButton>(f, "befehl4")->click();
     kind<QPushButton>(f, "befehl3")->click();
@@ -261,17 +261,17 @@ TEST_F(VorschauTest, OnePageZoomScaleScrollAndClose) {
     EXPECT_GT(dunkel, 100);
 
     kind<QPushButton>(f, "befehl1")->click();
-    EXPECT_EQ(vorschaufenster(), nullptr);
+    EXPECT_EQ(druck::vorschaufenster(), nullptr);
     EXPECT_FALSE(druck_vorschau_geladen());
 }
 
 TEST_F(VorschauTest, PrinterRunClosesThePreviewAgain) {
     druck_ansicht_zuruecksetzen();
     druck_seitenzahl_ausgeben(ZIEL_DRUCKER, -1);
-    ASSERT_NE(vorschaufenster(), nullptr);
-    EXPECT_EQ(kind<QGroupBox>(vorschaufenster(), "Panel1")->title(), " 1");
+    ASSERT_NE(druck::vorschaufenster(), nullptr);
+    EXPECT_EQ(kind<QGroupBox>(druck::vorschaufenster(), "Panel1")->title(), " 1");
     druck_beenden(ZIEL_DRUCKER);
-    EXPECT_EQ(vorschaufenster(), nullptr);
+    EXPECT_EQ(druck::vorschaufenster(), nullptr);
 }
 
 TEST_F(FensterTest, Form37TakesMarginsAndPageNumberOnOkAndEsc) {
@@ -280,7 +280,7 @@ TEST_F(FensterTest, Form37TakesMarginsAndPageNumberOnOkAndEsc) {
     Mandantenkontext.Mandantendatei = "ZELVO0.INI";
     aktueller_drucker().Ausrichtung = 1;
     {
-        Form37 f;
+        druck::Form37 f;
         EXPECT_EQ(f.windowTitle(), "Druckereinrichtung");
         EXPECT_EQ(kind<QLineEdit>(&f, "Text3")->text(), " 2");
         EXPECT_EQ(kind<QLineEdit>(&f, "Text6")->text(), " 5.5");
@@ -299,7 +299,7 @@ TEST_F(FensterTest, Form37TakesMarginsAndPageNumberOnOkAndEsc) {
         EXPECT_EQ(kind<QLineEdit>(&f, "Text3")->text(), "2.5");
         kind<QLineEdit>(&f, "Text10")->setText("abc");
         kind<QLineEdit>(&f, "Text5")->setText("14");
-        Standarddialog::schrift_waehlen_ersatz = [](SchriftSatz& s) {
+        druck::Standarddialog::schrift_waehlen_ersatz = [](SchriftSatz& s) {
             s = {"Times New Roman", 10, -1, 0};
             return true;
         };
@@ -319,7 +319,7 @@ TEST_F(FensterTest, Form37TakesMarginsAndPageNumberOnOkAndEsc) {
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 
     // Esc stores like OK; the paper follows the orientation.
-    Form37 f;
+    druck::Form37 f;
     EXPECT_EQ(kind<QLabel>(&f, "label10")->text(), "29,7");
     EXPECT_TRUE(kind<QRadioButton>(&f, "ssoption2(1)")->isChecked());
     kind<QLineEdit>(&f, "Text4")->setText("3");
@@ -340,7 +340,7 @@ protected:
 };
 
 TEST_F(BriefkopffensterTest, OkWithoutChangesRewritesKoordSta) {
-    Form106 f;
+    druck::Form106 f;
     EXPECT_EQ(f.windowTitle(), "Absenderdarstellung");
     EXPECT_EQ(kind<QLabel>(&f, "Label4")->text(), "Musterstadt");  // the town alone
     EXPECT_EQ(kind<QLabel>(&f, "Label26")->text(), "Muster GmbH, , , 12345 Musterstadt");
@@ -358,7 +358,7 @@ TEST_F(BriefkopffensterTest, OkWithoutChangesRewritesKoordSta) {
 }
 
 TEST_F(BriefkopffensterTest, AllOffThenOkPrintsNoLetterhead) {
-    Form106 f;
+    druck::Form106 f;
     kind<QAction>(&f, "opt_deakt")->trigger();
     EXPECT_FALSE(kind<QCheckBox>(&f, "check_b1")->isChecked());
     kind<QAction>(&f, "opt_alt")->trigger();
@@ -370,7 +370,7 @@ TEST_F(BriefkopffensterTest, AllOffThenOkPrintsNoLetterhead) {
 }
 
 TEST_F(BriefkopffensterTest, SelectTelefaxChangeItsPlaceAndKeepAFontAfterCancel) {
-    Form106 f;
+    druck::Form106 f;
     kind<QPushButton>(&f, "befehl2")->click();  // nothing chosen yet: nothing moves
     EXPECT_EQ(BriefkopfPositionen[9].x, 0);
     klicken(kind<QLabel>(&f, "label14"));
@@ -386,7 +386,7 @@ TEST_F(BriefkopffensterTest, SelectTelefaxChangeItsPlaceAndKeepAFontAfterCancel)
     EXPECT_TRUE(kind<QLineEdit>(&f, "Text1")->text().isEmpty());
     EXPECT_TRUE(kind<QLabel>(&f, "Label7")->text().isEmpty());
 
-    Standarddialog::schrift_waehlen_ersatz = [](SchriftSatz& s) {
+    druck::Standarddialog::schrift_waehlen_ersatz = [](SchriftSatz& s) {
         s = {"Times New Roman", 30, 0, -1};
         return true;
     };
@@ -402,7 +402,7 @@ TEST_F(BriefkopffensterTest, SelectTelefaxChangeItsPlaceAndKeepAFontAfterCancel)
 
 TEST_F(BriefkopffensterTest, FailedWriteOfKoordStaIsReported) {
     QDir(programmordner()).mkdir("KOORD.STA");  // a folder where the file must go
-    Form106 f;
+    druck::Form106 f;
     kind<QPushButton>(&f, "befehl1")->click();
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].titel, "Disk-Fehler !");

@@ -31,10 +31,10 @@ protected:
         Firmenstammdaten.Ort = QStringLiteral("Bonn");
         Druck_Linie = 0;
         Druck_Zeile = 0;
-        Standarddialog::schrift_waehlen_ersatz = {};
+        druck::Standarddialog::schrift_waehlen_ersatz = {};
     }
     void TearDown() override {
-        Standarddialog::schrift_waehlen_ersatz = {};
+        druck::Standarddialog::schrift_waehlen_ersatz = {};
         Druck_Zeile = 0;
         Druck_Linie = 0;
         Mandantenkontext = MandantenkontextSatz();
@@ -46,7 +46,7 @@ protected:
 TEST_F(KopfFussEditor, ZeigtDieEinstellungenAufDerSkizze) {
     DruckLayout.Kopfzeile = QStringLiteral("Kopf   ");
     DruckLayout.KOPF_CENTER = 2;
-    Form81a f;
+    druck::Form81a f;
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Formular-Generatur für die Druckausgabe"));
     EXPECT_EQ(kind<QLabel>(&f, "Label68")->text(), QStringLiteral("Muster GmbH"));
     EXPECT_EQ(kind<QLabel>(&f, "Label70")->text(), QStringLiteral("Hauptstr. 1 Bonn"));
@@ -74,7 +74,7 @@ TEST_F(KopfFussEditor, OkSpeichertGenauSeineSchluessel) {
         d.write("[Mandant-M1-Drucken]\r\nRand_rechts= 7\r\nRand_oben= 9\r\n[Fremd]\r\nWert=1\r\n");
     }
     DruckLayout.Rand_rechts = 3;
-    Form81a f;
+    druck::Form81a f;
     tippen(kind<QLineEdit>(&f, "Text58"), QStringLiteral("2,5"));
     EXPECT_EQ(kind<QLineEdit>(&f, "Text58")->text(), QStringLiteral("2.5"));
     kind<QLineEdit>(&f, "Text57")->setText(QStringLiteral("abc"));
@@ -84,7 +84,7 @@ TEST_F(KopfFussEditor, OkSpeichertGenauSeineSchluessel) {
     kind<QCheckBox>(&f, "Check2")->setChecked(true);
     kind<QCheckBox>(&f, "Check3D2")->setChecked(true);
     kind<QCheckBox>(&f, "Check3D1")->setChecked(false);
-    Standarddialog::schrift_waehlen_ersatz = [](SchriftSatz& s) {
+    druck::Standarddialog::schrift_waehlen_ersatz = [](SchriftSatz& s) {
         s = {QStringLiteral("Courier New"), 9, 0, -1};
         return true;
     };
@@ -134,9 +134,9 @@ TEST_F(KopfFussEditor, OkSpeichertGenauSeineSchluessel) {
 }
 
 TEST_F(KopfFussEditor, AbbrechenSpeichertNichtsSchriftGiltAberSofort) {
-    Form81a f;
+    druck::Form81a f;
     kind<QLineEdit>(&f, "Text56")->setText(QStringLiteral("9"));
-    Standarddialog::schrift_waehlen_ersatz = [](SchriftSatz& s) {
+    druck::Standarddialog::schrift_waehlen_ersatz = [](SchriftSatz& s) {
         s.Name = QStringLiteral("Times New Roman");
         return true;
     };
