@@ -16,7 +16,9 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QWidget;
-namespace druck { class Standarddialog; }
+namespace druck {
+class Standarddialog;
+}
 
 namespace kalkulation {
 

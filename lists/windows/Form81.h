@@ -14,7 +14,9 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-namespace druck { class Standarddialog; }
+namespace druck {
+class Standarddialog;
+}
 
 namespace listen {
 

@@ -12,7 +12,9 @@ class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-namespace druck { class Standarddialog; }
+namespace druck {
+class Standarddialog;
+}
 
 namespace zahlungen {
 

@@ -7,7 +7,9 @@
 #include <array>
 
 class QLineEdit;
-namespace druck { class Standarddialog; }
+namespace druck {
+class Standarddialog;
+}
 
 namespace zahlungen {
 
