@@ -140,6 +140,8 @@ foreach(_kopf IN LISTS _koepfe)
     string(REGEX REPLACE "\nclass ([A-Za-z0-9_]+)( final)?[ \n]*:[ \n]*public ([A-Za-z0-9_:]+)" "\\1;\\3" _teile "${_e}")
     list(GET _teile 0 _klasse)
     list(GET _teile 1 _basis_von)
+    # A base of another folder is named with its namespace; the windows are known by class name.
+    string(REGEX REPLACE "^.*::" "" _basis_von "${_basis_von}")
     set(_basis_${_klasse} "${_basis_von}")
     list(APPEND _abgeleitet "${_klasse}")
   endforeach()

@@ -24,15 +24,15 @@ Form109::Form109(QWidget* eltern) : QDialog(eltern) {
     QList<QPushButton*> knoepfe;
     QWidget* leiste = kontenleiste_anlegen(
         this, {{"befehl1", "i_ok", QStringLiteral("OK")}, {"befehl2", "i_abbrec", QStringLiteral("Abbrechen")}}, knoepfe);
-    statushilfe_anbinden(knoepfe[0], QStringLiteral("Der Kontenplan wird geschlossen und das Konto übernommen ..."),
+    grundlage::statushilfe_anbinden(knoepfe[0], QStringLiteral("Der Kontenplan wird geschlossen und das Konto übernommen ..."),
                          QStringLiteral("OK"));
-    statushilfe_anbinden(knoepfe[1], QStringLiteral("Der Kontenplan wird geschlossen ..."), QStringLiteral("Abbrechen"));
-    statuszeile_leeren_anbinden(leiste);
+    grundlage::statushilfe_anbinden(knoepfe[1], QStringLiteral("Der Kontenplan wird geschlossen ..."), QStringLiteral("Abbrechen"));
+    grundlage::statuszeile_leeren_anbinden(leiste);
     aufbau->addWidget(leiste);
     auto* klassen = new QHBoxLayout;
     for (int i = 0; i < KLASSEN; ++i) {
         auto* k = new QPushButton(QStringLiteral("&%1").arg(i), this);
-        k->setObjectName(feldname("befehl3", i));
+        k->setObjectName(grundlage::feldname("befehl3", i));
         k->setAutoDefault(false);
         connect(k, &QPushButton::clicked, this, [this, i] {
             aktuelle_klasse = static_cast<int16_t>(i);
@@ -55,7 +55,7 @@ Form109::Form109(QWidget* eltern) : QDialog(eltern) {
 
     resize(pixel_aus_twips(3840), pixel_aus_twips(3900));
     move(pixel_aus_twips(Bildschirmmitte - 3840 / 2), pixel_aus_twips(1040));
-    fenstergeometrie_anwenden(this, QStringLiteral("Kontenplan_Kurz"));
+    grundlage::fenstergeometrie_anwenden(this, QStringLiteral("Kontenplan_Kurz"));
     klasse_ = aktuelle_klasse >= 0 && aktuelle_klasse < KLASSEN ? aktuelle_klasse : 0;
     liste_fuellen(klasse_);
 }
@@ -90,7 +90,7 @@ void Form109::ok() {
 void Form109::done(int ergebnis) {
     // Abbrechen, Escape and the close box take nothing: no pick from an earlier click.
     if (ergebnis == QDialog::Rejected) Kurzplanwahl.clear();
-    fenstergeometrie_sichern(this, QStringLiteral("Kontenplan_Kurz"));
+    grundlage::fenstergeometrie_sichern(this, QStringLiteral("Kontenplan_Kurz"));
     QDialog::done(ergebnis);
 }
 

@@ -57,7 +57,7 @@ Form120::Form120(QWidget* eltern) : QDialog(eltern) {
         ok();
     });
 
-    fenster_positionieren(this, 1, -1);
+    grundlage::fenster_positionieren(this, 1, -1);
     for (int klasse = 0; klasse < KLASSEN; ++klasse)
         for (int slot = 0; slot < SLOTS; ++slot) {
             const KontoSatz& k = Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];

@@ -56,24 +56,24 @@ Form13::Form13(QWidget* eltern) : QDialog(eltern) {
     leiste->layout()->addWidget(SSCheck1);
     leiste->layout()->addWidget(SSCheck2);
     aufbau->addWidget(leiste);
-    statushilfe_anbinden(k[0], QStringLiteral("Das neue Konto wird mit den u. g. Angaben neu angelegt ..."),
+    grundlage::statushilfe_anbinden(k[0], QStringLiteral("Das neue Konto wird mit den u. g. Angaben neu angelegt ..."),
                          QStringLiteral("Anlegen"));
-    statushilfe_anbinden(k[1], QStringLiteral("Der bisherige Kontenplan wird angezeigt ..."), QStringLiteral("Kontenplan"));
-    statushilfe_anbinden(k[2], QStringLiteral("Die Textfelder werden gelöscht ..."), QStringLiteral("Löschen"));
-    statushilfe_anbinden(k[3], QStringLiteral("Es wird kein neues Konto angelegt ..."), QString());
+    grundlage::statushilfe_anbinden(k[1], QStringLiteral("Der bisherige Kontenplan wird angezeigt ..."), QStringLiteral("Kontenplan"));
+    grundlage::statushilfe_anbinden(k[2], QStringLiteral("Die Textfelder werden gelöscht ..."), QStringLiteral("Löschen"));
+    grundlage::statushilfe_anbinden(k[3], QStringLiteral("Es wird kein neues Konto angelegt ..."), QString());
     connect(k[0], &QPushButton::clicked, this, [this] { anlegen(); });
     connect(k[1], &QPushButton::clicked, this, [] { kurzkontenplan_zeigen(); });
     connect(k[2], &QPushButton::clicked, this, [this] { felder_leeren(); });
     connect(k[3], &QPushButton::clicked, this, [this] { reject(); });
 
     auto* r = new QGridLayout;
-    Text1 = eingabefeld(this, QStringLiteral("Text1"), 5);
-    Text2 = eingabefeld(this, QStringLiteral("Text2"), 5);
-    Text3 = eingabefeld(this, QStringLiteral("Text3"), 40);
-    Text4 = eingabefeld(this, QStringLiteral("Text4"), 40);
-    Text5 = eingabefeld(this, QStringLiteral("Text5"), 40);
-    Text10 = eingabefeld(this, QStringLiteral("Text10"), 1);
-    Text6 = eingabefeld(this, QStringLiteral("Text6"), 40);
+    Text1 = grundlage::eingabefeld(this, QStringLiteral("Text1"), 5);
+    Text2 = grundlage::eingabefeld(this, QStringLiteral("Text2"), 5);
+    Text3 = grundlage::eingabefeld(this, QStringLiteral("Text3"), 40);
+    Text4 = grundlage::eingabefeld(this, QStringLiteral("Text4"), 40);
+    Text5 = grundlage::eingabefeld(this, QStringLiteral("Text5"), 40);
+    Text10 = grundlage::eingabefeld(this, QStringLiteral("Text10"), 1);
+    Text6 = grundlage::eingabefeld(this, QStringLiteral("Text6"), 40);
     r->addWidget(new QLabel(QStringLiteral("Konto-Nr.:"), this), 0, 0);
     r->addWidget(Text1, 0, 1);
     r->addWidget(new QLabel(QStringLiteral("Kurzzeichen"), this), 0, 2);
@@ -109,9 +109,9 @@ Form13::Form13(QWidget* eltern) : QDialog(eltern) {
     r->addWidget(Combo2, 9, 1, 1, 3);
     auto* spalten = new QButtonGroup(this);
     auto* spalte1 = new QRadioButton(QStringLiteral("Spalte 1"), this);
-    spalte1->setObjectName(feldname("Option_spalte", 0));
+    spalte1->setObjectName(grundlage::feldname("Option_spalte", 0));
     spalte2_ = new QRadioButton(QStringLiteral("Spalte2"), this);
-    spalte2_->setObjectName(feldname("Option_spalte", 1));
+    spalte2_->setObjectName(grundlage::feldname("Option_spalte", 1));
     spalten->addButton(spalte1, 0);
     spalten->addButton(spalte2_, 1);
     spalte1->setChecked(true);
@@ -169,7 +169,7 @@ Form13::Form13(QWidget* eltern) : QDialog(eltern) {
     Combo1->installEventFilter(this);
 
     // Loading.
-    fenster_positionieren(this, 1, -1);
+    grundlage::fenster_positionieren(this, 1, -1);
     strukturlisten_fuellen(List1, List2);
     for (int s = 0; s < 2; ++s) {
         const int16_t gemerkt = neukonto_art_zeile[s];

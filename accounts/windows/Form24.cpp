@@ -48,15 +48,15 @@ Form24::Form24(QWidget* eltern) : QDialog(eltern) {
     auto* aufbau = new QVBoxLayout(this);
     QList<QPushButton*> knoepfe;
     aufbau->addWidget(kontenleiste_anlegen(this, {{"befehl1", "i_ok", QStringLiteral("OK")}}, knoepfe));
-    statushilfe_anbinden(knoepfe[0], QStringLiteral("Die Konten-Daten werden gespeichert und das Fenster geschlossen ..."),
+    grundlage::statushilfe_anbinden(knoepfe[0], QStringLiteral("Die Konten-Daten werden gespeichert und das Fenster geschlossen ..."),
                          QString());
     connect(knoepfe[0], &QPushButton::clicked, this, [this] { ok(); });
     auto* kopf = new QGridLayout;
     auto* bezeichnung4 = info_feld(this, "bezeichnung4");
-    Text1 = eingabefeld(this, QStringLiteral("Text1"), 5);
-    Text2 = eingabefeld(this, QStringLiteral("Text2"), 40);
-    Text3 = eingabefeld(this, QStringLiteral("Text3"), 40);
-    Text4 = eingabefeld(this, QStringLiteral("Text4"), 40);
+    Text1 = grundlage::eingabefeld(this, QStringLiteral("Text1"), 5);
+    Text2 = grundlage::eingabefeld(this, QStringLiteral("Text2"), 40);
+    Text3 = grundlage::eingabefeld(this, QStringLiteral("Text3"), 40);
+    Text4 = grundlage::eingabefeld(this, QStringLiteral("Text4"), 40);
     kopf->addWidget(new QLabel(QStringLiteral("Konto-Nr.:"), this), 0, 0);
     kopf->addWidget(bezeichnung4, 0, 1);
     kopf->addWidget(new QLabel(QStringLiteral("Kurzzeichen:"), this), 0, 2);
@@ -66,10 +66,10 @@ Form24::Form24(QWidget* eltern) : QDialog(eltern) {
     kopf->addWidget(Text3, 2, 1, 1, 3);
     kopf->addWidget(Text4, 3, 1, 1, 3);
     aufbau->addLayout(kopf);
-    statushilfe_anbinden(Text1, QStringLiteral("Bitte Kontokurzbezeichnung eingeben ..."), QStringLiteral("Kurzbezeichnung"));
-    statushilfe_anbinden(Text2, QStringLiteral("Bitte 1.Namenszeile eingeben ..."), QStringLiteral("1. Namen"));
-    statushilfe_anbinden(Text3, QStringLiteral("Bitte 2.Namenszeile eingeben ..."), QStringLiteral("2. Namen"));
-    statushilfe_anbinden(Text4, QStringLiteral("Bitte 3.Namenszeile eingeben ..."), QStringLiteral("3. Namen"));
+    grundlage::statushilfe_anbinden(Text1, QStringLiteral("Bitte Kontokurzbezeichnung eingeben ..."), QStringLiteral("Kurzbezeichnung"));
+    grundlage::statushilfe_anbinden(Text2, QStringLiteral("Bitte 1.Namenszeile eingeben ..."), QStringLiteral("1. Namen"));
+    grundlage::statushilfe_anbinden(Text3, QStringLiteral("Bitte 2.Namenszeile eingeben ..."), QStringLiteral("2. Namen"));
+    grundlage::statushilfe_anbinden(Text4, QStringLiteral("Bitte 3.Namenszeile eingeben ..."), QStringLiteral("3. Namen"));
 
     auto* mitte = new QHBoxLayout;
     auto* Outline1 = new QListWidget(this);
@@ -78,7 +78,7 @@ Form24::Form24(QWidget* eltern) : QDialog(eltern) {
     auto* seitenaufbau = new QVBoxLayout;
     for (int i = 0; i < 4; ++i) {
         auto* s = new QWidget(this);
-        s->setObjectName(feldname("Pic_Kenn", i));
+        s->setObjectName(grundlage::feldname("Pic_Kenn", i));
         seiten_ << s;
         seitenaufbau->addWidget(s);
     }
@@ -94,7 +94,7 @@ Form24::Form24(QWidget* eltern) : QDialog(eltern) {
     Label6->setObjectName(QStringLiteral("Label6"));
     Combo3 = new QComboBox(seiten_[0]);
     Combo3->setObjectName(QStringLiteral("Combo3"));
-    Text5 = eingabefeld(seiten_[0], QStringLiteral("Text5"), 40);
+    Text5 = grundlage::eingabefeld(seiten_[0], QStringLiteral("Text5"), 40);
     auto* command1 = new QPushButton(QStringLiteral("A"), seiten_[0]);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setAutoDefault(false);
@@ -106,7 +106,7 @@ Form24::Form24(QWidget* eltern) : QDialog(eltern) {
         adresse_[i]->setObjectName(QStringLiteral("Label%1").arg(16 + i));
         pa->addWidget(adresse_[i]);
     }
-    statushilfe_anbinden(panel, QStringLiteral("Bitte geben Sie das Konto für die Erlösberichtigung (Skonto-Abzug) an ..."),
+    grundlage::statushilfe_anbinden(panel, QStringLiteral("Bitte geben Sie das Konto für die Erlösberichtigung (Skonto-Abzug) an ..."),
                          QStringLiteral("Erlösberichtigung"));
     konten->addWidget(new QLabel(QStringLiteral("Unterkonto von:"), seiten_[0]), 0, 0);
     konten->addWidget(Combo2, 0, 1);
@@ -122,13 +122,13 @@ Form24::Form24(QWidget* eltern) : QDialog(eltern) {
     auto* steuer = new QGridLayout(seiten_[1]);
     Check1 = new QCheckBox(QStringLiteral("Umsatzsteuerabzug (Steuerabzug durchführen)"), seiten_[1]);
     Check1->setObjectName(QStringLiteral("Check1"));
-    statushilfe_anbinden(Check1, QStringLiteral("Aktivieren für USt-Abzug ..."), QStringLiteral("USt"));
+    grundlage::statushilfe_anbinden(Check1, QStringLiteral("Aktivieren für USt-Abzug ..."), QStringLiteral("USt"));
     Combo1 = new QComboBox(seiten_[1]);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     auto* spalten = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
         spalte_[i] = new QRadioButton(i == 0 ? QStringLiteral("Spalte 1") : QStringLiteral("Spalte 2"), seiten_[1]);
-        spalte_[i]->setObjectName(feldname("Option_spalte", i));
+        spalte_[i]->setObjectName(grundlage::feldname("Option_spalte", i));
         spalten->addButton(spalte_[i], i);
         steuer->addWidget(spalte_[i], 2, i);
     }
@@ -144,8 +144,8 @@ Form24::Form24(QWidget* eltern) : QDialog(eltern) {
     List2->setObjectName(QStringLiteral("List2"));
     Text6 = new QPlainTextEdit(seiten_[2]);
     Text6->setObjectName(QStringLiteral("Text6"));
-    statushilfe_anbinden(List1, QStringLiteral("Bitte Gliederungszuordnung anwählen ..."), QStringLiteral("Gliederung"));
-    statushilfe_anbinden(List2, QStringLiteral("Bitte Gliederungszuordnung anwählen ..."), QStringLiteral("Gliederung"));
+    grundlage::statushilfe_anbinden(List1, QStringLiteral("Bitte Gliederungszuordnung anwählen ..."), QStringLiteral("Gliederung"));
+    grundlage::statushilfe_anbinden(List2, QStringLiteral("Bitte Gliederungszuordnung anwählen ..."), QStringLiteral("Gliederung"));
     gliederung->addWidget(new QLabel(QStringLiteral("einfache Gliederung"), seiten_[2]), 0, 0);
     gliederung->addWidget(new QLabel(QStringLiteral("komplexe Gliederung"), seiten_[2]), 0, 1);
     gliederung->addWidget(List1, 1, 0);

@@ -64,23 +64,23 @@ Form7::Form7(QWidget* eltern) : QDialog(eltern) {
     connect(k[5], &QPushButton::clicked, this, [] { neues_konto_zeigen(false); });
     connect(k[6], &QPushButton::clicked, this, [] { fenster_zeigen(QStringLiteral("Form18")); });
     connect(k[7], &QPushButton::clicked, this, [this] { suchen(); });
-    statushilfe_anbinden(k[4], QStringLiteral("Der Kontoauszug über das gewählte Konto wird angezeigt ..."),
+    grundlage::statushilfe_anbinden(k[4], QStringLiteral("Der Kontoauszug über das gewählte Konto wird angezeigt ..."),
                          QStringLiteral("Kontoauszug"));
-    statushilfe_anbinden(k[0], QStringLiteral("Rückkehr ins Hauptmenue und evtl. Sicherung des neuen Kontenplanes ..."),
+    grundlage::statushilfe_anbinden(k[0], QStringLiteral("Rückkehr ins Hauptmenue und evtl. Sicherung des neuen Kontenplanes ..."),
                          QString());
-    statushilfe_anbinden(k[1], QStringLiteral("Ein &l&e&e&r&e&s Konto kann gelöscht werden ..."), QStringLiteral("Löschen"));
-    statushilfe_anbinden(k[5], QStringLiteral("Ein neues Konto wird im Kontenplan angelegt ..."), QStringLiteral("Neues Konto"));
-    statushilfe_anbinden(k[2], QStringLiteral("Ein angewähltes Konto kann ausgedruckt werden ..."), QStringLiteral("Drucken"));
-    statushilfe_anbinden(k[7], QStringLiteral("Ein Konto kann nach beliebigem Text gesucht werden ..."), QStringLiteral("Suchen"));
-    statushilfe_anbinden(k[3], QStringLiteral("Zu dem angewählten Konto können nähere Informationen angesehen werden ..."),
+    grundlage::statushilfe_anbinden(k[1], QStringLiteral("Ein &l&e&e&r&e&s Konto kann gelöscht werden ..."), QStringLiteral("Löschen"));
+    grundlage::statushilfe_anbinden(k[5], QStringLiteral("Ein neues Konto wird im Kontenplan angelegt ..."), QStringLiteral("Neues Konto"));
+    grundlage::statushilfe_anbinden(k[2], QStringLiteral("Ein angewähltes Konto kann ausgedruckt werden ..."), QStringLiteral("Drucken"));
+    grundlage::statushilfe_anbinden(k[7], QStringLiteral("Ein Konto kann nach beliebigem Text gesucht werden ..."), QStringLiteral("Suchen"));
+    grundlage::statushilfe_anbinden(k[3], QStringLiteral("Zu dem angewählten Konto können nähere Informationen angesehen werden ..."),
                          QStringLiteral("Info"));
-    statushilfe_anbinden(k[6], QStringLiteral("Das Journal kann aufgelistet werden ..."), QStringLiteral("Journal"));
+    grundlage::statushilfe_anbinden(k[6], QStringLiteral("Das Journal kann aufgelistet werden ..."), QStringLiteral("Journal"));
 
     auto* klassen = new QHBoxLayout;
     for (int i = 0; i < KLASSEN; ++i) {
         auto* b = new QPushButton(QStringLiteral("&%1").arg(i), this);
-        b->setObjectName(feldname("Befehl1", i));
-        statushilfe_anbinden(b, QStringLiteral("Kontenklasse") + zahl_text(i), QString());
+        b->setObjectName(grundlage::feldname("Befehl1", i));
+        grundlage::statushilfe_anbinden(b, QStringLiteral("Kontenklasse") + zahl_text(i), QString());
         connect(b, &QPushButton::clicked, this, [this, i] {
             aktuelle_klasse = static_cast<int16_t>(i);
             gitter_fuellen(i);
@@ -150,7 +150,7 @@ Form7::Form7(QWidget* eltern) : QDialog(eltern) {
 
     resize(pixel_aus_twips(9675), pixel_aus_twips(6000));
     move(pixel_aus_twips(Bildschirmmitte - 9675 / 2), pixel_aus_twips(1040));
-    fenstergeometrie_anwenden(this, QStringLiteral("Kontenplan"));
+    grundlage::fenstergeometrie_anwenden(this, QStringLiteral("Kontenplan"));
     aktuelle_klasse = klasse_lesen();
     auswahl_klasse_ = Kontoauswahl.Klasse >= 0 && Kontoauswahl.Klasse < KLASSEN ? Kontoauswahl.Klasse : 0;
     auswahl_slot_ = Kontoauswahl.Slot >= 0 && Kontoauswahl.Slot < SLOTS ? Kontoauswahl.Slot : 0;
@@ -218,7 +218,7 @@ void Form7::suchen() {
     gitter_->hide();
     SSCommand1->hide();
     Liste1->show();
-    suchbegriff_abfragen();
+    grundlage::suchbegriff_abfragen();
     treffer_ = kontensuche(Suchbegriff);
     Liste1->clear();
     Liste1->addItems(treffer_);
@@ -291,7 +291,7 @@ void Form7::kopieren_ablegen() {
 void Form7::done(int ergebnis) {
     if (!geschlossen_) {
         geschlossen_ = true;
-        fenstergeometrie_sichern(this, QStringLiteral("Kontenplan"));
+        grundlage::fenstergeometrie_sichern(this, QStringLiteral("Kontenplan"));
         klasse_schreiben(aktuelle_klasse);
         if (geaendert_ && Jahresstatus == 0) {
             jahresdaten_speichern(0);

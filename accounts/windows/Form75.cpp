@@ -110,10 +110,10 @@ Form75::Form75(QWidget* eltern) : QDialog(eltern) {
     SSPanel1->hide();
     leiste->layout()->addWidget(SSPanel1);
     aufbau->addWidget(leiste);
-    statushilfe_anbinden(k[0], QStringLiteral("'Kontenplan erstellen' verlassen ..."), QString());
-    statushilfe_anbinden(k[1], QStringLiteral("Konto hinzufügen ..."), QStringLiteral("Hinzufügen"));
-    statushilfe_anbinden(k[2], QStringLiteral("Konto ändern ..."), QStringLiteral("Ändern"));
-    statushilfe_anbinden(k[3], QStringLiteral("Konto löschen ..."), QStringLiteral("Löschen"));
+    grundlage::statushilfe_anbinden(k[0], QStringLiteral("'Kontenplan erstellen' verlassen ..."), QString());
+    grundlage::statushilfe_anbinden(k[1], QStringLiteral("Konto hinzufügen ..."), QStringLiteral("Hinzufügen"));
+    grundlage::statushilfe_anbinden(k[2], QStringLiteral("Konto ändern ..."), QStringLiteral("Ändern"));
+    grundlage::statushilfe_anbinden(k[3], QStringLiteral("Konto löschen ..."), QStringLiteral("Löschen"));
     kopierhilfe_anbinden(k[4], [this] { return quelle_gewaehlt_; });
     connect(k[0], &QPushButton::clicked, this, [this] { accept(); });
     connect(k[1], &QPushButton::clicked, this, [this] { hinzufuegen(); });
@@ -127,7 +127,7 @@ Form75::Form75(QWidget* eltern) : QDialog(eltern) {
     auto* klassen = new QHBoxLayout;
     for (int i = 0; i < KLASSEN; ++i) {
         auto* b = new QPushButton(QString::number(i), this);
-        b->setObjectName(feldname("Command5", i));
+        b->setObjectName(grundlage::feldname("Command5", i));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] {
             aktuelle_klasse = static_cast<int16_t>(i);
@@ -198,7 +198,7 @@ Form75::Form75(QWidget* eltern) : QDialog(eltern) {
     auto* optionen = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
         option_[i] = new QRadioButton(i == 0 ? QStringLiteral("Spalte 1") : QStringLiteral("Spalte 2"), panel);
-        option_[i]->setObjectName(feldname("SSOption1", i));
+        option_[i]->setObjectName(grundlage::feldname("SSOption1", i));
         optionen->addButton(option_[i], i);
         pr->addWidget(option_[i], 5, 2 + i);
     }

@@ -23,7 +23,7 @@ form64::form64(QWidget* eltern)
     statushilfe(Command3D1, QStringLiteral("Es wird eine Vorgehensweise angezeigt ..."), QStringLiteral("Hilfe"));
     connect(Command3D1, &QPushButton::clicked, this, [] { hilfe_zeigen(6410); });
 
-    fenster_positionieren(this, 1, 0);
+    grundlage::fenster_positionieren(this, 1, 0);
     knoepfe_einkleiden({befehl1, befehl2, befehl3, befehl4, befehl7, befehl8, befehl9, Command3D1},
                        {"i_ok", "i_hinzuf", "i_aender", "i_loesch", "i_drucke", "i_origin", "i_load", "i_hilfe"},
                        {QStringLiteral("OK"), QString::fromUtf8("Hinzufüg."), QString::fromUtf8("Ändern"),

@@ -41,7 +41,7 @@ form64a::form64a(QWidget* eltern)
     statushilfe(SSFrame4, QString(), QString());
 
     geaendert_ = false;
-    fenster_positionieren(this, 1, 0);
+    grundlage::fenster_positionieren(this, 1, 0);
     knoepfe_einkleiden({befehl1, befehl2, befehl3, befehl4, befehl7, befehl8, befehl9, befehl10},
                        {"i_ok", "i_hinzuf", "i_aender", "i_loesch", "i_drucke", "i_origin", "i_load", "i_save"},
                        {QStringLiteral("OK"), QString::fromUtf8("Hinzufüg."), QString::fromUtf8("Ändern"),

@@ -275,7 +275,7 @@ Gliederungsfenster::Gliederungsfenster(const Bauplan& plan, QWidget* eltern) : Q
     befehl3->setVisible(false);
     befehl4->setVisible(false);
 
-    eingabetaste_anbinden(Text1);
+    grundlage::eingabetaste_anbinden(Text1);
     for (QWidget* w : {static_cast<QWidget*>(this), Menue_Leiste}) {
         w->setMouseTracking(true);
         w->installEventFilter(new Statusleerung(w));
@@ -309,7 +309,7 @@ Gliederungsfenster::Gliederungsfenster(const Bauplan& plan, QWidget* eltern) : Q
 void Gliederungsfenster::statushilfe(QWidget* element, const QString& text, const QString& kurz) {
     if (!element) return;
     element->setProperty("statushilfe", true);
-    statushilfe_anbinden(element, text, kurz);
+    grundlage::statushilfe_anbinden(element, text, kurz);
 }
 
 void Gliederungsfenster::fokushilfe(QWidget* element, const QString& text, bool beim_verlassen_leeren) {
@@ -322,7 +322,7 @@ void Gliederungsfenster::tasten_vorab_filtern() {
 
 void Gliederungsfenster::knoepfe_einkleiden(const QList<QPushButton*>& knoepfe, const QStringList& bilder,
                                             const QStringList& texte) {
-    for (int i = 0; i < knoepfe.size(); ++i) knopf_einkleiden(knoepfe[i], bilder.value(i), texte.value(i));
+    for (int i = 0; i < knoepfe.size(); ++i) grundlage::knopf_einkleiden(knoepfe[i], bilder.value(i), texte.value(i));
 }
 
 bool Gliederungsfenster::taste(int) { return false; }

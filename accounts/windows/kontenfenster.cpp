@@ -35,7 +35,7 @@ QWidget* kontenleiste_anlegen(QWidget* fenster, const QList<Leistenknopf>& knoep
     QWidget* leiste = druck::knopfleiste_anlegen(fenster, namen, erzeugt);
     for (qsizetype i = 0; i < knoepfe.size(); ++i) {
         erzeugt[i]->setAutoDefault(false);
-        knopf_einkleiden(erzeugt[i], QLatin1String(knoepfe[i].bild), knoepfe[i].text);
+        grundlage::knopf_einkleiden(erzeugt[i], QLatin1String(knoepfe[i].bild), knoepfe[i].text);
     }
     return leiste;
 }

@@ -40,7 +40,7 @@ MDIForm1::MDIForm1(QWidget* eltern)
 
     QMenu* datei = menue(nullptr, QStringLiteral("Datei"));
     punkt(datei, QStringLiteral("Neu / Neuer Mandant"), [] {
-        neuer_mandant_beginnen(-1);
+        grundlage::neuer_mandant_beginnen(-1);
         einstellungen_laden(0);
     })->setObjectName(QStringLiteral("datei_neu"));
     datei->addSeparator();

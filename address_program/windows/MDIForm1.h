@@ -7,7 +7,7 @@
 
 namespace adressprogramm {
 
-class MDIForm1 : public Begleithauptfenster {
+class MDIForm1 : public grundlage::Begleithauptfenster {
     Q_OBJECT
 public:
     explicit MDIForm1(QWidget* eltern = nullptr);

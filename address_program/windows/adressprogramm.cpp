@@ -12,7 +12,7 @@
 namespace adressprogramm {
 
 void infofenster_zeigen() {
-    auto* info = new Form19a(begleithauptfenster());
+    auto* info = new grundlage::Form19a(grundlage::begleithauptfenster());
     info->setAttribute(Qt::WA_DeleteOnClose);
     info->show();
 }

@@ -107,7 +107,7 @@ Form131::Form131(QWidget* eltern) : QDialog(eltern) {
         rechts->addWidget(new QLabel(QString::fromUtf8(INFOFELDER[i].beschriftung), this), i + 1, 0);
         rechts->addWidget(feld, i + 1, 1);
         feldtasten_anbinden(feld, [](bool) { return true; });
-        if (i > 0) komma_als_punkt(feld);
+        if (i > 0) grundlage::komma_als_punkt(feld);
         connect(feld, &QLineEdit::textChanged, this, [this] {
             if (!fuellen_) geaendert_ = true;
         });

@@ -156,7 +156,7 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
     seitenleiste->addWidget(Outline1);
     QList<QGridLayout*> seitenraster;
     for (int i = 0; i < 5; ++i) {
-        QWidget* s = dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(i));
+        QWidget* s = grundlage::dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(i));
         seitenleiste->addWidget(s, 1);
         seiten_.append(s);
         seitenraster.append(new QGridLayout(s));
@@ -196,7 +196,7 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
             }
         });
     }
-    komma_als_punkt(Text1[GEBURTSTAG]);
+    grundlage::komma_als_punkt(Text1[GEBURTSTAG]);
     // A data control beside the salutation, bound to no database.
     auto* data1 = new QLabel(QStringLiteral("Kontaxa"), this);
     data1->setObjectName(QStringLiteral("Data1"));
@@ -222,7 +222,7 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
     seitenraster[4]->addWidget(List2, 0, 0);
     auto* word = new QPushButton(QStringLiteral("> &Word"), this);
     word->setObjectName(QStringLiteral("Command8"));
-    statushilfe_anbinden(word, QStringLiteral("Die Adresse wird an Word für Windows übergeben ..."),
+    grundlage::statushilfe_anbinden(word, QStringLiteral("Die Adresse wird an Word für Windows übergeben ..."),
                          QStringLiteral("Übergabe an Word"));
     rechts->addWidget(word);
 
@@ -244,7 +244,7 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
     aufbau->addWidget(SSPanel1);
     SSPanel1->hide();
 
-    gliederung_anbinden(Outline1,
+    grundlage::gliederung_anbinden(Outline1,
                         {QStringLiteral("Persönl."), QStringLiteral("Firma"), QStringLiteral("Bank"), QStringLiteral("Bem."),
                          QStringLiteral("Belege")},
                         seiten_);

@@ -38,8 +38,8 @@ Form_Dokument::Form_Dokument(QWidget* eltern) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Dokumentenanzeige"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* aufbau = new QVBoxLayout(this);
-    QHBoxLayout* knoepfe = menueleiste_anlegen(this, aufbau);
-    QPushButton* ok = dialogknopf(this, QStringLiteral("Befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    QHBoxLayout* knoepfe = grundlage::menueleiste_anlegen(this, aufbau);
+    QPushButton* ok = grundlage::dialogknopf(this, QStringLiteral("Befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     knoepfe->addWidget(ok);
     knoepfe->addStretch();
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
@@ -116,7 +116,7 @@ bool Form_Dokument::fuellen(int64_t nr) {
 }
 
 void Form_Dokument::closeEvent(QCloseEvent* ereignis) {
-    fenstergeometrie_sichern(this, QStringLiteral("Dokument"));
+    grundlage::fenstergeometrie_sichern(this, QStringLiteral("Dokument"));
     QDialog::closeEvent(ereignis);
 }
 

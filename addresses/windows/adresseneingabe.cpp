@@ -60,8 +60,8 @@ void Adresseneingabe::knoepfe_anlegen() {
     befehl1->setObjectName(QStringLiteral("befehl1"));
     befehl2 = new QPushButton(QStringLiteral("Ablage"), this);
     befehl2->setObjectName(QStringLiteral("befehl2"));
-    knopf_einkleiden(befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
-    knopf_einkleiden(befehl2, QStringLiteral("i_adress"), QStringLiteral("Ablage"));
+    grundlage::knopf_einkleiden(befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
+    grundlage::knopf_einkleiden(befehl2, QStringLiteral("i_adress"), QStringLiteral("Ablage"));
     connect(befehl2, &QPushButton::clicked, this, [this] { adresse_holen(); });
 }
 

@@ -136,10 +136,10 @@ void suchfeld_anbinden(QPushButton* suchen, QWidget* feld, QPushButton* komplett
 
 void suchbegriff_erfragen() {
     ModalerDialog = -1;
-    if (Suchbegriffdialog)
-        Suchbegriffdialog();
+    if (grundlage::Suchbegriffdialog)
+        grundlage::Suchbegriffdialog();
     else
-        suchbegriff_abfragen(Suchbegriff);
+        grundlage::suchbegriff_abfragen(Suchbegriff);
     ModalerDialog = 0;
 }
 

@@ -27,7 +27,7 @@ Form137::Form137(QWidget* eltern) : QDialog(eltern) {
     Befehl1 = new QPushButton(QStringLiteral("OK"), leiste);
     Befehl1->setObjectName(QStringLiteral("Befehl1"));
     Befehl1->setAutoDefault(false);
-    knopf_einkleiden(Befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
+    grundlage::knopf_einkleiden(Befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
     leiste_l->addWidget(Befehl1);
     leiste_l->addStretch();
     haupt->addWidget(leiste);
@@ -42,7 +42,7 @@ Form137::Form137(QWidget* eltern) : QDialog(eltern) {
         Text1->setCursorPosition(pos);
     });
     connect(Befehl1, &QPushButton::clicked, this, &Form137::bestaetigen);
-    fenster_positionieren(this, 0, 0);
+    grundlage::fenster_positionieren(this, 0, 0);
     // Typing replaces the proposed 1.
     Text1->setFocus();
     Text1->setSelection(0, 1);

@@ -83,7 +83,7 @@ Form139::Form139(QWidget* eltern)
     }
     reihe->addStretch();
     knopf(QStringLiteral("Command8"))->setEnabled(false);
-    statushilfe_anbinden(knopf(QStringLiteral("Command9")),
+    grundlage::statushilfe_anbinden(knopf(QStringLiteral("Command9")),
                          QStringLiteral("Adressenverwaltung aufrufen, um den Adressenschlüssel zu hinterlegen ..."),
                          QStringLiteral("Adressenschlüssel"));
     connect(knopf(QStringLiteral("Command8")), &QPushButton::clicked, this, [this] {
@@ -164,7 +164,7 @@ Form139::Form139(QWidget* eltern)
     int k = 0;
     for (const char* faktor : {"f_material", "f_lager", "f_fremd", "f_maschinen", "f_lohn"})
         laengen.emplace_back(QStringLiteral("Text5(%1)").arg(k++), QString::fromUtf8(faktor));
-    eingabelaengen_setzen(this, jumboartikel_tabelle(), laengen);
+    grundlage::eingabelaengen_setzen(this, jumboartikel_tabelle(), laengen);
     auto* speichern_knopf = new QPushButton(QStringLiteral("Ä&ndern"), SSPanel2);
     merke(speichern_knopf, QStringLiteral("SSCommand2"));
     auto* abbrechen_knopf = new QPushButton(QStringLiteral("&Abbr."), SSPanel2);

@@ -66,7 +66,7 @@ Form140::Form140(QWidget* eltern)
         g->addWidget(Label5[i], 3 + i, 2);
         Label7[i]->setText(betrag_formatieren(Verrechnungssaetze[i], 1, -1, -1, 2));
     }
-    eingabelaengen_setzen(this, zeiten_tabelle(),
+    grundlage::eingabelaengen_setzen(this, zeiten_tabelle(),
                           {{QStringLiteral("Text4"), QStringLiteral("lohn")}, {QStringLiteral("Text5"), QStringLiteral("f_lohn")}});
     for (QLineEdit* e : {Text4, Text5}) {
         connect(e, &QLineEdit::textEdited, this, [this, e](const QString& t) {

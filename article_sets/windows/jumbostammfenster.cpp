@@ -103,7 +103,7 @@ Jumbostammfenster::Jumbostammfenster(const QString& objektname, const QString& t
     }
     // Key and both descriptions as the set and the time tables store them.
     const Tabellendefinition stammtabelle = tabelle == zeiten_tabelle().name ? zeiten_tabelle() : jumbotexte_tabelle();
-    eingabelaengen_setzen(this, stammtabelle,
+    grundlage::eingabelaengen_setzen(this, stammtabelle,
                           {{QStringLiteral("Text1(0)"), STAMM_SCHLUESSEL},
                            {QStringLiteral("Text1(1)"), QStringLiteral("Bezeichnung1")},
                            {QStringLiteral("Text1(2)"), QStringLiteral("Bezeichnung2")}});
@@ -172,7 +172,7 @@ Jumbostammfenster::Jumbostammfenster(const QString& objektname, const QString& t
         });
 }
 
-Jumbostammfenster::~Jumbostammfenster() { fenstergeometrie_sichern(this, fenstername_); }
+Jumbostammfenster::~Jumbostammfenster() { grundlage::fenstergeometrie_sichern(this, fenstername_); }
 
 void Jumbostammfenster::merke(QWidget* w, const QString& name) {
     w->setObjectName(name);
@@ -241,8 +241,8 @@ void Jumbostammfenster::liste_fuellen() {
 
 void Jumbostammfenster::suchen(const QString& feld) {
     SSPanel1->hide();
-    if (Suchbegriffdialog) Suchbegriffdialog();
-    else suchbegriff_abfragen(Suchbegriff);
+    if (grundlage::Suchbegriffdialog) grundlage::Suchbegriffdialog();
+    else grundlage::suchbegriff_abfragen(Suchbegriff);
     warten_beginnen();
     // The term is taken literally: its pattern characters match only themselves.
     const Abfrage abfrage{tabelle_, {{feld, Vergleich::Wie, suchbegriff_muster(Suchbegriff)}}, {}};

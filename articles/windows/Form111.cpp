@@ -39,11 +39,11 @@ Form111::Form111(QWidget* eltern) : QDialog(eltern) {
         Kosten_Art[i]->setObjectName(QStringLiteral("Kosten_Art(%1)").arg(i));
         form->addRow(QString::fromUtf8(beschriftung[i]), Kosten_Art[i]);
     }
-    knopf_einkleiden(command1, QStringLiteral("i_ok"), QStringLiteral("OK"));
-    knopf_einkleiden(command2, QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    grundlage::knopf_einkleiden(command1, QStringLiteral("i_ok"), QStringLiteral("OK"));
+    grundlage::knopf_einkleiden(command2, QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
     // The design size, or what the fonts of this screen need.
     setFixedSize(QSize(pixel_aus_twips(4200), pixel_aus_twips(2640)).expandedTo(sizeHint()));
-    fenster_positionieren(this, 1, 0);
+    grundlage::fenster_positionieren(this, 1, 0);
     connect(command1, &QPushButton::clicked, this, [this] {
         if (uebernehmen()) accept();
     });

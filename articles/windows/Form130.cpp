@@ -109,7 +109,7 @@ Form130::Form130(QWidget* eltern) : QDialog(eltern) {
     warten_beenden();
 }
 
-Form130::~Form130() { fenstergeometrie_sichern(this, QStringLiteral("Artikel")); }
+Form130::~Form130() { grundlage::fenstergeometrie_sichern(this, QStringLiteral("Artikel")); }
 
 QWidget* Form130::steuerelement(const QString& name) const { return steuer_.value(name); }
 

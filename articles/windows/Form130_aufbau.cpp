@@ -191,8 +191,8 @@ void Form130::aufbauen() {
                 warten_beenden();
                 return;
             }
-            if (Suchbegriffdialog) Suchbegriffdialog();
-            else suchbegriff_abfragen(Suchbegriff);
+            if (grundlage::Suchbegriffdialog) grundlage::Suchbegriffdialog();
+            else grundlage::suchbegriff_abfragen(Suchbegriff);
             artikel_suchen(art);
         });
     }
@@ -257,7 +257,7 @@ void Form130::aufbauen() {
     g->addWidget(text1_[11], 1, 6);
     auto* command9 = new QPushButton(QStringLiteral("A"), seite[0]);
     merke(command9, QStringLiteral("Command9"));
-    statushilfe_anbinden(command9, QStringLiteral("Adressenverwaltung aufrufen, um den Adressenschlüssel zu hinterlegen ..."),
+    grundlage::statushilfe_anbinden(command9, QStringLiteral("Adressenverwaltung aufrufen, um den Adressenschlüssel zu hinterlegen ..."),
                          QStringLiteral("Adressenschlüssel"));
     // The supplier is the key of an address picked from the address book, taken only
     // when an address was handed over.

@@ -51,9 +51,9 @@ Form131a::Form131a(QWidget* eltern) : QWidget(eltern) {
     SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
     SSCommand2 = new QPushButton(QStringLiteral("Drucken"), this);
     SSCommand2->setObjectName(QStringLiteral("SSCommand2"));
-    knopf_einkleiden(befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
-    knopf_einkleiden(SSCommand1, QStringLiteral("i_ablage"), QStringLiteral("Ablage"));
-    knopf_einkleiden(SSCommand2, QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
+    grundlage::knopf_einkleiden(befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
+    grundlage::knopf_einkleiden(SSCommand1, QStringLiteral("i_ablage"), QStringLiteral("Ablage"));
+    grundlage::knopf_einkleiden(SSCommand2, QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
     leiste->addWidget(befehl1);
     leiste->addWidget(SSCommand1);
     leiste->addWidget(SSCommand2);
@@ -78,7 +78,7 @@ Form131a::Form131a(QWidget* eltern) : QWidget(eltern) {
     gitter0->setColumnWidth(12, pixel_aus_twips(2900));
     for (int s = 0; s < 13; ++s) hostmodul().gitter_zelle_setzen(0, this, 0, s, uebersicht_listenkoepfe().at(s));
 
-    fenster_positionieren(this, 1, -1);
+    grundlage::fenster_positionieren(this, 1, -1);
     // The print window started from here uses the price list's layout.
     preisliste_layout_lesen();
 

@@ -25,9 +25,9 @@ Form132::Form132(QWidget* eltern) : QDialog(eltern) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* aufbau = new QVBoxLayout(this);
     aufbau->setSizeConstraint(QLayout::SetFixedSize);
-    QHBoxLayout* leiste = menueleiste_anlegen(this, aufbau);
-    SSCommand1 = dialogknopf(this, QStringLiteral("SSCommand1"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    SSCommand2 = dialogknopf(this, QStringLiteral("SSCommand2"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    QHBoxLayout* leiste = grundlage::menueleiste_anlegen(this, aufbau);
+    SSCommand1 = grundlage::dialogknopf(this, QStringLiteral("SSCommand1"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    SSCommand2 = grundlage::dialogknopf(this, QStringLiteral("SSCommand2"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     leiste->addWidget(SSCommand1);
     leiste->addWidget(SSCommand2);
     leiste->addStretch();
@@ -92,7 +92,7 @@ Form132::Form132(QWidget* eltern) : QDialog(eltern) {
     texte->addRow(QStringLiteral("Text nach Artikel-Liste"), Text2);
     texte->addRow(QString(), Text4);
 
-    fenster_positionieren(this, 1, -1);
+    grundlage::fenster_positionieren(this, 1, -1);
     preisliste_layout_lesen();
     const PreislistenLayoutSatz& l = PreislistenLayout;
     Text3->setText(l.AR_LISTE_BEZEICHNUNG);

@@ -72,11 +72,11 @@ Form133::Form133(QWidget* eltern) : QDialog(eltern) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* aufbau = new QVBoxLayout(this);
     aufbau->setSizeConstraint(QLayout::SetFixedSize);
-    QHBoxLayout* leiste = menueleiste_anlegen(this, aufbau);
-    Command3D1 = dialogknopf(this, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    Command3D2 = dialogknopf(this, QStringLiteral("Command3D2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    Command3D3 = dialogknopf(this, QStringLiteral("Command3D3"), QStringLiteral("i_druckw"), QStringLiteral("Druck-Opt."));
-    Command3D4 = dialogknopf(this, QStringLiteral("Command3D4"), QStringLiteral("i_brief"), QStringLiteral("Briefkopf"));
+    QHBoxLayout* leiste = grundlage::menueleiste_anlegen(this, aufbau);
+    Command3D1 = grundlage::dialogknopf(this, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    Command3D2 = grundlage::dialogknopf(this, QStringLiteral("Command3D2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    Command3D3 = grundlage::dialogknopf(this, QStringLiteral("Command3D3"), QStringLiteral("i_druckw"), QStringLiteral("Druck-Opt."));
+    Command3D4 = grundlage::dialogknopf(this, QStringLiteral("Command3D4"), QStringLiteral("i_brief"), QStringLiteral("Briefkopf"));
     for (QPushButton* k : {Command3D1, Command3D2, Command3D3, Command3D4}) leiste->addWidget(k);
     leiste->addStretch();
 
@@ -95,7 +95,7 @@ Form133::Form133(QWidget* eltern) : QDialog(eltern) {
         auto* feld = new QLineEdit(seite);
         feld->setObjectName(name);
         feld->setMaxLength(10);
-        komma_als_punkt(feld);
+        grundlage::komma_als_punkt(feld);
         feld->setText(betrag_formatieren(l.*(f.wert), 1, 0, 0, 2));
         auto* beschriftung = new QLabel(QString::fromUtf8(f.beschriftung), seite);
         felder_.insert(name, feld);
@@ -153,7 +153,7 @@ Form133::Form133(QWidget* eltern) : QDialog(eltern) {
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->show();
     });
-    fenster_positionieren(this, 0, -1);
+    grundlage::fenster_positionieren(this, 0, -1);
 }
 
 bool Form133::uebernehmen() {

@@ -76,13 +76,13 @@ Form136::Form136(QWidget* eltern) : QWidget(eltern) {
             Text6->moveCursor(QTextCursor::End);
         }
     });
-    knopf_einkleiden(Command3D1, QStringLiteral("i_ok"), QStringLiteral("OK"));
-    knopf_einkleiden(befehl2, QStringLiteral("i_load"), QStringLiteral("Laden"));
-    knopf_einkleiden(befehl3, QStringLiteral("i_save"), QStringLiteral("Speichern"));
+    grundlage::knopf_einkleiden(Command3D1, QStringLiteral("i_ok"), QStringLiteral("OK"));
+    grundlage::knopf_einkleiden(befehl2, QStringLiteral("i_load"), QStringLiteral("Laden"));
+    grundlage::knopf_einkleiden(befehl3, QStringLiteral("i_save"), QStringLiteral("Speichern"));
     // The stored state and size (the design size by default); the place is always the
     // middle of the screen.
     resize(pixel_aus_twips(7725), pixel_aus_twips(6735));
-    fenstergeometrie_anwenden(this, QStringLiteral("Artikel_Texte"));
+    grundlage::fenstergeometrie_anwenden(this, QStringLiteral("Artikel_Texte"));
     if (!isMaximized() && !isMinimized()) {
         if (const QScreen* schirm = QGuiApplication::primaryScreen())
             move(schirm->availableGeometry().center() - rect().center());
@@ -99,7 +99,7 @@ Form136::Form136(QWidget* eltern) : QWidget(eltern) {
     });
 }
 
-Form136::~Form136() { fenstergeometrie_sichern(this, QStringLiteral("Artikel_Texte")); }
+Form136::~Form136() { grundlage::fenstergeometrie_sichern(this, QStringLiteral("Artikel_Texte")); }
 
 void artikeltexte_entladen() { delete geladene_texte().data(); }
 

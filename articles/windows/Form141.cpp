@@ -45,13 +45,13 @@ Form141::Form141(QWidget* eltern) : QWidget(eltern) {
     setWindowTitle(QStringLiteral("Artikel-Rabatt-Sätze"));
     setStyleSheet(QStringLiteral("Form141 { background: #c0c0c0; }"));
     auto* aufbau = new QVBoxLayout(this);
-    QHBoxLayout* leiste = menueleiste_anlegen(this, aufbau);
-    SSCommand1 = dialogknopf(this, QStringLiteral("SSCommand1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    SSCommand2 = dialogknopf(this, QStringLiteral("SSCommand2"), QStringLiteral("i_hinzuf"), QStringLiteral("Hinzufüg."));
-    SSCommand3 = dialogknopf(this, QStringLiteral("SSCommand3"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
-    SSCommand4 = dialogknopf(this, QStringLiteral("SSCommand4"), QStringLiteral("i_loesch"), QStringLiteral("Löschen"));
-    SSCommand5 = dialogknopf(this, QStringLiteral("SSCommand5"), QStringLiteral("i_neu"), QStringLiteral("Neu DS"));
-    SSCommand6 = dialogknopf(this, QStringLiteral("SSCommand6"), QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
+    QHBoxLayout* leiste = grundlage::menueleiste_anlegen(this, aufbau);
+    SSCommand1 = grundlage::dialogknopf(this, QStringLiteral("SSCommand1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    SSCommand2 = grundlage::dialogknopf(this, QStringLiteral("SSCommand2"), QStringLiteral("i_hinzuf"), QStringLiteral("Hinzufüg."));
+    SSCommand3 = grundlage::dialogknopf(this, QStringLiteral("SSCommand3"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
+    SSCommand4 = grundlage::dialogknopf(this, QStringLiteral("SSCommand4"), QStringLiteral("i_loesch"), QStringLiteral("Löschen"));
+    SSCommand5 = grundlage::dialogknopf(this, QStringLiteral("SSCommand5"), QStringLiteral("i_neu"), QStringLiteral("Neu DS"));
+    SSCommand6 = grundlage::dialogknopf(this, QStringLiteral("SSCommand6"), QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
     for (QPushButton* k : {SSCommand1, SSCommand2, SSCommand3, SSCommand4, SSCommand5, SSCommand6}) leiste->addWidget(k);
     leiste->addStretch();
 
@@ -87,8 +87,8 @@ Form141::Form141(QWidget* eltern) : QWidget(eltern) {
         connect(feld, &QLineEdit::textEdited, this, [this] { geaendert = true; });
     }
     Text1[4]->setEnabled(false);
-    komma_als_punkt(Text1[5]);
-    komma_als_punkt(Text1[6]);
+    grundlage::komma_als_punkt(Text1[5]);
+    grundlage::komma_als_punkt(Text1[6]);
     Command1 = new QPushButton(QStringLiteral("A"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAutoDefault(false);

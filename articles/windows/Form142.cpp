@@ -19,8 +19,8 @@ Form142::Form142(QWidget* eltern) : QWidget(eltern) {
     setObjectName(QStringLiteral("Form142"));
     setWindowTitle(QStringLiteral("Artikel-Neu-Berechnung"));
     auto* aufbau = new QVBoxLayout(this);
-    QHBoxLayout* leiste = menueleiste_anlegen(this, aufbau);
-    SSCommand2 = dialogknopf(this, QStringLiteral("SSCommand2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    QHBoxLayout* leiste = grundlage::menueleiste_anlegen(this, aufbau);
+    SSCommand2 = grundlage::dialogknopf(this, QStringLiteral("SSCommand2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
     leiste->addWidget(SSCommand2);
     leiste->addStretch();
 
@@ -39,7 +39,7 @@ Form142::Form142(QWidget* eltern) : QWidget(eltern) {
     Label1->setObjectName(QStringLiteral("Label1"));
     Text2 = new QLineEdit(QStringLiteral("1"), feld);
     Text2->setObjectName(QStringLiteral("Text2"));
-    komma_als_punkt(Text2);
+    grundlage::komma_als_punkt(Text2);
     Label2 = new QLabel(feld);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setStyleSheet(QStringLiteral("background: white;"));
@@ -47,7 +47,7 @@ Form142::Form142(QWidget* eltern) : QWidget(eltern) {
     Command4 = new QPushButton(QStringLiteral("weiter >>"), feld);
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setAutoDefault(false);
-    eingabetaste_drueckt_knopf(Command4);
+    grundlage::eingabetaste_drueckt_knopf(Command4);
     raster->addWidget(Label8, 0, 0, 1, 2);
     raster->addWidget(Text1, 1, 0, 1, 2);
     raster->addWidget(Label1, 2, 0, 1, 2);
@@ -59,7 +59,7 @@ Form142::Form142(QWidget* eltern) : QWidget(eltern) {
 
     connect(SSCommand2, &QPushButton::clicked, this, &QWidget::close);
     connect(Command4, &QPushButton::clicked, this, &Form142::neu_berechnen);
-    fenster_positionieren(this, 1, -1);
+    grundlage::fenster_positionieren(this, 1, -1);
     artikeldatenbank_oeffnen(0, 0);  // a failure has been shown; the run tries again
 }
 

@@ -96,7 +96,7 @@ Form17::Form17(QWidget* eltern) : QDialog(eltern) {
         {"Informationen über dieses Konto anzeigen lassen ...", "Info"},
         {"", ""}};
     for (int i = 0; i < 8; ++i)
-        statushilfe_anbinden(k[i], QString::fromUtf8(hilfe[i][0]), QString::fromUtf8(hilfe[i][1]));
+        grundlage::statushilfe_anbinden(k[i], QString::fromUtf8(hilfe[i][0]), QString::fromUtf8(hilfe[i][1]));
 
     auto* kopf = new QHBoxLayout;
     Bezeichnung1 = auszug_label(this, QStringLiteral("Bezeichnung1"), kopf);
@@ -213,7 +213,7 @@ Form17::Form17(QWidget* eltern) : QDialog(eltern) {
     // Loading.
     resize(pixel_aus_twips(9645), pixel_aus_twips(5910));
     move(pixel_aus_twips(Bildschirmmitte - 9645 / 2), pixel_aus_twips(1040));
-    fenstergeometrie_anwenden(this, QStringLiteral("Kontoauszug"));
+    grundlage::fenstergeometrie_anwenden(this, QStringLiteral("Kontoauszug"));
     auszugsseite_zeigen(0);
     Bezeichnung12->setVisible(!auszug_sortiert());
     gitter0_->setShowGrid(Gitter_Kontoauszug != 0);
@@ -531,7 +531,7 @@ void Form17::mousePressEvent(QMouseEvent* ereignis) {
 void Form17::done(int ergebnis) {
     if (!geschlossen_) {
         geschlossen_ = true;
-        fenstergeometrie_sichern(this, QStringLiteral("Kontoauszug"));
+        grundlage::fenstergeometrie_sichern(this, QStringLiteral("Kontoauszug"));
         for (int s = 0; s < 8; ++s) {
             const int breite = gitter0_->isColumnHidden(s) ? 1 : twips_aus_pixel(gitter0_->columnWidth(s));
             ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Auszug_Gitter%1").arg(s), zahl_text(breite),

@@ -54,14 +54,14 @@ Form18::Form18(QWidget* eltern) : QDialog(eltern) {
     connect(befehl3, &QPushButton::clicked, this, [this] { storno_oeffnen(); });
     connect(befehl5, &QPushButton::clicked, this, [this] { zurueck_zum_journal(); });
     connect(SSCommand1, &QPushButton::clicked, this, [this] { journal_drucken_starten(); });
-    statushilfe_anbinden(befehl1,
+    grundlage::statushilfe_anbinden(befehl1,
                          QStringLiteral("Abbruch der Funktion Journal und aus dem Speicher des Computers löschen ..."),
                          QString());
-    statushilfe_anbinden(befehl2, QStringLiteral("Sie können einen Text aus den Buchungssätzen suchen lassen ..."),
+    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Sie können einen Text aus den Buchungssätzen suchen lassen ..."),
                          QStringLiteral("Suchen"));
-    statushilfe_anbinden(befehl5, QStringLiteral("Rückkehr aus der Such-Routine ins normale Journal ..."),
+    grundlage::statushilfe_anbinden(befehl5, QStringLiteral("Rückkehr aus der Such-Routine ins normale Journal ..."),
                          QStringLiteral("Journal"));
-    statushilfe_anbinden(SSCommand1, QStringLiteral("Das Journal wird ausgedruckt ..."), QStringLiteral("Drucken"));
+    grundlage::statushilfe_anbinden(SSCommand1, QStringLiteral("Das Journal wird ausgedruckt ..."), QStringLiteral("Drucken"));
 
     Bezeichnung1 = new QLabel(QStringLiteral("JOURNAL"), this);
     Bezeichnung1->setObjectName(QStringLiteral("Bezeichnung1"));
@@ -95,7 +95,7 @@ Form18::Form18(QWidget* eltern) : QDialog(eltern) {
 
     resize(pixel_aus_twips(9675), pixel_aus_twips(6000));
     move(pixel_aus_twips(Bildschirmmitte - 9330 / 2), pixel_aus_twips(1040));
-    fenstergeometrie_anwenden(this, QStringLiteral("Journal"));
+    grundlage::fenstergeometrie_anwenden(this, QStringLiteral("Journal"));
     laden();
 }
 
@@ -262,7 +262,7 @@ void Form18::resizeEvent(QResizeEvent* ereignis) {
 void Form18::done(int ergebnis) {
     if (!geschlossen_) {
         geschlossen_ = true;
-        fenstergeometrie_sichern(this, QStringLiteral("Journal"));
+        grundlage::fenstergeometrie_sichern(this, QStringLiteral("Journal"));
     }
     QDialog::done(ergebnis);
 }

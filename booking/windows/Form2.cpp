@@ -95,7 +95,7 @@ Form2::Form2(QWidget* eltern) : QDialog(eltern) {
 
 void Form2::aufbauen() {
     auto* aufbau = new QVBoxLayout(this);
-    QHBoxLayout* leiste = menueleiste_anlegen(this, aufbau);
+    QHBoxLayout* leiste = grundlage::menueleiste_anlegen(this, aufbau);
     const struct {
         QPushButton** knopf;
         const char *name, *bild, *text, *status, *hilfe;
@@ -116,9 +116,9 @@ void Form2::aufbauen() {
         {&Command3D2, "Command3D2", "i_hilfe", "Hilfe", "Es wird eine spezielle Hilfe angezeigt ...", "Hilfe"},
     };
     for (const auto& k : knoepfe) {
-        *k.knopf = dialogknopf(this, QLatin1String(k.name), QLatin1String(k.bild), QString::fromUtf8(k.text));
+        *k.knopf = grundlage::dialogknopf(this, QLatin1String(k.name), QLatin1String(k.bild), QString::fromUtf8(k.text));
         leiste->addWidget(*k.knopf);
-        if (*k.status) statushilfe_anbinden(*k.knopf, QString::fromUtf8(k.status), QString::fromUtf8(k.hilfe));
+        if (*k.status) grundlage::statushilfe_anbinden(*k.knopf, QString::fromUtf8(k.status), QString::fromUtf8(k.hilfe));
     }
     // "USt" and "Art" always show their caption and the empty picture.
     Command3D1->setText(QStringLiteral("USt"));
@@ -142,7 +142,7 @@ void Form2::aufbauen() {
     }
     aufbau->addLayout(reiter);
     for (int i = 0; i < 3; ++i) {
-        Pic_Kenn[size_t(i)] = dialogseite(this, form2_name("Pic_Kenn", i));
+        Pic_Kenn[size_t(i)] = grundlage::dialogseite(this, form2_name("Pic_Kenn", i));
         aufbau->addWidget(Pic_Kenn[size_t(i)]);
     }
     Kombo1 = new QComboBox(Pic_Kenn[0]);
@@ -165,33 +165,33 @@ void Form2::aufbauen() {
         art_gruppe->addButton(option1[size_t(i)]);
         art->addWidget(option1[size_t(i)]);
         connect(option1[size_t(i)], &QRadioButton::clicked, this, [i] { IST_B_ART = int16_t(i); });
-        statushilfe_anbinden(option1[size_t(i)],
+        grundlage::statushilfe_anbinden(option1[size_t(i)],
                              QStringLiteral("Hier wird die Buchungsart festgelegt (wichtig für Auswertungen : "
                                             "Monatsabschluß,...) ..."),
                              {});
     }
 
     // Single entry.
-    Picture1 = dialogseite(this, QStringLiteral("Picture1"));
+    Picture1 = grundlage::dialogseite(this, QStringLiteral("Picture1"));
     aufbau->addWidget(Picture1);
     auto* einzel = new QGridLayout(Picture1);
-    Text1 = eingabefeld(Picture1, QStringLiteral("Text1"), 9);
+    Text1 = grundlage::eingabefeld(Picture1, QStringLiteral("Text1"), 9);
     // Room for a date typed with its year: leaving the field checks the year and keeps
     // "dd.mm" (DATUMSEINGABE_LAENGE).
-    Text2 = eingabefeld(Picture1, QStringLiteral("Text2"), DATUMSEINGABE_LAENGE);
-    komma_als_punkt(Text2);
-    Kombo3 = eingabebox(Picture1, QStringLiteral("Kombo3"));
-    Kombo4 = eingabebox(Picture1, QStringLiteral("Kombo4"));
-    Text5 = eingabefeld(Picture1, QStringLiteral("Text5"), 20);
-    komma_als_punkt(Text5);
+    Text2 = grundlage::eingabefeld(Picture1, QStringLiteral("Text2"), DATUMSEINGABE_LAENGE);
+    grundlage::komma_als_punkt(Text2);
+    Kombo3 = grundlage::eingabebox(Picture1, QStringLiteral("Kombo3"));
+    Kombo4 = grundlage::eingabebox(Picture1, QStringLiteral("Kombo4"));
+    Text5 = grundlage::eingabefeld(Picture1, QStringLiteral("Text5"), 20);
+    grundlage::komma_als_punkt(Text5);
     List5 = new QListWidget(Picture1);
     List5->setObjectName(QStringLiteral("List5"));
-    Text3 = eingabefeld(Picture1, QStringLiteral("Text3"));
-    komma_als_punkt(Text3);
+    Text3 = grundlage::eingabefeld(Picture1, QStringLiteral("Text3"));
+    grundlage::komma_als_punkt(Text3);
     Label27 = form2_anzeige(Picture1, QStringLiteral("Label27"), QStringLiteral("%"));
-    Text6 = eingabefeld(Picture1, QStringLiteral("Text6"), 40);
-    Text7 = eingabefeld(Picture1, QStringLiteral("Text7"), 40);
-    Text8 = eingabefeld(Picture1, QStringLiteral("Text8"), 40);
+    Text6 = grundlage::eingabefeld(Picture1, QStringLiteral("Text6"), 40);
+    Text7 = grundlage::eingabefeld(Picture1, QStringLiteral("Text7"), 40);
+    Text8 = grundlage::eingabefeld(Picture1, QStringLiteral("Text8"), 40);
     auto* Command2 = form2_knopf(Picture1, QStringLiteral("Command2"), QStringLiteral("N"));
     auto* Command4 = form2_knopf(Picture1, QStringLiteral("Command4"), QStringLiteral("K"));
     auto* Command6 = form2_knopf(Picture1, QStringLiteral("Command6"), QStringLiteral("OP"));
@@ -235,12 +235,12 @@ void Form2::aufbauen() {
     Label1->hide();
 
     // Split entry.
-    Picture6 = dialogseite(this, QStringLiteral("Picture6"));
+    Picture6 = grundlage::dialogseite(this, QStringLiteral("Picture6"));
     aufbau->addWidget(Picture6);
     auto* splitt = new QGridLayout(Picture6);
-    Text4 = eingabefeld(Picture6, QStringLiteral("Text4"));
-    Text12 = eingabefeld(Picture6, QStringLiteral("Text12"), DATUMSEINGABE_LAENGE);
-    komma_als_punkt(Text12);
+    Text4 = grundlage::eingabefeld(Picture6, QStringLiteral("Text4"));
+    Text12 = grundlage::eingabefeld(Picture6, QStringLiteral("Text12"), DATUMSEINGABE_LAENGE);
+    grundlage::komma_als_punkt(Text12);
     auto* Command3 = form2_knopf(Picture6, QStringLiteral("Command3"), QStringLiteral("N"));
     auto* Command5 = form2_knopf(Picture6, QStringLiteral("Command5"), QStringLiteral("K"));
     auto* Command8 = form2_knopf(Picture6, QStringLiteral("Command8"), QStringLiteral("<< &Einfachbuchungen ..."));
@@ -254,21 +254,21 @@ void Form2::aufbauen() {
     for (int s = 0; s < 5; ++s) splitt->addWidget(new QLabel(QLatin1String(spalten[s]), Picture6), 1, s);
     for (int i = 0; i < 4; ++i) {
         const size_t z = size_t(i);
-        Combo_S[z] = eingabebox(Picture6, form2_name("Combo_S", i));
-        Betrag_S[z] = eingabefeld(Picture6, form2_name("Betrag_S", i));
-        Combo_H[z] = eingabebox(Picture6, form2_name("Combo_H", i));
-        Betrag_H[z] = eingabefeld(Picture6, form2_name("Betrag_H", i));
-        Text_3[z] = eingabefeld(Picture6, form2_name("Text_3", i), 40);
-        komma_als_punkt(Betrag_S[z]);
-        komma_als_punkt(Betrag_H[z]);
+        Combo_S[z] = grundlage::eingabebox(Picture6, form2_name("Combo_S", i));
+        Betrag_S[z] = grundlage::eingabefeld(Picture6, form2_name("Betrag_S", i));
+        Combo_H[z] = grundlage::eingabebox(Picture6, form2_name("Combo_H", i));
+        Betrag_H[z] = grundlage::eingabefeld(Picture6, form2_name("Betrag_H", i));
+        Text_3[z] = grundlage::eingabefeld(Picture6, form2_name("Text_3", i), 40);
+        grundlage::komma_als_punkt(Betrag_S[z]);
+        grundlage::komma_als_punkt(Betrag_H[z]);
         splitt->addWidget(Combo_S[z], 2 + i, 0);
         splitt->addWidget(Betrag_S[z], 2 + i, 1);
         splitt->addWidget(Combo_H[z], 2 + i, 2);
         splitt->addWidget(Betrag_H[z], 2 + i, 3);
         splitt->addWidget(Text_3[z], 2 + i, 4);
     }
-    Text13 = eingabefeld(Picture6, QStringLiteral("Text13"), 40);
-    Text14 = eingabefeld(Picture6, QStringLiteral("Text14"), 40);
+    Text13 = grundlage::eingabefeld(Picture6, QStringLiteral("Text13"), 40);
+    Text14 = grundlage::eingabefeld(Picture6, QStringLiteral("Text14"), 40);
     Bezeichnung25 = form2_anzeige(Picture6, QStringLiteral("Bezeichnung25"));
     splitt->addWidget(new QLabel(QStringLiteral("Text"), Picture6), 6, 0);
     splitt->addWidget(Text13, 6, 1, 1, 4);
@@ -278,15 +278,15 @@ void Form2::aufbauen() {
     Picture6->hide();
 
     // The open-item panel.
-    SSPanel1 = dialogseite(this, QStringLiteral("SSPanel1"));
+    SSPanel1 = grundlage::dialogseite(this, QStringLiteral("SSPanel1"));
     aufbau->addWidget(SSPanel1);
     auto* op = new QGridLayout(SSPanel1);
     Bezeichnung21 = form2_anzeige(SSPanel1, QStringLiteral("Bezeichnung21"));
-    Text9 = eingabefeld(SSPanel1, QStringLiteral("Text9"), 40);
-    Text10 = eingabefeld(SSPanel1, QStringLiteral("Text10"), 40);
-    Text11 = eingabefeld(SSPanel1, QStringLiteral("Text11"), 10);
-    komma_als_punkt(Text11);
-    Text15 = eingabefeld(SSPanel1, QStringLiteral("Text15"));
+    Text9 = grundlage::eingabefeld(SSPanel1, QStringLiteral("Text9"), 40);
+    Text10 = grundlage::eingabefeld(SSPanel1, QStringLiteral("Text10"), 40);
+    Text11 = grundlage::eingabefeld(SSPanel1, QStringLiteral("Text11"), 10);
+    grundlage::komma_als_punkt(Text11);
+    Text15 = grundlage::eingabefeld(SSPanel1, QStringLiteral("Text15"));
     Befehl8 = form2_knopf(SSPanel1, QStringLiteral("Befehl8"), QStringLiteral("-> Terminverw."));
     Befehl7 = form2_knopf(SSPanel1, QStringLiteral("Befehl7"), QStringLiteral("&OK"));
     Befehl9 = form2_knopf(SSPanel1, QStringLiteral("Befehl9"), QStringLiteral("ohne OP"));
@@ -307,7 +307,7 @@ void Form2::aufbauen() {
     SSPanel1->hide();
 
     // The preview and the five most recent bookings.
-    auto* Bez20 = dialogseite(this, QStringLiteral("Bez20"));
+    auto* Bez20 = grundlage::dialogseite(this, QStringLiteral("Bez20"));
     aufbau->addWidget(Bez20);
     gitter1 = form2_gitter(Bez20, 1, 4,
                            {QStringLiteral("Beleg"), QStringLiteral("Datum"), QStringLiteral("Soll"),
@@ -462,8 +462,8 @@ void Form2::aufbauen() {
     for (size_t i = 0; i < 4; ++i)
         for (QComboBox* k : {Combo_S[i], Combo_H[i]})
             if (k->lineEdit()) k->lineEdit()->installEventFilter(this);
-    statuszeile_leeren_anbinden(this);
-    statuszeile_leeren_anbinden(Picture1);
+    grundlage::statuszeile_leeren_anbinden(this);
+    grundlage::statuszeile_leeren_anbinden(Picture1);
 }
 
 void Form2::sprung_anlegen(QWidget* feld, std::function<QWidget*()> weiter, std::function<QWidget*()> zurueck,
@@ -491,7 +491,7 @@ void Form2::oeffnen() {
         const int links_vorgabe = twips_aus_pixel(mitte - sizeHint().width() / 2);
         const int links = int(ini_zahl_lesen(QStringLiteral("Fenster"), QStringLiteral("Buchen_Left"),
                                              zahl_text(links_vorgabe), form2_ini));
-        gewuenschte_lage_ = fensterlage_ohne_statuszeile(this, QPoint(pixel_aus_twips(links), pixel_aus_twips(top)));
+        gewuenschte_lage_ = grundlage::fensterlage_ohne_statuszeile(this, QPoint(pixel_aus_twips(links), pixel_aus_twips(top)));
         move(gewuenschte_lage_);
     });
     schritt([this] { setWindowTitle(QStringLiteral("Buchen ") + aktuelles_jahr().left(4)); });

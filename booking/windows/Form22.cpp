@@ -81,23 +81,23 @@ Form22::Form22(QWidget* eltern) : QDialog(eltern) {
     connect(k[3], &QPushButton::clicked, this, [this] { summenliste(); });
     connect(k[4], &QPushButton::clicked, this, [this] { berechnen(); });
     connect(k[5], &QPushButton::clicked, this, [this] { drucken(); });
-    statushilfe_anbinden(k[0], QStringLiteral("Die Saldenliste wird geschlossen ..."), QString());
-    statushilfe_anbinden(k[1], QStringLiteral("Vom angewählten Konto erhalten Sie den Kontoauszug ..."),
+    grundlage::statushilfe_anbinden(k[0], QStringLiteral("Die Saldenliste wird geschlossen ..."), QString());
+    grundlage::statushilfe_anbinden(k[1], QStringLiteral("Vom angewählten Konto erhalten Sie den Kontoauszug ..."),
                          QStringLiteral("Kontoauszug"));
-    statushilfe_anbinden(k[2], QStringLiteral("Sie erhalten eine Liste mit den Salden der einzelnen Kontenklassen ..."),
+    grundlage::statushilfe_anbinden(k[2], QStringLiteral("Sie erhalten eine Liste mit den Salden der einzelnen Kontenklassen ..."),
                          QStringLiteral("Summenliste"));
-    statushilfe_anbinden(k[3], QStringLiteral("Sie erhalten eine Liste mit den Salden der einzelnen Kontenarten ..."),
+    grundlage::statushilfe_anbinden(k[3], QStringLiteral("Sie erhalten eine Liste mit den Salden der einzelnen Kontenarten ..."),
                          QStringLiteral("Saldensummen"));
-    statushilfe_anbinden(k[5], QStringLiteral("Die Saldenliste wird auf dem Drucker ausgegeben ..."),
+    grundlage::statushilfe_anbinden(k[5], QStringLiteral("Die Saldenliste wird auf dem Drucker ausgegeben ..."),
                          QStringLiteral("Drucker"));
-    statushilfe_anbinden(k[4], QStringLiteral("Die Saldenliste wird neu berechnet ..."),
+    grundlage::statushilfe_anbinden(k[4], QStringLiteral("Die Saldenliste wird neu berechnet ..."),
                          QStringLiteral("Neu berechnen"));
     k[4]->installEventFilter(this);
 
     auto* klassen = new QHBoxLayout;
     for (int i = 0; i < KLASSEN; ++i) {
         auto* b = new QPushButton(QStringLiteral("&%1").arg(i), this);
-        b->setObjectName(feldname("Befehl7", i));
+        b->setObjectName(grundlage::feldname("Befehl7", i));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, i] { klasse_waehlen(i); });
         b->installEventFilter(this);
@@ -170,7 +170,7 @@ Form22::Form22(QWidget* eltern) : QDialog(eltern) {
     const int links = static_cast<int>(ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_Left"),
                                                     static_cast<int16_t>(Bildschirmmitte - twips_aus_pixel(width()) / 2),
                                                     QStringLiteral("ZELVO_K.INI")));
-    move(fensterlage_ohne_statuszeile(this, QPoint(pixel_aus_twips(links), pixel_aus_twips(oben))));
+    move(grundlage::fensterlage_ohne_statuszeile(this, QPoint(pixel_aus_twips(links), pixel_aus_twips(oben))));
     if (ini_ganzzahl_lesen(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_WindowState"), 0,
                            QStringLiteral("ZELVO_K.INI")) == 2)
         setWindowState(windowState() | Qt::WindowMaximized);

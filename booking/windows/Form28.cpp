@@ -43,7 +43,7 @@ Form28::Form28(QWidget* eltern) : QWidget(eltern) {
     setObjectName(QStringLiteral("Form28"));
     auto* aufbau = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
+    auto* leistenaufbau = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
     const struct {
         int nr;
         const char* bild;
@@ -52,7 +52,7 @@ Form28::Form28(QWidget* eltern) : QWidget(eltern) {
                    {5, "i_neu", "Neu"},    {6, "i_drucke", "Drucken"},   {7, nullptr, ""},        {8, nullptr, ""}};
     for (const auto& k : knoepfe) {
         const QString name = QStringLiteral("befehl%1").arg(k.nr);
-        befehl_[size_t(k.nr)] = k.bild ? dialogknopf(leiste, name, QString::fromLatin1(k.bild), QString::fromUtf8(k.text))
+        befehl_[size_t(k.nr)] = k.bild ? grundlage::dialogknopf(leiste, name, QString::fromLatin1(k.bild), QString::fromUtf8(k.text))
                                        : new QPushButton(leiste);
         befehl_[size_t(k.nr)]->setObjectName(name);
         befehl_[size_t(k.nr)]->setAutoDefault(false);
@@ -67,14 +67,14 @@ Form28::Form28(QWidget* eltern) : QWidget(eltern) {
     connect(befehl_[3], &QPushButton::clicked, this, [this] { loeschen(); });
     connect(befehl_[5], &QPushButton::clicked, this, [this] { neu(); });
     connect(befehl_[6], &QPushButton::clicked, this, [this] { drucken(); });
-    statushilfe_anbinden(befehl_[1], QStringLiteral("Es wird die Vorbuchen-Liste verlassen ..."), QString());
-    statushilfe_anbinden(befehl_[2], QStringLiteral("Hier fügen Sie neue Buchungsfälle in die Liste ein ..."),
+    grundlage::statushilfe_anbinden(befehl_[1], QStringLiteral("Es wird die Vorbuchen-Liste verlassen ..."), QString());
+    grundlage::statushilfe_anbinden(befehl_[2], QStringLiteral("Hier fügen Sie neue Buchungsfälle in die Liste ein ..."),
                          QStringLiteral("Hinzufügen"));
-    statushilfe_anbinden(befehl_[4], QStringLiteral("Bestehende Einträgungen werden geändert ..."), QStringLiteral("Ändern"));
-    statushilfe_anbinden(befehl_[3], QStringLiteral("Bestehende Eintragungen werden gelöscht ..."), QStringLiteral("Löschen"));
-    statushilfe_anbinden(befehl_[5], QStringLiteral("Die Datenfelder werden für eine neue Eingabe leer gemacht ..."),
+    grundlage::statushilfe_anbinden(befehl_[4], QStringLiteral("Bestehende Einträgungen werden geändert ..."), QStringLiteral("Ändern"));
+    grundlage::statushilfe_anbinden(befehl_[3], QStringLiteral("Bestehende Eintragungen werden gelöscht ..."), QStringLiteral("Löschen"));
+    grundlage::statushilfe_anbinden(befehl_[5], QStringLiteral("Die Datenfelder werden für eine neue Eingabe leer gemacht ..."),
                          QStringLiteral("Neu"));
-    statuszeile_leeren_anbinden(this);
+    grundlage::statuszeile_leeren_anbinden(this);
 
     auto* mitte = new QHBoxLayout;
     auto* links = new QVBoxLayout;
@@ -99,8 +99,8 @@ Form28::Form28(QWidget* eltern) : QWidget(eltern) {
     auto* raster = new QGridLayout(Picture4);
     Text21 = form28_textfeld(Picture4, QStringLiteral("Text21"), 40);
     Text7 = form28_textfeld(Picture4, QStringLiteral("Text7"), 5);
-    Kombi1 = eingabebox(Picture4, QStringLiteral("Kombi1"));
-    Kombi2 = eingabebox(Picture4, QStringLiteral("Kombi2"));
+    Kombi1 = grundlage::eingabebox(Picture4, QStringLiteral("Kombi1"));
+    Kombi2 = grundlage::eingabebox(Picture4, QStringLiteral("Kombi2"));
     bezeichnung9 = new QLabel(Picture4);
     bezeichnung9->setObjectName(QStringLiteral("bezeichnung9"));
     bezeichnung10 = new QLabel(Picture4);
@@ -129,7 +129,7 @@ Form28::Form28(QWidget* eltern) : QWidget(eltern) {
         typaufbau->addWidget(option_[size_t(i)]);
         // The editor keeps its own kind: the booking window posts with the kind it shows.
         connect(option_[size_t(i)], &QRadioButton::clicked, this, [this, i] { buchungsart_ = int16_t(i); });
-        statushilfe_anbinden(option_[size_t(i)],
+        grundlage::statushilfe_anbinden(option_[size_t(i)],
                              QStringLiteral("Bestimmen Sie hier den Buchungstyp (für Statistiken: Monatsabschluß,...) ..."),
                              QString());
     }
@@ -167,9 +167,9 @@ Form28::Form28(QWidget* eltern) : QWidget(eltern) {
     aufbau->addLayout(mitte, 1);
 
     // Keys and help of the fields.
-    for (QLineEdit* t : {Text21, Text7, Text3, texte_[0], texte_[1], texte_[2]}) eingabetaste_anbinden(t);
-    komma_als_punkt(Text7);
-    komma_als_punkt(Text3);
+    for (QLineEdit* t : {Text21, Text7, Text3, texte_[0], texte_[1], texte_[2]}) grundlage::eingabetaste_anbinden(t);
+    grundlage::komma_als_punkt(Text7);
+    grundlage::komma_als_punkt(Text3);
     for (QWidget* w : std::initializer_list<QWidget*>{Text21, Text7, Text3, texte_[0], texte_[1], texte_[2], Kombi1, Kombi2,
                                                       List1, List2})
         w->installEventFilter(this);
@@ -177,7 +177,7 @@ Form28::Form28(QWidget* eltern) : QWidget(eltern) {
     connect(Kombi2, &QComboBox::currentTextChanged, this, [this] { konto_zeigen(Kombi2, bezeichnung10); });
 
     // Opening.
-    fenster_positionieren(this, 0, -1);
+    grundlage::fenster_positionieren(this, 0, -1);
     setWindowTitle(QStringLiteral("Vorbuchen-Liste ") + Buchungsjahr);
     buchungsart_ = IST_B_ART >= 0 && IST_B_ART <= 2 ? IST_B_ART : 0;
     option_[size_t(buchungsart_)]->setChecked(true);

@@ -24,8 +24,8 @@ Form36k::Form36k(QWidget* eltern) : QDialog(eltern) {
     auto* aufbau = new QVBoxLayout(this);
     QList<QPushButton*> k;
     QWidget* leiste = konten::kontenleiste_anlegen(this, {{"befehl1", "i_ok", QStringLiteral("OK")}}, k);
-    statuszeile_leeren_anbinden(leiste);
-    statushilfe_anbinden(k[0], QStringLiteral("Die ausgewählten Kontenklassen werden für den Ausdruck übernommen ..."),
+    grundlage::statuszeile_leeren_anbinden(leiste);
+    grundlage::statushilfe_anbinden(k[0], QStringLiteral("Die ausgewählten Kontenklassen werden für den Ausdruck übernommen ..."),
                          QString());
     connect(k[0], &QPushButton::clicked, this, [this] { befehl1_klick(); });
     aufbau->addWidget(leiste);
@@ -63,7 +63,7 @@ Form36k::Form36k(QWidget* eltern) : QDialog(eltern) {
     text2_->setObjectName(QStringLiteral("Text2"));
     for (QLineEdit* t : {text1_, text2_}) {
         t->setMaxLength(5);
-        eingabetaste_anbinden(t);
+        grundlage::eingabetaste_anbinden(t);
         druck::komma_zu_punkt_anbinden(t);
     }
     raster->addWidget(beschriftung("Label5", "von Datum"), 3, 0);
@@ -71,7 +71,7 @@ Form36k::Form36k(QWidget* eltern) : QDialog(eltern) {
     raster->addWidget(beschriftung("Label4", "bis Datum"), 4, 0);
     raster->addWidget(text2_, 4, 1);
     aufbau->addLayout(raster);
-    fenster_positionieren(this, 1, -1);
+    grundlage::fenster_positionieren(this, 1, -1);
 }
 
 void Form36k::befehl1_klick() {

@@ -42,11 +42,11 @@ Form47::Form47(QWidget* eltern) : QDialog(eltern) {
     connect(k[1], &QPushButton::clicked, this, [this] { befehl2_klick(); });
     connect(k[2], &QPushButton::clicked, this, [this] { befehl3_klick(); });
     connect(k[3], &QPushButton::clicked, this, [this] { befehl6_klick(); });
-    statushilfe_anbinden(k[0], QStringLiteral("Die Summenliste wird verlassen ..."), QString());
-    statushilfe_anbinden(k[1], QStringLiteral("Eine Grafik zur Summenliste kann angesehen werden ..."),
+    grundlage::statushilfe_anbinden(k[0], QStringLiteral("Die Summenliste wird verlassen ..."), QString());
+    grundlage::statushilfe_anbinden(k[1], QStringLiteral("Eine Grafik zur Summenliste kann angesehen werden ..."),
                          QStringLiteral("Grafik"));
-    statushilfe_anbinden(k[2], QStringLiteral("Ausgabe der Grafik auf dem Drucker ..."), QStringLiteral("Drucken"));
-    statuszeile_leeren_anbinden(this);
+    grundlage::statushilfe_anbinden(k[2], QStringLiteral("Ausgabe der Grafik auf dem Drucker ..."), QStringLiteral("Drucken"));
+    grundlage::statuszeile_leeren_anbinden(this);
     befehl3_->hide();
 
     const int zeilen = aktive_gliederung().letzte_zeile + 2;
@@ -59,11 +59,11 @@ Form47::Form47(QWidget* eltern) : QDialog(eltern) {
     gitter1_->setFixedHeight(gitter1_->rowHeight(0) + 2 * gitter1_->frameWidth());
     gitter1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (grundlage::Gitter* g : {gitter0_, gitter1_})
-        statushilfe_anbinden(g->viewport(), QStringLiteral("Aufstellung als Tabelle ..."), QStringLiteral("Tabelle"));
+        grundlage::statushilfe_anbinden(g->viewport(), QStringLiteral("Aufstellung als Tabelle ..."), QStringLiteral("Tabelle"));
 
-    graph1_ = new Diagramm(this, QStringLiteral("Graph1"));
+    graph1_ = new grundlage::Diagramm(this, QStringLiteral("Graph1"));
     graph1_->hide();
-    statushilfe_anbinden(graph1_->viewport(), QStringLiteral("(Mit Doppelclick eine andere Ansicht ...)"),
+    grundlage::statushilfe_anbinden(graph1_->viewport(), QStringLiteral("(Mit Doppelclick eine andere Ansicht ...)"),
                          QStringLiteral("Grafik"));
     aufbau->addWidget(gitter0_, 1);
     aufbau->addWidget(graph1_, 1);
@@ -75,7 +75,7 @@ Form47::Form47(QWidget* eltern) : QDialog(eltern) {
 
 void Form47::summenliste_aufbauen() {
     warten_beginnen();
-    fenster_positionieren(this, 0, -1);
+    grundlage::fenster_positionieren(this, 0, -1);
     liste_ = ::summenliste_aufbauen();
     if (!liste_.gelesen) {
         // The balance file could not be read (said): no totals and no graph.
@@ -100,17 +100,17 @@ void Form47::summenliste_aufbauen() {
 }
 
 void Form47::grafik_zeichnen() {
-    QList<Diagrammpunkt> punkte;
+    QList<grundlage::Diagrammpunkt> punkte;
     if (liste_.Grafik_moeglich)
         for (const Grafikpunkt& p : liste_.Punkte) punkte.append({p.Beschriftung, p.Wert});
-    graph1_->zeichnen(Diagrammdaten::eine_reihe(QStringLiteral("Summenliste"), punkte));
+    graph1_->zeichnen(grundlage::Diagrammdaten::eine_reihe(QStringLiteral("Summenliste"), punkte));
 }
 
 int Form47::grafikart() const { return graph1_->art(); }
 
 QList<Grafikpunkt> Form47::grafikpunkte() const {
     QList<Grafikpunkt> punkte;
-    for (const Diagrammpunkt& p : graph1_->punkte()) punkte.append({p.Beschriftung, p.Wert});
+    for (const grundlage::Diagrammpunkt& p : graph1_->punkte()) punkte.append({p.Beschriftung, p.Wert});
     return punkte;
 }
 

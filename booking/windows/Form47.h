@@ -10,7 +10,9 @@ namespace grundlage {
 class Gitter;
 }
 class QPushButton;
+namespace grundlage {
 class Diagramm;
+}
 
 namespace buchen {
 
@@ -40,7 +42,7 @@ private:
     Summenliste liste_;
     grundlage::Gitter* gitter0_ = nullptr;
     grundlage::Gitter* gitter1_ = nullptr;
-    Diagramm* graph1_ = nullptr;
+    grundlage::Diagramm* graph1_ = nullptr;
     QPushButton* befehl3_ = nullptr;
     QPushButton* befehl6_ = nullptr;
 };

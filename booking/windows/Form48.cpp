@@ -54,10 +54,10 @@ Form48::Form48(QWidget* eltern) : QDialog(eltern) {
     befehl2_ = k[1];
     connect(k[0], &QPushButton::clicked, this, [this] { accept(); });
     connect(k[1], &QPushButton::clicked, this, [this] { befehl2_klick(); });
-    statushilfe_anbinden(k[0], QStringLiteral("Die Saldensummen werden verlassen ..."), QString());
-    statushilfe_anbinden(k[1], QStringLiteral("Fenster bleibt im Vordergrund ..."), QStringLiteral("Vordergrund"));
-    statuszeile_leeren_anbinden(this);
-    fenster_positionieren(this, 1, -1);
+    grundlage::statushilfe_anbinden(k[0], QStringLiteral("Die Saldensummen werden verlassen ..."), QString());
+    grundlage::statushilfe_anbinden(k[1], QStringLiteral("Fenster bleibt im Vordergrund ..."), QStringLiteral("Vordergrund"));
+    grundlage::statuszeile_leeren_anbinden(this);
+    grundlage::fenster_positionieren(this, 1, -1);
 
     summen_ = klassensummen_berechnen();
 
@@ -70,7 +70,7 @@ Form48::Form48(QWidget* eltern) : QDialog(eltern) {
     gitter1_->setFixedHeight(gitter1_->rowHeight(0) + 2 * gitter1_->frameWidth());
     for (grundlage::Gitter* g : {gitter0_, gitter1_}) {
         g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        statuszeile_leeren_anbinden(g->viewport());
+        grundlage::statuszeile_leeren_anbinden(g->viewport());
     }
     gitter0_->setMinimumHeight(gitter0_->rowHeight(0) * KLASSEN_ZEILEN + 2 * gitter0_->frameWidth());
     for (int s = 0; s < 5; ++s) gitterzelle_schreiben(gitter0_, 0, s, QString::fromUtf8(KLASSENSUMMEN_KOPF[s]));
@@ -93,7 +93,7 @@ Form48::Form48(QWidget* eltern) : QDialog(eltern) {
 }
 
 void Form48::befehl2_klick() {
-    fenster_obenhalten(this);
+    grundlage::fenster_obenhalten(this);
     befehl2_->hide();
 }
 

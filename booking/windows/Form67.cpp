@@ -35,12 +35,12 @@ Form67::Form67(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     setWindowTitle(QStringLiteral("Dauerbuchungen"));
     auto* aufbau = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
-    befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl2 = dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_hinzuf"), QStringLiteral("Hinzufüg."));
-    befehl3 = dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
-    befehl4 = dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_loesch"), QStringLiteral("Löschen"));
-    befehl5 = dialogknopf(leiste, QStringLiteral("befehl5"), QStringLiteral("i_neu"), QStringLiteral("Neu"));
+    auto* leistenaufbau = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
+    befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_hinzuf"), QStringLiteral("Hinzufüg."));
+    befehl3 = grundlage::dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
+    befehl4 = grundlage::dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_loesch"), QStringLiteral("Löschen"));
+    befehl5 = grundlage::dialogknopf(leiste, QStringLiteral("befehl5"), QStringLiteral("i_neu"), QStringLiteral("Neu"));
     for (QPushButton* k : {befehl1, befehl2, befehl3, befehl4, befehl5}) leistenaufbau->addWidget(k);
     leistenaufbau->addStretch(1);
     connect(befehl1, &QPushButton::clicked, this, &QWidget::close);
@@ -48,14 +48,14 @@ Form67::Form67(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     connect(befehl3, &QPushButton::clicked, this, [this] { aendern(); });
     connect(befehl4, &QPushButton::clicked, this, [this] { loeschen(); });
     connect(befehl5, &QPushButton::clicked, this, [this] { neu(); });
-    statushilfe_anbinden(befehl1, QStringLiteral("Die Dauerbuchungen werden verlassen ..."), QString());
-    statushilfe_anbinden(befehl2, QStringLiteral("Ein neuer Datensatz wird hinzugefügt ..."), QStringLiteral("Hinzufügen"));
-    statushilfe_anbinden(befehl3, QStringLiteral("Ein bestehender aktueller Datensatz wird geändert ..."),
+    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Die Dauerbuchungen werden verlassen ..."), QString());
+    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Ein neuer Datensatz wird hinzugefügt ..."), QStringLiteral("Hinzufügen"));
+    grundlage::statushilfe_anbinden(befehl3, QStringLiteral("Ein bestehender aktueller Datensatz wird geändert ..."),
                          QStringLiteral("Ändern"));
-    statushilfe_anbinden(befehl4, QStringLiteral("Der aktuelle Datensatz wird gelöscht ..."), QStringLiteral("Löschen"));
-    statushilfe_anbinden(befehl5, QStringLiteral("Die Felder für eine Neueingabe werden freigemacht ..."),
+    grundlage::statushilfe_anbinden(befehl4, QStringLiteral("Der aktuelle Datensatz wird gelöscht ..."), QStringLiteral("Löschen"));
+    grundlage::statushilfe_anbinden(befehl5, QStringLiteral("Die Felder für eine Neueingabe werden freigemacht ..."),
                          QStringLiteral("Neu"));
-    statuszeile_leeren_anbinden(this);
+    grundlage::statuszeile_leeren_anbinden(this);
 
     auto* erklaerung1 = new QLabel(QStringLiteral("Dauerbuchungen sind in immer gleich- bleibend und werden in einem "
                                                   "bestimmten Rhytmus fällig, d. h. sie wiederholen sich immer wieder "
@@ -79,10 +79,10 @@ Form67::Form67(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     for (int i = 1; i <= 10; ++i) {
         text_[size_t(i)] = new QLineEdit(this);
         text_[size_t(i)]->setObjectName(QStringLiteral("Text%1").arg(i));
-        eingabetaste_anbinden(text_[size_t(i)]);
+        grundlage::eingabetaste_anbinden(text_[size_t(i)]);
         text_[size_t(i)]->installEventFilter(this);  // sees the keys first
     }
-    for (int i : {2, 3, 7}) komma_als_punkt(text_[size_t(i)]);
+    for (int i : {2, 3, 7}) grundlage::komma_als_punkt(text_[size_t(i)]);
     text_[1]->setMaxLength(40);
     text_[3]->setMaxLength(9);
     text_[5]->setMaxLength(5);
@@ -124,15 +124,15 @@ Form67::Form67(QWidget* eltern) : QWidget(eltern, Qt::Window) {
         zeitraumaufbau->addWidget(option_[size_t(i)], i / 4, i % 4);
         connect(option_[size_t(i)], &QRadioButton::clicked, this, [i] { Dauerbuchung_Intervall = int16_t(i); });
     }
-    statuszeile_leeren_anbinden(zeitraum);
-    statuszeile_leeren_anbinden(satz);
+    grundlage::statuszeile_leeren_anbinden(zeitraum);
+    grundlage::statuszeile_leeren_anbinden(satz);
     rechts->addWidget(zeitraum);
     mitte->addLayout(rechts, 2);
     aufbau->addLayout(mitte, 1);
 
     // Opening: the stored position (the size is not kept), the hidden commands, the list.
     adjustSize();
-    fensterlage_anwenden(this, QStringLiteral("Dauerbuchen"));
+    grundlage::fensterlage_anwenden(this, QStringLiteral("Dauerbuchen"));
     befehl3->hide();
     befehl4->hide();
     liste_fuellen();
@@ -253,7 +253,7 @@ void Form67::keyPressEvent(QKeyEvent* ereignis) {
 }
 
 void Form67::closeEvent(QCloseEvent* ereignis) {
-    fensterlage_sichern(this, QStringLiteral("Dauerbuchen"));
+    grundlage::fensterlage_sichern(this, QStringLiteral("Dauerbuchen"));
     if (!unveraendert_ &&
         meldung_zeigen(QStringLiteral("Wollen Sie die Dauerbuchungen abspeichern ?"), MB_JANEIN + MB_FRAGE,
                        QStringLiteral("Dauerbuchungen")) == ANTWORT_JA) {

@@ -59,16 +59,16 @@ Form72::Form72(QWidget* eltern) : QDialog(eltern) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* aufbau = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
-    befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl2 = dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
+    auto* leistenaufbau = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
+    befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
     leistenaufbau->addWidget(befehl1);
     leistenaufbau->addWidget(befehl2);
     leistenaufbau->addStretch(1);
     connect(befehl1, &QPushButton::clicked, this, &QDialog::close);
     connect(befehl2, &QPushButton::clicked, this, [this] { berechnen(); });
-    statushilfe_anbinden(befehl1, QStringLiteral("Das Fenster wird geschlossen ..."), QString());
-    statushilfe_anbinden(befehl2, QStringLiteral("Es wird eine neue Berechnung (auf Grundlage des Journales) durchgeführt ..."),
+    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Das Fenster wird geschlossen ..."), QString());
+    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Es wird eine neue Berechnung (auf Grundlage des Journales) durchgeführt ..."),
                          QStringLiteral("Neu-Berechnung"));
 
     modell_ = new QFileSystemModel(this);
@@ -124,7 +124,7 @@ Form72::Form72(QWidget* eltern) : QDialog(eltern) {
     if (jahr.isEmpty()) jahr = QDir::currentPath();
     ordner_waehlen(1, jahr);
     ordner_waehlen(2, QFileInfo(QDir::cleanPath(jahr)).absolutePath());
-    form72_schritt([this] { fenster_positionieren(this, 1, -1); });
+    form72_schritt([this] { grundlage::fenster_positionieren(this, 1, -1); });
 }
 
 QString Form72::ordner(int liste) const {

@@ -62,9 +62,9 @@ Form85::Form85(QWidget* eltern) : QDialog(eltern) {
     oben->addWidget(Label9, 1);
     aufbau->addLayout(oben);
     Text3->installEventFilter(this);
-    eingabetaste_anbinden(Text1);
-    eingabetaste_anbinden(Text2);
-    eingabetaste_anbinden(Text3);
+    grundlage::eingabetaste_anbinden(Text1);
+    grundlage::eingabetaste_anbinden(Text2);
+    grundlage::eingabetaste_anbinden(Text3);
 
     gitter0_ = grundlage::betrachtergitter_anlegen(this, QStringLiteral("gitter(0)"),
                                       {QStringLiteral("Beleg"), QStringLiteral("Datum"), QStringLiteral("Gegenkonto"),
@@ -107,19 +107,19 @@ Form85::Form85(QWidget* eltern) : QDialog(eltern) {
     for (int i = 0; i < 3; ++i) {
         k[i]->setObjectName(QLatin1String(namen[i]));
         k[i]->setAutoDefault(false);
-        knopf_einkleiden(k[i], QLatin1String(bilder[i]), QLatin1String(texte[i]));
+        grundlage::knopf_einkleiden(k[i], QLatin1String(bilder[i]), QLatin1String(texte[i]));
         knoepfe->addWidget(k[i]);
     }
     aufbau->addLayout(knoepfe);
     connect(Command3D1, &QPushButton::clicked, this, [this] { ok(); });
     connect(Command3D2, &QPushButton::clicked, this, [this] { kassentag_berechnen(); });
     connect(Command3D3, &QPushButton::clicked, this, [this] { kassenbuch_drucken_starten(); });
-    statushilfe_anbinden(Command3D2, QStringLiteral("Die Berechnung für einen bestimmten Tag wird begonnen ..."),
+    grundlage::statushilfe_anbinden(Command3D2, QStringLiteral("Die Berechnung für einen bestimmten Tag wird begonnen ..."),
                          QString());
-    statushilfe_anbinden(Command3D1, QStringLiteral("Das Kassenbuch wird geschlossen ..."), QString());
+    grundlage::statushilfe_anbinden(Command3D1, QStringLiteral("Das Kassenbuch wird geschlossen ..."), QString());
 
     resize(pixel_aus_twips(8745), pixel_aus_twips(4890));
-    fenster_positionieren(this, 0, -1);
+    grundlage::fenster_positionieren(this, 0, -1);
     const int klasse = KASSEY >= 0 && KASSEY < KLASSEN ? KASSEY : 0;
     const int slot = KASSEX >= 0 && KASSEX < SLOTS ? KASSEX : 0;
     const KontoSatz& konto = Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];

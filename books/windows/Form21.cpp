@@ -44,19 +44,19 @@ Form21::Form21(QWidget* eltern) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("REPORT Zelvora"));
     auto* aufbau = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
-    auto* befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    auto* befehl3 = dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_fehler"), QStringLiteral("Fehlerkorr."));
+    auto* leistenaufbau = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
+    auto* befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    auto* befehl3 = grundlage::dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_fehler"), QStringLiteral("Fehlerkorr."));
     leistenaufbau->addWidget(befehl1);
     leistenaufbau->addWidget(befehl3);
     auto* titel = bericht_wert(leiste, QStringLiteral("SSPanel6"));
     leistenaufbau->addWidget(titel, 1);
     connect(befehl1, &QPushButton::clicked, this, &QDialog::close);
     connect(befehl3, &QPushButton::clicked, this, [this] { fehlerkorrektur(); });
-    statushilfe_anbinden(befehl1, QStringLiteral("Der Report wird verlassen ..."), QString());
-    statushilfe_anbinden(befehl3, QStringLiteral("Es wird eine Fehlerkorrektur eingeleitet ..."), QString());
+    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Der Report wird verlassen ..."), QString());
+    grundlage::statushilfe_anbinden(befehl3, QStringLiteral("Es wird eine Fehlerkorrektur eingeleitet ..."), QString());
 
-    const Gliederungsseiten mitte = gliederungsseiten_anlegen(this, aufbau, QStringLiteral("Pic_Kenn"), 6);
+    const grundlage::Gliederungsseiten mitte = grundlage::gliederungsseiten_anlegen(this, aufbau, QStringLiteral("Pic_Kenn"), 6);
     QListWidget* outline1 = mitte.gliederung;
     const QList<QWidget*>& seiten = mitte.seiten;
     QList<QGridLayout*> raster;
@@ -135,10 +135,10 @@ Form21::Form21(QWidget* eltern) : QDialog(eltern) {
     }
 
     // Loading.
-    bericht_schritt([this] { fenster_positionieren(this, 0, -1); });
+    bericht_schritt([this] { grundlage::fenster_positionieren(this, 0, -1); });
     kontroll1->setChecked(Jahresstatus != 0);
     kontroll2->setChecked(JahrOffen != 0);
-    gliederung_anbinden(outline1,
+    grundlage::gliederung_anbinden(outline1,
                         {QStringLiteral("Laufwerke"), QStringLiteral("Zelvora"), QStringLiteral("Module"),
                          QStringLiteral("Abschluß"), QStringLiteral("Journal"), QStringLiteral("Datenbanken")},
                         seiten);

@@ -32,11 +32,11 @@ Form26::Form26(QWidget* eltern)
         connect(option1_[i], &QRadioButton::clicked, this, [wert] { Monatswahl = wert; });
     }
     aufbau->addLayout(raster);
-    auto* befehl1 = dialogknopf(this, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    auto* befehl1 = grundlage::dialogknopf(this, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     aufbau->addWidget(befehl1);
     connect(befehl1, &QPushButton::clicked, this, &QDialog::accept);
 
-    fenster_positionieren(this, 1, 0);
+    grundlage::fenster_positionieren(this, 1, 0);
     setWindowTitle(QStringLiteral("Monatwahl ") + Buchungsjahr);
     Monatswahl = static_cast<int16_t>(QDate::currentDate().month());
     option1_[Monatswahl - 1]->setChecked(true);
@@ -56,7 +56,7 @@ Form52::Form52(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::WindowMinimiz
     setObjectName(QStringLiteral("Form52"));
     setWindowTitle(QStringLiteral("Übersichtsgrafik"));
     auto* raster = new QGridLayout(this);
-    auto* bild1 = new Diagramm(this, QStringLiteral("Bild1"));
+    auto* bild1 = new grundlage::Diagramm(this, QStringLiteral("Bild1"));
     bild1->chart()->setBackgroundBrush(Qt::white);
     bild1->setFixedSize(3495 / 15, 2535 / 15);
     bild1->setBackgroundBrush(Qt::white);
@@ -71,7 +71,7 @@ Form52::Form52(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::WindowMinimiz
     raster->addWidget(oben, 0, 1);
     raster->addWidget(unten, 1, 1);
     raster->addWidget(befehl1, 2, 1);
-    fenster_positionieren(this, 1, -1);
+    grundlage::fenster_positionieren(this, 1, -1);
 }
 
 }  // namespace buecher

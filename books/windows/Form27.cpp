@@ -41,13 +41,13 @@ Form27::Form27(QWidget* eltern) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Editor"));
     auto* aufbau = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
+    auto* leistenaufbau = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
     const char* const knoepfe[6][3] = {{"befehl1", "i_ok", "OK"},         {"befehl2", "i_suchen", "Suchen"},
                                        {"befehl3", "i_drucke", "Drucken"}, {"befehl4", "i_loesch", "Löschen"},
                                        {"befehl5", "i_load", "Laden"},     {"befehl6", "i_save", "Speichern"}};
     QList<QPushButton*> k;
     for (const auto& d : knoepfe) {
-        k << dialogknopf(leiste, QLatin1String(d[0]), QLatin1String(d[1]), QString::fromUtf8(d[2]));
+        k << grundlage::dialogknopf(leiste, QLatin1String(d[0]), QLatin1String(d[1]), QString::fromUtf8(d[2]));
         leistenaufbau->addWidget(k.last());
     }
     leistenaufbau->addStretch(1);
@@ -59,10 +59,10 @@ Form27::Form27(QWidget* eltern) : QDialog(eltern) {
         if (darf_dateien()) textdatei_laden(QString(), seite_);
     });
     connect(k[5], &QPushButton::clicked, this, [this] { speichern(); });
-    statushilfe_anbinden(k[0], QStringLiteral("Die Programm-Info werden verlassen (es wird nicht gesichert !) ..."),
+    grundlage::statushilfe_anbinden(k[0], QStringLiteral("Die Programm-Info werden verlassen (es wird nicht gesichert !) ..."),
                          QString());
 
-    const Gliederungsseiten mitte = gliederungsseiten_anlegen(this, aufbau, QStringLiteral("Pic_Kenn"), 2, 1);
+    const grundlage::Gliederungsseiten mitte = grundlage::gliederungsseiten_anlegen(this, aufbau, QStringLiteral("Pic_Kenn"), 2, 1);
     QListWidget* outline1 = mitte.gliederung;
     const QList<QWidget*>& seiten = mitte.seiten;
     Text1 = new QPlainTextEdit(QStringLiteral("Programm-Info"), seiten[0]);
@@ -100,7 +100,7 @@ Form27::Form27(QWidget* eltern) : QDialog(eltern) {
     if (lage.WindowState == 2) setWindowState(Qt::WindowMaximized);
     if (lage.WindowState == 1) setWindowState(Qt::WindowMinimized);
     connect(outline1, &QListWidget::currentRowChanged, this, [this](int zeile) { seite_ = zeile; });
-    gliederung_anbinden(outline1, {QStringLiteral("Programmhilfe"), QStringLiteral("Lagebericht")}, seiten);
+    grundlage::gliederung_anbinden(outline1, {QStringLiteral("Programmhilfe"), QStringLiteral("Lagebericht")}, seiten);
     seite_ = 0;
     if (Editorauswahl == 0) textdatei_laden(Programmordner + QStringLiteral("ANLEITUN.TXT"), 0);
 }

@@ -27,17 +27,17 @@ Form33::Form33(QWidget* eltern)
     eigenes->setObjectName(QStringLiteral("Option1(0)"));
     auto* datev = new QRadioButton(QStringLiteral("DATEV-Format"), this);
     datev->setObjectName(QStringLiteral("Option1(1)"));
-    auto* befehl1 = dialogknopf(this, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    auto* befehl1 = grundlage::dialogknopf(this, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     aufbau->addWidget(eigenes);
     aufbau->addWidget(datev);
     aufbau->addWidget(befehl1);
     connect(eigenes, &QRadioButton::clicked, this, [this] { format_ = 0; });
     connect(datev, &QRadioButton::clicked, this, [this] { format_ = 1; });
     connect(befehl1, &QPushButton::clicked, this, [this] { bestaetigen(); });
-    statuszeile_leeren_anbinden(this);
-    statuszeile_leeren_anbinden(befehl1);
+    grundlage::statuszeile_leeren_anbinden(this);
+    grundlage::statuszeile_leeren_anbinden(befehl1);
 
-    fenster_positionieren(this, 1, -1);
+    grundlage::fenster_positionieren(this, 1, -1);
     format_ = 0;
     eigenes->setText(Programmname + QStringLiteral(" - Format"));
     eigenes->setChecked(true);

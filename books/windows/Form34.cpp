@@ -52,21 +52,21 @@ Form34::Form34(int index, QWidget* eltern)
         if (w->objectName() == QLatin1String("form80a")) w->close();
 
     auto* aufbau = new QVBoxLayout(this);
-    auto* leiste = menueleiste_anlegen(this, aufbau, &Menue_Leiste);
+    auto* leiste = grundlage::menueleiste_anlegen(this, aufbau, &Menue_Leiste);
     Menue_Leiste->installEventFilter(this);
-    befehl1 = dialogknopf(Menue_Leiste, QStringLiteral("befehl1"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    befehl2 = dialogknopf(Menue_Leiste, QStringLiteral("befehl2"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
+    befehl1 = grundlage::dialogknopf(Menue_Leiste, QStringLiteral("befehl1"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    befehl2 = grundlage::dialogknopf(Menue_Leiste, QStringLiteral("befehl2"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
     befehl3 = new QPushButton(QStringLiteral("&Storno-Buchung"), Menue_Leiste);
     befehl3->setObjectName(QStringLiteral("befehl3"));
-    knopf_einkleiden(befehl3, QStringLiteral("i_nichts"), QStringLiteral("&Storno-Buchung"));
+    grundlage::knopf_einkleiden(befehl3, QStringLiteral("i_nichts"), QStringLiteral("&Storno-Buchung"));
     befehl3->setText(QStringLiteral("&Storno-Buchung"));
-    befehl4 = dialogknopf(Menue_Leiste, QStringLiteral("befehl4"), QStringLiteral("i_nadel"), QStringLiteral("nadeln"));
+    befehl4 = grundlage::dialogknopf(Menue_Leiste, QStringLiteral("befehl4"), QStringLiteral("i_nadel"), QStringLiteral("nadeln"));
     for (QPushButton* k : {befehl1, befehl2, befehl3, befehl4}) leiste->addWidget(k);
     leiste->addStretch(1);
-    statushilfe_anbinden(befehl1, QStringLiteral("Es werden keine Änderungen durchgeführt ..."), QString());
-    statushilfe_anbinden(befehl2, QStringLiteral("Der Buchungstext,... wird nach Ihrer Änderung gespeichert ..."),
+    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Es werden keine Änderungen durchgeführt ..."), QString());
+    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Der Buchungstext,... wird nach Ihrer Änderung gespeichert ..."),
                          QStringLiteral("Ändern"));
-    statushilfe_anbinden(befehl3, QStringLiteral("Es wird eine Storno-Buchung durchgeführt ..."),
+    grundlage::statushilfe_anbinden(befehl3, QStringLiteral("Es wird eine Storno-Buchung durchgeführt ..."),
                          QStringLiteral("Storno"));
     connect(befehl1, &QPushButton::clicked, this, &QWidget::close);
     connect(befehl2, &QPushButton::clicked, this, [this] { aendern(); });
@@ -82,7 +82,7 @@ Form34::Form34(int index, QWidget* eltern)
     for (int i = 1; i <= 8; ++i) {
         text_[i] = new QLineEdit(this);
         text_[i]->setObjectName(QStringLiteral("Text%1").arg(i));
-        eingabetaste_anbinden(text_[i]);
+        grundlage::eingabetaste_anbinden(text_[i]);
         text_[i]->installEventFilter(this);
         raster->addWidget(new QLabel(QString::fromUtf8(beschriftungen[i]), this), i, 0);
         raster->addWidget(text_[i], i, 1);
@@ -92,7 +92,7 @@ Form34::Form34(int index, QWidget* eltern)
     for (int i = 4; i <= 6; ++i) text_[i]->setMaxLength(40);
     text_[7]->setMaxLength(5);
     text_[8]->setMaxLength(5);
-    komma_als_punkt(text_[3]);
+    grundlage::komma_als_punkt(text_[3]);
     bezeichnung7 = new QLabel(this);
     bezeichnung7->setObjectName(QStringLiteral("bezeichnung7"));
     bezeichnung8 = new QLabel(this);
@@ -115,7 +115,7 @@ Form34::Form34(int index, QWidget* eltern)
     }
     aufbau->addLayout(arten);
 
-    fenster_positionieren(this, 1, 0);
+    grundlage::fenster_positionieren(this, 1, 0);
     direktbearbeitung_ = false;
 
     if (!buchung_lesen(index, buchung_)) return;  // reported
@@ -194,7 +194,7 @@ void Form34::direktbearbeitung_oeffnen() {
     if (!geladen_) return;
     ModalerDialog = -1;
     {
-        Form15 abfrage(this);
+        grundlage::Form15 abfrage(this);
         abfrage.exec();
     }
     ModalerDialog = 0;
@@ -213,7 +213,7 @@ void Form34::direktbearbeitung_oeffnen() {
 
 void Form34::nadeln() {
     hostmodul().andere_fenster_schliessen(34);
-    fenster_obenhalten(this);
+    grundlage::fenster_obenhalten(this);
     befehl4->hide();
 }
 

@@ -58,10 +58,10 @@ Form46a::Form46a(QWidget* eltern) : QDialog(eltern) {
     auto* aufbau = new QVBoxLayout(this);
 
     QWidget* leiste = nullptr;
-    auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
-    befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    auto* hilfe1 = dialogknopf(leiste, QStringLiteral("Command3D1"), QString(), QStringLiteral("Backup"));
-    auto* hilfe2 = dialogknopf(leiste, QStringLiteral("Command3D2"), QString(), QStringLiteral("Rücks."));
+    auto* leistenaufbau = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
+    befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    auto* hilfe1 = grundlage::dialogknopf(leiste, QStringLiteral("Command3D1"), QString(), QStringLiteral("Backup"));
+    auto* hilfe2 = grundlage::dialogknopf(leiste, QStringLiteral("Command3D2"), QString(), QStringLiteral("Rücks."));
     leistenaufbau->addWidget(befehl1);
     leistenaufbau->addWidget(hilfe1);
     leistenaufbau->addWidget(hilfe2);
@@ -73,19 +73,19 @@ Form46a::Form46a(QWidget* eltern) : QDialog(eltern) {
     connect(hilfe2, &QPushButton::clicked, this, [] {
         if (hilfe_zeigen) hilfe_zeigen(4620);
     });
-    statushilfe_anbinden(befehl1, QStringLiteral("Die Datensicherung wird beendet/verlassen ..."),
+    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Die Datensicherung wird beendet/verlassen ..."),
                          QStringLiteral("Abbrechen"));
-    statushilfe_anbinden(hilfe1, QStringLiteral("Es wird eine Vorgehensweise zum Backup angezeigt ..."),
+    grundlage::statushilfe_anbinden(hilfe1, QStringLiteral("Es wird eine Vorgehensweise zum Backup angezeigt ..."),
                          QStringLiteral("Hilfe"));
-    statushilfe_anbinden(hilfe2, QStringLiteral("Es wird eine Vorgehensweise zur Datensücksicherung angezeigt ..."),
+    grundlage::statushilfe_anbinden(hilfe2, QStringLiteral("Es wird eine Vorgehensweise zur Datensücksicherung angezeigt ..."),
                          QStringLiteral("Hilfe"));
-    statuszeile_leeren_anbinden(leiste);
+    grundlage::statuszeile_leeren_anbinden(leiste);
 
     seiten_ = new QStackedWidget(this);
     aufbau->addWidget(seiten_, 1);
     const char* const namen[7] = {"Picture1", "Picture2", "Picture4", "Picture5", "Picture6", "Picture7", "Picture8"};
     for (int i = 0; i < 7; ++i) {
-        seitenfelder_[i] = dialogseite(seiten_, QString::fromLatin1(namen[i]));
+        seitenfelder_[i] = grundlage::dialogseite(seiten_, QString::fromLatin1(namen[i]));
         seiten_->addWidget(seitenfelder_[i]);
     }
     // Buttons back and forth of each page: name, page it is on, page it leads to.
@@ -140,7 +140,7 @@ Form46a::Form46a(QWidget* eltern) : QDialog(eltern) {
     raster2->addWidget(bezeichnung6, 2, 2);
     raster2->addWidget(Panel1, 3, 2);
     seitenaufbau[1]->addLayout(raster2);
-    statushilfe_anbinden(Laufwerk1, QStringLiteral("Laufwerk für die Datensicherung ..."), QString());
+    grundlage::statushilfe_anbinden(Laufwerk1, QStringLiteral("Laufwerk für die Datensicherung ..."), QString());
     connect(List1, &QListWidget::currentRowChanged, this, [this](int zeile) {
         if (zeile < 0 || zeile >= Datensicherung.Anzeigeliste.size()) return;
         Panel1->show();
@@ -167,10 +167,10 @@ Form46a::Form46a(QWidget* eltern) : QDialog(eltern) {
         text2_[i] = new QLineEdit(seite);
         text2_[i]->setObjectName(QStringLiteral("text2(%1)").arg(i));
         zeile->addWidget(text2_[i], 1);
-        auto* waehlen = dialogknopf(seite, QStringLiteral("Command20(%1)").arg(i), QString(), QStringLiteral("..."));
+        auto* waehlen = grundlage::dialogknopf(seite, QStringLiteral("Command20(%1)").arg(i), QString(), QStringLiteral("..."));
         zeile->addWidget(waehlen);
         seitenaufbau[i < 2 ? 2 : (i < 8 ? 3 : 4)]->addLayout(zeile);
-        eingabetaste_anbinden(text2_[i]);
+        grundlage::eingabetaste_anbinden(text2_[i]);
         text2_[i]->installEventFilter(new Verlassenfilter(text2_[i], [this, i] { pfadfeld_verlassen(i); }));
         connect(waehlen, &QPushButton::clicked, this, [this, i] { auswahl_oeffnen(i); });
         if (i == 0) zeile->addWidget(new QLabel(QStringLiteral("Muster-Konten"), seite));
@@ -179,7 +179,7 @@ Form46a::Form46a(QWidget* eltern) : QDialog(eltern) {
     seitenaufbau[5]->addWidget(
         sicherung_text(QStringLiteral("Jetzt kann mit der Datensicherung begonnen werden:"), seitenfelder_[5]));
     for (const Schritt& s : schritte) {
-        auto* knopf = dialogknopf(seitenfelder_[s.seite - 1], QString::fromLatin1(s.name), QString(),
+        auto* knopf = grundlage::dialogknopf(seitenfelder_[s.seite - 1], QString::fromLatin1(s.name), QString(),
                                   QString::fromUtf8(s.text));
         schrittleisten[s.seite - 1]->addWidget(knopf);
         const int ziel = s.ziel;
@@ -222,9 +222,9 @@ Form46a::Form46a(QWidget* eltern) : QDialog(eltern) {
     auswahlaufbau->addWidget(Drive1);
     auswahlaufbau->addWidget(Dir1, 1);
     auto* auswahlknoepfe = new QHBoxLayout;
-    auto* befehl7 = dialogknopf(Panel2, QStringLiteral("Befehl7"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    auto* befehl7 = grundlage::dialogknopf(Panel2, QStringLiteral("Befehl7"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     auto* befehl8 =
-        dialogknopf(Panel2, QStringLiteral("Befehl8"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+        grundlage::dialogknopf(Panel2, QStringLiteral("Befehl8"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
     auswahlknoepfe->addWidget(befehl7);
     auswahlknoepfe->addWidget(befehl8);
     auswahlaufbau->addLayout(auswahlknoepfe);
@@ -238,7 +238,7 @@ Form46a::Form46a(QWidget* eltern) : QDialog(eltern) {
     connect(befehl8, &QPushButton::clicked, this, [this] { auswahl_schliessen(false); });
 
     // Loading.
-    fenster_positionieren(this, 1, -1);
+    grundlage::fenster_positionieren(this, 1, -1);
     Datensicherung.Ziellaufwerk = Laufwerk1->currentText();
     text2_[0]->setText(jahresordner());
     text2_[1]->setText(Programmordner);

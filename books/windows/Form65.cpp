@@ -87,12 +87,12 @@ Form65::Form65(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixe
     setWindowTitle(QStringLiteral("Verteilung von Zugriffsrechten"));
     auto* aufbau = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
-    befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    auto* leistenaufbau = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
+    befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     leistenaufbau->addWidget(befehl1);
     leistenaufbau->addStretch(1);
     connect(befehl1, &QPushButton::clicked, this, [this] { bestaetigen(); });
-    statushilfe_anbinden(befehl1, QStringLiteral("Die vorgenannten Einstellungen werden übernommen ..."), QString());
+    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Die vorgenannten Einstellungen werden übernommen ..."), QString());
 
     auto* rahmen = new QGroupBox(QStringLiteral("Zugriffscode"), this);
     rahmen->setObjectName(QStringLiteral("SSFrame1"));
@@ -105,7 +105,7 @@ Form65::Form65(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixe
         codes_[u]->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }")
                                      .arg(QLatin1String(ersatz[u])));
         codes_[u]->setMaxLength(ZUGRIFFSCODE_LAENGE);
-        eingabetaste_anbinden(codes_[u]);
+        grundlage::eingabetaste_anbinden(codes_[u]);
         codes_[u]->installEventFilter(this);
         connect(codes_[u], &QLineEdit::textChanged, this, [this, u] { geaendert_[u] = true; });
         codes_[u]->installEventFilter(new Fokusbeobachter(
@@ -155,7 +155,7 @@ Form65::Form65(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixe
     aufbau->addLayout(kaesten);
 
     // Loading.
-    fenster_positionieren(this, 1, -1);
+    grundlage::fenster_positionieren(this, 1, -1);
     benutzer_waehlen(0);
     geaendert_ = {false, false, false};
 }

@@ -102,7 +102,7 @@ MDIForm1::MDIForm1(QWidget* eltern) : QMainWindow(eltern) {
 
     resize(pixel_aus_twips(9600), pixel_aus_twips(7000));
     move(0, 0);
-    fenstergeometrie_anwenden(this, QStringLiteral("Hauptmenue"));
+    grundlage::fenstergeometrie_anwenden(this, QStringLiteral("Hauptmenue"));
     aktiv = 0;
     Combo1->addItem(QStringLiteral("Start-Assistent"));
     Combo1->addItem(QStringLiteral("Wie beginne ich ?"));
@@ -189,7 +189,7 @@ void MDIForm1::menues_anlegen() {
         else funktion_fehlt_anzeigen();
     });
     punkt(projekt, QStringLiteral("p_dir"), QStringLiteral("D&isk-Verzeichnisse"), [this] {
-        auto* f = new Form20(this);
+        auto* f = new grundlage::Form20(this);
         f->setWindowFlag(Qt::Window);
         f->show();
     });
@@ -415,7 +415,7 @@ void MDIForm1::menues_anlegen() {
     punkt(hilfe, QStringLiteral("hi_beginn"), QStringLiteral("Wie beginne ich ?"), [] { hilfekontext_zeigen(1025); });
     hilfe->addSeparator();
     punkt(hilfe, QStringLiteral("Menu_HelpSelection(6)"), QStringLiteral("Info"), [this] {
-        auto* f = new Form19a(this);
+        auto* f = new grundlage::Form19a(this);
         f->setWindowFlag(Qt::Window);
         f->show();
     });
@@ -502,7 +502,7 @@ void MDIForm1::statusleiste_anlegen() {
 void MDIForm1::hilfezeile_anlegen() {
     Picture1 = new QWidget(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    statuszeile_leeren_anbinden(Picture1);
+    grundlage::statuszeile_leeren_anbinden(Picture1);
     auto* zeile = new QHBoxLayout(Picture1);
     zeile->setContentsMargins(2, 2, 2, 2);
     Combo2 = new QComboBox(Picture1);
@@ -573,7 +573,7 @@ bool MDIForm1::beenden_fragen() {
     if (Antwort != ANTWORT_JA) return false;
     if (veraendert == 1) {
         try {
-            if (!isMaximized() && !isMinimized()) fenstergeometrie_sichern(this, QStringLiteral("Hauptmenue"));
+            if (!isMaximized() && !isMinimized()) grundlage::fenstergeometrie_sichern(this, QStringLiteral("Hauptmenue"));
             else
                 ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Hauptmenue_WindowState"),
                               zahl_text(isMaximized() ? 2 : 1), QStringLiteral("ZELVO_K.INI"));

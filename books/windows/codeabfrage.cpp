@@ -9,7 +9,7 @@ namespace buecher {
 
 void codeabfrage_einrichten() {
     Codeabfrage = [] {
-        Form15 abfrage(QApplication::activeWindow());
+        grundlage::Form15 abfrage(QApplication::activeWindow());
         abfrage.exec();
     };
 }

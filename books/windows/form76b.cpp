@@ -60,14 +60,14 @@ form76b::form76b(QWidget* eltern) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Fehlersuche "));
     auto* aufbau = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
-    auto* schliessen = dialogknopf(leiste, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    auto* leistenaufbau = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
+    auto* schliessen = grundlage::dialogknopf(leiste, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     leistenaufbau->addWidget(schliessen);
     auto* panel = new QLabel(QStringLiteral("Fehlerkorrektur"), leiste);
     panel->setObjectName(QStringLiteral("SSPanel2"));
     leistenaufbau->addWidget(panel, 1);
     connect(schliessen, &QPushButton::clicked, this, &QDialog::close);
-    statuszeile_leeren_anbinden(this);
+    grundlage::statuszeile_leeren_anbinden(this);
 
     auto* info = new QHBoxLayout;
     Label2 = new QLabel(this);
@@ -80,7 +80,7 @@ form76b::form76b(QWidget* eltern) : QDialog(eltern) {
     info->addWidget(Label4);
     aufbau->addLayout(info);
 
-    const Gliederungsseiten mitte = gliederungsseiten_anlegen(this, aufbau, QStringLiteral("Pic_Form"), 3);
+    const grundlage::Gliederungsseiten mitte = grundlage::gliederungsseiten_anlegen(this, aufbau, QStringLiteral("Pic_Form"), 3);
     QListWidget* outline1 = mitte.gliederung;
     const QList<QWidget*>& seiten = mitte.seiten;
 
@@ -95,9 +95,9 @@ form76b::form76b(QWidget* eltern) : QDialog(eltern) {
     Check1 = new QCheckBox(QStringLiteral("es ist ein Konto vorhanden"), seiten[0]);
     Check1->setObjectName(QStringLiteral("Check1"));
     form->addRow(Check1);
-    befehl3 = dialogknopf(seiten[0], QStringLiteral("befehl3"), QStringLiteral("i_suchen"), QStringLiteral("Suchen"));
-    befehl2 = dialogknopf(seiten[0], QStringLiteral("befehl2"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
-    auto* befehl1 = dialogknopf(seiten[0], QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    befehl3 = grundlage::dialogknopf(seiten[0], QStringLiteral("befehl3"), QStringLiteral("i_suchen"), QStringLiteral("Suchen"));
+    befehl2 = grundlage::dialogknopf(seiten[0], QStringLiteral("befehl2"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
+    auto* befehl1 = grundlage::dialogknopf(seiten[0], QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     auto* knoepfe = new QHBoxLayout;
     for (auto* k : {befehl3, befehl2, befehl1}) knoepfe->addWidget(k);
     form->addRow(knoepfe);
@@ -116,8 +116,8 @@ form76b::form76b(QWidget* eltern) : QDialog(eltern) {
     (new QVBoxLayout(seiten[2]))->addWidget(konten_);
 
     // Loading.
-    fenster_positionieren(this, 1, -1);
-    gliederung_anbinden(outline1, {QStringLiteral("Kontenänderung"), QStringLiteral("FKONTEN.DAT"),
+    grundlage::fenster_positionieren(this, 1, -1);
+    grundlage::gliederung_anbinden(outline1, {QStringLiteral("Kontenänderung"), QStringLiteral("FKONTEN.DAT"),
                                    QStringLiteral("FKONTEN.REL")},
                         seiten);
     kopf_->setColumnWidth(1, 5500 / 15);

@@ -63,13 +63,13 @@ form80a::form80a(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFi
     }
     SSCommand1 = new QPushButton(QStringLiteral("Weiter >>"), this);
     SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
-    statushilfe_anbinden(SSCommand1, QStringLiteral("Sie können die ausgewählte Option nun starten ..."),
+    grundlage::statushilfe_anbinden(SSCommand1, QStringLiteral("Sie können die ausgewählte Option nun starten ..."),
                          QStringLiteral("weiter >>"));
     connect(SSCommand1, &QPushButton::clicked, this, [this] { weiter(); });
     aufbau->addWidget(SSCommand1, 0, Qt::AlignRight);
-    fenster_positionieren(this, 1, 0);
+    grundlage::fenster_positionieren(this, 1, 0);
     hostmodul().andere_fenster_schliessen(80);
-    fenster_obenhalten(this);
+    grundlage::fenster_obenhalten(this);
     zeituhr(false);
 }
 

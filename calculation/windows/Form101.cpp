@@ -57,13 +57,13 @@ Form101::Form101(QWidget* eltern) : QDialog(eltern) {
     connect(Befehl1, &QPushButton::clicked, this, &QDialog::close);
     connect(befehl2, &QPushButton::clicked, this, &Form101::berechnen);
     connect(befehl3, &QPushButton::clicked, this, [this] {
-        fenster_obenhalten(this);
+        grundlage::fenster_obenhalten(this);
         befehl3->hide();
     });
 
     Panel3D1 = new QWidget(this);
     Panel3D1->setObjectName(QStringLiteral("Panel3D1"));
-    statushilfe_anbinden(Panel3D1, QStringLiteral("Anzeige der Kalkulations-Übersicht ..."), QStringLiteral("Übersicht"));
+    grundlage::statushilfe_anbinden(Panel3D1, QStringLiteral("Anzeige der Kalkulations-Übersicht ..."), QStringLiteral("Übersicht"));
     auto* kosten = new QGridLayout(Panel3D1);
     const QStringList koepfe = {QStringLiteral("Kostenart"), QStringLiteral("EK"), QStringLiteral("Zuschl. %"),
                                 QStringLiteral("Zuschlag DM"), QStringLiteral("VK")};

@@ -59,15 +59,15 @@ Form102::Form102(QWidget* eltern) : QDialog(eltern) {
 
     auto* aufbau = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    QHBoxLayout* knoepfe = menueleiste_anlegen(this, aufbau, &leiste);
-    befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl2 = dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    QHBoxLayout* knoepfe = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
+    befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
     knoepfe->addWidget(befehl1);
     knoepfe->addWidget(befehl2);
     knoepfe->addStretch(1);
-    statushilfe_anbinden(befehl1, QStringLiteral("Es wird gedruckt ..."), QStringLiteral("Drucken"));
-    statushilfe_anbinden(befehl2, QString(), QStringLiteral("Abbrechen"));
-    statushilfe_anbinden(leiste, QString(), QString());
+    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Es wird gedruckt ..."), QStringLiteral("Drucken"));
+    grundlage::statushilfe_anbinden(befehl2, QString(), QStringLiteral("Abbrechen"));
+    grundlage::statushilfe_anbinden(leiste, QString(), QString());
 
     auto* feld = new QGridLayout;
     Combo1 = new QComboBox(this);
@@ -115,7 +115,7 @@ Form102::Form102(QWidget* eltern) : QDialog(eltern) {
         const QRect flaeche = schirm->availableGeometry();
         move(flaeche.right() - width() - 100 / FORM102_TWIPS_JE_PIXEL, flaeche.top() + (flaeche.height() - height()) / 2);
     }
-    fenster_obenhalten(this);
+    grundlage::fenster_obenhalten(this);
     druckeinstellungen_lesen(Abschnittsvorsatz());
     for (int i = 0; i <= DOKUMENTARTEN_LETZTE; ++i) Combo1->addItem(Dokumentarten[static_cast<size_t>(i)].Name);
     connect(Combo1, &QComboBox::currentIndexChanged, this, &Form102::art_gewaehlt);

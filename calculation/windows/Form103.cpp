@@ -49,10 +49,10 @@ Form103::Form103(QWidget* eltern) : QDialog(eltern), Zeile(Aktuelle_Zeile) {
     befehl1->setObjectName(QStringLiteral("befehl1"));
     befehl2 = new QPushButton(this);
     befehl2->setObjectName(QStringLiteral("befehl2"));
-    knopf_einkleiden(befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
-    knopf_einkleiden(befehl2, QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    statushilfe_anbinden(befehl1, QStringLiteral("Die Berechnung wird übernommen ..."), QStringLiteral("OK"));
-    statushilfe_anbinden(befehl2, QStringLiteral("Es werden keine Berechnungen übernommen ..."), QStringLiteral("Abbrechen"));
+    grundlage::knopf_einkleiden(befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
+    grundlage::knopf_einkleiden(befehl2, QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Die Berechnung wird übernommen ..."), QStringLiteral("OK"));
+    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Es werden keine Berechnungen übernommen ..."), QStringLiteral("Abbrechen"));
     leiste->addWidget(befehl1);
     leiste->addWidget(befehl2);
     leiste->addStretch(1);

@@ -37,8 +37,8 @@ Form105::Form105(QWidget* eltern) : QDialog(eltern) {
     befehl1 = new QPushButton(this);
     befehl1->setObjectName(QStringLiteral("befehl1"));
     befehl1->setAutoDefault(false);
-    knopf_einkleiden(befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
-    statushilfe_anbinden(befehl1, QString(), QStringLiteral("OK"));
+    grundlage::knopf_einkleiden(befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
+    grundlage::statushilfe_anbinden(befehl1, QString(), QStringLiteral("OK"));
     connect(befehl1, &QPushButton::clicked, this, &QDialog::close);
     leiste->addWidget(befehl1);
     leiste->addStretch(1);

@@ -71,7 +71,7 @@ Form108::Form108(QWidget* eltern) : QDialog(eltern) {
         Text13[k] = new QLineEdit(d.Name, this);
         Text13[k]->setObjectName(QStringLiteral("Text13(%1)").arg(i));
         Text13[k]->setEnabled(i >= 7);
-        eingabetaste_anbinden(Text13[k]);
+        grundlage::eingabetaste_anbinden(Text13[k]);
         Check1[k] = form108_kasten(this, "Check1", i, d.Druckoption[Menge_drucken]);
         Check2[k] = form108_kasten(this, "Check2", i, d.Druckoption[EP_drucken]);
         Check3[k] = form108_kasten(this, "Check3", i, d.Druckoption[GP_drucken]);

@@ -71,7 +71,7 @@ Form109::Form109(QWidget* eltern) : QDialog(eltern) {
     connect(befehl2, &QPushButton::clicked, this, &QDialog::close);
     connect(befehl3, &QPushButton::clicked, this, &Form109::aendern);
     connect(befehl4, &QPushButton::clicked, this, [this] {
-        fenster_obenhalten(this);
+        grundlage::fenster_obenhalten(this);
         befehl4->hide();
     });
     connect(befehl5, &QPushButton::clicked, this, [this] { berechnen(); });

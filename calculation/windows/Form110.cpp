@@ -83,7 +83,7 @@ Form110::Form110(QWidget* eltern) : QDialog(eltern) {
     zeile(6, QString(), Text5);
     zeile(7, QString(), Text6);
     aufbau->addLayout(felder);
-    fenster_positionieren(this, 1, 0);
+    grundlage::fenster_positionieren(this, 1, 0);
     vorbelegen();
 }
 

@@ -88,7 +88,7 @@ Form113::Form113(QWidget* eltern) : QDialog(eltern) {
     Dir1 = new QTreeView(Panel3D1);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setHeaderHidden(true);
-    ordner_ = ordnerbaum_einrichten(Drive1, Dir1);
+    ordner_ = grundlage::ordnerbaum_einrichten(Drive1, Dir1);
     dateien_ = new QFileSystemModel(Panel3D1);
     dateien_->setFilter(QDir::Files);
     dateien_->setNameFilters({QStringLiteral("*.REC"), QStringLiteral("*.rec")});
@@ -112,7 +112,7 @@ Form113::Form113(QWidget* eltern) : QDialog(eltern) {
     connect(Dir1, &QTreeView::clicked, this, [this](const QModelIndex& i) { ordner_waehlen(ordner_->filePath(i)); });
     connect(Command3D1, &QPushButton::clicked, this, [this] { picker_schliessen(true); });
     connect(Command3D3, &QPushButton::clicked, this, [this] { picker_schliessen(false); });
-    fenster_positionieren(this, 1, 0);
+    grundlage::fenster_positionieren(this, 1, 0);
 }
 
 void Form113::picker_oeffnen(int zeile) {

@@ -38,9 +38,9 @@ Form141::Form141(QWidget* eltern) : QDialog(eltern) {
     befehl5 = knopf("befehl5");
     befehl2->hide();
     befehl3->hide();
-    knopf_einkleiden(befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
-    knopf_einkleiden(befehl4, QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
-    knopf_einkleiden(befehl5, QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
+    grundlage::knopf_einkleiden(befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
+    grundlage::knopf_einkleiden(befehl4, QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
+    grundlage::knopf_einkleiden(befehl5, QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
     leiste->addStretch(1);
     aufbau->addLayout(leiste);
     connect(befehl1, &QPushButton::clicked, this, &QDialog::close);
@@ -49,7 +49,7 @@ Form141::Form141(QWidget* eltern) : QDialog(eltern) {
     Grid1 = new QTableWidget(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     aufbau->addWidget(Grid1, 1);
-    fenster_positionieren(this, 1, 0);
+    grundlage::fenster_positionieren(this, 1, 0);
 }
 
 }  // namespace kalkulation

@@ -70,7 +70,7 @@ Form73::Form73(QWidget* eltern) : QWidget(eltern) {
 
     // Loading: geometry, buttons, state, grid columns, lists, the document drawn.
     geometrie_lesen();
-    knopf_einkleiden(Command9, QStringLiteral("i_nichts"), QStringLiteral("Leerzeile"));
+    grundlage::knopf_einkleiden(Command9, QStringLiteral("i_nichts"), QStringLiteral("Leerzeile"));
     const std::array<std::pair<QPushButton*, std::pair<const char*, const char*>>, 7> knoepfe = {{
         {command1, {"i_abbrec", "Abbrechen"}},
         {command2, {"i_hinzuf", "Hinzufüg."}},
@@ -81,7 +81,7 @@ Form73::Form73(QWidget* eltern) : QWidget(eltern) {
         {command7, {"i_einf", "Einfügen"}},
     }};
     for (const auto& [k, bild] : knoepfe)
-        knopf_einkleiden(k, QString::fromLatin1(bild.first), QString::fromUtf8(bild.second));
+        grundlage::knopf_einkleiden(k, QString::fromLatin1(bild.first), QString::fromUtf8(bild.second));
     Dokument_gespeichert = -1;
     Zeile_geladen = 0;
     Aktuelle_Zeile = 1;

@@ -363,32 +363,32 @@ void Form73::aufbauen() {
     Text18->installEventFilter(filter);
 
     // Mouse-over help.
-    statushilfe_anbinden(command1, QStringLiteral("Die Rechnungsverwaltung wird verlassen ..."), QString());
-    statushilfe_anbinden(command2, QStringLiteral("Eine neue Zeile wird der Rechnung hinzugefügt ..."), QStringLiteral("Hinzufügen"));
-    statushilfe_anbinden(command3, QStringLiteral("Eine bestehende Zeile wird geändert ..."), QStringLiteral("Ändern"));
-    statushilfe_anbinden(command4, QStringLiteral("Eine bestehende Zeile wird (heraus-)gelöscht ..."), QStringLiteral("Löschen"));
-    statushilfe_anbinden(command5, QStringLiteral("Ein bestehendes Dokument wird gelöscht ..."), QStringLiteral("Neu"));
-    statushilfe_anbinden(command6, QStringLiteral("Ein Dokument wird ausgedruckt ..."), QStringLiteral("Drucken"));
-    statushilfe_anbinden(command7, QStringLiteral("Eine neue Zeile wird eingefügt ..."), QStringLiteral("Einfügen"));
-    statushilfe_anbinden(Command9, QStringLiteral("Es wird eine Leerzeile eingefügt ..."), QStringLiteral("Leerzeile"));
+    grundlage::statushilfe_anbinden(command1, QStringLiteral("Die Rechnungsverwaltung wird verlassen ..."), QString());
+    grundlage::statushilfe_anbinden(command2, QStringLiteral("Eine neue Zeile wird der Rechnung hinzugefügt ..."), QStringLiteral("Hinzufügen"));
+    grundlage::statushilfe_anbinden(command3, QStringLiteral("Eine bestehende Zeile wird geändert ..."), QStringLiteral("Ändern"));
+    grundlage::statushilfe_anbinden(command4, QStringLiteral("Eine bestehende Zeile wird (heraus-)gelöscht ..."), QStringLiteral("Löschen"));
+    grundlage::statushilfe_anbinden(command5, QStringLiteral("Ein bestehendes Dokument wird gelöscht ..."), QStringLiteral("Neu"));
+    grundlage::statushilfe_anbinden(command6, QStringLiteral("Ein Dokument wird ausgedruckt ..."), QStringLiteral("Drucken"));
+    grundlage::statushilfe_anbinden(command7, QStringLiteral("Eine neue Zeile wird eingefügt ..."), QStringLiteral("Einfügen"));
+    grundlage::statushilfe_anbinden(Command9, QStringLiteral("Es wird eine Leerzeile eingefügt ..."), QStringLiteral("Leerzeile"));
     for (QPushButton* k : {SSCommand2, SSCommand3})
-        statushilfe_anbinden(k, QStringLiteral("Änderung der Darstellung (Adresse/Kalkulation) ..."), QStringLiteral("Darstellung"));
-    statushilfe_anbinden(Command3D1, QStringLiteral("Die Darstellung Tabelle/Pos. wird geändert (incl. Kalkulation)..."),
+        grundlage::statushilfe_anbinden(k, QStringLiteral("Änderung der Darstellung (Adresse/Kalkulation) ..."), QStringLiteral("Darstellung"));
+    grundlage::statushilfe_anbinden(Command3D1, QStringLiteral("Die Darstellung Tabelle/Pos. wird geändert (incl. Kalkulation)..."),
                          QStringLiteral("Kalkulationsdarstellung"));
-    statushilfe_anbinden(SSCommand1, QStringLiteral("Text als Vollbild darstellen ..."), QStringLiteral("Text-Vollbild"));
-    statushilfe_anbinden(Command10, QStringLiteral("Die aktuelle Position wird von Alternativ in Normal bzw. umgekehrt gewandelt ..."),
+    grundlage::statushilfe_anbinden(SSCommand1, QStringLiteral("Text als Vollbild darstellen ..."), QStringLiteral("Text-Vollbild"));
+    grundlage::statushilfe_anbinden(Command10, QStringLiteral("Die aktuelle Position wird von Alternativ in Normal bzw. umgekehrt gewandelt ..."),
                          QStringLiteral("Normalpos./Alternativpos."));
-    statushilfe_anbinden(Einfuegeknoepfe[0], QStringLiteral("Ein Artikel wird in das Dokument eingefügt ..."), QStringLiteral("Artikel EINFÜGEN"));
-    statushilfe_anbinden(Einfuegeknoepfe[1], QStringLiteral("Ein Text wird in das Dokument eingefügt ..."), QStringLiteral("Text EINFÜGEN"));
-    statushilfe_anbinden(Einfuegeknoepfe[2], QStringLiteral("Ein Jumbo wird in das Dokument eingefügt ..."), QStringLiteral("Jumbo EINFÜGEN"));
-    statushilfe_anbinden(Einfuegeknoepfe[3], QStringLiteral("Eine Zeit wird in das Dokument eingefügt ..."), QStringLiteral("Zeit EINFÜGEN"));
-    statushilfe_anbinden(Einfuegeknoepfe[4], QStringLiteral("Ein Artikel und eine Zeit werden in das Dokument eingefügt ..."),
+    grundlage::statushilfe_anbinden(Einfuegeknoepfe[0], QStringLiteral("Ein Artikel wird in das Dokument eingefügt ..."), QStringLiteral("Artikel EINFÜGEN"));
+    grundlage::statushilfe_anbinden(Einfuegeknoepfe[1], QStringLiteral("Ein Text wird in das Dokument eingefügt ..."), QStringLiteral("Text EINFÜGEN"));
+    grundlage::statushilfe_anbinden(Einfuegeknoepfe[2], QStringLiteral("Ein Jumbo wird in das Dokument eingefügt ..."), QStringLiteral("Jumbo EINFÜGEN"));
+    grundlage::statushilfe_anbinden(Einfuegeknoepfe[3], QStringLiteral("Eine Zeit wird in das Dokument eingefügt ..."), QStringLiteral("Zeit EINFÜGEN"));
+    grundlage::statushilfe_anbinden(Einfuegeknoepfe[4], QStringLiteral("Ein Artikel und eine Zeit werden in das Dokument eingefügt ..."),
                          QStringLiteral("Artikel+Zeit EINFÜGEN"));
-    statushilfe_anbinden(Gitter0->viewport(), QStringLiteral("Eine Zeile wird angezeigt (bei Tastendruck eine eingefügt) ..."),
+    grundlage::statushilfe_anbinden(Gitter0->viewport(), QStringLiteral("Eine Zeile wird angezeigt (bei Tastendruck eine eingefügt) ..."),
                          QStringLiteral("Dokument"));
-    statushilfe_anbinden(Label2, QStringLiteral("Die Dokumentenart kann mit einem Klick geändert werden ..."), QStringLiteral("Dokumentenart"));
+    grundlage::statushilfe_anbinden(Label2, QStringLiteral("Die Dokumentenart kann mit einem Klick geändert werden ..."), QStringLiteral("Dokumentenart"));
     for (QWidget* w : {static_cast<QWidget*>(Menue_Leiste), static_cast<QWidget*>(SSFrame1), static_cast<QWidget*>(Frame3D2)})
-        statuszeile_leeren_anbinden(w);
+        grundlage::statuszeile_leeren_anbinden(w);
 }
 
 QAction* Form73::punkt(QMenu* menue, const QString& pfad, const QString& text, std::function<void()> aktion) {

@@ -28,7 +28,7 @@ void Form73::geometrie_lesen() {
     const int breite = zahl(QStringLiteral("Rechnung_Width"), 9975);
     const int hoehe = zahl(QStringLiteral("Rechnung_Height"), 6345);
     const int oben = zahl(QStringLiteral("Rechnung_Top"), 1040);
-    const int links = zahl(QStringLiteral("Rechnung_Left"), bildschirmmitte_ermitteln() - breite / 2);
+    const int links = zahl(QStringLiteral("Rechnung_Left"), grundlage::bildschirmmitte_ermitteln() - breite / 2);
     setGeometry(pixel_aus_twips(std::max(0, links)), pixel_aus_twips(std::max(0, oben)), pixel_aus_twips(std::max(1500, breite)),
                 pixel_aus_twips(std::max(1500, hoehe)));
     const int zustand = zahl(QStringLiteral("Rechnung_WindowState"), 2);

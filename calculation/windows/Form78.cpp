@@ -119,8 +119,8 @@ int16_t form78_flag(const QCheckBox* box) { return box->isChecked() ? -1 : 0; }
 
 // Enter is swallowed (unless the settings let it through), a typed "," becomes ".".
 void form78_feld_filtern(QLineEdit* feld) {
-    eingabetaste_anbinden(feld);
-    komma_als_punkt(feld);
+    grundlage::eingabetaste_anbinden(feld);
+    grundlage::komma_als_punkt(feld);
 }
 
 QLabel* form78_beschriftung(const QString& text, QWidget* seite) { return new QLabel(text, seite); }
@@ -170,19 +170,19 @@ Form78::Form78(QWidget* eltern) : QDialog(eltern) {
 
     auto* aufbau = new QVBoxLayout(this);
     QWidget* bar = nullptr;
-    QHBoxLayout* leiste = menueleiste_anlegen(this, aufbau, &bar);
-    Command3D1 = dialogknopf(this, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    Command3D2 = dialogknopf(this, QStringLiteral("Command3D2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    Command3D3 = dialogknopf(this, QStringLiteral("Command3D3"), QStringLiteral("i_druckw"), QStringLiteral("Drucker"));
-    Command3D4 = dialogknopf(this, QStringLiteral("Command3D4"), QStringLiteral("i_brief"), QStringLiteral("Briefkopf"));
+    QHBoxLayout* leiste = grundlage::menueleiste_anlegen(this, aufbau, &bar);
+    Command3D1 = grundlage::dialogknopf(this, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    Command3D2 = grundlage::dialogknopf(this, QStringLiteral("Command3D2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    Command3D3 = grundlage::dialogknopf(this, QStringLiteral("Command3D3"), QStringLiteral("i_druckw"), QStringLiteral("Drucker"));
+    Command3D4 = grundlage::dialogknopf(this, QStringLiteral("Command3D4"), QStringLiteral("i_brief"), QStringLiteral("Briefkopf"));
     for (QPushButton* k : {Command3D1, Command3D2, Command3D3, Command3D4}) leiste->addWidget(k);
     leiste->addStretch();
     setWindowIcon(QIcon(symbolbild_suchen(QStringLiteral("i_hinter"))));
-    statushilfe_anbinden(Command3D1, QStringLiteral("Die Einstellungen werden gespeichert ..."), QString());
-    statushilfe_anbinden(Command3D2, QStringLiteral("Die Einstellungen werden nicht gespeichert ..."), QString());
-    statushilfe_anbinden(Command3D3, QStringLiteral("Es können Einstellungen für den Drucker getätigt werden ..."),
+    grundlage::statushilfe_anbinden(Command3D1, QStringLiteral("Die Einstellungen werden gespeichert ..."), QString());
+    grundlage::statushilfe_anbinden(Command3D2, QStringLiteral("Die Einstellungen werden nicht gespeichert ..."), QString());
+    grundlage::statushilfe_anbinden(Command3D3, QStringLiteral("Es können Einstellungen für den Drucker getätigt werden ..."),
                          QStringLiteral("Druckereinrichtung"));
-    statuszeile_leeren_anbinden(bar);
+    grundlage::statuszeile_leeren_anbinden(bar);
 
     auto* mitte = new QHBoxLayout;
     Outline1 = new QListWidget(this);
@@ -190,12 +190,12 @@ Form78::Form78(QWidget* eltern) : QDialog(eltern) {
     Outline1->setMaximumWidth(130);
     mitte->addWidget(Outline1);
     for (size_t i = 0; i < Pic_Kenn.size(); ++i) {
-        Pic_Kenn[i] = dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(i));
+        Pic_Kenn[i] = grundlage::dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(i));
         mitte->addWidget(Pic_Kenn[i], 1);
     }
     aufbau->addLayout(mitte);
 
-    fenster_positionieren(this, 1, -1);
+    grundlage::fenster_positionieren(this, 1, -1);
     // The [Drucken] settings as the client's file holds them now; the document layout
     // itself is shown as this run holds it (ticked boxes and chosen fonts included).
     druckeinstellungen_lesen(Abschnittsvorsatz());
@@ -203,7 +203,7 @@ Form78::Form78(QWidget* eltern) : QDialog(eltern) {
     folgeseiten_anlegen();
     kalkulationsseite_anlegen();
     musterseite_anlegen();
-    gliederung_anbinden(Outline1,
+    grundlage::gliederung_anbinden(Outline1,
                         {QStringLiteral("1. Seite"), QStringLiteral("Folgeseiten"), QStringLiteral("Kalkulation"),
                          QStringLiteral("Ausgabemuster")},
                         {Pic_Kenn[0], Pic_Kenn[1], Pic_Kenn[2], Pic_Kenn[3]});
@@ -319,7 +319,7 @@ void Form78::folgeseiten_anlegen() {
 
 void Form78::kalkulationsseite_anlegen() {
     QWidget* s = Pic_Kenn[2];
-    statuszeile_leeren_anbinden(s);
+    grundlage::statuszeile_leeren_anbinden(s);
     auto* raster = new QGridLayout(s);
     struct Form78Kalkspalte {
         const char* titel;

@@ -16,7 +16,7 @@ namespace kalkulation {
 
 class Form73;
 
-class MDIForm1 : public Begleithauptfenster {
+class MDIForm1 : public grundlage::Begleithauptfenster {
 public:
     explicit MDIForm1(QWidget* eltern = nullptr);
     ~MDIForm1() override;

@@ -84,7 +84,7 @@ form104::form104(QWidget* eltern) : adressen::Adresseneingabe(eltern) {
     Text13 = eingabefeld(QStringLiteral("Text13"));
     Text14 = eingabefeld(QStringLiteral("Text14"));
     // The project's number and name as the project database stores them.
-    eingabelaengen_setzen(this, projekt_tabelle(),
+    grundlage::eingabelaengen_setzen(this, projekt_tabelle(),
                           {{QStringLiteral("Text13"), QStringLiteral("nummer")}, {QStringLiteral("Text14"), QStringLiteral("kurztext")}});
     Text11 = eingabefeld(QStringLiteral("Text11"));
     Text12 = eingabefeld(QStringLiteral("Text12"));
@@ -140,12 +140,12 @@ form104::form104(QWidget* eltern) : adressen::Adresseneingabe(eltern) {
     connect(befehl1, &QPushButton::clicked, this, [this] { uebernehmen(); });
     connect(Command2, &QPushButton::clicked, this, [this] { projekt_holen(); });
     connect(Command3, &QPushButton::clicked, this, [this] { grundsaetze_uebernehmen(); });
-    statushilfe_anbinden(befehl1, QStringLiteral("Die Adresse wird übernommen ..."), QStringLiteral("OK"));
-    statushilfe_anbinden(befehl2, QStringLiteral("Die Adressenverwaltung kann wegen einer Adresse ausgerufen werden ..."),
+    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Die Adresse wird übernommen ..."), QStringLiteral("OK"));
+    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Die Adressenverwaltung kann wegen einer Adresse ausgerufen werden ..."),
                          QStringLiteral("Nexaroverwaltung"));
-    statushilfe_anbinden(Command1, QStringLiteral("Das aktuelle Datum wird übernommen ..."), QStringLiteral("Datum"));
+    grundlage::statushilfe_anbinden(Command1, QStringLiteral("Das aktuelle Datum wird übernommen ..."), QStringLiteral("Datum"));
 
-    fenster_positionieren(this, 1, 0);
+    grundlage::fenster_positionieren(this, 1, 0);
     hostmodul().andere_fenster_schliessen(104);
     nummern_lesen(Abschnittsvorsatz());
     Dokumentkopf& k = Dokument.Kopf;
@@ -257,8 +257,8 @@ Form115::Form115(QWidget* eltern) : QDialog(eltern) {
     auto* leiste = new QHBoxLayout;
     Befehl1 = kopfdialog_knopf(this, "Befehl1", QStringLiteral("OK"));
     Befehl2 = kopfdialog_knopf(this, "Befehl2", QStringLiteral("Abbrechen"));
-    knopf_einkleiden(Befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
-    knopf_einkleiden(Befehl2, QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    grundlage::knopf_einkleiden(Befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
+    grundlage::knopf_einkleiden(Befehl2, QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
     leiste->addWidget(Befehl1);
     leiste->addWidget(Befehl2);
     leiste->addStretch();
@@ -267,7 +267,7 @@ Form115::Form115(QWidget* eltern) : QDialog(eltern) {
         if (uebernehmen()) accept();
     });
     connect(Befehl2, &QPushButton::clicked, this, &QDialog::reject);
-    fenster_positionieren(this, 1, -1);
+    grundlage::fenster_positionieren(this, 1, -1);
     hostmodul().andere_fenster_schliessen(43);
 }
 

@@ -41,7 +41,7 @@ form132::form132(QWidget* eltern) : QDialog(eltern) {
     schrift.setStyleHint(QFont::Monospace);
     Text1->setFont(schrift);
     aufbau->addWidget(Text1, 1);
-    fenster_positionieren(this, 1, -1);
+    grundlage::fenster_positionieren(this, 1, -1);
     // The box shows the rows as they are built; on this system a row ends with a line feed.
     Text1->setPlainText(textuebersicht_bilden(Dokument).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }

@@ -43,11 +43,11 @@ form80a::form80a(QWidget* eltern) : QDialog(eltern) {
     SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
     SSCommand1->setDefault(true);
     connect(SSCommand1, &QPushButton::clicked, this, &form80a::weiter);
-    statushilfe_anbinden(SSCommand1, QString(), QStringLiteral("Weiter"));
+    grundlage::statushilfe_anbinden(SSCommand1, QString(), QStringLiteral("Weiter"));
     aufbau->addWidget(SSCommand1);
-    fenster_positionieren(this, 1, 0);
+    grundlage::fenster_positionieren(this, 1, 0);
     hostmodul().andere_fenster_schliessen(80);
-    fenster_obenhalten(this);
+    grundlage::fenster_obenhalten(this);
     warten_beenden();
 }
 

@@ -56,8 +56,8 @@ QPushButton* leistenknopf(QWidget* eltern, QBoxLayout* leiste, const char* name,
     auto* k = new QPushButton(eltern);
     k->setObjectName(QString::fromLatin1(name));
     k->setAutoDefault(false);
-    knopf_einkleiden(k, QString::fromLatin1(bild), text);
-    statushilfe_anbinden(k, statustext, hilfetext);
+    grundlage::knopf_einkleiden(k, QString::fromLatin1(bild), text);
+    grundlage::statushilfe_anbinden(k, statustext, hilfetext);
     leiste->addWidget(k);
     return k;
 }

@@ -137,13 +137,13 @@ void infodatenbank_zeigen() {
 
 void zusatzfenster_zeigen(const QString& name, QWidget* eltern) {
     std::unique_ptr<QDialog> d;
-    if (name == QStringLiteral("Form19a")) d = std::make_unique<Form19a>(eltern);
-    else if (name == QStringLiteral("Form32")) d = std::make_unique<Form32>(eltern);
+    if (name == QStringLiteral("Form19a")) d = std::make_unique<grundlage::Form19a>(eltern);
+    else if (name == QStringLiteral("Form32")) d = std::make_unique<grundlage::Form32>(eltern);
     else if (name == QStringLiteral("Form37")) d = std::make_unique<druck::Form37>(eltern);
-    else if (name == QStringLiteral("Form41")) d = std::make_unique<Form41>(eltern);
-    else if (name == QStringLiteral("Form43")) d = std::make_unique<Form43>(eltern);
+    else if (name == QStringLiteral("Form41")) d = std::make_unique<grundlage::Form41>(eltern);
+    else if (name == QStringLiteral("Form43")) d = std::make_unique<grundlage::Form43>(eltern);
     else if (name == QStringLiteral("Form106")) d = std::make_unique<druck::Form106>(eltern);
-    else if (name == QStringLiteral("Form107")) d = std::make_unique<Form107>(eltern);
+    else if (name == QStringLiteral("Form107")) d = std::make_unique<grundlage::Form107>(eltern);
     if (!d) return;
     // The window is owned here: closing it must not delete it as well (the about box deletes
     // itself on close when shown freely).
@@ -241,11 +241,11 @@ void geheimeinstellungen_oeffnen() {
     Zugriffscode.clear();
     ModalerDialog = -1;
     {
-        Form15 abfrage(QApplication::activeWindow());
+        grundlage::Form15 abfrage(QApplication::activeWindow());
         abfrage.exec();
     }
     ModalerDialog = 0;
-    const bool passt = dienstcode_stimmt(Zugriffscode, dienstcode());
+    const bool passt = grundlage::dienstcode_stimmt(Zugriffscode, grundlage::dienstcode());
     Zugriffscode.fill(QChar(0));
     Zugriffscode.clear();
     if (!passt) {
@@ -253,8 +253,8 @@ void geheimeinstellungen_oeffnen() {
         return;
     }
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (dynamic_cast<Form19a*>(w)) w->close();
-    auto* f = new Form71(QApplication::activeWindow());
+        if (dynamic_cast<grundlage::Form19a*>(w)) w->close();
+    auto* f = new grundlage::Form71(QApplication::activeWindow());
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->show();
 }

@@ -42,11 +42,11 @@ Form135::Form135(QWidget* eltern) : QDialog(eltern) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::Tool);
     auto* aufbau = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    QHBoxLayout* knoepfe = menueleiste_anlegen(this, aufbau, &leiste);
-    Command3D1 = dialogknopf(leiste, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    Command3D2 = dialogknopf(leiste, QStringLiteral("Command3D2"), QStringLiteral("i_hinzuf"), QStringLiteral("Hinzufüg."));
-    Command3D3 = dialogknopf(leiste, QStringLiteral("Command3D3"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
-    Command3D4 = dialogknopf(leiste, QStringLiteral("Command3D4"), QStringLiteral("i_loesch"), QStringLiteral("Löschen"));
+    QHBoxLayout* knoepfe = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
+    Command3D1 = grundlage::dialogknopf(leiste, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    Command3D2 = grundlage::dialogknopf(leiste, QStringLiteral("Command3D2"), QStringLiteral("i_hinzuf"), QStringLiteral("Hinzufüg."));
+    Command3D3 = grundlage::dialogknopf(leiste, QStringLiteral("Command3D3"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
+    Command3D4 = grundlage::dialogknopf(leiste, QStringLiteral("Command3D4"), QStringLiteral("i_loesch"), QStringLiteral("Löschen"));
     for (QPushButton* k : {Command3D1, Command3D2, Command3D3, Command3D4}) knoepfe->addWidget(k);
     knoepfe->addStretch();
 
@@ -103,10 +103,10 @@ Form135::Form135(QWidget* eltern) : QDialog(eltern) {
         Text1->setText(a->wert(QStringLiteral("Schluessel")));
         adresszeilen_zeigen(Adresse, *a);
     });
-    statushilfe_anbinden(Command3D5, QStringLiteral("Die Adresse des Lieferanten aus dem Adressbuch übernehmen ..."),
+    grundlage::statushilfe_anbinden(Command3D5, QStringLiteral("Die Adresse des Lieferanten aus dem Adressbuch übernehmen ..."),
                          QStringLiteral("Lieferanten"));
 
-    fenster_positionieren(this, 1, -1);
+    grundlage::fenster_positionieren(this, 1, -1);
     zeilen_oeffnen();
     if (!zeilen_ || zeilen_->anzahl() == 0) {
         neu_ = true;

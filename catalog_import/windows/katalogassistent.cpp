@@ -81,8 +81,8 @@ Katalogassistent::Katalogassistent(Art art, QWidget* eltern) : QWidget(eltern), 
                       : (Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
     auto* aufbau = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    QHBoxLayout* knoepfe = menueleiste_anlegen(this, aufbau, &leiste);
-    Abbrechen = dialogknopf(leiste, QStringLiteral("Abbrechen"), QStringLiteral("i_abbrec"),
+    QHBoxLayout* knoepfe = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
+    Abbrechen = grundlage::dialogknopf(leiste, QStringLiteral("Abbrechen"), QStringLiteral("i_abbrec"),
                             dn ? QStringLiteral("Abbrech.") : QStringLiteral("Abbrechen"));
     knoepfe->addWidget(Abbrechen);
     knoepfe->addStretch();
@@ -100,7 +100,7 @@ Katalogassistent::Katalogassistent(Art art, QWidget* eltern) : QWidget(eltern), 
     mitte->addWidget(Seiten, 1);
 
     const auto seite_anlegen = [this](int n) {
-        QWidget* s = dialogseite(Seiten, QStringLiteral("Seite(%1)").arg(n));
+        QWidget* s = grundlage::dialogseite(Seiten, QStringLiteral("Seite(%1)").arg(n));
         Seiten->addWidget(s);
         return new QVBoxLayout(s);
     };
@@ -179,7 +179,7 @@ Katalogassistent::Katalogassistent(Art art, QWidget* eltern) : QWidget(eltern), 
         raster->addWidget(new QLabel(QStringLiteral("Standard-Faktor"), w), 2, 0);
         Text2 = new QLineEdit(QStringLiteral("1"), w);
         Text2->setObjectName(QStringLiteral("Text2"));
-        komma_als_punkt(Text2);
+        grundlage::komma_als_punkt(Text2);
         raster->addWidget(Text2, 2, 1);
         raster->addWidget(new QLabel(QStringLiteral("Adresse"), w), 3, 0);
         Command3D2 = assistent_knopf(w, QStringLiteral("Command3D2"), QStringLiteral("A"));
@@ -307,7 +307,7 @@ Katalogassistent::Katalogassistent(Art art, QWidget* eltern) : QWidget(eltern), 
         connect(liste, &QObject::destroyed, this, [this] { lieferanten_auswahl_fuellen(false); });
         liste->show();
     });
-    statushilfe_anbinden(Command3D1, QStringLiteral("Ein neuer Lieferant kann angelegt werden ..."), QStringLiteral("Lieferanten"));
+    grundlage::statushilfe_anbinden(Command3D1, QStringLiteral("Ein neuer Lieferant kann angelegt werden ..."), QStringLiteral("Lieferanten"));
     connect(Command3D2, &QPushButton::clicked, this, [this] {
         // Only an address picked now is shown; a cancelled pick shows none of an earlier one.
         const std::optional<Adressuebergabe> a = adresse_waehlen();
@@ -321,7 +321,7 @@ Katalogassistent::Katalogassistent(Art art, QWidget* eltern) : QWidget(eltern), 
             if (n == nr) Text1->setText(trimmen(kennung));
     });
 
-    fenster_positionieren(this, 1, 0);
+    grundlage::fenster_positionieren(this, 1, 0);
     if (!dn) mengeneinheiten_vorbelegen();
     lieferanten_auswahl_fuellen();
     seite_zeigen(1);

@@ -26,10 +26,10 @@ Form110::Form110(QWidget* eltern) : QWidget(eltern) {
     resize(pixel_aus_twips(9270), pixel_aus_twips(4740));
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    QHBoxLayout* bar = menueleiste_anlegen(this, spalte, &leiste);
-    befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl2 = dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_nichts"), QString());
-    befehl3 = dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_nichts"), QString());
+    QHBoxLayout* bar = grundlage::menueleiste_anlegen(this, spalte, &leiste);
+    befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_nichts"), QString());
+    befehl3 = grundlage::dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_nichts"), QString());
     // These two always show their captions.
     befehl2->setText(QStringLiteral("Erlöse"));
     befehl3->setText(QStringLiteral("Aufwend."));
@@ -38,24 +38,24 @@ Form110::Form110(QWidget* eltern) : QWidget(eltern) {
     connect(befehl1, &QPushButton::clicked, this, &QWidget::close);
     connect(befehl2, &QPushButton::clicked, this, [this] { vergleichsliste_fuellen(true); });
     connect(befehl3, &QPushButton::clicked, this, [this] { vergleichsliste_fuellen(false); });
-    statushilfe_anbinden(befehl1, QStringLiteral("Dieses Modul wird beendet ..."), QStringLiteral("OK"));
-    statushilfe_anbinden(befehl2, QStringLiteral("Es werden die Erlöse ausgewählt ..."), QStringLiteral("Erlöse"));
-    statushilfe_anbinden(befehl3, QStringLiteral("Es werden die Aufwendungen ausgewählt ..."),
+    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Dieses Modul wird beendet ..."), QStringLiteral("OK"));
+    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Es werden die Erlöse ausgewählt ..."), QStringLiteral("Erlöse"));
+    grundlage::statushilfe_anbinden(befehl3, QStringLiteral("Es werden die Aufwendungen ausgewählt ..."),
                          QStringLiteral("Aufwendungen"));
-    statuszeile_leeren_anbinden(leiste);
+    grundlage::statuszeile_leeren_anbinden(leiste);
 
     auto* mitte = new QHBoxLayout;
     Outline1 = new QListWidget(this);
     Outline1->setObjectName(QStringLiteral("Outline1"));
     Outline1->setFixedWidth(pixel_aus_twips(1455));
     mitte->addWidget(Outline1);
-    Pic_Kenn[0] = dialogseite(this, QStringLiteral("Pic_Kenn(0)"));
+    Pic_Kenn[0] = grundlage::dialogseite(this, QStringLiteral("Pic_Kenn(0)"));
     auto* grafikseite = new QVBoxLayout(Pic_Kenn[0]);
     Picture2 = new QWidget(Pic_Kenn[0]);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setAutoFillBackground(true);
     Picture2->setStyleSheet(QStringLiteral("background: white"));
-    Graph1 = new Diagramm(Picture2, QStringLiteral("Graph1"));
+    Graph1 = new grundlage::Diagramm(Picture2, QStringLiteral("Graph1"));
     HScroll1 = new QScrollBar(Qt::Horizontal, Pic_Kenn[0]);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setRange(-5, 105);
@@ -63,7 +63,7 @@ Form110::Form110(QWidget* eltern) : QWidget(eltern) {
     grafikseite->addWidget(Picture2, 1);
     grafikseite->addWidget(HScroll1);
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form110::graph_schieben);
-    Pic_Kenn[1] = dialogseite(this, QStringLiteral("Pic_Kenn(1)"));
+    Pic_Kenn[1] = grundlage::dialogseite(this, QStringLiteral("Pic_Kenn(1)"));
     auto* tabellenseite = new QVBoxLayout(Pic_Kenn[1]);
     gitter_ = grundlage::ansichtsgitter_grundform(Pic_Kenn[1], QStringLiteral("gitter(0)"), 1, 3, {875, 4412, 1500});
     tabellenseite->addWidget(gitter_);
@@ -114,7 +114,7 @@ void Form110::seite_waehlen(int seite) {
 }
 
 void Form110::vergleichsgrafik_zeichnen() {
-    Diagrammdaten d;
+    grundlage::Diagrammdaten d;
     d.Titel = titel_;
     if (liste_.empty()) {
         Graph1->zeichnen(d);

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-class Diagramm;
 namespace grundlage {
+class Diagramm;
 class Gitter;
 }
 class QListWidget;
@@ -40,7 +40,7 @@ private:
     QListWidget* Outline1 = nullptr;
     QWidget* Pic_Kenn[2] = {};
     QWidget* Picture2 = nullptr;
-    Diagramm* Graph1 = nullptr;
+    grundlage::Diagramm* Graph1 = nullptr;
     QScrollBar* HScroll1 = nullptr;
     grundlage::Gitter* gitter_ = nullptr;
     QPushButton *befehl1 = nullptr, *befehl2 = nullptr, *befehl3 = nullptr;

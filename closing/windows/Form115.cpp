@@ -36,18 +36,18 @@ Form115::Form115(QWidget* eltern) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Eröffnungsbilanzkonten festlegen"));
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    QHBoxLayout* knoepfe = menueleiste_anlegen(this, spalte, &leiste);
+    QHBoxLayout* knoepfe = grundlage::menueleiste_anlegen(this, spalte, &leiste);
     leiste->setObjectName(QStringLiteral("Picture1"));
-    QPushButton* ok = dialogknopf(leiste, QStringLiteral("SSCommand1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    QPushButton* ok = grundlage::dialogknopf(leiste, QStringLiteral("SSCommand1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     QPushButton* abbrechen =
-        dialogknopf(leiste, QStringLiteral("SSCommand2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    QPushButton* hilfe = dialogknopf(leiste, QStringLiteral("SSCommand3"), QStringLiteral("i_hilfe"), QStringLiteral("Hilfe"));
+        grundlage::dialogknopf(leiste, QStringLiteral("SSCommand2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    QPushButton* hilfe = grundlage::dialogknopf(leiste, QStringLiteral("SSCommand3"), QStringLiteral("i_hilfe"), QStringLiteral("Hilfe"));
     for (QPushButton* k : {ok, abbrechen, hilfe}) knoepfe->addWidget(k);
     knoepfe->addStretch(1);
-    statushilfe_anbinden(ok, QStringLiteral("Die System-Konten werden übernommen ..."), QStringLiteral("Sichern"));
-    statushilfe_anbinden(abbrechen, QStringLiteral("Es werden keine Änderungen vorgenommen ..."),
+    grundlage::statushilfe_anbinden(ok, QStringLiteral("Die System-Konten werden übernommen ..."), QStringLiteral("Sichern"));
+    grundlage::statushilfe_anbinden(abbrechen, QStringLiteral("Es werden keine Änderungen vorgenommen ..."),
                          QStringLiteral("Abbrechen"));
-    statuszeile_leeren_anbinden(leiste);
+    grundlage::statuszeile_leeren_anbinden(leiste);
     connect(ok, &QPushButton::clicked, this, [this] { uebernehmen(); });
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(hilfe, &QPushButton::clicked, this, [] { hilfe_zeigen(11500); });
@@ -73,7 +73,7 @@ Form115::Form115(QWidget* eltern) : QDialog(eltern) {
         }
     }
     spalte->addLayout(raster);
-    fenster_positionieren(this, 1, -1);
+    grundlage::fenster_positionieren(this, 1, -1);
 }
 
 void Form115::uebernehmen() {

@@ -49,7 +49,7 @@ Form116::Form116(QWidget* eltern) : QWidget(eltern) {
     setWindowTitle(QStringLiteral("Betriebsabrechnungsbogen"));
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    QHBoxLayout* bar = menueleiste_anlegen(this, spalte, &leiste);
+    QHBoxLayout* bar = grundlage::menueleiste_anlegen(this, spalte, &leiste);
     auswertungsknoepfe_anlegen(
         leiste, bar,
         {{"Befehl1", "i_abbrec", "Abbrechen", "Das Modul BAB wird beendet ...", "Abbrechen", [this] { close(); }},
@@ -128,7 +128,7 @@ Form116::Form116(QWidget* eltern) : QWidget(eltern) {
         for (int i = 0; i < 4; ++i) {
             auto* feld = new QLineEdit(rahmen);
             feld->setObjectName(QStringLiteral("Text%1(%2)").arg(g + 2).arg(i));
-            komma_als_punkt(feld);
+            grundlage::komma_als_punkt(feld);
             feld->installEventFilter(this);
             r->addWidget(feld, 1 + i / 2, 1 + i % 2);
             faktoren_[size_t(4 * g + i)] = feld;
@@ -160,7 +160,7 @@ Form116::Form116(QWidget* eltern) : QWidget(eltern) {
 
     // Load.
     resize(pixel_aus_twips(15600), pixel_aus_twips(7800));
-    fenstergeometrie_anwenden(this, FENSTERNAME_BAB);
+    grundlage::fenstergeometrie_anwenden(this, FENSTERNAME_BAB);
     gespeichert_ = true;
     Combo2->setCurrentIndex(QDate::currentDate().month() - 1);
     SSOption5[0]->setChecked(true);
@@ -322,7 +322,7 @@ void Form116::keyPressEvent(QKeyEvent* ereignis) {
 }
 
 void Form116::closeEvent(QCloseEvent* ereignis) {
-    fenstergeometrie_sichern(this, FENSTERNAME_BAB);
+    grundlage::fenstergeometrie_sichern(this, FENSTERNAME_BAB);
     QWidget::closeEvent(ereignis);
 }
 

@@ -54,42 +54,42 @@ Form12::Form12(QWidget* eltern) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Eröffnungsbilanz buchen"));
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    QHBoxLayout* knoepfe = menueleiste_anlegen(this, spalte, &leiste);
-    befehl3_ = dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("I_buchen"), QStringLiteral("EBK-Buchen"));
-    auto* befehl2 = dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_anlege"), QStringLiteral("Anlegen"));
-    auto* befehl4 = dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_neu"), QStringLiteral("Neu"));
-    befehl7_ = dialogknopf(leiste, QStringLiteral("Befehl7"), QStringLiteral("i_save"), QStringLiteral("Save>Ende"));
-    befehl1_ = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("I_ebk_ab"), QStringLiteral("Abschluß"));
-    auto* befehl11 = dialogknopf(leiste, QStringLiteral("befehl11"), QStringLiteral("i_buchen"), QStringLiteral("Buchen"));
-    auto* befehl5 = dialogknopf(leiste, QStringLiteral("Befehl5"), QStringLiteral("i_kont_p"), QStringLiteral("Konten-Pl."));
-    auto* befehl6 = dialogknopf(leiste, QStringLiteral("Befehl6"), QStringLiteral("i_journa"), QStringLiteral("Journal"));
+    QHBoxLayout* knoepfe = grundlage::menueleiste_anlegen(this, spalte, &leiste);
+    befehl3_ = grundlage::dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("I_buchen"), QStringLiteral("EBK-Buchen"));
+    auto* befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_anlege"), QStringLiteral("Anlegen"));
+    auto* befehl4 = grundlage::dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_neu"), QStringLiteral("Neu"));
+    befehl7_ = grundlage::dialogknopf(leiste, QStringLiteral("Befehl7"), QStringLiteral("i_save"), QStringLiteral("Save>Ende"));
+    befehl1_ = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("I_ebk_ab"), QStringLiteral("Abschluß"));
+    auto* befehl11 = grundlage::dialogknopf(leiste, QStringLiteral("befehl11"), QStringLiteral("i_buchen"), QStringLiteral("Buchen"));
+    auto* befehl5 = grundlage::dialogknopf(leiste, QStringLiteral("Befehl5"), QStringLiteral("i_kont_p"), QStringLiteral("Konten-Pl."));
+    auto* befehl6 = grundlage::dialogknopf(leiste, QStringLiteral("Befehl6"), QStringLiteral("i_journa"), QStringLiteral("Journal"));
     befehl8_ = new QPushButton(QStringLiteral("Konten&plan laden"), leiste);
     befehl8_->setObjectName(QStringLiteral("Befehl8"));
     auto* befehl9 = new QPushButton(QStringLiteral("Kontenarten bestimm."), leiste);
     befehl9->setObjectName(QStringLiteral("befehl9"));
-    auto* befehl10 = dialogknopf(leiste, QStringLiteral("Befehl10"), QStringLiteral("i_hilfe"), QStringLiteral("Hilfe"));
+    auto* befehl10 = grundlage::dialogknopf(leiste, QStringLiteral("Befehl10"), QStringLiteral("i_hilfe"), QStringLiteral("Hilfe"));
     for (QPushButton* k : {befehl3_, befehl2, befehl4, befehl8_, befehl7_, befehl1_, befehl11, befehl5, befehl6, befehl9, befehl10})
         knoepfe->addWidget(k);
     knoepfe->addStretch(1);
-    statushilfe_anbinden(befehl3_, QStringLiteral("Es werden die Buchungen für das EBK gebildet ..."),
+    grundlage::statushilfe_anbinden(befehl3_, QStringLiteral("Es werden die Buchungen für das EBK gebildet ..."),
                          QStringLiteral("EBK-Buchen"));
-    statushilfe_anbinden(befehl7_, QStringLiteral("Die Eröffnungsbilanz kann vor dem Abschluß zwischengespeichert werden ..."),
+    grundlage::statushilfe_anbinden(befehl7_, QStringLiteral("Die Eröffnungsbilanz kann vor dem Abschluß zwischengespeichert werden ..."),
                          QStringLiteral("Zwischenspeichern"));
-    statushilfe_anbinden(befehl1_, QStringLiteral("Es wird ein Abschluß für die EBK gebildet ..."),
+    grundlage::statushilfe_anbinden(befehl1_, QStringLiteral("Es wird ein Abschluß für die EBK gebildet ..."),
                          QStringLiteral("Abschluß EBK"));
-    statushilfe_anbinden(befehl8_, QStringLiteral("Sie können hier einen externen Kontenplan übernehmen ..."),
+    grundlage::statushilfe_anbinden(befehl8_, QStringLiteral("Sie können hier einen externen Kontenplan übernehmen ..."),
                          QStringLiteral("Kontenplan übernehmen"));
-    statushilfe_anbinden(befehl11, QStringLiteral("Es werden die normalen Buchungen durchgeführt ..."),
+    grundlage::statushilfe_anbinden(befehl11, QStringLiteral("Es werden die normalen Buchungen durchgeführt ..."),
                          QStringLiteral("Buchen"));
-    statushilfe_anbinden(befehl2, QStringLiteral("Es wird ein neues Konto angelegt ..."), QStringLiteral("Neues Konto"));
-    statushilfe_anbinden(befehl4, QStringLiteral("Die Eingabe-Felder werden gelöscht ..."), QStringLiteral("Neu"));
-    statushilfe_anbinden(befehl5, QStringLiteral("Es wird der Kontenplan angezeigt ..."), QStringLiteral("Kontenplan"));
-    statushilfe_anbinden(befehl6, QStringLiteral("Das Journal wird angezeigt ..."), QStringLiteral("Journal"));
-    statushilfe_anbinden(befehl10, QStringLiteral("Man kann sich eine Vorgehensweise zur Eröffnungsbilanz ansehen ..."),
+    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Es wird ein neues Konto angelegt ..."), QStringLiteral("Neues Konto"));
+    grundlage::statushilfe_anbinden(befehl4, QStringLiteral("Die Eingabe-Felder werden gelöscht ..."), QStringLiteral("Neu"));
+    grundlage::statushilfe_anbinden(befehl5, QStringLiteral("Es wird der Kontenplan angezeigt ..."), QStringLiteral("Kontenplan"));
+    grundlage::statushilfe_anbinden(befehl6, QStringLiteral("Das Journal wird angezeigt ..."), QStringLiteral("Journal"));
+    grundlage::statushilfe_anbinden(befehl10, QStringLiteral("Man kann sich eine Vorgehensweise zur Eröffnungsbilanz ansehen ..."),
                          QStringLiteral("Hilfe"));
-    statushilfe_anbinden(befehl9, QStringLiteral("Sie können hier die Kontenarten bestimmen (Bilanzgliederung)"),
+    grundlage::statushilfe_anbinden(befehl9, QStringLiteral("Sie können hier die Kontenarten bestimmen (Bilanzgliederung)"),
                          QStringLiteral("Bilanzgliederung"));
-    statuszeile_leeren_anbinden(leiste);
+    grundlage::statuszeile_leeren_anbinden(leiste);
     befehl5_ = befehl5;
     befehl6_ = befehl6;
 
@@ -100,8 +100,8 @@ Form12::Form12(QWidget* eltern) : QDialog(eltern) {
     text4_ = textfeld(this, "Text4", 40);
     text1_ = textfeld(this, "Text1", 40);
     text2_ = textfeld(this, "Text2", 40);
-    combo1_ = eingabebox(this, QStringLiteral("Combo1"));
-    combo2_ = eingabebox(this, QStringLiteral("Combo2"));
+    combo1_ = grundlage::eingabebox(this, QStringLiteral("Combo1"));
+    combo2_ = grundlage::eingabebox(this, QStringLiteral("Combo2"));
     label9_ = new QLabel(QStringLiteral("?"), this);
     label9_->setObjectName(QStringLiteral("Label9"));
     label10_ = new QLabel(QStringLiteral("?"), this);
@@ -197,7 +197,7 @@ Form12::Form12(QWidget* eltern) : QDialog(eltern) {
     connect(befehl6, &QPushButton::clicked, this, [] { fenster_zeigen(QStringLiteral("Form18")); });
     connect(befehl9, &QPushButton::clicked, this, [] { fenster_zeigen(QStringLiteral("form64")); });
     connect(befehl10, &QPushButton::clicked, this, [] { hilfe_zeigen(12100); });
-    fenster_positionieren(this, 1, -1);
+    grundlage::fenster_positionieren(this, 1, -1);
 }
 
 void Form12::kontenlisten_fuellen() {

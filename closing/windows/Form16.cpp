@@ -64,9 +64,9 @@ Form16::Form16(QWidget* eltern) : QWidget(eltern) {
     setObjectName(QStringLiteral("Form16"));
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    QHBoxLayout* bar = menueleiste_anlegen(this, spalte, &leiste);
-    befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl10 = dialogknopf(leiste, QStringLiteral("befehl10"), QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
+    QHBoxLayout* bar = grundlage::menueleiste_anlegen(this, spalte, &leiste);
+    befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    befehl10 = grundlage::dialogknopf(leiste, QStringLiteral("befehl10"), QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
     befehl9 = knopf(leiste, QStringLiteral("befehl9"), QString());
     for (QPushButton* k : {befehl1, befehl10, befehl9}) bar->addWidget(k);
     bar->addStretch(1);
@@ -87,7 +87,7 @@ Form16::Form16(QWidget* eltern) : QWidget(eltern) {
     rechts->addWidget(Bezeichnung6);
     const QStringList kopf = {QStringLiteral("Konto(-Art)"), QStringLiteral("Soll"), QStringLiteral("Haben")};
     for (int i = 0; i < 3; ++i) {
-        QWidget* seite = dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(i));
+        QWidget* seite = grundlage::dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(i));
         auto* l = new QVBoxLayout(seite);
         l->setContentsMargins(0, 0, 0, 0);
         auto* g = new grundlage::Gitter(1, 3, seite);
@@ -157,7 +157,7 @@ Form16::Form16(QWidget* eltern) : QWidget(eltern) {
     datum->addWidget(kontroll1);
     datum->addStretch(1);
     spalte->addLayout(datum);
-    Bild1 = dialogseite(this, QStringLiteral("Bild1"));
+    Bild1 = grundlage::dialogseite(this, QStringLiteral("Bild1"));
     auto* bild = new QHBoxLayout(Bild1);
     bild->addWidget(bezeichnung(Bild1, QStringLiteral("Bezeichnung4"), QStringLiteral("Anmerkung:")));
     bild->addWidget(bezeichnung(Bild1, QStringLiteral("Bezeichnung5"),
@@ -190,12 +190,12 @@ Form16::Form16(QWidget* eltern) : QWidget(eltern) {
         {befehl10, "Die Bilanz wird ausgedruckt ...", "Drucken"},
         {Befehl5, "Der Jahresabschluß wird durchgeführt (nicht rückgängig) ...", "Jahresabschluß"},
     };
-    for (const auto& h : hilfen) statushilfe_anbinden(h.k, QString::fromUtf8(h.status), QString::fromUtf8(h.hilfe));
+    for (const auto& h : hilfen) grundlage::statushilfe_anbinden(h.k, QString::fromUtf8(h.status), QString::fromUtf8(h.hilfe));
     for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(befehl1), static_cast<QWidget*>(befehl9)})
-        statuszeile_leeren_anbinden(w);
+        grundlage::statuszeile_leeren_anbinden(w);
 
     // Load.
-    fenster_positionieren(this, 0, -1);
+    grundlage::fenster_positionieren(this, 0, -1);
     Outline1->setCurrentRow(0);
     connect(Outline1, &QListWidget::currentRowChanged, this, [this](int zeile) {
         if (zeile >= 0) seite_waehlen(zeile);

@@ -70,15 +70,15 @@ Form25::Form25(QWidget* eltern) : QWidget(eltern) {
     resize(pixel_aus_twips(10785), pixel_aus_twips(6315));
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    QHBoxLayout* bar = menueleiste_anlegen(this, spalte, &leiste);
-    befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl2 = dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
+    QHBoxLayout* bar = grundlage::menueleiste_anlegen(this, spalte, &leiste);
+    befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
     bar->addWidget(befehl1);
     bar->addWidget(befehl2);
     bar->addStretch(1);
     connect(befehl1, &QPushButton::clicked, this, &QWidget::close);
     connect(befehl2, &QPushButton::clicked, this, &Form25::drucken);
-    statushilfe_anbinden(befehl1, QStringLiteral("Die Grafikanzeige wird beendet ..."), QString());
+    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Die Grafikanzeige wird beendet ..."), QString());
 
     auto* mitte = new QHBoxLayout;
     Outline1 = new QListWidget(this);
@@ -86,16 +86,16 @@ Form25::Form25(QWidget* eltern) : QWidget(eltern) {
     Outline1->setFixedWidth(pixel_aus_twips(1215));
     mitte->addWidget(Outline1);
     for (int k = 0; k < 4; ++k) {
-        Pic_Kenn[size_t(k)] = dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(k));
+        Pic_Kenn[size_t(k)] = grundlage::dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(k));
         mitte->addWidget(Pic_Kenn[size_t(k)], 1);
     }
     auto* klein = new QGridLayout(Pic_Kenn[0]);
     for (int i = 0; i < 4; ++i) {
-        Graph2[size_t(i)] = new Diagramm(Pic_Kenn[0], QStringLiteral("Graph2(%1)").arg(i));
+        Graph2[size_t(i)] = new grundlage::Diagramm(Pic_Kenn[0], QStringLiteral("Graph2(%1)").arg(i));
         klein->addWidget(Graph2[size_t(i)], i / 2, i % 2);
     }
     auto* gesamt = new QVBoxLayout(Pic_Kenn[1]);
-    Graph1 = new Diagramm(Pic_Kenn[1], QStringLiteral("Graph1"));
+    Graph1 = new grundlage::Diagramm(Pic_Kenn[1], QStringLiteral("Graph1"));
     gesamt->addWidget(Graph1);
     for (int i = 0; i < 2; ++i) {
         auto* l = new QVBoxLayout(Pic_Kenn[size_t(2 + i)]);
@@ -120,8 +120,8 @@ Form25::Form25(QWidget* eltern) : QWidget(eltern) {
 
     // Load.
     if (Monatsnamen.value(1).isEmpty()) monatsnamen_vorbelegen();
-    fenster_positionieren(this, 0, -1);
-    fensterlage_anwenden(this, QStringLiteral("Grafik1"));
+    grundlage::fenster_positionieren(this, 0, -1);
+    grundlage::fensterlage_anwenden(this, QStringLiteral("Grafik1"));
     for (const char* s : SEITEN) Outline1->addItem(QString::fromUtf8(s));
     Outline1->setCurrentRow(0);
     connect(Outline1, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) { seite_waehlen(Outline1->row(e)); });
@@ -149,7 +149,7 @@ void Form25::einzelgrafik_zeichnen() {
     const char* titel[4] = {"Monatsabschluß: Aufwand", "Monatsabschluß: Ertrag", "Monatsabschluß: Verlust",
                             "Monatsabschluß: Gewinn"};
     for (int i = 0; i < 4; ++i) {
-        Diagrammdaten d;
+        grundlage::Diagrammdaten d;
         d.Titel = QString::fromUtf8(titel[i]);
         QList<double> werte;
         for (int m = 1; m <= 12; ++m) {
@@ -166,7 +166,7 @@ void Form25::einzelgrafik_zeichnen() {
 
 void Form25::gesamtgrafik_zeichnen() {
     befehl2->show();
-    Diagrammdaten d;
+    grundlage::Diagrammdaten d;
     d.Titel = QStringLiteral("Monatsabschluß: Gesamtübersicht");
     d.Reihen = QList<QList<double>>(4);
     d.Reihennamen = {QStringLiteral("Gewinn"), QStringLiteral("Verlust"), QStringLiteral("Ertrag"), QStringLiteral("Aufwand")};
@@ -238,7 +238,7 @@ bool Form25::eventFilter(QObject* ziel, QEvent* ereignis) {
 }
 
 void Form25::closeEvent(QCloseEvent* ereignis) {
-    fensterlage_sichern(this, QStringLiteral("Grafik1"));
+    grundlage::fensterlage_sichern(this, QStringLiteral("Grafik1"));
     QWidget::closeEvent(ereignis);
 }
 

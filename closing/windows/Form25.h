@@ -10,7 +10,9 @@
 
 #include <array>
 
+namespace grundlage {
 class Diagramm;
+}
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -62,8 +64,8 @@ private:
     Tagesverlauf verlauf_;
     QListWidget* Outline1 = nullptr;
     std::array<QWidget*, 4> Pic_Kenn{};
-    std::array<Diagramm*, 4> Graph2{};
-    Diagramm* Graph1 = nullptr;
+    std::array<grundlage::Diagramm*, 4> Graph2{};
+    grundlage::Diagramm* Graph1 = nullptr;
     std::array<Zeichenbox*, 2> Bild1{};
     QLabel *Bezeichnung12 = nullptr, *Bezeichnung16 = nullptr, *Bezeichnung14 = nullptr;
     QPushButton *befehl1 = nullptr, *befehl2 = nullptr;

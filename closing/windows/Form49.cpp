@@ -57,9 +57,9 @@ Form49::Form49(QWidget* eltern) : QWidget(eltern) {
     hostmodul().andere_fenster_schliessen(49);
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    QHBoxLayout* bar = menueleiste_anlegen(this, spalte, &leiste);
-    auto* befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    auto* befehl2 = dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_nadel"), QStringLiteral("nadeln"));
+    QHBoxLayout* bar = grundlage::menueleiste_anlegen(this, spalte, &leiste);
+    auto* befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    auto* befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_nadel"), QStringLiteral("nadeln"));
     bar->addWidget(befehl1);
     bar->addWidget(befehl2);
     auto* monat = new QLabel(QStringLiteral("Monat"), leiste);
@@ -73,12 +73,12 @@ Form49::Form49(QWidget* eltern) : QWidget(eltern) {
     bar->addStretch(1);
     connect(befehl1, &QPushButton::clicked, this, &QWidget::close);
     connect(befehl2, &QPushButton::clicked, this, [this, befehl2] {
-        fenster_obenhalten(this);
+        grundlage::fenster_obenhalten(this);
         befehl2->hide();
     });
-    statushilfe_anbinden(befehl1, QStringLiteral("Die Bilanzkennzahlen werden verlassen ..."), QString());
-    statuszeile_leeren_anbinden(leiste);
-    statuszeile_leeren_anbinden(this);
+    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Die Bilanzkennzahlen werden verlassen ..."), QString());
+    grundlage::statuszeile_leeren_anbinden(leiste);
+    grundlage::statuszeile_leeren_anbinden(this);
 
     auto* titel = new QLabel(QStringLiteral("Kennzahlen"), this);
     titel->setObjectName(QStringLiteral("SSPanel1"));
@@ -90,7 +90,7 @@ Form49::Form49(QWidget* eltern) : QWidget(eltern) {
     mitte->addWidget(Outline1);
     QList<QWidget*> seiten;
     for (int i = 0; i < 6; ++i) {
-        QWidget* seite = dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(i));
+        QWidget* seite = grundlage::dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(i));
         auto* raster = new QGridLayout(seite);
         int zeile = 0;
         for (const Feldzeile& f : KENNZAHLENSEITEN[size_t(i)]) {
@@ -111,15 +111,15 @@ Form49::Form49(QWidget* eltern) : QWidget(eltern) {
             Text1 = new QLineEdit(seite);
             Text1->setObjectName(QStringLiteral("Text1"));
             Text1->hide();
-            komma_als_punkt(Text1);
-            eingabetaste_anbinden(Text1);
+            grundlage::komma_als_punkt(Text1);
+            grundlage::eingabetaste_anbinden(Text1);
             Text1->installEventFilter(this);
             raster->addWidget(befehl4, 4, 2);
             raster->addWidget(Text1, 4, 3);
             connect(befehl4, &QPushButton::clicked, this, [this] { eigenkapital_bearbeiten(); });
         }
         if (i == 2) {
-            bild1 = new Diagramm(seite, QStringLiteral("bild1"));
+            bild1 = new grundlage::Diagramm(seite, QStringLiteral("bild1"));
             bild1->doppelklick_schaltet_art(false);
             bild1->art_setzen(2);
             raster->addWidget(bild1, zeile, 0, 1, 2);
@@ -130,11 +130,11 @@ Form49::Form49(QWidget* eltern) : QWidget(eltern) {
         mitte->addWidget(seite, 1);
     }
     spalte->addLayout(mitte, 1);
-    gliederung_anbinden(Outline1,
+    grundlage::gliederung_anbinden(Outline1,
                         {QStringLiteral("Allgemein"), QStringLiteral("einf. Rentabilität"), QStringLiteral("Rentabilität"),
                          QStringLiteral("Cash Flow"), QStringLiteral("Wirtschaftlichkeit"), QStringLiteral("Liquidität")},
                         seiten);
-    fenster_positionieren(this, 1, 0);
+    grundlage::fenster_positionieren(this, 1, 0);
     Combo1->setCurrentIndex(0);
     kennzahlen_allgemein_zeigen(0);
     rentabilitaet_zeigen();
@@ -200,7 +200,7 @@ void Form49::rentabilitaet_zeigen() {
     if (a.Verschuldungsgrad) setzen(QStringLiteral("Panel20"), *a.Verschuldungsgrad, false);
     else feld(QStringLiteral("Panel20"))->clear();
     // The four bars from a centre line, the longest at nine tenths of the half width.
-    Diagrammdaten d;
+    grundlage::Diagrammdaten d;
     d.Beschriftungen = {QStringLiteral("Eigenkapital-Rent."), QStringLiteral("Gesamt-Kapital-Rent. (kurzfr.)"),
                         QStringLiteral("Gesamt-Kapital-Rent. (langfr.)"), QStringLiteral("Gesamt-Kapital-Rent. (alle Verb.)")};
     d.Reihen = {balken};

@@ -7,7 +7,9 @@
 #include <array>
 #include <cstdint>
 
+namespace grundlage {
 class Diagramm;
+}
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -41,7 +43,7 @@ private:
     QListWidget* Outline1 = nullptr;
     std::array<QWidget*, 6> Pic_Kenn{};
     QLineEdit* Text1 = nullptr;
-    Diagramm* bild1 = nullptr;
+    grundlage::Diagramm* bild1 = nullptr;
     QLabel *gewinn_ = nullptr, *verlust_ = nullptr;
 };
 

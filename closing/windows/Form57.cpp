@@ -44,7 +44,7 @@ Form57::Form57(QWidget* eltern) : QWidget(eltern) {
     setWindowTitle(QStringLiteral("Zwischenbilanz"));
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    QHBoxLayout* bar = menueleiste_anlegen(this, spalte, &leiste);
+    QHBoxLayout* bar = grundlage::menueleiste_anlegen(this, spalte, &leiste);
     auswertungsknoepfe_anlegen(
         leiste, bar,
         {{"befehl1", "i_ok", "OK", "Die Zwischenbilanz wird verlassen ...", "OK", [this] { close(); }},
@@ -71,7 +71,7 @@ Form57::Form57(QWidget* eltern) : QWidget(eltern) {
     Bezeichnung7->setObjectName(QStringLiteral("Bezeichnung7"));
     Bezeichnung7->setFont(QFont(QStringLiteral("Times New Roman"), 15, QFont::Bold));
     Bezeichnung7->setAlignment(Qt::AlignCenter);
-    statuszeile_leeren_anbinden(Bezeichnung7);
+    grundlage::statuszeile_leeren_anbinden(Bezeichnung7);
     spalte->addWidget(Bezeichnung7);
 
     auto* mitte = new QHBoxLayout;
@@ -84,7 +84,7 @@ Form57::Form57(QWidget* eltern) : QWidget(eltern) {
                               QStringLiteral("Haben"), QStringLiteral("Summe"), QStringLiteral("Text")};
     QList<QWidget*> seitenliste;
     for (int i = 0; i < 3; ++i) {
-        QWidget* seite = dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(i));
+        QWidget* seite = grundlage::dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(i));
         auto* l = new QVBoxLayout(seite);
         l->setContentsMargins(0, 0, 0, 0);
         l->addWidget(new QLabel(seiten[i], seite));
@@ -93,7 +93,7 @@ Form57::Form57(QWidget* eltern) : QWidget(eltern) {
                                              Qt::AlignRight, Qt::AlignLeft},
                                             Gitter_Zwi_Bi != 0);
         for (int s = 0; s < 6; ++s) zelle_setzen(g, 0, s, kopf[s]);
-        statushilfe_anbinden(g->viewport(), QStringLiteral("Die Auflistung der GuV bzw. der Schlußbilanz ..."), QString());
+        grundlage::statushilfe_anbinden(g->viewport(), QStringLiteral("Die Auflistung der GuV bzw. der Schlußbilanz ..."), QString());
         l->addWidget(g);
         Pic_Kenn[size_t(i)] = seite;
         Gitter_[size_t(i)] = g;
@@ -101,11 +101,11 @@ Form57::Form57(QWidget* eltern) : QWidget(eltern) {
         mitte->addWidget(seite, 1);
     }
     spalte->addLayout(mitte, 1);
-    gliederung_anbinden(Outline1, seiten, seitenliste);
+    grundlage::gliederung_anbinden(Outline1, seiten, seitenliste);
 
     // Load.
     resize(pixel_aus_twips(10230), pixel_aus_twips(6060));
-    fensterlage_anwenden(this, FENSTERNAME_ZWISCHENBILANZ);
+    grundlage::fensterlage_anwenden(this, FENSTERNAME_ZWISCHENBILANZ);
     Check3D1->setChecked(Zwi_Bi_erweitert != 0);
     summe_umschalten(Zwi_Bi_erweitert != 0);
     if (Zwi_Bi_erweitert == 0)
@@ -218,7 +218,7 @@ void Form57::keyPressEvent(QKeyEvent* ereignis) {
 }
 
 void Form57::closeEvent(QCloseEvent* ereignis) {
-    fensterlage_sichern(this, FENSTERNAME_ZWISCHENBILANZ);
+    grundlage::fensterlage_sichern(this, FENSTERNAME_ZWISCHENBILANZ);
     QWidget::closeEvent(ereignis);
 }
 

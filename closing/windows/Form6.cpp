@@ -58,14 +58,14 @@ Form6::Form6(QWidget* eltern) : QWidget(eltern) {
     setFixedSize(pixel_aus_twips(10830), pixel_aus_twips(6045));
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    QHBoxLayout* bar = menueleiste_anlegen(this, spalte, &leiste);
-    befehl6 = dialogknopf(leiste, QStringLiteral("befehl6"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
-    befehl5 = dialogknopf(leiste, QStringLiteral("befehl5"), QStringLiteral("i_alle_e"), QStringLiteral("Alle erst."));
-    befehl7 = dialogknopf(leiste, QStringLiteral("befehl7"), QStringLiteral("i_tabell"), QStringLiteral("Tabelle"));
-    befehl4 = dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_grafik"), QStringLiteral("Grafik"));
-    befehl3 = dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
-    befehl2 = dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_load"), QStringLiteral("Laden"));
+    QHBoxLayout* bar = grundlage::menueleiste_anlegen(this, spalte, &leiste);
+    befehl6 = grundlage::dialogknopf(leiste, QStringLiteral("befehl6"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
+    befehl5 = grundlage::dialogknopf(leiste, QStringLiteral("befehl5"), QStringLiteral("i_alle_e"), QStringLiteral("Alle erst."));
+    befehl7 = grundlage::dialogknopf(leiste, QStringLiteral("befehl7"), QStringLiteral("i_tabell"), QStringLiteral("Tabelle"));
+    befehl4 = grundlage::dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_grafik"), QStringLiteral("Grafik"));
+    befehl3 = grundlage::dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
+    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_load"), QStringLiteral("Laden"));
     for (QPushButton* k : {befehl6, befehl1, befehl5, befehl7, befehl4, befehl3, befehl2}) bar->addWidget(k);
     bar->addStretch(1);
     connect(befehl6, &QPushButton::clicked, this, &QWidget::close);
@@ -87,7 +87,7 @@ Form6::Form6(QWidget* eltern) : QWidget(eltern) {
         {befehl3, "Der Monatsabschluß wird ausgedruckt ...", "Drucken"},
         {befehl2, "Es wird ein Monatsabschluß zum Ansehen geladen ...", "Laden"},
     };
-    for (const auto& h : hilfen) statushilfe_anbinden(h.k, QString::fromUtf8(h.status), QString::fromUtf8(h.hilfe));
+    for (const auto& h : hilfen) grundlage::statushilfe_anbinden(h.k, QString::fromUtf8(h.status), QString::fromUtf8(h.hilfe));
 
     auto* mitte = new QHBoxLayout;
     auto* links = new QVBoxLayout;
@@ -111,7 +111,7 @@ Form6::Form6(QWidget* eltern) : QWidget(eltern) {
     const auto breiten = {MONATSSPALTEN[0], MONATSSPALTEN[1], MONATSSPALTEN[2], MONATSSPALTEN[3], MONATSSPALTEN[4],
                           MONATSSPALTEN[5]};
     for (int k = 0; k < 3; ++k) {
-        QWidget* seite = dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(k));
+        QWidget* seite = grundlage::dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(k));
         auto* l = new QVBoxLayout(seite);
         auto* titel = new QLabel(QStringLiteral("Jahr:"), seite);
         titel->setObjectName(QStringLiteral("Bezeichnung%1").arg(k + 1));
@@ -146,7 +146,7 @@ Form6::Form6(QWidget* eltern) : QWidget(eltern) {
 
     // Load.
     if (Monatsnamen.value(1).isEmpty()) monatsnamen_vorbelegen();
-    fensterlage_anwenden(this, QStringLiteral("Monatsabschluß"));
+    grundlage::fensterlage_anwenden(this, QStringLiteral("Monatsabschluß"));
     statuszeile_setzen(QStringLiteral("Monatsabschluß ") + aktuelles_jahr(), QString());
     jahre_ = drei_jahre();
     Outline1->addItems(jahre_);
@@ -256,7 +256,7 @@ bool Form6::eventFilter(QObject* ziel, QEvent* ereignis) {
 }
 
 void Form6::closeEvent(QCloseEvent* ereignis) {
-    fensterlage_sichern(this, QStringLiteral("Monatsabschluß"));
+    grundlage::fensterlage_sichern(this, QStringLiteral("Monatsabschluß"));
     QWidget::closeEvent(ereignis);
 }
 

@@ -40,20 +40,20 @@ Form69::Form69(QWidget* eltern) : QDialog(eltern) {
     Offenes_Fenster = this;
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    QHBoxLayout* knoepfe = menueleiste_anlegen(this, spalte, &leiste);
-    auto* befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    befehl2_ = dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_nichts"), QStringLiteral("&SBK einlesen"));
-    befehl3_ = dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_nichts"), QStringLiteral("&EBK bilden"));
-    auto* befehl4 = dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
+    QHBoxLayout* knoepfe = grundlage::menueleiste_anlegen(this, spalte, &leiste);
+    auto* befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    befehl2_ = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_nichts"), QStringLiteral("&SBK einlesen"));
+    befehl3_ = grundlage::dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_nichts"), QStringLiteral("&EBK bilden"));
+    auto* befehl4 = grundlage::dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
     befehl4->setVisible(false);
     for (QPushButton* k : {befehl1, befehl2_, befehl3_, befehl4}) knoepfe->addWidget(k);
     knoepfe->addStretch(1);
-    statushilfe_anbinden(befehl1, QStringLiteral("Das Fenster wird geschlossen ..."), QString());
-    statushilfe_anbinden(befehl2_, QStringLiteral("Die Schlußbilanz aus dem Vorjahr wird eingelesen ..."),
+    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Das Fenster wird geschlossen ..."), QString());
+    grundlage::statushilfe_anbinden(befehl2_, QStringLiteral("Die Schlußbilanz aus dem Vorjahr wird eingelesen ..."),
                          QStringLiteral("Einlesen"));
-    statushilfe_anbinden(befehl3_, QStringLiteral("Es wird eine neue EBK gebildet (aus dem Vorhahr) ..."),
+    grundlage::statushilfe_anbinden(befehl3_, QStringLiteral("Es wird eine neue EBK gebildet (aus dem Vorhahr) ..."),
                          QStringLiteral("EBK"));
-    statuszeile_leeren_anbinden(leiste);
+    grundlage::statuszeile_leeren_anbinden(leiste);
     connect(befehl1, &QPushButton::clicked, this, &QDialog::close);
     connect(befehl2_, &QPushButton::clicked, this, [this] { vorjahr_waehlen(); });
     connect(befehl3_, &QPushButton::clicked, this, [this] { eroeffnungsbilanz_uebernehmen(); });
@@ -94,7 +94,7 @@ Form69::Form69(QWidget* eltern) : QDialog(eltern) {
         }
         spalte->addLayout(zeile);
     }
-    fenster_positionieren(this, 1, -1);
+    grundlage::fenster_positionieren(this, 1, -1);
     zeilen_zeigen();
 }
 
@@ -172,7 +172,7 @@ void Form69::eroeffnungsbilanz_uebernehmen() {
     meldung_zeigen(QStringLiteral("Aus Sicherheitsgründen, müssen Sie die Zugriffscodes neu aktivieren ..."), MB_AUSRUF,
                    QStringLiteral("EBK"));
     // The rights of the new year are set anew by whom may set them.
-    if (recht_vorhanden(9)) zugriffscode_aendern();
+    if (recht_vorhanden(9)) grundlage::zugriffscode_aendern();
     hostmodul().hauptfenster_aktualisieren();
     close();
 }

@@ -39,16 +39,16 @@ Form8::Form8(QWidget* eltern) : QWidget(eltern) {
     setMouseTracking(true);
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    QHBoxLayout* bar = menueleiste_anlegen(this, spalte, &leiste);
-    auto* befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    auto* befehl2 = dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_info"), QStringLiteral("Info"));
+    QHBoxLayout* bar = grundlage::menueleiste_anlegen(this, spalte, &leiste);
+    auto* befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    auto* befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_info"), QStringLiteral("Info"));
     bar->addWidget(befehl1);
     bar->addWidget(befehl2);
     bar->addStretch(1);
     connect(befehl1, &QPushButton::clicked, this, &QWidget::close);
     connect(befehl2, &QPushButton::clicked, this, [this] { info(); });
-    statushilfe_anbinden(befehl1, QStringLiteral("Die Statistik wird verlassen ..."), QString());
-    statushilfe_anbinden(befehl2, QStringLiteral("Die Konten-Info wird aufgerufen ..."), QString());
+    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Die Statistik wird verlassen ..."), QString());
+    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Die Konten-Info wird aufgerufen ..."), QString());
 
     // The month names above the chart, the chart with its scale marks at the right.
     auto* monate = new QHBoxLayout;
@@ -60,7 +60,7 @@ Form8::Form8(QWidget* eltern) : QWidget(eltern) {
     }
     spalte->addLayout(monate);
     auto* grafik = new QHBoxLayout;
-    Bild1 = new Diagramm(this, QStringLiteral("Bild1"));
+    Bild1 = new grundlage::Diagramm(this, QStringLiteral("Bild1"));
     Bild1->doppelklick_schaltet_art(false);
     Bild1->viewport()->setMouseTracking(true);
     Bild1->viewport()->installEventFilter(this);
@@ -120,7 +120,7 @@ Form8::Form8(QWidget* eltern) : QWidget(eltern) {
 
     // Load.
     resize(pixel_aus_twips(9000), pixel_aus_twips(6000));
-    fenster_positionieren(this, 0, -1);
+    grundlage::fenster_positionieren(this, 0, -1);
     for (int klasse = 0; klasse < KLASSEN; ++klasse)
         for (int slot = 0; slot < SLOTS; ++slot) {
             const KontoSatz& k = kontozelle(klasse, slot);
@@ -166,11 +166,11 @@ void Form8::monatsstatistik_zeichnen() {
     const double m = monate_.Skala;
     skala_zeigen(m);
     if (m <= 0) {
-        Bild1->zeichnen(Diagrammdaten());
+        Bild1->zeichnen(grundlage::Diagrammdaten());
         return;
     }
     // Up is a Haben surplus (black), down a Soll surplus (red).
-    Diagrammdaten d;
+    grundlage::Diagrammdaten d;
     d.Titel = QStringLiteral("Monatsstatistik");
     QList<double> haben, soll;
     for (int k = 1; k <= 12; ++k) {
@@ -191,11 +191,11 @@ void Form8::jahresstatistik_zeichnen() {
     const double m = tage_.Skala;
     skala_zeigen(m);
     if (m <= 0) {
-        Bild1->zeichnen(Diagrammdaten());
+        Bild1->zeichnen(grundlage::Diagrammdaten());
         return;
     }
     // The running balance slot by slot; up is a Soll balance.
-    Diagrammdaten d;
+    grundlage::Diagrammdaten d;
     d.Titel = QStringLiteral("Jahrestatistik");
     QList<double> saldo;
     for (int s = 1; s <= TAGESSLOTS; ++s) saldo << tage_.Saldo[size_t(s)];

@@ -8,7 +8,9 @@
 
 #include <array>
 
+namespace grundlage {
 class Diagramm;
+}
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -46,7 +48,7 @@ private:
     Monatsstatistik monate_;
     Jahresstatistik tage_;
     QComboBox* Kombo1 = nullptr;
-    Diagramm* Bild1 = nullptr;
+    grundlage::Diagramm* Bild1 = nullptr;
     std::array<QRadioButton*, 3> Option1{};
 };
 

@@ -31,9 +31,9 @@ Form84::Form84(QWidget* eltern) : QWidget(eltern) {
     setWindowTitle(QStringLiteral("Bilanzverhältnisse"));
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    QHBoxLayout* bar = menueleiste_anlegen(this, spalte, &leiste);
-    auto* befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    auto* befehl8 = dialogknopf(leiste, QStringLiteral("befehl8"), QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
+    QHBoxLayout* bar = grundlage::menueleiste_anlegen(this, spalte, &leiste);
+    auto* befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    auto* befehl8 = grundlage::dialogknopf(leiste, QStringLiteral("befehl8"), QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
     bar->addWidget(befehl1);
     bar->addWidget(befehl8);
     bar->addSpacing(12);
@@ -45,19 +45,19 @@ Form84::Form84(QWidget* eltern) : QWidget(eltern) {
         bar->addWidget(tab);
     }
     bar->addStretch(1);
-    Graph1 = new Diagramm(this, QStringLiteral("Graph1"));
+    Graph1 = new grundlage::Diagramm(this, QStringLiteral("Graph1"));
     spalte->addWidget(Graph1, 1);
     connect(befehl1, &QPushButton::clicked, this, &QWidget::close);
     connect(befehl8, &QPushButton::clicked, this, [this] { druck::diagramm_drucken(*Graph1); });
-    statushilfe_anbinden(befehl8, QStringLiteral("Die angezeigte Grafik wird ausgedruckt ..."), QString());
+    grundlage::statushilfe_anbinden(befehl8, QStringLiteral("Die angezeigte Grafik wird ausgedruckt ..."), QString());
     resize(pixel_aus_twips(7965), pixel_aus_twips(6135));
-    fenster_positionieren(this, 0, -1);
+    grundlage::fenster_positionieren(this, 0, -1);
 }
 
 bool Form84::grafik_zeichnen(int nummer) {
     if (nummer < 0 || nummer > 5) return false;
     const ZwischenbilanztabelleSatz& t = Zwischenbilanztabelle;
-    QList<Diagrammpunkt> punkte;
+    QList<grundlage::Diagrammpunkt> punkte;
     if (nummer == 0) {
         punkte = {{QStringLiteral("AKTIVA"), std::fabs(t.Aktiva)}, {QStringLiteral("PASSIVA"), std::fabs(t.Passiva)}};
     } else if (nummer == 1) {
@@ -78,7 +78,7 @@ bool Form84::grafik_zeichnen(int nummer) {
         }
         while (punkte.size() < 2) punkte.append({QString(), 0});
     }
-    Graph1->zeichnen(Diagrammdaten::eine_reihe(QString::fromUtf8(TITEL[nummer]), punkte));
+    Graph1->zeichnen(grundlage::Diagrammdaten::eine_reihe(QString::fromUtf8(TITEL[nummer]), punkte));
     return true;
 }
 

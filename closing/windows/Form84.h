@@ -4,7 +4,9 @@
 // the interim table as it stands.
 #include <QWidget>
 
+namespace grundlage {
 class Diagramm;
+}
 
 namespace abschluss {
 
@@ -15,10 +17,10 @@ public:
     // Draws chart 0..5 (the panel of that number); false with the message when the side
     // has fewer than two rows (the previous drawing stays).
     bool grafik_zeichnen(int nummer);
-    Diagramm* graph() const { return Graph1; }
+    grundlage::Diagramm* graph() const { return Graph1; }
 
 private:
-    Diagramm* Graph1 = nullptr;
+    grundlage::Diagramm* Graph1 = nullptr;
 };
 
 }  // namespace abschluss

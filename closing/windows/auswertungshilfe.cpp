@@ -70,10 +70,10 @@ void datentraegerfehler_zeigen(const QString& grund, int nummer) {
 void auswertungsknoepfe_anlegen(QWidget* leiste, QHBoxLayout* bar, std::initializer_list<Auswertungsknopf> knoepfe) {
     for (const Auswertungsknopf& k : knoepfe) {
         QPushButton* knopf =
-            dialogknopf(leiste, QString::fromLatin1(k.name), QString::fromLatin1(k.bild), QString::fromUtf8(k.text));
+            grundlage::dialogknopf(leiste, QString::fromLatin1(k.name), QString::fromLatin1(k.bild), QString::fromUtf8(k.text));
         bar->addWidget(knopf);
         if (k.aktion) QObject::connect(knopf, &QPushButton::clicked, knopf, k.aktion);
-        statushilfe_anbinden(knopf, QString::fromUtf8(k.status), QString::fromUtf8(k.hilfe));
+        grundlage::statushilfe_anbinden(knopf, QString::fromUtf8(k.status), QString::fromUtf8(k.hilfe));
     }
 }
 

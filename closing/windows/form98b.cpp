@@ -149,7 +149,7 @@ form98b::form98b(QWidget* eltern) : QDialog(eltern) {
     verbinden("SSCommand8", [this] { zeigen("Picture5"); });
     verbinden("SSCommand11", [this] { eroeffnungsbilanz(); });
     verbinden("SSCommand10", [this] { zeigen("Picture3"); });
-    statushilfe_anbinden(findChild<QPushButton*>(QStringLiteral("SSCommand1")),
+    grundlage::statushilfe_anbinden(findChild<QPushButton*>(QStringLiteral("SSCommand1")),
                          QStringLiteral("Sie können die ausgewählte Option nun starten ..."), QStringLiteral("weiter >>"));
 
     // Loading: the other windows go; the assistant sits in the lower right corner.

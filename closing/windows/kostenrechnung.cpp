@@ -17,7 +17,7 @@ Kostenrechnungsfenster::Kostenrechnungsfenster(const QString& name, const QStrin
     setWindowTitle(titel);
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    QHBoxLayout* knoepfe = menueleiste_anlegen(this, spalte, &leiste);
+    QHBoxLayout* knoepfe = grundlage::menueleiste_anlegen(this, spalte, &leiste);
     leiste->setObjectName(QStringLiteral("Picture1"));
     const struct {
         const char *name, *bild;
@@ -26,7 +26,7 @@ Kostenrechnungsfenster::Kostenrechnungsfenster(const QString& name, const QStrin
                    {"Befehl3", "i_aender", QStringLiteral("Ändern")},    {"Befehl4", "i_berech", QStringLiteral("Berechnen")},
                    {"befehl5", "i_load", QStringLiteral("Laden")},       {"befehl6", "i_save", QStringLiteral("Speichern")}};
     for (const auto& b : befehle) {
-        QPushButton* k = dialogknopf(leiste, QString::fromLatin1(b.name), QString::fromLatin1(b.bild), b.text);
+        QPushButton* k = grundlage::dialogknopf(leiste, QString::fromLatin1(b.name), QString::fromLatin1(b.bild), b.text);
         knoepfe->addWidget(k);
         if (QLatin1String(b.name) == QLatin1String("Befehl1")) connect(k, &QPushButton::clicked, this, &QDialog::close);
     }
@@ -35,9 +35,9 @@ Kostenrechnungsfenster::Kostenrechnungsfenster(const QString& name, const QStrin
     // The place and size stored under the window's keys (never written by the window): by
     // default 1040 twips from the top, centred, in its design size.
     const int breite = 9000, hoehe = name == QLatin1String("Form117") ? 6090 : 6075;
-    setGeometry(pixel_aus_twips(bildschirmmitte_ermitteln() - breite / 2), pixel_aus_twips(1040), pixel_aus_twips(breite),
+    setGeometry(pixel_aus_twips(grundlage::bildschirmmitte_ermitteln() - breite / 2), pixel_aus_twips(1040), pixel_aus_twips(breite),
                 pixel_aus_twips(hoehe));
-    fenstergeometrie_anwenden(this, schluessel);
+    grundlage::fenstergeometrie_anwenden(this, schluessel);
 }
 
 void Kostenrechnungsfenster::showEvent(QShowEvent* e) {

@@ -20,6 +20,8 @@
 #include <limits>
 #include <optional>
 
+namespace grundlage {
+
 namespace {
 
 // Twips of the old layout in pixels, at 15 twips a pixel.
@@ -191,3 +193,5 @@ void Form107::uebernehmen() {
     nummern_speichern();
     accept();
 }
+
+}  // namespace grundlage

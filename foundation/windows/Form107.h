@@ -11,6 +11,8 @@ class QPushButton;
 class QTableWidget;
 class QTreeWidget;
 
+namespace grundlage {
+
 class Form107 : public QDialog {
 public:
     explicit Form107(QWidget* eltern = nullptr);
@@ -38,3 +40,5 @@ private:
 
     int gewaehlte_zeile_ = 0;
 };
+
+}  // namespace grundlage

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace grundlage {
+
 Form14::Form14(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("Form14"));
     try {
@@ -60,3 +62,5 @@ void Form14::resizeEvent(QResizeEvent* ereignis) {
     QDialog::resizeEvent(ereignis);
     if (auto* panel2 = findChild<QFrame*>(QStringLiteral("Panel2"))) panel2->setGeometry(rect());
 }
+
+}  // namespace grundlage

@@ -3,6 +3,8 @@
 // the source and target of a file copy.
 #include <QDialog>
 
+namespace grundlage {
+
 class Form14 : public QDialog {
 public:
     explicit Form14(QWidget* eltern = nullptr);
@@ -10,3 +12,5 @@ public:
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 };
+
+}  // namespace grundlage

@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace grundlage {
+
 Form15::Form15(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("Form15"));
     setModal(true);
@@ -116,3 +118,5 @@ void zugriffscode_aendern() {
     Zugriffscode.fill(QChar(0));
     Zugriffscode.clear();
 }
+
+}  // namespace grundlage

@@ -6,6 +6,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace grundlage {
+
 class Form15 : public QDialog {
     Q_OBJECT
 public:
@@ -31,3 +33,5 @@ private:
 // "Zugriffscode ändern": asks for a code and opens the rights dialog Form65 when the code
 // belongs to a user who holds right 9.
 void zugriffscode_aendern();
+
+}  // namespace grundlage

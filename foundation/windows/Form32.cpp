@@ -26,6 +26,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+namespace grundlage {
+
 namespace {
 struct Modulzeile {
     const char* beschriftung;
@@ -221,3 +223,5 @@ void Form32::keyPressEvent(QKeyEvent* ereignis) {
     }
     QDialog::keyPressEvent(ereignis);
 }
+
+}  // namespace grundlage

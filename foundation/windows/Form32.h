@@ -13,6 +13,8 @@ class QListWidget;
 class QPushButton;
 class QTreeView;
 
+namespace grundlage {
+
 class Form32 : public QDialog {
 public:
     explicit Form32(QWidget* eltern = nullptr);
@@ -45,3 +47,5 @@ private:
     QLabel* Label11 = nullptr;
     QFileSystemModel* ordnermodell_ = nullptr;
 };
+
+}  // namespace grundlage

@@ -25,6 +25,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace grundlage {
+
 namespace {
 struct Stammfeld {
     int nummer;
@@ -352,3 +354,5 @@ bool Form41::eventFilter(QObject* ziel, QEvent* ereignis) {
     }
     return false;
 }
+
+}  // namespace grundlage

@@ -10,6 +10,8 @@ class QListWidget;
 class QPushButton;
 class QTableWidget;
 
+namespace grundlage {
+
 class Form41 : public QDialog {
 public:
     explicit Form41(QWidget* eltern = nullptr);
@@ -53,3 +55,5 @@ private:
     QPushButton* befehl5 = nullptr;
     QPushButton* befehl6 = nullptr;
 };
+
+}  // namespace grundlage

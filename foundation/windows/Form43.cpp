@@ -26,6 +26,8 @@
 
 #include <cmath>
 
+namespace grundlage {
+
 namespace {
 struct Schalter43 {
     int seite;
@@ -277,3 +279,5 @@ void Form43::keyPressEvent(QKeyEvent* ereignis) {
     }
     QDialog::keyPressEvent(ereignis);
 }
+
+}  // namespace grundlage

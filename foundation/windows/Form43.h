@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace grundlage {
+
 class Form43 : public QDialog {
 public:
     explicit Form43(QWidget* eltern = nullptr);
@@ -20,3 +22,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
 };
+
+}  // namespace grundlage

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace grundlage {
+
 namespace {
 QLabel* sorry_text(const QString& text, int punkte, bool fett, QWidget* eltern) {
     auto* label = new QLabel(text, eltern);
@@ -44,3 +46,5 @@ Form63::Form63(QWidget* eltern) : QDialog(eltern) {
     resize(420, sizeHint().height());
     setFixedSize(size());
 }
+
+}  // namespace grundlage

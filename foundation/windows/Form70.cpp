@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace grundlage {
+
 Form70::Form70(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("Form70"));
     auto* text = new QLabel(QStringLiteral("Nöööö, hierzu gibt es leider keinen Zugriff ..."), this);
@@ -22,3 +24,5 @@ Form70::Form70(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::CustomizeWind
     setFixedSize(size());
     fenster_positionieren(this, 1, 0);
 }
+
+}  // namespace grundlage

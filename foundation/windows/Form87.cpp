@@ -30,6 +30,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+namespace grundlage {
+
 namespace {
 
 void jahresfarbe_setzen(QRadioButton* option, bool vorhanden) {
@@ -330,3 +332,5 @@ void Form87::keyPressEvent(QKeyEvent* ereignis) {
         QDialog::keyPressEvent(ereignis);
     }
 }
+
+}  // namespace grundlage

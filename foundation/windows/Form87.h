@@ -16,6 +16,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTreeView;
+
+namespace grundlage {
+
 class Mandantenordnertafel;
 
 // Run after "Laden" has set (true) or failed to set (false) the client context: the
@@ -82,3 +85,5 @@ private:
     bool geschlossen_ = false;
     std::unique_ptr<Mandantenordnertafel> ordnertafel_;
 };
+
+}  // namespace grundlage

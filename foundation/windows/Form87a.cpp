@@ -29,6 +29,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+namespace grundlage {
+
 QString praesentationsprogramm() {
     const QString p = pfad_nativ(trimmen(ini_lesen(QStringLiteral("Sonstiges"), QStringLiteral("Praesentationsprogramm"),
                                                    QString(), QStringLiteral("ZELVO_S.INI"))));
@@ -275,3 +277,5 @@ Form87a::Ende begleitmandant_auswaehlen() {
     if (mandantenordner_bereitstellen() == Mandantenordnerstand::abgelehnt) return Form87a::Ende::Abgebrochen;
     return ende;
 }
+
+}  // namespace grundlage

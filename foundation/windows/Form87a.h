@@ -14,6 +14,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTreeView;
+
+namespace grundlage {
+
 class Mandantenordnertafel;
 
 class Form87a : public QDialog {
@@ -79,3 +82,5 @@ QString praesentationsprogramm();
 // "Anlegen" the client's folder is created (or found), and the context stays as it was:
 // the new client is opened with "Öffnen". Gives how the window was left.
 Form87a::Ende begleitmandant_auswaehlen();
+
+}  // namespace grundlage

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace grundlage {
+
 void gitter_zelle_schreiben(int16_t index, QObject* fenster, int zeile, int spalte, const QString& text) {
     if (!fenster) return;
     auto* g = fenster->findChild<QTableWidget*>(QStringLiteral("gitter(%1)").arg(index));
@@ -46,3 +48,5 @@ void begleitmandant_waehlen(int16_t) { begleitmandant_auswaehlen(); }
 void begleithauptfenster_aktualisieren() {
     if (Begleithauptfenster* f = begleithauptfenster()) f->aktualisieren();
 }
+
+}  // namespace grundlage

@@ -8,6 +8,8 @@
 
 class QObject;
 
+namespace grundlage {
+
 // Sets the text of one cell of the grid "gitter(index)" of the window (the column only
 // when it is 0 or more); a grid or cell that does not exist is passed over.
 void gitter_zelle_schreiben(int16_t index, QObject* fenster, int zeile, int spalte, const QString& text);
@@ -25,3 +27,5 @@ void briefart_vorbelegen();
 // and the main window's client panel brought up to date.
 void begleitmandant_waehlen(int16_t);
 void begleithauptfenster_aktualisieren();
+
+}  // namespace grundlage

@@ -35,6 +35,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace grundlage {
+
 namespace {
 
 QPointer<Begleithauptfenster>& laufendes_hauptfenster() {
@@ -263,3 +265,5 @@ void begleitprogramm_starten(const QString& kontextzeile) {
     hostmodul().hauptfenster_aktualisieren();
     if (SOUND_BEGINN == -1) klang_abspielen(SOUND_FILE_BEGINN);
 }
+
+}  // namespace grundlage

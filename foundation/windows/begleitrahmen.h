@@ -17,6 +17,8 @@ class QMenu;
 class QStatusBar;
 class QToolBar;
 
+namespace grundlage {
+
 // The main window MDIForm1 of a companion program: a dark grey MDI area, the toolbar
 // Toolbar1, the help strip Picture1 (with Combo1, Label3 and Label1) and the status bar
 // StatusBar1 with its eight panels: the keyboard states, date, time, the client and the
@@ -109,3 +111,5 @@ void neuer_mandant_beginnen(int16_t frage);
 // The change of client: the old client's windows and databases go, the client window
 // chooses, and the settings of the (new or kept) client load in the busy state.
 void mandantenwechsel();
+
+}  // namespace grundlage

@@ -24,6 +24,8 @@
 
 #include <cmath>
 
+namespace grundlage {
+
 namespace {
 QAbstractBarSeries* balkenreihe_anlegen(int art) {
     switch (art) {
@@ -245,3 +247,5 @@ void Diagramm::mouseDoubleClickEvent(QMouseEvent* ereignis) {
     }
     QChartView::mouseDoubleClickEvent(ereignis);
 }
+
+}  // namespace grundlage

@@ -18,6 +18,8 @@
 
 class QPaintDevice;
 
+namespace grundlage {
+
 struct Diagrammpunkt {
     QString Beschriftung;
     double Wert = 0;
@@ -80,3 +82,5 @@ private:
     int art_ = 1;
     bool doppelklick_ = true;
 };
+
+}  // namespace grundlage

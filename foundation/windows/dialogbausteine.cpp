@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace grundlage {
+
 QString feldname(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
 namespace {
@@ -97,3 +99,5 @@ void gliederung_anbinden(QListWidget* gliederung, const QStringList& eintraege, 
 void komma_als_punkt(QLineEdit* feld) {
     if (feld) feld->installEventFilter(new Kommafilter(feld));
 }
+
+}  // namespace grundlage

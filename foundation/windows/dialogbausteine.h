@@ -13,6 +13,8 @@ class QListWidget;
 class QPushButton;
 class QWidget;
 
+namespace grundlage {
+
 // "name(i)", the name of member i of a control array.
 QString feldname(const char* name, int index);
 
@@ -43,3 +45,5 @@ Gliederungsseiten gliederungsseiten_anlegen(QWidget* fenster, QVBoxLayout* aufba
 void gliederung_anbinden(QListWidget* gliederung, const QStringList& eintraege, const QList<QWidget*>& seiten);
 // A comma typed into the box becomes a point.
 void komma_als_punkt(QLineEdit* feld);
+
+}  // namespace grundlage

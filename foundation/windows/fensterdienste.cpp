@@ -30,6 +30,8 @@
 
 #include <algorithm>
 
+namespace grundlage {
+
 namespace {
 
 QWidget* hauptfenster_suchen() {
@@ -336,3 +338,5 @@ void eingabelaengen_setzen(QWidget* fenster, const Tabellendefinition& tabelle,
         }
     }
 }
+
+}  // namespace grundlage

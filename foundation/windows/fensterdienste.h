@@ -14,6 +14,10 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
+struct Tabellendefinition;
+
+namespace grundlage {
+
 // Places the dialog (mode 1 on the screen, 0 within the main window MDIForm1) as
 // fensterlage_berechnen says, in twips at 15 twips a pixel; the main window's status line
 // stays in sight (see fensterlage_ohne_statuszeile).
@@ -73,6 +77,7 @@ void fensterdienste_einrichten();
 // characters as its field of the table stores, so nothing typed is cut on storing without
 // a word: a line box through its own limit, a box of several lines by refusing what goes
 // beyond it. A field without a size leaves its box unlimited.
-struct Tabellendefinition;
 void eingabelaengen_setzen(QWidget* fenster, const Tabellendefinition& tabelle,
                            const std::vector<std::pair<QString, QString>>& felder);
+
+}  // namespace grundlage

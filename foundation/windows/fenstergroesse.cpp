@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+namespace grundlage {
+
 namespace {
 
 // The border assumed around a window whose frame is not known yet.
@@ -162,3 +164,5 @@ void fenster_einpassen(QWidget* fenster) {
     const QRect ziel(QPoint(x, y), groesse);
     if (ziel != innen) fenster->setGeometry(ziel);
 }
+
+}  // namespace grundlage

@@ -1,10 +1,14 @@
 #pragma once
+
+class QHeaderView;
+class QWidget;
+
+namespace grundlage {
+
 // The least size of every window: it opens at least as large as its controls need at the
 // default font, and each column of its grids at least as wide as its heading. One filter
 // on the application sees every window as it is shown, so no window does this itself; a
 // larger size (the stored one of the window included) stays as it is.
-class QHeaderView;
-class QWidget;
 
 // Installs (true) or removes (false) the filter on the application.
 void fenstergroesse_einrichten(bool an);
@@ -18,3 +22,5 @@ void fenster_einpassen(QWidget* fenster);
 int spalte_mindestbreite(const QHeaderView* kopf, int spalte);
 // True for a column that its window collapses on purpose (hidden or at most 2 pixels).
 bool spalte_verborgen(const QHeaderView* kopf, int spalte);
+
+}  // namespace grundlage

@@ -10,6 +10,8 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+namespace grundlage {
+
 QString hilfeseite(const QString& hilfeordner, int kontext) {
     const QString seite = hilfeordner + QLatin1Char('/') + QString::number(kontext) + QStringLiteral(".html");
     return QFileInfo(seite).isFile() ? seite : QString();
@@ -40,3 +42,5 @@ void hilfefenster_einrichten(const QString& hilfeordner) {
         fenster->raise();
     });
 }
+
+}  // namespace grundlage

@@ -4,9 +4,13 @@
 // function is not available.
 #include <QString>
 
+namespace grundlage {
+
 // Installs the help window as the program's help display.
 void hilfefenster_einrichten(const QString& hilfeordner);
 // The page of a context in the folder ("" when there is none).
 QString hilfeseite(const QString& hilfeordner, int kontext);
 // The help folder of the running program: "hilfe/<program file>" beside the programs.
 QString programmhilfe_ordner();
+
+}  // namespace grundlage

@@ -35,6 +35,8 @@
 
 #include <sodium.h>
 
+namespace grundlage {
+
 namespace {
 
 QLabel* namenslabel(QWidget* eltern, const QString& name, const QString& text = {}) {
@@ -367,3 +369,5 @@ void geheimeinstellungen_anbieten() {
     auto* f = new Form71(QApplication::activeWindow());
     f->show();
 }
+
+}  // namespace grundlage

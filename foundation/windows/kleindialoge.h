@@ -19,6 +19,7 @@ class QPushButton;
 class QTreeView;
 class QFileSystemModel;
 
+namespace grundlage {
 
 // Fills the drive list with the mounted volumes and gives the folder tree a model of
 // the folders alone (one column); returns the model.
@@ -124,3 +125,5 @@ bool dienstcode_stimmt(const QString& eingabe, const QString& gespeichert);
 // Asks for the code with Form15; the right code opens Form71, any other the no-access
 // notice. The typed code is cleared afterwards in either case.
 void geheimeinstellungen_anbieten();
+
+}  // namespace grundlage

@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace grundlage {
+
 QGridLayout* mandantenknoepfe_anlegen(QWidget* fenster, std::array<QPushButton*, 21>& knoepfe,
                                       const std::function<void(int)>& klick) {
     auto* raster = new QGridLayout;
@@ -164,3 +166,5 @@ void mandantenliste_sichern_fragen(bool veraendert) {
     mandantenliste_speichern();
     warten_beenden();
 }
+
+}  // namespace grundlage

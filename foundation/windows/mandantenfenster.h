@@ -11,10 +11,13 @@ class QComboBox;
 class QFileSystemModel;
 class QFrame;
 class QGridLayout;
+class QLineEdit;
 class QObject;
 class QPushButton;
 class QTreeView;
 class QWidget;
+
+namespace grundlage {
 
 // The 21 buttons knopf1(0) .. knopf1(20), numbered 1 to 21, seven to a row; a click gives
 // the button's index.
@@ -62,7 +65,6 @@ constexpr int MANDANT_LAENGE = 8;
 // Checks the client key as it is typed into the box: what would make it longer than 8
 // characters or no plain folder name (a blank, point, comma or path character) is refused
 // at once, and the box says so with one message the first time, before anything is made.
-class QLineEdit;
 void mandantenfeld_pruefen(QLineEdit* feld);
 
 // A base path ends in "/" (unless it ends in "\" or is empty).
@@ -71,3 +73,5 @@ QString basispfad_mit_trenner(QString pfad);
 // When the client list was changed in the window: "Wollen Sie die Mandanten abspeichern ?"
 // and with Yes the client list is stored.
 void mandantenliste_sichern_fragen(bool veraendert);
+
+}  // namespace grundlage

@@ -14,6 +14,8 @@
 #include <QMainWindow>
 #include <QTranslator>
 
+namespace grundlage {
+
 void programm_einrichten(const QString& name, const QString& version) {
     Programmname = name;
     Programmversion = version;
@@ -50,3 +52,5 @@ int leeres_hauptfenster_ausfuehren(QApplication& app, const QString& titel) {
     fenster.show();
     return app.exec();
 }
+
+}  // namespace grundlage

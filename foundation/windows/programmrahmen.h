@@ -5,6 +5,8 @@
 
 class QApplication;
 
+namespace grundlage {
+
 // Sets Programmname, Programmversion and Programmordner and installs the message box,
 // Qt's German texts and the windows' least size.
 void programm_einrichten(const QString& name, const QString& version);
@@ -13,3 +15,5 @@ void programm_einrichten(const QString& name, const QString& version);
 bool qt_uebersetzung_laden();
 // Shows an empty main window titled with the display name and runs the event loop.
 int leeres_hauptfenster_ausfuehren(QApplication& app, const QString& titel);
+
+}  // namespace grundlage

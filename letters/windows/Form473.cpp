@@ -131,7 +131,7 @@ Form473::Form473(QWidget* eltern) : QWidget(eltern) {
     Briefanzeige_aktuell.text_box = [this] { return text_box(); };
     briefschriften_anwenden = [this] { schriften_anwenden(); };
 
-    fensterlage_anwenden(this, QStringLiteral("Brief"));
+    grundlage::fensterlage_anwenden(this, QStringLiteral("Brief"));
     brieflayout_lesen();
     Briefdokument.Dokument_gespeichert = -1;
     kopf_anzeigen();
@@ -171,7 +171,7 @@ void Form473::menues_anlegen() {
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     punkt(drucken, QStringLiteral("Druckereinrichtung"), [this] { nichtmodal_zeigen<druck::Form37>(this, QStringLiteral("Form37")); });
     QMenu* stamm = projekt->addMenu(QStringLiteral("Stammdaten"));
-    punkt(stamm, QStringLiteral("eigene Adresse"), [this] { nichtmodal_zeigen<Form41>(this, QStringLiteral("Form41")); });
+    punkt(stamm, QStringLiteral("eigene Adresse"), [this] { nichtmodal_zeigen<grundlage::Form41>(this, QStringLiteral("Form41")); });
     punkt(projekt, QStringLiteral("&Quit"), [this] {
         // Inside the main window the frame of the worksheet closes with it.
         if (auto* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget()))
@@ -184,10 +184,10 @@ void Form473::menues_anlegen() {
     punkt(eingaben, QStringLiteral("&Adresse"), [this] { kopfdialog_oeffnen(); });
 
     QMenu* optionen = menues->addMenu(QStringLiteral("Optionen"));
-    punkt(optionen, QStringLiteral("Pfade eingeben"), [this] { Form32(this).exec(); });
-    punkt(optionen, QStringLiteral("Einstellungen"), [this] { Form43(this).exec(); });
+    punkt(optionen, QStringLiteral("Pfade eingeben"), [this] { grundlage::Form32(this).exec(); });
+    punkt(optionen, QStringLiteral("Einstellungen"), [this] { grundlage::Form43(this).exec(); });
     // The number ranges the letter program reads with the client's settings, as the calculation program offers them.
-    punkt(optionen, QStringLiteral("Nummernkreisvergabe"), [this] { Form107(this).exec(); });
+    punkt(optionen, QStringLiteral("Nummernkreisvergabe"), [this] { grundlage::Form107(this).exec(); });
 
     QMenu* hilfe = menues->addMenu(QStringLiteral(" &?"));
     punkt(hilfe, QStringLiteral("&Hilfe"), [] { hilfe_zeigen(1110); });
@@ -198,7 +198,7 @@ void Form473::menues_anlegen() {
     });
     punkt(hilfe, QStringLiteral("&Info"), [this] {
         // Owned here: the about box must not delete itself on close as well.
-        Form19a info(this);
+        grundlage::Form19a info(this);
         info.setAttribute(Qt::WA_DeleteOnClose, false);
         info.exec();
     });
@@ -305,7 +305,7 @@ void Form473::resizeEvent(QResizeEvent* ereignis) {
 }
 
 void Form473::closeEvent(QCloseEvent* ereignis) {
-    fensterlage_sichern(this, QStringLiteral("Brief"));
+    grundlage::fensterlage_sichern(this, QStringLiteral("Brief"));
     if (!brief_speicherfrage(this, true)) {
         ereignis->ignore();
         return;

@@ -55,11 +55,11 @@ Form478::Form478(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form478"));
     setWindowTitle(QStringLiteral("Formular-Generator für Briefe"));
     auto* aufbau = new QVBoxLayout(this);
-    QHBoxLayout* leiste = menueleiste_anlegen(this, aufbau);
-    Command3D1 = dialogknopf(this, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    Command3D2 = dialogknopf(this, QStringLiteral("Command3D2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    Command3D3 = dialogknopf(this, QStringLiteral("Command3D3"), QStringLiteral("i_druckw"), QStringLiteral("Druck-Opt."));
-    Command3D4 = dialogknopf(this, QStringLiteral("Command3D4"), QStringLiteral("i_nichts"), QString());
+    QHBoxLayout* leiste = grundlage::menueleiste_anlegen(this, aufbau);
+    Command3D1 = grundlage::dialogknopf(this, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    Command3D2 = grundlage::dialogknopf(this, QStringLiteral("Command3D2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    Command3D3 = grundlage::dialogknopf(this, QStringLiteral("Command3D3"), QStringLiteral("i_druckw"), QStringLiteral("Druck-Opt."));
+    Command3D4 = grundlage::dialogknopf(this, QStringLiteral("Command3D4"), QStringLiteral("i_nichts"), QString());
     for (QPushButton* k : {Command3D1, Command3D2, Command3D3, Command3D4}) leiste->addWidget(k);
     leiste->addStretch();
 
@@ -68,8 +68,8 @@ Form478::Form478(QWidget* eltern) : QDialog(eltern) {
     Outline1->setObjectName(QStringLiteral("Outline1"));
     Outline1->setMaximumWidth(140);
     mitte->addWidget(Outline1);
-    Pic_Kenn[0] = dialogseite(this, QStringLiteral("Pic_Kenn(0)"));
-    Pic_Kenn[1] = dialogseite(this, QStringLiteral("Pic_Kenn(1)"));
+    Pic_Kenn[0] = grundlage::dialogseite(this, QStringLiteral("Pic_Kenn(0)"));
+    Pic_Kenn[1] = grundlage::dialogseite(this, QStringLiteral("Pic_Kenn(1)"));
     mitte->addWidget(Pic_Kenn[0], 1);
     mitte->addWidget(Pic_Kenn[1], 1);
     aufbau->addLayout(mitte);
@@ -80,7 +80,7 @@ Form478::Form478(QWidget* eltern) : QDialog(eltern) {
         auto* f = new QLineEdit(Pic_Kenn[0]);
         f->setObjectName(QString::fromLatin1(name));
         f->setMaximumWidth(70);
-        komma_als_punkt(f);
+        grundlage::komma_als_punkt(f);
         return f;
     };
     auto beschriftet = [&](const QString& text, QLineEdit* a, QLineEdit* b = nullptr, QPushButton* s = nullptr) {
@@ -155,7 +155,7 @@ Form478::Form478(QWidget* eltern) : QDialog(eltern) {
     SSCheck1->setObjectName(QStringLiteral("SSCheck1"));
     folge->addWidget(SSCheck1, 2, 0, 1, 2);
 
-    gliederung_anbinden(Outline1, {QStringLiteral("1. Seite"), QStringLiteral("Folgeseiten")}, {Pic_Kenn[0], Pic_Kenn[1]});
+    grundlage::gliederung_anbinden(Outline1, {QStringLiteral("1. Seite"), QStringLiteral("Folgeseiten")}, {Pic_Kenn[0], Pic_Kenn[1]});
 
     connect(Command3D1, &QPushButton::clicked, this, [this] { speichern(); });
     connect(Command3D2, &QPushButton::clicked, this, [this] { close(); });
@@ -178,7 +178,7 @@ Form478::Form478(QWidget* eltern) : QDialog(eltern) {
     });
     connect(Check4, &QCheckBox::toggled, this, [](bool an) { Briefrahmen_drucken = an ? -1 : 0; });
 
-    fenster_positionieren(this, 0, -1);
+    grundlage::fenster_positionieren(this, 0, -1);
     rechnungsspalten_lesen();
     const DruckLayoutSatz& l = DruckLayout;
     const BrieflayoutSatz& w = Brieflayout;

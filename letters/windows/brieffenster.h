@@ -122,7 +122,7 @@ private:
 inline std::function<bool(QFont& schrift, QWidget* eltern)> Briefschrift_waehlen;
 
 // The main window "SCRV NT" with the worksheet inside.
-class Briefhauptfenster : public Begleithauptfenster {
+class Briefhauptfenster : public grundlage::Begleithauptfenster {
     Q_OBJECT
 public:
     explicit Briefhauptfenster(QWidget* eltern = nullptr);

@@ -55,7 +55,7 @@ QString menuetext(QString t) { return t.remove(QLatin1Char('&')).trimmed(); }
 Briefhauptfenster* briefhauptfenster() { return Hauptfenster.data(); }
 
 Briefhauptfenster::Briefhauptfenster(QWidget* eltern)
-    : Begleithauptfenster(QStringLiteral("SCRV NT"), QStringLiteral("Wollen Sie wirklich den Scrivano beenden ?"), eltern) {
+    : grundlage::Begleithauptfenster(QStringLiteral("SCRV NT"), QStringLiteral("Wollen Sie wirklich den Scrivano beenden ?"), eltern) {
     Hauptfenster = this;
     // The letter program's help strip names the program and offers no choice; its panels
     // are numbered without brackets.
@@ -112,7 +112,7 @@ Briefhauptfenster::Briefhauptfenster(QWidget* eltern)
         if (!brief_speicherfrage(this, true)) return false;
         Briefdokument.Dokument_gespeichert = -1;
         fenstergeometrie_sichern(this, QStringLiteral("Kalk_Hauptmenue"));
-        if (blatt_) fensterlage_sichern(blatt_, QStringLiteral("Brief"));
+        if (blatt_) grundlage::fensterlage_sichern(blatt_, QStringLiteral("Brief"));
         return true;
     };
     beim_beenden = [] { hostmodul().datenfenster_entladen(); };

@@ -43,22 +43,22 @@ Briefstartmenue::Briefstartmenue(QWidget* eltern) : QDialog(eltern) {
     for (int i = 0; i < 6; ++i) {
         befehl1[size_t(i)] = new QPushButton(QString::fromUtf8(knoepfe[i]), this);
         befehl1[size_t(i)]->setObjectName(QStringLiteral("befehl1(%1)").arg(i));
-        knopf_einkleiden(befehl1[size_t(i)], QString::fromLatin1(bilder[i]), QString::fromUtf8(knoepfe[i]));
+        grundlage::knopf_einkleiden(befehl1[size_t(i)], QString::fromLatin1(bilder[i]), QString::fromUtf8(knoepfe[i]));
         befehl1[size_t(i)]->setVisible(i == 0 || i == 5);
         leiste->addWidget(befehl1[size_t(i)]);
         connect(befehl1[size_t(i)], &QPushButton::clicked, this, [this, i] { ausfuehren(i); });
     }
     aufbau->addLayout(leiste);
-    fenster_positionieren(this, 1, 0);
+    grundlage::fenster_positionieren(this, 1, 0);
     hostmodul().andere_fenster_schliessen(80);
-    fenster_obenhalten(this);
+    grundlage::fenster_obenhalten(this);
 }
 
 void Briefstartmenue::waehlen(int index) {
     for (int i = 0; i < 5; ++i) befehl1[size_t(i)]->setVisible(false);
     // The two presentations need the slide viewer of the settings; without one they are not offered.
     const bool praesentation = index == 3 || index == 4;
-    befehl1[size_t(index)]->setVisible(!praesentation || !praesentationsprogramm().isEmpty());
+    befehl1[size_t(index)]->setVisible(!praesentation || !grundlage::praesentationsprogramm().isEmpty());
 }
 
 void Briefstartmenue::ausfuehren(int index) {
@@ -70,7 +70,7 @@ void Briefstartmenue::ausfuehren(int index) {
     default: {
         // The slide viewer of the settings (a program by its full path), started with the
         // presentation of the program folder as its one argument, never through a shell.
-        const QString programm = praesentationsprogramm();
+        const QString programm = grundlage::praesentationsprogramm();
         if (programm.isEmpty()) return;
         close();
         const QString datei = QDir(Programmordner).filePath(index == 3 ? QStringLiteral("zelvo.ppt") : QStringLiteral("quotrix.ppt"));

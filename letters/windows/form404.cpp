@@ -64,7 +64,7 @@ form404::form404(QWidget* eltern) : adressen::Adresseneingabe(eltern) {
     connect(befehl1, &QPushButton::clicked, this, [this] { uebernehmen(); });
     connect(Command2, &QPushButton::clicked, this, [this] { projekt_holen(); });
 
-    fenster_positionieren(this, 1, 0);
+    grundlage::fenster_positionieren(this, 1, 0);
     hostmodul().andere_fenster_schliessen(104);
     Dokumentkopf& k = Briefdokument.Kopf;
     anschrift_anzeigen(kopfanschrift(k));

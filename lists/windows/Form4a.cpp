@@ -117,23 +117,23 @@ Form4a::Form4a(QWidget* eltern) : QWidget(eltern) {
     fenster(command3d4, "Form81a");
     fenster(command3d33, "Form81");
     fenster(befehl5, "Form106");
-    statushilfe_anbinden(befehl5, QStringLiteral("Es kann ein Briefkopf eingestellt werden ..."), QStringLiteral("Briefkopf"));
-    statushilfe_anbinden(command3d2, QStringLiteral("Hier können Sie allgemeine Druck-Parameter einstellen ..."),
+    grundlage::statushilfe_anbinden(befehl5, QStringLiteral("Es kann ein Briefkopf eingestellt werden ..."), QStringLiteral("Briefkopf"));
+    grundlage::statushilfe_anbinden(command3d2, QStringLiteral("Hier können Sie allgemeine Druck-Parameter einstellen ..."),
                          QStringLiteral("Druckereinrichtung"));
-    statushilfe_anbinden(command3d33,
+    grundlage::statushilfe_anbinden(command3d33,
                          QStringLiteral("Hier können Sie Formularabhängige Einstellungen vornehmen (Kontoauszug, "
                                         "Saldenliste, ...) ..."),
                          QString());
-    statushilfe_anbinden(command3d1, QStringLiteral("Druckmenue verlassen ..."), QString());
-    statuszeile_leeren_anbinden(this);
+    grundlage::statushilfe_anbinden(command3d1, QStringLiteral("Druckmenue verlassen ..."), QString());
+    grundlage::statuszeile_leeren_anbinden(this);
 
     // Loading.
-    fenster_positionieren(this, 0, -1);
-    knopf_einkleiden(command3d33, QStringLiteral("i_nichts"), command3d33->text());
-    knopf_einkleiden(command3d4, QStringLiteral("i_nichts"), command3d4->text());
-    knopf_einkleiden(command3d1, QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    knopf_einkleiden(command3d2, QStringLiteral("i_parame"), QStringLiteral("Parameter"));
-    knopf_einkleiden(befehl5, QStringLiteral("i_brief"), QStringLiteral("Briefkopf"));
+    grundlage::fenster_positionieren(this, 0, -1);
+    grundlage::knopf_einkleiden(command3d33, QStringLiteral("i_nichts"), command3d33->text());
+    grundlage::knopf_einkleiden(command3d4, QStringLiteral("i_nichts"), command3d4->text());
+    grundlage::knopf_einkleiden(command3d1, QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    grundlage::knopf_einkleiden(command3d2, QStringLiteral("i_parame"), QStringLiteral("Parameter"));
+    grundlage::knopf_einkleiden(befehl5, QStringLiteral("i_brief"), QStringLiteral("Briefkopf"));
     command2_->setVisible(Jahresstatus != 0);
     command5_->setVisible(Jahresstatus == 0);
     for (int klasse = 0; klasse < KLASSEN; ++klasse)

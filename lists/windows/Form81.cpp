@@ -141,7 +141,7 @@ Form81::Form81(QWidget* eltern) : QWidget(eltern) {
     for (int i = 0; i < 5; ++i) aufbau->addWidget(seite_anlegen(i));
 
     // Loading.
-    fenster_positionieren(this, 0, -1);
+    grundlage::fenster_positionieren(this, 0, -1);
     warten_beginnen();
     for (const Seitenplan& p : seitenplaene()) combo1_->addItem(QString::fromUtf8(p.eintrag));
     connect(combo1_, &QComboBox::currentIndexChanged, this, [this](int i) { seite_zeigen(i); });
@@ -162,7 +162,7 @@ Form81::Form81(QWidget* eltern) : QWidget(eltern) {
 QWidget* Form81::seite_anlegen(int index) {
     const Seitenplan& plan = seitenplaene()[size_t(index)];
     L& l = DruckLayout;
-    QWidget* seite = dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(index));
+    QWidget* seite = grundlage::dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(index));
     pic_kenn_[size_t(index)] = seite;
     auto* raster = new QGridLayout(seite);
     // The sketch of a printed page: firm lines, header line, title, footer line.
@@ -191,7 +191,7 @@ QWidget* Form81::seite_anlegen(int index) {
         // every key unchanged; the trial balance's fields swallow Enter.
         const QString name = QLatin1String(f.name);
         if (name != QLatin1String("Text38") && name != QLatin1String("Text56")) druck::komma_zu_punkt_anbinden(feld);
-        if (index == 0) eingabetaste_anbinden(feld);
+        if (index == 0) grundlage::eingabetaste_anbinden(feld);
         felder_.push_back({feld, &(l.*f.wert)});
         setzen(new QLabel(QString::fromUtf8(f.beschriftung), seite), feld);
     }
@@ -202,7 +202,7 @@ QWidget* Form81::seite_anlegen(int index) {
             (*zeiger)->setObjectName(QLatin1String(name));
             (*zeiger)->setMaxLength(5);
             druck::komma_zu_punkt_anbinden(*zeiger);
-            eingabetaste_anbinden(*zeiger);
+            grundlage::eingabetaste_anbinden(*zeiger);
             setzen(new QLabel(QString::fromUtf8(text), seite), *zeiger);
         }
     }

@@ -59,7 +59,7 @@ Form111::Form111(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     offen_ = this;
     auto* aufbau = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
+    auto* leistenaufbau = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
     struct Knopf {
         const char* name;
         const char* bild;
@@ -79,16 +79,16 @@ Form111::Form111(QWidget* eltern) : QWidget(eltern, Qt::Window) {
         {"Command4", "i_ablage", "neu ÜW", "Übergabe an Quotarix ...", "Übergabe", &Form111::uebergeben},
     };
     for (const Knopf& k : knoepfe) {
-        QPushButton* b = dialogknopf(leiste, QString::fromUtf8(k.name), QString::fromUtf8(k.bild), QString::fromUtf8(k.text));
+        QPushButton* b = grundlage::dialogknopf(leiste, QString::fromUtf8(k.name), QString::fromUtf8(k.bild), QString::fromUtf8(k.text));
         leistenaufbau->addWidget(b);
         connect(b, &QPushButton::clicked, this, k.aktion);
-        statushilfe_anbinden(b, QString::fromUtf8(k.status), QString::fromUtf8(k.hilfe));
+        grundlage::statushilfe_anbinden(b, QString::fromUtf8(k.status), QString::fromUtf8(k.hilfe));
     }
-    QPushButton* suchen_knopf = dialogknopf(leiste, QStringLiteral("SSCommand1"), QStringLiteral("i_suchen"), QStringLiteral("Suchen"));
+    QPushButton* suchen_knopf = grundlage::dialogknopf(leiste, QStringLiteral("SSCommand1"), QStringLiteral("i_suchen"), QStringLiteral("Suchen"));
     connect(suchen_knopf, &QPushButton::clicked, this, [] { funktion_fehlt_anzeigen(); });
     leistenaufbau->addWidget(suchen_knopf);
     leistenaufbau->addStretch(1);
-    statuszeile_leeren_anbinden(leiste);
+    grundlage::statuszeile_leeren_anbinden(leiste);
 
     auto* titel = new QLabel(DATENBANK_TITEL, this);
     titel->setObjectName(QStringLiteral("SSPanel3"));
@@ -133,8 +133,8 @@ Form111::Form111(QWidget* eltern) : QWidget(eltern, Qt::Window) {
         felder->addWidget(l, i, 0);
         felder->addWidget(t, i, 1);
     }
-    komma_als_punkt(text1_[FELD_BETRAG]);
-    komma_als_punkt(text1_[FELD_DATUM]);
+    grundlage::komma_als_punkt(text1_[FELD_BETRAG]);
+    grundlage::komma_als_punkt(text1_[FELD_DATUM]);
     Kontroll1 = new QCheckBox(QStringLiteral("Überweisung wurde gebucht"), this);
     Kontroll1->setObjectName(QStringLiteral("Kontroll1"));
     Kontroll2 = new QCheckBox(QStringLiteral("Überweisung per DTA"), this);

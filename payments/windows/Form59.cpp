@@ -78,9 +78,9 @@ Form59::Form59(QWidget* eltern)
     }
 
     // Entry fields: Enter is filtered, the number and date fields take a comma as a point.
-    for (int nr : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) eingabetaste_anbinden(feld(nr));
-    eingabetaste_anbinden(Text14);
-    for (int nr : {4, 5, 6, 8}) komma_als_punkt(feld(nr));
+    for (int nr : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13}) grundlage::eingabetaste_anbinden(feld(nr));
+    grundlage::eingabetaste_anbinden(Text14);
+    for (int nr : {4, 5, 6, 8}) grundlage::komma_als_punkt(feld(nr));
     for (int nr : {4, 5}) connect(feld(nr), &QLineEdit::editingFinished, this, [this, nr] { datumsfeld_pruefen(feld(nr)); });
     feldfolge_setzen({feld(1), feld(2), feld(3), feld(4), feld(5), feld(8), feld(6), Text7});
     const std::pair<QWidget*, const char*> feldhilfen[] = {
@@ -101,13 +101,13 @@ Form59::Form59(QWidget* eltern)
                          QString::fromUtf8("Speichern Sie diesen Termin in der Terminverwaltung (kein Vergessen)... "));
     befehl7->setProperty("statushilfe", QStringLiteral("Termine"));
     befehl7->installEventFilter(this);
-    statuszeile_leeren_anbinden(this);
+    grundlage::statuszeile_leeren_anbinden(this);
 
     einrichten();
 }
 
 QWidget* Form59::seite_offene_posten() {
-    QWidget* seite = dialogseite(this, QStringLiteral("Pic_Kenn(0)"));
+    QWidget* seite = grundlage::dialogseite(this, QStringLiteral("Pic_Kenn(0)"));
     auto* g = new QGridLayout(seite);
     const auto text = [seite](int nr, int laenge = 0) { return textfeld(seite, nr, laenge); };
     const auto knopf = [seite](const char* name, const QString& beschriftung) {
@@ -120,7 +120,7 @@ QWidget* Form59::seite_offene_posten() {
     g->addWidget(text(1, 30), 0, 1);
     g->addWidget(text(2, 30), 0, 2, 1, 2);
     QPushButton* adressknopf = knopf("Command3D1", QString());
-    knopf_einkleiden(adressknopf, QStringLiteral("i_adress"), QString());
+    grundlage::knopf_einkleiden(adressknopf, QStringLiteral("i_adress"), QString());
     connect(adressknopf, &QPushButton::clicked, this, &Form59::adresse_holen);
     g->addWidget(adressknopf, 0, 4);
     g->addWidget(beschriftung(seite, QStringLiteral("Beleg-Nr.")), 1, 0);
@@ -176,7 +176,7 @@ QWidget* Form59::seite_offene_posten() {
 }
 
 QWidget* Form59::seite_adresse() {
-    QWidget* seite = dialogseite(this, QStringLiteral("Pic_Kenn(1)"));
+    QWidget* seite = grundlage::dialogseite(this, QStringLiteral("Pic_Kenn(1)"));
     auto* g = new QGridLayout(seite);
     const auto text = [seite](int nr) { return textfeld(seite, nr); };
     g->addWidget(beschriftung(seite, QStringLiteral("Anrede")), 0, 0);
@@ -207,7 +207,7 @@ QWidget* Form59::seite_adresse() {
 }
 
 QWidget* Form59::seite_forderungen() {
-    QWidget* seite = dialogseite(this, QStringLiteral("Pic_Kenn(2)"));
+    QWidget* seite = grundlage::dialogseite(this, QStringLiteral("Pic_Kenn(2)"));
     auto* g = new QGridLayout(seite);
     g->addWidget(beschriftung(seite, QStringLiteral("Schuldner")), 0, 0);
     Label9 = beschriftung(seite, QString(), QStringLiteral("Label9"));

@@ -47,17 +47,17 @@ Form60::Form60(QWidget* eltern)
     seiten_anlegen(spalte, {QStringLiteral("Offene Posten"), QStringLiteral("Adresse")},
                    {seite_offene_posten(), seite_adresse()});
 
-    for (int nr : {1, 7, 2, 3, 4, 5, 8}) eingabetaste_anbinden(feld(nr));
-    for (int nr : {3, 4, 5, 8}) komma_als_punkt(feld(nr));
+    for (int nr : {1, 7, 2, 3, 4, 5, 8}) grundlage::eingabetaste_anbinden(feld(nr));
+    for (int nr : {3, 4, 5, 8}) grundlage::komma_als_punkt(feld(nr));
     for (int nr : {3, 8}) connect(feld(nr), &QLineEdit::editingFinished, this, [this, nr] { datumsfeld_pruefen(feld(nr)); });
     feldfolge_setzen({feld(1), feld(7), feld(2), feld(3), feld(8), feld(4), feld(5), Text9});
-    statuszeile_leeren_anbinden(this);
+    grundlage::statuszeile_leeren_anbinden(this);
 
     einrichten();
 }
 
 QWidget* Form60::seite_offene_posten() {
-    QWidget* seite = dialogseite(this, QStringLiteral("Pic_Kenn(0)"));
+    QWidget* seite = grundlage::dialogseite(this, QStringLiteral("Pic_Kenn(0)"));
     auto* g = new QGridLayout(seite);
     g->addWidget(beschriftung(seite, QString::fromUtf8("Gläubiger")), 0, 0);
     g->addWidget(textfeld(seite, 1, 30), 0, 1);
@@ -95,7 +95,7 @@ QWidget* Form60::seite_offene_posten() {
 }
 
 QWidget* Form60::seite_adresse() {
-    QWidget* seite = dialogseite(this, QStringLiteral("Pic_Kenn(1)"));
+    QWidget* seite = grundlage::dialogseite(this, QStringLiteral("Pic_Kenn(1)"));
     auto* g = new QGridLayout(seite);
     g->addWidget(beschriftung(seite, QStringLiteral("Name")), 0, 0);
     g->addWidget(textfeld(seite, 15), 0, 1);

@@ -89,8 +89,8 @@ Form81b::Form81b(QWidget* eltern) : QWidget(eltern) {
 
     // Loading: every position shown with two decimals, the flags ticked as stored.
     warten_beginnen();
-    fenster_positionieren(this, 0, -1);
-    gliederung_anbinden(Outline1, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+    grundlage::fenster_positionieren(this, 0, -1);
+    grundlage::gliederung_anbinden(Outline1, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
                         {pic_kenn_[0], pic_kenn_[1], pic_kenn_[2]});
     for (const Positionsfeld& f : felder_) f.feld->setText(betrag_formatieren(*f.wert, 1, -1, 0, 2));
     for (int v = 0; v < 3; ++v) check_[size_t(v)]->setChecked(UeberweisungsLayout.Variante[size_t(v)].bank_drucken());
@@ -100,7 +100,7 @@ Form81b::Form81b(QWidget* eltern) : QWidget(eltern) {
 
 QWidget* Form81b::seite_anlegen(int variante) {
     UeberweisungsvarianteSatz& v = UeberweisungsLayout.Variante[size_t(variante)];
-    QWidget* seite = dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(variante));
+    QWidget* seite = grundlage::dialogseite(this, QStringLiteral("Pic_Kenn(%1)").arg(variante));
     pic_kenn_[size_t(variante)] = seite;
     auto* spalte = new QVBoxLayout(seite);
     spalte->addWidget(new QLabel(QStringLiteral("x/y (v. links/v. oben)"), seite));
@@ -114,7 +114,7 @@ QWidget* Form81b::seite_anlegen(int variante) {
         k->setObjectName(QStringLiteral("Text%1").arg(nummer));
         k->setMaximumWidth(70);
         druck::komma_zu_punkt_anbinden(k);
-        eingabetaste_anbinden(k);
+        grundlage::eingabetaste_anbinden(k);
         return k;
     };
     for (const Seitenfeld& f : SEITENFELDER) {

@@ -24,7 +24,7 @@ namespace {
 QLineEdit* randfeld(QWidget* eltern, const char* name, double wert) {
     auto* f = new QLineEdit(zahl_text(wert), eltern);
     f->setObjectName(QLatin1String(name));
-    eingabetaste_anbinden(f);
+    grundlage::eingabetaste_anbinden(f);
     druck::komma_zu_punkt_anbinden(f);
     return f;
 }
@@ -61,12 +61,12 @@ Form81c::Form81c(QWidget* eltern) : QWidget(eltern) {
         blatt->addWidget(new QLabel(QStringLiteral("Anrede"), skizze), zeile, 0);
         for (int s = 1; s <= 2; ++s) {
             auto* koordinate = new QLineEdit(skizze);
-            eingabetaste_anbinden(koordinate);
+            grundlage::eingabetaste_anbinden(koordinate);
             blatt->addWidget(koordinate, zeile, s);
         }
         auto* text = new QLineEdit(Mahntext[size_t(n)], skizze);
         text->setObjectName(QStringLiteral("Mahntext(%1)").arg(n));
-        eingabetaste_anbinden(text);
+        grundlage::eingabetaste_anbinden(text);
         blatt->addWidget(text, zeile, 3);
         auto* s = new QPushButton(QStringLiteral("S"), skizze);
         s->setAutoDefault(false);
@@ -85,7 +85,7 @@ Form81c::Form81c(QWidget* eltern) : QWidget(eltern) {
     raender->addRow(QStringLiteral("links"), Text58);
     raender->addRow(QStringLiteral("Titel"), Text59);
     for (const char* c : {"Kopf drucken", "Linien drucken", "2.+3. Zeile"}) raender->addRow(new QCheckBox(QLatin1String(c), this));
-    fenster_positionieren(this, 0, -1);
+    grundlage::fenster_positionieren(this, 0, -1);
     warten_beenden();
 }
 

@@ -61,15 +61,15 @@ Form86::Form86(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     offen_ = this;
     auto* aufbau = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
-    befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl2 = dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_hinzuf"), QStringLiteral("Hinzufüg."));
-    befehl3 = dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
-    befehl4 = dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_loesch"), QStringLiteral("Löschen"));
-    befehl5 = dialogknopf(leiste, QStringLiteral("befehl5"), QStringLiteral("i_neu"), QStringLiteral("Neu"));
-    befehl6 = dialogknopf(leiste, QStringLiteral("befehl6"), QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
-    befehl7 = dialogknopf(leiste, QStringLiteral("befehl7"), QStringLiteral("i_tabell"), QStringLiteral("Tabelle"));
-    Befehl9 = dialogknopf(leiste, QStringLiteral("Befehl9"), QStringLiteral("i_save"), QStringLiteral("Speichern"));
+    auto* leistenaufbau = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
+    befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_hinzuf"), QStringLiteral("Hinzufüg."));
+    befehl3 = grundlage::dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
+    befehl4 = grundlage::dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_loesch"), QStringLiteral("Löschen"));
+    befehl5 = grundlage::dialogknopf(leiste, QStringLiteral("befehl5"), QStringLiteral("i_neu"), QStringLiteral("Neu"));
+    befehl6 = grundlage::dialogknopf(leiste, QStringLiteral("befehl6"), QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
+    befehl7 = grundlage::dialogknopf(leiste, QStringLiteral("befehl7"), QStringLiteral("i_tabell"), QStringLiteral("Tabelle"));
+    Befehl9 = grundlage::dialogknopf(leiste, QStringLiteral("Befehl9"), QStringLiteral("i_save"), QStringLiteral("Speichern"));
     for (QPushButton* k : {befehl1, befehl2, befehl3, befehl4, befehl5, befehl6, befehl7, Befehl9})
         leistenaufbau->addWidget(k);
     leistenaufbau->addStretch(1);
@@ -80,15 +80,15 @@ Form86::Form86(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     connect(befehl5, &QPushButton::clicked, this, [this] { neu(); });
     connect(befehl6, &QPushButton::clicked, this, [this] { drucken(); });
     connect(Befehl9, &QPushButton::clicked, this, [this] { speichern(); });
-    statushilfe_anbinden(befehl1, QString(), QString());
-    statushilfe_anbinden(befehl2, QStringLiteral("Hinzufügen einer Überweisung ..."), QStringLiteral("Hinzufügen"));
-    statushilfe_anbinden(befehl3, QStringLiteral("Ändern einer bestehenden Überweisung ..."), QStringLiteral("Ändern"));
-    statushilfe_anbinden(befehl4, QStringLiteral("Herauslöschen einer einzelnen Überweisung ..."), QStringLiteral("Löschen"));
-    statushilfe_anbinden(befehl5, QStringLiteral("Felder freimachen für eine Neueingabe ..."), QStringLiteral("Neu"));
-    statushilfe_anbinden(befehl6, QStringLiteral("Drucken der Überweisungen ..."), QStringLiteral("Drucken"));
-    statushilfe_anbinden(Befehl9, QStringLiteral("Sichern für den Datenträgeraustausch mit der Bank ..."),
+    grundlage::statushilfe_anbinden(befehl1, QString(), QString());
+    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Hinzufügen einer Überweisung ..."), QStringLiteral("Hinzufügen"));
+    grundlage::statushilfe_anbinden(befehl3, QStringLiteral("Ändern einer bestehenden Überweisung ..."), QStringLiteral("Ändern"));
+    grundlage::statushilfe_anbinden(befehl4, QStringLiteral("Herauslöschen einer einzelnen Überweisung ..."), QStringLiteral("Löschen"));
+    grundlage::statushilfe_anbinden(befehl5, QStringLiteral("Felder freimachen für eine Neueingabe ..."), QStringLiteral("Neu"));
+    grundlage::statushilfe_anbinden(befehl6, QStringLiteral("Drucken der Überweisungen ..."), QStringLiteral("Drucken"));
+    grundlage::statushilfe_anbinden(Befehl9, QStringLiteral("Sichern für den Datenträgeraustausch mit der Bank ..."),
                          QStringLiteral("DTA"));
-    statuszeile_leeren_anbinden(this);
+    grundlage::statuszeile_leeren_anbinden(this);
 
     // The slip: ordering bank, code and date; recipient, account, code, bank; amount;
     // three purpose lines; ordering party and account. Beside it the posting data.
@@ -96,7 +96,7 @@ Form86::Form86(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     auto* beleg = new QFrame(this);
     beleg->setObjectName(QStringLiteral("Picture1"));
     beleg->setFrameShape(QFrame::Box);
-    statushilfe_anbinden(beleg, QStringLiteral("Überweisungsfeld für die Eingabe ..."), QStringLiteral("Überweisung"));
+    grundlage::statushilfe_anbinden(beleg, QStringLiteral("Überweisungsfeld für die Eingabe ..."), QStringLiteral("Überweisung"));
     auto* raster = new QGridLayout(beleg);
     const QFont fest = festbreite();
     const auto feld = [&](const QString& name, int laenge) {
@@ -128,8 +128,8 @@ Form86::Form86(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     Text14 = feld(QStringLiteral("Text14"), 27);
     Text9 = feld(QStringLiteral("Text9"), 27);
     Text10 = feld(QStringLiteral("Text10"), 10);
-    komma_als_punkt(Text3);
-    komma_als_punkt(Text12);
+    grundlage::komma_als_punkt(Text3);
+    grundlage::komma_als_punkt(Text12);
     Command1 = new QPushButton(QStringLiteral("Ab"), beleg);
     Command1->setObjectName(QStringLiteral("Command1"));
     befehl8 = new QPushButton(QStringLiteral("A"), beleg);
@@ -199,7 +199,7 @@ Form86::Form86(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     List1->setFont(fest);
     List1->viewport()->installEventFilter(this);
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* e) { zeile_waehlen(List1->row(e)); });
-    statushilfe_anbinden(List1, QStringLiteral("Liste der Überweisungen (Mouse gedrückt = Summe der Banken) ..."),
+    grundlage::statushilfe_anbinden(List1, QStringLiteral("Liste der Überweisungen (Mouse gedrückt = Summe der Banken) ..."),
                          QStringLiteral("Liste"));
     aufbau->addWidget(List1, 1);
     Label15 = new QFrame(this);
@@ -216,7 +216,7 @@ Form86::Form86(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     Label15->hide();
 
     // Opening.
-    fenster_positionieren(this, 0, -1);
+    grundlage::fenster_positionieren(this, 0, -1);
     ueberweisungen_einmal_laden();
     ueberweisungsformular_lesen();
     Text9->setText(absendertext());

@@ -38,9 +38,9 @@ Form9::Form9(QWidget* eltern) : QDialog(eltern) {
     warten_beginnen();
     auto* aufbau = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    auto* knoepfe = menueleiste_anlegen(this, aufbau, &leiste);
-    befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl2 = dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_kont_p"), QStringLiteral("Konten-Pl."));
+    auto* knoepfe = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
+    befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_kont_p"), QStringLiteral("Konten-Pl."));
     knoepfe->addWidget(befehl1);
     knoepfe->addWidget(befehl2);
     knoepfe->addStretch(1);
@@ -53,10 +53,10 @@ Form9::Form9(QWidget* eltern) : QDialog(eltern) {
         fenster_zeigen(QStringLiteral("Form109"));
         if (modal) ModalerDialog = 0;
     });
-    statushilfe_anbinden(befehl1, QStringLiteral("Die Steuersätze werden gespeichert und das Fenster geschlossen ..."),
+    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Die Steuersätze werden gespeichert und das Fenster geschlossen ..."),
                          QString());
-    statushilfe_anbinden(befehl2, QStringLiteral("Der Kontenplan kann angesehen werden ..."), QString());
-    statuszeile_leeren_anbinden(this);
+    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Der Kontenplan kann angesehen werden ..."), QString());
+    grundlage::statuszeile_leeren_anbinden(this);
 
     auto* gitter = new QGridLayout;
     const char* koepfe[] = {"Konto", "", "Satz", "Steuer-Text", "MwSt."};
@@ -85,12 +85,12 @@ Form9::Form9(QWidget* eltern) : QDialog(eltern) {
         Text1[n] = new QLineEdit(this);
         Text1[n]->setObjectName(form9_name("Text1", i));
         Text1[n]->installEventFilter(this);
-        eingabetaste_anbinden(Text1[n]);
-        komma_als_punkt(Text1[n]);
+        grundlage::eingabetaste_anbinden(Text1[n]);
+        grundlage::komma_als_punkt(Text1[n]);
         Text2[n] = new QLineEdit(this);
         Text2[n]->setObjectName(form9_name("Text2", i));
         Text2[n]->setMaxLength(40);
-        komma_als_punkt(Text2[n]);
+        grundlage::komma_als_punkt(Text2[n]);
         MwSt_Kennung[n] = new QCheckBox(this);
         MwSt_Kennung[n]->setObjectName(form9_name("MwSt_Kennung", i));
         gitter->addWidget(Kombo1[n], i + 1, 0);
@@ -125,7 +125,7 @@ Form9::Form9(QWidget* eltern) : QDialog(eltern) {
     if (!fehlende.isEmpty())
         Bezeichnung4->setText(QStringLiteral("Das Konto fehlt im Kontenplan bei Steuerschlüssel ") +
                               fehlende.join(QStringLiteral(", ")) + QStringLiteral(" !"));
-    fenster_positionieren(this, 0, 0);
+    grundlage::fenster_positionieren(this, 0, 0);
     warten_beenden();
 }
 

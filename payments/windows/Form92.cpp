@@ -113,7 +113,7 @@ Form92::Form92(QWidget* eltern) : QDialog(eltern) {
     mitte->addWidget(Frame3D3);
     aufbau->addLayout(mitte);
 
-    Befehl1 = dialogknopf(this, QStringLiteral("Befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    Befehl1 = grundlage::dialogknopf(this, QStringLiteral("Befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     aufbau->addWidget(Befehl1, 0, Qt::AlignRight);
 
     auswahl_.Zahlungsart = 6;
@@ -128,19 +128,19 @@ Form92::Form92(QWidget* eltern) : QDialog(eltern) {
         connect(Option3[size_t(i)], &QRadioButton::clicked, this, [this, i] { auswahl_.Zahlungsart = int16_t(i); });
     connect(Befehl1, &QPushButton::clicked, this, &Form92::befehl1_klick);
 
-    statushilfe_anbinden(Frame3D1, QStringLiteral("Wählen Sie ob Gut-/ oder Lastschrift"), QString());
-    statushilfe_anbinden(Frame3D2, QStringLiteral("Wählen Sie detailierter ..."), QString());
-    statushilfe_anbinden(Frame3D3, QStringLiteral("Wählen Sie die Zahlungsart ..."), QStringLiteral("Zahlungsart"));
-    statushilfe_anbinden(Check1, QStringLiteral("Sie erhalten einen 2. Ausdruck zum DTA-Begleitzettel ..."),
+    grundlage::statushilfe_anbinden(Frame3D1, QStringLiteral("Wählen Sie ob Gut-/ oder Lastschrift"), QString());
+    grundlage::statushilfe_anbinden(Frame3D2, QStringLiteral("Wählen Sie detailierter ..."), QString());
+    grundlage::statushilfe_anbinden(Frame3D3, QStringLiteral("Wählen Sie die Zahlungsart ..."), QStringLiteral("Zahlungsart"));
+    grundlage::statushilfe_anbinden(Check1, QStringLiteral("Sie erhalten einen 2. Ausdruck zum DTA-Begleitzettel ..."),
                          QStringLiteral("Begleitzettel"));
-    statushilfe_anbinden(Check2,
+    grundlage::statushilfe_anbinden(Check2,
                          QStringLiteral("Der Absender-Kopf (gem. anderen Ausdrucken) wird auf Begleitzettel aufgedruckt ..."),
                          QStringLiteral("Absender"));
-    statushilfe_anbinden(Check3, QStringLiteral("Eine Kontrolliste aller Überweisungen gem. DTA wird ausgedruckt ..."),
+    grundlage::statushilfe_anbinden(Check3, QStringLiteral("Eine Kontrolliste aller Überweisungen gem. DTA wird ausgedruckt ..."),
                          QStringLiteral("Kontrolliste"));
-    statushilfe_anbinden(Befehl1, QStringLiteral("DTA-Verfahren einleiten ..."), QStringLiteral("DTA"));
-    statuszeile_leeren_anbinden(this);
-    fenster_positionieren(this, 1, 0);
+    grundlage::statushilfe_anbinden(Befehl1, QStringLiteral("DTA-Verfahren einleiten ..."), QStringLiteral("DTA"));
+    grundlage::statuszeile_leeren_anbinden(this);
+    grundlage::fenster_positionieren(this, 1, 0);
 }
 
 void Form92::befehl1_klick() {

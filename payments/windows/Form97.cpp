@@ -73,9 +73,9 @@ void ust_knopfleiste(QWidget* fenster, QVBoxLayout* aufbau, const std::array<QPu
                                 {"befehl5", "i_drucke", "Drucken"}, {"befehl7", "i_load", "Laden"},
                                 {"befehl8", "i_save", "Speichern"}};
     QWidget* leiste = nullptr;
-    auto* reihe = menueleiste_anlegen(fenster, aufbau, &leiste);
+    auto* reihe = grundlage::menueleiste_anlegen(fenster, aufbau, &leiste);
     for (size_t i = 0; i < knoepfe.size(); ++i) {
-        *knoepfe[i] = dialogknopf(leiste, QString::fromLatin1(art[i].name), QString::fromLatin1(art[i].bild),
+        *knoepfe[i] = grundlage::dialogknopf(leiste, QString::fromLatin1(art[i].name), QString::fromLatin1(art[i].bild),
                                   QString::fromUtf8(art[i].text));
         reihe->addWidget(*knoepfe[i]);
         if (i == 0) reihe->addSpacing(16);
@@ -84,7 +84,7 @@ void ust_knopfleiste(QWidget* fenster, QVBoxLayout* aufbau, const std::array<QPu
 }
 
 QWidget* seite_mit_titel(QWidget* eltern, int n, const QString& titel, QVBoxLayout*& aufbau) {
-    QWidget* seite = dialogseite(eltern, form97_name("Pic_Kenn", n));
+    QWidget* seite = grundlage::dialogseite(eltern, form97_name("Pic_Kenn", n));
     aufbau = new QVBoxLayout(seite);
     auto* kopf = new QLabel(titel, seite);
     QFont f = kopf->font();
@@ -111,9 +111,9 @@ Form97::Form97(QWidget* eltern) : QDialog(eltern) {
     connect(Befehl1, &QPushButton::clicked, this, &QDialog::close);
     connect(befehl6, &QPushButton::clicked, this, &Form97::berechnen);
     for (QPushButton* k : {befehl5, befehl7, befehl8}) connect(k, &QPushButton::clicked, this, [] { funktion_fehlt_anzeigen(); });
-    statushilfe_anbinden(Befehl1, QStringLiteral("Das Modul wird beendet ..."), QStringLiteral("OK"));
-    statushilfe_anbinden(befehl6, QStringLiteral("Die Umsatzsteuererklärung wird berechnet ..."), QStringLiteral("Berechnen"));
-    statuszeile_leeren_anbinden(this);
+    grundlage::statushilfe_anbinden(Befehl1, QStringLiteral("Das Modul wird beendet ..."), QStringLiteral("OK"));
+    grundlage::statushilfe_anbinden(befehl6, QStringLiteral("Die Umsatzsteuererklärung wird berechnet ..."), QStringLiteral("Berechnen"));
+    grundlage::statuszeile_leeren_anbinden(this);
 
     auto* mitte = new QHBoxLayout;
     auto* formulare = new QGroupBox(QStringLiteral("Formulare"), this);
@@ -271,7 +271,7 @@ Form97::Form97(QWidget* eltern) : QDialog(eltern) {
     }
     for (QWidget* seite : Pic_Kenn) rechts->addWidget(seite);
 
-    gliederung_anbinden(Outline1,
+    grundlage::gliederung_anbinden(Outline1,
                         {QStringLiteral("Finanzamt"), QStringLiteral("Unterschrift"), QStringLiteral("Formular A"),
                          QStringLiteral("Formular B"), QStringLiteral("Formular C"), QStringLiteral("Formular D"),
                          QStringLiteral("Formular E"), QStringLiteral("Formular F")},

@@ -24,7 +24,7 @@ Postenfenster::Postenfenster(QWidget* eltern, Angaben angaben) : QWidget(eltern)
 
 QWidget* Postenfenster::werkzeugleiste_anlegen(QVBoxLayout* spalte, std::initializer_list<planung::Planungsknopf> knoepfe) {
     QWidget* leiste = nullptr;
-    QHBoxLayout* reihe = menueleiste_anlegen(this, spalte, &leiste);
+    QHBoxLayout* reihe = grundlage::menueleiste_anlegen(this, spalte, &leiste);
     planung::planungsknoepfe_anlegen(this, leiste, reihe, knoepfe);
     befehl3_ = leiste->findChild<QPushButton*>(QStringLiteral("befehl3"));
     befehl4_ = leiste->findChild<QPushButton*>(QStringLiteral("befehl4"));
@@ -56,7 +56,7 @@ void Postenfenster::seiten_anlegen(QVBoxLayout* spalte, const QStringList& eintr
     unten->addWidget(Outline1);
     for (QWidget* s : seiten) unten->addWidget(s, 1);
     spalte->addLayout(unten, 1);
-    gliederung_anbinden(Outline1, eintraege, seiten);
+    grundlage::gliederung_anbinden(Outline1, eintraege, seiten);
 }
 
 QLabel* Postenfenster::beschriftung(QWidget* eltern, const QString& text, const QString& name) {
@@ -85,7 +85,7 @@ void Postenfenster::einrichten() {
     befehl4_->hide();
     resize(pixel_aus_twips(angaben_.breite), pixel_aus_twips(angaben_.hoehe));
     move(pixel_aus_twips(Bildschirmmitte - angaben_.breite / 2), pixel_aus_twips(1040));
-    fenstergeometrie_anwenden(this, angaben_.geometrie);
+    grundlage::fenstergeometrie_anwenden(this, angaben_.geometrie);
 }
 
 void Postenfenster::liste_anzeigen() {
@@ -232,7 +232,7 @@ void Postenfenster::keyPressEvent(QKeyEvent* ereignis) {
 }
 
 void Postenfenster::closeEvent(QCloseEvent* ereignis) {
-    fenstergeometrie_sichern(this, angaben_.geometrie);
+    grundlage::fenstergeometrie_sichern(this, angaben_.geometrie);
     if (!gespeichert_ &&
         meldung_zeigen(angaben_.frage, MB_JANEIN + MB_FRAGE, angaben_.fragetitel) == ANTWORT_JA) {
         warten_beginnen();

@@ -32,13 +32,13 @@ Form112::Form112(const Terminmeldung& meldung, QWidget* eltern)
     setWindowTitle(QStringLiteral("Agendix für Windows"));
     auto* aufbau = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
-    befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    auto* leistenaufbau = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
+    befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     leistenaufbau->addWidget(befehl1);
     leistenaufbau->addStretch(1);
     connect(befehl1, &QPushButton::clicked, this, [this] { bestaetigen(); });
-    statuszeile_leeren_anbinden(leiste);
-    statushilfe_anbinden(befehl1, QString(), QStringLiteral("OK"));
+    grundlage::statuszeile_leeren_anbinden(leiste);
+    grundlage::statushilfe_anbinden(befehl1, QString(), QStringLiteral("OK"));
 
     auto* label1 = form112_label(this, QStringLiteral("Label1"),
                                  QStringLiteral("folgender Termin ist abgelaufen/wird angekündigt ..."));
@@ -85,7 +85,7 @@ Form112::Form112(const Terminmeldung& meldung, QWidget* eltern)
     nicht_->setChecked(true);
     adjustSize();
     setFixedSize(size());
-    fenster_positionieren(this, 1, -1);
+    grundlage::fenster_positionieren(this, 1, -1);
 }
 
 void Form112::bestaetigen() {

@@ -81,7 +81,7 @@ Form29::Form29(QWidget* eltern) : QWidget(eltern) {
     setWindowTitle(QStringLiteral("Budget-Planung"));
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    QHBoxLayout* knoepfe = menueleiste_anlegen(this, spalte, &leiste);
+    QHBoxLayout* knoepfe = grundlage::menueleiste_anlegen(this, spalte, &leiste);
     planungsknoepfe_anlegen(
         this, leiste, knoepfe,
         {{"befehl1", "i_ok", "OK", "Die Budget-Planung wird verlassen ...", "", {}},
@@ -111,12 +111,12 @@ Form29::Form29(QWidget* eltern) : QWidget(eltern) {
     Kombo2->setObjectName(QStringLiteral("Kombo2"));
     if (Monatsnamen.value(1).isEmpty()) monatsnamen_vorbelegen();
     for (int m = 1; m <= 12; ++m) Kombo2->addItem(Monatsnamen[m]);
-    statushilfe_anbinden(Kombo2, QStringLiteral("Wählen Sie Sie hier den Planungsmonat ..."), QString());
+    grundlage::statushilfe_anbinden(Kombo2, QStringLiteral("Wählen Sie Sie hier den Planungsmonat ..."), QString());
     kopf->addWidget(Kombo2);
     kopf->addWidget(new QLabel(QStringLiteral("Jahr"), this));
     Kombo3 = new QComboBox(this);
     Kombo3->setObjectName(QStringLiteral("Kombo3"));
-    statushilfe_anbinden(Kombo3, QStringLiteral("Wählen Sie hier das Planungsjahr ..."), QString());
+    grundlage::statushilfe_anbinden(Kombo3, QStringLiteral("Wählen Sie hier das Planungsjahr ..."), QString());
     kopf->addWidget(Kombo3);
     auto* command2 = new QPushButton(QStringLiteral("D"), this);
     command2->setObjectName(QStringLiteral("Command2"));
@@ -140,7 +140,7 @@ Form29::Form29(QWidget* eltern) : QWidget(eltern) {
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setSelectionMode(QAbstractItemView::MultiSelection);
-    statushilfe_anbinden(List1, QStringLiteral("Hier wählen Sie die Kontenklassen, die zum Vergleich herangezogen werden ..."),
+    grundlage::statushilfe_anbinden(List1, QStringLiteral("Hier wählen Sie die Kontenklassen, die zum Vergleich herangezogen werden ..."),
                          QString());
     connect(List1, &QListWidget::itemSelectionChanged, this, &Form29::auswahl_uebernehmen);
     mitte->addWidget(List1, 1, 1);
@@ -161,7 +161,7 @@ Form29::Form29(QWidget* eltern) : QWidget(eltern) {
     kombo1->setObjectName(QStringLiteral("kombo1"));
     kombo1->setEditable(true);
     kombo1->setInsertPolicy(QComboBox::NoInsert);
-    statushilfe_anbinden(kombo1, QStringLiteral("Wählen Sie hier das Planungskonto ..."), QString());
+    grundlage::statushilfe_anbinden(kombo1, QStringLiteral("Wählen Sie hier das Planungskonto ..."), QString());
     raster->addWidget(kombo1, 1, 1);
     bezeichnung6 = new QLabel(panel);
     bezeichnung6->setObjectName(QStringLiteral("bezeichnung6"));
@@ -173,9 +173,9 @@ Form29::Form29(QWidget* eltern) : QWidget(eltern) {
     for (int i = 0; i < 5; ++i) {
         texte_[i] = new QLineEdit(panel);
         texte_[i]->setObjectName(QStringLiteral("text%1").arg(i + 1));
-        eingabetaste_anbinden(texte_[i]);
-        statushilfe_anbinden(texte_[i], status[i], QString());
-        if (i < 2) komma_als_punkt(texte_[i]);
+        grundlage::eingabetaste_anbinden(texte_[i]);
+        grundlage::statushilfe_anbinden(texte_[i], status[i], QString());
+        if (i < 2) grundlage::komma_als_punkt(texte_[i]);
         if (i >= 2) texte_[i]->setMaxLength(40);
     }
     raster->addWidget(new QLabel(QStringLiteral("Betrag Soll"), panel), 2, 0);
@@ -191,12 +191,12 @@ Form29::Form29(QWidget* eltern) : QWidget(eltern) {
         QLineEdit* const soll = texte_[1];
         QLineEdit* const ist = texte_[0];
         auto* aendern_knopf = findChild<QPushButton*>(QStringLiteral("befehl2"));
-        feldschritt_anbinden(kombo1, Feldschritt{soll, nullptr, nullptr, false}, true);
-        feldschritt_anbinden(soll, Feldschritt{ist, ist, kombo1, false}, true);
-        feldschritt_anbinden(ist, Feldschritt{texte_[2], texte_[2], soll, false}, true);
-        feldschritt_anbinden(texte_[2], Feldschritt{texte_[3], texte_[3], ist, false}, true);
-        feldschritt_anbinden(texte_[3], Feldschritt{texte_[4], texte_[4], texte_[2], false}, true);
-        feldschritt_anbinden(texte_[4], Feldschritt{aendern_knopf, kombo1, texte_[3], true}, true);
+        feldschritt_anbinden(kombo1, grundlage::Feldschritt{soll, nullptr, nullptr, false}, true);
+        feldschritt_anbinden(soll, grundlage::Feldschritt{ist, ist, kombo1, false}, true);
+        feldschritt_anbinden(ist, grundlage::Feldschritt{texte_[2], texte_[2], soll, false}, true);
+        feldschritt_anbinden(texte_[2], grundlage::Feldschritt{texte_[3], texte_[3], ist, false}, true);
+        feldschritt_anbinden(texte_[3], grundlage::Feldschritt{texte_[4], texte_[4], texte_[2], false}, true);
+        feldschritt_anbinden(texte_[4], grundlage::Feldschritt{aendern_knopf, kombo1, texte_[3], true}, true);
     }
     connect(kombo1, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         for (int i : budgeteintraege_suchen(text)) budgeteintrag_anzeigen(i);
@@ -256,8 +256,8 @@ Form29::Form29(QWidget* eltern) : QWidget(eltern) {
     for (int s = 0; s < 6; ++s) gitter_->setColumnWidth(s, pixel_aus_twips(breiten[s]));
     if (Gitter_Budget == 0) gitter_->setShowGrid(false);
     budgetgitter_fuellen();
-    statuszeile_leeren_anbinden(this);
-    fenstergeometrie_anwenden(this, QStringLiteral("Budget"));
+    grundlage::statuszeile_leeren_anbinden(this);
+    grundlage::fenstergeometrie_anwenden(this, QStringLiteral("Budget"));
 }
 
 int Form29::monat() const { return Kombo2->currentIndex() + 1; }
@@ -457,7 +457,7 @@ void Form29::keyPressEvent(QKeyEvent* ereignis) {
 }
 
 void Form29::closeEvent(QCloseEvent* ereignis) {
-    fenstergeometrie_sichern(this, QStringLiteral("Budget"));
+    grundlage::fenstergeometrie_sichern(this, QStringLiteral("Budget"));
     if (!gespeichert_ && meldung_zeigen(QStringLiteral("Wollen Sie die BUDGET-Planung abspeichern ?"),
                                         MB_JANEIN + MB_FRAGE, QStringLiteral("Budget-Planung")) == ANTWORT_JA) {
         // Without a budget folder the folder window is shown first; the plan stays open.

@@ -51,7 +51,7 @@ Form30::Form30(QWidget* eltern) : QWidget(eltern) {
     setWindowTitle(QStringLiteral("Afa-Liste"));
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    QHBoxLayout* knoepfe = menueleiste_anlegen(this, spalte, &leiste);
+    QHBoxLayout* knoepfe = grundlage::menueleiste_anlegen(this, spalte, &leiste);
     planungsknoepfe_anlegen(
         this, leiste, knoepfe,
         {{"befehl1", "i_ok", "OK", "Hier verlassen Sie die AFA-Liste ...", "", {}},
@@ -77,7 +77,7 @@ Form30::Form30(QWidget* eltern) : QWidget(eltern) {
     raster->addWidget(schluessel, 0, 0);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
-    statushilfe_anbinden(List1, QStringLiteral("Wählen Sie ein Objekt aus ..."), QString());
+    grundlage::statushilfe_anbinden(List1, QStringLiteral("Wählen Sie ein Objekt aus ..."), QString());
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { afa_tabelle_berechnen(List1->row(i)); });
     raster->addWidget(List1, 1, 0, 12, 1);
     auto* eingaben = new QLabel(QStringLiteral("AFA-Eingaben"), this);
@@ -94,9 +94,9 @@ Form30::Form30(QWidget* eltern) : QWidget(eltern) {
     for (int i = 0; i < 9; ++i) {
         auto* t = new QLineEdit(this);
         t->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-        eingabetaste_anbinden(t);
-        if (i == 1 || i == 2 || i == 4 || i == 5 || i == 8) komma_als_punkt(t);
-        if (!status[i].isEmpty()) statushilfe_anbinden(t, status[i], QString());
+        grundlage::eingabetaste_anbinden(t);
+        if (i == 1 || i == 2 || i == 4 || i == 5 || i == 8) grundlage::komma_als_punkt(t);
+        if (!status[i].isEmpty()) grundlage::statushilfe_anbinden(t, status[i], QString());
         texte_[i] = t;
     }
     feld(1)->setMaxLength(40);
@@ -128,13 +128,13 @@ Form30::Form30(QWidget* eltern) : QWidget(eltern) {
     optionen_[1] = new QRadioButton(QStringLiteral("degressiv"), this);
     for (int i = 0; i < 2; ++i) {
         optionen_[i]->setObjectName(QStringLiteral("Option1(%1)").arg(i));
-        statushilfe_anbinden(optionen_[i], QStringLiteral("Bitte Abschreibungsart wählen (Berechnungsverfahren)..."), QString());
+        grundlage::statushilfe_anbinden(optionen_[i], QStringLiteral("Bitte Abschreibungsart wählen (Berechnungsverfahren)..."), QString());
         raster->addWidget(optionen_[i], z, 1 + i);
     }
     optionen_[0]->setChecked(true);
     kontroll1 = new QCheckBox(QStringLiteral("Halbjahresreg."), this);
     kontroll1->setObjectName(QStringLiteral("kontroll1"));
-    statushilfe_anbinden(kontroll1,
+    grundlage::statushilfe_anbinden(kontroll1,
                          QStringLiteral("Wählen Sie hier eine evtl. Halbjahresregelung (Kauf nach dem 31.6.) ..."), QString());
     raster->addWidget(kontroll1, z++, 3);
     auto* tabelle = new QLabel(QStringLiteral("AFA-Tabelle"), this);
@@ -148,7 +148,7 @@ Form30::Form30(QWidget* eltern) : QWidget(eltern) {
     QFont fest(QStringLiteral("Liberation Mono"));
     fest.setStyleHint(QFont::Monospace);
     Kombo1->setFont(fest);
-    statushilfe_anbinden(Kombo1, QStringLiteral("Hier können Sie die Abschreibungstabelle auflisten ..."), QString());
+    grundlage::statushilfe_anbinden(Kombo1, QStringLiteral("Hier können Sie die Abschreibungstabelle auflisten ..."), QString());
     raster->addWidget(Kombo1, z++, 1, 1, 3);
     auto* buchen = new QLabel(QStringLiteral("Buchen der Abschreibung"), this);
     buchen->setObjectName(QStringLiteral("Label6"));
@@ -169,8 +169,8 @@ Form30::Form30(QWidget* eltern) : QWidget(eltern) {
     connect(feld(3), &QLineEdit::textEdited, this, &Form30::wert_geaendert);
     // Enter (and Down where the field has it) moves on, Up moves back.
     auto* hinzufuegen_knopf = findChild<QPushButton*>(QStringLiteral("befehl2"));
-    const auto schritt = [](QWidget* weiter, QWidget* zurueck) { return Feldschritt{weiter, weiter, zurueck, false}; };
-    feldschritt_anbinden(feld(1), Feldschritt{feld(2), nullptr, nullptr, false});
+    const auto schritt = [](QWidget* weiter, QWidget* zurueck) { return grundlage::Feldschritt{weiter, weiter, zurueck, false}; };
+    feldschritt_anbinden(feld(1), grundlage::Feldschritt{feld(2), nullptr, nullptr, false});
     feldschritt_anbinden(feld(2), schritt(feld(4), Kombo2));
     feldschritt_anbinden(feld(4), schritt(feld(3), feld(2)));
     feldschritt_anbinden(feld(3), schritt(feld(5), feld(4)));
@@ -178,8 +178,8 @@ Form30::Form30(QWidget* eltern) : QWidget(eltern) {
     feldschritt_anbinden(feld(6), schritt(feld(7), feld(5)));
     feldschritt_anbinden(feld(7), schritt(feld(8), feld(6)));
     feldschritt_anbinden(feld(8), schritt(Kombo3, feld(7)));
-    feldschritt_anbinden(Kombo3, Feldschritt{Kombo2, nullptr, nullptr, false});
-    feldschritt_anbinden(Kombo2, Feldschritt{feld(9), nullptr, nullptr, false});
+    feldschritt_anbinden(Kombo3, grundlage::Feldschritt{Kombo2, nullptr, nullptr, false});
+    feldschritt_anbinden(Kombo2, grundlage::Feldschritt{feld(9), nullptr, nullptr, false});
     feldschritt_anbinden(feld(9), schritt(hinzufuegen_knopf, Kombo2));
     connect(feld(2), &QLineEdit::editingFinished, this, [this] {
         statuszeile_setzen(QString(), QString());
@@ -206,8 +206,8 @@ Form30::Form30(QWidget* eltern) : QWidget(eltern) {
     feld(8)->setText(QDate::currentDate().toString(QStringLiteral("dd.MM")));
     feld(7)->setText(QStringLiteral("AFA/SBK"));
     if (Jahresstatus == -1) Befehl8->hide();
-    statuszeile_leeren_anbinden(this);
-    fenster_positionieren(this, 1, 0);
+    grundlage::statuszeile_leeren_anbinden(this);
+    grundlage::fenster_positionieren(this, 1, 0);
 }
 
 bool Form30::gewaehlt() const { return ausgewaehlt_ >= 0 && ausgewaehlt_ + 1 <= Afa_Letzter; }

@@ -49,13 +49,13 @@ Form5::Form5(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     datei_ = termindatei_pfad();
     auto* aufbau = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    auto* leistenaufbau = menueleiste_anlegen(this, aufbau, &leiste);
-    befehl1 = dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl3 = dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_hinzuf"), QStringLiteral("Hinzufüg."));
-    befehl4 = dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
-    befehl2 = dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_loesch"), QStringLiteral("Löschen"));
-    befehl5 = dialogknopf(leiste, QStringLiteral("befehl5"), QStringLiteral("i_neu"), QStringLiteral("Neu"));
-    befehl6 = dialogknopf(leiste, QStringLiteral("befehl6"), QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
+    auto* leistenaufbau = grundlage::menueleiste_anlegen(this, aufbau, &leiste);
+    befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    befehl3 = grundlage::dialogknopf(leiste, QStringLiteral("befehl3"), QStringLiteral("i_hinzuf"), QStringLiteral("Hinzufüg."));
+    befehl4 = grundlage::dialogknopf(leiste, QStringLiteral("befehl4"), QStringLiteral("i_aender"), QStringLiteral("Ändern"));
+    befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("befehl2"), QStringLiteral("i_loesch"), QStringLiteral("Löschen"));
+    befehl5 = grundlage::dialogknopf(leiste, QStringLiteral("befehl5"), QStringLiteral("i_neu"), QStringLiteral("Neu"));
+    befehl6 = grundlage::dialogknopf(leiste, QStringLiteral("befehl6"), QStringLiteral("i_drucke"), QStringLiteral("Drucken"));
     for (QPushButton* k : {befehl1, befehl3, befehl4, befehl2, befehl5, befehl6}) leistenaufbau->addWidget(k);
     leistenaufbau->addStretch(1);
     connect(befehl1, &QPushButton::clicked, this, &QWidget::close);
@@ -64,15 +64,15 @@ Form5::Form5(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     connect(befehl2, &QPushButton::clicked, this, [this] { loeschen(); });
     connect(befehl5, &QPushButton::clicked, this, [this] { neu(); });
     connect(befehl6, &QPushButton::clicked, this, [this] { drucken(); });
-    statushilfe_anbinden(befehl1, QStringLiteral("Hier verlassen Sie die Terminverwaltung ..."), QString());
-    statushilfe_anbinden(befehl3, QStringLiteral("Es werden neue Termine in die Liste eingefügt ..."),
+    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Hier verlassen Sie die Terminverwaltung ..."), QString());
+    grundlage::statushilfe_anbinden(befehl3, QStringLiteral("Es werden neue Termine in die Liste eingefügt ..."),
                          QStringLiteral("Hinzufügen"));
-    statushilfe_anbinden(befehl4, QStringLiteral("Bestehende Termine werden geändert ..."), QStringLiteral("Ändern"));
-    statushilfe_anbinden(befehl2, QStringLiteral("Bestehende Termine werden gelöscht ..."), QStringLiteral("Löschen"));
-    statushilfe_anbinden(befehl5, QStringLiteral("Die Textfelder werden gelöscht ..."), QStringLiteral("Löschen"));
-    statushilfe_anbinden(befehl6, QStringLiteral("Die Termin-Liste wird auf dem Drucker ausgegeben ..."),
+    grundlage::statushilfe_anbinden(befehl4, QStringLiteral("Bestehende Termine werden geändert ..."), QStringLiteral("Ändern"));
+    grundlage::statushilfe_anbinden(befehl2, QStringLiteral("Bestehende Termine werden gelöscht ..."), QStringLiteral("Löschen"));
+    grundlage::statushilfe_anbinden(befehl5, QStringLiteral("Die Textfelder werden gelöscht ..."), QStringLiteral("Löschen"));
+    grundlage::statushilfe_anbinden(befehl6, QStringLiteral("Die Termin-Liste wird auf dem Drucker ausgegeben ..."),
                          QStringLiteral("Drucken"));
-    statuszeile_leeren_anbinden(this);
+    grundlage::statuszeile_leeren_anbinden(this);
 
     // The grid: header row "Datum", "Tag", "Zeit", "Termin" and an empty fifth.
     wochentage_vorbelegen();
@@ -103,7 +103,7 @@ Form5::Form5(QWidget* eltern) : QWidget(eltern, Qt::Window) {
         }
         felder->addWidget(t, i - 1, 1);
     }
-    komma_als_punkt(text_[1]);
+    grundlage::komma_als_punkt(text_[1]);
     Bezeichnung6 = new QLabel(this);
     Bezeichnung6->setObjectName(QStringLiteral("Bezeichnung6"));
     felder->addWidget(Bezeichnung6, 4, 1);
@@ -140,7 +140,7 @@ Form5::Form5(QWidget* eltern) : QWidget(eltern, Qt::Window) {
 
     // Opening: the place, the stored mark, the plain kind, the grid; no row chosen yet.
     adjustSize();
-    fensterlage_anwenden(this, QStringLiteral("Termine"));
+    grundlage::fensterlage_anwenden(this, QStringLiteral("Termine"));
     gespeichert_ = true;
     option_[0]->setChecked(true);
     art_ = 0;
@@ -386,7 +386,7 @@ void Form5::closeEvent(QCloseEvent* ereignis) {
         warten_beenden();
     }
     // Answered No: the list in memory keeps the changes for the next writer.
-    fensterlage_sichern(this, QStringLiteral("Termine"));
+    grundlage::fensterlage_sichern(this, QStringLiteral("Termine"));
     if (offen_ == this) offen_ = nullptr;
     ereignis->accept();
 }

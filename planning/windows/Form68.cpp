@@ -40,7 +40,7 @@ Form68::Form68(QWidget* eltern) : QWidget(eltern) {
     setWindowTitle(QStringLiteral("Gesamt-Übersicht der Budget-Planung"));
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    QHBoxLayout* knoepfe = menueleiste_anlegen(this, spalte, &leiste);
+    QHBoxLayout* knoepfe = grundlage::menueleiste_anlegen(this, spalte, &leiste);
     planungsknoepfe_anlegen(this, leiste, knoepfe,
                             {{"befehl1", "i_abbrec", "Abbrechen", "Gesamt-Übersicht verlassen ...", "", {}},
                              {"befehl2", "i_info", "Info", "Spezifische Infos zu einem Konto ansehen ...", "Info",
@@ -69,13 +69,13 @@ Form68::Form68(QWidget* eltern) : QWidget(eltern) {
     }
     auto* befehl3 = new QPushButton(SSFrame1);
     befehl3->setObjectName(QStringLiteral("befehl3"));
-    statushilfe_anbinden(befehl3, QStringLiteral("Konten-Info wegklicken ..."), QString());
+    grundlage::statushilfe_anbinden(befehl3, QStringLiteral("Konten-Info wegklicken ..."), QString());
     connect(befehl3, &QPushButton::clicked, SSFrame1, &QWidget::hide);
     info->addWidget(befehl3);
     SSFrame1->hide();
     spalte->addWidget(SSFrame1);
-    statuszeile_leeren_anbinden(this);
-    fenster_positionieren(this, 0, -1);
+    grundlage::statuszeile_leeren_anbinden(this);
+    grundlage::fenster_positionieren(this, 0, -1);
     gesamtuebersicht_aufbauen();
 }
 

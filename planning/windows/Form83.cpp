@@ -44,8 +44,8 @@ Form83::Form83(QWidget* eltern) : QDialog(eltern) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    QHBoxLayout* knoepfe = menueleiste_anlegen(this, spalte, &leiste);
-    QPushButton* ok = dialogknopf(leiste, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    QHBoxLayout* knoepfe = grundlage::menueleiste_anlegen(this, spalte, &leiste);
+    QPushButton* ok = grundlage::dialogknopf(leiste, QStringLiteral("Command3D1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     auto* rechnen = new QPushButton(QStringLiteral("Steuer berechnen"), leiste);
     rechnen->setObjectName(QStringLiteral("Command3D2"));
     rechnen->setAutoDefault(false);
@@ -61,8 +61,8 @@ Form83::Form83(QWidget* eltern) : QDialog(eltern) {
     auto* raster = new QGridLayout(rahmen);
     Text1 = new QLineEdit(rahmen);
     Text1->setObjectName(QStringLiteral("Text1"));
-    eingabetaste_anbinden(Text1);
-    komma_als_punkt(Text1);
+    grundlage::eingabetaste_anbinden(Text1);
+    grundlage::komma_als_punkt(Text1);
     Text1->installEventFilter(this);
     Label5 = steuerfeld(rahmen, QStringLiteral("Label5"));
     Label6 = steuerfeld(rahmen, QStringLiteral("Label6"));
@@ -78,9 +78,9 @@ Form83::Form83(QWidget* eltern) : QDialog(eltern) {
     raster->addWidget(Label8, 3, 1);
     raster->addWidget(Label9, 3, 2);
     spalte->addWidget(rahmen);
-    statuszeile_leeren_anbinden(this);
-    statuszeile_leeren_anbinden(rahmen);
-    fenster_positionieren(this, 0, -1);
+    grundlage::statuszeile_leeren_anbinden(this);
+    grundlage::statuszeile_leeren_anbinden(rahmen);
+    grundlage::fenster_positionieren(this, 0, -1);
 }
 
 void Form83::splitting_berechnen() {

@@ -36,8 +36,8 @@ QLabel* zinsfeld(QWidget* eltern, const QString& name, const QString& text = {})
 QLineEdit* zinseingabe(QWidget* eltern, const QString& name) {
     auto* t = new QLineEdit(eltern);
     t->setObjectName(name);
-    eingabetaste_anbinden(t);
-    komma_als_punkt(t);
+    grundlage::eingabetaste_anbinden(t);
+    grundlage::komma_als_punkt(t);
     return t;
 }
 
@@ -48,9 +48,9 @@ Form91::Form91(QWidget* eltern) : QWidget(eltern) {
     setWindowTitle(QStringLiteral("Konto-Korrent-Berechnung"));
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
-    QHBoxLayout* knoepfe = menueleiste_anlegen(this, spalte, &leiste);
-    QPushButton* Befehl1 = dialogknopf(leiste, QStringLiteral("Befehl1"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    QPushButton* Befehl2 = dialogknopf(leiste, QStringLiteral("Befehl2"), QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
+    QHBoxLayout* knoepfe = grundlage::menueleiste_anlegen(this, spalte, &leiste);
+    QPushButton* Befehl1 = grundlage::dialogknopf(leiste, QStringLiteral("Befehl1"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    QPushButton* Befehl2 = grundlage::dialogknopf(leiste, QStringLiteral("Befehl2"), QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
     knoepfe->addWidget(Befehl1);
     knoepfe->addWidget(Befehl2);
     knoepfe->addStretch(1);
@@ -131,7 +131,7 @@ Form91::Form91(QWidget* eltern) : QWidget(eltern) {
     connect(Combo1, &QComboBox::currentTextChanged, this, [this] { konto_zeigen(); });
     Combo1->installEventFilter(this);
     if (Combo1->lineEdit()) Combo1->lineEdit()->installEventFilter(this);
-    fenster_positionieren(this, 0, -1);
+    grundlage::fenster_positionieren(this, 0, -1);
 }
 
 void Form91::konto_zeigen() {

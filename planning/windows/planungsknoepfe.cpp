@@ -12,9 +12,9 @@ void planungsknoepfe_anlegen(QWidget* fenster, QWidget* leiste, QHBoxLayout* kno
                              std::initializer_list<Planungsknopf> daten) {
     for (const Planungsknopf& k : daten) {
         QPushButton* knopf =
-            dialogknopf(leiste, QString::fromLatin1(k.name), QString::fromLatin1(k.bild), QString::fromUtf8(k.text));
+            grundlage::dialogknopf(leiste, QString::fromLatin1(k.name), QString::fromLatin1(k.bild), QString::fromUtf8(k.text));
         knoepfe->addWidget(knopf);
-        statushilfe_anbinden(knopf, QString::fromUtf8(k.status), QString::fromUtf8(k.hilfe));
+        grundlage::statushilfe_anbinden(knopf, QString::fromUtf8(k.status), QString::fromUtf8(k.hilfe));
         if (k.aktion)
             QObject::connect(knopf, &QPushButton::clicked, fenster, k.aktion);
         else

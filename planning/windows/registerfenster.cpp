@@ -36,7 +36,7 @@ void Registerfenster::aufbauen(const Aufbau& a) {
 
     // The button bar.
     QWidget* leiste = nullptr;
-    QHBoxLayout* knoepfe = menueleiste_anlegen(this, spalte, &leiste);
+    QHBoxLayout* knoepfe = grundlage::menueleiste_anlegen(this, spalte, &leiste);
     const struct {
         const char* bild;
         const char* text;
@@ -55,15 +55,15 @@ void Registerfenster::aufbauen(const Aufbau& a) {
     for (int i = 0; i < 5; ++i) {
         const auto& k = knopfdaten[i];
         const QString text = i > 0 && a.knopftexte_nur_ok ? QString() : QString::fromUtf8(k.text);
-        QPushButton* knopf = dialogknopf(leiste, a.knopfvorsatz + QString::number(i + 1), QString::fromLatin1(k.bild), text);
+        QPushButton* knopf = grundlage::dialogknopf(leiste, a.knopfvorsatz + QString::number(i + 1), QString::fromLatin1(k.bild), text);
         knoepfe->addWidget(knopf);
         if (i == 0) {
             connect(knopf, &QPushButton::clicked, this, &QWidget::close);
-            statushilfe_anbinden(knopf, a.ok_status, a.ok_hilfe);
+            grundlage::statushilfe_anbinden(knopf, a.ok_status, a.ok_hilfe);
         } else {
             const auto aktion = aktionen[size_t(i)];
             connect(knopf, &QPushButton::clicked, this, [this, aktion] { (this->*aktion)(); });
-            statushilfe_anbinden(knopf, i == 1 ? a.hinzu_status : QString::fromUtf8(k.status), QString::fromUtf8(k.hilfe));
+            grundlage::statushilfe_anbinden(knopf, i == 1 ? a.hinzu_status : QString::fromUtf8(k.status), QString::fromUtf8(k.hilfe));
         }
     }
     knoepfe->addStretch(1);
@@ -87,7 +87,7 @@ void Registerfenster::aufbauen(const Aufbau& a) {
     // The entry frame.
     auto* rahmen = new QGroupBox(this);
     rahmen->setObjectName(QStringLiteral("Frame3D1"));
-    statuszeile_leeren_anbinden(rahmen);
+    grundlage::statuszeile_leeren_anbinden(rahmen);
     auto* raster = new QGridLayout(rahmen);
     int zeile = 0;
     for (const Feld& f : a.felder) {
@@ -102,8 +102,8 @@ void Registerfenster::aufbauen(const Aufbau& a) {
             auto* t = new QLineEdit(rahmen);
             t->setObjectName(QString::fromLatin1(f.name));
             t->setMaxLength(f.laenge);
-            eingabetaste_anbinden(t);
-            if (f.art != Feldart::Text) komma_als_punkt(t);
+            grundlage::eingabetaste_anbinden(t);
+            if (f.art != Feldart::Text) grundlage::komma_als_punkt(t);
             texte_ << t;
             feld = t;
         }
@@ -126,8 +126,8 @@ void Registerfenster::aufbauen(const Aufbau& a) {
     }
     spalte->addWidget(rahmen);
     gitter_->installEventFilter(this);
-    statuszeile_leeren_anbinden(this);
-    fenster_positionieren(this, 1, 0);
+    grundlage::statuszeile_leeren_anbinden(this);
+    grundlage::fenster_positionieren(this, 1, 0);
 }
 
 QLineEdit* Registerfenster::text(int nr) const {

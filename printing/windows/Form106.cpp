@@ -119,7 +119,7 @@ QLineEdit* briefkopf_textfeld(const char* name, QWidget* eltern) {
     auto* feld = new QLineEdit(eltern);
     feld->setObjectName(QLatin1String(name));
     komma_zu_punkt_anbinden(feld);
-    eingabetaste_anbinden(feld);
+    grundlage::eingabetaste_anbinden(feld);
     return feld;
 }
 }  // namespace
@@ -221,11 +221,11 @@ Form106::Form106(QWidget* eltern) : QDialog(eltern) {
     cmdialog1_ = new Standarddialog(QStringLiteral("cmdialog1"), this);
 
     // Loading.
-    fenster_positionieren(this, 1, -1);
-    knopf_einkleiden(knoepfe[0], QStringLiteral("i_ok"), QStringLiteral("OK"));
-    knopf_einkleiden(knoepfe[1], QStringLiteral("i_aender"), QStringLiteral("Ändern"));
-    knopf_einkleiden(knoepfe[2], QStringLiteral("i_nadel"), QStringLiteral("Nageln"));
-    knopf_einkleiden(knoepfe[3], QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    grundlage::fenster_positionieren(this, 1, -1);
+    grundlage::knopf_einkleiden(knoepfe[0], QStringLiteral("i_ok"), QStringLiteral("OK"));
+    grundlage::knopf_einkleiden(knoepfe[1], QStringLiteral("i_aender"), QStringLiteral("Ändern"));
+    grundlage::knopf_einkleiden(knoepfe[2], QStringLiteral("i_nadel"), QStringLiteral("Nageln"));
+    grundlage::knopf_einkleiden(knoepfe[3], QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
     druckeinstellungen_lesen(Abschnittsvorsatz());
     for (const Musterfeld& m : MUSTERFELDER)
         if (m.text) findChild<QLabel*>(QLatin1String(m.name))->setText(Firmenstammdaten.*(m.text));
@@ -249,12 +249,12 @@ Form106::Form106(QWidget* eltern) : QDialog(eltern) {
     });
     connect(opt_alt, &QAction::triggered, this, [this] { alle_schalter_setzen(1); });
     connect(opt_deakt, &QAction::triggered, this, [this] { alle_schalter_setzen(0); });
-    statushilfe_anbinden(knoepfe[0], QStringLiteral("Der Briefkopf wird gesichert ..."), QStringLiteral("Sichern"));
-    statushilfe_anbinden(knoepfe[1], QStringLiteral("Der Wert wird geändert ..."), QStringLiteral("Ändern"));
-    statushilfe_anbinden(knoepfe[2], QStringLiteral("Das Fenster bleibt im Vordergrund ..."), QStringLiteral("Fest"));
-    statushilfe_anbinden(knoepfe[3], QStringLiteral("Der Briefkopf wird nicht übernommen ..."),
+    grundlage::statushilfe_anbinden(knoepfe[0], QStringLiteral("Der Briefkopf wird gesichert ..."), QStringLiteral("Sichern"));
+    grundlage::statushilfe_anbinden(knoepfe[1], QStringLiteral("Der Wert wird geändert ..."), QStringLiteral("Ändern"));
+    grundlage::statushilfe_anbinden(knoepfe[2], QStringLiteral("Das Fenster bleibt im Vordergrund ..."), QStringLiteral("Fest"));
+    grundlage::statushilfe_anbinden(knoepfe[3], QStringLiteral("Der Briefkopf wird nicht übernommen ..."),
                          QStringLiteral("Abbrechen"));
-    statuszeile_leeren_anbinden(leiste);
+    grundlage::statuszeile_leeren_anbinden(leiste);
 }
 
 void Form106::musterschriften_zeigen() {
@@ -308,7 +308,7 @@ void Form106::befehl1_klick() {
 }
 
 void Form106::befehl3_klick() {
-    fenster_obenhalten(this);
+    grundlage::fenster_obenhalten(this);
     befehl3_->hide();
 }
 

@@ -121,9 +121,9 @@ Form37::Form37(QWidget* eltern) : QDialog(eltern) {
     cmdialog1_ = new Standarddialog(QStringLiteral("CMDialog1"), this);
 
     // Loading.
-    fenster_positionieren(this, 1, -1);
-    knopf_einkleiden(befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
-    knopf_einkleiden(command1, QStringLiteral("i_druckw"), QStringLiteral("Drucken"));
+    grundlage::fenster_positionieren(this, 1, -1);
+    grundlage::knopf_einkleiden(befehl1, QStringLiteral("i_ok"), QStringLiteral("OK"));
+    grundlage::knopf_einkleiden(command1, QStringLiteral("i_druckw"), QStringLiteral("Drucken"));
     druckeinstellungen_lesen(Abschnittsvorsatz());
     const DruckLayoutSatz& l = DruckLayout;
     text3_->setText(zahl_text(l.Rand_links));
@@ -151,11 +151,11 @@ Form37::Form37(QWidget* eltern) : QDialog(eltern) {
         if (cmdialog1_->schrift_waehlen(schrift)) DruckLayout.FO_SEITENZAHL = schrift;
     });
     connect(befehl1, &QPushButton::clicked, this, [this] { befehl1_klick(); });
-    statushilfe_anbinden(command1, QStringLiteral("Der Drucker kann eingestellt werden ..."),
+    grundlage::statushilfe_anbinden(command1, QStringLiteral("Der Drucker kann eingestellt werden ..."),
                          QStringLiteral("Druckereinstellung"));
-    statushilfe_anbinden(befehl1, QStringLiteral("Die Werte werden übernommen, und das Fenster geschlossen ..."),
+    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Die Werte werden übernommen, und das Fenster geschlossen ..."),
                          QString());
-    statuszeile_leeren_anbinden(leiste);
+    grundlage::statuszeile_leeren_anbinden(leiste);
 }
 
 void Form37::seite_zeigen(int index) {

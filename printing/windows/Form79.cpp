@@ -101,7 +101,7 @@ Form79::Form79(QWidget* eltern) : QWidget(eltern) {
             bild1_[i]->move(0, px(630));
             bild1_[i]->hide();
         }
-        statushilfe_anbinden(bild1_[i], QStringLiteral("Druckansicht ..."), QString());
+        grundlage::statushilfe_anbinden(bild1_[i], QStringLiteral("Druckansicht ..."), QString());
     }
     bild_zoom1_ = new Seitenbildfeld(0, flaeche);
     bild_zoom1_->setObjectName(QStringLiteral("bild_zoom1"));
@@ -170,11 +170,11 @@ Form79::Form79(QWidget* eltern) : QWidget(eltern) {
     connect(vscroll1_, &QScrollBar::valueChanged, this, [this](int v) { senkrecht_rollen(v); });
 
     // Loading: place, dress, read the print settings; the first box is shown.
-    fenster_positionieren(this, 0, -1);
-    knopf_einkleiden(knoepfe[0], QStringLiteral("i_ok"), QStringLiteral("OK"));
-    knopf_einkleiden(knoepfe[1], QStringLiteral("i_zoom"), QStringLiteral("ZOOM"));
-    knopf_einkleiden(befehl3_, QStringLiteral("i_pfeill"), QStringLiteral("ZURÜCK"));
-    knopf_einkleiden(befehl4_, QStringLiteral("i_pfeilr"), QStringLiteral("WEITER"));
+    grundlage::fenster_positionieren(this, 0, -1);
+    grundlage::knopf_einkleiden(knoepfe[0], QStringLiteral("i_ok"), QStringLiteral("OK"));
+    grundlage::knopf_einkleiden(knoepfe[1], QStringLiteral("i_zoom"), QStringLiteral("ZOOM"));
+    grundlage::knopf_einkleiden(befehl3_, QStringLiteral("i_pfeill"), QStringLiteral("ZURÜCK"));
+    grundlage::knopf_einkleiden(befehl4_, QStringLiteral("i_pfeilr"), QStringLiteral("WEITER"));
     befehl5_->setIcon(QIcon(symbolbild_suchen(QStringLiteral("i_nichts"))));
     druckeinstellungen_lesen(Abschnittsvorsatz());
     angezeigt_ = 0;
@@ -188,15 +188,15 @@ Form79::Form79(QWidget* eltern) : QWidget(eltern) {
     connect(befehl3_, &QPushButton::clicked, this, [this] { befehl3_klick(); });
     connect(befehl4_, &QPushButton::clicked, this, [this] { befehl4_klick(); });
     connect(befehl5_, &QPushButton::clicked, this, [this] { befehl5_klick(); });
-    statushilfe_anbinden(knoepfe[0], QStringLiteral("Die Druckansicht wird verlassen ..."), QString());
-    statushilfe_anbinden(knoepfe[1], QStringLiteral("Es wird gezoomt : auf 30 % bzw. zurück auf 100 % ..."),
+    grundlage::statushilfe_anbinden(knoepfe[0], QStringLiteral("Die Druckansicht wird verlassen ..."), QString());
+    grundlage::statushilfe_anbinden(knoepfe[1], QStringLiteral("Es wird gezoomt : auf 30 % bzw. zurück auf 100 % ..."),
                          QStringLiteral("Zoomen"));
-    statushilfe_anbinden(befehl3_, QStringLiteral("Es wird ein Blatt zurück geblättert ..."), QStringLiteral("<-"));
-    statushilfe_anbinden(befehl4_, QStringLiteral("Es wird ein Blatt weiter geblättert ..."), QStringLiteral("->"));
-    statushilfe_anbinden(befehl5_, QStringLiteral("Der Darstellungsfaktor wird geändert ..."), QStringLiteral("Faktor"));
-    statuszeile_leeren_anbinden(leiste);
-    statuszeile_leeren_anbinden(panel1_);
-    statuszeile_leeren_anbinden(flaeche);
+    grundlage::statushilfe_anbinden(befehl3_, QStringLiteral("Es wird ein Blatt zurück geblättert ..."), QStringLiteral("<-"));
+    grundlage::statushilfe_anbinden(befehl4_, QStringLiteral("Es wird ein Blatt weiter geblättert ..."), QStringLiteral("->"));
+    grundlage::statushilfe_anbinden(befehl5_, QStringLiteral("Der Darstellungsfaktor wird geändert ..."), QStringLiteral("Faktor"));
+    grundlage::statuszeile_leeren_anbinden(leiste);
+    grundlage::statuszeile_leeren_anbinden(panel1_);
+    grundlage::statuszeile_leeren_anbinden(flaeche);
     leiste->raise();
 
     // The boxes keep their drawing: repaint when the run has drawn more.

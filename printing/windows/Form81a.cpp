@@ -26,7 +26,7 @@ namespace {
 QLineEdit* kopffeld(const char* name, QWidget* eltern, bool laenge) {
     auto* f = new QLineEdit(eltern);
     f->setObjectName(QLatin1String(name));
-    eingabetaste_anbinden(f);
+    grundlage::eingabetaste_anbinden(f);
     if (laenge) komma_zu_punkt_anbinden(f);
     return f;
 }
@@ -148,7 +148,7 @@ Form81a::Form81a(QWidget* eltern) : QWidget(eltern) {
 
     // Loading.
     warten_beginnen();
-    fenster_positionieren(this, 0, -1);
+    grundlage::fenster_positionieren(this, 0, -1);
     firmenzeilen_[0]->setText(Firmenstammdaten.Name1);
     firmenzeilen_[1]->setText(Firmenstammdaten.Name2);
     firmenzeilen_[2]->setText(Firmenstammdaten.Strasse + QLatin1Char(' ') + Firmenstammdaten.Ort);

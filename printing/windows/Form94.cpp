@@ -103,16 +103,16 @@ Form94::Form94(QWidget* eltern) : QDialog(eltern) {
         ausrichtung->addButton(o, i);
         ausrichtungsaufbau->addWidget(o, i, 0);
         ausrichtungsaufbau->addWidget(bild, i, 1);
-        statushilfe_anbinden(bild, QStringLiteral("Darstellungsweise der Druckausgabe ..."), bildtexte[i]);
+        grundlage::statushilfe_anbinden(bild, QStringLiteral("Darstellungsweise der Druckausgabe ..."), bildtexte[i]);
     }
     aufbau->addWidget(frame3d3);
     cmdialog1_ = new Standarddialog(QStringLiteral("CMDialog1"), this);
 
     // Loading: place, close the host's other windows, dress, read the print settings.
-    fenster_positionieren(this, 1, -1);
+    grundlage::fenster_positionieren(this, 1, -1);
     hostmodul().andere_fenster_schliessen(94);
-    knopf_einkleiden(befehl1, QStringLiteral("i_drucke"), QStringLiteral("OK"));
-    knopf_einkleiden(command3d2, QStringLiteral("i_druckw"), QStringLiteral("Drucken"));
+    grundlage::knopf_einkleiden(befehl1, QStringLiteral("i_drucke"), QStringLiteral("OK"));
+    grundlage::knopf_einkleiden(command3d2, QStringLiteral("i_druckw"), QStringLiteral("Drucken"));
     druckeinstellungen_lesen(Abschnittsvorsatz());
     druckername_zeigen();
     ausrichtung->button(aktueller_drucker().Ausrichtung == 2 ? 1 : 0)->setChecked(true);
@@ -142,10 +142,10 @@ Form94::Form94(QWidget* eltern) : QDialog(eltern) {
             [](int id) { aktueller_drucker().Ausrichtung = static_cast<int16_t>(id + 1); });
     connect(befehl1, &QPushButton::clicked, this, [this] { befehl1_klick(); });
     connect(command3d2, &QPushButton::clicked, this, [this] { command3d2_klick(); });
-    statushilfe_anbinden(befehl1, QStringLiteral("Es wird ausgedruckt ..."), QStringLiteral("Drucken"));
-    statushilfe_anbinden(command3d2, QStringLiteral("Druckereinstellungen werden vorgenommen ..."),
+    grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Es wird ausgedruckt ..."), QStringLiteral("Drucken"));
+    grundlage::statushilfe_anbinden(command3d2, QStringLiteral("Druckereinstellungen werden vorgenommen ..."),
                          QStringLiteral("Druckereinstellungen"));
-    statuszeile_leeren_anbinden(leiste);
+    grundlage::statuszeile_leeren_anbinden(leiste);
 }
 
 void Form94::druckername_zeigen() { label2_->setText(druckername_anzeigen()); }

@@ -133,17 +133,17 @@ Editorleiste editorleiste_anlegen(QWidget* fenster, Standarddialog* dialog, cons
     e.ok = k[0];
     e.abbrechen = k[1];
     e.berechnen = k[2];
-    knopf_einkleiden(e.ok, QStringLiteral("i_ok"), QStringLiteral("OK"));
-    knopf_einkleiden(e.abbrechen, QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
-    knopf_einkleiden(e.berechnen, QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
-    statushilfe_anbinden(e.ok,
+    grundlage::knopf_einkleiden(e.ok, QStringLiteral("i_ok"), QStringLiteral("OK"));
+    grundlage::knopf_einkleiden(e.abbrechen, QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    grundlage::knopf_einkleiden(e.berechnen, QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
+    grundlage::statushilfe_anbinden(e.ok,
                          QStringLiteral("Der Formular-Generator wird verlassen und die Einstellungen werden gespeichert ..."),
                          QString());
-    statushilfe_anbinden(e.abbrechen,
+    grundlage::statushilfe_anbinden(e.abbrechen,
                          QStringLiteral("Die Werte werden nicht gespeichert, das Modul wird aber verlassen ..."), QString());
-    statushilfe_anbinden(e.berechnen, QStringLiteral("Es können Druckereinstellungen getätigt werden ..."),
+    grundlage::statushilfe_anbinden(e.berechnen, QStringLiteral("Es können Druckereinstellungen getätigt werden ..."),
                          berechnen_hilfe);
-    statuszeile_leeren_anbinden(e.leiste);
+    grundlage::statuszeile_leeren_anbinden(e.leiste);
     QObject::connect(e.abbrechen, &QPushButton::clicked, fenster, &QWidget::close);
     QObject::connect(e.berechnen, &QPushButton::clicked, fenster, [dialog] { dialog->drucker_einrichten(); });
     return e;
@@ -156,7 +156,7 @@ void schriftknopf_anbinden(QPushButton* knopf, Standarddialog* dialog, SchriftSa
     });
 }
 
-bool diagramm_drucken(Diagramm& graph) {
+bool diagramm_drucken(grundlage::Diagramm& graph) {
     if (!druck_pdfdatei_bereitstellen()) return false;
     const DruckerwahlSatz& wahl = aktueller_drucker();
     const bool gedruckt = graph.drucken(wahl.Pdf != 0 ? QString() : wahl.Druckername,

@@ -8,7 +8,9 @@
 
 #include <functional>
 
+namespace grundlage {
 class Diagramm;
+}
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -65,6 +67,6 @@ void klick_anbinden(QWidget* element, std::function<void()> aktion);
 QString zahl_kurz_formatieren(double wert);
 // Prints the graph on the program's current printer (or into its PDF file, asked for as
 // every print into a PDF file is).
-bool diagramm_drucken(Diagramm& graph);
+bool diagramm_drucken(grundlage::Diagramm& graph);
 
 }  // namespace druck

@@ -95,7 +95,7 @@ QStringList artikelmenue_ausstehend() {
 }
 
 Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
-    : Begleithauptfenster(QStringLiteral("Itemora"), QStringLiteral("Wollen Sie wirklich den Itemora beenden ?"), eltern) {
+    : grundlage::Begleithauptfenster(QStringLiteral("Itemora"), QStringLiteral("Wollen Sie wirklich den Itemora beenden ?"), eltern) {
     Label1->setText(QStringLiteral("Itemora für Windows NT"));
     const auto fehlt = [] { funktion_fehlt_anzeigen(); };
     rabattfenster_installieren();
@@ -109,14 +109,14 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
             lauf->activateWindow();
             return;
         }
-        neuer_mandant_beginnen(-1);
+        grundlage::neuer_mandant_beginnen(-1);
         einstellungen_laden(0);
     });
     QMenu* drucken = menue(datei, QStringLiteral("Drucken ..."));
     punkt(drucken, QStringLiteral("Artikelliste"), [this] { preisliste_zeigen(this); });
     punkt(drucken, QStringLiteral("Briefkopf"), [this] { frei_zeigen<druck::Form106>(this); });
     punkt(drucken, QStringLiteral("Druckereinrichtung"), [this] { formular_einstellungen_zeigen(this); });
-    punkt(datei, QStringLiteral("Directory"), [this] { frei_zeigen<Form20>(this); });
+    punkt(datei, QStringLiteral("Directory"), [this] { frei_zeigen<grundlage::Form20>(this); });
     datei->addSeparator();
     punkt(datei, QStringLiteral("Quit"), [this] { close(); });
 
@@ -157,11 +157,11 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     punkt(schnitt, QStringLiteral("Artikeldateien importieren"), {})->setEnabled(false);
 
     QMenu* optionen = menue(nullptr, QStringLiteral("&Optionen"));
-    punkt(optionen, QStringLiteral("Datei-Pfade"), [this] { modal_zeigen<Form32>(this); });
-    punkt(optionen, QStringLiteral("Einstellungen"), [this] { modal_zeigen<Form43>(this); });
+    punkt(optionen, QStringLiteral("Datei-Pfade"), [this] { modal_zeigen<grundlage::Form32>(this); });
+    punkt(optionen, QStringLiteral("Einstellungen"), [this] { modal_zeigen<grundlage::Form43>(this); });
 
     QMenu* hilfe = menue(nullptr, QStringLiteral("&?"));
-    punkt(hilfe, QStringLiteral("Info"), [this] { frei_zeigen<Form19a>(this); });
+    punkt(hilfe, QStringLiteral("Info"), [this] { frei_zeigen<grundlage::Form19a>(this); });
 
     for (const char* k : {"Neu", "Öffnen", "Save"}) werkzeugknopf(QString::fromUtf8(k), {})->setEnabled(false);
     werkzeugknopf(QStringLiteral("Drucken"), [this] { ausloesen(QStringLiteral("Artikelliste")); });

@@ -5,7 +5,7 @@
 
 namespace artikel {
 
-class Artikelhauptfenster : public Begleithauptfenster {
+class Artikelhauptfenster : public grundlage::Begleithauptfenster {
     Q_OBJECT
 public:
     explicit Artikelhauptfenster(QWidget* eltern = nullptr);

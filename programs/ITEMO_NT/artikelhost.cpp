@@ -38,9 +38,9 @@ void artikelfenster_entladen() {
 Hostmodul artikel_hostmodul() {
     Hostmodul h;
     // The client is chosen in the companion programs' client window; the main window shows it.
-    h.mandant_auswaehlen = begleitmandant_waehlen;
-    h.hauptfenster_aktualisieren = begleithauptfenster_aktualisieren;
-    h.gitter_zelle_setzen = gitter_zelle_schreiben;
+    h.mandant_auswaehlen = grundlage::begleitmandant_waehlen;
+    h.hauptfenster_aktualisieren = grundlage::begleithauptfenster_aktualisieren;
+    h.gitter_zelle_setzen = grundlage::gitter_zelle_schreiben;
     h.konto_auswaehlen = [](int16_t) {
         meldung_zeigen(QStringLiteral("Hier nicht verfügbar !"), MB_OK, QString());
         return QString();
@@ -70,21 +70,21 @@ void artikelprogramm_starten(const QString& kontextzeile) {
     jumbo::jumbofenster_installieren();
     adressen::adressfenster_einrichten();
     hostmodul_einrichten(artikel_hostmodul());
-    Begleitrahmen.vorbelegen = [] {
+    grundlage::Begleitrahmen.vorbelegen = [] {
         Dateinamen.Waren = QStringLiteral("ARTIKEL");
         Dateinamen.Koord = QStringLiteral("KOORD");
         kostenarten_vorbelegen();
         mengeneinheiten_vorbelegen();
     };
-    Begleitrahmen.hauptfenster_anlegen = [] {
+    grundlage::Begleitrahmen.hauptfenster_anlegen = [] {
         auto* f = new artikel::Artikelhauptfenster;
         f->beim_beenden = [] { adressdaten_entladen(); };
         // The printer choice, the print setup and the preview inside the main window.
         druck::druckfenster_einrichten(f->bereich);
         return f;
     };
-    Begleitrahmen.fenster_entladen = artikelfenster_entladen;
-    Begleitrahmen.neuer_mandant_frage = QStringLiteral("Wollen Sie wirklich einen neuen Itemora beginnen ?");
-    Begleitrahmen.neuer_mandant_titel = QStringLiteral("Rechnung");
-    begleitprogramm_starten(kontextzeile);
+    grundlage::Begleitrahmen.fenster_entladen = artikelfenster_entladen;
+    grundlage::Begleitrahmen.neuer_mandant_frage = QStringLiteral("Wollen Sie wirklich einen neuen Itemora beginnen ?");
+    grundlage::Begleitrahmen.neuer_mandant_titel = QStringLiteral("Rechnung");
+    grundlage::begleitprogramm_starten(kontextzeile);
 }

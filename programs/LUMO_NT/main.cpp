@@ -9,7 +9,7 @@ using namespace startleiste;
 // The launcher bar takes no command line.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    programm_einrichten(QStringLiteral("VANTORO"), QStringLiteral(""));
+    grundlage::programm_einrichten(QStringLiteral("VANTORO"), QStringLiteral(""));
     QWidget* fenster = leiste_oeffnen();
     if (!fenster) return 0;
     // The program lives as long as its one window.

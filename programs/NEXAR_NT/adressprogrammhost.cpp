@@ -16,8 +16,8 @@
 Hostmodul adressprogramm_hostmodul() {
     Hostmodul h;
     // The client is chosen in the companion programs' client window; the main window shows it.
-    h.mandant_auswaehlen = begleitmandant_waehlen;
-    h.hauptfenster_aktualisieren = begleithauptfenster_aktualisieren;
+    h.mandant_auswaehlen = grundlage::begleitmandant_waehlen;
+    h.hauptfenster_aktualisieren = grundlage::begleithauptfenster_aktualisieren;
     // There are no accounts here: the address's account fields stay as they are.
     h.konto_auswaehlen = [](int16_t) {
         meldung_zeigen(QStringLiteral("Ist hier leider nicht möglich"), MB_OK, Programmname);
@@ -38,14 +38,14 @@ void adressprogramm_starten(const QString& kontextzeile) {
     hostmodul_einrichten(adressprogramm_hostmodul());
     // The address database lies in the current folder under ADRESSEN until a client's
     // settings say otherwise.
-    Begleitrahmen.vorbelegen = [] {
+    grundlage::Begleitrahmen.vorbelegen = [] {
         Adressen_Pfad = QDir::currentPath() + QLatin1Char('/');
         Dateinamen.Adressen = QStringLiteral("ADRESSEN");
     };
-    Begleitrahmen.hauptfenster_anlegen = []() -> Begleithauptfenster* { return new adressprogramm::MDIForm1; };
-    Begleitrahmen.fenster_entladen = [] { adressdaten_entladen(); };
-    Begleitrahmen.nach_kontextstart = [] { adressprogramm::adressbuch_nach_start_oeffnen(); };
-    Begleitrahmen.neuer_mandant_frage = QStringLiteral("Wollen Sie wirklich einen neuen Kontaxa beginnen ?");
-    Begleitrahmen.neuer_mandant_titel = QStringLiteral("Rechnung");
-    begleitprogramm_starten(kontextzeile);
+    grundlage::Begleitrahmen.hauptfenster_anlegen = []() -> grundlage::Begleithauptfenster* { return new adressprogramm::MDIForm1; };
+    grundlage::Begleitrahmen.fenster_entladen = [] { adressdaten_entladen(); };
+    grundlage::Begleitrahmen.nach_kontextstart = [] { adressprogramm::adressbuch_nach_start_oeffnen(); };
+    grundlage::Begleitrahmen.neuer_mandant_frage = QStringLiteral("Wollen Sie wirklich einen neuen Kontaxa beginnen ?");
+    grundlage::Begleitrahmen.neuer_mandant_titel = QStringLiteral("Rechnung");
+    grundlage::begleitprogramm_starten(kontextzeile);
 }

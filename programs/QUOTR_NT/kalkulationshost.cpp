@@ -41,9 +41,9 @@ using namespace kalkulation;
 
 Hostmodul kalkulation_hostmodul() {
     Hostmodul h;
-    h.gitter_zelle_setzen = gitter_zelle_schreiben;
+    h.gitter_zelle_setzen = grundlage::gitter_zelle_schreiben;
     // There are no accounts here.
-    h.konto_pruefen = konto_nicht_verfuegbar;
+    h.konto_pruefen = grundlage::konto_nicht_verfuegbar;
     h.kontotext_bilden = [](int16_t, int16_t) { return QStringLiteral("?"); };
     // The calculation settings are stored with all settings.
     h.programm_einstellungen_schreiben = kalkeinstellungen_speichern;
@@ -59,7 +59,7 @@ Hostmodul kalkulation_hostmodul() {
         const QString vorher = Mandantenkontext.Mandantenordner;
         // The companion programs' client window; creating a client there makes its folder.
         if (Mandantenauswahl) Mandantenauswahl();
-        else begleitmandant_auswaehlen();
+        else grundlage::begleitmandant_auswaehlen();
         // The windows of the client left behind show and store nothing of the new one.
         if (Mandantenkontext.Mandantenordner != vorher) mandantenfenster_entladen();
         mandant_einstellungen_laden(0);
@@ -78,7 +78,7 @@ Hostmodul kalkulation_hostmodul() {
         QStringList namen;
         for (const auto& [n, name] : fenster)
             if (n != nummer) namen << QString::fromLatin1(name);
-        begleitfenster_schliessen(namen);
+        grundlage::begleitfenster_schliessen(namen);
     };
     h.geheimeinstellungen_oeffnen = kalkulation::geheimeinstellungen_oeffnen;
     h.programm_verzeichnisse_zeigen = [] { dokumentordner_zeigen(QApplication::activeWindow(), true); };
@@ -101,10 +101,10 @@ void kalkulation_starten(const QString& kommandozeile) {
     programmpfad_ermitteln();
     dlltest_lesen();
     laufzeitdateien_pruefen();
-    QPointer<ZELVO_Titelbild> titel = new ZELVO_Titelbild;
+    QPointer<grundlage::ZELVO_Titelbild> titel = new grundlage::ZELVO_Titelbild;
     titel->setAttribute(Qt::WA_DeleteOnClose);
     titel->show();
-    Bildschirmmitte = bildschirmmitte_ermitteln();
+    Bildschirmmitte = grundlage::bildschirmmitte_ermitteln();
     DruckLayout.Rand_links = 1;
     DruckLayout.Rand_rechts = 1;
     DruckLayout.Rand_unten = 6;

@@ -10,7 +10,7 @@ using namespace kalkulation;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    programm_einrichten(KALKULATION_PROGRAMMNAME, QStringLiteral("5.06-17.231"));
+    grundlage::programm_einrichten(KALKULATION_PROGRAMMNAME, QStringLiteral("5.06-17.231"));
     adressen::adressfenster_einrichten();
     hostmodul_einrichten(kalkulation_hostmodul());
     const QStringList argumente = QApplication::arguments().mid(1);

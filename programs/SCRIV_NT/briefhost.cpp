@@ -29,12 +29,12 @@ using namespace briefprogramm;
 
 Hostmodul brief_hostmodul() {
     Hostmodul h;
-    h.mandant_auswaehlen = begleitmandant_waehlen;
-    h.gitter_zelle_setzen = gitter_zelle_schreiben;
+    h.mandant_auswaehlen = grundlage::begleitmandant_waehlen;
+    h.gitter_zelle_setzen = grundlage::gitter_zelle_schreiben;
     // There are no accounts here; the one document kind is the letter's.
-    h.konto_pruefen = konto_nicht_verfuegbar;
+    h.konto_pruefen = grundlage::konto_nicht_verfuegbar;
     h.kontotext_bilden = [](int16_t, int16_t) { return QStringLiteral("?"); };
-    h.dokumentarten_vorbelegen = briefart_vorbelegen;
+    h.dokumentarten_vorbelegen = grundlage::briefart_vorbelegen;
     // The address book comes with the hook set; its unloading on top of the project window's.
     adressen::adressfenster_einrichten();
     h.datenfenster_entladen = [] {
@@ -49,7 +49,7 @@ Hostmodul brief_hostmodul() {
         if (n != 58) namen << QStringLiteral("Form330");
         if (n != 94) namen << QStringLiteral("Form94");
         if (n != 87) namen << QStringLiteral("Form87a");
-        begleitfenster_schliessen(namen);
+        grundlage::begleitfenster_schliessen(namen);
     };
     if (mandant_waehlen) h.mandant_auswaehlen = [](int16_t) { mandant_waehlen(); };
     h.konto_auswaehlen = [](int16_t) {
@@ -74,7 +74,7 @@ Hostmodul brief_hostmodul() {
 
 Briefhauptfenster* briefprogramm_starten(const QString& kontextzeile) {
     projektwahl_einrichten();
-    Bildschirmmitte = bildschirmmitte_ermitteln();
+    Bildschirmmitte = grundlage::bildschirmmitte_ermitteln();
     dlltest_lesen();
     warten_beginnen();
     dateinamen_vorbelegen();

@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    programm_einrichten(QStringLiteral("SCRV NT"), QStringLiteral("5.06-05.043"));
+    grundlage::programm_einrichten(QStringLiteral("SCRV NT"), QStringLiteral("5.06-05.043"));
     hostmodul_einrichten(brief_hostmodul());
     // The command line is one Kontextzeile: base path, client and year, separated by commas.
     const QString kontextzeile = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));

@@ -16,9 +16,9 @@
 Hostmodul kundendienst_hostmodul() {
     Hostmodul h;
     // The client is chosen in the companion programs' client window; the main window shows it.
-    h.mandant_auswaehlen = begleitmandant_waehlen;
-    h.hauptfenster_aktualisieren = begleithauptfenster_aktualisieren;
-    h.gitter_zelle_setzen = gitter_zelle_schreiben;
+    h.mandant_auswaehlen = grundlage::begleitmandant_waehlen;
+    h.hauptfenster_aktualisieren = grundlage::begleithauptfenster_aktualisieren;
+    h.gitter_zelle_setzen = grundlage::gitter_zelle_schreiben;
     h.programm_dateien_laden = [](int16_t meldung) {
         adressdatei_alt_lesen(Adressen_Pfad, Dateinamen.Adressen, meldung);
     };
@@ -50,11 +50,11 @@ void kundendienstprogramm_starten(const QString& kontextzeile) {
     adressen::adressfenster_einrichten();
     hostmodul_einrichten(kundendienst_hostmodul());
     kundendienst::kundendienstfenster_einrichten();
-    Begleitrahmen.vorbelegen = [] { Dateinamen.Kundendienst = QStringLiteral("KUNDENDI"); };
-    Begleitrahmen.hauptfenster_anlegen = []() -> Begleithauptfenster* { return new kundendienst::MDIForm1; };
-    Begleitrahmen.neuer_mandant_frage = QStringLiteral("Wollen Sie wirklich einen neuen Mandanten beginnen ?");
-    Begleitrahmen.neuer_mandant_titel = QStringLiteral("Neuer Mandant");
-    begleitprogramm_starten(kontextzeile);
+    grundlage::Begleitrahmen.vorbelegen = [] { Dateinamen.Kundendienst = QStringLiteral("KUNDENDI"); };
+    grundlage::Begleitrahmen.hauptfenster_anlegen = []() -> grundlage::Begleithauptfenster* { return new kundendienst::MDIForm1; };
+    grundlage::Begleitrahmen.neuer_mandant_frage = QStringLiteral("Wollen Sie wirklich einen neuen Mandanten beginnen ?");
+    grundlage::Begleitrahmen.neuer_mandant_titel = QStringLiteral("Neuer Mandant");
+    grundlage::begleitprogramm_starten(kontextzeile);
     // Dialogs are always centred in this program, whatever the interface settings say.
     BS_Mitte = -1;
 }

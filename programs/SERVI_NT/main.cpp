@@ -6,7 +6,7 @@
 // The customer-service program takes the client context line as its command line.
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    programm_einrichten(QStringLiteral("SRVTS NT -Alpha-"), QStringLiteral("5.06-04.038"));
+    grundlage::programm_einrichten(QStringLiteral("SRVTS NT -Alpha-"), QStringLiteral("5.06-04.038"));
     const QStringList argumente = app.arguments();
     kundendienstprogramm_starten(argumente.size() > 1 ? argumente.at(1) : QString());
     return app.exec();

@@ -47,8 +47,8 @@ void projektfenster_entladen() {
 Hostmodul projekt_hostmodul() {
     Hostmodul h;
     // The client is chosen in the companion programs' client window; the main window shows it.
-    h.mandant_auswaehlen = begleitmandant_waehlen;
-    h.hauptfenster_aktualisieren = begleithauptfenster_aktualisieren;
+    h.mandant_auswaehlen = grundlage::begleitmandant_waehlen;
+    h.hauptfenster_aktualisieren = grundlage::begleithauptfenster_aktualisieren;
     h.konto_auswaehlen = [](int16_t) {
         meldung_zeigen(QStringLiteral("In diesem Modul leider nicht möglich!"), MB_OK, QString());
         return QString();
@@ -56,14 +56,14 @@ Hostmodul projekt_hostmodul() {
     h.programm_einstellungen_lesen = kostenarten_lesen;
     // Here a column of 0 or less keeps the grid's current column.
     h.gitter_zelle_setzen = [](int16_t index, QObject* fenster, int zeile, int spalte, const QString& text) {
-        gitter_zelle_schreiben(index, fenster, zeile, spalte > 0 ? spalte : -1, text);
+        grundlage::gitter_zelle_schreiben(index, fenster, zeile, spalte > 0 ? spalte : -1, text);
     };
     h.programm_dateien_laden = [](int16_t) {
         // The defaults first: a client without its own positions gets no other client's.
         briefkopf_positionen_vorgeben();
         briefkopf_positionen_lesen(Koord_Pfad, Dateinamen.Koord, 0);
     };
-    h.geheimeinstellungen_oeffnen = [] { geheimeinstellungen_anbieten(); };
+    h.geheimeinstellungen_oeffnen = [] { grundlage::geheimeinstellungen_anbieten(); };
     h.fehlersuche_zeigen = [] { meldung_zeigen(QStringLiteral("Ist in diesem Modul nicht möglich ..."), MB_OK, Programmname); };
     h.datenfenster_entladen = projektfenster_entladen;
     return h;
@@ -74,38 +74,38 @@ void projektprogramm_starten(const QString& kontextzeile) {
     projekte::projektstammfenster_einrichten();
     adressen::adressfenster_einrichten();
     hostmodul_einrichten(projekt_hostmodul());
-    Begleitrahmen.vorbelegen = [] {
+    grundlage::Begleitrahmen.vorbelegen = [] {
         projektdatenbank_vorbelegen();
         Dateinamen.Koord = QStringLiteral("KOORD");
         kostenarten_vorbelegen();
         mengeneinheiten_vorbelegen();
     };
-    Begleitrahmen.laufzeitdateien_pruefen = true;
+    grundlage::Begleitrahmen.laufzeitdateien_pruefen = true;
     // The settings before any client is chosen: the start sound and the start menu's choice
     // are known on every road.
-    Begleitrahmen.nach_mandantenliste = [] {
+    grundlage::Begleitrahmen.nach_mandantenliste = [] {
         briefkopf_positionen_vorgeben();
         einstellungen_laden(0);
     };
-    Begleitrahmen.hauptfenster_anlegen = [] {
+    grundlage::Begleitrahmen.hauptfenster_anlegen = [] {
         auto* f = new projekte::Projekthauptfenster;
         f->beim_beenden = [] { adressdaten_entladen(); };
         // The printer choice, the print setup and the preview inside the main window.
         druck::druckfenster_einrichten(f->bereich);
         return f;
     };
-    Begleitrahmen.fenster_entladen = projektfenster_entladen;
-    Begleitrahmen.ohne_kontextzeile = [] {
+    grundlage::Begleitrahmen.fenster_entladen = projektfenster_entladen;
+    grundlage::Begleitrahmen.ohne_kontextzeile = [] {
         // The workstation's choice of the start assistant decides: start menu or client window.
         assistent_lesen(QString());
         if (Anzeige_Assistent_Start == -1) {
             hostmodul().hauptfenster_aktualisieren();
             projekte::projektstartmenue_zeigen();
         } else {
-            neuer_mandant_beginnen(0);
+            grundlage::neuer_mandant_beginnen(0);
         }
     };
-    Begleitrahmen.neuer_mandant_frage = QStringLiteral("Wollen Sie wirklich einen neuen Taskvero beginnen ?");
-    Begleitrahmen.neuer_mandant_titel = QStringLiteral("Rechnung");
-    begleitprogramm_starten(kontextzeile);
+    grundlage::Begleitrahmen.neuer_mandant_frage = QStringLiteral("Wollen Sie wirklich einen neuen Taskvero beginnen ?");
+    grundlage::Begleitrahmen.neuer_mandant_titel = QStringLiteral("Rechnung");
+    grundlage::begleitprogramm_starten(kontextzeile);
 }

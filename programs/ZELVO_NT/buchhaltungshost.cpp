@@ -103,7 +103,7 @@ Hostmodul buchhaltung_hostmodul() {
         if (JahrOffen == 1) programm_neu_starten();
         ModalerDialog = -1;
         {
-            Form87 f(buecher::hauptfenster());
+            grundlage::Form87 f(buecher::hauptfenster());
             f.exec();
         }
         ModalerDialog = 0;
@@ -142,7 +142,7 @@ Hostmodul buchhaltung_hostmodul() {
         adressdaten_entladen();
         buecher::fenster_schliessen({QStringLiteral("Form111")});
     };
-    h.geheimeinstellungen_oeffnen = [] { geheimeinstellungen_anbieten(); };
+    h.geheimeinstellungen_oeffnen = [] { grundlage::geheimeinstellungen_anbieten(); };
     h.fehlersuche_zeigen = [] { fenster_zeigen(QStringLiteral("form76b")); };
     return h;
 }
@@ -157,13 +157,13 @@ void programm_start(const QString& kontextzeile) {
                             QStringLiteral("MAIN: Fehler !") + zahl_text(f.nummer));
         }
     };
-    Bildschirmmitte = bildschirmmitte_ermitteln();
+    Bildschirmmitte = grundlage::bildschirmmitte_ermitteln();
     schritt(programmpfad_ermitteln);
     Anzeige_Assistent_Start = -1;
     Anzeige_Assistent_EBK = 0;
     schritt(dlltest_lesen);
     schritt(laufzeitdateien_pruefen);
-    QPointer<ZELVO_Titelbild> titel = new ZELVO_Titelbild;
+    QPointer<grundlage::ZELVO_Titelbild> titel = new grundlage::ZELVO_Titelbild;
     titel->setAttribute(Qt::WA_DeleteOnClose);
     titel->show();
     Bild_Dienst = -1;
@@ -194,7 +194,7 @@ void programm_start(const QString& kontextzeile) {
     schritt([] { einstellungen_laden(0); });
     schritt(mandantenliste_lesen);
     schritt(ust_zeilen_aufbauen);
-    Mandantenwahl_geladen = jahr_nach_wahl;
+    grundlage::Mandantenwahl_geladen = jahr_nach_wahl;
 
     buecher::MDIForm1* haupt = buecher::hauptfenster();
     if (!haupt) {
@@ -291,7 +291,7 @@ void buchhaltung_ports_einrichten() {
     buecher::Form46a::hilfe_zeigen = buecher::hilfekontext_zeigen;
     // The search prompt has no way out without a term: it always answers.
     buecher::Form27::suchbegriff_abfragen = [](QString& begriff) {
-        suchbegriff_abfragen(begriff);
+        grundlage::suchbegriff_abfragen(begriff);
         return true;
     };
     buecher::Berichtsbestand = berichtsbestand_ermitteln;

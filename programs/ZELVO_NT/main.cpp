@@ -94,7 +94,7 @@ void fenster_nach_namen(const QString& name) {
         return;
     }
     if (name == QLatin1String("zugriffscode_aendern")) {
-        zugriffscode_aendern();
+        grundlage::zugriffscode_aendern();
         return;
     }
     if (!fensterliste_zeigen(name, buecher::hauptfenster())) funktion_fehlt_anzeigen();
@@ -104,16 +104,16 @@ void fenster_nach_namen(const QString& name) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    programm_einrichten(QStringLiteral("ZELVO NT"), QStringLiteral("5.06-50.696"));
+    grundlage::programm_einrichten(QStringLiteral("ZELVO NT"), QStringLiteral("5.06-50.696"));
     Versionsdatum = QStringLiteral("08.03.1997");
     hostmodul_einrichten(buchhaltung_hostmodul());
     buchhaltung_ports_einrichten();
     adressdienste_einrichten();
     adressen::adressfenster_einrichten();
-    Form43::druckereinrichtung_zeigen = [](QWidget* fenster) {
+    grundlage::Form43::druckereinrichtung_zeigen = [](QWidget* fenster) {
         druck::Standarddialog(QStringLiteral("CMDialog1"), fenster).drucker_einrichten();
     };
-    Suchbegriffdialog = [] { suchbegriff_abfragen(Suchbegriff); };
+    grundlage::Suchbegriffdialog = [] { grundlage::suchbegriff_abfragen(Suchbegriff); };
     Fensteranzeige = fenster_nach_namen;
     abschluss::Form115::als_systemkontenwahl_einrichten();
     abschluss::Form69::einrichten();

@@ -60,7 +60,7 @@ void projektstammfenster_einrichten() {
         QPointer<Form201>& f = stammfenster_zeiger();
         // A child of the main window, so that it is unloaded (and its place kept) when the
         // program ends.
-        if (!f) f = new Form201(begleithauptfenster());
+        if (!f) f = new Form201(grundlage::begleithauptfenster());
         f->zeigen(modal);
     };
     Projektfenster.fenster_entladen = [] {
@@ -120,7 +120,7 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
         if (i >= 7 && i <= 11) feld->setAlignment(Qt::AlignRight);
         Text1.append(feld);
         adressen::feldtasten_anbinden(feld, [](bool) { return true; });
-        if (i > 0) komma_als_punkt(feld);
+        if (i > 0) grundlage::komma_als_punkt(feld);
         connect(feld, &QLineEdit::textChanged, this, [this, i] {
             if (fuellen_) return;
             geaendert_ = true;
@@ -212,7 +212,7 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
                                                          {QStringLiteral("Text1(1)"), QStringLiteral("kurztext")}};
     for (size_t i = 0; i < PROJEKTBETRAGSFELDER.size(); ++i)
         laengen.emplace_back(QStringLiteral("Text1(%1)").arg(i + 2), QString::fromUtf8(PROJEKTBETRAGSFELDER[i]));
-    eingabelaengen_setzen(this, projekt_tabelle(), laengen);
+    grundlage::eingabelaengen_setzen(this, projekt_tabelle(), laengen);
 
     rechts->addWidget(new QLabel(QStringLiteral("Zusatzinformationen"), this));
     Text2 = new QPlainTextEdit(this);

@@ -28,9 +28,9 @@ Form206::Form206(QWidget* eltern) : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Gesamtkostenübersicht"));
     setWindowFlag(Qt::Window);
     auto* aufbau = new QVBoxLayout(this);
-    QHBoxLayout* leiste = menueleiste_anlegen(this, aufbau);
-    befehl1 = dialogknopf(this, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl2 = dialogknopf(this, QStringLiteral("befehl2"), QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
+    QHBoxLayout* leiste = grundlage::menueleiste_anlegen(this, aufbau);
+    befehl1 = grundlage::dialogknopf(this, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    befehl2 = grundlage::dialogknopf(this, QStringLiteral("befehl2"), QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
     leiste->addWidget(befehl1);
     leiste->addWidget(befehl2);
     leiste->addStretch(1);

@@ -36,9 +36,9 @@ Auswertungsfenster::Auswertungsfenster(QWidget* eltern, const QString& name) : Q
     setObjectName(name);
     setWindowFlag(Qt::Window);
     aufbau_ = new QVBoxLayout(this);
-    QHBoxLayout* leiste = menueleiste_anlegen(this, aufbau_);
-    befehl1 = dialogknopf(this, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl2 = dialogknopf(this, QStringLiteral("befehl2"), QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
+    QHBoxLayout* leiste = grundlage::menueleiste_anlegen(this, aufbau_);
+    befehl1 = grundlage::dialogknopf(this, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    befehl2 = grundlage::dialogknopf(this, QStringLiteral("befehl2"), QStringLiteral("i_berech"), QStringLiteral("Berechnen"));
     leiste->addWidget(befehl1);
     leiste->addWidget(befehl2);
     leiste->addStretch(1);

@@ -97,7 +97,7 @@ QLineEdit* Buchungsfenster::eingabefeld_anlegen(int zeile, const char* kopf, int
     raster_->addWidget(t, zeile, 1);
     Text.append(t);
     adressen::feldtasten_anbinden(t, [](bool) { return true; });
-    if (betrag) komma_als_punkt(t);
+    if (betrag) grundlage::komma_als_punkt(t);
     connect(t, &QLineEdit::textChanged, this, &Buchungsfenster::als_geaendert);
     return t;
 }

@@ -98,7 +98,7 @@ QString projekt_modulprogramm(const QString& eintrag) {
 }
 
 Projekthauptfenster::Projekthauptfenster(QWidget* eltern)
-    : Begleithauptfenster(QStringLiteral("Taskvero"), QStringLiteral("Wollen Sie den Taskvero wirklich beenden ?"), eltern) {
+    : grundlage::Begleithauptfenster(QStringLiteral("Taskvero"), QStringLiteral("Wollen Sie den Taskvero wirklich beenden ?"), eltern) {
     endetitel = QStringLiteral("Beenden");
     Label1->setText(QStringLiteral("Taskvero für Windows NT"));
     const auto fehlt = [] { funktion_fehlt_anzeigen(); };
@@ -106,7 +106,7 @@ Projekthauptfenster::Projekthauptfenster(QWidget* eltern)
     QMenu* datei = menue(nullptr, QStringLiteral("&Datei"));
     punkt(datei, QStringLiteral("Neu"), [] { projektdatenbank_oeffnen(1); });
     punkt(datei, QStringLiteral("Neuer Mandant"), [] {
-        neuer_mandant_beginnen(0);
+        grundlage::neuer_mandant_beginnen(0);
         einstellungen_laden(0);
     });
     datei->addSeparator();
@@ -150,11 +150,11 @@ Projekthauptfenster::Projekthauptfenster(QWidget* eltern)
     punkt(auswertung, QStringLiteral("Gesamtübersicht"), [this] { gesamtuebersicht_zeigen(this); });
 
     QMenu* optionen = menue(nullptr, QStringLiteral("Optionen"));
-    punkt(optionen, QStringLiteral("Einstellungen"), [this] { projekt_modal_zeigen<Form43>(this); });
+    punkt(optionen, QStringLiteral("Einstellungen"), [this] { projekt_modal_zeigen<grundlage::Form43>(this); });
     QMenu* hilfe = menue(nullptr, QStringLiteral(" &?"));
     punkt(hilfe, QStringLiteral("Hilfe"), fehlt);
     hilfe->addSeparator();
-    punkt(hilfe, QStringLiteral("Info"), [this] { projekt_frei_zeigen<Form19a>(this); });
+    punkt(hilfe, QStringLiteral("Info"), [this] { projekt_frei_zeigen<grundlage::Form19a>(this); });
 
     // The module menu is never shown: no other program is started from here by the user.
     QMenu* module = menue(nullptr, QStringLiteral("Module"));
@@ -221,12 +221,12 @@ Projektstartmenue::Projektstartmenue(QWidget* eltern) : QDialog(eltern) {
     }
     SSCommand1 = new QPushButton(QStringLiteral("\tWeiter >>"), this);
     SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
-    statushilfe_anbinden(SSCommand1, QString(), QStringLiteral("Weiter"));
+    grundlage::statushilfe_anbinden(SSCommand1, QString(), QStringLiteral("Weiter"));
     spalte->addWidget(SSCommand1);
     connect(SSCommand1, &QPushButton::clicked, this, &Projektstartmenue::weiter);
-    fenster_positionieren(this, 1, 0);
+    grundlage::fenster_positionieren(this, 1, 0);
     hostmodul().andere_fenster_schliessen(80);
-    fenster_obenhalten(this);
+    grundlage::fenster_obenhalten(this);
     warten_beenden();
 }
 
@@ -235,7 +235,7 @@ void Projektstartmenue::weiter() {
     case 0:
     case 1:
         close();
-        neuer_mandant_beginnen(0);
+        grundlage::neuer_mandant_beginnen(0);
         einstellungen_laden(0);
         break;
     case 2: hilfe_zeigen(1025); break;
@@ -246,7 +246,7 @@ void Projektstartmenue::weiter() {
 void projektstartmenue_zeigen() {
     QPointer<Projektstartmenue>& f = startmenue_zeiger();
     if (!f) {
-        f = new Projektstartmenue(begleithauptfenster());
+        f = new Projektstartmenue(grundlage::begleithauptfenster());
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->setWindowFlag(Qt::Window);
     }
@@ -258,9 +258,9 @@ Form209::Form209(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form209"));
     setWindowTitle(QStringLiteral("Formulargenerator"));
     auto* aufbau = new QVBoxLayout(this);
-    QHBoxLayout* leiste = menueleiste_anlegen(this, aufbau);
-    befehl1 = dialogknopf(this, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
-    befehl2 = dialogknopf(this, QStringLiteral("befehl2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+    QHBoxLayout* leiste = grundlage::menueleiste_anlegen(this, aufbau);
+    befehl1 = grundlage::dialogknopf(this, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    befehl2 = grundlage::dialogknopf(this, QStringLiteral("befehl2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
     befehl3 = new QPushButton(this);
     befehl3->setObjectName(QStringLiteral("befehl3"));
     leiste->addWidget(befehl1);

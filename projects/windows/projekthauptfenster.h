@@ -14,7 +14,7 @@ class QRadioButton;
 
 namespace projekte {
 
-class Projekthauptfenster : public Begleithauptfenster {
+class Projekthauptfenster : public grundlage::Begleithauptfenster {
     Q_OBJECT
 public:
     explicit Projekthauptfenster(QWidget* eltern = nullptr);

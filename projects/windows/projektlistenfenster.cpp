@@ -57,8 +57,8 @@ Projektlistenfenster::Projektlistenfenster(QWidget* eltern, const QString& name,
     setWindowFlag(Qt::Window);
     resize(531, 327);
     auto* aufbau = new QVBoxLayout(this);
-    leiste_ = menueleiste_anlegen(this, aufbau);
-    ok_ = dialogknopf(this, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    leiste_ = grundlage::menueleiste_anlegen(this, aufbau);
+    ok_ = grundlage::dialogknopf(this, QStringLiteral("befehl1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     leiste_->addWidget(ok_);
     connect(ok_, &QPushButton::clicked, this, &QWidget::close);
     modell_ = new Projektlistenmodell(koepfe, rechts, this);

@@ -47,9 +47,9 @@ Form132::Form132(QWidget* eltern) : QDialog(eltern) {
     }
     auto* knoepfe = new QHBoxLayout;
     aufbau->addLayout(knoepfe);
-    QPushButton* ok_knopf = dialogknopf(this, QStringLiteral("SSCommand1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
+    QPushButton* ok_knopf = grundlage::dialogknopf(this, QStringLiteral("SSCommand1"), QStringLiteral("i_ok"), QStringLiteral("OK"));
     QPushButton* abbrechen =
-        dialogknopf(this, QStringLiteral("SSCommand2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
+        grundlage::dialogknopf(this, QStringLiteral("SSCommand2"), QStringLiteral("i_abbrec"), QStringLiteral("Abbrechen"));
     knoepfe->addWidget(ok_knopf);
     knoepfe->addWidget(abbrechen);
     connect(ok_knopf, &QPushButton::clicked, this, &Form132::ok);

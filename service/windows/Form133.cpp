@@ -95,7 +95,7 @@ Form133::Form133(QWidget* eltern) : QDialog(eltern) {
         eingabe->addWidget(felder[i].second, i / 2, (i % 2) * 2 + 1);
     }
     // Quantities and costs take a typed comma as the decimal point.
-    for (int i : {5, 7, 8, 9, 10, 11}) komma_als_punkt(Text1[i]);
+    for (int i : {5, 7, 8, 9, 10, 11}) grundlage::komma_als_punkt(Text1[i]);
 
     for (int i = 0; i < Text1.size(); ++i)
         connect(Text1[i], &QLineEdit::textChanged, this, [this, i] {
@@ -126,7 +126,7 @@ Form133::Form133(QWidget* eltern) : QDialog(eltern) {
                                                          {QStringLiteral("Text1(4)"), QStringLiteral("arbeiten")},
                                                          {QStringLiteral("Text1(6)"), QStringLiteral("Materialtext")}};
     for (int i = 0; i < 5; ++i) laengen.emplace_back(QStringLiteral("Text1(%1)").arg(7 + i), QString::fromLatin1(ARBEITSKOSTENFELDER[i]));
-    eingabelaengen_setzen(this, wartung_anlagen_tabelle(), laengen);
+    grundlage::eingabelaengen_setzen(this, wartung_anlagen_tabelle(), laengen);
     connect(leiste.hinzufuegen, &QPushButton::clicked, this, [this] { hinzufuegen(true, -1); });
     connect(leiste.aendern, &QPushButton::clicked, this, [this] { hinzufuegen(false, 0); });
     connect(leiste.neu, &QPushButton::clicked, this, [this] {
@@ -144,10 +144,10 @@ Form133::Form133(QWidget* eltern) : QDialog(eltern) {
                            Hilfe{leiste.aendern, "Die ausgewählte Arbeit wird geändert ...", "Ändern"},
                            Hilfe{leiste.loeschen, "Die ausgewählte Arbeit wird gelöscht ...", "Löschen"},
                            Hilfe{leiste.neu, "Felder für Neueingabe freimachen ...", "Neu"}}) {
-        statushilfe_anbinden(h.knopf, QString::fromUtf8(h.status), QString::fromUtf8(h.hilfe));
+        grundlage::statushilfe_anbinden(h.knopf, QString::fromUtf8(h.status), QString::fromUtf8(h.hilfe));
     }
     // Moving the mouse off the buttons over the window gives the status line back.
-    statuszeile_leeren_anbinden(this);
+    grundlage::statuszeile_leeren_anbinden(this);
 
     // Load: the objects by number, then the work of the object shown (none until one is picked).
     objekte_ = kundendienstobjekte_lesen(QStringLiteral("nummer"));

@@ -158,7 +158,7 @@ Form93::Form93(QWidget* eltern) : QDialog(eltern) {
             geaendert_ = -1;
             if (i <= 1) liste_ = -1;
         });
-    eingabelaengen_setzen(this, kd_tabelle(),
+    grundlage::eingabelaengen_setzen(this, kd_tabelle(),
                           {{QStringLiteral("Text1(0)"), QStringLiteral("nummer")},
                            {QStringLiteral("Text1(1)"), QStringLiteral("kurztext")},
                            {QStringLiteral("Text1(2)"), QStringLiteral("Bereich1")},

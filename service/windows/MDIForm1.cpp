@@ -35,7 +35,7 @@ namespace {
 const QString GEOMETRIENAME = QStringLiteral("KD_Hauptmenue");
 }  // namespace
 
-MDIForm1* kundendiensthauptfenster() { return qobject_cast<MDIForm1*>(begleithauptfenster()); }
+MDIForm1* kundendiensthauptfenster() { return qobject_cast<MDIForm1*>(grundlage::begleithauptfenster()); }
 
 QAction* MDIForm1::benannt(QMenu* menue, const QString& name, const QString& text, std::function<void()> aktion) {
     QAction* a = punkt(menue, text, std::move(aktion));
@@ -45,7 +45,7 @@ QAction* MDIForm1::benannt(QMenu* menue, const QString& name, const QString& tex
 }
 
 MDIForm1::MDIForm1(QWidget* eltern)
-    : Begleithauptfenster(QStringLiteral("SRVTS NT -Alpha-"), QStringLiteral("Wollen Sie wirklich den Servitas3 beenden ?"),
+    : grundlage::Begleithauptfenster(QStringLiteral("SRVTS NT -Alpha-"), QStringLiteral("Wollen Sie wirklich den Servitas3 beenden ?"),
                           eltern) {
     Label1->setText(QStringLiteral("Servitas für Windows NT"));
 
@@ -55,7 +55,7 @@ MDIForm1::MDIForm1(QWidget* eltern)
     datei->setObjectName(QStringLiteral("d_datei"));
     benannt(datei, QStringLiteral("d_neu"), QStringLiteral("Neu"), objekte);
     benannt(datei, QStringLiteral("projekt_neuer_mandant"), QStringLiteral("Neuer Mandant"),
-            [] { neuer_mandant_beginnen(0); });
+            [] { grundlage::neuer_mandant_beginnen(0); });
     datei->addSeparator();
     const auto fehlt = [] { funktion_fehlt_anzeigen(); };
     benannt(datei, QStringLiteral("d_anlegen"), QStringLiteral("Anlegen"), fehlt);
@@ -68,7 +68,7 @@ MDIForm1::MDIForm1(QWidget* eltern)
     datei->addSeparator();
     QMenu* stammdaten = menue(datei, QStringLiteral("Stammdaten"));
     stammdaten->setObjectName(QStringLiteral("datei_stamm"));
-    benannt(stammdaten, QStringLiteral("datei_eigene"), QStringLiteral("eigene Adresse"), [this] { Form41(this).exec(); });
+    benannt(stammdaten, QStringLiteral("datei_eigene"), QStringLiteral("eigene Adresse"), [this] { grundlage::Form41(this).exec(); });
     stammdaten->addSeparator();
     benannt(stammdaten, QStringLiteral("datei_stamm_nexaro"), QStringLiteral("Kontaxa"), kontaxa);
     datei->addSeparator();
@@ -93,9 +93,9 @@ MDIForm1::MDIForm1(QWidget* eltern)
 
     QMenu* opt = menue(nullptr, QStringLiteral("Optionen"));
     opt->setObjectName(QStringLiteral("opt"));
-    benannt(opt, QStringLiteral("opt_pfade"), QStringLiteral("Pfade eingeben"), [this] { Form32(this).exec(); });
-    benannt(opt, QStringLiteral("opt_einstell"), QStringLiteral("Einstellungen"), [this] { Form43(this).exec(); });
-    benannt(opt, QStringLiteral("opt_nummern"), QStringLiteral("Nummernkreisvorgabe"), [this] { Form107(this).exec(); });
+    benannt(opt, QStringLiteral("opt_pfade"), QStringLiteral("Pfade eingeben"), [this] { grundlage::Form32(this).exec(); });
+    benannt(opt, QStringLiteral("opt_einstell"), QStringLiteral("Einstellungen"), [this] { grundlage::Form43(this).exec(); });
+    benannt(opt, QStringLiteral("opt_nummern"), QStringLiteral("Nummernkreisvorgabe"), [this] { grundlage::Form107(this).exec(); });
 
     QMenu* hilfe = menue(nullptr, QStringLiteral("&?"));
     hilfe->setObjectName(QStringLiteral("Hilfe"));
@@ -139,13 +139,13 @@ MDIForm1::MDIForm1(QWidget* eltern)
 }
 
 void MDIForm1::resizeEvent(QResizeEvent* ereignis) {
-    Begleithauptfenster::resizeEvent(ereignis);
+    grundlage::Begleithauptfenster::resizeEvent(ereignis);
     vergroessert_ = true;
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) normallage_ = geometry();
 }
 
 void MDIForm1::closeEvent(QCloseEvent* ereignis) {
-    Begleithauptfenster::closeEvent(ereignis);
+    grundlage::Begleithauptfenster::closeEvent(ereignis);
     if (!ereignis->isAccepted()) return;
     if (Programmende)
         Programmende();

@@ -12,7 +12,7 @@ class QMenu;
 
 namespace kundendienst {
 
-class MDIForm1 : public Begleithauptfenster {
+class MDIForm1 : public grundlage::Begleithauptfenster {
     Q_OBJECT
 public:
     explicit MDIForm1(QWidget* eltern = nullptr);

@@ -35,7 +35,7 @@ QPointer<Form133> wartungsfenster;
 Form133* wartungsfenster_zeigen() { return einzelfenster_zeigen(wartungsfenster); }
 
 void infofenster_zeigen() {
-    auto* info = new Form19a(kundendiensthauptfenster());
+    auto* info = new grundlage::Form19a(kundendiensthauptfenster());
     info->setAttribute(Qt::WA_DeleteOnClose);
     info->show();
 }
@@ -55,7 +55,7 @@ void kundendienstfenster_einrichten() {
     Kundendienstfenster.fenster_schliessen = [] { kundendienstfenster_schliessen(); };
     // A change of client: the old client's windows, address data and database go first, so
     // nothing is stored into the wrong client's database.
-    Begleitrahmen.fenster_entladen = [] {
+    grundlage::Begleitrahmen.fenster_entladen = [] {
         adressdaten_entladen();
         kundendienstdatenbank_schliessen();
     };

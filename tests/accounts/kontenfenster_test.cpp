@@ -69,7 +69,7 @@ protected:
         for (const QPointer<QWidget>& w : offen) delete w.data();
         Gliederungen = GliederungenSatz();
         Exportgliederung = ExportgliederungSatz();
-        Suchbegriffdialog = nullptr;
+        grundlage::Suchbegriffdialog = nullptr;
         konten::Monatsdialog = nullptr;
         dateiauswahlanzeige_setzen(nullptr);
         STEUER_TEXT.clear();
@@ -220,7 +220,7 @@ TEST_F(Kontenfenster, KontenplanZeigtKlasseUndSucht) {
     EXPECT_EQ(gezeigt_, QStringList{QStringLiteral("Form17")});
     EXPECT_EQ(Auszugsart, 1);
 
-    Suchbegriffdialog = [] { Suchbegriff = QStringLiteral("MIE"); };
+    grundlage::Suchbegriffdialog = [] { Suchbegriff = QStringLiteral("MIE"); };
     klicken(f, QStringLiteral("befehl2"));
     auto* liste = kind<QListWidget>(f, QStringLiteral("Liste1"));
     EXPECT_TRUE(liste->isVisibleTo(f));

@@ -54,7 +54,7 @@ protected:
     }
     void TearDown() override {
         form87a_helfer_beenden();
-        if (Begleithauptfenster* h = begleithauptfenster()) {
+        if (grundlage::Begleithauptfenster* h = grundlage::begleithauptfenster()) {
             meldungen_.antworten({ANTWORT_JA});
             h->close();
             delete h;
@@ -62,13 +62,13 @@ protected:
         QApplication::processEvents();
         adressdaten_entladen();
         MDIForm1::Programmende = nullptr;
-        Begleitrahmen = {};
+        grundlage::Begleitrahmen = {};
         hostmodul_einrichten(Hostmodul{});
         Mandantenkontext = {};
         OrdnerTest::TearDown();
     }
-    Begleithauptfenster& haupt() {
-        Begleithauptfenster* h = begleithauptfenster();
+    grundlage::Begleithauptfenster& haupt() {
+        grundlage::Begleithauptfenster* h = grundlage::begleithauptfenster();
         EXPECT_NE(h, nullptr);
         return *h;
     }
@@ -82,18 +82,18 @@ protected:
 
 TEST_F(Adressprogramm, OhneKommandozeileErstDieMandantenwahlDannDasAdressbuchAufWunsch) {
     int gezeigt = 0;
-    form87a_beantworten([](Form87a& f) { f.befehl7->click(); }, &gezeigt);
+    form87a_beantworten([](grundlage::Form87a& f) { f.befehl7->click(); }, &gezeigt);
     adressprogramm_starten(QString());
     EXPECT_EQ(gezeigt, 1);
     // The folder is made; the client becomes current when it is opened.
     EXPECT_TRUE(Mandantenkontext.Mandant.isEmpty());
     EXPECT_TRUE(QFileInfo(programmordner() + QStringLiteral("FIRMA")).isDir());
     meldungen_.antworten({ANTWORT_JA});
-    form87a_beantworten([](Form87a& f) { f.befehl1->click(); }, &gezeigt);
+    form87a_beantworten([](grundlage::Form87a& f) { f.befehl1->click(); }, &gezeigt);
     haupt().ausloesen(QStringLiteral("Neu / Neuer Mandant"));
     EXPECT_EQ(gezeigt, 2);
     EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("FIRMA"));
-    Begleithauptfenster& h = haupt();
+    grundlage::Begleithauptfenster& h = haupt();
     EXPECT_EQ(h.windowTitle(), QStringLiteral("Kontaxa"));
     EXPECT_EQ(h.panel(7), QStringLiteral("FIRMA"));
     EXPECT_EQ(h.Label1->text(), QStringLiteral("Kontaxa für Windows NT"));
@@ -126,7 +126,7 @@ TEST_F(Adressprogramm, OhneKommandozeileErstDieMandantenwahlDannDasAdressbuchAuf
 
 TEST_F(Adressprogramm, MitGueltigerKontextzeileOeffnetDasAdressbuchSofort) {
     int gezeigt = 0;
-    form87a_beantworten([](Form87a& f) { f.befehl2->click(); }, &gezeigt);
+    form87a_beantworten([](grundlage::Form87a& f) { f.befehl2->click(); }, &gezeigt);
     mit_kontext_starten();
     EXPECT_EQ(gezeigt, 0);
     EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("MEIER"));
@@ -139,7 +139,7 @@ TEST_F(Adressprogramm, MitGueltigerKontextzeileOeffnetDasAdressbuchSofort) {
 
 TEST_F(Adressprogramm, EineZeileOhneKommaGiltAlsKeine) {
     int gezeigt = 0;
-    form87a_beantworten([](Form87a& f) { f.befehl2->click(); }, &gezeigt);
+    form87a_beantworten([](grundlage::Form87a& f) { f.befehl2->click(); }, &gezeigt);
     adressprogramm_starten(QStringLiteral("MEIER"));
     EXPECT_EQ(gezeigt, 1);
     EXPECT_EQ(adressbuch(), nullptr);
@@ -147,10 +147,10 @@ TEST_F(Adressprogramm, EineZeileOhneKommaGiltAlsKeine) {
 
 TEST_F(Adressprogramm, NeuerMandantMitNeinUndDieLeerenWerkzeugknoepfe) {
     mit_kontext_starten();
-    Begleithauptfenster& h = haupt();
+    grundlage::Begleithauptfenster& h = haupt();
     const MandantenkontextSatz vorher = Mandantenkontext;
     int gezeigt = 0;
-    form87a_beantworten([](Form87a& f) { f.befehl2->click(); }, &gezeigt);
+    form87a_beantworten([](grundlage::Form87a& f) { f.befehl2->click(); }, &gezeigt);
     meldungen_.leeren();
     meldungen_.antworten({ANTWORT_NEIN});
     h.ausloesen(QStringLiteral("Neu / Neuer Mandant"));
@@ -317,7 +317,7 @@ TEST_F(AdressprogrammRechte, EinMandantMitZugriffscodeBleibtZumAnsehenUndErfaehr
 // question); none does nothing, none ends the program unasked.
 TEST_F(Adressprogramm, JederEintragDesHauptfenstersTutEtwas) {
     mit_kontext_starten();
-    Begleithauptfenster& h = haupt();
+    grundlage::Begleithauptfenster& h = haupt();
     Eintragsprobe probe(meldungen_);
     const QSet<QWidget*> bleiben{&h};
     jeden_eintrag_pruefen(probe, h, h.Toolbar1, bleiben,

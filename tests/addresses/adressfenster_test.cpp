@@ -108,7 +108,7 @@ protected:
         Adressbuchfenster = nullptr;
         Adressfenster_entladen = nullptr;
         Infofenster = nullptr;
-        Suchbegriffdialog = nullptr;
+        grundlage::Suchbegriffdialog = nullptr;
         DatenbankTest::TearDown();
     }
     int64_t adresse(const QString& schluessel, const QString& nachname, const QString& ort = QStringLiteral("Köln")) {
@@ -252,7 +252,7 @@ TEST_P(Adressfenster, SucheNimmtApostrophUndPlatzhalterWoertlich) {
     adresse(QStringLiteral("STERN"), QStringLiteral("Stern*chen"));
     adresse(QStringLiteral("PROZENT"), QStringLiteral("100%"));
     Form330* f = adressbuch();
-    Suchbegriffdialog = [] {};
+    grundlage::Suchbegriffdialog = [] {};
     klicken(f, QStringLiteral("SSCommand1"));
     EXPECT_TRUE(kind<QWidget>(f, QStringLiteral("SSPanel1"))->isVisible());
     const struct {
@@ -285,17 +285,17 @@ TEST_P(Adressfenster, SuchbegriffUndEineSpaeterHinzugefuegteZeile) {
     klicken(f, QStringLiteral("SSCommand1"));
     klicken(f, QStringLiteral("SSCommand1"));
     EXPECT_FALSE(kind<QWidget>(f, QStringLiteral("SSPanel1"))->isVisible());
-    Suchbegriffdialog = [] {
+    grundlage::Suchbegriffdialog = [] {
         EXPECT_EQ(ModalerDialog, -1);
         Suchbegriff = QStringLiteral("eie");
     };
     klicken(f, QStringLiteral("Command10"));
     EXPECT_EQ(ModalerDialog, 0);
     EXPECT_EQ(listeneintraege(f), QStringList{QStringLiteral("MEIER")});
-    Suchbegriffdialog = nullptr;
+    grundlage::Suchbegriffdialog = nullptr;
     bool gefragt = false;
     QTimer::singleShot(0, [&gefragt] {
-        auto* d = dynamic_cast<Form35*>(QApplication::activeModalWidget());
+        auto* d = dynamic_cast<grundlage::Form35*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         gefragt = true;
         d->Text1->setText(QStringLiteral("xyz"));

@@ -75,7 +75,7 @@ protected:
         Uebergabemerker = false;
     }
     void TearDown() override {
-        Suchbegriffdialog = {};
+        grundlage::Suchbegriffdialog = {};
         ArtikelTest::TearDown();
     }
     void anlegen(const QList<QStringList>& zeilen) {
@@ -123,7 +123,7 @@ protected:
         return l;
     }
     void suchen(Form130& f, int art, const QString& begriff) {
-        Suchbegriffdialog = [begriff] { Suchbegriff = begriff; };
+        grundlage::Suchbegriffdialog = [begriff] { Suchbegriff = begriff; };
         knopf(f, QStringLiteral("Suchknopf(%1)").arg(art))->click();
     }
 };
@@ -748,7 +748,7 @@ TEST_P(Form131a_Test, DieListeLiestNurDieGezeigtenZeilen) {
     EXPECT_LT(m->gelesene_zeilen(), 200);
     // Every article chosen: the list table takes the first 1500 in key order.
     const auto vorher = hostmodul().gitter_zelle_setzen;
-    hostmodul().gitter_zelle_setzen = gitter_zelle_schreiben;
+    hostmodul().gitter_zelle_setzen = grundlage::gitter_zelle_schreiben;
     f.DBGrid1->selectAll();
     f.SSCommand1->click();
     auto* gitter = f.findChild<QTableWidget*>(QStringLiteral("gitter(0)"));
@@ -762,7 +762,7 @@ TEST_P(Form131a_Test, DieListeLiestNurDieGezeigtenZeilen) {
 // clipboard; with nothing chosen (an empty database too) the clipboard gets an empty text.
 TEST_P(Form131a_Test, AblageFuelltDieListentabelleAusDenGewaehltenArtikeln) {
     const auto vorher = hostmodul().gitter_zelle_setzen;
-    hostmodul().gitter_zelle_setzen = gitter_zelle_schreiben;
+    hostmodul().gitter_zelle_setzen = grundlage::gitter_zelle_schreiben;
     {
         Form131a leer;
         leer.SSCommand1->click();

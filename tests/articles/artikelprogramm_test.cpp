@@ -86,7 +86,7 @@ TEST_F(Artikelprogramm, DerWegEinesNeuenBenutzersVonEinemLeerenOrdner) {
     // once, offering to create the first client, whose folder does not exist yet.
     int gezeigt = 0;
     form87a_beantworten(
-        [](Form87a& f) {
+        [](grundlage::Form87a& f) {
             EXPECT_EQ(f.windowTitle(), QStringLiteral("Mandantenauswahl ITMO NT"));
             EXPECT_EQ(f.knopf1[0]->text(), QStringLiteral("FIRMA"));
             EXPECT_TRUE(f.knopf1[0]->font().bold());
@@ -105,13 +105,13 @@ TEST_F(Artikelprogramm, DerWegEinesNeuenBenutzersVonEinemLeerenOrdner) {
     EXPECT_TRUE(QFileInfo(programmordner() + QStringLiteral("FIRMA")).isDir());
     EXPECT_TRUE(Mandantenkontext.Mandant.isEmpty());
     EXPECT_TRUE(Mandantenkontext.Mandantendatei.isEmpty());
-    Begleithauptfenster& h = haupt();
+    grundlage::Begleithauptfenster& h = haupt();
     EXPECT_TRUE(h.panel(7).isEmpty());
 
     // "Neu / Neuer Mandant" now offers to open it.
     meldungen_.antworten({ANTWORT_JA});
     form87a_beantworten(
-        [](Form87a& f) {
+        [](grundlage::Form87a& f) {
             EXPECT_TRUE(f.befehl1->isVisible());
             f.befehl1->click();
         },
@@ -184,10 +184,10 @@ TEST_F(Artikelprogramm, DerWegEinesNeuenBenutzersVonEinemLeerenOrdner) {
 // the preview inside the main window, and the PDF file asked for.
 TEST_F(Artikelprogramm, DieArtikellisteDrucktInDieVorschauUndInEinePdfDatei) {
     int gezeigt = 0;
-    form87a_beantworten([](Form87a& f) { f.befehl7->click(); }, &gezeigt);
+    form87a_beantworten([](grundlage::Form87a& f) { f.befehl7->click(); }, &gezeigt);
     artikelprogramm_starten(QString());
     ASSERT_EQ(gezeigt, 1);
-    Begleithauptfenster& h = haupt();
+    grundlage::Begleithauptfenster& h = haupt();
     const QList<Druckerangabe> keine;
     druckerliste_vorgeben(&keine);
     const auto preisliste = [] {
@@ -239,7 +239,7 @@ TEST_F(Artikelprogramm, MitKontextzeileOeffnetSichKeinMandantenfenster) {
     profil_schreiben(programmordner() + QStringLiteral("ZELVO22.INI"), QStringLiteral("Mandant-MEIER-Rechnungen"),
                      QStringLiteral("KOSTEN_ARTEN5"), QStringLiteral("Montage"));
     int gezeigt = 0;
-    form87a_beantworten([](Form87a& f) { f.befehl2->click(); }, &gezeigt);
+    form87a_beantworten([](grundlage::Form87a& f) { f.befehl2->click(); }, &gezeigt);
     artikelprogramm_starten(programmordner().chopped(1) + QStringLiteral(",meier,2026"));
     EXPECT_EQ(gezeigt, 0);
     EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("MEIER"));
@@ -257,7 +257,7 @@ TEST_F(Artikelprogramm, EineAbgewieseneKontextzeileFuehrtZumMandantenfenster) {
         SCOPED_TRACE(zeile.toStdString());
         meldungen_.leeren();
         int gezeigt = 0;
-        form87a_beantworten([](Form87a& f) { f.befehl2->click(); }, &gezeigt);
+        form87a_beantworten([](grundlage::Form87a& f) { f.befehl2->click(); }, &gezeigt);
         artikelprogramm_starten(zeile);
         EXPECT_EQ(gezeigt, 1);
         ASSERT_FALSE(meldungen_.meldungen().isEmpty());
@@ -265,7 +265,7 @@ TEST_F(Artikelprogramm, EineAbgewieseneKontextzeileFuehrtZumMandantenfenster) {
         // Cancelled: no client, and nothing created anywhere.
         EXPECT_TRUE(Mandantenkontext.Mandant.isEmpty());
         EXPECT_FALSE(QFileInfo::exists(programmordner() + QStringLiteral("x")));
-        delete begleithauptfenster();
+        delete grundlage::begleithauptfenster();
     }
 }
 
@@ -281,7 +281,7 @@ TEST_F(Artikelprogramm, EinMandantenwechselSchliesstDieDatenDesAltenUndAbbrechen
     ASSERT_EQ(Mandantenkontext.Mandantendatei, QStringLiteral("ZELVO0.INI"));
     ASSERT_EQ(Kostenarten[0], QStringLiteral("Holz"));
     const MandantenkontextSatz vorher = Mandantenkontext;
-    Begleithauptfenster& h = haupt();
+    grundlage::Begleithauptfenster& h = haupt();
 
     // "Neu / Neuer Mandant" answered No: no client window, the client stays.
     int gezeigt = 0;
@@ -296,7 +296,7 @@ TEST_F(Artikelprogramm, EinMandantenwechselSchliesstDieDatenDesAltenUndAbbrechen
     meldungen_.leeren();
     meldungen_.antworten({ANTWORT_JA});
     form87a_beantworten(
-        [](Form87a& f) {
+        [](grundlage::Form87a& f) {
             EXPECT_TRUE(f.knopf1[0]->font().bold());
             EXPECT_TRUE(f.befehl1->isVisible());
             f.knopf1[1]->click();
@@ -316,7 +316,7 @@ TEST_F(Artikelprogramm, EinMandantenwechselSchliesstDieDatenDesAltenUndAbbrechen
     // The second client opened: its context, its settings file, its (default) settings.
     meldungen_.antworten({ANTWORT_JA});
     form87a_beantworten(
-        [](Form87a& f) {
+        [](grundlage::Form87a& f) {
             f.knopf1[1]->click();
             EXPECT_EQ(f.Text3->text(), QStringLiteral("MEIER"));
             EXPECT_TRUE(f.befehl1->isVisible());
@@ -346,7 +346,7 @@ TEST_F(Artikelprogramm, EinMandantenwechselEntlaedtDieKatalogfensterAusserWaehre
     mandant_eintragen(0, QStringLiteral("FIRMA"), basis);
     mandant_eintragen(1, QStringLiteral("MEIER"), basis);
     artikelprogramm_starten(basis + QStringLiteral(",FIRMA,"));
-    Begleithauptfenster& h = haupt();
+    grundlage::Begleithauptfenster& h = haupt();
     for (const char* punkt : {"Datanorm", "ELDANorm", "Lieferantenliste"}) h.ausloesen(QString::fromUtf8(punkt));
     const QStringList katalog{QStringLiteral("Form137a"), QStringLiteral("Form134"), QStringLiteral("Form135")};
     for (const QString& name : katalog) ASSERT_TRUE(offene_fenster().contains(name)) << name.toStdString();
@@ -372,7 +372,7 @@ TEST_F(Artikelprogramm, EinMandantenwechselEntlaedtDieKatalogfensterAusserWaehre
     int gezeigt = 0;
     meldungen_.antworten({ANTWORT_JA});
     form87a_beantworten(
-        [&katalog](Form87a& f) {
+        [&katalog](grundlage::Form87a& f) {
             for (const QString& name : katalog) EXPECT_FALSE(offene_fenster().contains(name)) << name.toStdString();
             f.knopf1[1]->click();
             f.befehl1->click();
@@ -393,12 +393,12 @@ TEST_F(Artikelprogramm, AnlegenErstelltNurDenOrdnerUndOeffnenMachtDenMandantenAk
                      QStringLiteral("KOSTEN_ARTEN1"), QStringLiteral("Holz"));
     artikelprogramm_starten(basis + QStringLiteral(",FIRMA,"));
     const MandantenkontextSatz vorher = Mandantenkontext;
-    Begleithauptfenster& h = haupt();
+    grundlage::Begleithauptfenster& h = haupt();
 
     int gezeigt = 0;
     meldungen_.antworten({ANTWORT_JA});
     form87a_beantworten(
-        [](Form87a& f) {
+        [](grundlage::Form87a& f) {
             f.knopf1[1]->click();
             EXPECT_TRUE(f.befehl7->isVisible());
             f.befehl7->click();
@@ -415,7 +415,7 @@ TEST_F(Artikelprogramm, AnlegenErstelltNurDenOrdnerUndOeffnenMachtDenMandantenAk
 
     meldungen_.antworten({ANTWORT_JA});
     form87a_beantworten(
-        [](Form87a& f) {
+        [](grundlage::Form87a& f) {
             f.knopf1[1]->click();
             EXPECT_TRUE(f.befehl1->isVisible());
             f.befehl1->click();
@@ -438,7 +438,7 @@ TEST_F(Artikelprogramm, DiePfadtafelWaehltDenBasisordnerUndNurGetippteAenderunge
     };
     mandantenliste_lesen();
     {
-        Form87a f;
+        grundlage::Form87a f;
         f.show();
         EXPECT_TRUE(f.befehl7->isVisible());  // no folder MEIER below the program folder
         // "P": the panel in front, only "Anlegen" left in the bar.
@@ -474,7 +474,7 @@ TEST_F(Artikelprogramm, DiePfadtafelWaehltDenBasisordnerUndNurGetippteAenderunge
     // A typed remark asks; No keeps the stored list, Yes stores the list as edited.
     for (const auto antwort : {ANTWORT_NEIN, ANTWORT_JA}) {
         meldungen_.leeren();
-        Form87a f;
+        grundlage::Form87a f;
         f.show();
         QKeyEvent taste(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
         QApplication::sendEvent(f.Text4, &taste);
@@ -489,7 +489,7 @@ TEST_F(Artikelprogramm, DiePfadtafelWaehltDenBasisordnerUndNurGetippteAenderunge
 
 TEST_F(Artikelprogramm, DerMandantIstEinEinzigerOrdnernameVonHoechstensAchtZeichen) {
     mandantenliste_lesen();
-    Form87a f;
+    grundlage::Form87a f;
     f.show();
     // Typed beyond eight characters: refused as it is typed, and said.
     f.Text3->clear();
@@ -519,7 +519,7 @@ TEST_F(Artikelprogramm, DerMandantIstEinEinzigerOrdnernameVonHoechstensAchtZeich
 TEST_F(Artikelprogramm, JederEintragDesHauptfenstersTutEtwas) {
     QDir().mkpath(programmordner() + QStringLiteral("MEIER"));
     artikelprogramm_starten(programmordner().chopped(1) + QStringLiteral(",MEIER,"));
-    Begleithauptfenster& h = haupt();
+    grundlage::Begleithauptfenster& h = haupt();
     Eintragsprobe probe(meldungen_);
     const QSet<QWidget*> bleiben{&h};
     const QList<QPair<QString, QAction*>> eintraege = hauptfenstereintraege(h, h.Toolbar1);

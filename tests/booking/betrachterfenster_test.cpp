@@ -62,12 +62,12 @@ class FensterTest : public BetrachterTest {
 protected:
     void SetUp() override {
         BetrachterTest::SetUp();
-        Suchbegriffdialog = nullptr;
+        grundlage::Suchbegriffdialog = nullptr;
         konten::Monatsdialog = nullptr;
     }
     void TearDown() override {
         for (const char* n : {"Form17", "Form18", "Form85", "Form34", "Form24", "Form52"}) alle_schliessen(n);
-        Suchbegriffdialog = nullptr;
+        grundlage::Suchbegriffdialog = nullptr;
         konten::Monatsdialog = nullptr;
         Fensteranzeige = nullptr;
         BetrachterTest::TearDown();
@@ -80,7 +80,7 @@ protected:
     }
     // The next search term and the printer as the target of the next print.
     static void suche(const QString& begriff) {
-        Suchbegriffdialog = [begriff] { Suchbegriff = begriff; };
+        grundlage::Suchbegriffdialog = [begriff] { Suchbegriff = begriff; };
     }
     static void auf_drucker() { Druckzustand.Druckwahl = 1; }
 };

@@ -28,10 +28,10 @@ class Fenstergroesse : public BuchungsTest {
 protected:
     void SetUp() override {
         BuchungsTest::SetUp();
-        fenstergroesse_einrichten(true);
+        grundlage::fenstergroesse_einrichten(true);
     }
     void TearDown() override {
-        fenstergroesse_einrichten(false);
+        grundlage::fenstergroesse_einrichten(false);
         BuchungsTest::TearDown();
     }
 };
@@ -108,7 +108,7 @@ TEST_F(Fenstergroesse, GroessereGespeicherteGroesseBleibt) {
     ASSERT_TRUE(fenstergeometrie_schreiben(QStringLiteral("Probe"), g));
     QWidget fenster;
     fenster.resize(100, 50);
-    fenstergeometrie_anwenden(&fenster, QStringLiteral("Probe"));
+    grundlage::fenstergeometrie_anwenden(&fenster, QStringLiteral("Probe"));
     fenster.show();
     QApplication::processEvents();
     EXPECT_EQ(fenster.size(), gross);

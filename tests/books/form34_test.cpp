@@ -63,7 +63,7 @@ protected:
     }
     static void code_tippen(const QString& code) {
         QTimer::singleShot(0, [code] {
-            auto* f = qobject_cast<Form15*>(QApplication::activeModalWidget());
+            auto* f = qobject_cast<grundlage::Form15*>(QApplication::activeModalWidget());
             ASSERT_NE(f, nullptr);
             f->Text1->setText(code);
             f->befehl1->click();

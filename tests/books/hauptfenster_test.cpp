@@ -277,16 +277,16 @@ TEST_F(Hauptfenster, UhrLaeuftUndFensterLassenDieStatuszeileFrei) {
     const int leiste_oben = f.statusBar()->mapToGlobal(QPoint(0, 0)).y();
     QDialog hoch;
     hoch.resize(300, 450);
-    fenster_positionieren(&hoch, 1, -1);
+    grundlage::fenster_positionieren(&hoch, 1, -1);
     EXPECT_LE(hoch.y() + hoch.height(), leiste_oben);
     QDialog zu_hoch;
     zu_hoch.resize(200, 560);
-    fenster_positionieren(&zu_hoch, 1, -1);
+    grundlage::fenster_positionieren(&zu_hoch, 1, -1);
     EXPECT_GT(zu_hoch.x(), f.frameGeometry().right());
     // A small one stays where it is placed.
     QDialog klein;
     klein.resize(100, 100);
-    fenster_positionieren(&klein, 1, -1);
+    grundlage::fenster_positionieren(&klein, 1, -1);
     EXPECT_EQ(klein.y(), 1040 / 15);
 }
 
@@ -296,7 +296,7 @@ TEST_F(Hauptfenster, UhrLaeuftUndFensterLassenDieStatuszeileFrei) {
 // closes the window. Only the backup and the posting of handed-over invoices wait for a year
 // and stay silent without one.
 TEST_F(Hauptfenster, JederEintragDesHauptfenstersTutEtwas) {
-    hilfefenster_einrichten(programmhilfe_ordner());
+    grundlage::hilfefenster_einrichten(grundlage::programmhilfe_ordner());
     const Hostmodul vorher = hostmodul();
     int gewaehlt = 0;
     Hostmodul host = vorher;

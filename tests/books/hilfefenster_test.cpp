@@ -29,8 +29,8 @@ TEST_F(Hilfefenster, JederKontextHatSeineSeite) {
     const QString ordner = hilfeordner_der_quellen();
     // The contexts the main window, the start assistant and the client window open.
     for (int kontext : {1000, 1025, 1110, 3000, 12000, 41049})
-        EXPECT_FALSE(hilfeseite(ordner, kontext).isEmpty()) << kontext;
-    hilfefenster_einrichten(ordner);
+        EXPECT_FALSE(grundlage::hilfeseite(ordner, kontext).isEmpty()) << kontext;
+    grundlage::hilfefenster_einrichten(ordner);
     hilfe_zeigen(3000);
     QTextBrowser* fenster = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -557,7 +557,7 @@ TEST_F(JahrOeffnen, DieProgrammabfrageZeigtForm15) {
     ASSERT_TRUE(Codeabfrage);
     bool gezeigt = false;
     QTimer::singleShot(0, [&gezeigt] {
-        auto* f = qobject_cast<Form15*>(QApplication::activeModalWidget());
+        auto* f = qobject_cast<grundlage::Form15*>(QApplication::activeModalWidget());
         ASSERT_NE(f, nullptr);
         gezeigt = true;
         f->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("zweiter"));

@@ -72,7 +72,7 @@ protected:
                 offen << w;
         for (const QPointer<QWidget>& w : offen) delete w.data();
         hostmodul_einrichten(Hostmodul{});
-        Mandantenwahl_geladen = nullptr;
+        grundlage::Mandantenwahl_geladen = nullptr;
         for (int n = 1; n <= 5; ++n) buecherdatei_schliessen(n);
         JahrOffen = 0;
         OrdnerTest::TearDown();
@@ -164,7 +164,7 @@ TEST_F(Programmstart, ErsterStartLegtMandantUndJahrAnUndOeffnetEs) {
     // year 2024, which does not exist yet: "Anlegen".
     bool angelegt_gefragt = false;
     QTimer::singleShot(0, [&angelegt_gefragt] {
-        auto* f = qobject_cast<Form87*>(QApplication::activeModalWidget());
+        auto* f = qobject_cast<grundlage::Form87*>(QApplication::activeModalWidget());
         ASSERT_NE(f, nullptr);
         f->knopf_klicken(0);
         f->Text3->setText(QStringLiteral("MUSTER"));
@@ -192,7 +192,7 @@ TEST_F(Programmstart, ErsterStartLegtMandantUndJahrAnUndOeffnetEs) {
     // "Laden" of the main window: the client window again, now with the year black.
     bool laden_gezeigt = false;
     QTimer::singleShot(0, [&laden_gezeigt] {
-        auto* f = qobject_cast<Form87*>(QApplication::activeModalWidget());
+        auto* f = qobject_cast<grundlage::Form87*>(QApplication::activeModalWidget());
         ASSERT_NE(f, nullptr);
         f->knopf_klicken(0);
         f->jahr_klicken(34);
@@ -245,7 +245,7 @@ TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
     QTimer warten;
     warten.setInterval(5);
     QObject::connect(&warten, &QTimer::timeout, [&gefragt, &warten] {
-        auto* f = qobject_cast<Form15*>(QApplication::activeModalWidget());
+        auto* f = qobject_cast<grundlage::Form15*>(QApplication::activeModalWidget());
         if (!f) return;
         warten.stop();
         gefragt = true;

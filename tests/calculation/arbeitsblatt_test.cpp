@@ -155,7 +155,7 @@ protected:
         Waren_Pfad = Jumbo_Pfad = Zeiten_Pfad = mandantenordner();
         warenfenster_installieren();
         projektfenster_installieren();
-        hilfefenster_einrichten(programmhilfe_ordner());
+        grundlage::hilfefenster_einrichten(grundlage::programmhilfe_ordner());
         auto h = std::make_unique<MDIForm1>();
         h->show();
         QApplication::processEvents();
@@ -415,7 +415,7 @@ TEST_F(Arbeitsblatt, PositionKopierenUndEinfuegen) {
 // The main window at its default place (the screen's corner) opens below the screen's top by
 // its title bar, and inside the screen.
 TEST_F(Arbeitsblatt, HauptfensterOeffnetMitTitelleisteImBildschirm) {
-    fenstergroesse_einrichten(true);
+    grundlage::fenstergroesse_einrichten(true);
     auto h = std::make_unique<MDIForm1>();
     h->show();
     QApplication::processEvents();
@@ -428,7 +428,7 @@ TEST_F(Arbeitsblatt, HauptfensterOeffnetMitTitelleisteImBildschirm) {
     EXPECT_LE(g.width(), std::max(frei.width(), h->minimumSize().width()));
     EXPECT_LE(g.bottom(), std::max(frei.bottom(), frei.top() + h->minimumSize().height() + 64));
     h.reset();
-    fenstergroesse_einrichten(false);
+    grundlage::fenstergroesse_einrichten(false);
 }
 
 TEST_F(Arbeitsblatt, GetipptGespeichertGeschlossenGeoeffnetGleich) {
@@ -612,13 +612,13 @@ TEST_F(Arbeitsblatt, StammdatenOeffnenDieFensterDesArtikelprogramms) {
 }
 
 TEST_F(Arbeitsblatt, DienstcodeNurAusDerEinstellung) {
-    EXPECT_TRUE(dienstcode_stimmt(QStringLiteral("QZT-Dienst Code"), QStringLiteral("QZT-Dienst Code")));
-    EXPECT_FALSE(dienstcode_stimmt(QStringLiteral("QZT-Dienst"), QStringLiteral("QZT-Dienst Code")));
-    EXPECT_FALSE(dienstcode_stimmt(QString(), QString()));  // an empty setting opens nothing
+    EXPECT_TRUE(grundlage::dienstcode_stimmt(QStringLiteral("QZT-Dienst Code"), QStringLiteral("QZT-Dienst Code")));
+    EXPECT_FALSE(grundlage::dienstcode_stimmt(QStringLiteral("QZT-Dienst"), QStringLiteral("QZT-Dienst Code")));
+    EXPECT_FALSE(grundlage::dienstcode_stimmt(QString(), QString()));  // an empty setting opens nothing
     char hash[crypto_pwhash_STRBYTES];
     ASSERT_EQ(crypto_pwhash_str(hash, "geheim", 6, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN), 0);
-    EXPECT_TRUE(dienstcode_stimmt(QStringLiteral("geheim"), QString::fromLatin1(hash)));
-    EXPECT_FALSE(dienstcode_stimmt(QStringLiteral("QZT-Dienst Code"), QString::fromLatin1(hash)));
+    EXPECT_TRUE(grundlage::dienstcode_stimmt(QStringLiteral("geheim"), QString::fromLatin1(hash)));
+    EXPECT_FALSE(grundlage::dienstcode_stimmt(QStringLiteral("QZT-Dienst Code"), QString::fromLatin1(hash)));
 }
 
 TEST_F(Arbeitsblatt, StartAusLeeremOrdnerBisZumGespeichertenAngebot) {
@@ -630,7 +630,7 @@ TEST_F(Arbeitsblatt, StartAusLeeremOrdnerBisZumGespeichertenAngebot) {
     int mandantenfenster = 0;
     QTimer warten;
     QObject::connect(&warten, &QTimer::timeout, &warten, [&] {
-        if (auto* m = dynamic_cast<Form87a*>(QApplication::activeModalWidget()); m && m->isVisible()) {
+        if (auto* m = dynamic_cast<grundlage::Form87a*>(QApplication::activeModalWidget()); m && m->isVisible()) {
             warten.stop();
             // The first time it creates the client's folder, the second time it opens it.
             if (++mandantenfenster == 1) {
@@ -830,7 +830,7 @@ TEST_F(Arbeitsblatt, AndereFensterSchliessenLaesstDasEigeneOffen) {
 // "Wie beginne ich ... ?" of the start menu asks the help window for its topic; without a
 // page the notice that the function is not available shows, and the menu stays.
 TEST_F(Arbeitsblatt, WieBeginneIchZeigtDieHilfe) {
-    hilfefenster_einrichten(programmhilfe_ordner());
+    grundlage::hilfefenster_einrichten(grundlage::programmhilfe_ordner());
     form80a start;
     start.show();
     Eintragsprobe probe(meldungen_);

@@ -74,7 +74,7 @@ class Infofenster : public KalkulationsTest {
 protected:
     void TearDown() override {
         hostmodul_einrichten(Hostmodul{});
-        Begleitrahmen = {};
+        grundlage::Begleitrahmen = {};
         KalkulationsTest::TearDown();
     }
 };

@@ -153,7 +153,7 @@ TEST_F(Auswertungsfenster, VerhaeltnisgrafikenAusDerZwischentabelle) {
     const auto punkte = [&f](int nummer) {
         EXPECT_TRUE(f.grafik_zeichnen(nummer));
         QList<std::pair<QString, double>> p;
-        for (const Diagrammpunkt& d : f.graph()->punkte()) p.append({d.Beschriftung.simplified(), d.Wert});
+        for (const grundlage::Diagrammpunkt& d : f.graph()->punkte()) p.append({d.Beschriftung.simplified(), d.Wert});
         return p;
     };
     using P = QList<std::pair<QString, double>>;
@@ -207,8 +207,8 @@ TEST_F(Auswertungsfenster, KennzahlenMitLeerenVerhaeltnissenBeiNullteilern) {
     EXPECT_EQ(text_von(f, QStringLiteral("Panel28")), betrag_formatieren(2.0, 0, 0, 0, 2));
     EXPECT_EQ(Kennzahlenwerte.Aufwendungen, 0);
     // The bars of the four ratios from the centre line, scaled by the largest.
-    auto* bild = kind<Diagramm>(f, QStringLiteral("bild1"));
-    const QList<Diagrammpunkt> balken = bild->punkte();
+    auto* bild = kind<grundlage::Diagramm>(f, QStringLiteral("bild1"));
+    const QList<grundlage::Diagrammpunkt> balken = bild->punkte();
     ASSERT_EQ(balken.size(), 4);
     EXPECT_DOUBLE_EQ(balken[0].Wert, -30);
     EXPECT_DOUBLE_EQ(balken[1].Wert, -24);
@@ -233,7 +233,7 @@ TEST_F(Auswertungsfenster, KontostatistikVomKontoauszugUebergeben) {
     EXPECT_EQ(text_von(f, QStringLiteral("bezeichnung7")), QStringLiteral("Erlöse"));
     EXPECT_EQ(text_von(f, QStringLiteral("bezeichnung10")), betrag_formatieren(0.0, 0, -1, -1, 2));
     EXPECT_EQ(text_von(f, QStringLiteral("bezeichnung11")), b(5000));
-    auto* bild = kind<Diagramm>(f, QStringLiteral("Bild1"));
+    auto* bild = kind<grundlage::Diagramm>(f, QStringLiteral("Bild1"));
     EXPECT_EQ(bild->reihen_gezeichnet(), 0);  // nothing drawn until a statistics is chosen
 
     // A revenue account: every month bar is a Haben surplus, black and up.
@@ -243,7 +243,7 @@ TEST_F(Auswertungsfenster, KontostatistikVomKontoauszugUebergeben) {
     ASSERT_EQ(bild->reihen_gezeichnet(), 2);
     EXPECT_EQ(bild->punkte(0)[2].Wert, 5000);
     EXPECT_EQ(bild->punkte(0)[2].Beschriftung, QStringLiteral("MÄR"));
-    for (const Diagrammpunkt& p : bild->punkte(1)) EXPECT_EQ(p.Wert, 0);
+    for (const grundlage::Diagrammpunkt& p : bild->punkte(1)) EXPECT_EQ(p.Wert, 0);
     EXPECT_EQ(text_von(f, QStringLiteral("Bezeichnung13")), b(5000));
     EXPECT_EQ(text_von(f, QStringLiteral("Bezeichnung14")), b(-5000));
     f.zeigerwerte_setzen(2.5 / 12);
@@ -253,7 +253,7 @@ TEST_F(Auswertungsfenster, KontostatistikVomKontoauszugUebergeben) {
     // The year: the running balance below the zero line from 10.03 on.
     kind(f, QStringLiteral("Befehl5"))->click();
     EXPECT_EQ(f.modus(), 2);
-    const QList<Diagrammpunkt> linie = bild->punkte();
+    const QList<grundlage::Diagrammpunkt> linie = bild->punkte();
     ASSERT_EQ(linie.size(), TAGESSLOTS);
     EXPECT_EQ(linie[tagesslot(9, 3) - 1].Wert, 0);
     EXPECT_EQ(linie[tagesslot(10, 3) - 1].Wert, -5000);

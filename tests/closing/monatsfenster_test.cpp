@@ -249,14 +249,14 @@ TEST_F(Monatsfenster, UebersichtDerErfolgskontenMitSummenzeileUndDruck) {
     EXPECT_TRUE(texte().contains(QStringLiteral("5150,00")));
 }
 
-QList<double> werte(const QList<Diagrammpunkt>& punkte) {
+QList<double> werte(const QList<grundlage::Diagrammpunkt>& punkte) {
     QList<double> w;
-    for (const Diagrammpunkt& p : punkte) w << p.Wert;
+    for (const grundlage::Diagrammpunkt& p : punkte) w << p.Wert;
     return w;
 }
-QStringList beschriftungen(const QList<Diagrammpunkt>& punkte) {
+QStringList beschriftungen(const QList<grundlage::Diagrammpunkt>& punkte) {
     QStringList b;
-    for (const Diagrammpunkt& p : punkte) b << p.Beschriftung;
+    for (const grundlage::Diagrammpunkt& p : punkte) b << p.Beschriftung;
     return b;
 }
 void doppelklick(QWidget* w) {
@@ -274,7 +274,7 @@ TEST_F(Monatsfenster, VergleichAlsTabelleUndAlsBalkenMitLeeremErstenBalken) {
     EXPECT_EQ(zelle(f, "gitter(0)", 1, 0), QStringLiteral("8400 "));
     EXPECT_EQ(zelle(f, "gitter(0)", 1, 1), QStringLiteral("Erlöse"));
     EXPECT_EQ(zelle(f, "gitter(0)", 1, 2), QStringLiteral("5000,00"));
-    auto* graph = element<Diagramm>(f, QStringLiteral("Graph1"));
+    auto* graph = element<grundlage::Diagramm>(f, QStringLiteral("Graph1"));
     EXPECT_EQ(graph->daten().Titel, QStringLiteral("Erlöse"));
     EXPECT_EQ(werte(graph->punkte()), QList<double>({0, 5000}));
 
@@ -307,19 +307,19 @@ TEST_F(Monatsfenster, GrafikenDerMonatstabelle) {
     abschluss::Form25 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Monatsabschluß Grafik 1"));
     // Page 0: one small graph per figure, the months' first two letters.
-    auto* aufwand = element<Diagramm>(f, QStringLiteral("Graph2(0)"));
+    auto* aufwand = element<grundlage::Diagramm>(f, QStringLiteral("Graph2(0)"));
     EXPECT_EQ(aufwand->daten().Titel, QStringLiteral("Monatsabschluß: Aufwand"));
-    const QList<Diagrammpunkt> p = aufwand->punkte();
+    const QList<grundlage::Diagrammpunkt> p = aufwand->punkte();
     ASSERT_EQ(p.size(), 12);
     EXPECT_EQ(p[2].Beschriftung, QStringLiteral("Mä"));
     EXPECT_EQ(p[2].Wert, 100);
     EXPECT_EQ(p[3].Wert, 2500);
-    EXPECT_EQ(element<Diagramm>(f, QStringLiteral("Graph2(3)"))->punkte()[2].Wert, 4900);
+    EXPECT_EQ(element<grundlage::Diagramm>(f, QStringLiteral("Graph2(3)"))->punkte()[2].Wert, 4900);
     EXPECT_FALSE(element(f, QStringLiteral("befehl2"))->isVisibleTo(&f));
 
     // Page 1: the four figures, expenses and losses below the zero line; printable.
     f.seite_waehlen(1);
-    auto* gesamt = element<Diagramm>(f, QStringLiteral("Graph1"));
+    auto* gesamt = element<grundlage::Diagramm>(f, QStringLiteral("Graph1"));
     EXPECT_TRUE(element(f, QStringLiteral("befehl2"))->isVisibleTo(&f));
     EXPECT_EQ(gesamt->art(), 4);
     EXPECT_EQ(gesamt->daten().Titel, QStringLiteral("Monatsabschluß: Gesamtübersicht"));

@@ -26,7 +26,7 @@ protected:
     // Types into the open prompt once it is shown, then presses the key or the button.
     static void antworten(const QString& text, bool taste) {
         QTimer::singleShot(0, [text, taste] {
-            auto* f = qobject_cast<Form15*>(QApplication::activeModalWidget());
+            auto* f = qobject_cast<grundlage::Form15*>(QApplication::activeModalWidget());
             ASSERT_NE(f, nullptr);
             f->Text1->setText(text);
             if (taste) {
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(Codeabfrage, SteuerelementeUndEingabe) {
     Zugriffscode = QStringLiteral("vorher");
-    Form15 f;
+    grundlage::Form15 f;
     EXPECT_EQ(f.objectName(), QStringLiteral("Form15"));
     auto* text = f.findChild<QLineEdit*>(QStringLiteral("Text1"));
     auto* knopf = f.findChild<QPushButton*>(QStringLiteral("befehl1"));
@@ -72,16 +72,16 @@ TEST_F(Codeabfrage, ZugriffscodeAendernOeffnetRechtedialogNurMitRecht9) {
     Zugriffsrechte.Benutzer[2].recht(9) = 0;   // user 2: no code, no right 9
 
     antworten(QStringLiteral("kasse"), true);
-    zugriffscode_aendern();
+    grundlage::zugriffscode_aendern();
     EXPECT_TRUE(gezeigt.isEmpty());
     EXPECT_EQ(ModalerDialog, 0);
 
     antworten(QString(), false);  // empty answer: user 2 has no code but no right 9 either
-    zugriffscode_aendern();
+    grundlage::zugriffscode_aendern();
     EXPECT_TRUE(gezeigt.isEmpty());
 
     antworten(QStringLiteral("chef"), false);
-    zugriffscode_aendern();
+    grundlage::zugriffscode_aendern();
     EXPECT_EQ(gezeigt, QStringList{QStringLiteral("Form65")});
     EXPECT_TRUE(Zugriffscode.isEmpty());  // the typed code is not kept
 }

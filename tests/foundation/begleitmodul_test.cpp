@@ -26,7 +26,7 @@ protected:
 TEST_F(BegleitmodulTest, KontenGibtEsNurInDerBuchhaltung) {
     bool gefunden = true;
     QString konto = QStringLiteral("1000");
-    konto_nicht_verfuegbar(gefunden, konto);
+    grundlage::konto_nicht_verfuegbar(gefunden, konto);
     EXPECT_FALSE(gefunden);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("In diesem Modul leider nicht verfügbar ..."));
@@ -41,7 +41,7 @@ TEST_F(BegleitmodulTest, KontenGibtEsNurInDerBuchhaltung) {
 }
 
 TEST_F(BegleitmodulTest, DieVorgabeartDerBriefe) {
-    briefart_vorbelegen();
+    grundlage::briefart_vorbelegen();
     EXPECT_EQ(Dokumentarten[0].Name, QStringLiteral("Dokument"));
     EXPECT_EQ(Dokumentarten[0].Kurzzeichen, QStringLiteral("DO"));
     EXPECT_EQ(Dokumentarten[0].Druckoption, (std::array<int16_t, 4>{0, -1, 0, 0}));
@@ -52,13 +52,13 @@ TEST_F(BegleitmodulTest, GitterzelleSetzen) {
     QWidget fenster;
     auto* g = new QTableWidget(3, 3, &fenster);
     g->setObjectName(QStringLiteral("gitter(1)"));
-    gitter_zelle_schreiben(1, &fenster, 2, 1, QStringLiteral("B"));
+    grundlage::gitter_zelle_schreiben(1, &fenster, 2, 1, QStringLiteral("B"));
     EXPECT_EQ(g->item(2, 1)->text(), QStringLiteral("B"));
-    gitter_zelle_schreiben(1, &fenster, 2, 1, QStringLiteral("C"));
+    grundlage::gitter_zelle_schreiben(1, &fenster, 2, 1, QStringLiteral("C"));
     EXPECT_EQ(g->item(2, 1)->text(), QStringLiteral("C"));
     // Another grid, a row beyond the grid: passed over.
-    gitter_zelle_schreiben(0, &fenster, 0, 0, QStringLiteral("X"));
-    gitter_zelle_schreiben(1, &fenster, 5, 0, QStringLiteral("X"));
+    grundlage::gitter_zelle_schreiben(0, &fenster, 0, 0, QStringLiteral("X"));
+    grundlage::gitter_zelle_schreiben(1, &fenster, 5, 0, QStringLiteral("X"));
     EXPECT_EQ(g->item(0, 0), nullptr);
 }
 
@@ -111,7 +111,7 @@ TEST_F(BegleitmodulTest, DasEndeLaesstSichAbbrechen) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        auto* haupt = new Begleithauptfenster(QStringLiteral("Probe"), QStringLiteral("Wirklich beenden ?"));
+        auto* haupt = new grundlage::Begleithauptfenster(QStringLiteral("Probe"), QStringLiteral("Wirklich beenden ?"));
         int beendet = 0;
         haupt->beim_beenden = [&beendet] { ++beendet; };
         haupt->show();
@@ -148,6 +148,6 @@ TEST_F(BegleitmodulTest, DasEndeLaesstSichAbbrechen) {
         }
         delete haupt;
         QApplication::processEvents();
-        EXPECT_EQ(begleithauptfenster(), nullptr);
+        EXPECT_EQ(grundlage::begleithauptfenster(), nullptr);
     }
 }

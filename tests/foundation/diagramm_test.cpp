@@ -18,13 +18,13 @@
 #include <QXYSeries>
 
 namespace {
-void doppelklicken(Diagramm& d) {
+void doppelklicken(grundlage::Diagramm& d) {
     QMouseEvent doppelt(QEvent::MouseButtonDblClick, QPointF(5, 5), d.viewport()->mapToGlobal(QPointF(5, 5)),
                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(d.viewport(), &doppelt);
 }
 
-bool diagramm_gleich(const QList<Diagrammpunkt>& a, const QList<Diagrammpunkt>& b) {
+bool diagramm_gleich(const QList<grundlage::Diagrammpunkt>& a, const QList<grundlage::Diagrammpunkt>& b) {
     if (a.size() != b.size()) return false;
     for (int i = 0; i < a.size(); ++i)
         if (a[i].Beschriftung != b[i].Beschriftung || a[i].Wert != b[i].Wert) return false;
@@ -33,17 +33,17 @@ bool diagramm_gleich(const QList<Diagrammpunkt>& a, const QList<Diagrammpunkt>& 
 }  // namespace
 
 TEST(Diagramm, JedeArtHaeltPunkteUndDoppelklickSchaltetWeiter) {
-    Diagramm d(nullptr, QStringLiteral("Graph1"));
+    grundlage::Diagramm d(nullptr, QStringLiteral("Graph1"));
     EXPECT_EQ(d.objectName(), QStringLiteral("Graph1"));
     EXPECT_TRUE(d.punkte().isEmpty());
     // Two labels alike (blank rows of a balance) keep their own places and read back alike.
-    const QList<Diagrammpunkt> punkte = {{"Kasse", 70}, {"", 0}, {"", 12.5}, {"Erlöse", -82.34}};
-    d.zeichnen(Diagrammdaten::eine_reihe(QStringLiteral("Aktiv/Passiv"), punkte));
+    const QList<grundlage::Diagrammpunkt> punkte = {{"Kasse", 70}, {"", 0}, {"", 12.5}, {"Erlöse", -82.34}};
+    d.zeichnen(grundlage::Diagrammdaten::eine_reihe(QStringLiteral("Aktiv/Passiv"), punkte));
     EXPECT_EQ(d.chart()->title(), QStringLiteral("Aktiv/Passiv"));
-    for (int schritt = 0; schritt <= Diagramm::ARTEN; ++schritt) {
-        const int art = schritt % Diagramm::ARTEN + 1;
+    for (int schritt = 0; schritt <= grundlage::Diagramm::ARTEN; ++schritt) {
+        const int art = schritt % grundlage::Diagramm::ARTEN + 1;
         EXPECT_EQ(d.art(), art);
-        QList<Diagrammpunkt> erwartet = punkte;
+        QList<grundlage::Diagrammpunkt> erwartet = punkte;
         if (art == 7 || art == 8) erwartet[3].Wert = 82.34;  // a pie has no sign
         EXPECT_TRUE(diagramm_gleich(d.punkte(), erwartet)) << "Art " << art;
         EXPECT_EQ(d.reihen_gezeichnet(), 1) << "Art " << art;
@@ -64,8 +64,8 @@ TEST(Diagramm, JedeArtHaeltPunkteUndDoppelklickSchaltetWeiter) {
 }
 
 TEST(Diagramm, MehrereReihenMitFarbenUndFestemBereich) {
-    Diagramm d(nullptr, QStringLiteral("Graph2(0)"));
-    Diagrammdaten daten;
+    grundlage::Diagramm d(nullptr, QStringLiteral("Graph2(0)"));
+    grundlage::Diagrammdaten daten;
     daten.Titel = QStringLiteral("Monatsabschluß: Gesamtübersicht");
     daten.Beschriftungen = {"Ja", "Fe", "Mä"};
     daten.Reihen = {{1, 2, 3}, {4, 5}};  // the second set is short: 0 at the third point
@@ -98,15 +98,15 @@ TEST(Diagramm, MehrereReihenMitFarbenUndFestemBereich) {
     EXPECT_EQ(qobject_cast<QXYSeries*>(d.chart()->series()[1])->color(), QColor(Qt::black));
 
     // Without labels the points are numbered and read back without a label.
-    Diagrammdaten ohne;
+    grundlage::Diagrammdaten ohne;
     ohne.Reihen = {{5, -5}};
     d.zeichnen(ohne);
     EXPECT_TRUE(diagramm_gleich(d.punkte(), {{"", 5}, {"", -5}}));
 }
 
 TEST_F(OrdnerTest, DiagrammDrucktInPdfDatei) {
-    Diagramm d(nullptr, QStringLiteral("Graph1"));
-    d.zeichnen(Diagrammdaten::eine_reihe(QStringLiteral("Summenliste"), {{"A", 1}, {"B", 2}}));
+    grundlage::Diagramm d(nullptr, QStringLiteral("Graph1"));
+    d.zeichnen(grundlage::Diagrammdaten::eine_reihe(QStringLiteral("Summenliste"), {{"A", 1}, {"B", 2}}));
     const QString datei = programmordner() + QStringLiteral("grafik.pdf");
     ASSERT_TRUE(d.drucken(QString(), datei));
     const QByteArray pdf = datei_lesen(datei);
@@ -119,8 +119,8 @@ TEST_F(OrdnerTest, DiagrammDrucktInPdfDatei) {
 // The line under an area graph goes when the graph is drawn anew (it is not the chart's own
 // series, so nothing else would delete it).
 TEST(Diagramm, FlaechenlinieGehtMitDemNeuenBild) {
-    Diagramm d(nullptr, QStringLiteral("Graph1"));
-    d.zeichnen(Diagrammdaten::eine_reihe(QStringLiteral("Umsatz"), {{"Jan", 3}, {"Feb", 5}}));
+    grundlage::Diagramm d(nullptr, QStringLiteral("Graph1"));
+    d.zeichnen(grundlage::Diagrammdaten::eine_reihe(QStringLiteral("Umsatz"), {{"Jan", 3}, {"Feb", 5}}));
     d.art_setzen(6);
     ASSERT_EQ(d.chart()->series().size(), 1);
     auto* flaeche = qobject_cast<QAreaSeries*>(d.chart()->series().first());

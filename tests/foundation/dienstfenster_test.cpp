@@ -50,7 +50,7 @@ class DienstfensterTest : public DienstTest {
 protected:
     void SetUp() override {
         DienstTest::SetUp();
-        fensterdienste_einrichten();
+        grundlage::fensterdienste_einrichten();
     }
 };
 
@@ -59,7 +59,7 @@ TEST_F(DienstfensterTest, Wartefenster) {
     Bildschirmmitte = 9000;
     BS_Mitte = -1;
     warten_beginnen();
-    auto* form14 = dynamic_cast<Form14*>(offenes_fenster(QStringLiteral("Form14")));
+    auto* form14 = dynamic_cast<grundlage::Form14*>(offenes_fenster(QStringLiteral("Form14")));
     ASSERT_NE(form14, nullptr);
     EXPECT_NE(form14->findChild<QLabel*>(QStringLiteral("Image1")), nullptr);
     EXPECT_EQ(form14->findChild<QLabel*>(QStringLiteral("Label5"))->text(),
@@ -102,7 +102,7 @@ TEST_F(DienstfensterTest, KeinZugriff) {
     EXPECT_EQ(gesehen, QStringList{QStringLiteral("Form70 ModalerDialog -1")});
     EXPECT_EQ(ModalerDialog, 0);
 
-    Form70 form70;
+    grundlage::Form70 form70;
     auto* befehl1 = form70.findChild<QPushButton*>(QStringLiteral("befehl1"));
     ASSERT_NE(befehl1, nullptr);
     EXPECT_EQ(befehl1->text(), QStringLiteral("OK"));
@@ -134,7 +134,7 @@ TEST_F(DienstfensterTest, FunktionFehlt) {
     EXPECT_EQ(gesehen, QStringList{QStringLiteral("Form63 ModalerDialog -1")});
     EXPECT_EQ(geschlossen, QList<int>{63});
 
-    Form63 form63;
+    grundlage::Form63 form63;
     EXPECT_EQ(form63.windowTitle(), QStringLiteral("Sorry !"));
     auto* befehl1 = form63.findChild<QPushButton*>(QStringLiteral("befehl1"));
     ASSERT_NE(befehl1, nullptr);
@@ -155,13 +155,13 @@ TEST_F(DienstfensterTest, KnopfbilderUndTexte) {
     bild.fill(Qt::red);
     ASSERT_TRUE(bild.save(programmordner() + QStringLiteral("i_ok.bmp"), "BMP"));
     {
-        Form70 ohne;
+        grundlage::Form70 ohne;
         auto* befehl1 = ohne.findChild<QPushButton*>(QStringLiteral("befehl1"));
         EXPECT_TRUE(befehl1->icon().isNull());
         EXPECT_EQ(befehl1->text(), QString());
     }
     Menue_Icons_Anzeigen = -1;
-    Form70 mit;
+    grundlage::Form70 mit;
     auto* befehl1 = mit.findChild<QPushButton*>(QStringLiteral("befehl1"));
     EXPECT_FALSE(befehl1->icon().isNull());
     EXPECT_EQ(befehl1->text(), QString());
@@ -169,7 +169,7 @@ TEST_F(DienstfensterTest, KnopfbilderUndTexte) {
 
 TEST_F(DienstfensterTest, EingabetasteInTextfeldern) {
     QLineEdit feld;
-    eingabetaste_anbinden(&feld);
+    grundlage::eingabetaste_anbinden(&feld);
     int eingaben = 0;
     QObject::connect(&feld, &QLineEdit::returnPressed, [&] { ++eingaben; });
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
@@ -185,18 +185,18 @@ TEST_F(DienstfensterTest, EingabetasteInTextfeldern) {
 
 TEST_F(DienstfensterTest, EingabefeldUndKontenbox) {
     QWidget fenster;
-    QLineEdit* feld = eingabefeld(&fenster, QStringLiteral("Text1"), 5);
+    QLineEdit* feld = grundlage::eingabefeld(&fenster, QStringLiteral("Text1"), 5);
     EXPECT_EQ(feld->parentWidget(), &fenster);
     EXPECT_EQ(feld->objectName(), QStringLiteral("Text1"));
     EXPECT_EQ(feld->maxLength(), 5);
-    EXPECT_EQ(eingabefeld(&fenster, QStringLiteral("Text2"))->maxLength(), QLineEdit().maxLength());
+    EXPECT_EQ(grundlage::eingabefeld(&fenster, QStringLiteral("Text2"))->maxLength(), QLineEdit().maxLength());
     int eingaben = 0;
     QObject::connect(feld, &QLineEdit::returnPressed, [&] { ++eingaben; });
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::sendEvent(feld, &enter);
     EXPECT_EQ(eingaben, 0);  // Enter passes through the filter, as in any bound text box
 
-    QComboBox* box = eingabebox(&fenster, QStringLiteral("Kombo3"));
+    QComboBox* box = grundlage::eingabebox(&fenster, QStringLiteral("Kombo3"));
     EXPECT_EQ(box->parentWidget(), &fenster);
     EXPECT_EQ(box->objectName(), QStringLiteral("Kombo3"));
     EXPECT_TRUE(box->isEditable());
@@ -217,7 +217,7 @@ TEST_F(DienstfensterTest, EingabefeldUndKontenbox) {
 TEST_F(DienstfensterTest, GeometrieInTwips) {
     QWidget fenster;
     fenster.setGeometry(100, 50, 400, 300);
-    ASSERT_TRUE(fenstergeometrie_sichern(&fenster, QStringLiteral("Form2")));
+    ASSERT_TRUE(grundlage::fenstergeometrie_sichern(&fenster, QStringLiteral("Form2")));
     const QByteArray datei = datei_lesen(windowsordner() + QStringLiteral("ZELVO_K.INI"));
     EXPECT_EQ(datei, QByteArray("[Fenster]\r\nForm2_Top= 750\r\nForm2_Left= 1500\r\nForm2_Width= 6000\r\n"
                                 "Form2_Height= 4500\r\nForm2_WindowState= 0\r\n"));
@@ -228,7 +228,7 @@ TEST_F(DienstfensterTest, GeometrieInTwips) {
     profil_puffer_leeren();
     QWidget zweites;
     zweites.setGeometry(10, 10, 200, 100);
-    fenstergeometrie_anwenden(&zweites, QStringLiteral("Form9"));
+    grundlage::fenstergeometrie_anwenden(&zweites, QStringLiteral("Form9"));
     // A size that is no number keeps the window's own.
     EXPECT_EQ(zweites.geometry(), QRect(20, 100, 600, 100));
 }
@@ -280,7 +280,7 @@ TEST_F(DienstfensterTest, DatenfensterleisteAusDerTabelle) {
 
     // A button's status text stays while the mouse is over it, even where the window behind
     // gives the status line back; over the bar off the buttons it goes.
-    statuszeile_leeren_anbinden(&fenster);
+    grundlage::statuszeile_leeren_anbinden(&fenster);
     statuszeile_setzen(QString(), QString());
     const QString grundtext = status_;
     const auto bewegen = [](QWidget* w, QPoint wo) {
@@ -303,7 +303,7 @@ TEST_F(DienstfensterTest, DatenfensterPlatzieren) {
 
     QWidget gespeichert;
     gespeichert.setGeometry(100, 50, 400, 300);
-    ASSERT_TRUE(fenstergeometrie_sichern(&gespeichert, QStringLiteral("Stamm")));
+    ASSERT_TRUE(grundlage::fenstergeometrie_sichern(&gespeichert, QStringLiteral("Stamm")));
     profil_puffer_leeren();
     QWidget an_ort;
     grundlage::datenfenster_platzieren(&an_ort, QStringLiteral("Stamm"), 3000, 3000, false);
@@ -350,7 +350,7 @@ TEST_F(DienstfensterTest, Dateidialog) {
 }
 
 TEST_F(DienstfensterTest, FensterObenhalten) {
-    Form70 form70;
+    grundlage::Form70 form70;
     form70.show();
     const QPoint lage = form70.pos();
     fenster_obenhalten(&form70);

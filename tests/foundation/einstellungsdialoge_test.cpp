@@ -67,7 +67,7 @@ TEST_F(Einstellungsdialog, LaedtUndSpeichertAlleSchalter) {
     MWST_1 = 19;
     Standard_Uhrzeit = 8.5 / 24;
     Mahntext[2] = QStringLiteral("Bitte zahlen Sie");
-    Form43 f;
+    grundlage::Form43 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("allgem. Programmeinstellungen"));
     EXPECT_EQ(geschlossen_, 43);
     auto* gliederung = f.findChild<QListWidget*>(QStringLiteral("Outline1"));
@@ -101,12 +101,12 @@ TEST_F(Einstellungsdialog, LaedtUndSpeichertAlleSchalter) {
     // Loading again shows the stored time.
     Standard_Uhrzeit = 0;
     einstellungen_laden(0);
-    Form43 g;
+    grundlage::Form43 g;
     EXPECT_EQ(g.findChild<QLineEdit*>(QStringLiteral("text1"))->text(), QStringLiteral("08:30"));
 }
 
 TEST_F(Einstellungsdialog, OhneIconsUndTexteBleibenIcons) {
-    Form43 f;
+    grundlage::Form43 f;
     f.findChild<QCheckBox*>(QStringLiteral("Kontroll58"))->setChecked(false);
     f.findChild<QCheckBox*>(QStringLiteral("Kontroll59"))->setChecked(false);
     ASSERT_TRUE(f.bestaetigen());
@@ -121,12 +121,12 @@ TEST_F(Einstellungsdialog, NachkommastellenUndZahlen) {
         int16_t erwartet;
     } faelle[] = {{"0", 2}, {"5", 2}, {"", 2}, {"4", 4}, {"1", 1}, {"-3", 2}, {"99999", 2}};
     for (const auto& fall : faelle) {
-        Form43 f;
+        grundlage::Form43 f;
         f.findChild<QLineEdit*>(QStringLiteral("Text17"))->setText(QLatin1String(fall.eingabe));
         ASSERT_TRUE(f.bestaetigen());
         EXPECT_EQ(Kalk_KommaStellen, fall.erwartet) << fall.eingabe;
     }
-    Form43 f;
+    grundlage::Form43 f;
     auto* faktor = f.findChild<QLineEdit*>(QStringLiteral("Text16"));
     faktor->clear();
     tippen(faktor, QStringLiteral("0,55"));
@@ -142,7 +142,7 @@ TEST_F(Einstellungsdialog, NachkommastellenUndZahlen) {
 
 TEST_F(Einstellungsdialog, UngueltigeUhrzeitWirdAbgewiesen) {
     Buchen_Beleg = -1;
-    Form43 f;
+    grundlage::Form43 f;
     f.show();
     f.findChild<QCheckBox*>(QStringLiteral("kontroll8"))->setChecked(false);
     f.findChild<QLineEdit*>(QStringLiteral("text1"))->setText(QStringLiteral("25:99"));
@@ -157,7 +157,7 @@ TEST_F(Einstellungsdialog, UngueltigeUhrzeitWirdAbgewiesen) {
 
 TEST_F(Einstellungsdialog, EscapeSchliesstOhneSpeichern) {
     Buchen_Beleg = -1;
-    Form43 f;
+    grundlage::Form43 f;
     f.show();
     f.findChild<QCheckBox*>(QStringLiteral("kontroll8"))->setChecked(false);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -185,12 +185,12 @@ protected:
         Ueberweisungen_neu_laden = 0;
         Einstellungsdialog::TearDown();
     }
-    QLineEdit* zeile(Form32& f, int i) { return f.findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i)); }
+    QLineEdit* zeile(grundlage::Form32& f, int i) { return f.findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i)); }
     int entladen_ = 0;
 };
 
 TEST_F(Modulpfaddialog, BestaetigenOhneAenderungSpeichertAlles) {
-    Form32 f;
+    grundlage::Form32 f;
     EXPECT_TRUE(f.findChild<QPushButton*>(QStringLiteral("SSCommand1"))->isHidden());
     EXPECT_EQ(zeile(f, 0)->text(), programmordner());
     f.show();
@@ -206,7 +206,7 @@ TEST_F(Modulpfaddialog, BestaetigenOhneAenderungSpeichertAlles) {
 TEST_F(Modulpfaddialog, FehlenderOrdnerBehaeltDenAlten) {
     const QString neu = programmordner() + QStringLiteral("neu/");
     QDir().mkpath(neu);
-    Form32 f;
+    grundlage::Form32 f;
     zeile(f, 1)->clear();
     zeile(f, 0)->setText(programmordner() + QStringLiteral("fehlt"));
     zeile(f, 16)->setText(QStringLiteral("  ") + neu + QStringLiteral("  "));
@@ -232,7 +232,7 @@ TEST_F(Modulpfaddialog, AuswahlUndIhreKnoepfe) {
     QFile d(ordner + QStringLiteral("/VORBUCHE.VOR"));
     ASSERT_TRUE(d.open(QIODevice::WriteOnly));
     d.close();
-    Form32 f;
+    grundlage::Form32 f;
     f.show();
     auto* ok = f.findChild<QPushButton*>(QStringLiteral("befehl1"));
     auto* abbrechen = f.findChild<QPushButton*>(QStringLiteral("Command3D2"));
@@ -265,7 +265,7 @@ TEST_F(Modulpfaddialog, AuswahlUndIhreKnoepfe) {
 }
 
 TEST_F(Modulpfaddialog, AbbrechenSpeichertNichts) {
-    Form32 f;
+    grundlage::Form32 f;
     f.show();
     zeile(f, 2)->setText(QStringLiteral("/tmp"));
     f.findChild<QPushButton*>(QStringLiteral("Command3D2"))->click();

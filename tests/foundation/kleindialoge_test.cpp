@@ -41,7 +41,7 @@ protected:
     }
     static void code_tippen(const QString& code) {
         QTimer::singleShot(0, [code] {
-            auto* f = qobject_cast<Form15*>(QApplication::activeModalWidget());
+            auto* f = qobject_cast<grundlage::Form15*>(QApplication::activeModalWidget());
             ASSERT_NE(f, nullptr);
             f->Text1->setText(code);
             f->befehl1->click();
@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(Kleindialoge, TitelbildUndInfo) {
-    ZELVO_Titelbild t;
+    grundlage::ZELVO_Titelbild t;
     EXPECT_EQ(t.Label8->text(), QStringLiteral("ZELVO NT - 5.06"));
     EXPECT_EQ(t.Label1->text(), QStringLiteral("VANTORO NT/95"));
     EXPECT_TRUE(t.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -64,7 +64,7 @@ TEST_F(Kleindialoge, TitelbildUndInfo) {
     Hostmodul h;
     h.geheimeinstellungen_oeffnen = [&geheim] { ++geheim; };
     hostmodul_einrichten(h);
-    auto* info = new Form19a;
+    auto* info = new grundlage::Form19a;
     EXPECT_EQ(info->windowTitle(), QStringLiteral("Info über ZELVO NT"));
     EXPECT_EQ(info->Label2->text(), QStringLiteral("5.06-50.696"));
     EXPECT_EQ(info->Label4->text(), QStringLiteral("08.03.1997"));
@@ -94,7 +94,7 @@ TEST_F(Kleindialoge, SuchbegriffNimmtImmerDenText) {
     for (const Fall& fall : faelle) {
         QString begriff = fall.alt;
         QTimer::singleShot(0, [&fall] {
-            auto* f = dynamic_cast<Form35*>(QApplication::activeModalWidget());
+            auto* f = dynamic_cast<grundlage::Form35*>(QApplication::activeModalWidget());
             ASSERT_NE(f, nullptr);
             EXPECT_EQ(f->bezeichnung3->text(), fall.alt);
             if (!fall.getippt.isEmpty()) f->Text1->setText(fall.getippt);
@@ -107,7 +107,7 @@ TEST_F(Kleindialoge, SuchbegriffNimmtImmerDenText) {
                 QApplication::sendEvent(f->Text1, &los);
             }
         });
-        suchbegriff_abfragen(begriff);
+        grundlage::suchbegriff_abfragen(begriff);
         EXPECT_EQ(begriff, fall.erwartet);
         EXPECT_EQ(ModalerDialog, 0);
     }
@@ -119,7 +119,7 @@ TEST_F(Kleindialoge, DirectoryBlaettertNur) {
     h.andere_fenster_schliessen = [&andere](int16_t n) { andere = n; };
     hostmodul_einrichten(h);
     QDir(programmordner()).mkpath(QStringLiteral("unter"));
-    auto* f = new Form20;
+    auto* f = new grundlage::Form20;
     EXPECT_EQ(andere, 20);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Directory"));
     f->ordner_waehlen(programmordner() + QStringLiteral("unter"));
@@ -132,12 +132,12 @@ TEST_F(Kleindialoge, DienstcodeAlsPasswortHash) {
     ASSERT_GE(sodium_init(), 0);
     ASSERT_EQ(crypto_pwhash_str(hash, "Wartung-42", 10, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN), 0);
     const QString gespeichert = QString::fromLatin1(hash);
-    EXPECT_TRUE(dienstcode_stimmt(QStringLiteral("Wartung-42"), gespeichert));
-    EXPECT_FALSE(dienstcode_stimmt(QStringLiteral("wartung-42"), gespeichert));
-    EXPECT_FALSE(dienstcode_stimmt(gespeichert, gespeichert));
-    EXPECT_TRUE(dienstcode_stimmt(QStringLiteral("QZT-Dienst Code"), QStringLiteral("QZT-Dienst Code")));
-    EXPECT_FALSE(dienstcode_stimmt(QStringLiteral("QZT-Dienst Cod"), QStringLiteral("QZT-Dienst Code")));
-    EXPECT_FALSE(dienstcode_stimmt(QString(), QString()));
+    EXPECT_TRUE(grundlage::dienstcode_stimmt(QStringLiteral("Wartung-42"), gespeichert));
+    EXPECT_FALSE(grundlage::dienstcode_stimmt(QStringLiteral("wartung-42"), gespeichert));
+    EXPECT_FALSE(grundlage::dienstcode_stimmt(gespeichert, gespeichert));
+    EXPECT_TRUE(grundlage::dienstcode_stimmt(QStringLiteral("QZT-Dienst Code"), QStringLiteral("QZT-Dienst Code")));
+    EXPECT_FALSE(grundlage::dienstcode_stimmt(QStringLiteral("QZT-Dienst Cod"), QStringLiteral("QZT-Dienst Code")));
+    EXPECT_FALSE(grundlage::dienstcode_stimmt(QString(), QString()));
 }
 
 TEST_F(Kleindialoge, DienstfensterNurMitDemEingestelltenCode) {
@@ -147,7 +147,7 @@ TEST_F(Kleindialoge, DienstfensterNurMitDemEingestelltenCode) {
     dienstfenster_setzen(d);
     // The default code, typed with one letter in another case: refused.
     code_tippen(QStringLiteral("QZT-dienst Code"));
-    geheimeinstellungen_anbieten();
+    grundlage::geheimeinstellungen_anbieten();
     EXPECT_EQ(verweigert, 1);
     EXPECT_EQ(offen(QStringLiteral("Form71")), nullptr);
     EXPECT_TRUE(Zugriffscode.isEmpty());
@@ -155,12 +155,12 @@ TEST_F(Kleindialoge, DienstfensterNurMitDemEingestelltenCode) {
     ini_schreiben(QStringLiteral("Sonstiges"), QStringLiteral("Dienstcode"), QStringLiteral("Wartung-42"),
                   QStringLiteral("ZELVO_S.INI"));
     code_tippen(QStringLiteral("QZT-Dienst Code"));
-    geheimeinstellungen_anbieten();
+    grundlage::geheimeinstellungen_anbieten();
     EXPECT_EQ(verweigert, 2);
     code_tippen(QStringLiteral("Wartung-42"));
-    geheimeinstellungen_anbieten();
+    grundlage::geheimeinstellungen_anbieten();
     EXPECT_EQ(verweigert, 2);
-    auto* f = dynamic_cast<Form71*>(offen(QStringLiteral("Form71")));
+    auto* f = dynamic_cast<grundlage::Form71*>(offen(QStringLiteral("Form71")));
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(Zugriffscode.isEmpty());
     // The prompt is never switched off, whatever the box says.

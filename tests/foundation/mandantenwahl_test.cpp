@@ -37,10 +37,10 @@ protected:
         Mandantenkontext.Jahresindex = 3;
         NeuanlageAngefordert = 0;
         NeuanlageIndex = 0;
-        Mandantenwahl_geladen = nullptr;
+        grundlage::Mandantenwahl_geladen = nullptr;
     }
     void TearDown() override {
-        Mandantenwahl_geladen = nullptr;
+        grundlage::Mandantenwahl_geladen = nullptr;
         hostmodul_einrichten(Hostmodul{});
         Mandantenkontext = {};
         OrdnerTest::TearDown();
@@ -56,7 +56,7 @@ TEST_F(Mandantenwahl, JahreDesMandantenUndKnoepfe) {
     Hostmodul h;
     h.andere_fenster_schliessen = [&andere](int16_t n) { andere = n; };
     hostmodul_einrichten(h);
-    Form87 f;
+    grundlage::Form87 f;
     EXPECT_EQ(andere, 87);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Mandanten auswählen"));
     ASSERT_NE(f.findChild<QPushButton*>(QStringLiteral("knopf1(20)")), nullptr);
@@ -92,7 +92,7 @@ TEST_F(Mandantenwahl, JahreDesMandantenUndKnoepfe) {
 TEST_F(Mandantenwahl, JahreBisFuenfNachDemHeutigen) {
     const int heute = QDate::currentDate().year();
     QDir(programmordner()).mkpath(QStringLiteral("MUSTER/%1").arg(heute + 5));
-    Form87 f;
+    grundlage::Form87 f;
     ASSERT_EQ(int(f.Option1.size()), heute + 5 - 1990 + 1);
     for (int i = 0; i < int(f.Option1.size()); ++i) {
         EXPECT_EQ(f.Option1[size_t(i)]->objectName(), QStringLiteral("Option1(%1)").arg(i));
@@ -103,7 +103,7 @@ TEST_F(Mandantenwahl, JahreBisFuenfNachDemHeutigen) {
     EXPECT_TRUE(f.Option1[size_t(heute - 1990)]->isChecked());
     EXPECT_TRUE(f.jahr_vorhanden(heute + 5 - 1990));
     bool gesetzt = false;
-    Mandantenwahl_geladen = [&](bool g) { gesetzt = g; };
+    grundlage::Mandantenwahl_geladen = [&](bool g) { gesetzt = g; };
     f.show();
     f.jahr_klicken(heute + 5 - 1990);
     f.befehl1->click();
@@ -113,7 +113,7 @@ TEST_F(Mandantenwahl, JahreBisFuenfNachDemHeutigen) {
 }
 
 TEST_F(Mandantenwahl, AbbrechenLaesstDenKontextStehen) {
-    Form87 f;
+    grundlage::Form87 f;
     f.show();
     f.knopf_klicken(2);
     f.jahr_klicken(8);
@@ -126,7 +126,7 @@ TEST_F(Mandantenwahl, AbbrechenLaesstDenKontextStehen) {
 }
 
 TEST_F(Mandantenwahl, AnlegenFordertDasJahrAn) {
-    Form87 f;
+    grundlage::Form87 f;
     f.show();
     f.knopf_klicken(2);
     f.jahr_klicken(10);
@@ -142,11 +142,11 @@ TEST_F(Mandantenwahl, AnlegenFordertDasJahrAn) {
 TEST_F(Mandantenwahl, LadenSetztDenKontextUndRuftDasProgramm) {
     int aufrufe = 0;
     bool gesetzt = false;
-    Mandantenwahl_geladen = [&](bool g) {
+    grundlage::Mandantenwahl_geladen = [&](bool g) {
         ++aufrufe;
         gesetzt = g;
     };
-    Form87 f;
+    grundlage::Form87 f;
     f.show();
     f.jahr_klicken(7);
     f.befehl1->click();
@@ -163,8 +163,8 @@ TEST_F(Mandantenwahl, LadenEinesUngueltigenPfadsAendertNichts) {
     Mandantenliste[0].Basispfad = QStringLiteral("/gibt/es/nicht/");
     QDir(programmordner()).mkpath(QStringLiteral("x"));
     bool gesetzt = true;
-    Mandantenwahl_geladen = [&](bool g) { gesetzt = g; };
-    Form87 f;
+    grundlage::Mandantenwahl_geladen = [&](bool g) { gesetzt = g; };
+    grundlage::Form87 f;
     f.show();
     f.jahr_klicken(7);
     f.laden();
@@ -174,7 +174,7 @@ TEST_F(Mandantenwahl, LadenEinesUngueltigenPfadsAendertNichts) {
 }
 
 TEST_F(Mandantenwahl, SchluesselEingabeGekuerztGeprueftUndGespeichert) {
-    Form87 f;
+    grundlage::Form87 f;
     f.show();
     f.knopf_klicken(1);
     f.Text3->setFocus();
@@ -227,7 +227,7 @@ TEST_F(Mandantenwahl, SchluesselEingabeGekuerztGeprueftUndGespeichert) {
 // that says why; the rest goes on being checked without a second message, and what is taken
 // is a key that can be made as it stands.
 TEST_F(Mandantenwahl, SchluesselWirdBeimTippenGeprueft) {
-    Form87 f;
+    grundlage::Form87 f;
     f.show();
     f.knopf_klicken(1);
     f.Text3->setFocus();
@@ -261,7 +261,7 @@ TEST_F(Mandantenwahl, SchluesselWirdBeimTippenGeprueft) {
 
 TEST_F(Mandantenwahl, PfadpanelFolgtDemOrdner) {
     QDir(programmordner()).mkpath(QStringLiteral("anders/MUSTER/2001"));
-    Form87 f;
+    grundlage::Form87 f;
     f.show();
     f.jahr_klicken(11);
     f.befehl4->click();
@@ -281,7 +281,7 @@ TEST_F(Mandantenwahl, PfadpanelFolgtDemOrdner) {
 TEST_F(Mandantenwahl, PfadpanelKnoepfeUndBaumWirken) {
     QDir(programmordner()).mkpath(QStringLiteral("anders/MUSTER/2001"));
     const QString vorher = Mandantenliste[0].Basispfad;
-    Form87 f;
+    grundlage::Form87 f;
     f.show();
     f.jahr_klicken(11);
     // "Abbrechen" of the panel leaves the path.

@@ -105,14 +105,14 @@ protected:
         // As in the calculation program: the grid cells written into the window, the
         // calculation settings stored with all settings.
         Hostmodul h;
-        h.gitter_zelle_setzen = gitter_zelle_schreiben;
+        h.gitter_zelle_setzen = grundlage::gitter_zelle_schreiben;
         h.programm_einstellungen_schreiben = kalkeinstellungen_speichern;
         hostmodul_einrichten(h);
         firma();
         firmendatei_schreiben(QStringLiteral("[Mandant-FIRMA-Nummern]\r\nBeleg= 5\r\nKD= 9\r\nRechnung( 9)= 309\r\n"));
     }
     template <typename T>
-    T* element(Form107& f, const char* name) {
+    T* element(grundlage::Form107& f, const char* name) {
         T* e = f.findChild<T*>(QString::fromLatin1(name));
         if (!e) ADD_FAILURE() << "no " << name;
         return e;
@@ -121,7 +121,7 @@ protected:
 
 TEST_F(Form107Test, LadenZeigtDieNummernkreise) {
     Menue_Texte_Anzeigen = -1;
-    Form107 f;
+    grundlage::Form107 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Nummernkreisvergabe"));
     EXPECT_EQ(element<QPushButton>(f, "befehl1")->text(), QStringLiteral("OK"));
     EXPECT_EQ(element<QPushButton>(f, "befehl3")->text(), QStringLiteral("Ändern"));
@@ -148,7 +148,7 @@ TEST_F(Form107Test, OkSpeichertDieFuehrendeZahl) {
     };
     for (const Fall& fall : {Fall{"12a", "abc", "12", "0"}, Fall{" 7 ", "-3", "7", "-3"}}) {
         SCOPED_TRACE(fall.beleg);
-        Form107 f;
+        grundlage::Form107 f;
         element<QLineEdit>(f, "Text1")->setText(QString::fromLatin1(fall.beleg));
         element<QLineEdit>(f, "Text3")->setText(QString::fromLatin1(fall.kd));
         element<QPushButton>(f, "befehl1")->click();
@@ -160,7 +160,7 @@ TEST_F(Form107Test, OkSpeichertDieFuehrendeZahl) {
 }
 
 TEST_F(Form107Test, AendernUebernimmtInsGitterAbbrechenSpeichertNichts) {
-    Form107 f;
+    grundlage::Form107 f;
     auto* g = element<QTableWidget>(f, "gitter(0)");
     g->setCurrentCell(9, 1);
     EXPECT_EQ(element<QLineEdit>(f, "Text2")->text(), QStringLiteral("309"));
@@ -177,14 +177,14 @@ TEST_F(Form107Test, AendernUebernimmtInsGitterAbbrechenSpeichertNichts) {
 }
 
 TEST_F(Form107Test, AendernOhneGewaehlteZeileGiltArtNull) {
-    Form107 f;
+    grundlage::Form107 f;
     element<QLineEdit>(f, "Text2")->setText(QStringLiteral("55"));
     element<QPushButton>(f, "befehl3")->click();
     EXPECT_EQ(Nummernkreise.Rechnung[0], 55);
 }
 
 TEST_F(Form107Test, DieSeitenDerGliederung) {
-    Form107 f;
+    grundlage::Form107 f;
     auto* o = element<QTreeWidget>(f, "Outline1");
     o->setCurrentItem(o->topLevelItem(1));
     EXPECT_TRUE(element<QWidget>(f, "Pic_Kenn(0)")->isHidden());
@@ -202,7 +202,7 @@ TEST_F(Form107Test, DieSeitenDerGliederung) {
 }
 
 TEST_F(Form107Test, EineZuGrosseNummerWirdAbgewiesen) {
-    Form107 f;
+    grundlage::Form107 f;
     element<QLineEdit>(f, "Text1")->setText(QStringLiteral("99999999999"));
     element<QPushButton>(f, "befehl1")->click();
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
@@ -211,7 +211,7 @@ TEST_F(Form107Test, EineZuGrosseNummerWirdAbgewiesen) {
 }
 
 TEST_F(Form107Test, StatuszeileUeberDenKnoepfen) {
-    Form107 f;
+    grundlage::Form107 f;
     QMouseEvent bewegung(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(element<QPushButton>(f, "befehl1"), &bewegung);
     EXPECT_EQ(status_, QStringLiteral("Die Werte werden gesichert ..."));

@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 TEST(Programmrahmen, QtSprichtDeutsch) {
-    ASSERT_TRUE(qt_uebersetzung_laden());
-    EXPECT_TRUE(qt_uebersetzung_laden());  // a second call loads nothing twice
+    ASSERT_TRUE(grundlage::qt_uebersetzung_laden());
+    EXPECT_TRUE(grundlage::qt_uebersetzung_laden());  // a second call loads nothing twice
     QDialogButtonBox knoepfe(QDialogButtonBox::Cancel | QDialogButtonBox::Save | QDialogButtonBox::Yes |
                              QDialogButtonBox::No);
     EXPECT_EQ(knoepfe.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));

@@ -49,10 +49,10 @@ protected:
         bankliste_leeren();
         DienstTest::TearDown();
     }
-    static void setzen(Form41& f, int nummer, const QString& text) {
+    static void setzen(grundlage::Form41& f, int nummer, const QString& text) {
         f.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(nummer))->setText(text);
     }
-    static void bank(Form41& f, const QString& name, const QString& blz, const QString& konto) {
+    static void bank(grundlage::Form41& f, const QString& name, const QString& blz, const QString& konto) {
         setzen(f, 11, name);
         setzen(f, 12, blz);
         setzen(f, 13, konto);
@@ -70,7 +70,7 @@ TEST_F(Stammdatendialog, FirmendatenLadenUndMitOkSpeichern) {
     Firmenstammdaten.Name1 = QStringLiteral("  Muster & Co  ");
     Firmenstammdaten.Infozeile4 = QStringLiteral("vier");
     Buchungsjahr = QStringLiteral("2024");
-    Form41 f;
+    grundlage::Form41 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Stammdaten"));
     EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("Muster & Co"));
     EXPECT_EQ(f.findChild<QLineEdit*>(QStringLiteral("Text21"))->text(), QStringLiteral("vier"));
@@ -97,7 +97,7 @@ TEST_F(Stammdatendialog, FirmendatenLadenUndMitOkSpeichern) {
 
 TEST_F(Stammdatendialog, AbbrechenBehaeltDieFirmendaten) {
     Firmenstammdaten.Name1 = QStringLiteral("Alt");
-    Form41 f;
+    grundlage::Form41 f;
     f.show();
     setzen(f, 1, QStringLiteral("Neu"));
     f.findChild<QPushButton*>(QStringLiteral("befehl2"))->click();
@@ -112,7 +112,7 @@ TEST_F(Stammdatendialog, ProgrammOhneKontonamenZeigtEinLeeresFeld) {
     h.konto_pruefen = [](bool& gefunden, QString&) { gefunden = true; };
     h.kontoname_bilden = nullptr;
     hostmodul_einrichten(h);
-    Form41 f;
+    grundlage::Form41 f;
     f.findChild<QListWidget*>(QStringLiteral("Outline1"))->setCurrentRow(1);
     auto* panel = f.findChild<QLabel*>(QStringLiteral("Panel1"));
     panel->setText(QStringLiteral("alt"));
@@ -121,7 +121,7 @@ TEST_F(Stammdatendialog, ProgrammOhneKontonamenZeigtEinLeeresFeld) {
 }
 
 TEST_F(Stammdatendialog, BankenSortiertEinfuegenUndGrenzen) {
-    Form41 f;
+    grundlage::Form41 f;
     auto* gliederung = f.findChild<QListWidget*>(QStringLiteral("Outline1"));
     gliederung->setCurrentRow(1);
     EXPECT_EQ(f.seite(), 1);
@@ -162,7 +162,7 @@ TEST_F(Stammdatendialog, BankenSortiertEinfuegenUndGrenzen) {
 }
 
 TEST_F(Stammdatendialog, AendernLoeschenUndSpeichernBeimSchliessen) {
-    Form41 f;
+    grundlage::Form41 f;
     f.findChild<QListWidget*>(QStringLiteral("Outline1"))->setCurrentRow(1);
     bank(f, QStringLiteral("Adler"), QStringLiteral("1"), QStringLiteral("11"));
     bank(f, QStringLiteral("Berg"), QStringLiteral("2"), QStringLiteral("22"));
@@ -209,7 +209,7 @@ TEST_F(Stammdatendialog, AendernLoeschenUndSpeichernBeimSchliessen) {
 }
 
 TEST_F(Stammdatendialog, EingabetasteLaeuftImRingDerSeite) {
-    Form41 f;
+    grundlage::Form41 f;
     f.show();
     f.activateWindow();
     QApplication::setActiveWindow(&f);

@@ -337,7 +337,7 @@ TEST_F(BrieffensterTest, DasStartmenueZeigtDenKnopfDerWahl) {
     EXPECT_TRUE(m->befehl1[3]->isHidden());
     // "Wie beginne ich ... ?" asks the help window for its topic: without a page, the notice.
     {
-        hilfefenster_einrichten(programmhilfe_ordner());
+        grundlage::hilfefenster_einrichten(grundlage::programmhilfe_ordner());
         Eintragsprobe probe(meldungen_);
         const Eintragswirkung w = probe.ausfuehren([m] {
             m->Option1[2]->click();
@@ -565,7 +565,7 @@ TEST_F(BrieffensterTest, JederDruckInEinePdfDateiFragtNachDerDatei) {
 // or the not-available notice (help without a page, bold and underline); none does
 // nothing, none ends the program, and the about box opens and closes.
 TEST_F(BrieffensterTest, JederEintragDesHauptfenstersTutEtwas) {
-    hilfefenster_einrichten(programmhilfe_ordner());
+    grundlage::hilfefenster_einrichten(grundlage::programmhilfe_ordner());
     hauptfenster();
     Eintragsprobe probe(meldungen_);
     const QSet<QWidget*> bleiben = Eintragsprobe::offene_fenster();

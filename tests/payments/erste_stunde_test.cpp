@@ -169,7 +169,7 @@ protected:
         Eroeffnungsbilanzvorbereitung = nullptr;
         Fensteranzeige = nullptr;
         hostmodul_einrichten(Hostmodul{});
-        Mandantenwahl_geladen = nullptr;
+        grundlage::Mandantenwahl_geladen = nullptr;
         for (int n = 1; n <= 6; ++n) buecherdatei_schliessen(n);
         JahrOffen = 0;
         Buchungsjahr.clear();
@@ -182,8 +182,8 @@ protected:
     }
     // The client window: client entry 0, the key MUSTER, the given year; then its button.
     static void mandantenwahl(bool anlegen, int jahr, bool* erledigt) {
-        modal_beantworten<Form87>(
-            [anlegen, jahr](Form87& f) {
+        modal_beantworten<grundlage::Form87>(
+            [anlegen, jahr](grundlage::Form87& f) {
                 f.knopf_klicken(0);
                 if (anlegen) {
                     f.Text3->setText(QStringLiteral("MUSTER"));

@@ -81,10 +81,10 @@ TEST_F(Projektprogramm, DerWegEinesNeuenBenutzersVonEinemLeerenOrdner) {
     // Started without a command line from an empty folder: the main window with the start
     // menu over it; no client window yet.
     int gezeigt = 0;
-    form87a_beantworten([](Form87a& f) { f.befehl7->click(); }, &gezeigt);
+    form87a_beantworten([](grundlage::Form87a& f) { f.befehl7->click(); }, &gezeigt);
     projektprogramm_starten(QString());
     EXPECT_EQ(gezeigt, 0);
-    Begleithauptfenster& h = haupt();
+    grundlage::Begleithauptfenster& h = haupt();
     EXPECT_TRUE(h.isVisible());
     EXPECT_EQ(h.windowTitle(), QStringLiteral("Taskvero"));
     EXPECT_EQ(h.panel(1), QStringLiteral("FEST"));
@@ -103,7 +103,7 @@ TEST_F(Projektprogramm, DerWegEinesNeuenBenutzersVonEinemLeerenOrdner) {
     EXPECT_TRUE(QFileInfo(programmordner() + QStringLiteral("FIRMA")).isDir());
     QApplication::processEvents();
     EXPECT_EQ(startmenue(), nullptr);
-    form87a_beantworten([](Form87a& f) { f.befehl1->click(); }, &gezeigt);
+    form87a_beantworten([](grundlage::Form87a& f) { f.befehl1->click(); }, &gezeigt);
     h.ausloesen(QStringLiteral("Neuer Mandant"));
     EXPECT_EQ(gezeigt, 2);
     EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("FIRMA"));
@@ -204,7 +204,7 @@ TEST_F(Projektprogramm, OhneStartassistentKommtGleichDasMandantenfenster) {
     profil_schreiben(windowsordner() + QStringLiteral("ZELVO_S.INI"), QStringLiteral("Allgemein"),
                      QStringLiteral("Anzeige_Assistent_Start"), QStringLiteral("0"));
     int gezeigt = 0;
-    form87a_beantworten([](Form87a& f) { f.befehl7->click(); }, &gezeigt);
+    form87a_beantworten([](grundlage::Form87a& f) { f.befehl7->click(); }, &gezeigt);
     projektprogramm_starten(QString());
     EXPECT_EQ(gezeigt, 1);
     EXPECT_EQ(startmenue(), nullptr);
@@ -224,7 +224,7 @@ TEST_F(Projektprogramm, EinMandantenwechselSchliesstDieDatenbankUndEntlaedtDieFe
     profil_schreiben(programmordner() + QStringLiteral("ZELVO1.INI"), QStringLiteral("Mandant-MEIER-Pfade"),
                      QStringLiteral("Projekt_Pfad"), basis + QStringLiteral("MEIER"));
     projektprogramm_starten(basis + QStringLiteral(",FIRMA,"));
-    Begleithauptfenster& h = haupt();
+    grundlage::Begleithauptfenster& h = haupt();
     EXPECT_EQ(h.panel(7), QStringLiteral("FIRMA"));
     EXPECT_EQ(startmenue(), nullptr);
 
@@ -240,7 +240,7 @@ TEST_F(Projektprogramm, EinMandantenwechselSchliesstDieDatenbankUndEntlaedtDieFe
     // The other client: the old client's windows go and its database is closed at once.
     int gezeigt = 0;
     form87a_beantworten(
-        [](Form87a& f) {
+        [](grundlage::Form87a& f) {
             f.knopf1[1]->click();
             f.befehl1->click();
         },
@@ -272,7 +272,7 @@ TEST_F(Projektprogramm, ModuleStartenOhneShellMitDerKontextzeile) {
     Jahresliste = {QStringLiteral("2025"), QStringLiteral("2026")};
     QDir().mkpath(programmordner() + QStringLiteral("Meier"));
     projektprogramm_starten(programmordner().chopped(1) + QStringLiteral(",meier,2026"));
-    auto* h = qobject_cast<Projekthauptfenster*>(begleithauptfenster());
+    auto* h = qobject_cast<Projekthauptfenster*>(grundlage::begleithauptfenster());
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(projekt_kontextzeile(), programmordner().chopped(1) + QStringLiteral(",MEIER,2026"));
     h->modul_starten(QStringLiteral("Quotarix"));
@@ -307,7 +307,7 @@ TEST_F(Projektprogramm, HakenDesProjektprogramms) {
 TEST_F(Projektprogramm, JederEintragDesHauptfenstersTutEtwas) {
     QDir().mkpath(programmordner() + QStringLiteral("MEIER"));
     projektprogramm_starten(programmordner().chopped(1) + QStringLiteral(",MEIER,"));
-    Begleithauptfenster* h = begleithauptfenster();
+    grundlage::Begleithauptfenster* h = grundlage::begleithauptfenster();
     ASSERT_NE(h, nullptr);
     Eintragsprobe probe(meldungen_);
     const QSet<QWidget*> bleiben{h};

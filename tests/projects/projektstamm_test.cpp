@@ -35,7 +35,7 @@ protected:
     void TearDown() override {
         fenster_.reset();
         Adressbuchfenster = {};
-        Suchbegriffdialog = {};
+        grundlage::Suchbegriffdialog = {};
         ProjektTest::TearDown();
     }
     Form201& oeffnen() {
@@ -300,7 +300,7 @@ TEST_F(Projektstammfenster, SucheSchnellsucheUndUebergabe) {
     projekttest_projekt(QStringLiteral("X9"), QStringLiteral("Halle"));
     Form201& f = oeffnen();
     QString begriff = QStringLiteral("BAU");
-    Suchbegriffdialog = [&] { Suchbegriff = begriff; };
+    grundlage::Suchbegriffdialog = [&] { Suchbegriff = begriff; };
     fenster_->findChild<QPushButton*>(QStringLiteral("Command16"))->click();
     EXPECT_EQ(eintraege(), (QStringList{QStringLiteral("P1Neubau"), QStringLiteral("P2Altbau")}));
     begriff = QStringLiteral("a'; drop table PROJEKT; --");

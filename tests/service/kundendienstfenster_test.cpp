@@ -181,7 +181,7 @@ TEST_P(KundendienstfensterTest, MandantenwechselSchliesstDieDatenbankUndFensterD
     Hostmodul h = kundendienst_hostmodul();
     h.mandant_auswaehlen = [&](int16_t) { Mandantenkontext.Mandantenordner = neu; };
     hostmodul_einrichten(h);
-    neuer_mandant_beginnen(0);
+    grundlage::neuer_mandant_beginnen(0);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(arbeit.isNull());
     EXPECT_FALSE(Kundendienstdatenbank.offen());
@@ -454,7 +454,7 @@ TEST_P(KundendienstfensterTest, OptionenUndDruckpunkteDesHauptfenstersSindDaUndZ
         ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
         seite.write("<html><body>Kundendienst</body></html>");
     }
-    hilfefenster_einrichten(hilfeordner.path());
+    grundlage::hilfefenster_einrichten(hilfeordner.path());
     auto* haupt = new MDIForm1;
     QPointer<MDIForm1> hauptfenster = haupt;
     haupt->show();
@@ -505,7 +505,7 @@ TEST_P(KundendienstfensterTest, OptionenUndDruckpunkteDesHauptfenstersSindDaUndZ
 TEST_P(KundendienstfensterTest, JederEintragDesHauptfenstersTutEtwas) {
     adressen::adressfenster_einrichten();
     hostmodul_einrichten(kundendienst_hostmodul());
-    hilfefenster_einrichten(programmhilfe_ordner());
+    grundlage::hilfefenster_einrichten(grundlage::programmhilfe_ordner());
     auto* haupt = new MDIForm1;
     QPointer<MDIForm1> hauptfenster = haupt;
     haupt->show();

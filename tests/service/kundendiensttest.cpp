@@ -28,7 +28,7 @@ void KundendienstTest::TearDown() {
     kundendienstdatenbank_schliessen();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Kundendienstfenster = {};
-    Begleitrahmen = {};
+    grundlage::Begleitrahmen = {};
     Adressdatenbank.schliessen();
     DatenbankTest::TearDown();
 }

@@ -28,7 +28,7 @@ protected:
         dienstfenster_setzen(d);
     }
     void TearDown() override {
-        Begleitrahmen = {};
+        grundlage::Begleitrahmen = {};
         hostmodul_einrichten(Hostmodul{});
         dienstfenster_setzen({});
         Mandantenkontext = {};
@@ -38,7 +38,7 @@ protected:
     // Closes and deletes the main window still open, without the program's end, answering
     // its question with Yes.
     void hauptfenster_schliessen() {
-        if (Begleithauptfenster* h = begleithauptfenster()) {
+        if (grundlage::Begleithauptfenster* h = grundlage::begleithauptfenster()) {
             h->beim_beenden = {};
             this->meldungen_.antworten({ANTWORT_JA});
             h->close();
@@ -46,8 +46,8 @@ protected:
         }
         QApplication::processEvents();
     }
-    Begleithauptfenster& haupt() {
-        Begleithauptfenster* h = begleithauptfenster();
+    grundlage::Begleithauptfenster& haupt() {
+        grundlage::Begleithauptfenster* h = grundlage::begleithauptfenster();
         EXPECT_NE(h, nullptr);
         return *h;
     }

@@ -114,12 +114,12 @@ QList<QPointer<QTimer>>& wartende_helfer() {
 }
 }  // namespace
 
-void form87a_beantworten(std::function<void(Form87a&)> aktion, int* gezeigt) {
+void form87a_beantworten(std::function<void(grundlage::Form87a&)> aktion, int* gezeigt) {
     auto* warten = new QTimer;
     wartende_helfer() << warten;
     auto runden = std::make_shared<int>(0);
     QObject::connect(warten, &QTimer::timeout, warten, [warten, runden, aktion, gezeigt] {
-        if (auto* f = dynamic_cast<Form87a*>(QApplication::activeModalWidget()); f && f->isVisible()) {
+        if (auto* f = dynamic_cast<grundlage::Form87a*>(QApplication::activeModalWidget()); f && f->isVisible()) {
             warten->stop();
             warten->deleteLater();
             ++*gezeigt;

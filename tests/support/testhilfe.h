@@ -11,7 +11,9 @@
 #include <deque>
 #include <functional>
 
+namespace grundlage {
 class Form87a;
+}
 
 struct GezeigteMeldung {
     QString text;
@@ -100,7 +102,7 @@ struct KindaufgabeEintrag {
 // Acts on the companion programs' client window once it is shown modally and counts it in
 // gezeigt; gives up after some 2,000 looks. form87a_helfer_beenden stops the helpers still
 // waiting (at the end of a test).
-void form87a_beantworten(std::function<void(Form87a&)> aktion, int* gezeigt);
+void form87a_beantworten(std::function<void(grundlage::Form87a&)> aktion, int* gezeigt);
 void form87a_helfer_beenden();
 
 class QRandomGenerator;
