@@ -1,7 +1,7 @@
 #include "books/buchen.h"
 
 #include "books/buchungsspeicher.h"
-#include "books/kontodienste.h"
+#include "books/gitterzellen.h"
 #include "books/salden.h"
 #include "foundation/dateidienste.h"
 #include "foundation/formate.h"
@@ -342,17 +342,6 @@ bool buchung_verbuchen(const QString& code, int16_t zeigen, QObject* form, int16
 }
 
 // --- balances ---------------------------------------------------------------------------------
-
-void saldo_ausgleichen() {
-    SaldoSatz& s = Saldosatz;
-    if (s.SummeSoll >= s.SummeHaben) {
-        s.SaldoSoll = s.SummeSoll - s.SummeHaben;
-        s.SaldoHaben = 0;
-    } else {
-        s.SaldoSoll = 0;
-        s.SaldoHaben = s.SummeHaben - s.SummeSoll;
-    }
-}
 
 bool saldo_buchen(double betrag, int klasse, int slot, int seite) {
     if (!datei_pruefen(jahresordner(), QStringLiteral("FSALDEN.DAT"), -1)) return true;

@@ -19,11 +19,10 @@ struct KontopositionSatz {
 };
 inline KontopositionSatz Kontoposition;
 
-// The booking being posted (filled by journalsatz_fuellen), the account-file record
-// posting builds from it, and the record buffer of file 5.
+// The booking being posted (filled by journalsatz_fuellen) and the account-file record
+// posting builds from it.
 inline JournalSatz Journalsatz;
 inline KontenblattSatz Kontenblattsatz;
-inline SaldoSatz Saldosatz;
 
 // The record number that kontenblatt_anhaengen wrote last (32 bits).
 inline int32_t Satznummer = 0;
@@ -82,8 +81,6 @@ bool buchung_verbuchen(const QString& code, int16_t zeigen, QObject* form, int16
 // its record. False when the update could not be made (reported); true also when the
 // year has no balance file (nothing to update).
 bool saldo_buchen(double betrag, int klasse, int slot, int seite);
-// Recomputes the balance pair of the global Saldosatz.
-void saldo_ausgleichen();
 
 void letzte_buchungen_schieben();
 void letzte_buchungen_zeigen(int gitterindex, QObject* form);

@@ -1,7 +1,7 @@
 #include "books/buchungsprotokoll.h"
 
 #include "books/buecherdateien.h"
-#include "books/salden.h"
+#include "books/saldenaufbau.h"
 #include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
@@ -244,7 +244,7 @@ QString protokoll_nachholen(Satzdatei& marke, const Satzdatei& journal, const QS
     // A balance record may have changed since; the account files are the truth.
     if (geaendert && QFileInfo::exists(salden_pfad)) {
         buecherdatei_schliessen(5);
-        if (!salden_aufbauen()) throw Laufzeitfehler(70);
+        if (!saldendatei_aufbauen()) throw Laufzeitfehler(70);
         bericht << QStringLiteral("Die Salden (FSALDEN.DAT) wurden aus den Kontodateien neu aufgebaut.");
     }
     protokollkopf_leeren(marke);

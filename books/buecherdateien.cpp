@@ -265,6 +265,17 @@ SaldoSatz SaldoSatz::aus_satz(const Satz& s) {
     return z;
 }
 
+void saldo_ausgleichen() {
+    SaldoSatz& s = Saldosatz;
+    if (s.SummeSoll >= s.SummeHaben) {
+        s.SaldoSoll = s.SummeSoll - s.SummeHaben;
+        s.SaldoHaben = 0;
+    } else {
+        s.SaldoSoll = 0;
+        s.SaldoHaben = s.SummeHaben - s.SummeSoll;
+    }
+}
+
 namespace {
 std::array<Satzdatei, 16>& dateitabelle() {
     static std::array<Satzdatei, 16> t;

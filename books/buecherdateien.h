@@ -129,6 +129,10 @@ struct SaldoSatz {
     Satz satz() const;
     static SaldoSatz aus_satz(const Satz& satz);
 };
+// The record buffer of file 5.
+inline SaldoSatz Saldosatz;
+// Recomputes the balance pair of the global Saldosatz.
+void saldo_ausgleichen();
 
 // The chart of accounts of the open year: Kontentabelle[klasse][slot].
 inline std::array<std::array<KontoSatz, SLOTS>, KLASSEN> Kontentabelle;

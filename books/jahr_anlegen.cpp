@@ -5,6 +5,7 @@
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "books/jahreskopf.h"
+#include "books/jahresordner.h"
 #include "books/jahresuebernahme.h"
 #include "foundation/dateidienste.h"
 #include "foundation/globale.h"
@@ -36,13 +37,6 @@ QString kontonummer_an(int16_t klasse, int16_t slot) {
     return Kontentabelle[size_t(klasse)][size_t(slot)].Nummer;
 }
 
-// A year names its folder: four characters of the year list, one plain folder name.
-bool jahr_als_ordner_zulaessig(const QString& j) {
-    if (j.size() == 4 && ordnername_zulaessig(j) && Jahresliste.contains(j)) return true;
-    fehler_anzeigen(QStringLiteral("Das Jahr '") + j + QStringLiteral("' ist nicht zulässig !"), MB_KRITISCH,
-                    QStringLiteral("Fehler !"));
-    return false;
-}
 }  // namespace
 
 bool kontenblatt_anlegen(const QString& konto, const QString& datum) {
@@ -78,27 +72,6 @@ bool kontenblatt_anlegen(const QString& konto, const QString& datum) {
         KontoSatz& k = Kontentabelle[size_t(Kontoposition.Klasse)][size_t(Kontoposition.Slot)];
         k.Anlegen = heute_text().left(8);
     }
-    return true;
-}
-
-bool jahresordner_anlegen(const QString& /*laufwerk*/, QString& ordner, const QString& jahr, const QString& bauordner) {
-    if (!ordner.endsWith(QLatin1Char('/'))) ordner += QLatin1Char('/');
-    const QString j = trimmen(jahr);
-    if (!jahr_als_ordner_zulaessig(j)) return false;
-    const QString eltern = ordner;
-    ordner += j;
-    if (QFileInfo::exists(datei_finden(ordner))) {
-        meldung_zeigen(QStringLiteral("Dieses Jahr gibt es auf diesem Laufwerk schon !"), MB_AUSRUF,
-                       QStringLiteral("Fehler !"));
-        return false;
-    }
-    const QString ort = bauordner.isEmpty() ? eltern : bauordner;
-    if (!QDir(ort).mkdir(j)) return false;
-    // The balance file of the year left behind is closed, so no rebuild or posting of the
-    // new year writes into it.
-    buecherdatei_schliessen(5);
-    Buchungsjahr = j;
-    Mandantenkontext.Jahresordner = (bauordner.isEmpty() ? ordner : ort + j) + QLatin1Char('/');
     return true;
 }
 

@@ -22,13 +22,6 @@ inline QString Buchungsdatum;
 // program; nothing is shown while none is installed).
 inline std::function<void()> Systemkontenwahl;
 
-// Makes the year folder below the client folder. On return ordner holds the client folder
-// with the year appended. False (reported) when the folder exists or the year is refused.
-// With a bauordner the year folder is made in that folder instead (the year's place in the
-// client folder stays free until the year is complete) and the context points there.
-bool jahresordner_anlegen(const QString& laufwerk, QString& ordner, const QString& jahr,
-                          const QString& bauordner = QString());
-
 // The account file of every account of the chart and the journal's header record 1.
 void konten_dateien_anlegen();
 

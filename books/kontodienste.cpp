@@ -8,25 +8,11 @@
 #include "platform/laufzeit.h"
 
 #include <QFile>
-#include <QVariant>
 
 QString kontotext_bilden(int slot, int klasse) {
     if (slot < 0 || slot >= SLOTS || klasse < 0 || klasse >= KLASSEN) return QString(5, QLatin1Char(' '));
     const KontoSatz& k = Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
     return text_fest(KONTO_ANZEIGE == -1 ? k.Kurzzeichen : k.Nummer, 5);
-}
-
-void gitterzelle_schreiben(QObject* gitter, int zeile, int spalte, const QString& text) {
-    if (gitter == nullptr) return;
-    gitter->setProperty("Col", spalte);
-    gitter->setProperty("Row", zeile);
-    gitter->setProperty("Text", text);
-}
-
-void gitter_zelle_setzen(int gitterindex, QObject* form, int zeile, int spalte, const QString& text) {
-    if (form == nullptr) return;
-    gitterzelle_schreiben(form->findChild<QObject*>(QStringLiteral("gitter(%1)").arg(gitterindex)), zeile, spalte,
-                          text);
 }
 
 QStringList kontenliste() {

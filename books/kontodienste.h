@@ -1,6 +1,6 @@
 #pragma once
-// Small services of the books module: account texts, grid cells, the account list of
-// the main window, the month-closing texts, the editor and deleting an account.
+// Small services of the books module: account texts, the account list of the main
+// window, the month-closing texts, the editor and deleting an account.
 #include "books/buecherdateien.h"
 
 #include <QObject>
@@ -16,12 +16,6 @@ inline int16_t Editorauswahl = 0;
 
 // The cell's short code when KONTO_ANZEIGE is -1, else its number; 5 characters.
 QString kontotext_bilden(int slot, int klasse);
-
-// One cell of a grid: the grid is any object with the properties Col, Row and Text (the
-// books windows' Gitter); Col is set first, then Row, then Text. No grid: nothing changes.
-void gitterzelle_schreiben(QObject* gitter, int zeile, int spalte, const QString& text);
-// The member "gitter(index)" of the form's grid array.
-void gitter_zelle_setzen(int gitterindex, QObject* form, int zeile, int spalte, const QString& text);
 
 // The numbers of every account, class 0 to 9 outer, slot 0 to 330 inner (the main
 // window's account box; filled by kontenliste_fuellen of the books windows).

@@ -2,7 +2,7 @@
 
 #include "books/buchungsprotokoll.h"
 #include "books/buecherdateien.h"
-#include "books/salden.h"
+#include "books/saldenaufbau.h"
 #include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
@@ -213,7 +213,7 @@ QString laufmarke_reparieren(Satzdatei& marke, Satzdatei& journal, const QString
     blaetter.alle_freigeben();
     // The balances may lack the interrupted bookings: summed again from the account files.
     if (QFileInfo::exists(salden_pfad)) {
-        if (!salden_aufbauen()) throw Laufzeitfehler(70);
+        if (!saldendatei_aufbauen()) throw Laufzeitfehler(70);
         bericht << QStringLiteral("Die Salden (FSALDEN.DAT) wurden aus den Kontodateien neu aufgebaut.");
     }
     marke.kuerzen(0);

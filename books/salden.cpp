@@ -1,10 +1,9 @@
 #include "books/salden.h"
 
 #include "books/buchungsspeicher.h"
-
-#include "books/buchen.h"
+#include "books/gitterzellen.h"
 #include "books/kontenblattleser.h"
-#include "books/kontodienste.h"
+#include "books/saldenaufbau.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "platform/dateien.h"
@@ -15,8 +14,6 @@
 #include <QFileInfo>
 #include <QVariant>
 
-#include <array>
-#include <cstring>
 
 namespace {
 
@@ -35,12 +32,6 @@ bool datumsteil(const QString& teil, int& wert) {
     return true;
 }
 
-Satzdatei& saldendatei() {
-    Satzdatei& d = buecherdatei(5);
-    if (!d.offen()) d.oeffnen(datei_finden(jahresordner() + QStringLiteral("FSALDEN.DAT")), SALDOSATZ_LAENGE);
-    return d;
-}
-
 QString saldenbetrag(double wert, int null_zeigen) { return betrag_formatieren(wert, 0, null_zeigen, -1, 2); }
 
 }  // namespace
@@ -51,53 +42,6 @@ bool datumsschluessel(const QString& datum, int& schluessel) {
     schluessel = tag + monat * 31;
     return true;
 }
-
-namespace {
-
-// The totals of one account file between two date keys: read in blocks of records, the
-// dates and amounts taken from the records' bytes.
-struct Kontensumme {
-    double soll = 0, haben = 0, laufsaldo = 0;
-    std::array<std::array<double, 2>, 13> monate{};
-};
-
-// Sums the account's file under a shared lock of the whole file (a posting of another
-// program waits for the pass). A missing file sums to zero.
-Kontenblattergebnis kontenblatt_summe(const QString& pfad, int von, int bis, Kontensumme& summe) {
-    int schluessel = 0, monat = 0;
-    return kontenblatt_durchlaufen(pfad, Kontenblattsperre::lesend, Kontenblattfehlend::leer,
-                                   [&](const Kontenblattzeile& z) {
-                                       int k = 0, m = 0;
-                                       bool monat_ok = false;
-                                       if (z.datumsschluessel(k, m, monat_ok)) schluessel = k;
-                                       if (schluessel < von || schluessel > bis) return;
-                                       const double sb = z.soll();
-                                       const double hb = z.haben();
-                                       summe.laufsaldo = cent_runden(summe.laufsaldo + sb - hb);
-                                       summe.soll = cent_runden(summe.soll + sb);
-                                       summe.haben = cent_runden(summe.haben + hb);
-                                       if (monat_ok) monat = m;
-                                       if (monat >= 0 && monat <= 12) {
-                                           auto& w = summe.monate[static_cast<size_t>(monat)];
-                                           w[0] = cent_runden(w[0] + sb);
-                                           w[1] = cent_runden(w[1] + hb);
-                                       }
-                                   });
-}
-
-QString kontenblatt_pfad_der_zelle(int klasse, int slot) {
-    return kontenblatt_pfad(aktuelles_jahr(), Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)].Nummer);
-}
-
-void saldosatz_setzen(char* ziel, double soll, double haben) {
-    Saldosatz = SaldoSatz();
-    Saldosatz.SummeSoll = soll;
-    Saldosatz.SummeHaben = haben;
-    saldo_ausgleichen();
-    std::memcpy(ziel, Saldosatz.satz().daten().constData(), SALDOSATZ_LAENGE);
-}
-
-}  // namespace
 
 bool kontosummen_berechnen(int16_t speichern, const QString& konto, int slot, int klasse, int von_tag,
                            int von_monat, int bis_tag, int bis_monat) {
@@ -131,60 +75,11 @@ bool kontosummen_berechnen(int16_t speichern, const QString& konto, int slot, in
     return true;
 }
 
-bool saldendaten_berechnen(QByteArray& daten, QString& fehlerdatei, int& fehlernummer) {
-    daten = QByteArray(SALDENDATEI_LAENGE, '\0');
-    for (int klasse = 0; klasse < KLASSEN; ++klasse) {
-        for (int slot = 0; slot < SLOTS; ++slot) {
-            const KontoSatz& k = Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)];
-            if (!k.ist_konto()) continue;
-            Kontensumme summe;
-            if (kontotext_als_dateiname_ok(k.Nummer)) {
-                const Kontenblattergebnis e = kontenblatt_summe(kontenblatt_pfad_der_zelle(klasse, slot), 0, 31 + 13 * 31, summe);
-                if (!e.ok) {
-                    fehlerdatei = e.datei;
-                    fehlernummer = e.fehlernummer;
-                    return false;
-                }
-            }
-            saldosatz_setzen(daten.data() + (zellensatz(klasse, slot) - 1) * SALDOSATZ_LAENGE, summe.soll, summe.haben);
-        }
-    }
-    return true;
-}
 
 bool salden_aufbauen() {
     // A press's log not yet worked in would later write over the rebuilt balances.
     buchungen_pruefen();
-    warten_beginnen();
-    bool ok = true;
-    QString fehlerdatei;
-    int fehlernummer = 0;
-    try {
-        Satzdatei& d = saldendatei();
-        // The whole file stays locked while it is rebuilt: a posting of another program
-        // waits for its record instead of having its update overwritten.
-        const Sperrwache sperre = Sperrwache::sperren_warten(d);
-        QByteArray daten;
-        // Every account file is read before the first byte is written: one that exists
-        // but cannot be read leaves the balance file as it was.
-        if (saldendaten_berechnen(daten, fehlerdatei, fehlernummer)) {
-            d.schreiben_mehrere(1, daten);
-            if (d.laenge_bytes() > SALDENDATEI_LAENGE) d.kuerzen(KONTENZELLEN);
-            d.sync();
-        } else {
-            ok = false;
-        }
-    } catch (const Laufzeitfehler& f) {
-        fehlernummer = f.nummer;
-        ok = false;
-    }
-    warten_beenden();
-    if (!fehlerdatei.isEmpty()) {
-        meldung_zeigen(buecherdatei_fehlermeldung(QStringLiteral("Die Kontodatei"), fehlerdatei, fehlernummer) +
-                           QStringLiteral("\rDie Salden wurden nicht neu aufgebaut; FSALDEN.DAT bleibt, wie sie war."),
-                       MB_KRITISCH, QStringLiteral("Salden: Fehler !"));
-    }
-    return ok;
+    return saldendatei_aufbauen();
 }
 
 void salden_neu_aufbauen() { salden_aufbauen(); }

@@ -35,9 +35,6 @@ bool datumsschluessel(const QString& datum, int& schluessel);
 // and Kontosummenfehler names the file, for the caller to report.
 bool kontosummen_berechnen(int16_t speichern, const QString& konto, int slot, int klasse, int von_tag,
                            int von_monat, int bis_tag, int bis_monat);
-// The bytes of a whole FSALDEN.DAT summed from the account files of the chart. False, with
-// the path and error number of the first account file that exists but cannot be read.
-bool saldendaten_berechnen(QByteArray& daten, QString& fehlerdatei, int& fehlernummer);
 // Rebuilds every record of FSALDEN.DAT from the account files, written with one write under
 // the file's lock. False after an error; an account file that exists but cannot be read
 // (held by another program, damaged) is named in a message and leaves the file as it was.

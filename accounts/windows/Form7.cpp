@@ -7,6 +7,7 @@
 #include "accounts/nachbardienste.h"
 #include "accounts/windows/kontenfenster.h"
 #include "books/buchen.h"
+#include "books/gitterzellen.h"
 #include "books/kontodienste.h"
 #include "books/salden.h"
 #include "foundation/windows/gitter.h"

@@ -7,6 +7,7 @@
 #include "accounts/kontoauswahl.h"
 #include "accounts/nachbardienste.h"
 #include "accounts/windows/kontenfenster.h"
+#include "books/gitterzellen.h"
 #include "books/kontodienste.h"
 #include "foundation/windows/gitter.h"
 #include "foundation/druckeinstellungen.h"

@@ -3,6 +3,7 @@
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "books/dauerbuchungen.h"
+#include "books/gitterzellen.h"
 #include "books/kontodienste.h"
 #include "books/nebendateien.h"
 #include "books/rechnungsimport.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/windows/kontenfenster.h"
 #include "foundation/windows/ansichtshilfe.h"
-#include "books/kontodienste.h"
+#include "books/gitterzellen.h"
 #include "foundation/windows/gitter.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/hostmodul.h"

@@ -1,7 +1,7 @@
 #include "books/windows/form76b.h"
 
 #include "books/buecherdateien.h"
-#include "books/kontodienste.h"
+#include "books/gitterzellen.h"
 #include "foundation/windows/gitter.h"
 #include "foundation/fehlersuche.h"
 #include "foundation/meldungen.h"

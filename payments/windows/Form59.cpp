@@ -1,7 +1,7 @@
 #include "payments/windows/Form59.h"
 
 #include "accounts/nachbardienste.h"
-#include "books/kontodienste.h"
+#include "books/gitterzellen.h"
 #include "foundation/windows/gitter.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"

@@ -12,6 +12,7 @@
 #include "books/jahr_anlegen.h"
 #include "books/jahr_oeffnen.h"
 #include "books/jahreskopf.h"
+#include "books/gitterzellen.h"
 #include "books/kontodienste.h"
 #include "books/nebendateien.h"
 #include "books/startwerte.h"

@@ -6,6 +6,7 @@
 #include "books/jahresuebernahme.h"
 #include "books/jahr_oeffnen.h"
 #include "books/jahreskopf.h"
+#include "books/jahresordner.h"
 #include "books/jahresspeicherung.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/meldungen.h"

@@ -1,6 +1,7 @@
 // Account text, grid cells, the account box, month-closing texts and deleting an account.
 #include "jahrtest.h"
 
+#include "books/gitterzellen.h"
 #include "books/kontodienste.h"
 #include "books/salden.h"
 #include "books/windows/hauptfenster_aktualisieren.h"
