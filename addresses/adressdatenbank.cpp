@@ -49,12 +49,6 @@ Tabellendefinition nexaro_tabelle() {
              {QStringLiteral("INDEX 1"), {QStringLiteral("schluessel"), QStringLiteral("nachname")}, false}}};
 }
 
-QString adressordner_ermitteln() {
-    if (trimmen(Adressen_Pfad).isEmpty()) Adressen_Pfad = Programmordner;
-    Adressen_Pfad = ordner_abschliessen(Adressen_Pfad);
-    return Adressen_Pfad;
-}
-
 namespace {
 
 QString adressdatei_pfad() {
@@ -78,11 +72,6 @@ void anlegefehler_zeigen(const Datenbankfehler& f) {
 }
 
 }  // namespace
-
-void uebernahmebericht_zeigen(const Datenbank& db) {
-    if (!db.uebernahmebericht().isEmpty())
-        meldung_zeigen(db.uebernahmebericht(), MB_OK | MB_INFORMATION, QStringLiteral("Datenbank übernommen"));
-}
 
 bool adressdatenbank_anlegen() {
     try {

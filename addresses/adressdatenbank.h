@@ -3,6 +3,7 @@
 // the suite: opened (or created) in the address folder, read by key by the other
 // subsystems, and the address book shown on it.
 #include "addresses/adressliste.h"
+#include "addresses/adressablage.h"
 #include "addresses/adresssatz.h"
 #include "platform/datenbank.h"
 
@@ -20,15 +21,8 @@ inline Datenbank Adressdatenbank;
 inline QString Adressdatenbank_Datei;
 inline QString Adressen_Zeilenumbruch = QStringLiteral("\r\n");
 
-// The address folder: Adressen_Pfad with "/" at its end (kept in the setting's global).
-// An empty setting means the program folder, never the process's current folder.
-QString adressordner_ermitteln();
-
 // ADRESSEN.MDB as its module opens or creates it (owner-only files: it holds bank data).
 Datenbankdefinition adressdatenbank_definition();
-// Shows the report of a Jet file taken over when the database was opened (the layer
-// shows nothing itself).
-void uebernahmebericht_zeigen(const Datenbank& db);
 
 // Opens ADRESSEN.MDB into Adressdatenbank; a missing file is announced and created.
 // False (after its message) when it could not be opened or created.

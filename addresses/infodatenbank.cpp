@@ -1,6 +1,6 @@
 #include "addresses/infodatenbank.h"
 
-#include "addresses/adressdatenbank.h"
+#include "addresses/adressablage.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/meldungen.h"

@@ -4,6 +4,7 @@
 #include "addresses/adressuebergabe.h"
 #include "foundation/meldungen.h"
 #include "foundation/modulordner.h"
+#include "foundation/textdateien.h"
 #include "payments/dta.h"
 #include "payments/ueberweisungen.h"
 #include "platform/dateien.h"

@@ -6,7 +6,7 @@
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "foundation/textdateien.h"
-#include "planning/terminpruefung.h"
+#include "planning/terminfenster.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"

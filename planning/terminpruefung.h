@@ -8,37 +8,13 @@
 // be handled now (no year open for posting) stays for a later tick and the scan goes on
 // with the next. An advance warning is announced once and its flag cleared. The file is
 // written after each handled appointment; a tick that finds nothing writes nothing.
+#include "planning/terminfenster.h"
+
 #include <QDateTime>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
-
-// What the pop-up shows.
-struct Terminmeldung {
-    QString Datum;        // "dd.mm.yyyy"
-    QString Uhrzeit;      // "hh:mm"
-    QString Textzeile1;
-    QString Textzeile2;
-    QString Ueberschrift;
-    bool vorbei = false;  // past, not announced ahead
-};
-
-// The user's choice in the pop-up: remind again after the interval (0 "10 Minuten",
-// 1 " 1 Tag", 2 " 3 Tage", 3 " 1 Woche"), or not. A pop-up closed by its frame chose nothing.
-struct Terminantwort {
-    bool wieder = false;
-    int intervall = 0;
-};
-
-// The windows of the scan, installed by the planning windows.
-struct Terminfensterdienste {
-    // Shows the pop-up Form112 modally and returns the choice.
-    std::function<Terminantwort(const Terminmeldung&)> meldung_zeigen;
-    // Closes the appointment window Form5 when it is open (it asks to store its changes).
-    std::function<void()> terminfenster_schliessen;
-};
-inline Terminfensterdienste Terminfensterports;
 
 // The clock of the scan and the pop-up; the present moment while none is set.
 inline std::function<QDateTime()> Terminuhr;
