@@ -5,7 +5,7 @@
 // made, the whole file as bytes, and the file itself, written under a temporary name and
 // renamed to DTAUS0 once its E record is on disk.
 #include "foundation/stammdaten.h"
-#include "payments/ueberweisungen.h"
+#include "payments/ueberweisungssatz.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -4,6 +4,7 @@
 #include "foundation/formate.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
+#include "payments/ueberweisungen.h"
 #include "payments/ueberweisungen_buchen.h"
 #include "payments/ueberweisungsdruck.h"
 #include "platform/laufzeit.h"

@@ -95,16 +95,6 @@ void liste_dem_mandanten_zuordnen() {
 
 }  // namespace
 
-UeberweisungSatz UeberweisungSatz::leer() {
-    UeberweisungSatz s;
-    s.AUFTR_BANK = s.EMPF_NAME = s.EMPF_BANK = s.VERW1 = s.VERW2 = s.VERW3 = s.VERW4 = s.AG = QString(27, u' ');
-    s.AUFTR_BLZ = s.EMPF_BLZ = QString(8, u' ');
-    s.EMPF_KONTO = s.KONTO = QString(10, u' ');
-    s.BELEG = QString(9, u' ');
-    s.SOLL = s.HABEN = QString(5, u' ');
-    return s;
-}
-
 bool ueberweisung_einfuegen(const QString& auftr_bank, const QString& auftr_blz, const QString& datum,
                             const QString& empf_name, const QString& empf_konto, const QString& empf_blz,
                             const QString& empf_bank, const QString& betrag, const QString& verw1,
