@@ -5,6 +5,8 @@
 # folder above. A folder missing from the order stands above all of them. The hooks of the
 # suite's hook set (foundation/hostmodul.h) are set and installed only by the programs in
 # programs/: no subsystem folder assigns one or installs the set.
+# Within a folder the files include one another without a loop (a header and its source
+# count as one file).
 # Run as: cmake -DQUELLE=<source folder> -P schichten.cmake (fails on the first report).
 # The bookkeeping folders first: the print engine below the books, the accounting lists
 # above the chart, the bookings and the closing they read; the planning windows' buttons
@@ -23,6 +25,30 @@ set(_unterschichten calculation/worksheet calculation/documents)
 # and the closing show: for windows it counts as of the chart's layer.
 set(_berichte lists)
 set(_berichte_ab accounts)
+# Include loops within a folder that are known and still to be untied, each by the include
+# that closes it ("<file without extension>><included file without extension>"); no new
+# one comes in: a loop is untied by moving what the lower file needs below it.
+set(_bekannte_schleifen
+    platform/datenbank>platform/datenbank_intern platform/datenbank_zusatz>platform/datenbank_intern
+    foundation/meldungen>foundation/dateidienste foundation/einstellungsgruppen>foundation/stammdaten
+    printing/druckmodul>printing/briefkopf
+    calculation/worksheet/kalkulationsdokument>calculation/worksheet/preisberechnung
+    foundation/windows/fensterdienste>foundation/windows/Form14
+    foundation/windows/fensterdienste>foundation/windows/Form63
+    foundation/windows/fensterdienste>foundation/windows/Form70
+    books/windows/hauptfenster_aktualisieren>books/windows/MDIForm1
+    accounts/windows/kontenfenster>accounts/windows/Form7 accounts/windows/kontenfenster>accounts/windows/Form13
+    accounts/windows/kontenfenster>accounts/windows/Form24 accounts/windows/kontenfenster>accounts/windows/Form75
+    accounts/windows/kontenfenster>accounts/windows/Form109 accounts/windows/kontenfenster>accounts/windows/Form120
+    articles/windows/artikelfensterhilfe>articles/windows/Form132
+    articles/windows/artikelfensterhilfe>articles/windows/Form133
+    articles/windows/artikelfensterhilfe>articles/windows/Form142
+    calculation/windows/Form73>calculation/windows/kalkulationsprogramm
+    calculation/windows/MDIForm1>calculation/windows/kalkulationsprogramm
+    calculation/windows/form104>calculation/windows/kalkulationsprogramm
+    calculation/windows/form80a>calculation/windows/kalkulationsprogramm
+    calculation/windows/Form102>calculation/windows/Form110 calculation/windows/Form73>calculation/windows/form104
+    service/windows/MDIForm1>service/windows/kundendienstprogramm)
 
 if(NOT QUELLE)
   message(FATAL_ERROR "schichten.cmake: QUELLE is not set")
@@ -73,8 +99,16 @@ foreach(_eigen ${_ordner})
     endif()
     get_filename_component(_eigener_unterordner ${_rel} DIRECTORY)
     list(FIND _unterschichten "${_eigener_unterordner}" _eigene_unterstufe)
+    string(REGEX REPLACE "\\.[a-z]+$" "" _knoten "${_rel}")
     foreach(_zeile ${_zeilen})
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" _pfad "${_zeile}")
+      # An include of the file's own folder: an edge of that folder's include graph.
+      get_filename_component(_zielordner ${_pfad} DIRECTORY)
+      string(REGEX REPLACE "\\.[a-z]+$" "" _nach "${_pfad}")
+      if(_zielordner STREQUAL _eigener_unterordner AND NOT _nach STREQUAL _knoten
+         AND NOT "${_knoten}>${_nach}" IN_LIST _bekannte_schleifen)
+        list(APPEND _kanten "${_knoten}>${_nach}")
+      endif()
       string(REGEX REPLACE "/.*$" "" _ziel "${_pfad}")
       set(_zielfenster FALSE)
       if(_pfad MATCHES "^[^/]+/(.*/)?windows/")
@@ -127,6 +161,63 @@ foreach(_eigen ${_ordner})
     endif()
   endforeach()
 endforeach()
+
+# The include loops: the edges into a file that includes nothing of its folder go, until
+# none goes; what is left lies on a loop or leads into one. Each loop is named once, then
+# its edges go and the rest is walked again.
+function(_ohne_ausgaenge kanten ergebnis)
+  set(_rest ${${kanten}})
+  set(_kuerzer ON)
+  while(_kuerzer)
+    foreach(_k ${_rest})
+      string(REGEX REPLACE ">.*$" "" _von "${_k}")
+      set(_quelle_${_von} TRUE)
+    endforeach()
+    set(_bleibt)
+    foreach(_k ${_rest})
+      string(REGEX REPLACE "^.*>" "" _nach "${_k}")
+      if(DEFINED _quelle_${_nach})
+        list(APPEND _bleibt ${_k})
+      endif()
+    endforeach()
+    foreach(_k ${_rest})
+      string(REGEX REPLACE ">.*$" "" _von "${_k}")
+      unset(_quelle_${_von})
+    endforeach()
+    if("${_bleibt}" STREQUAL "${_rest}")
+      set(_kuerzer OFF)
+    endif()
+    set(_rest ${_bleibt})
+  endwhile()
+  set(${ergebnis} ${_rest} PARENT_SCOPE)
+endfunction()
+
+_ohne_ausgaenge(_kanten _rest)
+while(_rest)
+  foreach(_k ${_rest})
+    string(REGEX REPLACE ">.*$" "" _von "${_k}")
+    string(REGEX REPLACE "^.*>" "" _nach "${_k}")
+    set(_weiter_${_von} ${_nach})
+  endforeach()
+  list(GET _rest 0 _k)
+  string(REGEX REPLACE ">.*$" "" _v "${_k}")
+  set(_weg)
+  while(NOT _v IN_LIST _weg)
+    list(APPEND _weg ${_v})
+    set(_v ${_weiter_${_v}})
+  endwhile()
+  list(FIND _weg ${_v} _i)
+  list(SUBLIST _weg ${_i} -1 _schleife)
+  list(APPEND _schleife ${_v})
+  list(JOIN _schleife " -> " _text)
+  list(APPEND _fehler "${_v}: an include loop in its folder: ${_text}")
+  set(_a ${_v})
+  foreach(_b ${_schleife})
+    list(REMOVE_ITEM _rest "${_a}>${_b}")
+    set(_a ${_b})
+  endforeach()
+  _ohne_ausgaenge(_rest _rest)
+endwhile()
 
 if(_fehler)
   list(JOIN _fehler "\n" _text)

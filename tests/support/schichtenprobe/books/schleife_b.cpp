@@ -1,0 +1,3 @@
+#include "books/schleife_b.h"
+
+#include "books/schleife_a.h"
