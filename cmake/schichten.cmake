@@ -4,7 +4,8 @@
 # logic and the windows of their own folder or of folders below it, never a window of a
 # folder above. A folder missing from the order stands above all of them. The hooks of the
 # suite's hook set (foundation/hostmodul.h) are set and installed only by the programs in
-# programs/: no subsystem folder assigns one or installs the set.
+# programs/: no subsystem folder assigns one or installs the set; nor does one set a field
+# of the companion programs' frame (Begleitrahmen).
 # Within a folder the files include one another without a loop (a header and its source
 # count as one file).
 # Run as: cmake -DQUELLE=<source folder> -P schichten.cmake (fails on the first report).
@@ -158,6 +159,20 @@ foreach(_eigen ${_ordner})
     file(STRINGS ${_datei} _einrichtungen REGEX "^([^/]|/[^/])*hostmodul_einrichten[ \t]*\\(")
     if(_einrichtungen)
       list(APPEND _fehler "${_rel}: ${_eigen}/ installs the hook set, which only a program does")
+    endif()
+    # A field of the companion programs' frame (foundation/windows/begleitrahmen.h) set:
+    # that is the program's shell's wiring; the shell itself only reads it.
+    if(NOT _rel STREQUAL "foundation/windows/begleitrahmen.cpp")
+      file(STRINGS ${_datei} _rahmen
+           REGEX "^(([^/]|/[^/])*[^A-Za-z_0-9/])?Begleitrahmen[ \t]*(\\.[ \t]*[a-z_0-9]+[ \t]*)?=[^=]")
+      foreach(_zeile ${_rahmen})
+        string(REGEX MATCH "Begleitrahmen[ \t]*(\\.[ \t]*[a-z_0-9]+[ \t]*)?=[^=]" _name "${_zeile}")
+        string(REGEX REPLACE "^Begleitrahmen[ \t]*\\.?[ \t]*([a-z_0-9]*).*$" "\\1" _name "${_name}")
+        if(_name STREQUAL "")
+          set(_name "fields")
+        endif()
+        list(APPEND _fehler "${_rel}: ${_eigen}/ sets the companion frame's ${_name}, which only a program's shell does")
+      endforeach()
     endif()
   endforeach()
 endforeach()

@@ -1,5 +1,6 @@
 #include "foundation/windows/begleitrahmen.h"
 
+#include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/einstellungswerte.h"
@@ -207,6 +208,13 @@ void Begleithauptfenster::closeEvent(QCloseEvent* ereignis) {
     ereignis->accept();
 }
 
+void druckraender_vorbelegen() {
+    DruckLayout.Rand_links = 1;
+    DruckLayout.Rand_rechts = 1;
+    DruckLayout.Rand_unten = 6;
+    DruckLayout.Rand_oben = 1;
+}
+
 void neuer_mandant_beginnen(int16_t frage) {
     if (frage == -1 && meldung_zeigen(Begleitrahmen.neuer_mandant_frage, MB_JANEIN + MB_FRAGE,
                                       Begleitrahmen.neuer_mandant_titel) != ANTWORT_JA)
@@ -236,6 +244,7 @@ void begleitprogramm_starten(const QString& kontextzeile) {
     QPointer<ZELVO_Titelbild> titel = new ZELVO_Titelbild;
     titel->setAttribute(Qt::WA_DeleteOnClose);
     titel->show();
+    if (Begleitrahmen.beschaeftigt_starten) warten_beginnen();
     Bildschirmmitte = bildschirmmitte_ermitteln();
     schritt(dateifilter_vorbelegen);
     if (Begleitrahmen.vorbelegen) schritt(Begleitrahmen.vorbelegen);
@@ -244,26 +253,41 @@ void begleitprogramm_starten(const QString& kontextzeile) {
     schritt(mandantenliste_lesen);
     if (Begleitrahmen.nach_mandantenliste) schritt(Begleitrahmen.nach_mandantenliste);
 
-    Begleithauptfenster* haupt = Begleitrahmen.hauptfenster_anlegen ? Begleitrahmen.hauptfenster_anlegen() : nullptr;
+    QPointer<Begleithauptfenster> haupt = Begleitrahmen.hauptfenster_anlegen ? Begleitrahmen.hauptfenster_anlegen() : nullptr;
     if (haupt) {
         haupt->setAttribute(Qt::WA_DeleteOnClose);
-        haupt->show();
+        if (!Begleitrahmen.hauptfenster_zuletzt_zeigen) haupt->show();
     }
     if (titel) titel->close();
 
-    // A line that is not a context line (no comma) counts as none; a refused one has been
-    // reported by the check and the client window follows as without one.
-    QString zeile = kontextzeile.contains(QLatin1Char(',')) ? kontextzeile : QString();
+    // A line that is not a context line (no comma) counts as none, unless the program
+    // checks every line that is not blank; a refused one has been reported by the check and
+    // the program's own beginning or the client window follows as without one.
+    QString zeile = Begleitrahmen.jede_zeile_pruefen          ? kontextzeile.trimmed()
+                    : kontextzeile.contains(QLatin1Char(',')) ? kontextzeile
+                                                              : QString();
+    if (Begleitrahmen.kontextzeile_lesen && !Begleitrahmen.kontextzeile_lesen()) zeile.clear();
+    auto mandant_einstellungen = [&schritt] {
+        if (Begleitrahmen.mandant_einstellungen_laden) schritt(Begleitrahmen.mandant_einstellungen_laden);
+    };
     if (!zeile.isEmpty() && mandantenkontext_setzen(zeile, -1)) {
-        schritt([] { einstellungen_laden(0); });
+        if (Begleitrahmen.kontext_uebernommen) schritt(Begleitrahmen.kontext_uebernommen);
+        if (Begleitrahmen.mandant_einstellungen_laden) mandant_einstellungen();
+        else schritt([] { einstellungen_laden(0); });
         if (Begleitrahmen.nach_kontextstart) schritt(Begleitrahmen.nach_kontextstart);
     } else if (kontextzeile.trimmed().isEmpty() && Begleitrahmen.ohne_kontextzeile) {
         schritt(Begleitrahmen.ohne_kontextzeile);
+    } else if (Begleitrahmen.eigener_beginn) {
+        schritt(Begleitrahmen.eigener_beginn);
+        mandant_einstellungen();
     } else {
         schritt([] { neuer_mandant_beginnen(0); });
     }
     hostmodul().hauptfenster_aktualisieren();
+    if (Begleitrahmen.hauptfenster_zuletzt_zeigen && haupt) haupt->show();
+    if (Begleitrahmen.zuletzt) schritt(Begleitrahmen.zuletzt);
     if (SOUND_BEGINN == -1) klang_abspielen(SOUND_FILE_BEGINN);
+    if (Begleitrahmen.beschaeftigt_starten) warten_beenden();
 }
 
 }  // namespace grundlage

@@ -92,18 +92,45 @@ struct Begleitprogrammrahmen {
     // Run in place of the client window when the program starts without any command line
     // (a program with a start menu decides there); empty: the client window.
     std::function<void()> ohne_kontextzeile;
+    // Every command line that is not blank is taken as a context line: one that names no
+    // client is reported by the check. Otherwise a line without a comma counts as none.
+    bool jede_zeile_pruefen = false;
+    // Whether the start reads the command line at all; empty: always.
+    std::function<bool()> kontextzeile_lesen;
+    // Run once the client of the command line is taken, before its settings load.
+    std::function<void()> kontext_uebernommen;
+    // The program's own beginning in place of the client window: when the command line is
+    // refused or not read, and without one when ohne_kontextzeile is empty (a new document,
+    // a new letter). Empty: the client window.
+    std::function<void()> eigener_beginn;
+    // Loads the settings of the client the start found, after the client of the command
+    // line and after the program's own beginning; empty: einstellungen_laden silently after
+    // the client of the command line (the client window loads its own).
+    std::function<void()> mandant_einstellungen_laden;
+    // The main window is shown only at the end, once the client is chosen.
+    bool hauptfenster_zuletzt_zeigen = false;
+    // The last step, once the main window is brought up to date and shown (the worksheet).
+    std::function<void()> zuletzt;
+    // The busy state lasts from the splash window to the end of the start.
+    bool beschaeftigt_starten = false;
     // The question of "Neu / Neuer Mandant" and its title.
     QString neuer_mandant_frage;
     QString neuer_mandant_titel;
 };
 inline Begleitprogrammrahmen Begleitrahmen;
 
-// The start, in this order: program folder, runtime-file flag, splash window; the file
-// types, the program's defaults, the data file names, the interface flags, the client
-// list; the main window; the client of the command line (kontextzeile: base path, client,
-// year) with its settings, or, without one or when it is refused, the client window; the
-// main window brought up to date, the start sound, the splash window gone.
+// The start, in this order: program folder, runtime-file flag, splash window (and the
+// busy state where the program asks for it); the file types, the program's defaults, the
+// data file names, the interface flags, the client list; the main window, the splash
+// window gone; the client of the command line (kontextzeile: base path, client, year)
+// with its settings, or, without one or when it is refused, the program's own beginning
+// or the client window; the main window brought up to date (and shown where the program
+// shows it last), the program's last step, the start sound.
 void begleitprogramm_starten(const QString& kontextzeile);
+
+// The print margins in cm until a client's settings replace them: 1 left, right and top,
+// 6 at the bottom.
+void druckraender_vorbelegen();
 
 // With frage -1 asks the program's question first (anything but Yes ends it); then
 // mandantenwechsel.

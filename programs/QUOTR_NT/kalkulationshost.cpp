@@ -24,16 +24,15 @@
 #include "foundation/windows/Form87a.h"
 #include "foundation/formate.h"
 #include "foundation/windows/begleitmodul.h"
+#include "foundation/windows/begleitrahmen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/kleindialoge.h"
 #include "foundation/zugriffscodes.h"
-#include "platform/klang.h"
 #include "platform/meldung.h"
 #include "printing/briefkopf.h"
 #include "printing/windows/druckfenster.h"
 
 #include <QApplication>
-#include <QPointer>
 
 #include <utility>
 
@@ -98,44 +97,40 @@ void kalkulation_starten(const QString& kommandozeile) {
     // An invoice sent to print offers its hand-over to the bookkeeping program.
     rechnungsuebergabe_einrichten();
     projektfenster_installieren();
-    programmpfad_ermitteln();
-    dlltest_lesen();
-    laufzeitdateien_pruefen();
-    QPointer<grundlage::ZELVO_Titelbild> titel = new grundlage::ZELVO_Titelbild;
-    titel->setAttribute(Qt::WA_DeleteOnClose);
-    titel->show();
-    Bildschirmmitte = grundlage::bildschirmmitte_ermitteln();
-    DruckLayout.Rand_links = 1;
-    DruckLayout.Rand_rechts = 1;
-    DruckLayout.Rand_unten = 6;
-    DruckLayout.Rand_oben = 1;
-    dateinamen_vorbelegen();
-    oberflaeche_lesen();
-    mandantenliste_lesen();
-    monatsnamen_vorbelegen();
-    dateifilter_vorbelegen();
-    zugriffsrechte_vorbelegen();
-    kostenarten_vorbelegen();
-    MWST_1 = 19;
-    MWST_2 = 7;
-    einstellungen_laden(0);
-    oberflaeche_lesen();
-    if (titel) titel->close();
-    auto* hauptfenster = new MDIForm1;
-    hauptfenster->setAttribute(Qt::WA_DeleteOnClose);
-    // The printer choice, the print setup and the preview inside the main window.
-    druck::druckfenster_einrichten(hauptfenster->bereich);
-    hauptfenster->show();
-    QString zeile = kommandozeile.trimmed();
-    if (!zeile.isEmpty()) {
-        if (mandantenkontext_setzen(zeile, -1)) rechnungsspalten_lesen();
-        else neues_dokument_fragen(0);
-        mandant_einstellungen_laden(0);
-    } else {
+    grundlage::Begleitprogrammrahmen rahmen;
+    rahmen.laufzeitdateien_pruefen = true;
+    rahmen.vorbelegen = grundlage::druckraender_vorbelegen;
+    // The settings before the main window: it is built with them whatever road the start
+    // then takes.
+    rahmen.nach_mandantenliste = [] {
+        monatsnamen_vorbelegen();
+        zugriffsrechte_vorbelegen();
+        kostenarten_vorbelegen();
+        MWST_1 = 19;
+        MWST_2 = 7;
+        einstellungen_laden(0);
+        oberflaeche_lesen();
+    };
+    rahmen.hauptfenster_anlegen = []() -> grundlage::Begleithauptfenster* {
+        auto* f = new MDIForm1;
+        // The printer choice, the print setup and the preview inside the main window.
+        druck::druckfenster_einrichten(f->bereich);
+        return f;
+    };
+    // Any command line is a context line; one that names no client is reported and a new
+    // document begins, which chooses the client.
+    rahmen.jede_zeile_pruefen = true;
+    rahmen.kontext_uebernommen = rechnungsspalten_lesen;
+    rahmen.eigener_beginn = [] { neues_dokument_fragen(0); };
+    rahmen.mandant_einstellungen_laden = [] { mandant_einstellungen_laden(0); };
+    // Without one the start menu, when the start assistant is on.
+    rahmen.ohne_kontextzeile = [] {
         hauptfenster_aktualisieren();
         if (Anzeige_Assistent_Start == -1) startmenue_zeigen();
-    }
-    hauptfenster->arbeitsblatt_zeigen();
-    if (SOUND_BEGINN == -1) klang_abspielen(SOUND_FILE_BEGINN);
+    };
+    rahmen.zuletzt = [] {
+        if (MDIForm1* f = kalkulationshauptfenster()) f->arbeitsblatt_zeigen();
+    };
+    grundlage::Begleitrahmen = rahmen;
+    grundlage::begleitprogramm_starten(kommandozeile);
 }
-

@@ -7,7 +7,8 @@
 // The hooks through which the shared units call back into the calculation program.
 Hostmodul kalkulation_hostmodul();
 
-// The start after the program frame: defaults, settings, the main window; with a context
-// line the client it names, without one the refreshed main window and, when the start
-// assistant is on, the start menu.
+// The start through the companion programs' shell: defaults and settings before the main
+// window; with a command line the client it names, or, when it names none, a new document
+// with the client choice; without one the refreshed main window and, when the start
+// assistant is on, the start menu; last the worksheet.
 void kalkulation_starten(const QString& kommandozeile);

@@ -13,12 +13,12 @@
 #include "foundation/stammdaten.h"
 #include "foundation/formate.h"
 #include "foundation/windows/begleitmodul.h"
+#include "foundation/windows/begleitrahmen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "letters/briefdatei.h"
 #include "letters/brieflayout.h"
 #include "letters/windows/brieffenster.h"
 #include "letters/windows/briefprogramm.h"
-#include "platform/klang.h"
 #include "platform/meldung.h"
 #include "printing/briefkopf.h"
 #include "printing/windows/druckfenster.h"
@@ -74,38 +74,36 @@ Hostmodul brief_hostmodul() {
 
 Briefhauptfenster* briefprogramm_starten(const QString& kontextzeile) {
     projektwahl_einrichten();
-    Bildschirmmitte = grundlage::bildschirmmitte_ermitteln();
-    dlltest_lesen();
-    warten_beginnen();
-    dateinamen_vorbelegen();
-    oberflaeche_lesen();
-    DruckLayout.Rand_links = 1;
-    DruckLayout.Rand_rechts = 1;
-    DruckLayout.Rand_unten = 6;
-    DruckLayout.Rand_oben = 1;
-    BS_Mitte = -1;
-    mandantenliste_lesen();
-    monatsnamen_vorbelegen();
-    jahresliste_fuellen();
-    dateifilter_vorbelegen();
-    MWST_1 = 19;
-    MWST_2 = 7;
-    oberflaeche_lesen();
-    auto* haupt = new Briefhauptfenster;
-    haupt->setAttribute(Qt::WA_DeleteOnClose);
-    druck::druckfenster_einrichten(haupt->bereich);
-    QString zeile = kontextzeile;
-    if (!zeile.isEmpty() && Briefdokument.Neubeginn != -1 && mandantenkontext_setzen(zeile, -1)) {
-        brieflayout_lesen();
-    } else {
-        programm_neu_beginnen();
-    }
-    mandant_einstellungen_laden(0);
-    if (SOUND_BEGINN == -1) klang_abspielen(SOUND_FILE_BEGINN);
-    hostmodul().hauptfenster_aktualisieren();
-    haupt->show();
-    haupt->arbeitsblatt();
-    warten_beenden();
-    return haupt;
+    grundlage::Begleitprogrammrahmen rahmen;
+    rahmen.beschaeftigt_starten = true;
+    rahmen.nach_mandantenliste = [] {
+        grundlage::druckraender_vorbelegen();
+        BS_Mitte = -1;
+        monatsnamen_vorbelegen();
+        jahresliste_fuellen();
+        MWST_1 = 19;
+        MWST_2 = 7;
+        oberflaeche_lesen();
+    };
+    rahmen.hauptfenster_anlegen = []() -> grundlage::Begleithauptfenster* {
+        auto* f = new Briefhauptfenster;
+        // The printer choice, the print setup and the preview inside the main window.
+        druck::druckfenster_einrichten(f->bereich);
+        return f;
+    };
+    // The command line is read once per run: after a new beginning the client is chosen.
+    rahmen.kontextzeile_lesen = [] { return Briefdokument.Neubeginn != -1; };
+    rahmen.jede_zeile_pruefen = true;
+    rahmen.kontext_uebernommen = brieflayout_lesen;
+    // Without a client of the command line a new letter, which chooses the client.
+    rahmen.eigener_beginn = programm_neu_beginnen;
+    rahmen.mandant_einstellungen_laden = [] { mandant_einstellungen_laden(0); };
+    // The frame comes up with the worksheet, once the client is chosen.
+    rahmen.hauptfenster_zuletzt_zeigen = true;
+    rahmen.zuletzt = [] {
+        if (Briefhauptfenster* f = briefhauptfenster()) f->arbeitsblatt();
+    };
+    grundlage::Begleitrahmen = rahmen;
+    grundlage::begleitprogramm_starten(kontextzeile);
+    return briefhauptfenster();
 }
-

@@ -11,7 +11,8 @@ class Briefhauptfenster;
 // The hook set: the companion programs' hooks with the letter program's own.
 Hostmodul brief_hostmodul();
 
-// The start: the start defaults, the client of the command line (a Kontextzeile) or the
-// client choice, the client's settings and the letter layout, then the main window with the
-// worksheet. Gives the main window (shown).
+// The start through the companion programs' shell, busy throughout: the start defaults,
+// the client of the command line (a Kontextzeile, read once per run) with its letter
+// layout or a new letter with the client choice, the client's settings, then the main
+// window with the worksheet. Gives the main window (shown).
 briefprogramm::Briefhauptfenster* briefprogramm_starten(const QString& kontextzeile);

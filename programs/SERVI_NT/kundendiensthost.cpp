@@ -37,23 +37,30 @@ Hostmodul kundendienst_hostmodul() {
         meldung_zeigen(QStringLiteral("Leider in diesem Modul nicht verfügbar !"), MB_INFORMATION,
                        QStringLiteral("Sorry"));
     };
-    // A change of the data folders: the address book and the info window, then the
-    // customer-service database.
-    h.datenfenster_entladen = [] {
-        adressdaten_entladen();
-        kundendienstdatenbank_schliessen();
-    };
+    h.datenfenster_entladen = kundendienstdaten_entladen;
     return h;
+}
+
+void kundendienstdaten_entladen() {
+    adressdaten_entladen();
+    kundendienstdatenbank_schliessen();
+}
+
+void kundendienstrahmen_einrichten() {
+    kundendienst::kundendienstfenster_einrichten();
+    grundlage::Begleitrahmen.vorbelegen = [] { Dateinamen.Kundendienst = QStringLiteral("KUNDENDI"); };
+    grundlage::Begleitrahmen.hauptfenster_anlegen = []() -> grundlage::Begleithauptfenster* { return new kundendienst::MDIForm1; };
+    // A change of client: the old client's windows, address data and database go first, so
+    // nothing is stored into the wrong client's database.
+    grundlage::Begleitrahmen.fenster_entladen = kundendienstdaten_entladen;
+    grundlage::Begleitrahmen.neuer_mandant_frage = QStringLiteral("Wollen Sie wirklich einen neuen Mandanten beginnen ?");
+    grundlage::Begleitrahmen.neuer_mandant_titel = QStringLiteral("Neuer Mandant");
 }
 
 void kundendienstprogramm_starten(const QString& kontextzeile) {
     adressen::adressfenster_einrichten();
     hostmodul_einrichten(kundendienst_hostmodul());
-    kundendienst::kundendienstfenster_einrichten();
-    grundlage::Begleitrahmen.vorbelegen = [] { Dateinamen.Kundendienst = QStringLiteral("KUNDENDI"); };
-    grundlage::Begleitrahmen.hauptfenster_anlegen = []() -> grundlage::Begleithauptfenster* { return new kundendienst::MDIForm1; };
-    grundlage::Begleitrahmen.neuer_mandant_frage = QStringLiteral("Wollen Sie wirklich einen neuen Mandanten beginnen ?");
-    grundlage::Begleitrahmen.neuer_mandant_titel = QStringLiteral("Neuer Mandant");
+    kundendienstrahmen_einrichten();
     grundlage::begleitprogramm_starten(kontextzeile);
     // Dialogs are always centred in this program, whatever the interface settings say.
     BS_Mitte = -1;

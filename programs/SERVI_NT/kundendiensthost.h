@@ -6,6 +6,12 @@
 
 // The hooks through which the shared units call back into this program.
 Hostmodul kundendienst_hostmodul();
+// A change of the data folders or of client: the address book and the info window, then
+// the customer-service database.
+void kundendienstdaten_entladen();
+// The program's windows' ports and its frame in the companion programs' shell: defaults,
+// main window, what a change of client unloads and the question of a new client.
+void kundendienstrahmen_einrichten();
 // The start through the companion programs' shell: the hooks, the address book and the
 // program's windows installed, the main window, then the client of the context line or
 // the client window.

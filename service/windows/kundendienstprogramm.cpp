@@ -1,6 +1,5 @@
 #include "service/windows/kundendienstprogramm.h"
 
-#include "addresses/adressdatenbank.h"
 #include "addresses/windows/Form131.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/einstellungsgruppen.h"
@@ -11,7 +10,6 @@
 #include "foundation/mandantenliste.h"
 #include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
-#include "foundation/windows/begleitrahmen.h"
 #include "foundation/windows/kleindialoge.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/meldung.h"
@@ -53,12 +51,6 @@ void kundendienstfenster_schliessen() {
 void kundendienstfenster_einrichten() {
     Kundendienstfenster.objektfenster_zeigen = [](bool modal) { objektfenster_zeigen(modal); };
     Kundendienstfenster.fenster_schliessen = [] { kundendienstfenster_schliessen(); };
-    // A change of client: the old client's windows, address data and database go first, so
-    // nothing is stored into the wrong client's database.
-    grundlage::Begleitrahmen.fenster_entladen = [] {
-        adressdaten_entladen();
-        kundendienstdatenbank_schliessen();
-    };
 }
 
 }  // namespace kundendienst

@@ -6,8 +6,7 @@ namespace kundendienst {
 
 class Form133;
 
-// Installs the ports of the program's windows (object window, closing of the data windows)
-// and what a change of client unloads.
+// Installs the ports of the program's windows (object window, closing of the data windows).
 void kundendienstfenster_einrichten();
 // Closes every window of the program that holds rows of the database.
 void kundendienstfenster_schliessen();

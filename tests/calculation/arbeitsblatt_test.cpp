@@ -28,10 +28,12 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/mandantenliste.h"
 #include "foundation/windows/Form87a.h"
+#include "foundation/windows/begleitrahmen.h"
 #include "foundation/windows/fenstergroesse.h"
 #include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
 #include "platform/hilfe.h"
+#include "platform/inidatei.h"
 #include "platform/meldung.h"
 
 #include <QAction>
@@ -146,6 +148,7 @@ protected:
         dateiauswahlanzeige_setzen({});
         hostmodul_einrichten({});
         Mandantenauswahl = {};
+        grundlage::Begleitrahmen = {};
         adressdaten_entladen();
         KalkulationsTest::TearDown();
     }
@@ -680,6 +683,57 @@ TEST_F(Arbeitsblatt, StartAusLeeremOrdnerBisZumGespeichertenAngebot) {
     EXPECT_TRUE(adressbuch);
     meldungen_.antworten({ANTWORT_JA});
     EXPECT_TRUE(h->close());
+}
+
+// The start by its command line: without one the main window alone or, with the start
+// assistant on, the start menu over it; a client the line names is taken with the
+// program's own settings; a line that names none is reported and a new document begins,
+// which chooses the client. The worksheet shows on every road.
+TEST_F(Arbeitsblatt, DieKommandozeileEntscheidetDenStart) {
+    struct Fall {
+        QString zeile;
+        const char* assistent;
+        bool startmenue;
+        int gewaehlt;
+        const char* mandant;
+        bool gemeldet;
+    };
+    const Fall faelle[] = {
+        {QString(), "0", false, 0, "", false},
+        {QString(), "-1", true, 0, "", false},
+        {programmordner() + QStringLiteral(",FIRMA,2026"), "-1", false, 0, "FIRMA", false},
+        {QStringLiteral("FIRMA"), "-1", false, 1, "", true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.zeile.toStdString() + " / " + fall.assistent);
+        ASSERT_TRUE(profil_schreiben(windowsordner() + QStringLiteral("ZELVO_S.INI"), QStringLiteral("Allgemein"),
+                                     QStringLiteral("Anzeige_Assistent_Start"), QString::fromLatin1(fall.assistent)));
+        Mandantenkontext = {};
+        Kalkulationsabschnitt = QStringLiteral("?");
+        meldungen_.leeren();
+        int gewaehlt = 0;
+        Mandantenauswahl = [&gewaehlt] { ++gewaehlt; };
+        kalkulation_starten(fall.zeile);
+        MDIForm1* h = kalkulationshauptfenster();
+        ASSERT_NE(h, nullptr);
+        EXPECT_TRUE(h->isVisible());
+        EXPECT_TRUE(h->arbeitsblattfenster->isVisible());
+        const form80a* start = h->findChild<form80a*>();
+        EXPECT_EQ(start && start->isVisible(), fall.startmenue);
+        EXPECT_EQ(gewaehlt, fall.gewaehlt);
+        EXPECT_EQ(Mandantenkontext.Mandant, QString::fromLatin1(fall.mandant));
+        // The client's settings are the calculation program's own, read after the client
+        // is taken or chosen; without a command line none is read.
+        const QString abschnitt = *fall.mandant ? QStringLiteral("Mandant-FIRMA-") : QString();
+        EXPECT_EQ(Kalkulationsabschnitt, fall.zeile.isEmpty() ? QStringLiteral("?") : abschnitt);
+        bool gemeldet = false;
+        for (const GezeigteMeldung& m : meldungen_.meldungen())
+            gemeldet = gemeldet || m.text.contains(QStringLiteral("nennt nicht Pfad, Mandant und Jahr"));
+        EXPECT_EQ(gemeldet, fall.gemeldet);
+        meldungen_.antworten({ANTWORT_JA});
+        EXPECT_TRUE(h->close());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(Arbeitsblatt, KalkulationsfensterOeffnenSichAusDemKalkulationsmenue) {

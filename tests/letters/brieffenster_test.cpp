@@ -12,9 +12,12 @@
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
+#include "foundation/meldungen.h"
 #include "foundation/stammdaten.h"
 #include "foundation/startschritte.h"
+#include "foundation/windows/begleitrahmen.h"
 #include "foundation/windows/hilfefenster.h"
+#include "foundation/windows/kleindialoge.h"
 #include "letters/brieflayout.h"
 #include "letters/windows/brieffenster.h"
 #include "letters/windows/briefprogramm.h"
@@ -102,6 +105,7 @@ protected:
         briefprogramm::mandant_waehlen = nullptr;
         Adressdatenbank = Datenbank();
         hostmodul_einrichten(Hostmodul{});
+        grundlage::Begleitrahmen = {};
         DruckTestAuf<BriefTest>::TearDown();
     }
     Briefhauptfenster* hauptfenster() {
@@ -405,6 +409,53 @@ TEST_F(BrieffensterTest, DieKontextzeileWaehltDenMandanten) {
     EXPECT_TRUE(gewaehlt);
     EXPECT_TRUE(haupt_->arbeitsblatt()->word_text->toPlainText().isEmpty());
     EXPECT_EQ(Briefdokument.Dokument_gespeichert, -1);
+}
+
+// A command line that names no client is reported, and one read after a new beginning of
+// this run counts as none: either way a new letter begins with the client choice, the
+// frame comes up with the worksheet only once the client is chosen, the splash window is
+// gone and the busy state over.
+TEST_F(BrieffensterTest, OhneGueltigeKontextzeileBeginntEinNeuerBrief) {
+    struct Fall {
+        QString zeile;
+        int16_t neubeginn;
+        bool gemeldet;
+    };
+    const Fall faelle[] = {
+        {QStringLiteral("FIRMA"), 0, true},
+        {programmordner() + QStringLiteral(",FIRMA,2026"), -1, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.zeile.toStdString());
+        Mandantenkontext = {};
+        Briefdokument = BriefdokumentSatz{};
+        Briefdokument.Neubeginn = fall.neubeginn;
+        meldungen_.leeren();
+        int gewaehlt = 0;
+        bool frame_bei_wahl = true;
+        briefprogramm::mandant_waehlen = [&] {
+            ++gewaehlt;
+            frame_bei_wahl = briefhauptfenster() && briefhauptfenster()->isVisible();
+        };
+        hostmodul_einrichten(brief_hostmodul());
+        haupt_ = briefprogramm_starten(fall.zeile);
+        ASSERT_NE(haupt_, nullptr);
+        EXPECT_EQ(gewaehlt, 1);
+        EXPECT_FALSE(frame_bei_wahl);
+        EXPECT_TRUE(haupt_->isVisible());
+        EXPECT_TRUE(Mandantenkontext.Mandant.isEmpty());
+        EXPECT_EQ(Briefdokument.Neubeginn, -1);
+        EXPECT_FALSE(warten_aktiv());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(dynamic_cast<grundlage::ZELVO_Titelbild*>(w) && w->isVisible());
+        bool gemeldet = false;
+        for (const GezeigteMeldung& m : meldungen_.meldungen())
+            gemeldet = gemeldet || m.text.contains(QStringLiteral("nennt nicht Pfad, Mandant und Jahr"));
+        EXPECT_EQ(gemeldet, fall.gemeldet);
+        meldungen_.antworten({ANTWORT_JA});
+        haupt_->close();
+        delete haupt_;
+    }
 }
 
 // One letter from an empty folder: the program starts, a client is chosen, the address

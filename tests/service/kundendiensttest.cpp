@@ -5,9 +5,10 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/startschritte.h"
 #include "platform/laufzeit.h"
+#include "programs/SERVI_NT/kundendiensthost.h"
+#include "service/windows/kundendienstprogramm.h"
 #include "service/kundendienstdaten.h"
 #include "foundation/windows/begleitrahmen.h"
-#include "service/windows/kundendienstprogramm.h"
 
 #include <QApplication>
 
@@ -21,7 +22,7 @@ void KundendienstTest::SetUp() {
     Mandantenkontext.Mandantenordner = datenordner();
     Adressen_Pfad = datenordner();
     Anlagentypen = {};
-    kundendienstfenster_einrichten();
+    kundendienstrahmen_einrichten();
 }
 
 void KundendienstTest::TearDown() {
