@@ -8,8 +8,11 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -192,9 +195,15 @@ struct Katalogzeilen::Daten {
 
     bool nachladen() {
         if (ende) return false;
-        puffer.remove(0, pos);
-        pos = 0;
-        const qsizetype alt = puffer.size();
+        // The unread rest to the front of the same room: no new buffer for every piece.
+        const qsizetype alt = puffer.size() - pos;
+        if (pos > 0) {
+            char* anfang = puffer.data();
+            if (alt > 0) std::memmove(anfang, anfang + pos, static_cast<size_t>(alt));
+            puffer.truncate(alt);
+            pos = 0;
+        }
+        if (puffer.capacity() < alt + STUECK) puffer.reserve(alt + 2 * STUECK);
         puffer.resize(alt + STUECK);
         const qint64 n = datei.read(puffer.data() + alt, STUECK);
         if (n <= 0) {
@@ -311,21 +320,25 @@ struct Katalogsatzlauf::Block {
     }
 };
 
-// Bits of the hashes of every value of one lookup column: no bit, no such value.
+// Bits of the hashes of every value of one lookup column: no bit, no such value. Both bits
+// of a value lie in one word, so that a value costs one access to memory, not two; the
+// words are zero pages of the system until first written.
 struct Katalogsatzlauf::Schluesselfilter {
-    static constexpr uint64_t BITS = uint64_t(1) << 27;  // 16 MB
-    std::vector<uint64_t> worte = std::vector<uint64_t>(BITS / 64);
-    static std::pair<uint64_t, uint64_t> stellen(uint64_t h) {
-        return {h & (BITS - 1), ((h >> 32) ^ (h * 0x9E3779B97F4A7C15ull >> 17)) & (BITS - 1)};
+    static constexpr uint64_t WORTE = uint64_t(1) << 21;  // 16 MB
+    std::unique_ptr<uint64_t[], void (*)(void*)> worte{static_cast<uint64_t*>(std::calloc(WORTE, sizeof(uint64_t))), std::free};
+    Schluesselfilter() {
+        if (!worte) throw std::bad_alloc();
     }
+    static uint64_t& wort(uint64_t* w, uint64_t h) { return w[(h >> 6) & (WORTE - 1)]; }
+    static uint64_t bits(uint64_t h) { return uint64_t(1) << (h & 63) | uint64_t(1) << (h * 0x9E3779B97F4A7C15ull >> 58); }
     void hinzu(const QString& norm) {
-        const auto [a, b] = stellen(katalog_hash(norm));
-        worte[a >> 6] |= uint64_t(1) << (a & 63);
-        worte[b >> 6] |= uint64_t(1) << (b & 63);
+        const uint64_t h = katalog_hash(norm);
+        wort(worte.get(), h) |= bits(h);
     }
     bool vielleicht(const QString& norm) const {
-        const auto [a, b] = stellen(katalog_hash(norm));
-        return (worte[a >> 6] >> (a & 63) & 1u) && (worte[b >> 6] >> (b & 63) & 1u);
+        const uint64_t h = katalog_hash(norm);
+        const uint64_t b = bits(h);
+        return (wort(worte.get(), h) & b) == b;
     }
 };
 
