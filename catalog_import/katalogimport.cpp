@@ -85,6 +85,34 @@ const KatalogUmlauttabelle& katalog_umlaute() {
     return t;
 }
 
+// The character of each byte of a line: code page 1252, with the DOS umlauts first turned
+// into its letters or not.
+struct KatalogZeichentabelle {
+    char16_t z[256];
+    explicit KatalogZeichentabelle(bool umlaute) {
+        for (int i = 0; i < 256; ++i)
+            z[i] = ansi_nach_zeichen(umlaute ? katalog_umlaute().b[i] : static_cast<unsigned char>(i)).unicode();
+    }
+};
+const KatalogZeichentabelle& katalog_zeichen(bool umlaute) {
+    static const KatalogZeichentabelle mit(true), ohne(false);
+    return umlaute ? mit : ohne;
+}
+
+// The length of the line at p (up to n bytes): up to its first LF, CR or end-of-file
+// character (0x1A). Eight bytes at a time as long as none of them is below 0x1B.
+qsizetype katalog_zeilenlaenge(const char* p, qsizetype n) {
+    qsizetype i = 0;
+    constexpr uint64_t EINS = 0x0101010101010101ull, HOCH = 0x8080808080808080ull;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, sizeof w);
+        if ((w - EINS * 0x1B) & ~w & HOCH) break;  // a byte below 0x1B among the eight
+    }
+    while (i < n && p[i] != '\n' && p[i] != '\r' && p[i] != '\x1a') ++i;
+    return i;
+}
+
 }  // namespace
 
 QString katalogspalte_name(Katalogspalte s) {
@@ -190,7 +218,6 @@ struct Katalogzeilen::Daten {
     bool ende = false;   // nothing more to read from the file
     bool ohne_ende = false;
     bool eof_zeichen = false;
-    QByteArray zeile;
     static constexpr qsizetype STUECK = 1 << 20;
 
     bool nachladen() {
@@ -239,8 +266,7 @@ bool Katalogzeilen::naechste(QString& zeile) {
     for (;;) {
         const char* anfang = d.puffer.constData() + d.pos;
         const qsizetype rest = d.puffer.size() - d.pos;
-        qsizetype i = 0;
-        while (i < rest && anfang[i] != '\n' && anfang[i] != '\r' && anfang[i] != '\x1a') ++i;
+        const qsizetype i = katalog_zeilenlaenge(anfang, rest);
         if (i < rest || (d.ende && rest > 0)) {
             // A line end (or the file's end inside a line, or the end-of-file character).
             qsizetype laenge = i;
@@ -268,14 +294,11 @@ bool Katalogzeilen::naechste(QString& zeile) {
             if (d.nur_satzart && laenge > 0 && !d.nur_satzart(anfang[0])) {
                 // A record that is only counted: its kind is all that is read of it.
                 ansi_nach_text(anfang, 1, zeile);
-            } else if (d.umlaute) {
-                d.zeile.resize(laenge);
-                const auto& t = katalog_umlaute().b;
-                for (qsizetype k = 0; k < laenge; ++k)
-                    d.zeile[k] = static_cast<char>(t[static_cast<unsigned char>(anfang[k])]);
-                ansi_nach_text(d.zeile.constData(), laenge, zeile);
             } else {
-                ansi_nach_text(anfang, laenge, zeile);
+                const char16_t* t = katalog_zeichen(d.umlaute).z;
+                zeile.resize(laenge);
+                char16_t* z = reinterpret_cast<char16_t*>(zeile.data());
+                for (qsizetype k = 0; k < laenge; ++k) z[k] = t[static_cast<unsigned char>(anfang[k])];
             }
             d.pos += weiter;
             d.verbraucht += weiter;
