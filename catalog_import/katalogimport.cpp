@@ -348,7 +348,10 @@ struct Katalogsatzlauf::Block {
 // words are zero pages of the system until first written.
 struct Katalogsatzlauf::Schluesselfilter {
     static constexpr uint64_t WORTE = uint64_t(1) << 21;  // 16 MB
-    std::unique_ptr<uint64_t[], void (*)(void*)> worte{static_cast<uint64_t*>(std::calloc(WORTE, sizeof(uint64_t))), std::free};
+    struct Freigabe {
+        void operator()(uint64_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<uint64_t[], Freigabe> worte{static_cast<uint64_t*>(std::calloc(WORTE, sizeof(uint64_t)))};
     Schluesselfilter() {
         if (!worte) throw std::bad_alloc();
     }
