@@ -4,6 +4,7 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -36,7 +37,25 @@ void datanorm_felder(const QString& zeile, std::array<QStringView, N>& felder) {
     for (; i < N; ++i) felder[i] = QStringView();
 }
 
-double datanorm_zahl(QStringView feld) { return zahl_lesen(feld.toString()); }
+// A field's number as zahl_lesen reads it; a field of digits alone (most of them) without
+// a copy of the text.
+double datanorm_zahl(QStringView feld) {
+    if (feld.isEmpty() || feld.size() > 15) return zahl_lesen(feld.toString());
+    int64_t z = 0;
+    for (const QChar c : feld) {
+        if (c < u'0' || c > u'9') return zahl_lesen(feld.toString());
+        z = z * 10 + (c.unicode() - u'0');
+    }
+    return static_cast<double>(z);
+}
+
+// A field filled with blanks or cut to breite characters, as text_fest makes it, in one piece.
+QString datanorm_fest(QStringView feld, int breite) {
+    if (feld.size() >= breite) return feld.left(breite).toString();
+    QString t(breite, QLatin1Char(' '));
+    std::copy(feld.begin(), feld.end(), t.begin());
+    return t;
+}
 
 bool datanorm_vorlaufsatz_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
     lauf.status(0, datanorm_spalten(zeile, 1, 1));
@@ -75,7 +94,7 @@ bool datanorm_hauptsatz_a_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
     const QString kurz1 = f[4].toString();
     const QString kurz2 = f[5].toString();
     const double preis = datanorm_zahl(f[9]) / 100;
-    const QString kennung = f[1].trimmed().toString();
+    const QStringView kennung = f[1].trimmed();
     const QString nr = trimmen(nummer);
     const Katalogeinstellungen& e = lauf.einstellungen();
     if (lauf.status_zeigen()) {
@@ -119,8 +138,8 @@ bool datanorm_hauptsatz_a_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
         const QString preistext = katalog_preistext(preis);
         if (preis != 0) lauf.text_setzen(a, Katalogspalte::B_Preis, (preistext + QLatin1Char(' ')).left(9));
         lauf.text_setzen(a, Katalogspalte::material, preistext);
-        lauf.text_setzen(a, Katalogspalte::B_Warengruppe, text_fest(f[11].toString(), 3));
-        lauf.text_setzen(a, Katalogspalte::B_Rabattgruppe, text_fest(f[10].toString(), 4));
+        lauf.text_setzen(a, Katalogspalte::B_Warengruppe, datanorm_fest(f[11], 3));
+        lauf.text_setzen(a, Katalogspalte::B_Rabattgruppe, datanorm_fest(f[10], 4));
         lauf.text_setzen(a, Katalogspalte::D40_LangTextKennung, text_fest(langtext, 8));
         if (!nummer.isEmpty()) lauf.text_setzen(a, Katalogspalte::ersatz1, nummer.left(40));
     }
@@ -138,7 +157,7 @@ void datanorm_hauptsatz_b_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
     lauf.zaehlen();
     const QString nummer = f[2].toString();
     const QString nr = trimmen(nummer);
-    const QString kennung = f[1].trimmed().toString();
+    const QStringView kennung = f[1].trimmed();
     if (lauf.status_zeigen()) {
         lauf.status(11, QString::number(lauf.zaehler()));
         lauf.status(0, QStringLiteral("Schlüssel:") + nummer);
@@ -150,10 +169,10 @@ void datanorm_hauptsatz_b_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
     // An article not read yet is opened under its key, so that its A record, wherever it
     // stands in the file, completes the same row.
     Artikelaenderung& a = lauf.artikel(Katalogspalte::kurztext, lauf.einstellungen().listenkennung + nr, true);
-    lauf.text_setzen(a, Katalogspalte::B_Matchcode, text_fest(f[3].toString(), 10));
+    lauf.text_setzen(a, Katalogspalte::B_Matchcode, datanorm_fest(f[3], 10));
     if (!f[5].isEmpty()) lauf.text_setzen(a, Katalogspalte::B_Katalog, f[5].toString());
     if (!f[12].isEmpty()) lauf.text_setzen(a, Katalogspalte::B_Warengruppe, f[12].toString());
-    lauf.text_setzen(a, Katalogspalte::B_VE, text_fest(f[14].toString(), 5));
+    lauf.text_setzen(a, Katalogspalte::B_VE, datanorm_fest(f[14], 5));
 }
 
 // R record: a discount group of the supplier, found and kept by supplier and group.

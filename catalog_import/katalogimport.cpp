@@ -8,8 +8,11 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -80,6 +83,34 @@ struct KatalogUmlauttabelle {
 const KatalogUmlauttabelle& katalog_umlaute() {
     static const KatalogUmlauttabelle t;
     return t;
+}
+
+// The character of each byte of a line: code page 1252, with the DOS umlauts first turned
+// into its letters or not.
+struct KatalogZeichentabelle {
+    char16_t z[256];
+    explicit KatalogZeichentabelle(bool umlaute) {
+        for (int i = 0; i < 256; ++i)
+            z[i] = ansi_nach_zeichen(umlaute ? katalog_umlaute().b[i] : static_cast<unsigned char>(i)).unicode();
+    }
+};
+const KatalogZeichentabelle& katalog_zeichen(bool umlaute) {
+    static const KatalogZeichentabelle mit(true), ohne(false);
+    return umlaute ? mit : ohne;
+}
+
+// The length of the line at p (up to n bytes): up to its first LF, CR or end-of-file
+// character (0x1A). Eight bytes at a time as long as none of them is below 0x1B.
+qsizetype katalog_zeilenlaenge(const char* p, qsizetype n) {
+    qsizetype i = 0;
+    constexpr uint64_t EINS = 0x0101010101010101ull, HOCH = 0x8080808080808080ull;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, sizeof w);
+        if ((w - EINS * 0x1B) & ~w & HOCH) break;  // a byte below 0x1B among the eight
+    }
+    while (i < n && p[i] != '\n' && p[i] != '\r' && p[i] != '\x1a') ++i;
+    return i;
 }
 
 }  // namespace
@@ -187,14 +218,19 @@ struct Katalogzeilen::Daten {
     bool ende = false;   // nothing more to read from the file
     bool ohne_ende = false;
     bool eof_zeichen = false;
-    QByteArray zeile;
     static constexpr qsizetype STUECK = 1 << 20;
 
     bool nachladen() {
         if (ende) return false;
-        puffer.remove(0, pos);
-        pos = 0;
-        const qsizetype alt = puffer.size();
+        // The unread rest to the front of the same room: no new buffer for every piece.
+        const qsizetype alt = puffer.size() - pos;
+        if (pos > 0) {
+            char* anfang = puffer.data();
+            if (alt > 0) std::memmove(anfang, anfang + pos, static_cast<size_t>(alt));
+            puffer.truncate(alt);
+            pos = 0;
+        }
+        if (puffer.capacity() < alt + STUECK) puffer.reserve(alt + 2 * STUECK);
         puffer.resize(alt + STUECK);
         const qint64 n = datei.read(puffer.data() + alt, STUECK);
         if (n <= 0) {
@@ -230,8 +266,7 @@ bool Katalogzeilen::naechste(QString& zeile) {
     for (;;) {
         const char* anfang = d.puffer.constData() + d.pos;
         const qsizetype rest = d.puffer.size() - d.pos;
-        qsizetype i = 0;
-        while (i < rest && anfang[i] != '\n' && anfang[i] != '\r' && anfang[i] != '\x1a') ++i;
+        const qsizetype i = katalog_zeilenlaenge(anfang, rest);
         if (i < rest || (d.ende && rest > 0)) {
             // A line end (or the file's end inside a line, or the end-of-file character).
             qsizetype laenge = i;
@@ -259,14 +294,11 @@ bool Katalogzeilen::naechste(QString& zeile) {
             if (d.nur_satzart && laenge > 0 && !d.nur_satzart(anfang[0])) {
                 // A record that is only counted: its kind is all that is read of it.
                 ansi_nach_text(anfang, 1, zeile);
-            } else if (d.umlaute) {
-                d.zeile.resize(laenge);
-                const auto& t = katalog_umlaute().b;
-                for (qsizetype k = 0; k < laenge; ++k)
-                    d.zeile[k] = static_cast<char>(t[static_cast<unsigned char>(anfang[k])]);
-                ansi_nach_text(d.zeile.constData(), laenge, zeile);
             } else {
-                ansi_nach_text(anfang, laenge, zeile);
+                const char16_t* t = katalog_zeichen(d.umlaute).z;
+                zeile.resize(laenge);
+                char16_t* z = reinterpret_cast<char16_t*>(zeile.data());
+                for (qsizetype k = 0; k < laenge; ++k) z[k] = t[static_cast<unsigned char>(anfang[k])];
             }
             d.pos += weiter;
             d.verbraucht += weiter;
@@ -311,21 +343,28 @@ struct Katalogsatzlauf::Block {
     }
 };
 
-// Bits of the hashes of every value of one lookup column: no bit, no such value.
+// Bits of the hashes of every value of one lookup column: no bit, no such value. Both bits
+// of a value lie in one word, so that a value costs one access to memory, not two; the
+// words are zero pages of the system until first written.
 struct Katalogsatzlauf::Schluesselfilter {
-    static constexpr uint64_t BITS = uint64_t(1) << 27;  // 16 MB
-    std::vector<uint64_t> worte = std::vector<uint64_t>(BITS / 64);
-    static std::pair<uint64_t, uint64_t> stellen(uint64_t h) {
-        return {h & (BITS - 1), ((h >> 32) ^ (h * 0x9E3779B97F4A7C15ull >> 17)) & (BITS - 1)};
+    static constexpr uint64_t WORTE = uint64_t(1) << 21;  // 16 MB
+    struct Freigabe {
+        void operator()(uint64_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<uint64_t[], Freigabe> worte{static_cast<uint64_t*>(std::calloc(WORTE, sizeof(uint64_t)))};
+    Schluesselfilter() {
+        if (!worte) throw std::bad_alloc();
     }
+    static uint64_t& wort(uint64_t* w, uint64_t h) { return w[(h >> 6) & (WORTE - 1)]; }
+    static uint64_t bits(uint64_t h) { return uint64_t(1) << (h & 63) | uint64_t(1) << (h * 0x9E3779B97F4A7C15ull >> 58); }
     void hinzu(const QString& norm) {
-        const auto [a, b] = stellen(katalog_hash(norm));
-        worte[a >> 6] |= uint64_t(1) << (a & 63);
-        worte[b >> 6] |= uint64_t(1) << (b & 63);
+        const uint64_t h = katalog_hash(norm);
+        wort(worte.get(), h) |= bits(h);
     }
     bool vielleicht(const QString& norm) const {
-        const auto [a, b] = stellen(katalog_hash(norm));
-        return (worte[a >> 6] >> (a & 63) & 1u) && (worte[b >> 6] >> (b & 63) & 1u);
+        const uint64_t h = katalog_hash(norm);
+        const uint64_t b = bits(h);
+        return (wort(worte.get(), h) & b) == b;
     }
 };
 

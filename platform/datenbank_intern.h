@@ -120,6 +120,9 @@ struct Dialekt {
     virtual void zaehler_nachfuehren(Verbindung& v, const Tabellendefinition& t) const = 0;
     // Runs arbeit, a load of many rows, with the engine set for it (and as before after).
     virtual void massenbetrieb(Verbindung& v, const std::function<void()>& arbeit) const = 0;
+    // Runs arbeit, the making of indexes held back by a load, with the engine set for it
+    // (and as before after).
+    virtual void indexbau(Verbindung&, const std::function<void()>& arbeit) const { arbeit(); }
     // A run of many transactions of many rows (a catalogue import): the engine set for it
     // at the start; at the end set back, with everything committed meanwhile on the disk.
     virtual void ladebetrieb_beginnen(Verbindung& v) const = 0;

@@ -4,6 +4,7 @@
 #include <QChar>
 
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -229,6 +230,21 @@ int jet_utf8_einheit(const unsigned char* s, int l, int& i) {
     return -2;
 }
 
+// The number of equal bytes at the start of a and b (up to n), compared a word at a time.
+int gleicher_anfang(const unsigned char* a, const unsigned char* b, int n) {
+    int p = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; p + 8 <= n; p += 8) {
+            uint64_t x, y;
+            std::memcpy(&x, a + p, sizeof x);
+            std::memcpy(&y, b + p, sizeof y);
+            if (x != y) return p + std::countr_zero(x ^ y) / 8;
+        }
+    }
+    while (p < n && a[p] == b[p]) ++p;
+    return p;
+}
+
 // The UTF-16 units of a UTF-8 text one by one, as jet_utf8_einheit reads them.
 struct Jeteinheiten8 {
     const unsigned char* s;
@@ -242,14 +258,14 @@ struct Jeteinheiten8 {
 int datenbank_intern::jet_vergleichen_utf8(const unsigned char* a0, int la0, const unsigned char* b0, int lb0) {
     while (la0 > 0 && a0[la0 - 1] == ' ') --la0;
     while (lb0 > 0 && b0[lb0 - 1] == ' ') --lb0;
-    // Equal bytes are equal texts: many rows share a value.
-    if (la0 == lb0 && std::memcmp(a0, b0, static_cast<size_t>(la0)) == 0) return 0;
     // A common beginning (cut back to the start of a character) gives the same ground form
     // and lower case on both sides: the rest alone decides ("Dübel M8" against "Dübel M10"
-    // compares "8" and "10").
-    int p = 0;
+    // compares "8" and "10"). Found eight bytes at a time; equal bytes are equal texts (many
+    // rows share a value).
     const int gemeinsam = la0 < lb0 ? la0 : lb0;
-    while (p < gemeinsam && a0[p] == b0[p]) ++p;
+    const int p_gleich = gleicher_anfang(a0, b0, gemeinsam);
+    if (p_gleich == la0 && p_gleich == lb0) return 0;
+    int p = p_gleich;
     while (p > 0 && ((p < la0 && (a0[p] & 0xC0) == 0x80) || (p < lb0 && (b0[p] & 0xC0) == 0x80))) --p;
     const unsigned char* a = a0 + p;
     const unsigned char* b = b0 + p;

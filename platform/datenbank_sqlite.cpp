@@ -241,6 +241,20 @@ void sqlite_pragma_setzen(const Verbindung& v, const char* name, int64_t wert) {
     if (rc != SQLITE_OK) engine_fehler(v, QString::number(rc), text);
 }
 
+// Runs arbeit with the engine's cache set to cache (as PRAGMA cache_size takes it), and as
+// before after, whether arbeit ends or throws.
+void mit_cache(const Verbindung& v, int64_t cache, const std::function<void()>& arbeit) {
+    const int64_t vorher = sqlite_pragma_lesen(v, "cache_size");
+    sqlite_pragma_setzen(v, "cache_size", cache);
+    try {
+        arbeit();
+    } catch (...) {
+        sqlite_pragma_setzen(v, "cache_size", vorher);
+        throw;
+    }
+    sqlite_pragma_setzen(v, "cache_size", vorher);
+}
+
 // A column of a SQLite row as the value the server's client would give.
 QVariant sqlite_wert(sqlite3_stmt* st, int spalte) {
     switch (sqlite3_column_type(st, spalte)) {
@@ -614,15 +628,14 @@ public:
             arbeit();
             return;
         }
-        const int64_t vorher = sqlite_pragma_lesen(v, "cache_size");
-        sqlite_pragma_setzen(v, "cache_size", std::min<int64_t>(vorher, -131072));
-        try {
-            arbeit();
-        } catch (...) {
-            sqlite_pragma_setzen(v, "cache_size", vorher);
-            throw;
-        }
-        sqlite_pragma_setzen(v, "cache_size", vorher);
+        mit_cache(v, std::min<int64_t>(sqlite_pragma_lesen(v, "cache_size"), -131072), arbeit);
+    }
+
+    void indexbau(Verbindung& v, const std::function<void()>& arbeit) const override {
+        // The engine sorts each index's entries in pieces of its cache's size: pieces of 16 MB
+        // stay close to the processor's caches and are merged in one pass, where pieces of a
+        // load's 64 MB take longer (and the memory of the run) for the same indexes.
+        mit_cache(v, -16384, arbeit);
     }
 
     void ladebetrieb_beginnen(Verbindung& v) const override {

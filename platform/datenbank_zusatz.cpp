@@ -24,7 +24,7 @@ bool ladetabelle_leer(const Verbindung& v, const Tabellendefinition& t);
 void ausstehende_anlegen(Verbindung& v) {
     using namespace datenbank_intern;
     if (!v.dialekt->tabelle_da(v, AUSSTEHENDE_INDEXE)) return;
-    transaktion_ausfuehren(v, [&] {
+    const auto anlegen = [&] {
         std::vector<std::pair<QString, Indexdefinition>> marke;
         v.dialekt->zeilen_lesen(v, QStringLiteral("SELECT tabelle, indexname, felder FROM %1 ORDER BY stelle").arg(name_sql(AUSSTEHENDE_INDEXE)),
                                 {}, [&marke](const Ergebniszeile& z) {
@@ -43,7 +43,8 @@ void ausstehende_anlegen(Verbindung& v) {
                 v.dialekt->index_anlegen(v, *t->second, ix);
         }
         ausfuehren(v, QStringLiteral("DROP TABLE %1").arg(name_sql(AUSSTEHENDE_INDEXE)));
-    });
+    };
+    v.dialekt->indexbau(v, [&] { transaktion_ausfuehren(v, anlegen); });
     v.definitionen_vergessen();
 }
 

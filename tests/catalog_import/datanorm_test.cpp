@@ -10,6 +10,8 @@
 
 #include <QRandomGenerator>
 
+#include <cmath>
+
 namespace {
 
 // A header record of version 04 (or the one given) with its currency.
@@ -245,6 +247,25 @@ TEST_P(DatanormTest, ZuLangeWerteWerdenGekuerztUndGezaehlt) {
     EXPECT_EQ(r.text("kurztext"), ("L" + lang).left(50));
     EXPECT_EQ(r.text("A_Grosshaendler_Artikel_Nr"), lang.left(20));
     EXPECT_EQ(r.text("B_ME"), "Meter l");
+}
+
+TEST_P(DatanormTest, ZahlenfelderInJederSchreibweise) {
+    // The price and price unit as the number reader takes them: digits alone (the common
+    // form), with blanks, point, sign, exponent, letters, too many digits, or nothing.
+    const char* const felder[] = {"1250", "0001250", " 1250", "1250 ", "12.5", "", "-250", "+250", "1E3",
+                                  "12a5", "999999999999999", "1000000000000000", "0"};
+    QByteArray datei;
+    int nr = 0;
+    for (const char* f : felder) datei += QByteArray("A;N;P") + QByteArray::number(++nr) + ";00;Rohr;;1;" + f + ";m;" + f + ";;;\r\n";
+    EXPECT_EQ(datanorm(datei, datanorm_einstellungen("X")).hinzugefuegt, nr);
+    nr = 0;
+    for (const char* f : felder) {
+        SCOPED_TRACE(f);
+        auto z = zeile(QStringLiteral("XP%1").arg(++nr));
+        const double wert = zahl_lesen(QString::fromLatin1(f));
+        EXPECT_EQ(z["material"], katalog_preistext(wert / 100).left(15));  // the column's width
+        EXPECT_EQ(z["B_Preiseinheit"], std::fabs(wert) <= 32767 ? QString::number(static_cast<int>(std::nearbyint(wert))) : QStringLiteral("<null>"));
+    }
 }
 
 TEST_P(DatanormTest, BloeckeAbbrechenUndEinFehlgeschlagenerBlock) {

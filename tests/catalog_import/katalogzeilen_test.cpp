@@ -34,6 +34,8 @@ TEST_F(KatalogzeilenTest, ZeilenendenDateiendezeichenUndLetzteZeile) {
         {"dateiende in der zeile", "a\r\nbc\x1a", {"a", "bc"}, false, true},
         {"leer", "", {}, false, false},
         {"cp1252", "\x80 \xe4\r\n", {QString::fromUtf8("€ ä")}, false, false},
+        {"lange zeilen", "12345678\tabcdefg\r\n1234567\n\xe4\xf6\xfc\xdf\x80\x81\x9f\xff" "abc\r12345678\x1a",
+         {"12345678\tabcdefg", "1234567", QString::fromUtf8("äöüß€\u0081Ÿÿabc"), "12345678"}, false, true},
     };
     for (const ZeilenFall& f : faelle) {
         SCOPED_TRACE(f.name);

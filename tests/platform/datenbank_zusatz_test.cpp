@@ -180,6 +180,14 @@ TEST(Datenbankzusatzregel, VergleichDerDateitexteGleichDerRegel) {
           << QStringLiteral("K") << QStringLiteral("k") << QStringLiteral("Å") << QStringLiteral("å") << QStringLiteral("é ")
           << QStringLiteral("e\u0301") << QStringLiteral("a\u00a0") << QStringLiteral("a\t") << QStringLiteral("x😀")
           << QStringLiteral("x😁") << QStringLiteral("x\uffff") << QStringLiteral("x\ue000") << QString();
+    // Longer texts that differ just before, at and behind the edges of the eight bytes the
+    // comparison takes at a time: in case, behind an umlaut (a character cut by the edge), in
+    // ß against ss, or only by trailing blanks.
+    for (const int n : {6, 7, 8, 9, 15, 16, 17})
+        for (const char* ende : {"a", "B", "ä", "Ä", "ö", "ß", "ss", "SS", "é", "a ", "a  ", "", "😀"}) {
+            texte << QString(n, QLatin1Char('k')) + QString::fromUtf8(ende);
+            texte << QString(n - 1, QLatin1Char('K')) + QStringLiteral("ü") + QString::fromUtf8(ende);
+        }
     std::vector<QByteArray> bytes;
     for (const QString& t : texte) bytes.push_back(t.toUtf8());
     const std::vector<QByteArray> kaputt = {"\xc3", "a\xc3", "a\xc3\xa4\xa4", "\xe2\x82", "\xed\xa0\x80", "\xff", "\xc0\xaf"};
