@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/vorkompiliert.cmake)
+
 # One library per subsystem folder: every .cpp of the folder itself (logic),
 # and one of its windows/ folder. New sources are picked up without editing lists.
 # Further folders after the first go into the same library (a subsystem folder split
@@ -16,6 +18,11 @@ function(zelvo_bibliothek name folder)
   zelvo_moc_im_stapel(${name})
   if(ZELVO_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  endif()
+  if(name MATCHES "_windows$")
+    zelvo_vorkompiliert(${name} fenster)
+  else()
+    zelvo_vorkompiliert(${name} logik)
   endif()
 endfunction()
 
@@ -43,6 +50,7 @@ function(zelvo_testprogramm name folder)
   zelvo_moc_im_stapel(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE testhilfe ${ARGN})
+  zelvo_vorkompiliert(${name} test)
   if(ZELVO_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
     # A fixture in the anonymous namespace is the base of its tests; in a batch GCC takes the

@@ -39,7 +39,8 @@ void ausstehende_anlegen(Verbindung& v) {
             if (neu && v.dialekt->tabelle_da(v, name)) t->second = v.dialekt->tabelle_lesen(v, name);
             if (!t->second) continue;  // the table is gone meanwhile
             const auto& da = t->second->indexe;
-            if (std::none_of(da.begin(), da.end(), [&](const Indexdefinition& d) { return d.name.compare(ix.name, Qt::CaseInsensitive) == 0; }))
+            const QString& gesucht = ix.name;
+            if (std::none_of(da.begin(), da.end(), [&](const Indexdefinition& d) { return d.name.compare(gesucht, Qt::CaseInsensitive) == 0; }))
                 v.dialekt->index_anlegen(v, *t->second, ix);
         }
         ausfuehren(v, QStringLiteral("DROP TABLE %1").arg(name_sql(AUSSTEHENDE_INDEXE)));

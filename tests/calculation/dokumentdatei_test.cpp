@@ -260,7 +260,8 @@ TEST_F(DateiTest, DieAktuelleVersionBytegenau) {
 class VersionTest : public DateiTest, public ::testing::WithParamInterface<std::pair<bool, const char*>> {};
 
 TEST_P(VersionTest, JedeVersionLiestWasSieHaelt) {
-    const auto [aktuell, v] = GetParam();
+    const bool aktuell = GetParam().first;
+    const char* const v = GetParam().second;
     const QString version = QString::fromLatin1(v);
     datei_anlegen(QStringLiteral("FIRMA/ALT.REC"), ansi(musterdatei(aktuell, version)));
     dokument_leeren(Dokument);
