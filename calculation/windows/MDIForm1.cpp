@@ -61,7 +61,6 @@ MDIForm1::MDIForm1(QWidget* eltern)
     Combo1->setEnabled(true);
     for (QLabel* panel : Panels) panel->clear();
 
-    const auto fehlt = [] { funktion_fehlt_anzeigen(); };
     werkzeug(QStringLiteral("Neu"), QStringLiteral("Neu"), [] { neues_dokument_fragen(-1); });
     werkzeug(QStringLiteral("Laden"), QStringLiteral("Laden"), [this] { dokument_oeffnen(arbeitsblatt); });
     werkzeug(QStringLiteral("Save"), QStringLiteral("Speichern"), [this] { dokument_speichern(arbeitsblatt, 0); });

@@ -404,7 +404,7 @@ bool Form201::projekt_speichern(bool neu_) {
     if (!geaendert_ && !neuanlage_) return true;
     if (!recordset_) return false;
     const QString nummer = trimmen(Text1[0]->text());
-    auto ablehnen = [this](const QString& text, QWidget* feld) {
+    auto ablehnen = [](const QString& text, QWidget* feld) {
         meldung_zeigen(text, MB_KRITISCH, QStringLiteral("Problem"));
         feld->setFocus();
         return false;

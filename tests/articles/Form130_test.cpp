@@ -269,7 +269,7 @@ TEST_P(Form130_Test, LoeschenNachHinzufuegenZeigtNurUndDannFragtEs) {
     ASSERT_EQ(meldungen_.meldungen().size(), 2);
     EXPECT_EQ(meldungen_.meldungen()[1].text, QStringLiteral("Datensatz Löschen ?"));
     EXPECT_EQ(f.anzahl(), 3);
-    EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel")}), 3);
+    EXPECT_EQ(Artikeldatenbank.anzahl(Abfrage{QStringLiteral("Artikel"), {}, {}}), 3);
     // The list shows all articles again, whatever search filled it.
     EXPECT_EQ(liste(f), (QStringList{"A", "B", "C"}));
 }

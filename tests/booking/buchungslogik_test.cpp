@@ -316,8 +316,8 @@ TEST_F(Splittbuchung, EinTeilweiseGebuchterSplittWirdGemeldet) {
 
 TEST(Splittsummen, ZaehlenNurSeitenMitKonto) {
     Splittbuchungsdaten d;
-    d.Zeilen[0] = {QStringLiteral("4000"), QStringLiteral("10.004"), QStringLiteral("1200"), QStringLiteral("10")};
-    d.Zeilen[1] = {QString(), QStringLiteral("5"), QStringLiteral("1000"), QStringLiteral("x")};
+    d.Zeilen[0] = {QStringLiteral("4000"), QStringLiteral("10.004"), QStringLiteral("1200"), QStringLiteral("10"), QString()};
+    d.Zeilen[1] = {QString(), QStringLiteral("5"), QStringLiteral("1000"), QStringLiteral("x"), QString()};
     const Splittsummen s = splittsummen_ermitteln(d);
     EXPECT_DOUBLE_EQ(s.SummeSoll, 10.004);
     EXPECT_DOUBLE_EQ(s.SummeHaben, 10);

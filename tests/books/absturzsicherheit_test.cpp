@@ -353,7 +353,7 @@ TEST_F(Absturzsicherheit, NachEinemKillIstJedeBuchungGanzOderWeg) {
 
 TEST_F(Absturzsicherheit, EinSammellaufHaeltDieBuecherUndSchreibtWieEinzelbuchungen) {
     // Single bookings and the same bookings in a bulk run give the same bytes.
-    const auto alle_buchen = [this] {
+    const auto alle_buchen = [] {
         for (int n = 0; n < 60; ++n) ASSERT_TRUE(kind_buchen(QStringLiteral("G%1").arg(n), n));
     };
     alle_buchen();

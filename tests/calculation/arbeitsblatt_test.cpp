@@ -468,7 +468,7 @@ TEST_F(Arbeitsblatt, GetipptGespeichertGeschlossenGeoeffnetGleich) {
     EXPECT_FALSE(h->arbeitsblattfenster->isVisible());
     ASSERT_EQ(arbeitsblatt(), &f);  // hidden, not gone
     Mandantenkontext.Mandant.clear();
-    Mandantenauswahl = [this] { Mandantenkontext.Mandant = QStringLiteral("FIRMA"); };
+    Mandantenauswahl = [] { Mandantenkontext.Mandant = QStringLiteral("FIRMA"); };
     meldungen_.antworten({ANTWORT_JA});
     h->menuepunkt(QStringLiteral("&Projekt/&Neu"))->trigger();
     EXPECT_EQ(Dokument.Zeilenanzahl, 0);

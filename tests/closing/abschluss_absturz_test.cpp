@@ -185,7 +185,7 @@ TEST_F(AbschlussAbsturz, ResteOhneAenderungGehenBeimOeffnen) {
     int status = 0;
     ::waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
-    const auto rest = [this] {
+    const auto rest = [] {
         const QStringList alle = QDir(jahresordner()).entryList(QDir::Files | QDir::Hidden);
         return std::count_if(alle.begin(), alle.end(), [](const QString& e) { return ist_atomarer_rest(e); });
     };

@@ -189,6 +189,6 @@ TEST_F(DateidiensteTest, SpeicherplatzIst64Bit) {
     // A path below a missing folder is asked on the volume of its nearest folder.
     EXPECT_EQ(speicherplatz_ermitteln(programmordner() + QStringLiteral("fehlt/x")) > 0, true);
     const int64_t gross = int64_t(5) * 1024 * 1024 * 1024 * 1024;
-    speicherplatzabfrage_setzen([gross](const QString&) { return gross; });
+    speicherplatzabfrage_setzen([](const QString&) { return gross; });
     EXPECT_EQ(speicherplatz_ermitteln(QStringLiteral("/")), gross);
 }

@@ -562,7 +562,7 @@ TEST_F(BrieffensterTest, EinBriefVonAnfangBisEnde) {
 TEST_F(BrieffensterTest, JederDruckInEinePdfDateiFragtNachDerDatei) {
     // A firm with its own address: the print gives no letterhead notice.
     firma_eintragen();
-    stammdaten_schreiben();
+    ASSERT_TRUE(stammdaten_schreiben().ok());
     hauptfenster();
     druck::druckfenster_einrichten(haupt_->bereich);
     Druckbeobachter b = druckbeobachter();

@@ -94,8 +94,8 @@ TEST_F(Budgetplan, AendernNurMitKontoUndNachKonto) {
     aendern(QStringLiteral("1200"), QStringLiteral("123.45"), QStringLiteral("Zinsen"));
     EXPECT_DOUBLE_EQ(Budgetliste[1].BetragSoll, 123.45);
     EXPECT_EQ(Budgetliste[1].Text1, text_fest(QStringLiteral("Zinsen"), 40));
-    EXPECT_FALSE(budgeteintrag_aendern({QStringLiteral("   "), QStringLiteral("5")}));
-    EXPECT_TRUE(budgeteintrag_aendern({QStringLiteral("7777"), QStringLiteral("5")}));
+    EXPECT_FALSE(budgeteintrag_aendern({QStringLiteral("   "), QStringLiteral("5"), {}, {}, {}, {}}));
+    EXPECT_TRUE(budgeteintrag_aendern({QStringLiteral("7777"), QStringLiteral("5"), {}, {}, {}, {}}));
     EXPECT_DOUBLE_EQ(budget_summen().Soll, 123.45);
 }
 
