@@ -104,10 +104,20 @@ public:
         : zeilen_(zeilen), spalten_(spalten) {}
     size_t anzahl() const override { return zeilen_.size(); }
     const QVariant& wert(size_t zeile, int spalte) const override {
-        return zeilen_[zeile]->wert(spalten_[static_cast<size_t>(spalte)]);
+        wert_ = zeilen_[zeile]->wert(spalten_[static_cast<size_t>(spalte)]);
+        return wert_;
+    }
+    // The texts straight from where the article keeps them.
+    bool utf8(size_t zeile, int spalte, Utf8text& text) const override {
+        int bytes = 0, zeichen = 0;
+        if (!zeilen_[zeile]->utf8(spalten_[static_cast<size_t>(spalte)], text.daten, bytes, zeichen)) return false;
+        text.bytes = bytes;
+        text.zeichen = zeichen;
+        return true;
     }
 
 private:
+    mutable QVariant wert_;
     const std::vector<const Artikelaenderung*>& zeilen_;
     const std::vector<Katalogspalte>& spalten_;
 };

@@ -49,12 +49,21 @@ double datanorm_zahl(QStringView feld) {
     return static_cast<double>(z);
 }
 
-// A field filled with blanks or cut to breite characters, as text_fest makes it, in one piece.
-QString datanorm_fest(QStringView feld, int breite) {
-    if (feld.size() >= breite) return feld.left(breite).toString();
-    QString t(breite, QLatin1Char(' '));
-    std::copy(feld.begin(), feld.end(), t.begin());
-    return t;
+// A field filled with blanks or cut to breite characters (at most 16), as text_fest makes
+// it, in the room given.
+using Datanormraum = std::array<char16_t, 16>;
+QStringView datanorm_fest(QStringView feld, int breite, Datanormraum& raum) {
+    if (feld.size() >= breite) return feld.left(breite);
+    std::fill(raum.begin(), raum.begin() + breite, u' ');
+    std::copy(feld.utf16(), feld.utf16() + feld.size(), raum.begin());
+    return QStringView(raum.data(), breite);
+}
+
+// The field without its leading and trailing blanks, as trimmen takes them off.
+QStringView datanorm_trimmen(QStringView feld) {
+    while (!feld.isEmpty() && feld.front() == u' ') feld = feld.mid(1);
+    while (!feld.isEmpty() && feld.back() == u' ') feld.chop(1);
+    return feld;
 }
 
 bool datanorm_vorlaufsatz_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
@@ -85,38 +94,41 @@ bool datanorm_kontrollsatz_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
 }
 
 // A record: an article, new or to be changed, or (flag "L") to be deleted. False when
-// the user ends the run at one of the first records.
+// the user ends the run at one of the first records. The fields go from the line to the
+// article as they stand: no copy of their own.
 bool datanorm_hauptsatz_a_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
     lauf.zaehlen();
     std::array<QStringView, 13> f;
     datanorm_felder(zeile, f);
-    const QString nummer = f[2].toString();
-    const QString kurz1 = f[4].toString();
-    const QString kurz2 = f[5].toString();
+    const QStringView nummer = f[2];
+    const QStringView kurz1 = f[4];
+    const QStringView kurz2 = f[5];
     const double preis = datanorm_zahl(f[9]) / 100;
     const QStringView kennung = f[1].trimmed();
-    const QString nr = trimmen(nummer);
+    const QStringView nr = datanorm_trimmen(nummer);
     const Katalogeinstellungen& e = lauf.einstellungen();
     if (lauf.status_zeigen()) {
         lauf.status(11, QString::number(lauf.zaehler()));
-        lauf.status(5, QStringLiteral("Artikel-Nr.:") + nummer);
-        lauf.status(1, QStringLiteral("Kurztext1:") + kurz1);
-        lauf.status(2, QStringLiteral("Kurztext2:") + kurz2);
+        lauf.status(5, QStringLiteral("Artikel-Nr.:") + nummer.toString());
+        lauf.status(1, QStringLiteral("Kurztext1:") + kurz1.toString());
+        lauf.status(2, QStringLiteral("Kurztext2:") + kurz2.toString());
         lauf.status(3, QStringLiteral("Preis:") + betrag_formatieren(preis, 0, -1, -1, 2));
-        lauf.status(0, QStringLiteral("Schlüssel:") + nummer);
+        lauf.status(0, QStringLiteral("Schlüssel:") + nummer.toString());
     }
     if (kennung == QLatin1String("L")) {
         // The delete record: the article of that key goes.
         if (lauf.status_zeigen()) lauf.status(4, QStringLiteral("Löschen"));
         if (nr.isEmpty()) lauf.abweisen();
-        else lauf.artikel_loeschen(e.listenkennung + nr);
+        else lauf.artikel_loeschen(e.listenkennung + nr.toString());
     } else if (kennung != QLatin1String("A") && kennung != QLatin1String("N")) {
         lauf.abweisen();  // "Kann diesen Datensatz nicht lesen !"
     } else if (nr.isEmpty()) {
         lauf.abweisen();  // "Kann hierzu keinen Datensatz anlegen ..."
     } else {
         if (lauf.status_zeigen()) lauf.status(4, kennung == QLatin1String("A") ? QStringLiteral("Pflege") : QStringLiteral("Neu"));
-        const QString schluessel = e.listenkennung + nr;
+        QString schluessel;
+        schluessel.reserve(e.listenkennung.size() + nr.size());
+        schluessel.append(e.listenkennung).append(nr);
         Artikelaenderung& a = lauf.artikel(Katalogspalte::kurztext, schluessel, false);
         lauf.text_setzen(a, Katalogspalte::kurztext, schluessel);
         if (!nummer.isEmpty()) lauf.text_setzen(a, Katalogspalte::A_Grosshaendler_Artikel_Nr, nummer);
@@ -125,7 +137,7 @@ bool datanorm_hauptsatz_a_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
             lauf.text_setzen(a, Katalogspalte::ersatz2, kurz1);
         }
         if (!kurz2.isEmpty()) lauf.text_setzen(a, Katalogspalte::A_Bezeichnung2, kurz2);
-        const QString langtext = f[12].toString();
+        const QStringView langtext = f[12];
         if (!trimmen(e.lieferant).isEmpty()) lauf.text_setzen(a, Katalogspalte::lieferant, e.lieferant);
         else if (!langtext.isEmpty()) lauf.text_setzen(a, Katalogspalte::lieferant, langtext);
         if (lauf.standardfaktor() > 0)
@@ -134,13 +146,14 @@ bool datanorm_hauptsatz_a_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
         lauf.zahl_setzen(a, Katalogspalte::B_Preiskennzeichen, preiskennzeichen);
         if (preiskennzeichen == 2) lauf.text_setzen(a, Katalogspalte::B_Rabattsatz, QStringLiteral("1"));
         lauf.zahl_setzen(a, Katalogspalte::B_Preiseinheit, datanorm_zahl(f[7]));
-        lauf.text_setzen(a, Katalogspalte::B_ME, f[8].toString());
+        lauf.text_setzen(a, Katalogspalte::B_ME, f[8]);
         const QString preistext = katalog_preistext(preis);
         if (preis != 0) lauf.text_setzen(a, Katalogspalte::B_Preis, (preistext + QLatin1Char(' ')).left(9));
         lauf.text_setzen(a, Katalogspalte::material, preistext);
-        lauf.text_setzen(a, Katalogspalte::B_Warengruppe, datanorm_fest(f[11], 3));
-        lauf.text_setzen(a, Katalogspalte::B_Rabattgruppe, datanorm_fest(f[10], 4));
-        lauf.text_setzen(a, Katalogspalte::D40_LangTextKennung, text_fest(langtext, 8));
+        Datanormraum raum;
+        lauf.text_setzen(a, Katalogspalte::B_Warengruppe, datanorm_fest(f[11], 3, raum));
+        lauf.text_setzen(a, Katalogspalte::B_Rabattgruppe, datanorm_fest(f[10], 4, raum));
+        lauf.text_setzen(a, Katalogspalte::D40_LangTextKennung, datanorm_fest(langtext, 8, raum));
         if (!nummer.isEmpty()) lauf.text_setzen(a, Katalogspalte::ersatz1, nummer.left(40));
     }
     if (lauf.zaehler() < 3)
@@ -155,12 +168,12 @@ void datanorm_hauptsatz_b_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
     std::array<QStringView, 17> f;
     datanorm_felder(zeile, f);
     lauf.zaehlen();
-    const QString nummer = f[2].toString();
-    const QString nr = trimmen(nummer);
+    const QStringView nummer = f[2];
+    const QStringView nr = datanorm_trimmen(nummer);
     const QStringView kennung = f[1].trimmed();
     if (lauf.status_zeigen()) {
         lauf.status(11, QString::number(lauf.zaehler()));
-        lauf.status(0, QStringLiteral("Schlüssel:") + nummer);
+        lauf.status(0, QStringLiteral("Schlüssel:") + nummer.toString());
     }
     if ((kennung != QLatin1String("N") && kennung != QLatin1String("A")) || nr.isEmpty()) {
         lauf.abweisen();
@@ -168,11 +181,15 @@ void datanorm_hauptsatz_b_lesen(Katalogsatzlauf& lauf, const QString& zeile) {
     }
     // An article not read yet is opened under its key, so that its A record, wherever it
     // stands in the file, completes the same row.
-    Artikelaenderung& a = lauf.artikel(Katalogspalte::kurztext, lauf.einstellungen().listenkennung + nr, true);
-    lauf.text_setzen(a, Katalogspalte::B_Matchcode, datanorm_fest(f[3], 10));
-    if (!f[5].isEmpty()) lauf.text_setzen(a, Katalogspalte::B_Katalog, f[5].toString());
-    if (!f[12].isEmpty()) lauf.text_setzen(a, Katalogspalte::B_Warengruppe, f[12].toString());
-    lauf.text_setzen(a, Katalogspalte::B_VE, datanorm_fest(f[14], 5));
+    QString schluessel;
+    schluessel.reserve(lauf.einstellungen().listenkennung.size() + nr.size());
+    schluessel.append(lauf.einstellungen().listenkennung).append(nr);
+    Artikelaenderung& a = lauf.artikel(Katalogspalte::kurztext, schluessel, true);
+    Datanormraum raum;
+    lauf.text_setzen(a, Katalogspalte::B_Matchcode, datanorm_fest(f[3], 10, raum));
+    if (!f[5].isEmpty()) lauf.text_setzen(a, Katalogspalte::B_Katalog, f[5]);
+    if (!f[12].isEmpty()) lauf.text_setzen(a, Katalogspalte::B_Warengruppe, f[12]);
+    lauf.text_setzen(a, Katalogspalte::B_VE, datanorm_fest(f[14], 5, raum));
 }
 
 // R record: a discount group of the supplier, found and kept by supplier and group.

@@ -1,6 +1,7 @@
 #include "catalog_import/katalogimport.h"
 
 #include "platform/codepage.h"
+#include "platform/datenbank_zusatz.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
@@ -175,6 +176,92 @@ QString katalogdatei_pfad(const QString& ordner, const QString& datei) {
     o.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (o.isEmpty() || o.endsWith(QLatin1Char('/'))) return o + datei;
     return o + QLatin1Char('/') + datei;
+}
+
+// --- the values of an article -------------------------------------------------------------------
+
+Artikelaenderung::Platz& Artikelaenderung::platz(Katalogspalte s) {
+    int8_t& i = stelle[static_cast<size_t>(s)];
+    if (i < 0) {
+        if (plaetze.empty()) plaetze.reserve(24);
+        i = static_cast<int8_t>(plaetze.size());
+        plaetze.emplace_back();
+        gesetzt |= uint64_t(1) << static_cast<int>(s);
+    }
+    return plaetze[static_cast<size_t>(i)];
+}
+
+QVariant Artikelaenderung::wert(Katalogspalte s) const {
+    const int8_t i = stelle[static_cast<size_t>(s)];
+    if (i < 0) return {};
+    const Platz& p = plaetze[static_cast<size_t>(i)];
+    switch (p.art) {
+    case Platz::Text:
+        return QString::fromUtf8(texte.data() + p.anfang, p.bytes);
+    case Platz::Nulltext:
+        return QString();
+    case Platz::Ganz:
+        return static_cast<int>(p.zahl);
+    case Platz::Zahl:
+        return p.zahl;
+    case Platz::Sonst:
+        return sonst[static_cast<size_t>(p.anfang)];
+    }
+    return {};
+}
+
+QString Artikelaenderung::text(Katalogspalte s) const {
+    const int8_t i = stelle[static_cast<size_t>(s)];
+    if (i < 0) return {};
+    const Platz& p = plaetze[static_cast<size_t>(i)];
+    if (p.art == Platz::Text) return QString::fromUtf8(texte.data() + p.anfang, p.bytes);
+    return p.art == Platz::Nulltext ? QString() : wert(s).toString();
+}
+
+bool Artikelaenderung::utf8(Katalogspalte s, const char*& daten, int& bytes, int& zeichen) const {
+    const int8_t i = stelle[static_cast<size_t>(s)];
+    if (i < 0 || plaetze[static_cast<size_t>(i)].art != Platz::Text) return false;
+    const Platz& p = plaetze[static_cast<size_t>(i)];
+    daten = texte.data() + p.anfang;
+    bytes = p.bytes;
+    zeichen = p.zeichen;
+    return true;
+}
+
+void Artikelaenderung::setzen(Katalogspalte s, const QVariant& w) {
+    if (w.metaType().id() == QMetaType::QString) {
+        text_setzen(s, *static_cast<const QString*>(w.constData()));
+        return;
+    }
+    Platz& p = platz(s);
+    p.art = Platz::Sonst;
+    p.anfang = static_cast<int32_t>(sonst.size());
+    sonst.push_back(w);
+}
+
+void Artikelaenderung::text_setzen(Katalogspalte s, QStringView t) {
+    Platz& p = platz(s);
+    if (t.isNull()) {
+        p.art = Platz::Nulltext;
+        return;
+    }
+    // A text set again is written anew behind the others (the old bytes stay unused).
+    if (texte.capacity() < 256) texte.reserve(256);
+    const size_t alt = texte.size();
+    texte.resize(alt + static_cast<size_t>(t.size()) * 3);
+    const char* ende = utf8_schreiben(t, texte.data() + alt);
+    const auto bytes = static_cast<size_t>(ende - (texte.data() + alt));
+    texte.resize(alt + bytes);
+    p.art = Platz::Text;
+    p.anfang = static_cast<int32_t>(alt);
+    p.bytes = static_cast<int32_t>(bytes);
+    p.zeichen = static_cast<int32_t>(t.size());
+}
+
+void Artikelaenderung::zahl_setzen(Katalogspalte s, double zahl, bool ganz) {
+    Platz& p = platz(s);
+    p.art = ganz ? Platz::Ganz : Platz::Zahl;
+    p.zahl = zahl;
 }
 
 // --- the report ---------------------------------------------------------------------------------
@@ -394,15 +481,14 @@ bool Katalogsatzlauf::frage(const QString& text, int stil, const QString& titel)
     return rueck_.frage(text, stil, titel);
 }
 
-void Katalogsatzlauf::text_setzen(Artikelaenderung& a, Katalogspalte s, const QString& text) {
+void Katalogsatzlauf::text_setzen(Artikelaenderung& a, Katalogspalte s, QStringView text) {
     const int breite = breiten_[static_cast<size_t>(s)];
     if (breite <= 0) return;  // a column the table of an older layout lacks
     if (text.size() > breite) {
         ++bericht_.gekuerzt;
-        a.setzen(s, text.left(breite));
-    } else {
-        a.setzen(s, text);
+        text = text.left(breite);
     }
+    a.text_setzen(s, text);
 }
 
 void Katalogsatzlauf::zahl_setzen(Artikelaenderung& a, Katalogspalte s, double zahl) {
@@ -413,9 +499,9 @@ void Katalogsatzlauf::zahl_setzen(Artikelaenderung& a, Katalogspalte s, double z
             ++bericht_.gekuerzt;
             return;
         }
-        a.setzen(s, static_cast<int>(r));
+        a.zahl_setzen(s, r, true);
     } else {
-        a.setzen(s, zahl);
+        a.zahl_setzen(s, zahl, false);
     }
 }
 

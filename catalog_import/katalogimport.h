@@ -11,12 +11,14 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -73,31 +75,36 @@ constexpr int KATALOGSPALTEN = static_cast<int>(Katalogspalte::D40_LangTextKennu
 QString katalogspalte_name(Katalogspalte s);
 
 // What a record sets in one article: the values of the columns it names (kept side by
-// side in the order they were first set, so an article costs only what it holds).
+// side in the order they were first set, so an article costs only what it holds). Texts
+// are kept in UTF-8 one after the other in one piece, as the engine takes them.
 struct Artikelaenderung {
-    std::vector<QVariant> werte;
+    // Where a column's value lies: a text in texte (its bytes and its length in UTF-16
+    // units), a null text, a whole number, a number, or another value in sonst.
+    struct Platz {
+        enum Art : uint8_t { Text, Nulltext, Ganz, Zahl, Sonst } art = Nulltext;
+        int32_t anfang = 0;  // Text: first byte; Sonst: place in sonst
+        int32_t bytes = 0;
+        int32_t zeichen = 0;
+        double zahl = 0;
+    };
+    std::string texte;
+    std::vector<Platz> plaetze;
+    std::vector<QVariant> sonst;
     std::array<int8_t, KATALOGSPALTEN> stelle = katalog_keine_stellen();
     uint64_t gesetzt = 0;
     bool hat(Katalogspalte s) const { return gesetzt >> static_cast<int>(s) & 1u; }
-    const QVariant& wert(Katalogspalte s) const {
-        static const QVariant leer;
-        const int8_t i = stelle[static_cast<size_t>(s)];
-        return i < 0 ? leer : werte[static_cast<size_t>(i)];
-    }
-    QString text(Katalogspalte s) const { return wert(s).toString(); }
-    void setzen(Katalogspalte s, QVariant w) {
-        int8_t& i = stelle[static_cast<size_t>(s)];
-        if (i >= 0) {
-            werte[static_cast<size_t>(i)] = std::move(w);
-            return;
-        }
-        if (werte.empty()) werte.reserve(24);
-        i = static_cast<int8_t>(werte.size());
-        werte.push_back(std::move(w));
-        gesetzt |= uint64_t(1) << static_cast<int>(s);
-    }
+    // The value as a QVariant (invalid: not set; a text as a QString, null or not).
+    QVariant wert(Katalogspalte s) const;
+    QString text(Katalogspalte s) const;
+    // The text of s in UTF-8 where it lies; false when s holds no text or a null one.
+    bool utf8(Katalogspalte s, const char*& daten, int& bytes, int& zeichen) const;
+    // A QString goes in as a text.
+    void setzen(Katalogspalte s, const QVariant& w);
+    void text_setzen(Katalogspalte s, QStringView t);
+    void zahl_setzen(Katalogspalte s, double zahl, bool ganz);
 
 private:
+    Platz& platz(Katalogspalte s);
     static std::array<int8_t, KATALOGSPALTEN> katalog_keine_stellen() {
         std::array<int8_t, KATALOGSPALTEN> a;
         a.fill(-1);
@@ -239,7 +246,7 @@ public:
 
     // Sets a text column cut to the column's width (cuts are counted); an integer column
     // from a number (out of range: not written, counted).
-    void text_setzen(Artikelaenderung& a, Katalogspalte s, const QString& text);
+    void text_setzen(Artikelaenderung& a, Katalogspalte s, QStringView text);
     void zahl_setzen(Artikelaenderung& a, Katalogspalte s, double zahl);
 
     // Whether the handler should fill the status lines for this record (the first of a

@@ -223,12 +223,14 @@ void tabellen_anlegen(Verbindung& v, const std::vector<Tabellendefinition>& tabe
 
 namespace datenbank_intern {
 
-void text_pruefen(const Felddefinition& f, const QString& s) {
-    if (f.typ == Feldtyp::Text && f.groesse > 0 && s.size() > f.groesse)
+void text_pruefen(const Felddefinition& f, const QString& s) { text_pruefen(f, s.size()); }
+
+void text_pruefen(const Felddefinition& f, qsizetype zeichen) {
+    if (f.typ == Feldtyp::Text && f.groesse > 0 && zeichen > f.groesse)
         werfen(DB_FELD_ZU_KLEIN, QStringLiteral("Das Feld '%1' ist zu klein für die Datenmenge, die Sie hinzufügen "
                                                 "wollten (%2 Zeichen, höchstens %3).")
                                      .arg(f.name)
-                                     .arg(s.size())
+                                     .arg(zeichen)
                                      .arg(f.groesse));
 }
 

@@ -187,6 +187,8 @@ void index_entfernen(Verbindung& v, const Tabellendefinition& t, const Indexdefi
 QVariant wert_pruefen(const Felddefinition& f, const QVariant& w);
 // A text for a field: 3163 when it is longer than a Text field takes.
 void text_pruefen(const Felddefinition& f, const QString& s);
+// The same for a text of that many UTF-16 units.
+void text_pruefen(const Felddefinition& f, qsizetype zeichen);
 QVariant wert_lesen(const Felddefinition& f, const QVariant& w);
 // The column of a table's row key: its counter, or the engine's own key of a row.
 QString schluesselspalte(const Verbindung& v, const Tabellendefinition& t);

@@ -284,52 +284,9 @@ public:
     size_t groesse() const { return groesse_; }
     const char* daten() const { return daten_.get(); }
 
-    // Appends the text (an unpaired surrogate, which no valid text holds, as U+FFFD).
+    // Appends the text, as utf8_schreiben writes it.
     void anhaengen(const QString& text) {
-        const auto* p = reinterpret_cast<const char16_t*>(text.constData());
-        const auto n = static_cast<size_t>(text.size());
-        char* z = raum(n * 3);  // the longest form: three bytes a unit
-        size_t i = 0;
-        while (i < n) {
-            // Runs of plain ASCII (most keys, numbers and designations) four units at a time.
-            while (i + 4 <= n) {
-                uint64_t vier;
-                std::memcpy(&vier, p + i, sizeof vier);
-                if (vier & 0xFF80FF80FF80FF80ULL) break;
-                z[0] = static_cast<char>(p[i]);
-                z[1] = static_cast<char>(p[i + 1]);
-                z[2] = static_cast<char>(p[i + 2]);
-                z[3] = static_cast<char>(p[i + 3]);
-                z += 4;
-                i += 4;
-            }
-            if (i >= n) break;
-            char32_t c = p[i++];
-            if (c < 0x80) {
-                *z++ = static_cast<char>(c);
-                continue;
-            }
-            if (c >= 0xD800 && c <= 0xDFFF) {
-                if (c <= 0xDBFF && i < n && p[i] >= 0xDC00 && p[i] <= 0xDFFF) {
-                    c = 0x10000 + ((c - 0xD800) << 10) + (p[i] - 0xDC00);
-                    ++i;
-                } else {
-                    c = 0xFFFD;
-                }
-            }
-            if (c < 0x800) {
-                *z++ = static_cast<char>(0xC0 | (c >> 6));
-            } else if (c < 0x10000) {
-                *z++ = static_cast<char>(0xE0 | (c >> 12));
-                *z++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            } else {  // a pair of two units: four bytes in the room of six
-                *z++ = static_cast<char>(0xF0 | (c >> 18));
-                *z++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-                *z++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            }
-            *z++ = static_cast<char>(0x80 | (c & 0x3F));
-        }
-        groesse_ = static_cast<size_t>(z - daten_.get());
+        groesse_ = static_cast<size_t>(utf8_schreiben(text, raum(static_cast<size_t>(text.size()) * 3)) - daten_.get());
     }
 
 private:
@@ -545,9 +502,11 @@ public:
             engine_fehler(v, QString::number(code), text);
         };
         const int n = static_cast<int>(t.felder.size());
-        // The texts of a row in one buffer, bound where they lie: no copy of its own per value.
+        // The texts of a row in one buffer, bound where they lie: no copy of its own per value;
+        // texts the rows keep in UTF-8 are bound where the rows keep them.
         Utf8puffer puffer;
         std::vector<std::pair<size_t, size_t>> lage(static_cast<size_t>(n));
+        std::vector<Zeilenquelle::Utf8text> direkt(static_cast<size_t>(n));
         std::vector<QVariant> gepruefte(static_cast<size_t>(n));
         const size_t anzahl = zeilen.anzahl();
         for (size_t z = 0; z < anzahl; ++z) {
@@ -556,8 +515,16 @@ public:
                 const Felddefinition& f = t.felder[static_cast<size_t>(i)];
                 QVariant& w = gepruefte[static_cast<size_t>(i)];
                 lage[static_cast<size_t>(i)] = {std::string::npos, 0};
-                const QVariant& roh = zeilen.wert(z, i);
+                Zeilenquelle::Utf8text& u = direkt[static_cast<size_t>(i)];
+                u.daten = nullptr;
                 const bool text = f.typ == Feldtyp::Text || f.typ == Feldtyp::Memo;
+                if (text && zeilen.utf8(z, i, u)) {
+                    w = QVariant();
+                    text_pruefen(f, u.zeichen);
+                    continue;
+                }
+                u.daten = nullptr;
+                const QVariant& roh = zeilen.wert(z, i);
                 if (text && roh.metaType().id() == QMetaType::QString) {
                     // The common case taken straight from the row.
                     const QString& q = *static_cast<const QString*>(roh.constData());
@@ -581,7 +548,9 @@ public:
                 const auto [anfang, laenge] = lage[static_cast<size_t>(i)];
                 const QVariant& w = gepruefte[static_cast<size_t>(i)];
                 int rc = SQLITE_OK;
-                if (anfang != std::string::npos) {
+                if (const Zeilenquelle::Utf8text& u = direkt[static_cast<size_t>(i)]; u.daten) {
+                    rc = sqlite3_bind_text(st, i + 1, u.daten, u.bytes, SQLITE_STATIC);
+                } else if (anfang != std::string::npos) {
                     rc = sqlite3_bind_text(st, i + 1, puffer.daten() + anfang, static_cast<int>(laenge), SQLITE_STATIC);
                 } else if (!w.isValid()) {
                     rc = sqlite3_bind_null(st, i + 1);

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <unordered_map>
@@ -289,6 +290,52 @@ void zeilen_anfuegen(const Datenbank& db, const QString& tabelle, const QStringL
     const Ladeplan p = laden_planen(db, tabelle, felder, &zeilen);
     Verbindung& v = *db.verbindung();
     ganz_laden(v, p, zeilen.size(), [&] { datenbank_intern::zeilen_einfuegen(v, p.teil, zeilen, false); });
+}
+
+char* utf8_schreiben(QStringView text, char* z) {
+    const auto* p = reinterpret_cast<const char16_t*>(text.data());
+    const auto n = static_cast<size_t>(text.size());
+    size_t i = 0;
+    while (i < n) {
+        // Runs of plain ASCII (most keys, numbers and designations) four units at a time.
+        while (i + 4 <= n) {
+            uint64_t vier;
+            std::memcpy(&vier, p + i, sizeof vier);
+            if (vier & 0xFF80FF80FF80FF80ULL) break;
+            z[0] = static_cast<char>(p[i]);
+            z[1] = static_cast<char>(p[i + 1]);
+            z[2] = static_cast<char>(p[i + 2]);
+            z[3] = static_cast<char>(p[i + 3]);
+            z += 4;
+            i += 4;
+        }
+        if (i >= n) break;
+        char32_t c = p[i++];
+        if (c < 0x80) {
+            *z++ = static_cast<char>(c);
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            if (c <= 0xDBFF && i < n && p[i] >= 0xDC00 && p[i] <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (p[i] - 0xDC00);
+                ++i;
+            } else {
+                c = 0xFFFD;
+            }
+        }
+        if (c < 0x800) {
+            *z++ = static_cast<char>(0xC0 | (c >> 6));
+        } else if (c < 0x10000) {
+            *z++ = static_cast<char>(0xE0 | (c >> 12));
+            *z++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        } else {  // a pair of two units: four bytes in the room of six
+            *z++ = static_cast<char>(0xF0 | (c >> 18));
+            *z++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *z++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        }
+        *z++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return z;
 }
 
 void zeilen_anfuegen(const Datenbank& db, const QString& tabelle, const QStringList& felder, const Zeilenquelle& zeilen) {

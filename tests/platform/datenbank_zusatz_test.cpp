@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -83,6 +85,63 @@ TEST_P(Datenbankzusatz, ZeilenEinerQuelleStehenWieAusListenUndGanzOderGarNicht) 
     quelle.spalten = {{4, 5}, {QStringLiteral("neu"), QStringLiteral("viel zu langer Name")}};
     EXPECT_THROW(zeilen_anfuegen(db, QStringLiteral("PROBE"), felder, quelle), Datenbankfehler);
     EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"), {}, {}}), 4);
+}
+
+// Rows whose texts the source keeps in UTF-8 (nullopt: Null), handed to the engine where
+// they lie; the numbers as values.
+class Utf8zeilen final : public Zeilenquelle {
+public:
+    std::vector<std::optional<std::string>> namen;
+    std::vector<int> mengen;
+    size_t anzahl() const override { return namen.size(); }
+    const QVariant& wert(size_t zeile, int spalte) const override {
+        const std::optional<std::string>& n = namen[zeile];
+        wert_ = spalte == 1 ? QVariant(mengen[zeile]) : n ? QVariant(QString::fromStdString(*n)) : QVariant();
+        return wert_;
+    }
+    bool utf8(size_t zeile, int spalte, Utf8text& text) const override {
+        const std::optional<std::string>& n = namen[zeile];
+        if (spalte != 0 || !n) return false;
+        text = {n->data(), static_cast<int>(n->size()), QString::fromStdString(*n).size()};
+        return true;
+    }
+
+private:
+    mutable QVariant wert_;
+};
+
+TEST_P(Datenbankzusatz, TexteDerQuelleInUtf8StehenWieGegebenUndGanzOderGarNicht) {
+    Datenbank db = Datenbank::anlegen(db_pfad(QStringLiteral("UTF8.MDB")), {probe()});
+    const QStringList felder = {QStringLiteral("name"), QStringLiteral("menge")};
+    Utf8zeilen quelle;
+    // Twelve characters fit the column, whatever their bytes: umlauts, the euro sign, and a
+    // character of two UTF-16 units (eleven characters of twelve units).
+    quelle.namen = {"Äpfel", "", std::nullopt, "ÄÖÜäöüßÄÖÜäö", "€€€€€€€€€€€€", "𝄞abcdefghij"};
+    quelle.mengen = {1, 2, 3, 4, 5, 6};
+    zeilen_anfuegen(db, QStringLiteral("PROBE"), felder, quelle);
+    std::vector<std::pair<QVariant, int>> gelesen;
+    db.spalten_lesen(Abfrage{QStringLiteral("PROBE"), {}, {{QStringLiteral("menge")}}}, felder,
+                     [&gelesen](int64_t, const QVariantList& w) { gelesen.emplace_back(w.at(0), w.at(1).toInt()); });
+    const std::vector<std::pair<QVariant, int>> soll = {
+        {QStringLiteral("Äpfel"), 1}, {QString(""), 2}, {QVariant(), 3}, {QStringLiteral("ÄÖÜäöüßÄÖÜäö"), 4},
+        {QStringLiteral("€€€€€€€€€€€€"), 5}, {QStringLiteral("𝄞abcdefghij"), 6}};
+    ASSERT_EQ(gelesen.size(), soll.size());
+    for (size_t i = 0; i < soll.size(); ++i) {
+        EXPECT_EQ(gelesen[i].first.isNull(), soll[i].first.isNull()) << i;
+        EXPECT_EQ(gelesen[i].first.toString(), soll[i].first.toString()) << i;
+        EXPECT_EQ(gelesen[i].second, soll[i].second) << i;
+    }
+    // Thirteen characters in the last row (thirteen bytes or more): the call is refused whole.
+    quelle.namen = {"neu", "ÄÖÜäöüßÄÖÜäöü"};
+    quelle.mengen = {7, 8};
+    try {
+        zeilen_anfuegen(db, QStringLiteral("PROBE"), felder, quelle);
+        ADD_FAILURE() << "Der zu lange Name wurde angenommen.";
+    } catch (const Datenbankfehler& f) {
+        EXPECT_EQ(f.nummer, 3163);
+        EXPECT_TRUE(f.text.contains(QStringLiteral("13 Zeichen, höchstens 12"))) << f.text.toStdString();
+    }
+    EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"), {}, {}}), 6);
 }
 
 // The texts go to the engine as UTF-8 written by the layer itself: every length around its
