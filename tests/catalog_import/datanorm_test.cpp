@@ -11,6 +11,8 @@
 #include <QRandomGenerator>
 
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -70,6 +72,23 @@ TEST_P(DatanormTest, ArtikelsatzFuelltDieSpaltenUndEinZweitesEinlesenAendertDieZ
     EXPECT_EQ(z["material"], "0");
     EXPECT_EQ(z["B_Rabattsatz"], "1");      // price flag 2
     EXPECT_EQ(z["lager"], "3.5");
+}
+
+// Texts go from the line to the table as they stand: umlauts of the code page, an empty
+// field (an empty text) and a field the line does not reach (Null) stay apart.
+TEST_P(DatanormTest, LeereUndFehlendeFelderUndUmlauteWieImSatz) {
+    const Katalogbericht b = datanorm("A;N;4711;;M\xfcller \xc4rger;\xdf\x80;1;0;;1250;;;\r\n"
+                                      "A;N;4712;;Stift\r\n"
+                                      "B;N;4712;STIFT;;S.\xe4 12\r\n",
+                                      datanorm_einstellungen());
+    EXPECT_EQ(b.hinzugefuegt, 2);
+    const std::vector<std::tuple<QString, QString, QString>> faelle = {
+        {"4711", "A_Bezeichnung1", "Müller Ärger"}, {"4711", "A_Bezeichnung2", "ß€"}, {"4711", "B_ME", ""},
+        {"4711", "B_Warengruppe", "   "},          {"4711", "lieferant", "<null>"},   {"4711", "B_Katalog", "<null>"},
+        {"4712", "A_Bezeichnung1", "Stift"},        {"4712", "A_Bezeichnung2", "<null>"}, {"4712", "B_ME", "<null>"},
+        {"4712", "B_Matchcode", "STIFT     "},      {"4712", "B_Katalog", "S.ä 12"},    {"4712", "B_VE", "     "},
+        {"4712", "D40_LangTextKennung", "        "}, {"4712", "material", "0"}};
+    for (const auto& [nummer, feld, wert] : faelle) EXPECT_EQ(zeile(nummer)[feld], wert) << nummer.toStdString() << " " << feld.toStdString();
 }
 
 TEST_P(DatanormTest, DateiMitAllenSatzartenUndUnordnung) {
