@@ -544,7 +544,9 @@ bool Katalogsatzlauf::vielleicht_vorhanden(Katalogspalte s, const QString& norm)
 Artikelaenderung& Katalogsatzlauf::artikel(Katalogspalte s, const QString& wert, bool mit_schluessel) {
     // A value longer than its column is stored cut, and so it is looked for.
     const int breite = breiten_[static_cast<size_t>(s)];
-    const QString w = breite > 0 ? trimmen(trimmen(wert).left(breite)) : trimmen(wert);
+    // A value without blanks at its ends that fits its column (most keys) as it is.
+    const bool passt = !wert.isEmpty() && wert.front() != u' ' && wert.back() != u' ' && (breite <= 0 || wert.size() <= breite);
+    const QString w = passt ? wert : breite > 0 ? trimmen(trimmen(wert).left(breite)) : trimmen(wert);
     const QString norm = katalogschluessel_norm(w);
     Block& b = *block_;
     // First the memory of keys (made at the first lookup by this column, when it also
@@ -703,8 +705,13 @@ Katalogbericht Katalogimport::ausfuehren(const QString& pfad, const Katalogeinst
             if (Katalogsatzlauf::Eintrag* z = lauf.block_->zuletzt) {
                 for (size_t i = 0; i < 4; ++i) {
                     const Katalogspalte s = KATALOG_SUCHSPALTEN[i];
-                    if (lauf.filter_[i] && z->a.hat(s) && !lauf.im_block_suchen(s, katalogschluessel_norm(trimmen(z->a.text(s)))))
-                        lauf.merken(*z, s, z->a.text(s));
+                    if (!lauf.filter_[i] || !z->a.hat(s)) continue;
+                    const QString text = z->a.text(s);
+                    const QString norm = katalogschluessel_norm(trimmen(text));
+                    // Found under it as this very article already (the common case): nothing to learn.
+                    const auto& m = lauf.block_->nach_wert[i];
+                    if (const auto it = m.find(norm); it != m.end() && it->second == z && !z->verworfen) continue;
+                    if (!lauf.im_block_suchen(s, norm)) lauf.merken(*z, s, text);
                 }
                 lauf.block_->zuletzt = nullptr;
             }
