@@ -204,8 +204,6 @@ QVariant Artikelaenderung::wert(Katalogspalte s) const {
         return static_cast<int>(p.zahl);
     case Platz::Zahl:
         return p.zahl;
-    case Platz::Sonst:
-        return sonst[static_cast<size_t>(p.anfang)];
     }
     return {};
 }
@@ -226,17 +224,6 @@ bool Artikelaenderung::utf8(Katalogspalte s, const char*& daten, int& bytes, int
     bytes = p.bytes;
     zeichen = p.zeichen;
     return true;
-}
-
-void Artikelaenderung::setzen(Katalogspalte s, const QVariant& w) {
-    if (w.metaType().id() == QMetaType::QString) {
-        text_setzen(s, *static_cast<const QString*>(w.constData()));
-        return;
-    }
-    Platz& p = platz(s);
-    p.art = Platz::Sonst;
-    p.anfang = static_cast<int32_t>(sonst.size());
-    sonst.push_back(w);
 }
 
 void Artikelaenderung::text_setzen(Katalogspalte s, QStringView t) {

@@ -79,17 +79,16 @@ QString katalogspalte_name(Katalogspalte s);
 // are kept in UTF-8 one after the other in one piece, as the engine takes them.
 struct Artikelaenderung {
     // Where a column's value lies: a text in texte (its bytes and its length in UTF-16
-    // units), a null text, a whole number, a number, or another value in sonst.
+    // units), a null text, a whole number or a number.
     struct Platz {
-        enum Art : uint8_t { Text, Nulltext, Ganz, Zahl, Sonst } art = Nulltext;
-        int32_t anfang = 0;  // Text: first byte; Sonst: place in sonst
+        enum Art : uint8_t { Text, Nulltext, Ganz, Zahl } art = Nulltext;
+        int32_t anfang = 0;  // the text's first byte
         int32_t bytes = 0;
         int32_t zeichen = 0;
         double zahl = 0;
     };
     std::string texte;
     std::vector<Platz> plaetze;
-    std::vector<QVariant> sonst;
     std::array<int8_t, KATALOGSPALTEN> stelle = katalog_keine_stellen();
     uint64_t gesetzt = 0;
     bool hat(Katalogspalte s) const { return gesetzt >> static_cast<int>(s) & 1u; }
@@ -98,8 +97,6 @@ struct Artikelaenderung {
     QString text(Katalogspalte s) const;
     // The text of s in UTF-8 where it lies; false when s holds no text or a null one.
     bool utf8(Katalogspalte s, const char*& daten, int& bytes, int& zeichen) const;
-    // A QString goes in as a text.
-    void setzen(Katalogspalte s, const QVariant& w);
     void text_setzen(Katalogspalte s, QStringView t);
     void zahl_setzen(Katalogspalte s, double zahl, bool ganz);
 
