@@ -90,7 +90,8 @@ struct Artikelaenderung {
     std::string texte;
     std::vector<Platz> plaetze;
     std::array<int8_t, KATALOGSPALTEN> stelle = katalog_keine_stellen();
-    uint64_t gesetzt = 0;
+    uint64_t gesetzt = 0;  // one bit a column
+    static_assert(KATALOGSPALTEN <= 64, "gesetzt holds one bit a column");
     bool hat(Katalogspalte s) const { return gesetzt >> static_cast<int>(s) & 1u; }
     // The value as a QVariant (invalid: not set; a text as a QString, null or not).
     QVariant wert(Katalogspalte s) const;
