@@ -9,7 +9,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <cstdint>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 struct Dialekt;
 struct sqlite3;
@@ -48,6 +51,8 @@ struct Verbindung {
     // The lock of a load that holds indexes back (datenbank_zusatz.cpp), while this
     // connection holds it: the lock file's descriptor on SQLite, 1 on the server.
     int ladesperre = -1;
+    // SQLite: the file this connection holds (device and file number), while it is open.
+    std::optional<std::pair<uint64_t, uint64_t>> gehaltene_datei;
     ~Verbindung();
     QSqlDatabase db() const { return QSqlDatabase::database(name, false); }
     // Forgets the tables read, here and in the process's memory of this file.
@@ -199,7 +204,8 @@ const Verbindung& offen_pruefen(const std::shared_ptr<Verbindung>& v);
 const Tabellendefinition& tabelle_gemerkt(const Verbindung& v, const QString& name);
 // How long a statement waits for a lock another program holds (datenbank_wartezeit_setzen).
 int wartezeit();
-// A file whose first bytes say it is a SQLite database (an empty file too).
+// A file whose first bytes say it is a SQLite database (an empty file too); a file the
+// engine holds is one (it is not opened to look).
 bool ist_sqlite_datei(const QString& pfad);
 // Runs arbeit in one transaction of the connection (joining one already open).
 void transaktion_ausfuehren(Verbindung& v, const std::function<void()>& arbeit);
@@ -260,7 +266,17 @@ void datei_nur_eigentuemer(const QString& pfad);
 // Makes an existing database file and its side files (-wal, -shm) its owner's alone.
 void nur_eigentuemer_machen(const QString& pfad);
 
-// A file whose first bytes say it is a Jet database.
+// The database files this program holds open through the engine, by file (not by name): a
+// handle of such a file opened and closed beside the engine would drop every lock the
+// program holds on the file, the engine's included (the system keeps those locks per
+// program and file, and any close of the file gives them all up). The connection notes its
+// file once it is open, and gives it up when it is closed.
+void datei_gehalten(Verbindung& v);
+void datei_freigegeben(Verbindung& v);
+bool datei_von_engine_gehalten(const QString& pfad);
+
+// A file whose first bytes say it is a Jet database. A file the engine holds is none (it
+// is not opened to look).
 bool ist_jet_datei(const QString& pfad);
 // Takes the Jet file at pfad over into the database of that name (see
 // datenbank_jet.cpp) and returns the report of what was taken; throws without

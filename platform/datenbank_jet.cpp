@@ -307,6 +307,7 @@ QString alter_dateiname(const QString& pfad, const QString& zusatz) {
 }
 
 bool ist_jet_datei(const QString& pfad) {
+    if (datei_von_engine_gehalten(pfad)) return false;
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray kopf = f.read(32);

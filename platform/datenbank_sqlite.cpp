@@ -691,6 +691,7 @@ public:
         if (!db.open())
             werfen(DB_DATEI_NICHT_OEFFNEN, fehlertext(DB_DATEI_NICHT_OEFFNEN, v.pfad) +
                                                QStringLiteral(" (%1)").arg(db.lastError().text()));
+        datei_gehalten(v);
         try {
             sqlite_einrichten(v);
             if (v.nur_lesen) ausfuehren(v, QStringLiteral("SELECT count(*) FROM sqlite_master"));
@@ -770,6 +771,8 @@ void netzlaufwerkpruefung_setzen(std::function<bool(const QString& ordner)> prue
 }
 
 bool datenbank_intern::ist_sqlite_datei(const QString& pfad) {
+    // A file the engine holds is looked at through the engine only (see datei_gehalten).
+    if (datei_von_engine_gehalten(pfad)) return true;
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray kopf = f.read(16);

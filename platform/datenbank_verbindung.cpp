@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <unordered_map>
 
@@ -49,6 +50,7 @@ void verbindung_schliessen(Verbindung& v) {
         if (d.isOpen()) d.close();
     }
     QSqlDatabase::removeDatabase(v.name);
+    datei_freigegeben(v);
 }
 
 int& wartezeit_ms() {
@@ -81,6 +83,46 @@ void datenbank_wartezeit_setzen(int millisekunden) { wartezeit_ms() = std::max(0
 namespace datenbank_intern {
 
 int wartezeit() { return wartezeit_ms(); }
+
+namespace {
+std::mutex& gehaltene_sperre() {
+    static std::mutex m;
+    return m;
+}
+// The connections of this program on each file, by device and file number.
+std::map<std::pair<uint64_t, uint64_t>, int>& gehaltene_dateien() {
+    static std::map<std::pair<uint64_t, uint64_t>, int> d;
+    return d;
+}
+std::optional<std::pair<uint64_t, uint64_t>> dateikennung(const QString& pfad) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(pfad).constData(), &st) != 0) return std::nullopt;
+    return std::pair<uint64_t, uint64_t>(uint64_t(st.st_dev), uint64_t(st.st_ino));
+}
+}  // namespace
+
+void datei_gehalten(Verbindung& v) {
+    if (v.gehaltene_datei) return;
+    v.gehaltene_datei = dateikennung(v.pfad);
+    if (!v.gehaltene_datei) return;
+    std::lock_guard<std::mutex> l(gehaltene_sperre());
+    ++gehaltene_dateien()[*v.gehaltene_datei];
+}
+
+void datei_freigegeben(Verbindung& v) {
+    if (!v.gehaltene_datei) return;
+    std::lock_guard<std::mutex> l(gehaltene_sperre());
+    auto it = gehaltene_dateien().find(*v.gehaltene_datei);
+    if (it != gehaltene_dateien().end() && --it->second <= 0) gehaltene_dateien().erase(it);
+    v.gehaltene_datei.reset();
+}
+
+bool datei_von_engine_gehalten(const QString& pfad) {
+    const auto kennung = dateikennung(pfad);
+    if (!kennung) return false;
+    std::lock_guard<std::mutex> l(gehaltene_sperre());
+    return gehaltene_dateien().count(*kennung) > 0;
+}
 
 void datei_nur_eigentuemer(const QString& pfad) { nur_besitzer_lesbar(pfad, true); }
 

@@ -641,6 +641,92 @@ TEST_P(Datenbankschicht, ZweiProgrammeSchreibenZugleich) {
     EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, QStringLiteral("b")}}, {}}), 300);
 }
 
+// Opens the database named by the arguments twice, as a program whose windows each open
+// it, adds a row "vorher", says "bereit" and waits for a line; then adds "nachher" through
+// its second opening, says "geschrieben" and waits for the line that ends it.
+KINDAUFGABE(datenbank_zweimal_offen) {
+    maschine_aus_argumenten(argumente);
+    const auto zeile_einfuegen = [](Datenbank& db, const QString& name) {
+        Recordset r = db.recordset(QStringLiteral("PROBE"));
+        r.neu();
+        r.setzen(QStringLiteral("name"), name);
+        r.speichern();
+    };
+    const auto warten = [] {
+        char zeile[16];
+        return fgets(zeile, sizeof zeile, stdin) != nullptr;
+    };
+    try {
+        Datenbank erste = Datenbank::oeffnen(argumente[0]);
+        Datenbank zweite = Datenbank::oeffnen(argumente[0]);
+        zeile_einfuegen(erste, QStringLiteral("vorher"));
+        printf("bereit\n");
+        fflush(stdout);
+        if (!warten()) return 2;
+        zeile_einfuegen(zweite, QStringLiteral("nachher"));
+        printf("geschrieben\n");
+        fflush(stdout);
+        if (!warten()) return 3;
+    } catch (const Datenbankfehler& f) {
+        qWarning("%d %s", f.nummer, qPrintable(f.text));
+        return 1;
+    }
+    return 0;
+}
+
+// Opens the database named by the arguments, reads its rows and ends.
+KINDAUFGABE(datenbank_lesen_und_enden) {
+    maschine_aus_argumenten(argumente);
+    try {
+        Datenbank db = Datenbank::oeffnen(argumente[0]);
+        return db.anzahl(Abfrage{QStringLiteral("PROBE"), {}, {}}) >= 1 ? 0 : 4;
+    } catch (const Datenbankfehler& f) {
+        qWarning("%d %s", f.nummer, qPrintable(f.text));
+        return 1;
+    }
+}
+
+// Waits until the process has written the line.
+bool zeile_abwarten(QProcess& p, const QByteArray& zeile) {
+    QByteArray gelesen;
+    while (!gelesen.contains(zeile)) {
+        if (!p.waitForReadyRead(60000)) return false;
+        gelesen += p.readAllStandardOutput();
+    }
+    return true;
+}
+
+// One program has the database open twice while another opens it and ends: the first keeps
+// its hold of the file, so the second's end leaves the log in place, and every change of the
+// first, before and after the other ended, is seen by a program that opens the database anew.
+TEST_P(Datenbankschicht, ZweimalGeoeffnetBleibtGehaltenWennEinAnderesProgrammEndet) {
+    { Datenbank db = neu(); }
+    const QString pfad = db_pfad(QStringLiteral("PROBE.MDB"));
+    QProcess a, b;
+    kind_starten(a, QStringLiteral("datenbank_zweimal_offen"), QString());
+    ASSERT_TRUE(zeile_abwarten(a, "bereit")) << a.readAllStandardError().toStdString();
+    kind_starten(b, QStringLiteral("datenbank_lesen_und_enden"), QString());
+    ASSERT_TRUE(b.waitForFinished(60000));
+    EXPECT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
+    if (!auf_server()) {
+        EXPECT_TRUE(QFileInfo::exists(pfad + QStringLiteral("-wal")));
+        EXPECT_TRUE(QFileInfo::exists(pfad + QStringLiteral("-shm")));
+    }
+    a.write("weiter\n");
+    ASSERT_TRUE(zeile_abwarten(a, "geschrieben")) << a.readAllStandardError().toStdString();
+    const auto gesehen = [&pfad](const char* name) {
+        Datenbank leser = Datenbank::oeffnen(pfad);
+        return leser.anzahl(
+            Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, QString::fromLatin1(name)}}, {}});
+    };
+    EXPECT_EQ(gesehen("vorher"), 1);
+    EXPECT_EQ(gesehen("nachher"), 1);
+    a.write("ende\n");
+    ASSERT_TRUE(a.waitForFinished(60000));
+    EXPECT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
+    EXPECT_EQ(gesehen("nachher"), 1);
+}
+
 // Edits the 20 rows of the database named by the arguments 1,000 times, each adding
 // its own amount to "lang"; prints the sum of the stored amounts per row, and the count
 // of refused ones.
