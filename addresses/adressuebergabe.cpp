@@ -10,11 +10,11 @@
 namespace {
 const QString ABLAGE = QStringLiteral("ABLAGE.INI");
 const QString ABSCHNITT = QStringLiteral("Nexaro_Zwischenspeicher");
-constexpr QFileDevice::Permissions NUR_EIGENTUEMER = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-void schreibfehler_melden(const QString& datei) {
+void schreibfehler_melden(const QString& datei, const QString& grund = {}) {
     fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten !\rDie Datei ") + datei +
-                        QStringLiteral(" konnte nicht geschrieben werden."),
+                        QStringLiteral(" konnte nicht geschrieben werden.") +
+                        (grund.isEmpty() ? QString() : QLatin1Char('\r') + grund),
                     0, QStringLiteral("Nexaro-Übergabe: Fehler ! 75"));
 }
 }  // namespace
@@ -35,19 +35,17 @@ const QStringList& adressuebergabe_schluessel() {
 bool adressuebergabe_schreiben(const QStringList& werte) {
     const QString datei = ini_pfad(ABLAGE);
     // The file holds names and bank data: it is made for its owner alone before the first
-    // value is written, and every rewrite keeps (and, for an older file, sets) that.
-    if (!QFile::exists(datei)) {
-        QFile neu(datei);
-        if (neu.open(QIODevice::WriteOnly)) neu.close();
-    }
-    QFile::setPermissions(datei, NUR_EIGENTUEMER);
+    // value is written, and every rewrite keeps (and, for an older file, sets) that. A link
+    // in its place is refused, nothing is made or changed through it.
+    QString grund;
+    nur_besitzer_lesbar(datei, true);
     QList<Profilwert> liste;
     const QStringList& schluessel = adressuebergabe_schluessel();
     for (int i = 0; i < schluessel.size(); ++i) liste.append({ABSCHNITT, schluessel.at(i), werte.value(i)});
-    const bool gespeichert = profil_schreiben_mehrere(datei, liste);
-    QFile::setPermissions(datei, NUR_EIGENTUEMER);
+    const bool gespeichert = profil_schreiben_mehrere(datei, liste, &grund);
+    nur_besitzer_lesbar(datei, false);
     if (!gespeichert)
-        schreibfehler_melden(datei);
+        schreibfehler_melden(datei, grund);
     return gespeichert;
 }
 
@@ -67,8 +65,9 @@ Adressuebergabe adressuebergabe_einlesen() {
 
 void adressuebergabe_entfernen() {
     const QString datei = ini_pfad(ABLAGE);
-    if (QFile::exists(datei) && !profil_abschnitt_loeschen(datei, ABSCHNITT))
-        schreibfehler_melden(datei);
+    QString grund;
+    if (QFile::exists(datei) && !profil_abschnitt_loeschen(datei, ABSCHNITT, &grund))
+        schreibfehler_melden(datei, grund);
 }
 
 std::optional<Adressuebergabe> adresse_waehlen() {

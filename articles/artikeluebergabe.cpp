@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 const QString WARENABLAGE = QStringLiteral("ABLAGE.INI");
@@ -30,12 +29,8 @@ constexpr int WARENUEBERGABE_LIEFERANT = 12;
 bool textdatei(const QString& name, const QString& inhalt, QString* fehler) {
     QString grund;
     const QString pfad = warenuebergabe_ordner() + name;
-    // A link put in place of the file is replaced, never written through: the hand-over
-    // goes nowhere but into the suite's own folder.
-    if (QFileInfo(pfad).isSymLink() && !QFile::remove(pfad)) {
-        if (fehler) *fehler = QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht geschrieben werden.");
-        return false;
-    }
+    // A link put in place of the file is refused, never written through: the hand-over goes
+    // nowhere but into the suite's own folder.
     if (datei_atomar_schreiben(pfad, text_nach_ansi(inhalt), &grund, Dateirechte::nur_besitzer)) return true;
     if (fehler) *fehler = QStringLiteral("Die Datei ") + pfad + QStringLiteral(" konnte nicht geschrieben werden. ") + grund;
     return false;
@@ -95,17 +90,18 @@ bool warenuebergabe_schreiben(const Warenuebergabe& u, QString* fehler) {
 bool warenuebergabe_schreiben(const QList<QPair<QString, QString>>& werte, const QString& langtext,
                               const QString& kurztext1, const QString& kurztext2, QString* fehler) {
     const QString datei = ini_pfad(WARENABLAGE);
-    // Emptied first, so that no key of an earlier hand-over of another kind stays behind.
-    if (QFile::exists(datei) && !profil_abschnitt_loeschen(datei, WARENABSCHNITT)) {
-        if (fehler) *fehler = QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht geschrieben werden.");
+    QString grund;
+    const auto nicht_geschrieben = [&] {
+        if (fehler)
+            *fehler = QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht geschrieben werden.") +
+                      (grund.isEmpty() ? QString() : QLatin1Char(' ') + grund);
         return false;
-    }
+    };
+    // Emptied first, so that no key of an earlier hand-over of another kind stays behind.
+    if (QFile::exists(datei) && !profil_abschnitt_loeschen(datei, WARENABSCHNITT, &grund)) return nicht_geschrieben();
     QList<Profilwert> liste;
     for (const auto& [schluessel, wert] : werte) liste.append({WARENABSCHNITT, schluessel, wert});
-    if (!profil_schreiben_mehrere(datei, liste)) {
-        if (fehler) *fehler = QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht geschrieben werden.");
-        return false;
-    }
+    if (!profil_schreiben_mehrere(datei, liste, &grund)) return nicht_geschrieben();
     const QString crlf = QStringLiteral("\r\n");
     if (!textdatei(QStringLiteral("langtext.txt"), langtext + crlf, fehler)) return false;
     return textdatei(QStringLiteral("Kurztext.txt"), kurztext1 + QLatin1Char('\r') + kurztext2 + crlf, fehler);

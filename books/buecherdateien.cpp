@@ -338,7 +338,7 @@ void kopfdatei_oeffnen() {
     const bool neu = !QFile::exists(pfad);
     buecherdatei(3).oeffnen(pfad, KOPFSATZ_LAENGE);
     // The header says whether the year has an access code: readable by its owner only.
-    if (neu) QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (neu) buecherdatei(3).nur_fuer_besitzer();
 }
 
 QString kopfsatz_lesen(int nummer) {

@@ -79,12 +79,11 @@ bool Buechersicherung::anlegen(QString& fehler) {
     sicherung_entfernen(ziel);
     if (QFileInfo::exists(ziel) || QFileInfo::exists(bau) || !QDir().mkpath(bau))
         return abbrechen(QStringLiteral("Der Ordner %1 für die Sicherung kann nicht angelegt werden.").arg(ordnername_));
-    std::error_code ec;
+    // Each file whole, flushed with the folder below; a link in the year folder is refused.
     for (const QString& name : dateien_in(jahr)) {
-        fs::copy_file(sicherung_pfad(jahr + name), sicherung_pfad(bau + name), fs::copy_options::overwrite_existing, ec);
-        if (ec)
-            return abbrechen(QStringLiteral("Die Datei %1 kann nicht gesichert werden: %2")
-                                 .arg(name, QString::fromLocal8Bit(ec.message().c_str())));
+        QString grund;
+        if (!datei_atomar_kopieren(jahr + name, bau + name, &grund, false))
+            return abbrechen(QStringLiteral("Die Datei %1 kann nicht gesichert werden: %2").arg(name, grund));
     }
     // The copy is on the disk before the mark, and the mark before the first change.
     if (!sicherung_auf_platte(bau))
@@ -98,10 +97,12 @@ bool Buechersicherung::anlegen(QString& fehler) {
         const QByteArray text = text_nach_ansi(vorgang_);
         marke_.schreiben_bytes(0, text.constData(), size_t(text.size()));
         marke_.sync();
-        if (!QFile::rename(neu, bau + SICHERUNGSMARKE)) throw Laufzeitfehler(75);
+        QString grund;
+        if (!datei_umbenennen(neu, bau + SICHERUNGSMARKE, &grund)) throw Laufzeitfehler(75, grund);
     } catch (const Laufzeitfehler& f) {
-        return abbrechen(QStringLiteral("Die Sicherung der Bücher kann nicht gekennzeichnet werden: ") + fehlertext(f.nummer));
+        return abbrechen(QStringLiteral("Die Sicherung der Bücher kann nicht gekennzeichnet werden: ") + f.text);
     }
+    std::error_code ec;
     fs::rename(sicherung_pfad(bau), sicherung_pfad(ziel), ec);
     if (ec || !sicherung_auf_platte(jahr))
         return abbrechen(QStringLiteral("Die Sicherung der Bücher kann nicht gespeichert werden."));
@@ -138,14 +139,12 @@ bool Buechersicherung::zurueckschreiben(QString& fehler) {
             return false;
         }
     }
-    std::error_code ec;
+    // Each file whole in one rename (a link in the year folder is refused, never written
+    // through), all of them flushed together below.
     for (const QString& name : gesichert) {
-        const QString temp = jahr + name + QStringLiteral(".ZSI");
-        fs::copy_file(sicherung_pfad(quelle + name), sicherung_pfad(temp), fs::copy_options::overwrite_existing, ec);
-        if (!ec) fs::rename(sicherung_pfad(temp), sicherung_pfad(jahr + name), ec);
-        if (ec) {
-            fs::remove(sicherung_pfad(temp), ec);
-            fehler = QStringLiteral("Die Datei %1 kann nicht zurückgeschrieben werden.").arg(name);
+        QString grund;
+        if (!datei_atomar_kopieren(quelle + name, jahr + name, &grund, false)) {
+            fehler = QStringLiteral("Die Datei %1 kann nicht zurückgeschrieben werden: %2").arg(name, grund);
             return false;
         }
     }
@@ -194,10 +193,11 @@ bool unterbrochene_aenderungen_zuruecksetzen() {
             if (!gehalten) sicherung_entfernen(jahr + name);
             continue;
         }
-        if (!QFileInfo::exists(marke)) continue;
-        QFile m(marke);
-        const QString vorgang = m.open(QIODevice::ReadOnly) ? ansi_nach_text(m.readAll()) : QString();
-        m.close();
+        if (!name_vergeben(marke)) continue;
+        // The mark is this program's own file: one that is a link is not read (and refused below).
+        QStringList vorgangszeilen;
+        eigene_textdatei_lesen(marke, vorgangszeilen);
+        const QString vorgang = vorgangszeilen.join(QStringLiteral("\r\n"));
         Buechersicherung s(name, vorgang.isEmpty() ? QStringLiteral("Änderung der Bücher") : vorgang);
         try {
             s.marke_.oeffnen(marke, 1, false);
@@ -208,7 +208,7 @@ bool unterbrochene_aenderungen_zuruecksetzen() {
             if (f.nummer == 53) continue;  // the mark went meanwhile: the change was completed
             meldung_zeigen(QStringLiteral("Der %2 wurde nicht zu Ende geführt, und seine Kennzeichnung %1 kann "
                                           "nicht gelesen werden (%3).\rDas Jahr wird nicht geöffnet.")
-                               .arg(QDir::toNativeSeparators(marke), s.vorgang(), fehlertext(f.nummer)),
+                               .arg(QDir::toNativeSeparators(marke), s.vorgang(), f.text),
                            MB_KRITISCH, s.vorgang());
             return false;
         }

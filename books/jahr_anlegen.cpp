@@ -19,7 +19,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <array>
@@ -127,7 +126,8 @@ bool jahresdaten_schreiben() {
             kopfdatei_oeffnen();
             buecherdatei(3).sperren_warten();
         }
-        ok = datei_atomar_schreiben(pfad, inhalt, &fehler);
+        // The header says whether the year has an access code: its owner's alone from the first byte.
+        ok = datei_atomar_schreiben(pfad, inhalt, &fehler, Dateirechte::nur_besitzer);
         buecherdatei_schliessen(3);
     } catch (const Laufzeitfehler& f) {
         buecherdatei_schliessen(3);
@@ -138,7 +138,6 @@ bool jahresdaten_schreiben() {
         fehlerbox_zeigen(QStringLiteral("Fehler !"), 75, fehler);
         return false;
     }
-    QFile::setPermissions(pfad, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return konten_speichern();
 }
 

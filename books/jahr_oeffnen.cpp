@@ -337,7 +337,7 @@ void konvertierung_zuruecknehmen(const QString& ordner) {
     // The next load converts again: nothing of this run is to be repaired.
     buchungsmarke_verwerfen();
     QFile::remove(datei_finden(ordner + QStringLiteral("FJOURNAL.KON")));
-    QFile::rename(datei_finden(ordner + QStringLiteral("FJOURNAL.OLD")), ordner + QStringLiteral("FJOURNAL.KON"));
+    datei_umbenennen(datei_finden(ordner + QStringLiteral("FJOURNAL.OLD")), ordner + QStringLiteral("FJOURNAL.KON"));
 }
 
 // True when FJOURNAL.OLD is the old journal of a conversion that did not finish: beside it
@@ -385,7 +385,12 @@ bool journal_konvertieren(QObject* form) {
                        MB_AUSRUF, KONVERTIEREN);
         return false;
     }
-    QFile::rename(journal.absoluteFilePath(), ordner + QStringLiteral("FJOURNAL.OLD"));
+    QString fehler;
+    if (!datei_umbenennen(journal.absoluteFilePath(), ordner + QStringLiteral("FJOURNAL.OLD"), &fehler)) {
+        meldung_zeigen(QStringLiteral("Das Journal FJOURNAL.KON kann nicht in FJOURNAL.OLD umbenannt werden !\r") + fehler,
+                       MB_KRITISCH, KONVERTIEREN);
+        return false;
+    }
     if (datei_existiert(ordner + QStringLiteral("FJOURNAL.KON"))) {
         meldung_zeigen(QStringLiteral("Die Datei FKONTEN.KON existiert immer noch ?"), MB_FRAGE, KONVERTIEREN);
         return false;

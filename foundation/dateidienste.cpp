@@ -12,10 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -110,11 +110,10 @@ bool dateipfad_pruefen(QString& dateipfad, int meldung) {
 
 bool datei_lesbar(QString& ordner, const QString& datei) {
     ordner = mit_trenner(pfad_nativ(ordner));
-    QFile f(datei_finden(ordner + pfad_nativ(datei)));
-    if (!QFileInfo(f.fileName()).isFile()) return false;
-    const bool offen = f.open(QIODevice::ReadOnly);
-    f.close();
-    return offen;
+    // Asked without opening the file: a database the engine of this program holds would lose
+    // its locks with the close of any other handle of it.
+    const QString pfad = datei_finden(ordner + pfad_nativ(datei));
+    return QFileInfo(pfad).isFile() && ::access(QFile::encodeName(pfad).constData(), R_OK) == 0;
 }
 
 bool dateiname_pruefen(QString& name) {
@@ -189,26 +188,11 @@ int datei_kopieren(QString& quelle, QString& ziel, QString& datei, QString& anze
         if (gesamt != 0) Kopierfortschritt += ganzzahl32(groesse * 100.0 / gesamt);
         wartefenster_dateien_zeigen(quelle + datei, ziel + anzeigename);
 
-        QFile von(datei_finden(quelle + pfad_nativ(datei)));
         QString zielpfad = datei_finden(ziel + pfad_nativ(datei));
-        if (!QFileInfo::exists(zielpfad)) zielpfad = mit_trenner(datei_finden(ziel)) + pfad_nativ(datei);
-        QSaveFile nach(zielpfad);
-        bool gut = von.open(QIODevice::ReadOnly) && nach.open(QIODevice::WriteOnly);
-        // A file its owner alone may read (bank data, codes) is copied as such from the
-        // first byte on.
-        const QFileDevice::Permissions rechte = von.permissions();
-        if (gut && !(rechte & (QFileDevice::ReadGroup | QFileDevice::ReadOther)))
-            gut = nach.setPermissions(rechte & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                                QFileDevice::WriteUser));
-        while (gut && !von.atEnd()) {
-            const QByteArray stueck = von.read(1 << 20);
-            gut = !stueck.isEmpty() && nach.write(stueck) == stueck.size();
-        }
-        if (gut) {
-            gut = nach.commit();
-        } else {
-            nach.cancelWriting();
-        }
+        if (!name_vergeben(zielpfad)) zielpfad = mit_trenner(datei_finden(ziel)) + pfad_nativ(datei);
+        // Whole or not at all, with the rights of the source from the first byte on (a file its
+        // owner alone may read stays so); a link as the source or the target is refused.
+        const bool gut = datei_atomar_kopieren(datei_finden(quelle + pfad_nativ(datei)), zielpfad);
         mauszeiger_setzen(ZEIGER_STANDARD);
         return gut ? 0 : 4;
     } catch (...) {

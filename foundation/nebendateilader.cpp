@@ -22,7 +22,7 @@ QString schluessel(const QString& pfad) { return QFileInfo(pfad).absoluteFilePat
 // A free name beside the damaged file: <file>.beschaedigt, then .beschaedigt1, ...
 QString aufbewahrungsname(const QString& ziel) {
     QString name = ziel + QStringLiteral(".beschaedigt");
-    for (int i = 1; QFileInfo::exists(name); ++i) name = ziel + QStringLiteral(".beschaedigt") + QString::number(i);
+    for (int i = 1; name_vergeben(name); ++i) name = ziel + QStringLiteral(".beschaedigt") + QString::number(i);
     return name;
 }
 }  // namespace
@@ -55,9 +55,10 @@ bool nebendatei_ersetzen(const QString& ziel, const QStringList& zeilen, const Q
     QString aufbewahrt;
     if (unlesbare_dateien().contains(s) && QFileInfo::exists(ziel)) {
         aufbewahrt = aufbewahrungsname(ziel);
-        if (!QFile::copy(ziel, aufbewahrt)) {
+        QString grund;
+        if (!datei_atomar_kopieren(ziel, aufbewahrt, &grund)) {
             fehler = QStringLiteral("Die nicht gelesene Datei konnte nicht als ") + aufbewahrt +
-                     QStringLiteral(" aufbewahrt werden.");
+                     QStringLiteral(" aufbewahrt werden. ") + grund;
             return false;
         }
     }

@@ -285,6 +285,8 @@ void Dtausdatei::oeffnen() {
     verwerfen();
     const QFileInfo info(ordner_);
     if (ordner_.isEmpty() || !info.isDir()) throw Laufzeitfehler(76);
+    // Never in place of a link: the file it points to would stay the bank's file.
+    verknuepfung_abweisen(zielpfad());
     for (int versuch = 0; versuch < 20; ++versuch) {
         temp_ = ordner_ + QStringLiteral(".DTAUS0.") + QString::number(QRandomGenerator::global()->generate(), 16) +
                 QStringLiteral(".tmp");
@@ -323,6 +325,7 @@ void Dtausdatei::abschliessen() {
     if (fd_ < 0) throw Laufzeitfehler(52);
     if (::fsync(fd_) != 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));
     if (Schreibpruefpunkt && !Schreibpruefpunkt(zielpfad())) throw Laufzeitfehler(57);
+    verknuepfung_abweisen(zielpfad());
     if (::rename(QFile::encodeName(temp_).constData(), QFile::encodeName(zielpfad()).constData()) != 0)
         throw Laufzeitfehler(fehlernummer_aus_errno(errno));
     temp_.clear();

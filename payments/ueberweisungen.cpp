@@ -18,7 +18,6 @@
 #include "platform/sperrdatei.h"
 
 #include <QDate>
-#include <QFile>
 
 #include <memory>
 
@@ -79,7 +78,7 @@ void satz_lesen(Zeilenleser& l, UeberweisungSatz& s, int kennung) {
 
 // A transfers file is bank data: readable by its owner alone.
 void nur_fuer_besitzer(const QString& pfad) {
-    QFile::setPermissions(datei_finden(pfad), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    nur_besitzer_lesbar(datei_finden(pfad), false);
 }
 
 // Forgets a list that belongs to another client than the open one, and the last DTA run,

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -142,25 +143,74 @@ int atomare_reste_entfernen(const QString& ordner, const QString& name) {
     return entfernt;
 }
 
-void nur_besitzer_lesbar(const QString& pfad, bool anlegen) {
-    const QByteArray n = QFile::encodeName(pfad);
+bool ist_verknuepfung(const QString& pfad) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(pfad_nativ(pfad)).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+QString verknuepfung_text(const QString& pfad) {
+    return QStringLiteral("Die Datei ") + pfad_nativ(pfad) +
+           QStringLiteral(" ist eine symbolische Verknüpfung und wird nicht benutzt.");
+}
+
+void verknuepfung_abweisen(const QString& pfad) {
+    if (ist_verknuepfung(pfad)) throw Laufzeitfehler(75, verknuepfung_text(pfad));
+}
+
+bool name_vergeben(const QString& pfad) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(pfad_nativ(pfad)).constData(), &st) == 0;
+}
+
+bool nur_besitzer_lesbar(const QString& pfad, bool anlegen, QString* fehler) {
+    const QString p = pfad_nativ(pfad);
+    const QByteArray n = QFile::encodeName(p);
+    const auto scheitern = [fehler](const QString& text) {
+        if (fehler) *fehler = text;
+        return false;
+    };
     if (anlegen) {
-        const int fd = ::open(n.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        // Exclusive: a name that stands already, a dangling link too, is not made through.
+        const int fd = ::open(n.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::fchmod(fd, 0600);  // whatever the umask left
             ::close(fd);
-            return;
+            return true;
         }
     }
+    // The name itself, held without opening the file: a link is seen as such, and the close
+    // of this handle gives up none of the locks this program holds on the file.
+    const int fd = ::open(n.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT && !anlegen ? true : scheitern(errno_text(errno));
     struct stat st {};
-    if (::stat(n.constData(), &st) == 0 && (st.st_mode & 0077) != 0) ::chmod(n.constData(), st.st_mode & 0700);
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok && S_ISLNK(st.st_mode)) {
+        ::close(fd);
+        return scheitern(verknuepfung_text(p));
+    }
+    if (ok && (st.st_mode & 0077) != 0)
+        ok = ::chmod(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), st.st_mode & 0700) == 0;
+    const int err = errno;
+    ::close(fd);
+    return ok ? true : scheitern(errno_text(err));
 }
 
-bool datei_atomar_schreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler, Dateirechte rechte) {
-    QString ziel = pfad_nativ(pfad);
-    const QFileInfo info(ziel);
-    // A link is written through to its target, as before.
-    if (info.isSymLink() && !info.symLinkTarget().isEmpty()) ziel = info.symLinkTarget();
+namespace {
+
+// How a whole-file write makes its file.
+struct Ersetzungsart {
+    Dateirechte rechte = Dateirechte::wie_bisher;
+    int modus = -1;           // the rights of a copy's source; -1: as rechte says
+    bool pruefpunkt = true;   // Schreibpruefpunkt is asked before the rename
+    bool auf_platte = true;   // flushed to the disk, the folder's entry too
+};
+
+// Writes a file whole: schreiben fills the temporary file beside it (an empty reason when it
+// went through), which then takes the file's name in one rename. A link under the name is
+// refused; the rename never writes through one either.
+bool ganz_ersetzen(const QString& pfad, const Ersetzungsart& art, const std::function<QString(int fd)>& schreiben,
+                   QString* fehler) {
+    const QString ziel = pfad_nativ(pfad);
     const QFileInfo zielinfo(ziel);
     const QString ordner = zielinfo.absolutePath() + QLatin1Char('/');
     const QString name = zielinfo.fileName();
@@ -169,20 +219,21 @@ bool datei_atomar_schreiben(const QString& pfad, const QByteArray& inhalt, QStri
         return false;
     };
     if (name.isEmpty()) return scheitern(fehlertext(52));
+    if (ist_verknuepfung(ziel)) return scheitern(verknuepfung_text(ziel));
     atomare_reste_entfernen(ordner, name);
 
     struct stat alt {};
-    const bool vorhanden = ::stat(QFile::encodeName(ziel).constData(), &alt) == 0;
-    const bool besitzer = rechte == Dateirechte::nur_besitzer;
-    // Owner only from the first byte; a file that replaces another gets its rights before
-    // its content; a new one of the usual kind is created as the umask gives.
-    const mode_t modus = besitzer || vorhanden ? 0600 : 0666;
+    const bool vorhanden = ::lstat(QFile::encodeName(ziel).constData(), &alt) == 0;
+    const bool besitzer = art.rechte == Dateirechte::nur_besitzer;
+    // Owner only from the first byte; a file that replaces another (or copies one) gets its
+    // rights before its content; a new one of the usual kind is created as the umask gives.
+    const mode_t modus = besitzer || vorhanden || art.modus >= 0 ? 0600 : 0666;
     QByteArray temp;
     int fd = -1;
     for (int versuch = 0; versuch < 20 && fd < 0; ++versuch) {
         temp = QFile::encodeName(ordner + QLatin1Char('.') + name + QLatin1Char('.') +
                                  QString::number(QRandomGenerator::global()->generate64(), 16) + QStringLiteral(".tmp"));
-        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modus);
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) return scheitern(errno_text(errno));
@@ -192,26 +243,95 @@ bool datei_atomar_schreiben(const QString& pfad, const QByteArray& inhalt, QStri
         return scheitern(text);
     };
     datei_halten(fd, true);
-    if (!besitzer && vorhanden && ::fchmod(fd, alt.st_mode & 07777) != 0) return abbrechen(errno_text(errno));
-    qsizetype geschrieben = 0;
-    while (geschrieben < inhalt.size()) {
-        const ssize_t n = ::write(fd, inhalt.constData() + geschrieben, size_t(inhalt.size() - geschrieben));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return abbrechen(errno_text(errno));
-        if (n == 0) return abbrechen(fehlertext(61));
-        geschrieben += n;
+    if (!besitzer) {
+        const int rechte = art.modus >= 0 ? art.modus : vorhanden ? int(alt.st_mode & 07777) : -1;
+        if (rechte >= 0 && ::fchmod(fd, mode_t(rechte)) != 0) return abbrechen(errno_text(errno));
     }
-    if (::fsync(fd) != 0) return abbrechen(errno_text(errno));
-    if (Schreibpruefpunkt && !Schreibpruefpunkt(pfad_nativ(pfad))) return abbrechen(fehlertext(57));
+    const QString grund = schreiben(fd);
+    if (!grund.isEmpty()) return abbrechen(grund);
+    if (art.auf_platte && ::fsync(fd) != 0) return abbrechen(errno_text(errno));
+    if (art.pruefpunkt && Schreibpruefpunkt && !Schreibpruefpunkt(ziel)) return abbrechen(fehlertext(57));
     if (::rename(temp.constData(), QFile::encodeName(ziel).constData()) != 0) return abbrechen(errno_text(errno));
     // The new name on the disk; a folder that cannot be synced keeps it in the cache.
-    const int o = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (o >= 0) {
-        ::fsync(o);
-        ::close(o);
+    if (art.auf_platte) {
+        const int o = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (o >= 0) {
+            ::fsync(o);
+            ::close(o);
+        }
     }
     ::close(fd);
     return true;
+}
+
+// Writes everything at the descriptor's end; an empty reason when it went through.
+QString alles_schreiben(int fd, const char* daten, qsizetype laenge) {
+    qsizetype geschrieben = 0;
+    while (geschrieben < laenge) {
+        const ssize_t n = ::write(fd, daten + geschrieben, size_t(laenge - geschrieben));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno_text(errno);
+        if (n == 0) return fehlertext(61);
+        geschrieben += n;
+    }
+    return {};
+}
+
+}  // namespace
+
+bool datei_atomar_schreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler, Dateirechte rechte) {
+    Ersetzungsart art;
+    art.rechte = rechte;
+    return ganz_ersetzen(pfad, art, [&inhalt](int fd) { return alles_schreiben(fd, inhalt.constData(), inhalt.size()); },
+                         fehler);
+}
+
+bool datei_atomar_kopieren(const QString& quelle, const QString& ziel, QString* fehler, bool auf_platte) {
+    const QString q = pfad_nativ(quelle);
+    const auto scheitern = [fehler](const QString& text) {
+        if (fehler) *fehler = text;
+        return false;
+    };
+    const int von = ::open(QFile::encodeName(q).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (von < 0) return scheitern(errno == ELOOP && ist_verknuepfung(q) ? verknuepfung_text(q) : errno_text(errno));
+    struct stat st {};
+    if (::fstat(von, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(von);
+        return scheitern(fehlertext(75));
+    }
+    Ersetzungsart art;
+    art.modus = int(st.st_mode & 07777);
+    art.pruefpunkt = false;
+    art.auf_platte = auf_platte;
+    const bool ok = ganz_ersetzen(ziel, art, [von](int fd) {
+        QByteArray puffer(1 << 20, Qt::Uninitialized);
+        for (;;) {
+            const ssize_t n = ::read(von, puffer.data(), size_t(puffer.size()));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return errno_text(errno);
+            if (n == 0) return QString();
+            const QString grund = alles_schreiben(fd, puffer.constData(), n);
+            if (!grund.isEmpty()) return grund;
+        }
+    }, fehler);
+    ::close(von);
+    return ok;
+}
+
+bool datei_umbenennen(const QString& alt, const QString& neu, QString* fehler) {
+    const QByteArray a = QFile::encodeName(pfad_nativ(alt)), n = QFile::encodeName(pfad_nativ(neu));
+    int r = ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, n.constData(), RENAME_NOREPLACE);
+    // A file system that cannot refuse to replace: the name is checked first.
+    if (r != 0 && errno == EINVAL) {
+        if (name_vergeben(neu))
+            errno = EEXIST;
+        else
+            r = ::rename(a.constData(), n.constData());
+    }
+    if (r == 0) return true;
+    if (fehler)
+        *fehler = errno == EEXIST && ist_verknuepfung(neu) ? verknuepfung_text(neu) : fehlertext(errno == EEXIST ? 58 : 75);
+    return false;
 }
 
 QStringList textzeilen_zerlegen(const QByteArray& inhalt) {
@@ -250,6 +370,34 @@ bool textdatei_lesen(const QString& pfad, QStringList& zeilen) {
     QFile datei(datei_finden(pfad));
     if (!datei.open(QIODevice::ReadOnly)) return false;
     zeilen = textzeilen_zerlegen(datei.readAll());
+    return true;
+}
+
+bool eigene_textdatei_lesen(const QString& pfad, QStringList& zeilen, QString* fehler) {
+    zeilen.clear();
+    if (fehler) fehler->clear();
+    const QString p = datei_finden(pfad);
+    const int fd = ::open(QFile::encodeName(p).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (fehler && errno != ENOENT)
+            *fehler = errno == ELOOP && ist_verknuepfung(p) ? verknuepfung_text(p) : errno_text(errno);
+        return false;
+    }
+    QByteArray inhalt;
+    QByteArray puffer(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::read(fd, puffer.data(), size_t(puffer.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            if (fehler) *fehler = errno_text(errno);
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        inhalt.append(puffer.constData(), n);
+    }
+    ::close(fd);
+    zeilen = textzeilen_zerlegen(inhalt);
     return true;
 }
 

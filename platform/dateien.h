@@ -30,14 +30,31 @@ bool datei_existiert(const QString& pfad);
 // the file name, replaced by endung (".SBK"); appended when the name has none.
 QString dateiendung_ersetzen(const QString& pfad, const QString& endung);
 
+// Symbolic links: no file of the suite is written, appended to, emptied, made or given
+// rights through a link, and no file the suite wrote is read back through one. Every
+// writer of this layer (the whole-file writes and copies, the renames, the record files
+// and their locks, the INI writer, the databases) refuses a link found under the name it
+// writes, dangling or not, and changes nothing; the link itself is looked at, never what
+// it points to.
+bool ist_verknuepfung(const QString& pfad);
+// The reason of such a refusal: "Die Datei <pfad> ist eine symbolische Verknüpfung und
+// wird nicht benutzt."
+QString verknuepfung_text(const QString& pfad);
+// Throws the run-time error 75 with that reason when the name is a link.
+void verknuepfung_abweisen(const QString& pfad);
+// True when anything stands under the name: a file, a folder or a link (a dangling one too).
+bool name_vergeben(const QString& pfad);
+
 // Who may read a file written whole: as the file it replaces allowed (a new file as the
 // umask gives), or its owner alone from the first byte on (bank data, access codes).
 enum class Dateirechte { wie_bisher, nur_besitzer };
 
 // Makes a file readable by its owner alone: an existing one that others may read is
 // tightened; a missing one is created empty with those rights from its first byte when
-// anlegen is true.
-void nur_besitzer_lesbar(const QString& pfad, bool anlegen);
+// anlegen is true. False (and the reason) when the name is a link (nothing is changed) or
+// the rights cannot be set. The file is never opened for reading or writing (a database
+// the engine holds keeps its locks).
+bool nur_besitzer_lesbar(const QString& pfad, bool anlegen, QString* fehler = nullptr);
 
 // Writes a whole file through a temporary file and an atomic rename. False when
 // anything failed; the old file is then unchanged. The temporary file ".<name>.<hex>.tmp"
@@ -45,6 +62,16 @@ void nur_besitzer_lesbar(const QString& pfad, bool anlegen);
 // first byte; what a killed write left of the same file is removed first.
 bool datei_atomar_schreiben(const QString& pfad, const QByteArray& inhalt, QString* fehler = nullptr,
                             Dateirechte rechte = Dateirechte::wie_bisher);
+// Copies a file whole as datei_atomar_schreiben writes one: through a temporary file beside
+// the target and an atomic rename, the copy with the rights of the source from its first
+// byte. A link as the source or the target is refused. auf_platte false leaves the flush
+// to the caller (a copy of many files flushed once). False (and the reason) when anything
+// failed; the target is then unchanged.
+bool datei_atomar_kopieren(const QString& quelle, const QString& ziel, QString* fehler = nullptr,
+                           bool auf_platte = true);
+// Gives a file or folder another name in one rename. Nothing that stands under the new
+// name is replaced, a link neither. False (and the reason) when it failed.
+bool datei_umbenennen(const QString& alt, const QString& neu, QString* fehler = nullptr);
 // The temporary files of whole-file writes in the folder (of the file named, or of every
 // file for an empty name) that no running write holds: they are what a killed program
 // left, and are removed. Returns how many went.
@@ -59,6 +86,10 @@ inline std::function<bool(const QString& pfad)> Schreibpruefpunkt;
 // Text files of the suite: code page 1252, lines ended by CR LF.
 // Reading accepts CR LF and LF; a missing file gives false.
 bool textdatei_lesen(const QString& pfad, QStringList& zeilen);
+// The same for a file the suite wrote itself and reads back as its own step or work file: a
+// symbolic link under its name is refused (false and the reason), so that no other file,
+// another client's say, is ever taken for it. A missing file gives false and no reason.
+bool eigene_textdatei_lesen(const QString& pfad, QStringList& zeilen, QString* fehler = nullptr);
 bool textdatei_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler = nullptr,
                          Dateirechte rechte = Dateirechte::wie_bisher);
 // The lines of such a file's content, and the content of lines.

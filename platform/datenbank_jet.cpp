@@ -3,6 +3,7 @@
 // database that takes its place, the original kept beside it under a name of its own.
 // Nothing is ever written in the Jet format.
 #include "platform/codepage.h"
+#include "platform/dateien.h"
 #include "platform/datenbank_intern.h"
 #include "platform/programmstart.h"
 
@@ -302,7 +303,7 @@ QString alter_dateiname(const QString& pfad, const QString& zusatz) {
         const QString name = basis + zusatz + (n > 1 ? QString::number(n) : QString()) +
                              (endung.isEmpty() ? QString() : QLatin1Char('.') + endung);
         const QString p = fi.absoluteDir().filePath(name);
-        if (!QFileInfo::exists(p)) return p;
+        if (!name_vergeben(p)) return p;
     }
 }
 
@@ -448,7 +449,7 @@ QString jet_uebernehmen(const QString& pfad, bool server, bool vertraulich) {
     if (server) {
         auto v = verbinden(pfad, true);
         transaktion_ausfuehren(*v, [&] { fuellen(*v); });
-        if (!QFile::rename(pfad, alt))
+        if (!datei_umbenennen(pfad, alt))
             werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die alte Jet-Datei %1 kann nicht umbenannt werden.").arg(datei));
     } else {
         const QString neu = pfad + QStringLiteral(".import");
@@ -463,7 +464,8 @@ QString jet_uebernehmen(const QString& pfad, bool server, bool vertraulich) {
         }
         // The old file first gets its second name, then the new database takes the first:
         // at no moment is there no database under the file's name.
-        if (::link(QFile::encodeName(pfad).constData(), QFile::encodeName(alt).constData()) != 0 && !QFile::copy(pfad, alt)) {
+        if (::link(QFile::encodeName(pfad).constData(), QFile::encodeName(alt).constData()) != 0 &&
+            !datei_atomar_kopieren(pfad, alt)) {
             weg(neu);
             werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die alte Jet-Datei %1 kann nicht aufbewahrt werden; nichts wurde geändert.")
                                                .arg(datei));

@@ -1,6 +1,7 @@
 // The PostgreSQL side of the database layer: its dialect, its catalogue, the schema a
 // database of the server lives in, and a database file of this workstation taken over there.
 #include "platform/datenbank_intern.h"
+#include "platform/dateien.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -54,6 +55,14 @@ QString sqlite_auf_server_uebernehmen(const QString& pfad, Verbindung& server) {
         inhalte.push_back(std::move(rows));
     }
     quelle.reset();
+    // The last program to close the file takes its log into it and removes it: a log still
+    // there belongs to another program that has the file open, whose changes would not reach
+    // the server. Neither the log nor the file is touched then.
+    if (name_vergeben(pfad + QStringLiteral("-wal")) || name_vergeben(pfad + QStringLiteral("-shm")))
+        werfen(DB_DATEI_NICHT_OEFFNEN,
+               QStringLiteral("Die Datenbank %1 ist noch in einem anderen Programm geöffnet und wird erst auf den "
+                              "Datenbankserver übernommen, wenn kein Programm sie mehr benutzt.")
+                   .arg(QDir::toNativeSeparators(pfad)));
     transaktion_ausfuehren(server, [&] {
         tabellen_anlegen(server, tabellen);
         for (size_t k = 0; k < tabellen.size(); ++k) {
@@ -62,9 +71,7 @@ QString sqlite_auf_server_uebernehmen(const QString& pfad, Verbindung& server) {
         }
     });
     const QString alt = alter_dateiname(pfad, QStringLiteral("_alt_SQLite"));
-    QFile::remove(pfad + QStringLiteral("-wal"));
-    QFile::remove(pfad + QStringLiteral("-shm"));
-    if (!QFile::rename(pfad, alt))
+    if (!datei_umbenennen(pfad, alt))
         werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die alte Datei %1 kann nicht umbenannt werden.").arg(QDir::toNativeSeparators(pfad)));
     return QStringLiteral("Die Datenbank %1 wurde auf den Datenbankserver übernommen (Datenbank '%2'): %3 Tabellen mit "
                                   "zusammen %4 Datensätzen. Die Datei liegt unverändert unter %5.")

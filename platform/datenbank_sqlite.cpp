@@ -2,6 +2,7 @@
 // straight through the engine's own interface, and its files (opened with the Jet collation
 // and LIKE, made whole or not at all, kept off network file systems).
 #include "platform/datenbank_intern.h"
+#include "platform/dateien.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -646,14 +647,15 @@ public:
         struct stat db {};
         const mode_t modus = ::stat(QFile::encodeName(v.pfad).constData(), &db) == 0 ? (db.st_mode & 0666) : 0600;
         for (int versuch = 0; versuch < 50; ++versuch) {
-            const int fd = ::open(pfad.constData(), O_RDWR | O_CREAT | O_CLOEXEC, modus);
+            // Never made through a link.
+            const int fd = ::open(pfad.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, modus);
             if (fd < 0) return false;
             if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
                 ::close(fd);
                 return false;
             }
             struct stat gehalten {}, benannt {};
-            if (::fstat(fd, &gehalten) == 0 && ::stat(pfad.constData(), &benannt) == 0 &&
+            if (::fstat(fd, &gehalten) == 0 && ::lstat(pfad.constData(), &benannt) == 0 &&
                 gehalten.st_dev == benannt.st_dev && gehalten.st_ino == benannt.st_ino) {
                 v.ladesperre = fd;
                 return true;
@@ -682,6 +684,11 @@ public:
     void verbinden(Verbindung& v, bool vertraulich) const override {
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
             werfen(DB_ISAM_FEHLT, QStringLiteral("Der SQLite-Treiber fehlt: bitte das Paket libqt6sql6-sqlite installieren."));
+        // The engine follows a link to its target and makes its log beside that: a link as
+        // the database or one of its side files is refused before the engine sees the name.
+        for (const QString& p : {v.pfad, v.pfad + QStringLiteral("-wal"), v.pfad + QStringLiteral("-shm"),
+                                 v.pfad + QStringLiteral("-journal")})
+            if (ist_verknuepfung(p)) werfen(DB_DATEI_NICHT_OEFFNEN, verknuepfung_text(p));
         if (vertraulich) {
             datei_nur_eigentuemer(v.pfad);  // SQLite gives its side files the mode of the database
             nur_eigentuemer_machen(v.pfad);
@@ -727,6 +734,7 @@ public:
 
     std::shared_ptr<Verbindung> anlegen(const QString& pfad, const std::vector<Tabellendefinition>& tabellen,
                                         bool vertraulich) const override {
+        if (ist_verknuepfung(pfad)) werfen(DB_DATEI_NICHT_OEFFNEN, verknuepfung_text(pfad));
         if (QFileInfo::exists(pfad))
             werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die Datei '%1' gibt es schon.").arg(QDir::toNativeSeparators(pfad)));
         ordner_pruefen(pfad);
@@ -751,7 +759,8 @@ public:
             QFile::remove(neu + QStringLiteral("-shm"));
             throw;
         }
-        if (!QFile::rename(neu, pfad)) {
+        // Never over a file or link that took the name meanwhile.
+        if (!datei_umbenennen(neu, pfad)) {
             QFile::remove(neu);
             werfen(DB_DATEI_NICHT_OEFFNEN, QStringLiteral("Die Datei '%1' kann nicht angelegt werden.").arg(QDir::toNativeSeparators(pfad)));
         }

@@ -182,6 +182,8 @@ namespace {
 Datenbank datenbank_oeffnen(const QString& pfad, bool vertraulich, QString& bericht,
                             const std::function<std::shared_ptr<Verbindung>&(Datenbank&)>& zugang) {
     const Dialekt& engine = ablage();
+    // A database file is never used through a link (written, taken over or moved aside).
+    if (ist_verknuepfung(pfad)) werfen(DB_DATEI_NICHT_OEFFNEN, verknuepfung_text(pfad));
     if (QFileInfo(pfad).isFile() && ist_jet_datei(pfad)) {
         engine.ablage_pruefen(pfad);
         bericht = jet_uebernehmen(pfad, auf_server(), vertraulich);

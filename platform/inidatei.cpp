@@ -265,9 +265,15 @@ bool zeilen_aendern(QStringList& zeilen, const Einzelaenderung& a) {
 // One locked read, the changes (built from what was read) in their order, one atomic
 // replace. The builder may refuse (false): nothing is written then.
 bool aendern_nach_inhalt(const QString& datei,
-                         const std::function<bool(const IniInhalt&, QList<Einzelaenderung>&)>& bilden) {
+                         const std::function<bool(const IniInhalt&, QList<Einzelaenderung>&)>& bilden,
+                         QString* fehler = nullptr) {
     const QString pfad = dateipfad(datei);
     if (pfad.isEmpty() || QFileInfo(pfad).isDir()) return false;
+    // A link in the file's place is neither read nor written through.
+    if (ist_verknuepfung(pfad)) {
+        if (fehler) *fehler = verknuepfung_text(pfad);
+        return false;
+    }
     Ordnersperre sperre(pfad);
     if (!sperre.gilt()) return false;
 
@@ -291,17 +297,20 @@ bool aendern_nach_inhalt(const QString& datei,
         bytes += text_nach_ansi(z);
         bytes += "\r\n";
     }
-    if (!datei_atomar_schreiben(pfad, bytes)) return false;
+    if (!datei_atomar_schreiben(pfad, bytes, fehler)) return false;
     QMutexLocker p(&puffer_sperre());
     puffer().remove(pfad);
     return true;
 }
 
-bool aendern(const QString& datei, const QList<Einzelaenderung>& aenderungen) {
-    return aendern_nach_inhalt(datei, [&](const IniInhalt&, QList<Einzelaenderung>& a) {
-        a = aenderungen;
-        return true;
-    });
+bool aendern(const QString& datei, const QList<Einzelaenderung>& aenderungen, QString* fehler = nullptr) {
+    return aendern_nach_inhalt(
+        datei,
+        [&](const IniInhalt&, QList<Einzelaenderung>& a) {
+            a = aenderungen;
+            return true;
+        },
+        fehler);
 }
 
 }  // namespace
@@ -316,12 +325,12 @@ QString profil_lesen(const QString& datei, const QString& abschnitt, const QStri
 }
 
 bool profil_schreiben(const QString& datei, const QString& abschnitt, const QString& schluessel,
-                      const QString& wert) {
+                      const QString& wert, QString* fehler) {
     if (abschnitt.isEmpty() || schluessel.isEmpty()) return false;
-    return aendern(datei, {{abschnitt, schluessel, wert, Aenderung::setzen}});
+    return aendern(datei, {{abschnitt, schluessel, wert, Aenderung::setzen}}, fehler);
 }
 
-bool profil_schreiben_mehrere(const QString& datei, const QList<Profilwert>& werte) {
+bool profil_schreiben_mehrere(const QString& datei, const QList<Profilwert>& werte, QString* fehler) {
     QList<Einzelaenderung> aenderungen;
     aenderungen.reserve(werte.size());
     for (const Profilwert& w : werte) {
@@ -329,15 +338,16 @@ bool profil_schreiben_mehrere(const QString& datei, const QList<Profilwert>& wer
         aenderungen.append({w.abschnitt, w.schluessel, w.wert, Aenderung::setzen});
     }
     if (aenderungen.isEmpty()) return true;
-    return aendern(datei, aenderungen);
+    return aendern(datei, aenderungen, fehler);
 }
 
-bool profil_schluessel_loeschen(const QString& datei, const QString& abschnitt, const QString& schluessel) {
-    return aendern(datei, {{abschnitt, schluessel, {}, Aenderung::schluessel_weg}});
+bool profil_schluessel_loeschen(const QString& datei, const QString& abschnitt, const QString& schluessel,
+                                QString* fehler) {
+    return aendern(datei, {{abschnitt, schluessel, {}, Aenderung::schluessel_weg}}, fehler);
 }
 
-bool profil_abschnitt_loeschen(const QString& datei, const QString& abschnitt) {
-    return aendern(datei, {{abschnitt, {}, {}, Aenderung::abschnitt_weg}});
+bool profil_abschnitt_loeschen(const QString& datei, const QString& abschnitt, QString* fehler) {
+    return aendern(datei, {{abschnitt, {}, {}, Aenderung::abschnitt_weg}}, fehler);
 }
 
 QList<QPair<QString, QString>> profil_abschnitt_lesen(const QString& datei, const QString& abschnitt) {
@@ -347,7 +357,8 @@ QList<QPair<QString, QString>> profil_abschnitt_lesen(const QString& datei, cons
 }
 
 std::optional<qint64> profil_zaehler_ziehen(const QString& datei, const QString& abschnitt,
-                                           const QString& schluessel, qint64 vorgabe, qint64 hoechstwert) {
+                                           const QString& schluessel, qint64 vorgabe, qint64 hoechstwert,
+                                           QString* fehler) {
     if (abschnitt.isEmpty() || schluessel.isEmpty()) return std::nullopt;
     std::optional<qint64> gezogen;
     const bool ok = aendern_nach_inhalt(datei, [&](const IniInhalt& inhalt, QList<Einzelaenderung>& a) {
@@ -365,7 +376,7 @@ std::optional<qint64> profil_zaehler_ziehen(const QString& datei, const QString&
         gezogen = wert;
         a.append({abschnitt, schluessel, QString::number(wert + 1), Aenderung::setzen});
         return true;
-    });
+    }, fehler);
     if (!ok) return std::nullopt;
     return gezogen;
 }

@@ -17,9 +17,11 @@
 QString profil_lesen(const QString& datei, const QString& abschnitt, const QString& schluessel,
                      const QString& vorgabe, int groesse = 255);
 
-// Writes the value as it stands ("key=value"); false when the file could not be written.
+// Writes the value as it stands ("key=value"); false (and the reason, where fehler is given)
+// when the file could not be written. A symbolic link in the file's place is refused (every
+// writer below does so): nothing is written, the file it points to stays as it was.
 bool profil_schreiben(const QString& datei, const QString& abschnitt, const QString& schluessel,
-                      const QString& wert);
+                      const QString& wert, QString* fehler = nullptr);
 
 // Several keys written in one locked read, change and atomic replace, in the order given,
 // as profil_schreiben would write them one after the other; false (file unchanged) when
@@ -29,18 +31,20 @@ struct Profilwert {
     QString schluessel;
     QString wert;
 };
-bool profil_schreiben_mehrere(const QString& datei, const QList<Profilwert>& werte);
+bool profil_schreiben_mehrere(const QString& datei, const QList<Profilwert>& werte, QString* fehler = nullptr);
 
 // A running number drawn: the key's value (vorgabe when missing or no number) is returned
 // and the key is written with that value plus one, read and written under one lock, so
 // that two programs drawing at once never get the same value. Nothing (file unchanged)
 // when the file could not be written or the value has reached hoechstwert.
 std::optional<qint64> profil_zaehler_ziehen(const QString& datei, const QString& abschnitt,
-                                           const QString& schluessel, qint64 vorgabe, qint64 hoechstwert);
+                                           const QString& schluessel, qint64 vorgabe, qint64 hoechstwert,
+                                           QString* fehler = nullptr);
 
 // Removes one key, or a whole section; false when the file could not be written.
-bool profil_schluessel_loeschen(const QString& datei, const QString& abschnitt, const QString& schluessel);
-bool profil_abschnitt_loeschen(const QString& datei, const QString& abschnitt);
+bool profil_schluessel_loeschen(const QString& datei, const QString& abschnitt, const QString& schluessel,
+                                QString* fehler = nullptr);
+bool profil_abschnitt_loeschen(const QString& datei, const QString& abschnitt, QString* fehler = nullptr);
 
 // Every key of a section with its value, in file order.
 QList<QPair<QString, QString>> profil_abschnitt_lesen(const QString& datei, const QString& abschnitt);

@@ -1,6 +1,7 @@
 #include "platform/satzdatei.h"
 
 #include "platform/codepage.h"
+#include "platform/dateien.h"
 #include "platform/laufzeit.h"
 
 #include <QThread>
@@ -118,6 +119,14 @@ int fehlernummer_aus_errno(int err) {
     }
 }
 
+namespace {
+// The error of a failed opening: a link under the name is named as such.
+[[noreturn]] void oeffnungsfehler(const QString& pfad, int err) {
+    if (err == ELOOP) verknuepfung_abweisen(pfad);
+    throw Laufzeitfehler(fehlernummer_aus_errno(err));
+}
+}  // namespace
+
 Satzdatei::~Satzdatei() { schliessen(); }
 
 Satzdatei::Satzdatei(Satzdatei&& andere) noexcept
@@ -140,8 +149,9 @@ void Satzdatei::oeffnen(const QString& pfad, int satzlaenge, bool anlegen) {
     schliessen();
     if (satzlaenge <= 0) throw Laufzeitfehler(59);
     const QByteArray name = pfad.toLocal8Bit();
-    int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | (anlegen ? O_CREAT : 0), 0644);
-    if (fd < 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+    // Never through a link: a record file is written, made and locked under its own name only.
+    int fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | (anlegen ? O_CREAT : 0), 0644);
+    if (fd < 0) oeffnungsfehler(pfad, errno);
     fd_ = fd;
     satzlaenge_ = satzlaenge;
     pfad_ = pfad;
@@ -151,8 +161,8 @@ void Satzdatei::oeffnen_lesend(const QString& pfad, int satzlaenge) {
     schliessen();
     if (satzlaenge <= 0) throw Laufzeitfehler(59);
     const QByteArray name = pfad.toLocal8Bit();
-    int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+    int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) oeffnungsfehler(pfad, errno);
     // A folder opens read-only but is no record file (opened for writing it fails the same way).
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -314,6 +324,14 @@ int64_t Satzdatei::anhaengen(const Satz& satz) {
 void Satzdatei::leeren() {
     if (fd_ < 0) throw Laufzeitfehler(52);
     if (::ftruncate(fd_, 0) != 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+}
+
+void Satzdatei::nur_fuer_besitzer() {
+    if (fd_ < 0) throw Laufzeitfehler(52);
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));
+    if ((st.st_mode & 0077) != 0 && ::fchmod(fd_, st.st_mode & 0700) != 0)
+        throw Laufzeitfehler(fehlernummer_aus_errno(errno));
 }
 
 void Satzdatei::sync() {

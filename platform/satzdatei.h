@@ -52,9 +52,10 @@ public:
     Satzdatei& operator=(Satzdatei&& andere) noexcept;
 
     // Opens for reading and writing; creates the file when it is missing and
-    // anlegen is true (the old Open ... For Random).
+    // anlegen is true (the old Open ... For Random). A symbolic link under the name is
+    // refused with error 75 and a text naming the file (dangling or not, nothing is made).
     void oeffnen(const QString& pfad, int satzlaenge, bool anlegen = true);
-    // Opens read-only.
+    // Opens read-only; a link is refused as by oeffnen.
     void oeffnen_lesend(const QString& pfad, int satzlaenge);
     void schliessen();
     bool offen() const { return fd_ >= 0; }
@@ -85,6 +86,8 @@ public:
     // Appends under a lock of the whole file and returns the new record number.
     int64_t anhaengen(const Satz& satz);
     void leeren();
+    // Makes the open file readable by its owner alone (through its handle, never by name).
+    void nur_fuer_besitzer();
     void sync();
     // Flushes several files to disk together: in parallel, so the file system joins their
     // commits instead of making one after the other. Throws the first error.

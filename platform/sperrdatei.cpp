@@ -34,7 +34,7 @@ bool sperre_am_namen_nehmen(Satzdatei& sperre, const QString& pfad, bool anlegen
     for (int versuch = 0; versuch < 50; ++versuch) {
         if (!sperre_nehmen(sperre, pfad, anlegen, fehler, wartezeit_ms)) return false;
         struct stat st {};
-        const bool vorhanden = ::stat(QFile::encodeName(pfad).constData(), &st) == 0;
+        const bool vorhanden = ::lstat(QFile::encodeName(pfad).constData(), &st) == 0;
         if (vorhanden && sperre.kennung() == std::pair<uint64_t, uint64_t>(uint64_t(st.st_dev), uint64_t(st.st_ino)))
             return true;
         sperre.entsperren();
@@ -66,15 +66,9 @@ bool datei_gesperrt_lesen(const QString& pfad, QByteArray& inhalt, QString* fehl
     const QString gefunden = datei_finden(pfad);
     Satzdatei sperre;
     if (!sperre_nehmen(sperre, gefunden, false, fehler, wartezeit_ms)) return false;
-    QFile datei(gefunden);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        if (fehler) *fehler = datei.errorString();
-        sperre.entsperren();
-        return false;
-    }
-    inhalt = datei.readAll();
-    const bool ok = datei.error() == QFileDevice::NoError;
-    if (!ok && fehler) *fehler = datei.errorString();
+    // Read through the handle that holds the lock: the file locked is the file read.
+    const bool ok = sperrdatei_inhalt(sperre, inhalt, fehler);
+    if (!ok) inhalt.clear();
     sperre.entsperren();
     return ok;
 }
@@ -166,17 +160,7 @@ bool datei_gesperrt_umbenennen(const QString& pfad, const QString& neuer_pfad, Q
     const QString ziel = datei_finden(pfad);
     Satzdatei sperre;
     if (!sperre_am_namen_nehmen(sperre, ziel, false, fehler, wartezeit_ms)) return false;
-    const QByteArray alt = QFile::encodeName(ziel), neu = QFile::encodeName(pfad_nativ(neuer_pfad));
-    int r = ::renameat2(AT_FDCWD, alt.constData(), AT_FDCWD, neu.constData(), RENAME_NOREPLACE);
-    // A file system that cannot refuse to replace: the name is checked first.
-    if (r != 0 && errno == EINVAL) {
-        if (::access(neu.constData(), F_OK) == 0)
-            errno = EEXIST;
-        else
-            r = ::rename(alt.constData(), neu.constData());
-    }
-    const bool ok = r == 0;
-    if (!ok && fehler) *fehler = fehlertext(errno == EEXIST ? 58 : 75);
+    const bool ok = datei_umbenennen(ziel, neuer_pfad, fehler);
     try {
         if (ok) Satzdatei::ordner_sync(QFileInfo(ziel).absolutePath());
     } catch (const Laufzeitfehler&) {

@@ -10,7 +10,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -153,13 +152,13 @@ bool projektuebergabe_schreiben(const Projekteingaben& e, const Projektbetraege*
         werte.append({abschnitt, schluessel.at(static_cast<qsizetype>(i) + 2), trimmen(betrag_formatieren(wert, 1, 0, 0, 2))});
     }
     werte.append({abschnitt, schluessel.at(12), datum});
-    if (!profil_schreiben_mehrere(datei, werte)) {
-        if (fehler) *fehler = QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht geschrieben werden.");
+    QString grund;
+    if (!profil_schreiben_mehrere(datei, werte, &grund)) {
+        if (fehler) *fehler = QStringLiteral("Die Datei ") + datei + QStringLiteral(" konnte nicht geschrieben werden. ") + grund;
         return false;
     }
-    QFile::setPermissions(datei, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    nur_besitzer_lesbar(datei, false);
     const QString langtext = QDir(windowsordner_ermitteln()).filePath(QStringLiteral("langtext.txt"));
-    QString grund;
     if (!datei_atomar_schreiben(langtext, text_nach_ansi(e.langtext + QStringLiteral("\r\n")), &grund, Dateirechte::nur_besitzer)) {
         if (fehler) *fehler = QStringLiteral("Die Datei ") + langtext + QStringLiteral(" konnte nicht geschrieben werden. ") + grund;
         return false;

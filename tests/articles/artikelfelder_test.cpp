@@ -316,14 +316,21 @@ TEST_F(Warenuebergabe_Test, EineLieferantenzeileErsetztDenHauptlieferanten) {
     }
 }
 
-// A link put in place of a text file is replaced; the file it points to stays as it was.
+// A link put in place of a hand-over file is refused with a message naming it; the file it
+// points to stays as it was, and the link too.
 TEST_F(Warenuebergabe_Test, EinLinkStattDerTextdateiWirdNichtDurchschrieben) {
     const QString fremd = datei_anlegen(QStringLiteral("fremd.txt"), QByteArray("bleibt"));
-    ASSERT_TRUE(QFile::link(fremd, windowsordner() + QStringLiteral("langtext.txt")));
-    ASSERT_TRUE(warenuebergabe_schreiben(warenuebergabe_aus_eingaben(eingaben())));
-    EXPECT_EQ(datei_lesen(fremd), QByteArray("bleibt"));
-    EXPECT_FALSE(QFileInfo(windowsordner() + QStringLiteral("langtext.txt")).isSymLink());
-    EXPECT_EQ(datei_lesen(windowsordner() + QStringLiteral("langtext.txt")), QByteArray("Lang\r\ntext\r\n"));
+    for (const char* name : {"langtext.txt", "Kurztext.txt", "ABLAGE.INI"}) {
+        const QString link = windowsordner() + QLatin1String(name);
+        QFile::remove(link);  // written by the round before
+        ASSERT_TRUE(QFile::link(fremd, link));
+        QString fehler;
+        EXPECT_FALSE(warenuebergabe_schreiben(warenuebergabe_aus_eingaben(eingaben()), &fehler));
+        EXPECT_TRUE(fehler.contains(link + QStringLiteral(" ist eine symbolische Verknüpfung"))) << fehler.toStdString();
+        EXPECT_EQ(datei_lesen(fremd), QByteArray("bleibt"));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        ASSERT_TRUE(QFile::remove(link));
+    }
 }
 
 TEST_F(Warenuebergabe_Test, LeererLangtextGibtNurZeilenende) {
