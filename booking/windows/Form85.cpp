@@ -2,6 +2,7 @@
 
 #include "accounts/windows/kontenfenster.h"
 #include "books/buchen.h"
+#include "books/buecherdateien.h"
 #include "foundation/windows/gitter.h"
 #include "booking/journalansicht.h"
 #include "foundation/windows/betrachterhilfe.h"
@@ -11,6 +12,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
+#include "platform/meldung.h"
 #include "printing/druckmodul.h"
 #include "lists/kontoauszug_druck.h"
 
@@ -150,8 +152,18 @@ void Form85::kassentag_berechnen() {
     Kassentag k;
     try {
         k = kassentag_lesen(KASSENKONTO, tag, monat);
-    } catch (const Laufzeitfehler&) {
-        // A cash account without a file shows an empty day.
+    } catch (const Laufzeitfehler& f) {
+        // A cash account without a file shows an empty day. A file that is damaged (its last
+        // record cut off), held or unreadable is said, naming it, and no figure is shown.
+        if (f.nummer != 53) {
+            for (QLabel* l : {Label4, Label5, Label6, Label7}) l->clear();
+            warten_beenden();
+            meldung_zeigen(buecherdatei_fehlermeldung(QStringLiteral("Die Kontodatei"),
+                                                      kontenblatt_pfad(aktuelles_jahr(), KASSENKONTO), f.nummer) +
+                               QStringLiteral("\rEs wird keine Buchung gezeigt."),
+                           MB_KRITISCH, QStringLiteral("Kassenbuch"));
+            return;
+        }
     }
     gitter0_->setRowCount(static_cast<int>(k.Zeilen.size()) + 1);
     int zeile = 1;

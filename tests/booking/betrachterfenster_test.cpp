@@ -413,6 +413,56 @@ TEST_F(FensterTest, kassenbuch_berechnet_und_druckt_den_tag) {
     EXPECT_TRUE(drucker_.operationen.isEmpty());
 }
 
+// A cash account file cut in the middle of its last record, or held by another program,
+// is said naming the file, as the other readers of the books say it; the day shows no
+// booking and no figure. A cash account without a file shows an empty day without a word.
+TEST_F(FensterTest, kassenbuch_meldet_eine_beschaedigte_oder_gehaltene_datei) {
+    ASSERT_TRUE(buchen(QStringLiteral("K1"), QStringLiteral("05.03"), QStringLiteral("1000"), QStringLiteral("8400"), 100.0,
+                       QStringLiteral("K1")));
+    KASSEY = 1;
+    KASSEX = 0;
+    const QString datei = kontenblatt_pfad(aktuelles_jahr(), QStringLiteral("1000"));
+    buchen::Form85* f = oeffnen<buchen::Form85>();
+    feld<QLineEdit>(f, "Text1")->setText(QStringLiteral("05"));
+    feld<QLineEdit>(f, "Text2")->setText(QStringLiteral("03"));
+    klicken(f, "Command3D2");
+    ASSERT_EQ(feld<QTableWidget>(f, "gitter(0)")->rowCount(), 2);
+    ASSERT_EQ(text(f, "Label7"), QStringLiteral("100,00"));
+
+    const auto gemeldet = [&](const QString& grund) {
+        meldungen_.leeren();
+        klicken(f, "Command3D2");
+        ASSERT_EQ(meldungen_.meldungen().size(), 1);
+        const GezeigteMeldung& m = meldungen_.meldungen().front();
+        EXPECT_EQ(m.text, QStringLiteral("Die Kontodatei ") + datei + grund + QStringLiteral("\rEs wird keine Buchung gezeigt."));
+        EXPECT_EQ(m.titel, QStringLiteral("Kassenbuch"));
+        EXPECT_EQ(m.stil, MB_KRITISCH);
+        EXPECT_EQ(feld<QTableWidget>(f, "gitter(0)")->rowCount(), 1);
+        for (const char* l : {"Label4", "Label5", "Label6", "Label7"}) EXPECT_EQ(text(f, l), QString()) << l;
+    };
+    {
+        // Held by another program for longer than a reader waits.
+        KurzeSperrwartezeit kurz;
+        Satzdatei andere;
+        andere.oeffnen(datei, KONTENBLATTSATZ_LAENGE, false);
+        andere.sperren();
+        gemeldet(QStringLiteral(" kann nicht gelesen werden (Zugriff verweigert)."));
+    }
+    {
+        QFile d(datei);
+        ASSERT_TRUE(d.open(QIODevice::Append));
+        d.write(QByteArray(KONTENBLATTSATZ_LAENGE / 2, 'x'));
+    }
+    gemeldet(QStringLiteral(" ist beschädigt (Falsche Datensatzlänge)."));
+
+    ASSERT_TRUE(QFile::remove(datei));
+    meldungen_.leeren();
+    klicken(f, "Command3D2");
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_EQ(feld<QTableWidget>(f, "gitter(0)")->rowCount(), 1);
+    EXPECT_EQ(text(f, "Label7"), ansichtssumme(0));
+}
+
 TEST_F(FensterTest, journalfenster_ohne_journal_meldet_den_fehler_und_bleibt_leer) {
     ASSERT_TRUE(QFile::remove(jahresordner() + QStringLiteral("FJOURNAL.KON")));
     meldungen_.leeren();
