@@ -125,7 +125,7 @@ QStringList zeilen_ohne_leere(QStringList zeilen) {
 // Finishes the step a killed import left; returns how many lines it found posted already.
 int unterbrochenen_schritt_beenden() {
     QStringList lauf;
-    if (!textdatei_lesen(laufdatei_pfad(), lauf)) return 0;
+    if (!eigene_textdatei_lesen(laufdatei_pfad(), lauf)) return 0;
     const QStringList schritt = lauf.value(0).split(QLatin1Char(' '));
     const QString arbeit = uebergabe_arbeitsdatei_pfad(), pfad = uebergabedatei_pfad();
     QStringList zeilen;

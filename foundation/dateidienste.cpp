@@ -3,6 +3,7 @@
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "platform/dateien.h"
+#include "platform/datenbank.h"
 #include "platform/datentraeger.h"
 #include "platform/laufzeit.h"
 #include "platform/mauszeiger.h"
@@ -191,8 +192,9 @@ int datei_kopieren(QString& quelle, QString& ziel, QString& datei, QString& anze
         QString zielpfad = datei_finden(ziel + pfad_nativ(datei));
         if (!name_vergeben(zielpfad)) zielpfad = mit_trenner(datei_finden(ziel)) + pfad_nativ(datei);
         // Whole or not at all, with the rights of the source from the first byte on (a file its
-        // owner alone may read stays so); a link as the source or the target is refused.
-        const bool gut = datei_atomar_kopieren(datei_finden(quelle + pfad_nativ(datei)), zielpfad);
+        // owner alone may read stays so); a link as the source or the target is refused. A
+        // database is copied through its engine, with what its programs committed into its log.
+        const bool gut = datenbankdatei_kopieren(datei_finden(quelle + pfad_nativ(datei)), zielpfad);
         mauszeiger_setzen(ZEIGER_STANDARD);
         return gut ? 0 : 4;
     } catch (...) {

@@ -105,6 +105,14 @@ void datenbankserver_vorgeben(std::optional<Datenbankserver> server);
 // one however it mounts the folder.
 QString server_schema(const QString& pfad);
 
+// Copies a database file whole through the engine, as its programs see it (a backup): what
+// another program has committed into its log is in the copy, and no program's hold of the
+// file is given up (the file is never opened beside the engine). The copy takes the name
+// ziel in one rename, with the rights of the file; a link as the file or as the target is
+// refused. A file that is no database of the engine is copied as it stands
+// (datei_atomar_kopieren). False (and the reason) when it failed; the target is unchanged.
+bool datenbankdatei_kopieren(const QString& quelle, const QString& ziel, QString* fehler = nullptr);
+
 // --- every change through one place, so a test can watch and fail it ------------------------
 
 struct Datenbankvorgang {

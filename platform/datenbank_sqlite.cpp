@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -777,6 +778,75 @@ const Dialekt& sqlite_dialekt() {
 
 void netzlaufwerkpruefung_setzen(std::function<bool(const QString& ordner)> pruefung) {
     netzpruefung() = std::move(pruefung);
+}
+
+bool datenbankdatei_kopieren(const QString& quelle, const QString& ziel, QString* fehler) {
+    const auto scheitern = [fehler](const QString& text) {
+        if (fehler) *fehler = text;
+        return false;
+    };
+    for (const QString& p : {quelle, ziel})
+        if (ist_verknuepfung(p)) return scheitern(verknuepfung_text(p));
+    // A file the engine holds is not opened beside it to look.
+    bool datenbank = datei_von_engine_gehalten(quelle);
+    if (!datenbank) {
+        QFile f(quelle);
+        datenbank = f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
+    }
+    if (!datenbank) return datei_atomar_kopieren(quelle, ziel, fehler);
+
+    // The copy is built beside the target under a name of its own, with the file's rights
+    // from its first byte, and takes the target's name when it is whole and on the disk.
+    struct stat st {};
+    if (::stat(QFile::encodeName(quelle).constData(), &st) != 0) return scheitern(fehlertext(53));
+    const QFileInfo zielinfo(ziel);
+    const QString temp = zielinfo.absolutePath() + QStringLiteral("/.") + zielinfo.fileName() + QStringLiteral(".kopie");
+    const auto temp_weg = [&temp] {
+        for (const QString& p : {temp, temp + QStringLiteral("-journal"), temp + QStringLiteral("-wal"), temp + QStringLiteral("-shm")})
+            ::unlink(QFile::encodeName(p).constData());
+    };
+    temp_weg();
+    const int fd = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return scheitern(QString::fromLocal8Bit(::strerror(errno)));
+    const bool rechte = ::fchmod(fd, st.st_mode & 07777) == 0;
+    const int rechtefehler = errno;
+    ::close(fd);
+    if (!rechte) {
+        temp_weg();
+        return scheitern(QString::fromLocal8Bit(::strerror(rechtefehler)));
+    }
+    // The engine's own copy: it reads the file and its log as one state, and a connection of
+    // its own on a file this program holds keeps the program's locks when it closes.
+    sqlite3* von = nullptr;
+    sqlite3* nach = nullptr;
+    QString grund;
+    const int art = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW;
+    if (sqlite3_open_v2(QFile::encodeName(quelle).constData(), &von, art, nullptr) != SQLITE_OK ||
+        sqlite3_busy_timeout(von, wartezeit()) != SQLITE_OK) {
+        grund = QString::fromUtf8(sqlite3_errmsg(von));
+    } else if (sqlite3_open_v2(QFile::encodeName(temp).constData(), &nach, art, nullptr) != SQLITE_OK) {
+        grund = QString::fromUtf8(sqlite3_errmsg(nach));
+    } else if (sqlite3_backup* kopie = sqlite3_backup_init(nach, "main", von, "main"); !kopie) {
+        grund = QString::fromUtf8(sqlite3_errmsg(nach));
+    } else {
+        const int schritt = sqlite3_backup_step(kopie, -1);
+        const int ende = sqlite3_backup_finish(kopie);
+        if (schritt != SQLITE_DONE || ende != SQLITE_OK)
+            grund = QString::fromUtf8(sqlite3_errstr(schritt != SQLITE_DONE ? schritt : ende));
+    }
+    if (sqlite3_close(nach) != SQLITE_OK && grund.isEmpty()) grund = QString::fromUtf8(sqlite3_errmsg(nach));
+    sqlite3_close(von);
+    if (grund.isEmpty()) {
+        const int platte = ::open(QFile::encodeName(temp).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (platte < 0 || ::fsync(platte) != 0) grund = QString::fromLocal8Bit(::strerror(errno));
+        if (platte >= 0) ::close(platte);
+    }
+    if (grund.isEmpty() && ist_verknuepfung(ziel)) grund = verknuepfung_text(ziel);
+    if (grund.isEmpty() && ::rename(QFile::encodeName(temp).constData(), QFile::encodeName(ziel).constData()) != 0)
+        grund = QString::fromLocal8Bit(::strerror(errno));
+    if (grund.isEmpty()) return true;
+    temp_weg();
+    return scheitern(QStringLiteral("Die Datenbank %1 kann nicht kopiert werden: %2").arg(QDir::toNativeSeparators(quelle), grund));
 }
 
 bool datenbank_intern::ist_sqlite_datei(const QString& pfad) {

@@ -255,6 +255,31 @@ TEST_F(Dtaus, DateiWirdUnterTemporaeremNamenGeschriebenUndUmbenannt) {
     }
 }
 
+// A link in the place of DTAUS0, dangling or pointing at a file outside the folder, is
+// refused naming it: nothing is written through it, and no temporary file stays.
+TEST_F(Dtaus, EinLinkStattDerDateiWirdAbgewiesen) {
+    const QString ordner = programmordner() + QStringLiteral("diskette/");
+    const QString fremd = programmordner() + QStringLiteral("FREMD.DAT");
+    for (const bool auf_datei : {false, true}) {
+        QFile::remove(dtaus_pfad());
+        QFile::remove(fremd);
+        if (auf_datei) datei_anlegen(QStringLiteral("FREMD.DAT"), "Datei eines anderen");
+        ASSERT_TRUE(QFile::link(fremd, dtaus_pfad()));
+        try {
+            dtaus_schreiben(ordner, QByteArray(256, 'X'));
+            ADD_FAILURE() << "kein Fehler";
+        } catch (const Laufzeitfehler& f) {
+            EXPECT_EQ(f.nummer, 75);
+            EXPECT_EQ(f.text, QStringLiteral("Die Datei ") + dtaus_pfad() +
+                                  QStringLiteral(" ist eine symbolische Verknüpfung und wird nicht benutzt."));
+        }
+        EXPECT_EQ(QFileInfo::exists(fremd), auf_datei);
+        if (auf_datei) EXPECT_EQ(datei_lesen(fremd), QByteArray("Datei eines anderen"));
+        EXPECT_TRUE(QFileInfo(dtaus_pfad()).isSymLink());
+        EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("DTAUS0")});
+    }
+}
+
 // --- the run ---------------------------------------------------------------------------
 
 TEST_F(Dtaus, LaufSchreibtDateiDruckeUndTraegtEin) {

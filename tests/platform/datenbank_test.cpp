@@ -727,6 +727,58 @@ TEST_P(Datenbankschicht, ZweimalGeoeffnetBleibtGehaltenWennEinAnderesProgrammEnd
     EXPECT_EQ(gesehen("nachher"), 1);
 }
 
+// Prints how many rows of the database named by the arguments carry the name of the second.
+KINDAUFGABE(datenbank_zaehlen) {
+    maschine_aus_argumenten(argumente);
+    try {
+        Datenbank db = Datenbank::oeffnen(argumente[0]);
+        printf("%lld\n", static_cast<long long>(db.anzahl(
+                             Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, argumente[1]}}, {}})));
+        return 0;
+    } catch (const Datenbankfehler& f) {
+        qWarning("%d %s", f.nummer, qPrintable(f.text));
+        return 1;
+    }
+}
+
+// A copy of a database that this program holds open (a backup) is made through the engine:
+// it holds what was committed into the log, and the program keeps its hold of the file, so
+// another program's end leaves the log in place and a later change is seen by a new reader.
+TEST_P(Datenbankschicht, KopieEinerGehaltenenDatenbankDurchDieMaschine) {
+    if (auf_server()) GTEST_SKIP() << "betrifft nur Datenbankdateien";
+    const QString pfad = db_pfad(QStringLiteral("PROBE.MDB"));
+    const QString kopie = db_pfad(QStringLiteral("PROBE.WAR"));
+    Datenbank db = neu();
+    ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0640), 0);
+    namen_einfuegen(db, {QStringLiteral("eins")});
+    QString fehler;
+    ASSERT_TRUE(datenbankdatei_kopieren(pfad, kopie, &fehler)) << fehler.toStdString();
+    const auto gezaehlt = [&](const QString& datei, const QString& name) {
+        QProcess p;
+        p.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("datenbank_zaehlen"), datei, name});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0) return -1;
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed().toInt();
+    };
+    EXPECT_EQ(gezaehlt(kopie, QStringLiteral("eins")), 1);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(kopie).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_TRUE(QFileInfo::exists(pfad + QStringLiteral("-wal")));
+    namen_einfuegen(db, {QStringLiteral("zwei")});
+    EXPECT_EQ(gezaehlt(pfad, QStringLiteral("zwei")), 1);
+    EXPECT_TRUE(QFileInfo::exists(pfad + QStringLiteral("-wal")));
+    namen_einfuegen(db, {QStringLiteral("drei")});
+    EXPECT_EQ(gezaehlt(pfad, QStringLiteral("drei")), 1);
+    // A file that is no database is copied as it stands.
+    {
+        QFile text(db_pfad(QStringLiteral("TEXT.TXT")));
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("kein Datenbankinhalt");
+    }
+    ASSERT_TRUE(datenbankdatei_kopieren(db_pfad(QStringLiteral("TEXT.TXT")), db_pfad(QStringLiteral("TEXT.KOP")), &fehler));
+    EXPECT_EQ(datei_lesen(db_pfad(QStringLiteral("TEXT.KOP"))), QByteArray("kein Datenbankinhalt"));
+}
+
 // Edits the 20 rows of the database named by the arguments 1,000 times, each adding
 // its own amount to "lang"; prints the sum of the stored amounts per row, and the count
 // of refused ones.
@@ -1047,6 +1099,41 @@ TEST_P(Datenbankdateien, DateiDiesesArbeitsplatzesGehtAufDenServer) {
     EXPECT_EQ(r.letzte_aenderung(), 4);
     EXPECT_FALSE(QFileInfo::exists(pfad));
     EXPECT_TRUE(QFileInfo::exists(db_pfad(QStringLiteral("ORT_alt_SQLite.MDB"))));
+}
+
+// A database file another program of this workstation still has open is not taken over
+// to the server: its log is that program's, and what it writes meanwhile would be lost.
+// Once the program has ended, the file goes over whole, its last change included.
+TEST_P(Datenbankdateien, DateiImGebrauchEinesAnderenProgrammsBleibtBisEsEndet) {
+    if (!auf_server()) GTEST_SKIP() << "betrifft nur den Datenbankserver";
+    const QString pfad = db_pfad(QStringLiteral("ORT.MDB"));
+    const Datenbankserver server = *testserver();
+    datenbankserver_vorgeben(Datenbankserver{});
+    { Datenbank lokal = Datenbank::anlegen(pfad, {probetabelle()}); }
+    QProcess a;
+    a.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("datenbank_zweimal_offen"), pfad, QString()});
+    ASSERT_TRUE(zeile_abwarten(a, "bereit")) << a.readAllStandardError().toStdString();
+    datenbankserver_vorgeben(server);
+    try {
+        Datenbank::oeffnen(pfad);
+        ADD_FAILURE() << "übernommen, während ein anderes Programm die Datei offen hat";
+    } catch (const Datenbankfehler& f) {
+        EXPECT_EQ(f.nummer, DB_DATEI_NICHT_OEFFNEN);
+        EXPECT_TRUE(f.text.contains(QStringLiteral("noch in einem anderen Programm geöffnet"))) << f.text.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(pfad));
+    EXPECT_TRUE(QFileInfo::exists(pfad + QStringLiteral("-wal")));
+    a.write("weiter\n");
+    ASSERT_TRUE(zeile_abwarten(a, "geschrieben")) << a.readAllStandardError().toStdString();
+    a.write("ende\n");
+    ASSERT_TRUE(a.waitForFinished(60000));
+    ASSERT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
+    Datenbank db = Datenbank::oeffnen(pfad);
+    EXPECT_EQ(db.maschine(), Datenbankmaschine::PostgreSQL);
+    for (const char* name : {"vorher", "nachher"})
+        EXPECT_EQ(db.anzahl(Abfrage{QStringLiteral("PROBE"), {{QStringLiteral("name"), Vergleich::Gleich, QString::fromLatin1(name)}}, {}}), 1)
+            << name;
+    EXPECT_FALSE(QFileInfo::exists(pfad));
 }
 
 TEST_P(Datenbankdateien, JetDateiNebenVorhandenerServerdatenbankBleibtLiegen) {

@@ -218,6 +218,16 @@ const std::vector<Schreiber>& alle_schreiber() {
          [](const QString& o) { return mit_fehler([&](QString& f) { return profil_schluessel_loeschen(o + txt("ZELVO0.INI"), txt("A"), txt("B"), &f); }); }},
         {"profil_abschnitt_loeschen", "ZELVO0.INI",
          [](const QString& o) { return mit_fehler([&](QString& f) { return profil_abschnitt_loeschen(o + txt("ZELVO0.INI"), txt("A"), &f); }); }},
+        {"datenbankdatei_kopieren_auf_link", "ARTIKEL.WAR",
+         [](const QString& o) {
+             return mit_fehler([&](QString& f) { return datenbankdatei_kopieren(o + txt("ARTIKEL.MDB"), o + txt("ARTIKEL.WAR"), &f); });
+         },
+         [](const QString& o) { Datenbank::anlegen(o + txt("ARTIKEL.MDB"), {linktabelle()}); }},
+        {"datenbankdatei_kopieren_vom_link", "ARTIKEL.MDB",
+         [](const QString& o) {
+             return mit_fehler([&](QString& f) { return datenbankdatei_kopieren(o + txt("ARTIKEL.MDB"), o + txt("ARTIKEL.WAR"), &f); });
+         },
+         {}, true},
         {"datenbank_anlegen", "ARTIKEL.MDB",
          [](const QString& o) { return datenbank([&] { Datenbank::anlegen(o + txt("ARTIKEL.MDB"), {linktabelle()}); }); }},
         {"datenbank_oeffnen", "ARTIKEL.MDB",
