@@ -5,18 +5,14 @@
 #include "platform/dateien.h"
 #include "platform/meldung.h"
 
-#include <QFile>
-
 int16_t uebergabetext_lesen(int16_t kurztext) {
     // Empty first, so that a missing file leaves no lines of an earlier hand-over.
     Uebergabetexte = QStringList(UEBERGABETEXTE_MAX + 1);
     const QString name = kurztext != 0 ? QStringLiteral("kurztext.txt") : QStringLiteral("langtext.txt");
     // The writers replace the file whole, so one read sees one hand-over. It lies in the
-    // suite's per-user folder, which no other user can write to.
-    QFile datei(datei_finden(windowsordner_ermitteln() + name));
-    if (!datei.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray inhalt = datei.readAll();
-    datei.close();
+    // suite's per-user folder, which no other user can write to; a link there is not read.
+    QByteArray inhalt;
+    if (!eigene_datei_lesen(windowsordner_ermitteln() + name, inhalt)) return 0;
 
     int anzahl = 0;
     qsizetype anfang = 0;

@@ -375,6 +375,14 @@ bool textdatei_lesen(const QString& pfad, QStringList& zeilen) {
 
 bool eigene_textdatei_lesen(const QString& pfad, QStringList& zeilen, QString* fehler) {
     zeilen.clear();
+    QByteArray inhalt;
+    if (!eigene_datei_lesen(pfad, inhalt, fehler)) return false;
+    zeilen = textzeilen_zerlegen(inhalt);
+    return true;
+}
+
+bool eigene_datei_lesen(const QString& pfad, QByteArray& inhalt, QString* fehler) {
+    inhalt.clear();
     if (fehler) fehler->clear();
     const QString p = datei_finden(pfad);
     const int fd = ::open(QFile::encodeName(p).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -383,7 +391,6 @@ bool eigene_textdatei_lesen(const QString& pfad, QStringList& zeilen, QString* f
             *fehler = errno == ELOOP && ist_verknuepfung(p) ? verknuepfung_text(p) : errno_text(errno);
         return false;
     }
-    QByteArray inhalt;
     QByteArray puffer(1 << 16, Qt::Uninitialized);
     for (;;) {
         const ssize_t n = ::read(fd, puffer.data(), size_t(puffer.size()));
@@ -391,13 +398,13 @@ bool eigene_textdatei_lesen(const QString& pfad, QStringList& zeilen, QString* f
         if (n < 0) {
             if (fehler) *fehler = errno_text(errno);
             ::close(fd);
+            inhalt.clear();
             return false;
         }
         if (n == 0) break;
         inhalt.append(puffer.constData(), n);
     }
     ::close(fd);
-    zeilen = textzeilen_zerlegen(inhalt);
     return true;
 }
 

@@ -90,6 +90,8 @@ bool textdatei_lesen(const QString& pfad, QStringList& zeilen);
 // symbolic link under its name is refused (false and the reason), so that no other file,
 // another client's say, is ever taken for it. A missing file gives false and no reason.
 bool eigene_textdatei_lesen(const QString& pfad, QStringList& zeilen, QString* fehler = nullptr);
+// The same for the file's bytes as they stand.
+bool eigene_datei_lesen(const QString& pfad, QByteArray& inhalt, QString* fehler = nullptr);
 bool textdatei_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler = nullptr,
                          Dateirechte rechte = Dateirechte::wie_bisher);
 // The lines of such a file's content, and the content of lines.
