@@ -6,77 +6,223 @@
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
-#include "foundation/steuerarten.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "platform/satzdatei.h"
 #include "platform/sperrdatei.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <utility>
+
+// --- the decisions ------------------------------------------------------------------------
 
 namespace {
 
-struct Uebergabezeile {
-    QString Beleg, Datum, Soll, Haben, Betrag, Steuer, Text1, Text2, Text3;
-    int Tag = 0, Monat = 0, Steuerziffer = 0, Splitt = 0;
-};
-
-Uebergabezeile zeile_zerlegen(const QString& z) {
-    const auto spalten = [&](int von, int breite) { return z.mid(von - 1, breite); };
-    const auto ziffer = [](const QString& t) { return t.size() == 1 && t[0].isDigit() ? t[0].digitValue() : 0; };
-    Uebergabezeile u;
-    u.Beleg = spalten(1, 9);
-    u.Datum = spalten(10, 5);
-    u.Tag = int(zahl_lesen(spalten(10, 2)));
-    u.Monat = int(zahl_lesen(spalten(13, 2)));
-    u.Soll = spalten(15, 5);
-    u.Haben = spalten(20, 5);
-    u.Betrag = spalten(25, 15);
-    u.Steuerziffer = ziffer(spalten(40, 1));
-    u.Steuer = spalten(41, 15);
-    u.Text1 = spalten(56, 40);
-    u.Text2 = spalten(96, 40);
-    u.Text3 = spalten(136, 40);
-    u.Splitt = int(zahl_lesen(spalten(176, 1)));
-    return u;
+// A line the user confirmed that is not posted: said with its reason, and kept.
+Importentscheidung uebergabe_nicht_gebucht(const Uebergabezeile& z, const QString& grund) {
+    Importentscheidung e;
+    e.ausgang = Importausgang::behalten;
+    e.meldung = QStringLiteral("Beleg:") + z.satz.Beleg + QStringLiteral(", Datum:") + z.satz.Datum +
+                QStringLiteral("\rDiese Buchung wird nicht durchgeführt: ") + grund +
+                QStringLiteral("\rDie Zeile bleibt in der Offene-Posten-Übergabe-Liste.");
+    e.stil = MB_AUSRUF;
+    e.titel = QStringLiteral("Buchen");
+    return e;
 }
 
-bool frage(const QString& text, const QString& titel) {
+Importentscheidung uebergabe_fehler(Importausgang ausgang, const QString& text) {
+    Importentscheidung e;
+    e.ausgang = ausgang;
+    e.meldung = text;
+    e.stil = MB_KRITISCH;
+    e.titel = QStringLiteral("Fehler");
+    return e;
+}
+
+}  // namespace
+
+std::optional<Importentscheidung> uebergabezeile_vorpruefen(const Uebergabezeile& z) {
+    if (z.Splittkennung == 0) return std::nullopt;
+    Importentscheidung e;
+    e.ausgang = Importausgang::abbrechen;
+    e.meldung = QStringLiteral("Es werden derzeit noch keine Doppelbuchungen in diesem Modul unterstützt !");
+    e.stil = MB_AUSRUF;
+    e.titel = Programmname;
+    return e;
+}
+
+QString uebergabezeile_frage(const Uebergabezeile& z) {
+    const RechnungsuebergabeSatz& s = z.satz;
+    const QString r = QStringLiteral("\r");
+    return QStringLiteral("Wollen Sie folgende Buchung durchführen ?") + r + QStringLiteral("Beleg:") + s.Beleg +
+           QStringLiteral(", Datum:") + s.Datum + r + QStringLiteral("Buchung: ") + s.Sollkonto + QLatin1Char('/') +
+           s.Habenkonto + QStringLiteral("  ") + s.Betrag + r + s.Buchungstext[0] + r + s.Buchungstext[1] + r +
+           s.Buchungstext[2];
+}
+
+Importentscheidung uebergabezeile_entscheiden(const Uebergabezeile& z, const Importkontosuche& konten,
+                                              const std::array<SteuerartSatz, STEUERARTEN_MAX + 1>& steuerarten) {
+    const RechnungsuebergabeSatz& s = z.satz;
+    // A line cut short (or run into another) holds no amount that can be trusted.
+    if (z.Laenge != UEBERGABEZEILE_LAENGE)
+        return uebergabe_nicht_gebucht(z, (z.Laenge < UEBERGABEZEILE_LAENGE ? QStringLiteral("Die Zeile hat nur %1")
+                                                                            : QStringLiteral("Die Zeile hat %1"))
+                                              .arg(z.Laenge) +
+                                              QStringLiteral(" statt %1 Zeichen.").arg(UEBERGABEZEILE_LAENGE));
+    if (z.Tag < 1 || z.Tag > 31)
+        return uebergabe_fehler(Importausgang::abbrechen, QStringLiteral("Solche Tage gibt es nicht !"));
+    if (z.Monat < 1 || z.Monat > 12)
+        return uebergabe_fehler(Importausgang::abbrechen, QStringLiteral("Solche Monate gibt es nicht !"));
+    const QString fehlt = QStringLiteral("\rDieses Konto gibt es nicht !");
+    const std::optional<Importkonto> soll = konten(s.Sollkonto);
+    if (!soll) return uebergabe_fehler(Importausgang::abbrechen, QStringLiteral("Konto:") + s.Sollkonto + fehlt);
+    const std::optional<Importkonto> haben = konten(s.Habenkonto);
+    if (!haben) return uebergabe_fehler(Importausgang::behalten, QStringLiteral("Konto:") + s.Habenkonto + fehlt);
+    const QString betrag = s.Betrag.trimmed();
+    if (!z.Betrag)
+        return uebergabe_nicht_gebucht(z, betrag.isEmpty() ? QStringLiteral("Die Zeile hat keinen Betrag.")
+                                                           : QStringLiteral("Der Betrag \"") + betrag +
+                                                                 QStringLiteral("\" ist keine Zahl."));
+    if (!(*z.Betrag > 0))
+        return uebergabe_nicht_gebucht(z, QStringLiteral("Der Betrag ") + betrag +
+                                              QStringLiteral(" ist nicht größer als 0."));
+
+    Importentscheidung e;
+    e.ausgang = Importausgang::buchen;
+    e.buchungen.push_back({s.Sollkonto, s.Habenkonto, *z.Betrag, s.Buchungstext[0]});
+    const int zeile = s.Steuerschluessel;
+    if (zeile == 0) return e;
+    if (zeile < 1 || zeile > STEUERARTEN_MAX || trimmen(steuerarten[size_t(zeile)].Konto).isEmpty()) {
+        e.meldung = QStringLiteral("Die Steuerart") + zahl_text(zeile) +
+                    QStringLiteral(" ist nicht belegt; es wird keine Umsatzsteuer gebucht !");
+        e.stil = MB_AUSRUF;
+        e.titel = QStringLiteral("Buchen");
+        return e;
+    }
+    const SteuerartSatz& st = steuerarten[size_t(zeile)];
+    const double steuer = cent_runden(*z.Betrag * st.Satz / (100 + st.Satz));
+    if (soll->Umsatzsteuer == haben->Umsatzsteuer || !(steuer > 0)) {
+        e.status = QStringLiteral("Es wird keine Umsatzsteuer gebucht !");
+        e.statushilfe = QStringLiteral("keine USt.");
+        return e;
+    }
+    const QString text1 = (QStringLiteral("USt:") + s.Buchungstext[0]).left(40);
+    if (soll->Umsatzsteuer)
+        e.buchungen.push_back({st.Konto, s.Sollkonto, steuer, text1});
+    else
+        e.buchungen.push_back({s.Habenkonto, st.Konto, steuer, text1});
+    return e;
+}
+
+bool uebergabe_im_journal(const Uebergabezeile& z, const std::vector<JournalSatz>& journal) {
+    if (!z.Betrag) return false;
+    const RechnungsuebergabeSatz& s = z.satz;
+    for (const JournalSatz& j : journal)
+        if (rechts_trimmen(j.Beleg) == rechts_trimmen(s.Beleg) && j.Datum == s.Datum &&
+            trimmen(j.Soll) == trimmen(s.Sollkonto) && trimmen(j.Haben) == trimmen(s.Habenkonto) &&
+            std::abs(j.Betrag - *z.Betrag) < 0.005 && rechts_trimmen(j.Text1) == rechts_trimmen(s.Buchungstext[0]))
+            return true;
+    return false;
+}
+
+// --- the import ---------------------------------------------------------------------------
+
+namespace {
+
+QString uebergabe_im_ordner(const char* name) {
+    return QDir(Mandantenkontext.Mandantenordner).filePath(QString::fromLatin1(name));
+}
+
+// The import of the client's list, held by one program at a time: ZELVO_RU.SPR beside the
+// list under a lock of the whole file (flock, which a shared network folder hands on to the
+// server) that the system releases when the program ends, however it ends. The holder
+// removes the file when it is done; a taker that finds the name on another file by then
+// tries again. Never made or opened through a symbolic link.
+class Importsperre {
+public:
+    enum class Stand { genommen, gehalten, fehler };
+
+    Importsperre() = default;
+    Importsperre(const Importsperre&) = delete;
+    Importsperre& operator=(const Importsperre&) = delete;
+    ~Importsperre() {
+        if (fd_ < 0) return;
+        ::unlink(pfad_.constData());
+        ::close(fd_);
+    }
+
+    Stand nehmen(QString* fehler) {
+        pfad_ = QFile::encodeName(uebergabe_im_ordner("ZELVO_RU.SPR"));
+        for (int versuch = 0; versuch < 50; ++versuch) {
+            const int fd = ::open(pfad_.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd < 0) return gescheitert(errno, fehler);
+            if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                const int err = errno;
+                ::close(fd);
+                if (err == EWOULDBLOCK) return Stand::gehalten;
+                return gescheitert(err, fehler);
+            }
+            struct stat gehalten {}, benannt {};
+            if (::fstat(fd, &gehalten) == 0 && ::lstat(pfad_.constData(), &benannt) == 0 &&
+                gehalten.st_dev == benannt.st_dev && gehalten.st_ino == benannt.st_ino) {
+                fd_ = fd;
+                return Stand::genommen;
+            }
+            ::close(fd);
+        }
+        return Stand::gehalten;  // other imports took and gave it back meanwhile, again and again
+    }
+
+private:
+    static Stand gescheitert(int err, QString* fehler) {
+        if (fehler) *fehler = fehlertext(fehlernummer_aus_errno(err));
+        return Stand::fehler;
+    }
+    QByteArray pfad_;
+    int fd_ = -1;
+};
+
+int uebergabe_meldung(const Importentscheidung& e) {
+    if (!e.status.isEmpty()) statuszeile_setzen(e.status, e.statushilfe);
+    return e.meldung.isEmpty() ? 0 : meldung_zeigen(e.meldung, e.stil, e.titel);
+}
+
+bool uebergabe_frage(const QString& text, const QString& titel) {
     return meldung_zeigen(text, MB_JANEIN | MB_FRAGE, titel) == ANTWORT_JA;
 }
 
-// The VAT booking of a posted line from the tax row its digit names.
-void umsatzsteuer_buchen(const Uebergabezeile& u) {
-    const int zeile = u.Steuerziffer;
-    if (zeile < 1 || zeile > STEUERARTEN_MAX || trimmen(Steuerarten[zeile].Konto).isEmpty()) {
-        meldung_zeigen(QStringLiteral("Die Steuerart") + zahl_text(zeile) +
-                           QStringLiteral(" ist nicht belegt; es wird keine Umsatzsteuer gebucht !"),
-                       MB_AUSRUF, QStringLiteral("Buchen"));
-        return;
-    }
-    const SteuerartSatz& st = Steuerarten[zeile];
-    const double betrag = zahl_lesen(u.Betrag);
-    const double steuer = cent_runden(betrag * st.Satz / (100 + st.Satz));
-    QString soll = text_fest(u.Soll, 5), haben = text_fest(u.Haben, 5);
-    if (!konto_pruefen(soll)) return;
-    const bool soll_mit = Kontentabelle[Kontoposition.Klasse][Kontoposition.Slot].Art2 == -1;
-    if (!konto_pruefen(haben)) return;
-    const bool haben_mit = Kontentabelle[Kontoposition.Klasse][Kontoposition.Slot].Art2 == -1;
-    if (soll_mit == haben_mit || steuer == 0) {
-        statuszeile_setzen(QStringLiteral("Es wird keine Umsatzsteuer gebucht !"), QStringLiteral("keine USt."));
-        return;
-    }
-    const QString text1 = (QStringLiteral("USt:") + u.Text1).left(40);
-    if (soll_mit)
-        uebergabezeile_buchen(u.Beleg, u.Datum, st.Konto, u.Soll, zahl_text(steuer), text1, u.Text2, u.Text3);
-    else
-        uebergabezeile_buchen(u.Beleg, u.Datum, u.Haben, st.Konto, zahl_text(steuer), text1, u.Text2, u.Text3);
+// The accounts as the chart has them now.
+std::optional<Importkonto> uebergabekonto_suchen(const QString& konto) {
+    QString k = text_fest(konto, 5);
+    if (!konto_pruefen(k)) return std::nullopt;
+    return Importkonto{Kontentabelle[Kontoposition.Klasse][Kontoposition.Slot].Art2 == -1};
+}
+
+// Posts one booking of the import between two accounts of the chart.
+bool uebergabebuchung_buchen(const QString& beleg, const QString& datum, const QString& soll, const QString& haben,
+                             double betrag, const QString& text1, const QString& text2, const QString& text3) {
+    if (!(betrag > 0)) return false;
+    QString s = text_fest(soll, 5), h = text_fest(haben, 5);
+    if (!konto_pruefen(s)) return false;
+    const KontopositionSatz ps = Kontoposition;
+    if (!konto_pruefen(h)) return false;
+    const KontopositionSatz ph = Kontoposition;
+    journalsatz_fuellen(0, 0, beleg, datum, s, h, zahl_text(betrag), text1, text2, text3, 0, 0, 0, 0, 0, 0, 0,
+                        {s, {}, {}, {}, h, {}, {}, {}}, {betrag, 0, 0, 0, betrag, 0, 0, 0});
+    return buchung_verbuchen(buchungsartcode(IST_B_ART), 0, nullptr, 0, ps.Klasse, ps.Slot, ph.Klasse, ph.Slot,
+                             Journalsatz.Betrag);
 }
 
 // The step under way of an import, in ZELVO_RU.LAU beside the work file, so that the next
@@ -84,7 +230,7 @@ void umsatzsteuer_buchen(const Uebergabezeile& u) {
 // work file then holds <lines> lines and the journal had <journal records> before), and
 // "ZURUECK <file number>" while the lines left go back into the hand-over file (which had
 // that file number, 0 when there was none).
-QString laufdatei_pfad() { return Mandantenkontext.Mandantenordner + QStringLiteral("ZELVO_RU.LAU"); }
+QString laufdatei_pfad() { return uebergabe_im_ordner("ZELVO_RU.LAU"); }
 
 bool lauf_vermerken(const QString& schritt) {
     return textdatei_schreiben(laufdatei_pfad(), {schritt}, nullptr, Dateirechte::nur_besitzer);
@@ -101,24 +247,20 @@ QString journal_pfad() { return datei_finden(jahresordner() + QStringLiteral("FJ
 
 int64_t journal_saetze() { return QFileInfo(journal_pfad()).size() / JOURNALSATZ_LAENGE; }
 
-// Whether the journal holds the line's booking after its first nach records.
-bool im_journal(const Uebergabezeile& u, int64_t nach) {
+// The journal's records after its first nach.
+std::vector<JournalSatz> journal_nach(int64_t nach) {
+    std::vector<JournalSatz> saetze;
     QFile f(journal_pfad());
-    if (!f.open(QIODevice::ReadOnly) || !f.seek(nach * JOURNALSATZ_LAENGE)) return false;
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(nach * JOURNALSATZ_LAENGE)) return saetze;
     const QByteArray rest = f.readAll();
-    const double betrag = zahl_lesen(u.Betrag);
-    for (qsizetype i = 0; i + JOURNALSATZ_LAENGE <= rest.size(); i += JOURNALSATZ_LAENGE) {
-        const JournalSatz j = JournalSatz::aus_satz(Satz(rest.mid(i, JOURNALSATZ_LAENGE)));
-        if (rechts_trimmen(j.Beleg) == rechts_trimmen(u.Beleg) && j.Datum == u.Datum &&
-            trimmen(j.Soll) == trimmen(u.Soll) && trimmen(j.Haben) == trimmen(u.Haben) &&
-            std::abs(j.Betrag - betrag) < 0.005 && rechts_trimmen(j.Text1) == rechts_trimmen(u.Text1))
-            return true;
-    }
-    return false;
+    for (qsizetype i = 0; i + JOURNALSATZ_LAENGE <= rest.size(); i += JOURNALSATZ_LAENGE)
+        saetze.push_back(JournalSatz::aus_satz(Satz(rest.mid(i, JOURNALSATZ_LAENGE))));
+    return saetze;
 }
 
+// The lines of a list; an empty line holds nothing and is left out.
 QStringList zeilen_ohne_leere(QStringList zeilen) {
-    while (!zeilen.isEmpty() && zeilen.last().isEmpty()) zeilen.removeLast();
+    zeilen.removeAll(QString());
     return zeilen;
 }
 
@@ -127,7 +269,7 @@ int unterbrochenen_schritt_beenden() {
     QStringList lauf;
     if (!eigene_textdatei_lesen(laufdatei_pfad(), lauf)) return 0;
     const QStringList schritt = lauf.value(0).split(QLatin1Char(' '));
-    const QString arbeit = uebergabe_arbeitsdatei_pfad(), pfad = uebergabedatei_pfad();
+    const QString arbeit = uebergabe_arbeitsdatei_pfad(), pfad = rechnungsuebergabe_pfad();
     QStringList zeilen;
     int gebucht = 0;
     if (QFile::exists(arbeit) && textdatei_gesperrt_lesen(arbeit, zeilen)) {
@@ -137,7 +279,8 @@ int unterbrochenen_schritt_beenden() {
             // The line's booking reached the books (a log of it is worked in first) while the
             // work file still holds it: it leaves the work file now.
             buchungen_pruefen();
-            if (zeilen.size() == m && k >= 0 && k < m && im_journal(zeile_zerlegen(zeilen[k]), schritt[3].toLongLong())) {
+            if (zeilen.size() == m && k >= 0 && k < m &&
+                uebergabe_im_journal(uebergabezeile_lesen(zeilen[k]), journal_nach(schritt[3].toLongLong()))) {
                 zeilen.removeAt(k);
                 if (!textdatei_gesperrt_schreiben(arbeit, zeilen, nullptr, 2000, Dateirechte::nur_besitzer)) return 0;
                 gebucht = 1;
@@ -157,7 +300,7 @@ int unterbrochenen_schritt_beenden() {
 // Puts the lines kept back in front of what was appended meanwhile, and removes the work
 // file. Nothing kept back: the hand-over file stays as the appenders left it.
 bool uebergabe_zurueckschreiben(const QStringList& rest) {
-    const QString pfad = uebergabedatei_pfad();
+    const QString pfad = rechnungsuebergabe_pfad();
     if (!rest.isEmpty()) {
         QString fehler;
         if (!lauf_vermerken(QStringLiteral("ZURUECK ") + QString::number(dateinummer(pfad))) ||
@@ -175,25 +318,35 @@ bool uebergabe_zurueckschreiben(const QStringList& rest) {
 
 }  // namespace
 
-QString uebergabedatei_pfad() { return Mandantenkontext.Mandantenordner + QStringLiteral("ZELVO_RU.DAT"); }
-QString uebergabe_arbeitsdatei_pfad() { return Mandantenkontext.Mandantenordner + QStringLiteral("ZELVO_RU.ARB"); }
+QString uebergabe_arbeitsdatei_pfad() { return uebergabe_im_ordner("ZELVO_RU.ARB"); }
 
 bool uebergabezeile_buchen(const QString& beleg, const QString& datum, const QString& soll, const QString& haben,
                            const QString& betrag, const QString& text1, const QString& text2, const QString& text3) {
-    if (!(zahl_lesen(betrag) > 0)) return false;
-    QString s = text_fest(soll, 5), h = text_fest(haben, 5);
-    if (!konto_pruefen(s)) return false;
-    const KontopositionSatz ps = Kontoposition;
-    if (!konto_pruefen(h)) return false;
-    const KontopositionSatz ph = Kontoposition;
-    journalsatz_fuellen_einfach(beleg, datum, s, h, betrag, text1, text2, text3);
-    return buchung_verbuchen(buchungsartcode(IST_B_ART), 0, nullptr, 0, ps.Klasse, ps.Slot, ph.Klasse, ph.Slot,
-                             Journalsatz.Betrag);
+    return uebergabebuchung_buchen(beleg, datum, soll, haben, zahl_lesen(betrag), text1, text2, text3);
 }
 
 void rechnungsuebergabe_buchen() {
     if (JahrOffen != 1 || Jahresstatus != 0 || !recht_vorhanden(1)) return;
-    const QString pfad = uebergabedatei_pfad(), arbeit = uebergabe_arbeitsdatei_pfad();
+    const QString pfad = rechnungsuebergabe_pfad(), arbeit = uebergabe_arbeitsdatei_pfad();
+    if (!QFile::exists(pfad) && !QFile::exists(arbeit) && !QFile::exists(laufdatei_pfad())) return;
+    // One import at a time: while another holds the list (on this workstation or another),
+    // its work file is its own and is not taken for one a killed import left.
+    Importsperre sperre;
+    QString fehler;
+    switch (sperre.nehmen(&fehler)) {
+    case Importsperre::Stand::genommen:
+        break;
+    case Importsperre::Stand::gehalten:
+        meldung_zeigen(QStringLiteral("Die Offene-Posten-Übergabe-Liste wird gerade an einem anderen Arbeitsplatz "
+                                      "übernommen !"),
+                       MB_INFORMATION, QStringLiteral("Übergabe Buchungen"));
+        return;
+    case Importsperre::Stand::fehler:
+        meldung_zeigen(QStringLiteral("Die Datei ") + uebergabe_im_ordner("ZELVO_RU.SPR") +
+                           QStringLiteral(" kann nicht bearbeitet werden.\r") + fehler,
+                       MB_KRITISCH, QStringLiteral("ZELVO_RU.DAT"));
+        return;
+    }
     // What an import that ended early left is taken up first: the step it was killed in is
     // finished, and the user is told before anything is offered.
     const bool unterbrochen = QFile::exists(arbeit);
@@ -210,23 +363,21 @@ void rechnungsuebergabe_buchen() {
                        MB_INFORMATION, QStringLiteral("Übergabe Buchungen"));
     }
     if (!QFile::exists(pfad) && !QFile::exists(arbeit)) return;
-    if (!frage(QStringLiteral("Ich konnte eine Offene-Posten-Übergabe-Liste finden. Wollen Sie diese bearbeiten ?"),
-               QStringLiteral("Übergabe Buchungen"))) {
-        if (frage(QStringLiteral("Soll die Offene-Posten-Übergabe-Liste gelöscht werden ?"),
-                  QStringLiteral("ZELVO_RU.DAT"))) {
+    if (!uebergabe_frage(QStringLiteral("Ich konnte eine Offene-Posten-Übergabe-Liste finden. Wollen Sie diese bearbeiten ?"),
+                         QStringLiteral("Übergabe Buchungen"))) {
+        if (uebergabe_frage(QStringLiteral("Soll die Offene-Posten-Übergabe-Liste gelöscht werden ?"),
+                            QStringLiteral("ZELVO_RU.DAT"))) {
             QFile::remove(arbeit);
             // Under the appenders' lock, so that no line is cut off while it is written.
             if (QFile::exists(pfad)) datei_gesperrt_uebernehmen(pfad, [](const QByteArray&) { return true; });
         }
         return;
     }
-    const QString r = QStringLiteral("\r");
     for (;;) {
         // The lines to work on: those of an earlier work file, else the hand-over file, which
         // becomes the work file in one rename under the appenders' lock, so that a line
         // appended meanwhile waits and starts a new hand-over file.
         const bool frueher = QFile::exists(arbeit);
-        QString fehler;
         if (!frueher && !datei_gesperrt_umbenennen(pfad, arbeit, &fehler)) {
             meldung_zeigen(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" kann nicht bearbeitet werden.\r") + fehler,
                            MB_KRITISCH, QStringLiteral("ZELVO_RU.DAT"));
@@ -247,70 +398,59 @@ void rechnungsuebergabe_buchen() {
         qsizetype i = 0;
         bool abgebrochen = false;
         for (; i < zeilen.size(); ++i) {
-            const Uebergabezeile u = zeile_zerlegen(zeilen[i]);
-            if (u.Splitt != 0) {
-                meldung_zeigen(QStringLiteral("Es werden derzeit noch keine Doppelbuchungen in diesem Modul unterstützt !"),
-                               MB_AUSRUF, Programmname);
+            const Uebergabezeile u = uebergabezeile_lesen(zeilen[i]);
+            if (const std::optional<Importentscheidung> halt = uebergabezeile_vorpruefen(u)) {
+                uebergabe_meldung(*halt);
                 abgebrochen = true;
                 break;
             }
-            if (!frage(QStringLiteral("Wollen Sie folgende Buchung durchführen ?") + r + QStringLiteral("Beleg:") +
-                           u.Beleg + QStringLiteral(", Datum:") + u.Datum + r + QStringLiteral("Buchung: ") + u.Soll +
-                           QLatin1Char('/') + u.Haben + QStringLiteral("  ") + u.Betrag + r + u.Text1 + r + u.Text2 +
-                           r + u.Text3,
-                       QStringLiteral("Buchen"))) {
+            if (!uebergabe_frage(uebergabezeile_frage(u), QStringLiteral("Buchen"))) {
                 uebrig << zeilen[i];
                 continue;
             }
-            if (u.Tag < 1 || u.Tag > 31 || u.Monat < 1 || u.Monat > 12) {
-                meldung_zeigen(u.Tag < 1 || u.Tag > 31 ? QStringLiteral("Solche Tage gibt es nicht !")
-                                                       : QStringLiteral("Solche Monate gibt es nicht !"),
-                               MB_KRITISCH, QStringLiteral("Fehler"));
-                abgebrochen = true;
-                break;
-            }
-            QString soll = text_fest(u.Soll, 5), haben = text_fest(u.Haben, 5);
-            if (!konto_pruefen(soll)) {
-                meldung_zeigen(QStringLiteral("Konto:") + u.Soll + QStringLiteral("\rDieses Konto gibt es nicht !"),
-                               MB_KRITISCH, QStringLiteral("Fehler"));
-                abgebrochen = true;
-                break;
-            }
-            if (!konto_pruefen(haben)) {
-                meldung_zeigen(QStringLiteral("Konto:") + u.Haben + QStringLiteral("\rDieses Konto gibt es nicht !"),
-                               MB_KRITISCH, QStringLiteral("Fehler"));
-                uebrig << zeilen[i];
-                continue;
-            }
-            if (zahl_lesen(u.Betrag) > 0) {
-                // The step is noted first: a killed import is finished by the next one, which
-                // finds the booking in the journal when it got there.
-                if (!lauf_vermerken(QStringLiteral("BUCHT %1 %2 %3")
-                                        .arg(uebrig.size())
-                                        .arg(uebrig.size() + zeilen.size() - i)
-                                        .arg(journal_saetze()))) {
-                    meldung_zeigen(QStringLiteral("Die Datei ") + laufdatei_pfad() +
-                                       QStringLiteral(" wurde nicht gespeichert."),
-                                   MB_KRITISCH, QStringLiteral("ZELVO_RU.DAT"));
+            const Importentscheidung e = uebergabezeile_entscheiden(u, uebergabekonto_suchen, Steuerarten);
+            if (e.ausgang != Importausgang::buchen) {
+                uebergabe_meldung(e);
+                if (e.ausgang == Importausgang::abbrechen) {
                     abgebrochen = true;
                     break;
                 }
-                // The line's booking and its VAT booking reach the disk together, before the
-                // line leaves the work file. The user answers between the lines, so the
-                // books are not held for the whole import.
-                buchungsabschnitt_beginnen();
-                const bool gebucht =
-                    uebergabezeile_buchen(u.Beleg, u.Datum, u.Soll, u.Haben, u.Betrag, u.Text1, u.Text2, u.Text3);
-                if (gebucht && u.Steuerziffer != 0) umsatzsteuer_buchen(u);
-                // A press that could not be flushed is repaired by the next opener of the
-                // books: the noted step stays, so that the next import takes the line out
-                // once its booking is in the journal, and offers it again otherwise.
-                if (!buchungsabschnitt_beenden()) return;
-                if (!gebucht) {
-                    lauf_beenden();
-                    abgebrochen = true;  // a refused posting was reported; the line stays
+                uebrig << zeilen[i];
+                continue;
+            }
+            // The step is noted first: a killed import is finished by the next one, which
+            // finds the booking in the journal when it got there.
+            if (!lauf_vermerken(QStringLiteral("BUCHT %1 %2 %3")
+                                    .arg(uebrig.size())
+                                    .arg(uebrig.size() + zeilen.size() - i)
+                                    .arg(journal_saetze()))) {
+                meldung_zeigen(QStringLiteral("Die Datei ") + laufdatei_pfad() + QStringLiteral(" wurde nicht gespeichert."),
+                               MB_KRITISCH, QStringLiteral("ZELVO_RU.DAT"));
+                abgebrochen = true;
+                break;
+            }
+            // The line's booking and its VAT booking reach the disk together, before the
+            // line leaves the work file. The user answers between the lines, so the books
+            // are not held for the whole import.
+            buchungsabschnitt_beginnen();
+            const RechnungsuebergabeSatz& s = u.satz;
+            bool gebucht = false;
+            for (const Importbuchung& b : e.buchungen) {
+                // A VAT booking is made only after the line's own; its refusal is reported by
+                // the posting and leaves the line's booking standing.
+                if (!uebergabebuchung_buchen(s.Beleg, s.Datum, b.Soll, b.Haben, b.Betrag, b.Text1, s.Buchungstext[1],
+                                             s.Buchungstext[2]))
                     break;
-                }
+                gebucht = true;
+            }
+            // A press that could not be flushed is repaired by the next opener of the
+            // books: the noted step stays, so that the next import takes the line out
+            // once its booking is in the journal, and offers it again otherwise.
+            if (!buchungsabschnitt_beenden()) return;
+            if (!gebucht) {
+                lauf_beenden();
+                abgebrochen = true;  // a refused posting was reported; the line stays
+                break;
             }
             // The line is done: the work file keeps only what is left. Should that fail, the
             // noted step stays, and the next import takes the line out.
@@ -322,6 +462,7 @@ void rechnungsuebergabe_buchen() {
                 return;
             }
             lauf_beenden();
+            uebergabe_meldung(e);  // a VAT booking that could not be made
         }
         if (abgebrochen) {
             uebergabe_zurueckschreiben(uebrig + zeilen.mid(i));
@@ -329,8 +470,8 @@ void rechnungsuebergabe_buchen() {
         }
         // An earlier work file done with: the lines handed over since come next.
         if (frueher && uebrig.isEmpty() && QFile::exists(pfad) && QFile::remove(arbeit)) continue;
-        const bool loeschen = frage(QStringLiteral("Soll die Offene-Posten-Übergabe-Liste gelöscht werden ?"),
-                                    QStringLiteral("ZELVO_RU.DAT"));
+        const bool loeschen = uebergabe_frage(QStringLiteral("Soll die Offene-Posten-Übergabe-Liste gelöscht werden ?"),
+                                              QStringLiteral("ZELVO_RU.DAT"));
         uebergabe_zurueckschreiben(loeschen ? QStringList() : uebrig);
         return;
     }

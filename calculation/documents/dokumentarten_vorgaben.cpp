@@ -53,3 +53,5 @@ QString dokumentart_kuerzel(int index) {
     if (index < 0 || index > DOKUMENTARTEN_LETZTE) return {};
     return trimmen(Dokumentarten[static_cast<size_t>(index)].Kurzzeichen);
 }
+
+bool dokumentart_mindert_forderung(int index) { return index == DA_GUTSCHRIFT; }

@@ -1,8 +1,8 @@
 #include "calculation/documents/rechnungsuebergabe.h"
 
-#include "foundation/formate.h"
 #include "foundation/mandantenkontext.h"
 #include "platform/codepage.h"
+#include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/sperrdatei.h"
 
@@ -10,57 +10,63 @@
 
 namespace {
 
-// A field cut or padded to its columns, with nothing in it that is no printable character
-// of code page 1252.
-QString uebergabefeld(const QString& text, int breite) {
-    QString t = text.left(breite);
-    for (QChar& c : t) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
-            c = QLatin1Char(' ');
-        else if (zeichen_nach_ansi(c) == '?' && c != QLatin1Char('?'))
-            c = QLatin1Char('?');
-    }
-    return t.leftJustified(breite, QLatin1Char(' '));
+const QString VERMERK_DATUM = QStringLiteral("dd.MM.yyyy");
+
+bool mandantenordner_fehlt(QString* fehler) {
+    if (!Mandantenkontext.Mandantenordner.isEmpty() && QDir(Mandantenkontext.Mandantenordner).exists()) return false;
+    if (fehler) *fehler = fehlertext(76);
+    return true;
+}
+
+// The document's date as a note holds it.
+QString vermerk_dokumentdatum(double datum) {
+    const QDate d = datum_aus_tagzahl(datum);
+    return d.isValid() ? d.toString(VERMERK_DATUM) : QStringLiteral("-");
 }
 
 }  // namespace
 
-QString rechnungsuebergabe_pfad() {
-    return QDir(Mandantenkontext.Mandantenordner).filePath(QStringLiteral("ZELVO_RU.DAT"));
-}
-
-QString uebergabe_betrag(double wert) {
-    return betrag_formatieren(wert, 1, -1, 0, 2).right(15).rightJustified(15, QLatin1Char(' '));
-}
-
-QString uebergabezeile_bilden(const RechnungsuebergabeSatz& satz) {
-    const int schluessel = satz.Steuerschluessel >= 0 && satz.Steuerschluessel <= UEBERGABE_STEUERSCHLUESSEL_LETZTER
-                               ? satz.Steuerschluessel
-                               : 0;
-    QString z;
-    z.reserve(UEBERGABEZEILE_LAENGE);
-    z += uebergabefeld(satz.Beleg, 9);
-    z += uebergabefeld(satz.Datum, 5);
-    z += uebergabefeld(satz.Sollkonto, 5);
-    z += uebergabefeld(satz.Habenkonto, 5);
-    z += uebergabe_betrag(zahl_lesen(satz.Betrag));
-    z += QChar(QLatin1Char(char('0' + schluessel)));
-    z += uebergabe_betrag(0);
-    for (const QString& text : satz.Buchungstext) z += uebergabefeld(text, 40);
-    z += QLatin1Char('0');
-    return z;
-}
-
 bool rechnung_anhaengen(const RechnungsuebergabeSatz& satz, QString* fehler) {
+    if (!uebergabe_betrag_passt(zahl_lesen(satz.Betrag))) {
+        if (fehler) *fehler = QStringLiteral("Der Betrag hat mehr Stellen, als die Buchungszeile aufnimmt.");
+        return false;
+    }
     const QString zeile = uebergabezeile_bilden(satz);
     // Every character is one byte of the code page: the line stays 176 bytes, or is not written.
     if (text_nach_ansi(zeile).size() != UEBERGABEZEILE_LAENGE) {
         if (fehler) *fehler = QStringLiteral("Die Buchungszeile hat nicht 176 Zeichen.");
         return false;
     }
-    if (Mandantenkontext.Mandantenordner.isEmpty() || !QDir(Mandantenkontext.Mandantenordner).exists()) {
-        if (fehler) *fehler = fehlertext(76);
-        return false;
-    }
+    if (mandantenordner_fehlt(fehler)) return false;
     return textzeile_gesperrt_anhaengen(rechnungsuebergabe_pfad(), zeile, fehler, 2000, Dateirechte::nur_besitzer);
+}
+
+QString uebergabevermerk_pfad() {
+    return QDir(Mandantenkontext.Mandantenordner).filePath(QStringLiteral("ZELVO_RU.UEB"));
+}
+
+bool uebergabe_vermerken(const Uebergabedokument& dokument, const QDate& am, QString* fehler) {
+    if (dokument.Nummer.trimmed().isEmpty()) return true;
+    if (mandantenordner_fehlt(fehler)) return false;
+    // The number last: it may hold blanks of its own.
+    const QString vermerk = QString::number(dokument.Dokumentart) + QLatin1Char(' ') + am.toString(VERMERK_DATUM) +
+                            QLatin1Char(' ') + vermerk_dokumentdatum(dokument.Datum) + QLatin1Char(' ') +
+                            dokument.Nummer.trimmed();
+    return textzeile_gesperrt_anhaengen(uebergabevermerk_pfad(), vermerk, fehler, 2000, Dateirechte::nur_besitzer);
+}
+
+std::optional<QDate> uebergeben_am(const Uebergabedokument& dokument) {
+    const QString nummer = dokument.Nummer.trimmed();
+    QStringList vermerke;
+    if (nummer.isEmpty() || !textdatei_lesen(uebergabevermerk_pfad(), vermerke)) return std::nullopt;
+    const QString art = QString::number(dokument.Dokumentart), datum = vermerk_dokumentdatum(dokument.Datum);
+    std::optional<QDate> zuletzt;
+    for (const QString& v : vermerke) {
+        const QStringList teile = v.split(QLatin1Char(' '));
+        if (teile.size() < 4 || teile[0] != art || teile[2] != datum || v.section(QLatin1Char(' '), 3) != nummer)
+            continue;
+        // A day of the hand-over that does not read still notes the hand-over (an invalid date).
+        zuletzt = QDate::fromString(teile[1], VERMERK_DATUM);
+    }
+    return zuletzt;
 }

@@ -1,5 +1,6 @@
 #include "calculation/windows/Form110.h"
 
+#include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/rechnungsuebergabe.h"
 #include "calculation/windows/kalkulationsfenster.h"
 #include "calculation/windows/Form102.h"
@@ -24,11 +25,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <optional>
+
 namespace kalkulation {
 
 namespace {
 
 QPointer<Form110> Offene_Uebergabe;
+
+// The document on the worksheet as its hand-over note names it.
+Uebergabedokument dokument_der_uebergabe() {
+    return {Dokument.Dokumentart_Index, Dokument.Kopf.Dokumentnummer, Dokument.Kopf.Datum};
+}
 
 QLineEdit* uebergabe_textfeld(QWidget* eltern, const char* name, int laenge) {
     auto* t = new QLineEdit(eltern);
@@ -94,15 +103,22 @@ void Form110::vorbelegen() {
     // The keys of the year the calculation works in: the context's, else the client's latest.
     steuerarten_lesen_aus(arbeitsjahr_ordner(), -1);
     const Dokumentkopf& k = Dokument.Kopf;
+    dokument_ = dokument_der_uebergabe();
+    // A credit note lowers the customer's debt: revenue on the debit side, the receivable on
+    // the credit side, the amount without its sign, and the kind named in the text.
+    const bool mindert = dokumentart_mindert_forderung(dokument_.Dokumentart);
     Text1->setText(k.Dokumentnummer);
     if (k.Datum != 0)
         Text2->setText(QDate(1899, 12, 30).addDays(static_cast<qint64>(k.Datum)).toString(QStringLiteral("dd.MM.yy")));
-    Text3->setText(Bruttosumme == 0 ? QString() : betrag_formatieren(Bruttosumme, 1, 0, 0, 2));
-    Text4->setText(QStringLiteral("Ausgangsrechnung ") + k.Dokumentnummer);
+    const double betrag = mindert ? std::abs(Bruttosumme) : Bruttosumme;
+    Text3->setText(betrag == 0 ? QString() : betrag_formatieren(betrag, 1, 0, 0, 2));
+    const QString art = mindert ? dokument_bezeichnung(Dokument.Dokumentart_Index, QString()) + QLatin1Char(' ')
+                                : QStringLiteral("Ausgangsrechnung ");
+    Text4->setText(art + k.Dokumentnummer);
     Text5->setText(QStringLiteral("Com.:") + k.Name + QLatin1Char('/') + k.Projektnummer);
     Text6->setText(k.Objekt.trimmed());
-    Text7->setText(k.Forderungskonto.trimmed());
-    Text8->setText(k.Erloeskonto.trimmed());
+    Text7->setText((mindert ? k.Erloeskonto : k.Forderungskonto).trimmed());
+    Text8->setText((mindert ? k.Forderungskonto : k.Erloeskonto).trimmed());
     // Only the keys the line can carry (one digit): a key above 9 would be booked without tax.
     List1->addItem(QStringLiteral("0-ohne"));
     for (int n = 1; n <= UEBERGABE_STEUERSCHLUESSEL_LETZTER; ++n)
@@ -136,13 +152,28 @@ bool Form110::rechnung_uebergeben() {
                        MB_KRITISCH, QStringLiteral("Übernahme"));
         return false;
     }
-    meldung_zeigen(QStringLiteral("Der Übertrag ist erfolgt !"), MB_OK);
+    if (!uebergabe_vermerken(dokument_, QDate::currentDate(), &fehler))
+        meldung_zeigen(QStringLiteral("Der Übertrag ist erfolgt !\rEr konnte aber nicht vermerkt werden: ") + fehler,
+                       MB_AUSRUF);
+    else
+        meldung_zeigen(QStringLiteral("Der Übertrag ist erfolgt !"), MB_OK);
     close();
     return true;
 }
 
 void fibu_uebergabe_zeigen() {
     if (Kalk_Zelvo != -1) return;
+    // Handed over before: said, and opened again only on the user's word (No is the default).
+    if (const std::optional<QDate> am = uebergeben_am(dokument_der_uebergabe())) {
+        const QString tag =
+            am->isValid() ? QStringLiteral("am ") + am->toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ') : QString();
+        const QString text = dokument_bezeichnung(Dokument.Dokumentart_Index, Dokument.Kopf.Dokumentnummer) +
+                             QStringLiteral(" wurde ") + tag +
+                             QStringLiteral("schon an Zelvora übergeben.\rSoll das Dokument noch einmal übergeben werden ?");
+        if (meldung_zeigen(text, MB_JANEIN | MB_FRAGE | MB_ZWEITER_STANDARD, QStringLiteral("Übergabe an Zelvora")) !=
+            ANTWORT_JA)
+            return;
+    }
     if (Offene_Uebergabe) Offene_Uebergabe->close();
     Offene_Uebergabe = new Form110(arbeitsblatt());
     Offene_Uebergabe->show();

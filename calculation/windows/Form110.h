@@ -2,14 +2,14 @@
 // "Übergabe an Zelvora": the invoice on the worksheet as one booking for the bookkeeping
 // program, prefilled from the document and changed at will; confirming appends it to the
 // hand-over file.
+#include "calculation/documents/rechnungsuebergabe.h"
+
 #include <QDialog>
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-
-struct RechnungsuebergabeSatz;
 
 namespace kalkulation {
 
@@ -30,10 +30,13 @@ public:
 
 private:
     void vorbelegen();
+    // The document the window was filled from: noted as handed over once its line is in the file.
+    Uebergabedokument dokument_;
 };
 
 // Shows the hand-over window without waiting when the setting Kalk_Zelvo is on (one
-// window, prefilled afresh); otherwise nothing.
+// window, prefilled afresh); otherwise nothing. A document handed over before is named
+// first with the day it was, and the window opens only when the user asks for it again.
 void fibu_uebergabe_zeigen();
 // The menu entry "Übergabe an Zelvora": the hand-over window, or, while Kalk_Zelvo is off,
 // a notice that names where the setting is switched on (and nothing else).

@@ -28,13 +28,6 @@ namespace {
 
 const char* const ABSTURZ_KONTEN[] = {"1000", "1200", "1400", "8400"};
 
-void jahr_im_kindprozess(const QString& basis) {
-    Mandantenkontext.Basispfad = basis;
-    Mandantenkontext.Mandant = QStringLiteral("FIRMA");
-    Mandantenkontext.Mandantenordner = basis + QStringLiteral("FIRMA/");
-    Mandantenkontext.Jahresordner = basis + QStringLiteral("FIRMA/2024/");
-}
-
 bool kind_buchen(const QString& beleg, int n) {
     QString soll = QString::fromLatin1(ABSTURZ_KONTEN[n % 4]);
     QString haben = QString::fromLatin1(ABSTURZ_KONTEN[(n + 1 + (n / 4) % 3) % 4]);
@@ -104,8 +97,7 @@ QByteArray buchen_bis_zum_abbruch(bool lauf, int64_t schreibvorgaenge, const QSt
 // Arguments: base path, the number of bookings before and after the pause. A bulk run
 // that holds the books for a second in the middle; prints "LAEUFT" at the pause.
 KINDAUFGABE(sammellauf_mit_pause) {
-    jahr_im_kindprozess(argumente.value(0));
-    if (!kontendatei_lesen() || !saldendatei_oeffnen()) return 10;
+    if (!jahr_im_kindprozess_oeffnen(argumente.value(0))) return 10;
     const int anzahl = argumente.value(1).toInt();
     buchungslauf_beginnen();
     for (int n = 0; n < 2 * anzahl; ++n) {

@@ -57,6 +57,14 @@ void buecherzustand_zuruecksetzen() {
     Systemkonten = SystemkontenSatz();
 }
 
+bool jahr_im_kindprozess_oeffnen(const QString& basis) {
+    Mandantenkontext.Basispfad = basis;
+    Mandantenkontext.Mandant = QStringLiteral("FIRMA");
+    Mandantenkontext.Mandantenordner = basis + QStringLiteral("FIRMA/");
+    Mandantenkontext.Jahresordner = basis + QStringLiteral("FIRMA/2024/");
+    return kontendatei_lesen() && saldendatei_oeffnen();
+}
+
 void JahrTest::SetUp() {
     OrdnerTest::SetUp();
     buecherzustand_zuruecksetzen();

@@ -56,3 +56,7 @@ protected:
 
 // Resets the books state between tests.
 void buecherzustand_zuruecksetzen();
+
+// In a helper process: the client context of FIRMA, year 2024, below the base path, and the
+// year's chart and balance file opened (false when either fails).
+bool jahr_im_kindprozess_oeffnen(const QString& basis);

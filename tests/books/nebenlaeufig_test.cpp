@@ -17,11 +17,7 @@ constexpr int BUCHUNGEN_JE_PROZESS = 400;
 
 // Arguments: the client folder's base path, the document prefix, the number of bookings.
 KINDAUFGABE(buchen_im_jahr) {
-    Mandantenkontext.Basispfad = argumente.value(0);
-    Mandantenkontext.Mandant = QStringLiteral("FIRMA");
-    Mandantenkontext.Mandantenordner = argumente.value(0) + QStringLiteral("FIRMA/");
-    Mandantenkontext.Jahresordner = argumente.value(0) + QStringLiteral("FIRMA/2024/");
-    if (!kontendatei_lesen() || !saldendatei_oeffnen()) return 10;
+    if (!jahr_im_kindprozess_oeffnen(argumente.value(0))) return 10;
     const QString praefix = argumente.value(1);
     const int anzahl = argumente.value(2).toInt();
     buchungslauf_beginnen();

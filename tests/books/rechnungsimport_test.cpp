@@ -1,5 +1,6 @@
 // Import of handed-over invoices: each line posted once, also after an import that ended
-// early; lines appended meanwhile kept; VAT from the tax row of the digit, to the cent.
+// early and when two imports of the client start at once; lines appended meanwhile kept;
+// lines not posted said and kept; VAT from the tax row of the digit, to the cent.
 #include "jahrtest.h"
 
 #include "books/buchungsspeicher.h"
@@ -7,13 +8,17 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/steuerarten.h"
 #include "foundation/zugriffscodes.h"
+#include "platform/codepage.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "platform/sperrdatei.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
+
+#include <map>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -52,7 +57,7 @@ protected:
         JahrTest::TearDown();
     }
     void uebergabe(const QStringList& zeilen) {
-        ASSERT_TRUE(textdatei_schreiben(uebergabedatei_pfad(), zeilen));
+        ASSERT_TRUE(textdatei_schreiben(rechnungsuebergabe_pfad(), zeilen));
     }
     QList<JournalSatz> journal() const {
         QList<JournalSatz> l;
@@ -75,7 +80,7 @@ TEST_F(Rechnungsimport, AbbruchUndWiederholungBuchtJedeZeileEinmal) {
     EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Solche Tage gibt es nicht !"));
     EXPECT_FALSE(QFile::exists(uebergabe_arbeitsdatei_pfad()));
     QStringList rest;
-    ASSERT_TRUE(textdatei_lesen(uebergabedatei_pfad(), rest));
+    ASSERT_TRUE(textdatei_lesen(rechnungsuebergabe_pfad(), rest));
     ASSERT_EQ(rest.size(), 2);
     EXPECT_TRUE(rest[0].startsWith(QStringLiteral("R2")));
     // The faulty line is mended by hand, a new invoice is appended; run again.
@@ -90,7 +95,7 @@ TEST_F(Rechnungsimport, AbbruchUndWiederholungBuchtJedeZeileEinmal) {
     for (const JournalSatz& s : j) belege << rechts_trimmen(s.Beleg);
     EXPECT_EQ(belege, (QStringList{"R1", "R2", "R3", "R4"}));
     EXPECT_EQ(meldungen_.meldungen().last().titel, QStringLiteral("ZELVO_RU.DAT"));
-    EXPECT_FALSE(QFile::exists(uebergabedatei_pfad()));
+    EXPECT_FALSE(QFile::exists(rechnungsuebergabe_pfad()));
     EXPECT_FALSE(QFile::exists(uebergabe_arbeitsdatei_pfad()));
 }
 
@@ -103,7 +108,7 @@ TEST_F(Rechnungsimport, AbgelehnteZeilenBleibenGebuchteNicht) {
     rechnungsuebergabe_buchen();
     ASSERT_EQ(journal().size(), 1);
     QStringList rest;
-    ASSERT_TRUE(textdatei_lesen(uebergabedatei_pfad(), rest));
+    ASSERT_TRUE(textdatei_lesen(rechnungsuebergabe_pfad(), rest));
     ASSERT_EQ(rest.size(), 2);
     EXPECT_TRUE(rest[0].startsWith(QStringLiteral("R1")));
     EXPECT_TRUE(rest[1].startsWith(QStringLiteral("R3")));
@@ -135,7 +140,135 @@ TEST_F(Rechnungsimport, NurImOffenenJahrMitBuchungsrecht) {
     }
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     EXPECT_TRUE(journal().isEmpty());
-    EXPECT_TRUE(QFile::exists(uebergabedatei_pfad()));
+    EXPECT_TRUE(QFile::exists(rechnungsuebergabe_pfad()));
+}
+
+// What becomes of a confirmed line, decided without a window: posted with its VAT booking
+// (the other way round for a credit note), kept with its reason, or the import ended.
+TEST(Rechnungsimportentscheidung, JedeZeileWirdGebuchtBehaltenOderBeendetDenImport) {
+    const std::map<QString, bool> kontenplan = {{"1400", false}, {"1200", false}, {"8400", true}};
+    const Importkontosuche konten = [&kontenplan](const QString& konto) -> std::optional<Importkonto> {
+        const auto k = kontenplan.find(konto.trimmed());
+        if (k == kontenplan.end()) return std::nullopt;
+        return Importkonto{k->second};
+    };
+    std::array<SteuerartSatz, STEUERARTEN_MAX + 1> steuerarten{};
+    steuerarten[2].Konto = QStringLiteral("4800 ");
+    steuerarten[2].Satz = 19;
+    const QString ware = QStringLiteral("Ware");
+    const QString ust = QStringLiteral("USt:Ware");
+    QString buchstaben = uebergabezeile("B1", "05.03", "1400", "8400", 1, '0', "Ware");
+    buchstaben.replace(24, 15, QStringLiteral("zwölf").rightJustified(15));
+    const QString lang = uebergabezeile("L1", "05.03", "1400", "8400", 1, '0', "Ware");
+    struct Fall {
+        const char* name;
+        QString zeile;
+        Importausgang ausgang;
+        std::vector<Importbuchung> buchungen;
+        const char* meldung;  // a part of what is said; empty: nothing said
+        const char* status;
+    };
+    const Fall faelle[] = {
+        {"ohne Steuer", uebergabezeile("R1", "05.03", "1400", "8400", 100, '0', "Ware"), Importausgang::buchen,
+         {{"1400 ", "8400 ", 100, ware}}, "", ""},
+        {"Steuer im Haben", uebergabezeile("R2", "05.03", "1400", "8400", 100, '2', "Ware"), Importausgang::buchen,
+         {{"1400 ", "8400 ", 100, ware}, {"8400 ", "4800 ", 15.97, ust}}, "", ""},
+        {"Gutschrift, Steuer im Soll", uebergabezeile("G1", "05.03", "8400", "1400", 50, '2', "Ware"),
+         Importausgang::buchen, {{"8400 ", "1400 ", 50, ware}, {"4800 ", "8400 ", 7.98, ust}}, "", ""},
+        {"leere Steuerart", uebergabezeile("R3", "05.03", "1400", "8400", 100, '5', "Ware"), Importausgang::buchen,
+         {{"1400 ", "8400 ", 100, ware}}, "Die Steuerart 5 ist nicht belegt", ""},
+        {"keine Seite mit Steuer", uebergabezeile("R4", "05.03", "1400", "1200", 100, '2', "Ware"),
+         Importausgang::buchen, {{"1400 ", "1200 ", 100, ware}}, "", "Es wird keine Umsatzsteuer gebucht !"},
+        {"negativer Betrag", uebergabezeile("G2", "05.03", "1400", "8400", -50, '0', "Ware"), Importausgang::behalten,
+         {}, "Beleg:G2       , Datum:05.03\rDiese Buchung wird nicht durchgeführt: Der Betrag -50.00 ist nicht "
+             "größer als 0.\rDie Zeile bleibt in der Offene-Posten-Übergabe-Liste.", ""},
+        {"Betrag 0", uebergabezeile("N1", "05.03", "1400", "8400", 0, '0', "Ware"), Importausgang::behalten, {},
+         "Der Betrag 0.00 ist nicht größer als 0.", ""},
+        {"Buchstaben", buchstaben, Importausgang::behalten, {}, "Der Betrag \"zwölf\" ist keine Zahl.", ""},
+        {"abgeschnitten", lang.left(33), Importausgang::behalten, {}, "Die Zeile hat nur 33 statt 176 Zeichen.", ""},
+        {"zu lang", lang + lang, Importausgang::behalten, {}, "Die Zeile hat 352 statt 176 Zeichen.", ""},
+        {"Tag 32", uebergabezeile("T1", "32.03", "1400", "8400", 1, '0', "Ware"), Importausgang::abbrechen, {},
+         "Solche Tage gibt es nicht !", ""},
+        {"Monat 13", uebergabezeile("T2", "05.13", "1400", "8400", 1, '0', "Ware"), Importausgang::abbrechen, {},
+         "Solche Monate gibt es nicht !", ""},
+        {"Soll fehlt", uebergabezeile("K1", "05.03", "9999", "8400", 1, '0', "Ware"), Importausgang::abbrechen, {},
+         "Konto:9999 \rDieses Konto gibt es nicht !", ""},
+        {"Haben fehlt", uebergabezeile("K2", "05.03", "1400", "9999", 1, '0', "Ware"), Importausgang::behalten, {},
+         "Konto:9999 \rDieses Konto gibt es nicht !", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Uebergabezeile z = uebergabezeile_lesen(f.zeile);
+        EXPECT_FALSE(uebergabezeile_vorpruefen(z).has_value());
+        const Importentscheidung e = uebergabezeile_entscheiden(z, konten, steuerarten);
+        EXPECT_EQ(e.ausgang, f.ausgang);
+        ASSERT_EQ(e.buchungen.size(), f.buchungen.size());
+        for (size_t i = 0; i < e.buchungen.size(); ++i) {
+            EXPECT_EQ(e.buchungen[i].Soll, f.buchungen[i].Soll) << i;
+            EXPECT_EQ(e.buchungen[i].Haben, f.buchungen[i].Haben) << i;
+            EXPECT_DOUBLE_EQ(e.buchungen[i].Betrag, f.buchungen[i].Betrag) << i;
+            EXPECT_EQ(rechts_trimmen(e.buchungen[i].Text1), f.buchungen[i].Text1) << i;
+        }
+        const QString meldung = QString::fromUtf8(f.meldung);
+        EXPECT_EQ(e.meldung.isEmpty(), meldung.isEmpty()) << e.meldung.toStdString();
+        EXPECT_TRUE(e.meldung.contains(meldung)) << e.meldung.toStdString();
+        EXPECT_EQ(e.status, QString::fromUtf8(f.status));
+    }
+    // A split mark ends the import before the user is asked.
+    const std::optional<Importentscheidung> splitt =
+        uebergabezeile_vorpruefen(uebergabezeile_lesen(uebergabezeile("S1", "05.03", "1400", "8400", 1, '0', "x", '1')));
+    ASSERT_TRUE(splitt.has_value());
+    EXPECT_EQ(splitt->ausgang, Importausgang::abbrechen);
+    EXPECT_EQ(splitt->meldung, QStringLiteral("Es werden derzeit noch keine Doppelbuchungen in diesem Modul unterstützt !"));
+}
+
+// What the journal holds after a killed import: the line's own booking, to the cent.
+TEST(Rechnungsimportentscheidung, DasJournalKenntDieBuchungDerZeile) {
+    const Uebergabezeile z = uebergabezeile_lesen(uebergabezeile("R1", "05.03", "1400", "8400", 119.5, '2', "Ware"));
+    JournalSatz j;
+    j.Beleg = QStringLiteral("R1       ");
+    j.Datum = QStringLiteral("05.03");
+    j.Soll = QStringLiteral("1400 ");
+    j.Haben = QStringLiteral("8400 ");
+    j.Betrag = 119.5;
+    j.Text1 = QStringLiteral("Ware").leftJustified(40);
+    JournalSatz anders = j;
+    anders.Betrag = 119.51;
+    EXPECT_TRUE(uebergabe_im_journal(z, {anders, j}));
+    EXPECT_FALSE(uebergabe_im_journal(z, {anders}));
+    anders = j;
+    anders.Beleg = QStringLiteral("R2");
+    EXPECT_FALSE(uebergabe_im_journal(z, {anders}));
+    EXPECT_FALSE(uebergabe_im_journal(z, {}));
+}
+
+// A credit line of the calculation program's writer, an amount of letters and a line cut
+// short are each named with their reason, and stay in the list when it is kept.
+TEST_F(Rechnungsimport, NichtGebuchteZeilenWerdenGenanntUndBleibenBeiNein) {
+    QString buchstaben = uebergabezeile("B1", "06.03", "1400", "8400", 1, '0', "Buchstaben");
+    buchstaben.replace(24, 15, QStringLiteral("zwölf").rightJustified(15));
+    const QStringList bleiben = {uebergabezeile("G1", "06.03", "1400", "8400", -50, '0', "Gutschrift"), buchstaben,
+                                 uebergabezeile("K1", "07.03", "1400", "8400", 100, '0', "kurz").left(33)};
+    uebergabe(QStringList{uebergabezeile("R1", "05.03", "1400", "8400", 100, '0', "eins")} + bleiben);
+    // Yes to the list and to every line (each refusal answered with OK), No to deleting.
+    meldungen_.antworten({ANTWORT_JA, ANTWORT_JA, ANTWORT_JA, ANTWORT_OK, ANTWORT_JA, ANTWORT_OK, ANTWORT_JA,
+                          ANTWORT_OK, ANTWORT_NEIN});
+    rechnungsuebergabe_buchen();
+    ASSERT_EQ(journal().size(), 1);
+    EXPECT_EQ(rechts_trimmen(journal()[0].Beleg), QStringLiteral("R1"));
+    QStringList gesagt;
+    for (const auto& m : meldungen_.meldungen())
+        if (m.text.contains(QStringLiteral("Diese Buchung wird nicht durchgeführt"))) gesagt << m.text;
+    ASSERT_EQ(gesagt.size(), 3);
+    EXPECT_TRUE(gesagt[0].startsWith(QStringLiteral("Beleg:G1"))) << gesagt[0].toStdString();
+    EXPECT_TRUE(gesagt[0].contains(QStringLiteral("Der Betrag -50.00 ist nicht größer als 0.")));
+    EXPECT_TRUE(gesagt[1].contains(QStringLiteral("Der Betrag \"zwölf\" ist keine Zahl.")));
+    EXPECT_TRUE(gesagt[2].contains(QStringLiteral("Die Zeile hat nur 33 statt 176 Zeichen.")));
+    EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Soll die Offene-Posten-Übergabe-Liste gelöscht werden ?"));
+    QStringList rest;
+    ASSERT_TRUE(textdatei_lesen(rechnungsuebergabe_pfad(), rest));
+    EXPECT_EQ(rest, bleiben);
+    EXPECT_FALSE(QFile::exists(uebergabe_arbeitsdatei_pfad()));
 }
 
 namespace {
@@ -219,7 +352,7 @@ TEST_F(RechnungsimportAbsturz, JedeZeileUndIhreSteuerGenauEinmalNachJedemKill) {
             SCOPED_TRACE("art " + std::to_string(int(art)) + " schritt " + std::to_string(schritt));
             const QStringList zeilen = zeilen_der_runde(runde++);
             for (const QString& z : zeilen)
-                ASSERT_TRUE(textzeile_gesperrt_anhaengen(uebergabedatei_pfad(), z, nullptr, 2000, Dateirechte::nur_besitzer));
+                ASSERT_TRUE(textzeile_gesperrt_anhaengen(rechnungsuebergabe_pfad(), z, nullptr, 2000, Dateirechte::nur_besitzer));
             const bool tot = importieren_bis_zum_tod(art, schritt, zufall);
             getoetet += tot;
             // The next start: the year opens (a posting log is worked in), the import follows.
@@ -241,7 +374,7 @@ TEST_F(RechnungsimportAbsturz, JedeZeileUndIhreSteuerGenauEinmalNachJedemKill) {
                 for (const QString& beleg : vorher)
                     EXPECT_FALSE(m.text.contains(QStringLiteral("Beleg:") + beleg.leftJustified(9))) << beleg.toStdString();
             jede_zeile_einmal_gebucht(zeilen);
-            for (const QString& p : {uebergabedatei_pfad(), uebergabe_arbeitsdatei_pfad()})
+            for (const QString& p : {rechnungsuebergabe_pfad(), uebergabe_arbeitsdatei_pfad()})
                 EXPECT_FALSE(QFile::exists(p)) << p.toStdString();
             if (HasFailure()) return;
             // Killed no more: every step was met (the random moments get fifteen rounds).
@@ -258,7 +391,7 @@ TEST_F(RechnungsimportAbsturz, JedeZeileUndIhreSteuerGenauEinmalNachJedemKill) {
 TEST_F(Rechnungsimport, UebergabedateienGehoerenNurDemBesitzer) {
     uebergabe({uebergabezeile("R1", "05.03", "1400", "8400", 100, '0', "eins"),
                uebergabezeile("R2", "32.03", "1400", "8400", 200, '0', "zwei")});
-    ASSERT_EQ(::chmod(QFile::encodeName(uebergabedatei_pfad()).constData(), 0644), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(rechnungsuebergabe_pfad()).constData(), 0644), 0);
     Umask022 umask({Mandantenkontext.Mandantenordner});
     rechnungsuebergabe_buchen();
     ASSERT_EQ(journal().size(), 1);
@@ -279,7 +412,7 @@ TEST_F(RechnungsimportAbsturz, EinMisslungenesSchreibenBuchtNichtsDoppelt) {
         SCOPED_TRACE("schritt " + std::to_string(schritt));
         const QStringList zeilen = zeilen_der_runde(schritt);
         for (const QString& z : zeilen)
-            ASSERT_TRUE(textzeile_gesperrt_anhaengen(uebergabedatei_pfad(), z, nullptr, 2000, Dateirechte::nur_besitzer));
+            ASSERT_TRUE(textzeile_gesperrt_anhaengen(rechnungsuebergabe_pfad(), z, nullptr, 2000, Dateirechte::nur_besitzer));
         meldungen_.leeren();
         satzdatei_testfehler_setzen(schritt, 61);
         rechnungsuebergabe_buchen();
@@ -287,8 +420,158 @@ TEST_F(RechnungsimportAbsturz, EinMisslungenesSchreibenBuchtNichtsDoppelt) {
         buchungen_pruefen();
         rechnungsuebergabe_buchen();
         jede_zeile_einmal_gebucht(zeilen);
-        EXPECT_FALSE(QFile::exists(uebergabedatei_pfad()));
+        EXPECT_FALSE(QFile::exists(rechnungsuebergabe_pfad()));
         EXPECT_FALSE(QFile::exists(uebergabe_arbeitsdatei_pfad()));
         if (HasFailure()) return;
+    }
+}
+
+// --- two imports of one client at once, in processes of their own ---------------------------
+
+// Arguments: the base path of the client FIRMA, and the start of the text of the question at
+// which the import waits for a line on its input ("-": none). Every box is written to the
+// output ("Meldung:" and its text, lines joined by " | ") and answered Yes or OK; "wartet"
+// follows the box it waits at.
+KINDAUFGABE(uebergabe_importieren) {
+    if (!jahr_im_kindprozess_oeffnen(argumente.value(0))) return 10;
+    JahrOffen = 1;
+    Jahresstatus = 0;
+    zugriffsrechte_vorbelegen();
+    const QString warten = argumente.value(1);
+    QFile aus, ein;
+    if (!aus.open(stdout, QIODevice::WriteOnly) || !ein.open(stdin, QIODevice::ReadOnly)) return 11;
+    bool gewartet = false;
+    meldungsanzeige_setzen([&](const QString& text, int stil, const QString&) {
+        aus.write("Meldung:" + QString(text).replace(QLatin1Char('\r'), QStringLiteral(" | ")).toUtf8() + "\n");
+        if (!gewartet && text.startsWith(warten)) {
+            gewartet = true;
+            aus.write("wartet\n");
+            aus.flush();
+            ein.readLine();
+        }
+        return (stil & 7) == MB_JANEIN ? ANTWORT_JA : ANTWORT_OK;
+    });
+    rechnungsuebergabe_buchen();
+    return 0;
+}
+
+class RechnungsimportZweiProzesse : public Rechnungsimport {
+protected:
+    void starten(QProcess& p, const QString& warten) {
+        p.start(testprogramm_pfad(), {QStringLiteral("--kindprozess"), QStringLiteral("uebergabe_importieren"),
+                                      programmordner(), warten});
+    }
+    static QStringList beenden(QProcess& p) {
+        EXPECT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    static int gefragt(const QStringList& ausgabe) {
+        return int(ausgabe.filter(QStringLiteral("Meldung:Wollen Sie folgende Buchung durchführen ?")).size());
+    }
+    QStringList zeilen_der_runde(const QString& vorsatz, int anzahl) {
+        QStringList z;
+        for (int n = 0; n < anzahl; ++n) {
+            const QByteArray beleg = (vorsatz + QString::number(n)).toLatin1();
+            z << uebergabezeile(beleg.constData(), "05.03", "1400", "8400", 10 + n, '0', "parallel");
+        }
+        return z;
+    }
+    // Each line of the round is in the journal once, and the client's hand-over files are gone.
+    void jede_zeile_einmal(const QStringList& zeilen) {
+        std::map<QString, int> gebucht;
+        for (const JournalSatz& j : journal()) ++gebucht[rechts_trimmen(j.Beleg)];
+        for (const QString& z : zeilen) EXPECT_EQ(gebucht[rechts_trimmen(z.left(9))], 1) << z.left(9).toStdString();
+        for (const char* name : {"ZELVO_RU.DAT", "ZELVO_RU.ARB", "ZELVO_RU.LAU", "ZELVO_RU.SPR"})
+            EXPECT_FALSE(QFile::exists(Mandantenkontext.Mandantenordner + QLatin1String(name))) << name;
+    }
+};
+
+// Started together, one import takes the list and the other finds it taken (or nothing left):
+// every line is offered once and posted once.
+TEST_F(RechnungsimportZweiProzesse, ZweiImporteZugleichBuchenJedeZeileEinmal) {
+    for (int runde = 0; runde < 5; ++runde) {
+        SCOPED_TRACE("runde " + std::to_string(runde));
+        const QStringList zeilen = zeilen_der_runde(QStringLiteral("Z%1-").arg(runde), 40);
+        uebergabe(zeilen);
+        QProcess a, b;
+        starten(a, QStringLiteral("-"));
+        starten(b, QStringLiteral("-"));
+        const QStringList von_a = beenden(a), von_b = beenden(b);
+        EXPECT_EQ(gefragt(von_a) + gefragt(von_b), zeilen.size());
+        for (const QStringList& ausgabe : {von_a, von_b})
+            if (gefragt(ausgabe) == 0)
+                for (const QString& m : ausgabe)
+                    EXPECT_EQ(m, QStringLiteral("Meldung:Die Offene-Posten-Übergabe-Liste wird gerade an einem anderen "
+                                                "Arbeitsplatz übernommen !"));
+        jede_zeile_einmal(zeilen);
+        if (HasFailure()) return;
+    }
+}
+
+// An import started while another waits for its user, at the list's question or at the
+// first line's (the work file then stands): it says that the list is taken over elsewhere and
+// leaves every file as it is; the first one then posts every line once.
+TEST_F(RechnungsimportZweiProzesse, EinZweiterImportLaesstDieListeDesWartendenLiegen) {
+    int runde = 0;
+    for (const char* frage : {"Ich konnte eine Offene-Posten-Übergabe-Liste finden.", "Wollen Sie folgende Buchung"}) {
+        SCOPED_TRACE(frage);
+        const QStringList zeilen = zeilen_der_runde(QStringLiteral("W%1-").arg(runde++), 10);
+        uebergabe(zeilen);
+        QProcess a;
+        starten(a, QString::fromUtf8(frage));
+        QByteArray von_a;
+        while (!von_a.contains("wartet\n") && a.waitForReadyRead(60000)) von_a += a.readAllStandardOutput();
+        ASSERT_TRUE(von_a.contains("wartet\n")) << von_a.toStdString();
+        const auto stand = [this] {
+            QByteArray s;
+            for (const char* name : {"ZELVO_RU.DAT", "ZELVO_RU.ARB", "ZELVO_RU.LAU"})
+                s += name + QByteArray(":") + datei_lesen(Mandantenkontext.Mandantenordner + QLatin1String(name)) + "\n";
+            return s + inhalt(QStringLiteral("FJOURNAL.KON"));
+        };
+        const QByteArray vorher = stand();
+
+        QProcess b;
+        starten(b, QStringLiteral("-"));
+        EXPECT_EQ(beenden(b), QStringList{QStringLiteral("Meldung:Die Offene-Posten-Übergabe-Liste wird gerade an "
+                                                         "einem anderen Arbeitsplatz übernommen !")});
+        EXPECT_EQ(stand(), vorher);
+
+        a.write("\n");
+        const QStringList rest = beenden(a);
+        EXPECT_EQ(gefragt(QString::fromUtf8(von_a).split(QLatin1Char('\n')) + rest), zeilen.size());
+        jede_zeile_einmal(zeilen);
+        if (HasFailure()) return;
+    }
+}
+
+// A symbolic link planted at one of the import's files is never written through: its
+// target stays as it was, and what it holds is never taken for a hand-over line.
+TEST_F(Rechnungsimport, VerknuepfungenAnDenUebergabedateienBleibenUnbeschrieben) {
+    const QString ziel = programmordner() + QStringLiteral("fremd.txt");
+    const QByteArray fremd =
+        text_nach_ansi(uebergabezeile("FREMD", "05.03", "1400", "8400", 999, '0', "fremde Datei")) + "\r\n";
+    int runde = 0;
+    for (const char* name : {"ZELVO_RU.DAT", "ZELVO_RU.ARB", "ZELVO_RU.LAU", "ZELVO_RU.SPR"}) {
+        SCOPED_TRACE(name);
+        QFile z(ziel);
+        ASSERT_TRUE(z.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        z.write(fremd);
+        z.close();
+        ASSERT_EQ(::chmod(QFile::encodeName(ziel).constData(), 0644), 0);
+        const QString beleg = QStringLiteral("V%1").arg(runde++);
+        const QString link = Mandantenkontext.Mandantenordner + QLatin1String(name);
+        if (link != rechnungsuebergabe_pfad())
+            uebergabe({uebergabezeile(beleg.toLatin1().constData(), "05.03", "1400", "8400", 1, '0', "echt")});
+        ASSERT_EQ(::symlink(QFile::encodeName(ziel).constData(), QFile::encodeName(link).constData()), 0);
+        meldungen_.leeren();
+        const qsizetype vorher = journal().size();
+        rechnungsuebergabe_buchen();
+        EXPECT_EQ(datei_lesen(ziel), fremd);
+        EXPECT_EQ(Umask022::modus(ziel), QStringLiteral("644"));
+        for (const JournalSatz& j : journal().mid(vorher)) EXPECT_NE(rechts_trimmen(j.Beleg), QStringLiteral("FREMD"));
+        for (const char* n : {"ZELVO_RU.DAT", "ZELVO_RU.ARB", "ZELVO_RU.LAU", "ZELVO_RU.SPR"})
+            QFile::remove(Mandantenkontext.Mandantenordner + QLatin1String(n));
     }
 }

@@ -4,7 +4,9 @@
 #include "kalkulationstest.h"
 #include "steuerelemente.h"
 
+#include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/rechnungsuebergabe.h"
+#include "calculation/windows/Form102.h"
 #include "calculation/windows/Form110.h"
 #include "calculation/windows/Form73.h"
 #include "foundation/einstellungswerte.h"
@@ -173,6 +175,112 @@ TEST_F(RechnungsuebergabeTest, FensterIstAusDemDokumentVorbelegtUndSchreibtWasGe
     EXPECT_EQ(uebergabedatei(), uebergabe_erwartet("RE-2026-0", "14.12", "1400", "8400", "        1160.50", '2',
                                                    "Ausgangsrechnung RE-2026-00017", "Com.:Maier/P7", "Bad OG") +
                                     "\r\n");
+}
+
+// A credit note lowers the customer's debt: revenue on the debit side, the receivable on the
+// credit side, the amount without its sign (whether its lines were typed with one or not) and
+// the kind in the text; the line the bookkeeping posts is built so.
+TEST_F(RechnungsuebergabeTest, GutschriftGehtMitVertauschtenKontenUndOhneVorzeichenUeber) {
+    dokumentarten_vorbelegen();
+    for (const double preis : {-50.0, 50.0}) {
+        SCOPED_TRACE(preis);
+        dokument_fuellen({position(1, 50, 1)});
+        Dokument.zeile(1).EP = preis;
+        Dokument.Dokumentart_Index = DA_GUTSCHRIFT;
+        Dokument.Kopf.Dokumentnummer = QStringLiteral("G-17");
+        Dokument.Kopf.Datum = QDate(1899, 12, 30).daysTo(QDate(2026, 12, 14));
+        Dokument.Kopf.Name = QStringLiteral("Maier");
+        Dokument.Kopf.Forderungskonto = QStringLiteral("1400");
+        Dokument.Kopf.Erloeskonto = QStringLiteral("8400");
+        std::unique_ptr<Form110> f(new Form110);
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        EXPECT_EQ(f->Text7->text(), QStringLiteral("8400"));
+        EXPECT_EQ(f->Text8->text(), QStringLiteral("1400"));
+        EXPECT_EQ(f->Text3->text(), QStringLiteral(" 50.00"));
+        EXPECT_EQ(f->Text4->text(), QStringLiteral("GUTSCHRIFT G-17"));
+        meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
+        ASSERT_TRUE(f->rechnung_uebergeben());
+        EXPECT_EQ(uebergabedatei(), uebergabe_erwartet("G-17", "14.12", "8400", "1400", "          50.00", '0',
+                                                       "GUTSCHRIFT G-17", "Com.:Maier/", "") +
+                                        "\r\n");
+        ASSERT_TRUE(QFile::remove(rechnungsuebergabe_pfad()));
+    }
+}
+
+// An invoice handed over is named when it is printed again, with the day it was handed over;
+// the hand-over opens again, and can append a second line, only when the user asks for it.
+TEST_F(RechnungsuebergabeTest, EinZweiterDruckEinerUebergebenenRechnungFragtErst) {
+    dokumentarten_vorbelegen();
+    dokument_fuellen({position(2, 50, 1)});
+    Dokument.zeile(1).EP = 50;
+    Dokument.Dokumentart_Index = DA_RECHNUNG;
+    Dokument.Kopf.Dokumentnummer = QStringLiteral(" 2026017");
+    const auto offene_uebergabe = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Form110* offen = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<Form110*>(w); f && f->isVisible()) offen = f;
+        return offen;
+    };
+    const auto schliessen = [&offene_uebergabe] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<Form102*>(w) || dynamic_cast<Form110*>(w)) w->close();
+        offene_uebergabe();
+    };
+
+    // Printed, and handed over through the window beside the print dialog.
+    const auto drucken_und_uebergeben = [&] {
+        druckausgabe_zeigen(nullptr);
+        Form110* f = offene_uebergabe();
+        ASSERT_NE(f, nullptr);
+        meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
+        f->befehl1->click();
+        schliessen();
+    };
+
+    ASSERT_NO_FATAL_FAILURE(drucken_und_uebergeben());
+    const QByteArray uebergeben = uebergabedatei();
+    ASSERT_EQ(uebergeben.size(), 178);
+
+    // Printed again: said, and with the default answer nothing opens and nothing is appended.
+    meldungen_.leeren();
+    druckausgabe_zeigen(nullptr);
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    const GezeigteMeldung& m = meldungen_.meldungen()[0];
+    EXPECT_EQ(m.text, QStringLiteral("RECHNUNG 2026017 wurde am ") +
+                          QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) +
+                          QStringLiteral(" schon an Zelvora übergeben.\rSoll das Dokument noch einmal übergeben werden ?"));
+    EXPECT_EQ(m.titel, QStringLiteral("Übergabe an Zelvora"));
+    EXPECT_EQ(standardantwort(m.stil), ANTWORT_NEIN);
+    EXPECT_EQ(offene_uebergabe(), nullptr);
+    schliessen();
+    EXPECT_EQ(uebergabedatei(), uebergeben);
+
+    // Asked for again: the window, and a second line.
+    meldungen_.antworten({ANTWORT_JA});
+    ASSERT_NO_FATAL_FAILURE(drucken_und_uebergeben());
+    EXPECT_EQ(uebergabedatei(), uebergeben + uebergeben);
+
+    // Another invoice, the same number under another kind, and the number used again on
+    // another day were never handed over.
+    struct Anderes {
+        Dokumentartindex art;
+        const char* nummer;
+        int tage_spaeter;
+    };
+    const double datum = Dokument.Kopf.Datum;
+    for (const Anderes& a : {Anderes{DA_RECHNUNG, " 2026018", 0}, Anderes{DA_GUTSCHRIFT, " 2026017", 0},
+                             Anderes{DA_RECHNUNG, " 2026017", 365}}) {
+        SCOPED_TRACE(a.nummer);
+        Dokument.Dokumentart_Index = int16_t(a.art);
+        Dokument.Kopf.Dokumentnummer = QString::fromLatin1(a.nummer);
+        Dokument.Kopf.Datum = datum + a.tage_spaeter;
+        meldungen_.leeren();
+        fibu_uebergabe_zeigen();
+        EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+        EXPECT_NE(offene_uebergabe(), nullptr);
+        schliessen();
+    }
 }
 
 TEST_F(RechnungsuebergabeTest, OhneMwStZeileIstBruttoDasNetto) {
