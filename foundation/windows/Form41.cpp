@@ -163,7 +163,9 @@ Form41::Form41(QWidget* eltern) : QDialog(eltern) {
     Panel1 = new QLabel(seiten[1]);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     formen[1]->addRow(Panel1);
-    connect(Combo1, &QComboBox::currentTextChanged, this, [this] { sachkonto_nachschlagen(); });
+    // Looked up when the user types or picks an account, not when the window fills the box.
+    connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, [this] { sachkonto_nachschlagen(); });
+    connect(Combo1, &QComboBox::activated, this, [this] { sachkonto_nachschlagen(); });
     connect(gitter_, &QTableWidget::cellClicked, this, [this](int zeile, int) { bankzeile_waehlen(zeile); });
 
     // Loading (a failing step is reported and the next one runs).
@@ -188,8 +190,10 @@ Form41::Form41(QWidget* eltern) : QDialog(eltern) {
     gitter_->setColumnWidth(2, 3000 / 15);
     bankflag_ = -1;
     schritt([this] {
+        // The accounts of the chart's cells that hold one; a program without books has none.
         for (int16_t k = 0; k < 10; ++k)
             for (int16_t s = 0; s < 331; ++s) {
+                if (!hostmodul().konto_vorhanden(s, k)) continue;
                 const QString text = trimmen(hostmodul().kontotext_bilden(s, k));
                 if (!text.isEmpty()) Combo1->addItem(text);
             }

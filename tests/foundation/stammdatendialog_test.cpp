@@ -38,6 +38,7 @@ protected:
             if (klasse == 1 && slot == 0) return QStringLiteral("1000 ");
             return QStringLiteral("     ");
         };
+        h.konto_vorhanden = [](int16_t slot, int16_t klasse) { return klasse == 1 && (slot == 0 || slot == 2); };
         h.konto_pruefen = [](bool& gefunden, QString& text) { gefunden = text.trimmed() == QLatin1String("1200"); };
         h.kontoname_bilden = [] { return QStringLiteral("Bank"); };
         hostmodul_einrichten(h);
@@ -116,7 +117,9 @@ TEST_F(Stammdatendialog, ProgrammOhneKontonamenZeigtEinLeeresFeld) {
     f.findChild<QListWidget*>(QStringLiteral("Outline1"))->setCurrentRow(1);
     auto* panel = f.findChild<QLabel*>(QStringLiteral("Panel1"));
     panel->setText(QStringLiteral("alt"));
-    f.findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(QStringLiteral("1200"));
+    auto* combo = f.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    combo->setFocus();
+    zeichen_tippen(combo->lineEdit(), QStringLiteral("1200"));
     EXPECT_EQ(panel->text(), QString());
 }
 
@@ -131,7 +134,7 @@ TEST_F(Stammdatendialog, BankenSortiertEinfuegenUndGrenzen) {
     ASSERT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(0), QStringLiteral("1000"));
     EXPECT_EQ(combo->itemText(1), QStringLiteral("1200"));
-    combo->setEditText(QStringLiteral("1200"));
+    zeichen_tippen(combo->lineEdit(), QStringLiteral("1200"));
     EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Panel1"))->text(), QStringLiteral("Bank"));
     bank(f, QStringLiteral("Sparkasse"), QStringLiteral("1"), QStringLiteral("11"));
     EXPECT_EQ(Bankliste.Eintrag[1].Sachkonto, QStringLiteral("1200 "));
