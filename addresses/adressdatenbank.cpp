@@ -157,6 +157,7 @@ Zeilenergebnis adresszeile_speichern(Recordset& r, bool neu, const Adresszeile& 
             rs.setzen(spalte, auf_spalte(rs, spalte, text.isEmpty() ? QStringLiteral(" ") : text));
         rs.setzen(QStringLiteral("geburtstag"), z.geburtstag);
         rs.setzen(QStringLiteral("bemerkung"), z.bemerkung.isEmpty() ? QStringLiteral(" ") : z.bemerkung);
+        if (z.merkmale) rs.setzen(MERKMALSPALTE, static_cast<int>(*z.merkmale));
     });
 }
 

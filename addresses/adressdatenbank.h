@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The table NEXARO as the programs create it: 30 fields, three indexes.
@@ -50,13 +51,20 @@ bool adressbuch_anzeigen(int16_t fenster_modal, int16_t fenster_zeigen);
 // text: without regard to case and trailing blanks); false when there is none.
 bool adresse_lesen(const QString& schluessel, AdresseSatz& adresse);
 
+// The ticks "Kunde", "Lieferant", "Privat" and "Sonstige" of an address, one bit each of
+// the spare integer column leer (a row that never had them holds none).
+enum Adressmerkmal : int16_t { MERKMAL_KUNDE = 1, MERKMAL_LIEFERANT = 2, MERKMAL_PRIVAT = 4, MERKMAL_SONSTIGE = 8 };
+inline const QString MERKMALSPALTE = QStringLiteral("leer");
+
 // One address as the address book stores it: its texts by column (each cut to its
 // column; an empty one stored as one blank, as the address book always did), the
-// birthday (a day number, or invalid for none) and the remark.
+// birthday (a day number, or invalid for none), the remark and, when given, the ticks
+// (without them the row keeps its own).
 struct Adresszeile {
     std::vector<std::pair<QString, QString>> texte;
     QVariant geburtstag;
     QString bemerkung;
+    std::optional<int16_t> merkmale = std::nullopt;
 };
 // Stores the address as a new row or over the recordset's current one.
 Zeilenergebnis adresszeile_speichern(Recordset& r, bool neu, const Adresszeile& z);

@@ -5,7 +5,8 @@
 #   cmake -DQUELLE=<source tree> -DPRUEFEN=ON -P cmake/fensterindex.cmake   fails when it is not current
 # A window is a class declared in a windows/ folder or a program's folder that is named
 # Form... (or MDIForm1) or derives from QDialog or QMainWindow, directly or through another
-# window; its caption is the first setWindowTitle with a literal after its constructor.
+# window; its caption is the first setWindowTitle with a literal after its constructor, or
+# for a main window on the companion shell the caption its constructor hands to the shell.
 cmake_minimum_required(VERSION 3.22)
 if(NOT QUELLE)
   message(FATAL_ERROR "QUELLE (the source tree) is not set")
@@ -217,6 +218,25 @@ foreach(_kopf IN LISTS _koepfe)
         endforeach()
         if(_rest MATCHES "setWindowTitle\\((QStringLiteral|QString::fromUtf8)\\(\"([^\"]*)\"")
           set(_titel "${CMAKE_MATCH_2}")
+        else()
+          # A main window on the companion shell hands its caption to the shell's
+          # constructor, as a literal or as a constant of its folder.
+          string(FIND "${_rest}" "{" _rumpf)
+          string(SUBSTRING "${_rest}" 0 ${_rumpf} _anfang)
+          if(_anfang MATCHES "Begleithauptfenster\\([ \n]*(QStringLiteral|QString::fromUtf8)\\(\"([^\"]*)\"")
+            set(_titel "${CMAKE_MATCH_2}")
+          elseif(_anfang MATCHES "Begleithauptfenster\\([ \n]*([A-Za-z_][A-Za-z0-9_]*)[ \n]*,")
+            set(_konstante "${CMAKE_MATCH_1}")
+            file(GLOB _ordnerdateien "${QUELLE}/${_ordner}/*.h" "${QUELLE}/${_ordner}/*.cpp")
+            list(SORT _ordnerdateien)
+            foreach(_o IN LISTS _ordnerdateien)
+              file(READ "${_o}" _oinhalt)
+              if(_oinhalt MATCHES "[ \n]${_konstante} = (QStringLiteral|QString::fromUtf8)\\(\"([^\"]*)\"")
+                set(_titel "${CMAKE_MATCH_2}")
+                break()
+              endif()
+            endforeach()
+          endif()
         endif()
         break()
       endif()

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// The most characters a stored setting gives back.
+inline constexpr int EINSTELLUNG_HOECHSTLAENGE = 254;
+
 // The stored text of a key, or the default when the file, section or key is missing;
 // at most 254 characters. A key present with an empty value gives the empty text.
 QString ini_lesen(const QString& abschnitt, const QString& schluessel, const QString& vorgabe,

@@ -31,6 +31,8 @@ struct Hostmodul {
     std::function<QString(int16_t platz, int16_t klasse)> kontotext_bilden = [](int16_t, int16_t) {
         return QString();
     };
+    // Whether a cell of the chart holds an account (a program without books has none).
+    std::function<bool(int16_t platz, int16_t klasse)> konto_vorhanden = [](int16_t, int16_t) { return false; };
     // Windows that show master data are brought up to date.
     std::function<void()> stammdaten_nachbereiten = [] {};
     // One cell of the grid "gitter(index)" of a window is set.
@@ -67,7 +69,7 @@ struct Hostmodul {
 // empty; a hook added above belongs here as well, which the hook set's size check enforces).
 #define HOSTMODUL_HAKEN(X)                                                                          \
     X(hauptfenster_aktualisieren) X(andere_fenster_schliessen) X(mandant_auswaehlen)                \
-    X(konto_auswaehlen) X(konto_pruefen) X(kontoname_bilden) X(kontotext_bilden)                    \
+    X(konto_auswaehlen) X(konto_pruefen) X(kontoname_bilden) X(kontotext_bilden) X(konto_vorhanden) \
     X(stammdaten_nachbereiten) X(gitter_zelle_setzen) X(programm_einstellungen_lesen)               \
     X(programm_einstellungen_schreiben) X(programm_pfade_lesen) X(programm_pfade_schreiben)         \
     X(programm_texte_lesen) X(programm_texte_schreiben) X(programm_dateien_laden)                   \

@@ -103,6 +103,12 @@ FirmenstammdatenSatz firmenstammdaten_ohne_muster(const FirmenstammdatenSatz& da
     return ohne;
 }
 
+FirmenstammdatenSatz firmenstammdaten_muster() {
+    FirmenstammdatenSatz muster;
+    for (const Stammdatenfeld& f : stammdatenfelder) muster.*f.text = f.vorgabe();
+    return muster;
+}
+
 bool firmenstammdaten_sind_muster(const FirmenstammdatenSatz& daten) {
     return !daten.Name1.trimmed().isEmpty() && firmenstammdaten_ohne_muster(daten).Name1.isEmpty();
 }

@@ -26,6 +26,8 @@ Speicherergebnis stammdaten_schreiben();
 FirmenstammdatenSatz firmenstammdaten_ohne_muster(const FirmenstammdatenSatz& daten);
 // True when the firm's name is still the sample's: the firm has entered no data of its own.
 bool firmenstammdaten_sind_muster(const FirmenstammdatenSatz& daten);
+// The sample firm a new client starts with (the defaults of every field).
+FirmenstammdatenSatz firmenstammdaten_muster();
 
 // One of the firm's own banks.
 struct BankSatz {

@@ -202,8 +202,15 @@ Form330::Form330(QWidget* eltern) : QDialog(eltern) {
     data1->setObjectName(QStringLiteral("Data1"));
     data1->setFrameShape(QFrame::Panel);
     fest->addWidget(data1, 1, 2);
-    for (const char* s : {"Kunde", "Lieferant", "Privat", "Sonstige"})
-        seitenraster[0]->addWidget(new QCheckBox(u(s), seiten_[0]), seitenraster[0]->rowCount(), 1);
+    for (const char* s : {"Kunde", "Lieferant", "Privat", "Sonstige"}) {
+        auto* haken = new QCheckBox(u(s), seiten_[0]);
+        haken->setObjectName(QStringLiteral("Check1(%1)").arg(Check1.size()));
+        seitenraster[0]->addWidget(haken, seitenraster[0]->rowCount(), 1);
+        connect(haken, &QCheckBox::toggled, this, [this] {
+            if (!fuellen_) geaendert_ = true;
+        });
+        Check1.append(haken);
+    }
     auto* nummer = new QPushButton(QStringLiteral("N"), seiten_[1]);
     nummer->setObjectName(QStringLiteral("Command5"));
     seitenraster[1]->addWidget(nummer, 0, 2);
@@ -338,6 +345,7 @@ void Form330::rechte_anwenden() {
     for (QPushButton* k : {neu_, aendern_, loeschen_, neu_ds_}) k->setEnabled(darf);
     for (QLineEdit* f : Text1) f->setReadOnly(!darf);
     Text2->setReadOnly(!darf);
+    for (QCheckBox* h : Check1) h->setEnabled(darf);
 }
 
 void Form330::adressliste_fuellen() {
@@ -364,6 +372,9 @@ void Form330::listenklick(int platz) {
     if (platz < 0 || platz >= modell_->rowCount() || !recordset_) return;
     warten_beginnen();
     liste_auffrischen_ = false;
+    // The picked address is shown: whatever "Hinzufüg." or "Ändern" left cleared for a new
+    // entry is gone, and "Löschen" and "Ändern" act on this address.
+    neuanlage_ = false;
     List1->setCurrentIndex(modell_->index(platz));
     const int64_t nr = modell_->liste().eintrag(platz).nr;
     try {
@@ -398,6 +409,8 @@ void Form330::adresse_anzeigen() {
         }
     }
     Text2->setPlainText(trimmen(recordset_->text(QStringLiteral("bemerkung"))));
+    const int merkmale = recordset_->ist_null(MERKMALSPALTE) ? 0 : static_cast<int>(recordset_->zahl(MERKMALSPALTE));
+    for (int i = 0; i < Check1.size(); ++i) Check1[i]->setChecked((merkmale & (1 << i)) != 0);
     aktueller_schluessel_ = trimmen(recordset_->text(QStringLiteral("schluessel")));
     List2->clear();
     fuellen_ = false;
@@ -408,6 +421,7 @@ void Form330::felder_leeren() {
     fuellen_ = true;
     for (QLineEdit* f : Text1) f->clear();
     Text2->clear();
+    for (QCheckBox* h : Check1) h->setChecked(false);
     fuellen_ = vorher;
 }
 
@@ -445,6 +459,10 @@ bool Form330::adresse_speichern(bool neu) {
         if (i != GEBURTSTAG) zeile.texte.emplace_back(u(ADRESSFELDER[i].spalte), Text1[i]->text().left(ADRESSFELDER[i].breite));
     zeile.geburtstag = geburtstag;
     zeile.bemerkung = Text2->toPlainText();
+    int16_t merkmale = 0;
+    for (int i = 0; i < Check1.size(); ++i)
+        if (Check1[i]->isChecked()) merkmale = static_cast<int16_t>(merkmale | (1 << i));
+    zeile.merkmale = merkmale;
     const Zeilenergebnis e = adresszeile_speichern(*recordset_, neu || !aktueller_satz, zeile);
     if (!e.gespeichert) {
         datenfehler_zeigen(Datenbankfehler(e.nummer, e.text), QStringLiteral("Nexaro:Sichern !"));

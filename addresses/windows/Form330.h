@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class QCheckBox;
 class QLineEdit;
 class QListView;
 class QListWidget;
@@ -73,6 +74,7 @@ private:
     Adresslistenmodell* modell_ = nullptr;
     QList<QLineEdit*> Text1;
     QPlainTextEdit* Text2 = nullptr;
+    QList<QCheckBox*> Check1;  // "Kunde", "Lieferant", "Privat", "Sonstige"
     QLineEdit* Text3 = nullptr;
     QListView* List1 = nullptr;
     QListWidget* List2 = nullptr;

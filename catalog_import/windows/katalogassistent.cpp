@@ -31,6 +31,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
+#include <QStyle>
 #include <QStackedWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -127,14 +129,17 @@ Katalogassistent::Katalogassistent(Art art, QWidget* eltern) : QWidget(eltern), 
         zeile->addWidget(Drive1, 1);
         s->addLayout(zeile);
         auto* listen = new QHBoxLayout;
-        ordnermodell_ = new QFileSystemModel(this);
-        ordnermodell_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-        ordnermodell_->setRootPath(QString());
+        // The folder list shows the chosen folder with the chain of its parents and its own
+        // subfolders, nothing else of the file system; a click on one of them chooses it.
+        ordnermodell_ = new QStandardItemModel(this);
         Dir1 = new QTreeView(w);
         Dir1->setObjectName(QStringLiteral("Dir1"));
         Dir1->setModel(ordnermodell_);
-        for (int i = 1; i < ordnermodell_->columnCount(); ++i) Dir1->hideColumn(i);
         Dir1->setHeaderHidden(true);
+        Dir1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        Dir1->setItemsExpandable(false);
+        Dir1->setRootIsDecorated(false);
+        Dir1->viewport()->installEventFilter(this);
         dateimodell_ = new QFileSystemModel(this);
         dateimodell_->setFilter(QDir::Files);
         File1 = new QListView(w);
@@ -147,19 +152,20 @@ Katalogassistent::Katalogassistent(Art art, QWidget* eltern) : QWidget(eltern), 
         weiter[2] = assistent_knopf(w, QStringLiteral("weiter(2)"), QStringLiteral("weiter >>"));
         assistent_fusszeile(s, {zurueck[2], weiter[2]});
         connect(Drive1, &QComboBox::currentTextChanged, this, [this](const QString& laufwerk) {
-            Dir1->setRootIndex(ordnermodell_->index(laufwerk));
+            if (QFileInfo(laufwerk).isDir()) ordner_setzen(laufwerk);
         });
-        connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this](const QModelIndex& i) { ordner_setzen(ordnermodell_->filePath(i)); });
+        // The list is built anew for the folder chosen, once the view is done with the click.
+        const auto ordner_gewaehlt = [this](const QModelIndex& i) {
+            const QString gewaehlt = i.data(Qt::UserRole).toString();
+            if (!gewaehlt.isEmpty()) ordner_setzen(gewaehlt);
+        };
+        connect(Dir1, &QTreeView::clicked, this, ordner_gewaehlt, Qt::QueuedConnection);
+        connect(Dir1, &QTreeView::activated, this, ordner_gewaehlt, Qt::QueuedConnection);
         connect(File1, &QListView::clicked, this, [this](const QModelIndex& i) { datei_ = dateimodell_->fileName(i); });
         // The folder used last, kept in the settings; the home folder the first time.
         QString start = ini_lesen(KATALOG_ABSCHNITT, KATALOG_ORDNER, QString(), QStringLiteral("ZELVO_K.INI"));
         if (start.isEmpty() || !QFileInfo(start).isDir()) start = QDir::homePath();
         ordner_setzen(start);
-        const QModelIndex startindex = ordnermodell_->index(start);
-        Dir1->setCurrentIndex(startindex);
-        Dir1->expand(startindex);
-        Dir1->scrollTo(startindex, QAbstractItemView::PositionAtTop);
     }
     // 3 options
     {
@@ -341,6 +347,48 @@ void Katalogassistent::ordner_setzen(const QString& ordner) {
     dateimodell_->setRootPath(ordner);
     File1->setRootIndex(dateimodell_->index(ordner));
     datei_.clear();
+    ordnerliste_fuellen(ordner);
+}
+
+void Katalogassistent::ordnerliste_fuellen(const QString& ordner) {
+    const QString pfad = QDir(ordner).absolutePath();
+    QStringList kette{pfad};
+    for (QDir d(pfad); d.cdUp();) kette.prepend(d.absolutePath());
+    ordnermodell_->clear();
+    QStandardItem* eltern = ordnermodell_->invisibleRootItem();
+    const auto eintrag = [](const QString& ordnerpfad, const QIcon& bild) {
+        const QString name = QDir(ordnerpfad).dirName();
+        auto* e = new QStandardItem(bild, name.isEmpty() ? QDir::toNativeSeparators(ordnerpfad) : name);
+        e->setData(ordnerpfad, Qt::UserRole);
+        e->setEditable(false);
+        return e;
+    };
+    for (const QString& glied : kette) {
+        QStandardItem* e = eintrag(glied, style()->standardIcon(QStyle::SP_DirOpenIcon));
+        eltern->appendRow(e);
+        eltern = e;
+    }
+    QStandardItem* gewaehlt = eltern;
+    for (const QFileInfo& unter :
+         QDir(pfad).entryInfoList(QDir::AllDirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
+        gewaehlt->appendRow(eintrag(unter.absoluteFilePath(), style()->standardIcon(QStyle::SP_DirClosedIcon)));
+    Dir1->expandAll();
+    Dir1->setCurrentIndex(gewaehlt->index());
+    ordnerliste_ausrichten();
+}
+
+void Katalogassistent::ordnerliste_ausrichten() {
+    // The chain from the top; a chain too deep for the list puts the chosen folder at the top.
+    Dir1->scrollToTop();
+    const QRect platz = Dir1->visualRect(Dir1->currentIndex());
+    if (!Dir1->viewport()->rect().contains(platz))
+        Dir1->scrollTo(Dir1->currentIndex(), QAbstractItemView::PositionAtTop);
+}
+
+bool Katalogassistent::eventFilter(QObject* ziel, QEvent* ereignis) {
+    // Laid out or resized (the page shown): the chain and the chosen folder in sight again.
+    if (Dir1 && ziel == Dir1->viewport() && ereignis->type() == QEvent::Resize) ordnerliste_ausrichten();
+    return QWidget::eventFilter(ziel, ereignis);
 }
 
 void Katalogassistent::datei_waehlen(const QString& name) {

@@ -17,6 +17,7 @@ class QListView;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QStandardItemModel;
 class QStackedWidget;
 class QTreeView;
 
@@ -58,6 +59,8 @@ public:
     // The folder of the folder list and the file chosen in the file list.
     QString ordner() const;
     QString datei() const;
+    // The folder chosen: its files in the file list, and in the folder list the folder with
+    // the chain of its parents and its subfolders (each item's path in Qt::UserRole).
     void ordner_setzen(const QString& ordner);
     void datei_waehlen(const QString& name);
     void lieferanten_auswahl_fuellen(bool neuen_waehlen = false);
@@ -74,12 +77,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
 private:
+    void ordnerliste_fuellen(const QString& ordner);
+    void ordnerliste_ausrichten();
     // Asks whether to end the run (or, between runs, to close the wizard).
     void abbruch_fragen();
     const Art art_;
-    QFileSystemModel* ordnermodell_ = nullptr;
+    QStandardItemModel* ordnermodell_ = nullptr;
     QFileSystemModel* dateimodell_ = nullptr;
     QString datei_;
     std::vector<std::pair<qlonglong, QString>> lieferanten_;  // nr and Kennung

@@ -1,6 +1,7 @@
 #include "foundation/windows/Form41.h"
 
 #include "foundation/bankbearbeitung.h"
+#include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
@@ -12,6 +13,7 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
@@ -133,7 +135,9 @@ Form41::Form41(QWidget* eltern) : QDialog(eltern) {
     for (const Stammfeld& f : stammfelder) {
         auto* t = new QLineEdit(seiten[f.seite]);
         t->setObjectName(QStringLiteral("Text%1").arg(f.nummer));
-        if (f.laenge > 0) t->setMaxLength(f.laenge);
+        // Each text is a setting, which keeps its first 254 characters.
+        t->setMaxLength(f.laenge > 0 ? f.laenge : EINSTELLUNG_HOECHSTLAENGE);
+        laengenhinweis_anbinden(t);
         formen[f.seite]->addRow(QString::fromUtf8(f.beschriftung), t);
         if (f.status) t->installEventFilter(new Stammfokus(t, QString::fromUtf8(f.status)));
         // The window's keys are seen before the Enter filter of the box.
@@ -152,6 +156,7 @@ Form41::Form41(QWidget* eltern) : QDialog(eltern) {
         auto* t = new QLineEdit(seiten[1]);
         t->setObjectName(QStringLiteral("Text%1").arg(i));
         t->setMaxLength(i == 11 ? 27 : (i == 12 ? 8 : 10));
+        laengenhinweis_anbinden(t);
         eingabetaste_anbinden(t);
         t->installEventFilter(this);
         formen[1]->addRow(i == 11 ? QStringLiteral("Bank") : (i == 12 ? QStringLiteral("BLZ") : QStringLiteral("Konto-Nr.")), t);
@@ -163,7 +168,9 @@ Form41::Form41(QWidget* eltern) : QDialog(eltern) {
     Panel1 = new QLabel(seiten[1]);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     formen[1]->addRow(Panel1);
-    connect(Combo1, &QComboBox::currentTextChanged, this, [this] { sachkonto_nachschlagen(); });
+    // Looked up when the user types or picks an account, not when the window fills the box.
+    connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, [this] { sachkonto_nachschlagen(); });
+    connect(Combo1, &QComboBox::activated, this, [this] { sachkonto_nachschlagen(); });
     connect(gitter_, &QTableWidget::cellClicked, this, [this](int zeile, int) { bankzeile_waehlen(zeile); });
 
     // Loading (a failing step is reported and the next one runs).
@@ -181,15 +188,33 @@ Form41::Form41(QWidget* eltern) : QDialog(eltern) {
     seite_zeigen(0);
     schritt([this, jahr] {
         jahr->setText(Buchungsjahr);
-        for (const Stammfeld& f : stammfelder) feld(f.nummer)->setText(trimmen(Firmenstammdaten.*(f.feld)));
+        // The sample firm a new client starts with is no data of the firm: its fields stand
+        // empty with the sample as a hint. A stored text longer than its box is shown whole.
+        const FirmenstammdatenSatz muster = firmenstammdaten_muster();
+        const FirmenstammdatenSatz eigene = firmenstammdaten_ohne_muster(Firmenstammdaten);
+        for (const Stammfeld& f : stammfelder) {
+            QLineEdit* box = feld(f.nummer);
+            const QString wert = trimmen(Firmenstammdaten.*(f.feld));
+            if (!wert.isEmpty() && trimmen(eigene.*(f.feld)).isEmpty()) {
+                muster_felder_.insert(f.nummer);
+                box->setPlaceholderText(wert);
+                box->clear();
+                continue;
+            }
+            box->setPlaceholderText(trimmen(muster.*(f.feld)));
+            if (wert.size() > box->maxLength()) box->setMaxLength(static_cast<int>(wert.size()));
+            box->setText(wert);
+        }
     });
     gitter_->setColumnWidth(0, 3500 / 15);
     gitter_->setColumnWidth(1, 2000 / 15);
     gitter_->setColumnWidth(2, 3000 / 15);
     bankflag_ = -1;
     schritt([this] {
+        // The accounts of the chart's cells that hold one; a program without books has none.
         for (int16_t k = 0; k < 10; ++k)
             for (int16_t s = 0; s < 331; ++s) {
+                if (!hostmodul().konto_vorhanden(s, k)) continue;
                 const QString text = trimmen(hostmodul().kontotext_bilden(s, k));
                 if (!text.isEmpty()) Combo1->addItem(text);
             }
@@ -197,6 +222,16 @@ Form41::Form41(QWidget* eltern) : QDialog(eltern) {
         Combo1->setEditText(QString());
     });
     gitter_fuellen();
+}
+
+void Form41::laengenhinweis_anbinden(QLineEdit* box) {
+    // Typed or pasted past the box's length: the box keeps what fits, and the user is told.
+    connect(box, &QLineEdit::inputRejected, this, [box] {
+        QApplication::beep();
+        statuszeile_setzen(QStringLiteral("Hier sind höchstens %1 Zeichen möglich: der Rest wird nicht übernommen ...")
+                               .arg(box->maxLength()),
+                           QString());
+    });
 }
 
 QLineEdit* Form41::feld(int nummer) const { return findChild<QLineEdit*>(QStringLiteral("Text%1").arg(nummer)); }
@@ -280,7 +315,12 @@ void Form41::loeschen() {
 }
 
 void Form41::bestaetigen() {
-    for (const Stammfeld& f : stammfelder) Firmenstammdaten.*(f.feld) = feld(f.nummer)->text();
+    for (const Stammfeld& f : stammfelder) {
+        const QString text = feld(f.nummer)->text();
+        // A sample field left empty keeps the sample: the firm has still not given that datum.
+        if (text.isEmpty() && muster_felder_.contains(f.nummer)) continue;
+        Firmenstammdaten.*(f.feld) = text;
+    }
     stammdaten_speichern();
     close();
 }

@@ -2,6 +2,7 @@
 // The master-data dialog "Stammdaten": the firm's master data, its own bank connections
 // and the five info lines of the open client.
 #include <QDialog>
+#include <QSet>
 
 class QComboBox;
 class QLabel;
@@ -40,11 +41,13 @@ private:
     void sachkonto_nachschlagen();
     QLineEdit* feld(int nummer) const;
     void boxen_leeren();
+    void laengenhinweis_anbinden(QLineEdit* box);
 
     int seite_ = 0;
     int bankzeile_ = 0;
     int bankflag_ = -1;
     bool geschlossen_ = false;
+    QSet<int> muster_felder_;  // the boxes that stand empty over the sample firm's value
     QTableWidget* gitter_ = nullptr;
     QComboBox* Combo1 = nullptr;
     QLabel* Panel1 = nullptr;

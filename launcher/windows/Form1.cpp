@@ -41,9 +41,9 @@ QPixmap leistenbild(int breite, int hoehe) {
 Form1::Form1(QWidget* eltern) : QWidget(eltern) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("VANTORO"));
-    // A fixed bar without an entry in the task bar.
+    // A fixed bar without an entry in the task bar, kept above the programs it starts.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
 
     const int unten = programmknoepfe_anlegen(this, 0, 0);
     const int breite = leiste_pixel(1935);

@@ -5,15 +5,65 @@
 #include "platform/windows/speicherfenster.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 namespace plattform {
 
+QWidget* meldungsbezug() {
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    if (QWidget* w = QApplication::focusWidget()) return w->window();
+    QWidget* einziges = nullptr;
+    int sichtbar = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->isMinimized()) continue;
+        const Qt::WindowType art = w->windowType();
+        if (art == Qt::Popup || art == Qt::ToolTip || art == Qt::SplashScreen || art == Qt::Desktop) continue;
+        if (qobject_cast<QMainWindow*>(w)) return w;
+        einziges = w;
+        ++sichtbar;
+    }
+    return sichtbar == 1 ? einziges : nullptr;
+}
+
+QPoint meldungsplatz(const QSize& groesse, const QRect& fenster, const QRect& bildschirm) {
+    const QPoint mitte = fenster.isValid() ? fenster.center() : bildschirm.center();
+    QRect platz(QPoint(0, 0), groesse);
+    platz.moveCenter(mitte);
+    if (bildschirm.isValid()) {
+        if (platz.right() > bildschirm.right()) platz.moveRight(bildschirm.right());
+        if (platz.bottom() > bildschirm.bottom()) platz.moveBottom(bildschirm.bottom());
+        if (platz.left() < bildschirm.left()) platz.moveLeft(bildschirm.left());
+        if (platz.top() < bildschirm.top()) platz.moveTop(bildschirm.top());
+    }
+    return platz.topLeft();
+}
+
 namespace {
 
+// The box centred on its window once it has its size, whatever the window system would do.
+class Meldungsbox : public QMessageBox {
+public:
+    explicit Meldungsbox(QWidget* bezug) : QMessageBox(bezug), bezug_(bezug) {}
+
+protected:
+    void showEvent(QShowEvent* ereignis) override {
+        QMessageBox::showEvent(ereignis);
+        const QScreen* schirm = bezug_ ? bezug_->screen() : screen();
+        const QRect bildschirm = schirm ? schirm->availableGeometry() : QRect();
+        move(meldungsplatz(frameGeometry().size(), bezug_ ? bezug_->frameGeometry() : QRect(), bildschirm));
+    }
+
+private:
+    QPointer<QWidget> bezug_;
+};
+
 int zeigen(const QString& text, int stil, const QString& titel) {
-    QMessageBox box(QApplication::activeWindow());
+    Meldungsbox box(meldungsbezug());
     box.setWindowTitle(titel);
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -77,6 +77,10 @@ Hostmodul buchhaltung_hostmodul() {
     // The accounts of the books: looked up, named and picked in the chart.
     h.konto_pruefen = [](bool& gefunden, QString& kontotext) { gefunden = konto_pruefen(kontotext); };
     h.kontotext_bilden = [](int16_t platz, int16_t klasse) { return kontotext_bilden(platz, klasse); };
+    h.konto_vorhanden = [](int16_t platz, int16_t klasse) {
+        return platz >= 0 && platz < SLOTS && klasse >= 0 && klasse < KLASSEN &&
+               Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(platz)].ist_konto();
+    };
     h.kontoname_bilden = kontoname_der_position;
     h.konto_auswaehlen = konten::konto_auswaehlen;
     h.gitter_zelle_setzen = [](int16_t index, QObject* fenster, int zeile, int spalte, const QString& text) {

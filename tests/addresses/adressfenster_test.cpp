@@ -26,6 +26,7 @@
 #include "platform/meldung.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFrame>
@@ -456,6 +457,94 @@ TEST_P(Adressfenster, LoeschenZwischenablageUndWord) {
     EXPECT_EQ(meldungen_mit(QStringLiteral("Keine weiteren Datensätze vorhanden")), 1);
     EXPECT_TRUE(listeneintraege(f).isEmpty());
     EXPECT_TRUE(feld(f, 0)->text().isEmpty());
+}
+
+// After "Hinzufüg." or "Ändern" the fields stand cleared for a new entry; an address picked
+// from the list then is the one "Löschen" asks about and deletes, from the list and the file.
+TEST_P(Adressfenster, NachHinzufuegenOderAendernLoeschtDieGewaehlteAdresse) {
+    adresse(QStringLiteral("A"), QStringLiteral("Alpha"));
+    adresse(QStringLiteral("B"), QStringLiteral("Beta"));
+    Form330* f = adressbuch();
+    const auto schluessel_in_datei = [] {
+        QStringList s;
+        for (const Adresslisteneintrag& e : adressschluessel_lesen({}, -1)) s << e.schluessel;
+        return s;
+    };
+    // "Ändern" on B, then B picked and deleted.
+    listenklick(f, 1);
+    tippen(f, QStringLiteral("Text1(2)"), QStringLiteral("Beta-Neu"));
+    klicken(f, QStringLiteral("Command3D3"));
+    EXPECT_TRUE(feld(f, 0)->text().isEmpty());
+    listenklick(f, 1);
+    EXPECT_EQ(feld(f, 2)->text(), QStringLiteral("Beta-Neu"));
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_JA});
+    klicken(f, QStringLiteral("löschen"));
+    EXPECT_EQ(meldungen_mit(QStringLiteral("Datensatz Löschen ?")), 1);
+    EXPECT_EQ(listeneintraege(f), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(schluessel_in_datei(), QStringList{QStringLiteral("A")});
+
+    // "Hinzufüg." of C, then C picked: "Nein" keeps it, "Ja" deletes it.
+    klicken(f, QStringLiteral("Command3D4"));
+    tippen(f, QStringLiteral("Text1(0)"), QStringLiteral("C"));
+    klicken(f, QStringLiteral("neu"));
+    EXPECT_TRUE(feld(f, 0)->text().isEmpty());
+    ASSERT_EQ(listeneintraege(f), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
+    listenklick(f, 1);
+    meldungen_.leeren();
+    meldungen_.antworten({ANTWORT_NEIN});
+    klicken(f, QStringLiteral("löschen"));
+    EXPECT_EQ(meldungen_mit(QStringLiteral("Datensatz Löschen ?")), 1);
+    EXPECT_EQ(schluessel_in_datei(), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
+    meldungen_.antworten({ANTWORT_JA});
+    klicken(f, QStringLiteral("löschen"));
+    EXPECT_EQ(meldungen_mit(QStringLiteral("Datensatz Löschen ?")), 2);
+    EXPECT_EQ(listeneintraege(f), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(schluessel_in_datei(), QStringList{QStringLiteral("A")});
+    EXPECT_EQ(feld(f, 0)->text(), QStringLiteral("A"));
+}
+
+// The four ticks of an address are stored with it and shown again after the address book
+// and its file were closed and opened anew; an address without ticks shows none.
+TEST_P(Adressfenster, DieHakenEinerAdresseWerdenGespeichert) {
+    adresse(QStringLiteral("A"), QStringLiteral("Alpha"));
+    adresse(QStringLiteral("B"), QStringLiteral("Beta"));
+    const auto haken = [](Form330* f, int i) { return kind<QCheckBox>(f, QStringLiteral("Check1(%1)").arg(i)); };
+    const auto gezeigt = [&haken](Form330* f) {
+        QList<bool> h;
+        for (int i = 0; i < 4; ++i) h << haken(f, i)->isChecked();
+        return h;
+    };
+    Form330* f = adressbuch();
+    EXPECT_EQ(haken(f, 0)->text(), QStringLiteral("Kunde"));
+    EXPECT_EQ(haken(f, 3)->text(), QStringLiteral("Sonstige"));
+    // Ticked on A and stored with "Ändern"; a new address D gets "Lieferant".
+    listenklick(f, 0);
+    haken(f, 0)->click();
+    haken(f, 2)->click();
+    klicken(f, QStringLiteral("Command3D3"));
+    EXPECT_EQ(gezeigt(f), (QList<bool>{false, false, false, false}));
+    klicken(f, QStringLiteral("Command3D4"));
+    tippen(f, QStringLiteral("Text1(0)"), QStringLiteral("D"));
+    haken(f, 1)->click();
+    klicken(f, QStringLiteral("neu"));
+
+    adressdaten_entladen();
+    f = adressbuch();
+    ASSERT_EQ(listeneintraege(f), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D")}));
+    listenklick(f, 0);
+    EXPECT_EQ(gezeigt(f), (QList<bool>{true, false, true, false}));
+    listenklick(f, 1);
+    EXPECT_EQ(gezeigt(f), (QList<bool>{false, false, false, false}));
+    listenklick(f, 2);
+    EXPECT_EQ(gezeigt(f), (QList<bool>{false, true, false, false}));
+    // A tick taken off is stored too.
+    listenklick(f, 0);
+    haken(f, 0)->click();
+    klicken(f, QStringLiteral("Command3D3"));
+    listenklick(f, 0);
+    EXPECT_EQ(gezeigt(f), (QList<bool>{false, false, true, false}));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
 TEST_P(Adressfenster, BelegeUndDokumentansicht) {

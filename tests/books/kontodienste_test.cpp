@@ -112,6 +112,11 @@ TEST_F(Kontodienste, HooksDesProgramms) {
     EXPECT_TRUE(gefunden);
     EXPECT_EQ(text, QStringLiteral("2000 "));
     EXPECT_EQ(h.kontotext_bilden(7, 2), QStringLiteral("2000 "));
+    // Only the cell that holds the account holds one; a cell beyond the chart none.
+    EXPECT_TRUE(h.konto_vorhanden(7, 2));
+    EXPECT_FALSE(h.konto_vorhanden(8, 2));
+    EXPECT_FALSE(h.konto_vorhanden(331, 2));
+    EXPECT_FALSE(h.konto_vorhanden(7, 10));
     QWidget form;
     auto* g = new grundlage::Gitter(2, 2, &form);
     g->setObjectName(QStringLiteral("gitter(0)"));

@@ -8,6 +8,7 @@
 #include "catalog_import/windows/Form134.h"
 #include "catalog_import/windows/Form135.h"
 #include "catalog_import/windows/Form137a.h"
+#include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/startschritte.h"
 #include "platform/meldung.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFileSystemModel>
 #include <QTreeView>
 #include <QLabel>
 #include <QLineEdit>
@@ -190,9 +190,7 @@ TEST_F(KatalogfensterTest, LieferantenlisteAnlegenAendernLoeschen) {
 // home folder, then in the folder the last catalogue was read from.
 TEST_F(KatalogfensterTest, NeuerLieferantSofortUndDerLetzteOrdner) {
     lieferant_anlegen(QStringLiteral("AA"), QStringLiteral("70001"));
-    const auto baumordner = [](katalog::Form137a& f) {
-        return static_cast<QFileSystemModel*>(f.Dir1->model())->filePath(f.Dir1->currentIndex());
-    };
+    const auto baumordner = [](katalog::Form137a& f) { return f.Dir1->currentIndex().data(Qt::UserRole).toString(); };
     const QString ordner = programmordner() + QStringLiteral("kataloge");
     QDir().mkpath(ordner);
     {
@@ -233,6 +231,60 @@ TEST_F(KatalogfensterTest, NeuerLieferantSofortUndDerLetzteOrdner) {
     ASSERT_TRUE(QDir(ordner).removeRecursively());
     katalog::Form137a f;
     EXPECT_EQ(f.ordner(), QDir::homePath());
+}
+
+// The folder page shows the remembered folder with the chain of its parents and its own
+// subfolders, nothing else of the file system, from the top of the list; a click on a parent
+// makes it the folder, with its own subfolders.
+TEST_F(KatalogfensterTest, DieOrdnerseiteZeigtDenOrdnerMitSeinerKette) {
+    const QString kataloge = programmordner() + QStringLiteral("kataloge");
+    const QString ordner = kataloge + QStringLiteral("/unter");
+    for (const char* o : {"kataloge/unter/b", "kataloge/unter/a", "kataloge/alt", "daneben"})
+        ASSERT_TRUE(QDir().mkpath(programmordner() + QString::fromUtf8(o)));
+    datei_anlegen(QStringLiteral("kataloge/unter/DATANORM.001"), "V ");
+    ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("Katalog"), QStringLiteral("Letzter_Ordner"), ordner,
+                                 QStringLiteral("ZELVO_K.INI")));
+    katalog::Form137a f;
+    f.resize(700, 450);
+    f.show();
+    f.weiter[1]->click();
+    ASSERT_EQ(f.seite(), 2);
+    QApplication::processEvents();
+    const auto pfad = [](const QModelIndex& i) { return i.data(Qt::UserRole).toString(); };
+    const auto namen = [](const QModelIndex& eltern) {
+        QStringList n;
+        for (int i = 0; i < eltern.model()->rowCount(eltern); ++i) n << eltern.model()->index(i, 0, eltern).data().toString();
+        return n;
+    };
+    QAbstractItemModel* modell = f.Dir1->model();
+    // One line a level, each the parent of the next, from the file system's root down to the folder.
+    ASSERT_EQ(modell->rowCount(), 1);
+    QModelIndex glied = modell->index(0, 0);
+    EXPECT_EQ(pfad(glied), QDir::rootPath());
+    int stufen = 1;
+    while (pfad(glied) != ordner) {
+        ASSERT_EQ(modell->rowCount(glied), 1) << pfad(glied).toStdString();
+        const QModelIndex kind = modell->index(0, 0, glied);
+        EXPECT_EQ(QDir(pfad(kind) + QStringLiteral("/..")).canonicalPath(), QDir(pfad(glied)).canonicalPath());
+        EXPECT_TRUE(f.Dir1->isExpanded(glied));
+        glied = kind;
+        ++stufen;
+    }
+    EXPECT_EQ(stufen, ordner.count(QLatin1Char('/')) + 1);
+    EXPECT_EQ(namen(glied), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(f.Dir1->currentIndex(), glied);
+    // In sight: the chain begins at the list's top, the folder is inside the list.
+    EXPECT_EQ(f.Dir1->indexAt(QPoint(2, 2)), modell->index(0, 0));
+    EXPECT_TRUE(f.Dir1->viewport()->rect().contains(f.Dir1->visualRect(glied)));
+    EXPECT_EQ(f.ordner(), ordner);
+
+    // A click on the parent: its subfolders, the folder left among them.
+    emit f.Dir1->clicked(glied.parent());
+    QApplication::processEvents();
+    EXPECT_EQ(f.ordner(), kataloge);
+    EXPECT_EQ(pfad(f.Dir1->currentIndex()), kataloge);
+    EXPECT_EQ(namen(f.Dir1->currentIndex()), (QStringList{QStringLiteral("alt"), QStringLiteral("unter")}));
+    EXPECT_EQ(modell->rowCount(f.Dir1->currentIndex().parent()), 1);
 }
 
 TEST_F(KatalogfensterTest, DieMenuepunkteDesArtikelprogrammsOeffnenDieFenster) {

@@ -13,6 +13,7 @@
 #include "platform/meldung.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
@@ -38,6 +39,7 @@ protected:
             if (klasse == 1 && slot == 0) return QStringLiteral("1000 ");
             return QStringLiteral("     ");
         };
+        h.konto_vorhanden = [](int16_t slot, int16_t klasse) { return klasse == 1 && (slot == 0 || slot == 2); };
         h.konto_pruefen = [](bool& gefunden, QString& text) { gefunden = text.trimmed() == QLatin1String("1200"); };
         h.kontoname_bilden = [] { return QStringLiteral("Bank"); };
         hostmodul_einrichten(h);
@@ -95,6 +97,69 @@ TEST_F(Stammdatendialog, FirmendatenLadenUndMitOkSpeichern) {
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());  // no bank edit: no question
 }
 
+// The sample firm a new client starts with stands as empty boxes with the sample as a hint;
+// OK keeps the sample where a box was left empty and stores what was typed.
+TEST_F(Stammdatendialog, MusterdatenSindLeereFelderMitHinweis) {
+    Firmenstammdaten = firmenstammdaten_muster();
+    Firmenstammdaten.Ort = QStringLiteral("  Ulm ");
+    Firmenstammdaten.Geschaeftsfuehrer = QStringLiteral("M. Graf");
+    const FirmenstammdatenSatz muster = firmenstammdaten_muster();
+    grundlage::Form41 f;
+    auto feld = [&f](int n) { return f.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); };
+    const struct {
+        int nummer;
+        QString text, hinweis;
+    } faelle[] = {{1, {}, muster.Name1},         {2, {}, muster.Name2},           {4, {}, muster.Postfach},
+                  {6, QStringLiteral("Ulm"), muster.Ort}, {8, {}, muster.Steuer_Nummer}, {16, {}, muster.Bank_Konto},
+                  {19, {}, muster.Infozeile3},  {22, QStringLiteral("M. Graf"), {}}, {23, {}, muster.HGB_Eintrag}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.nummer);
+        EXPECT_EQ(feld(fall.nummer)->text(), fall.text);
+        EXPECT_EQ(feld(fall.nummer)->placeholderText(), fall.hinweis);
+    }
+    EXPECT_EQ(muster.Name1, QStringLiteral("Musterfirma GmbH"));
+    setzen(f, 1, QStringLiteral("Schreinerei Graf"));
+    setzen(f, 6, QString());
+    f.bestaetigen();
+    EXPECT_EQ(Firmenstammdaten.Name1, QStringLiteral("Schreinerei Graf"));
+    EXPECT_EQ(Firmenstammdaten.Name2, muster.Name2);
+    EXPECT_EQ(Firmenstammdaten.Ort, QString());
+    // Opened again: the name as typed, the sample still a hint only.
+    grundlage::Form41 wieder;
+    EXPECT_EQ(wieder.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("Schreinerei Graf"));
+    EXPECT_EQ(wieder.findChild<QLineEdit*>(QStringLiteral("Text2"))->text(), QString());
+    EXPECT_EQ(wieder.findChild<QLineEdit*>(QStringLiteral("Text2"))->placeholderText(), muster.Name2);
+}
+
+// A box takes what its field keeps; typed or pasted past that, it says so in the status
+// line, and a stored text longer than the box is shown and stored whole.
+TEST_F(Stammdatendialog, ZuLangerTextWirdNichtStummGekuerzt) {
+    const QString lang = QStringLiteral("Sanitär-, Heizungs- und Lüftungsbau Meisterbetrieb");  // 50 characters
+    Firmenstammdaten.Name2 = QString();
+    Firmenstammdaten.Telefax = lang;
+    grundlage::Form41 f;
+    auto feld = [&f](int n) { return f.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); };
+    EXPECT_EQ(feld(10)->text(), lang);
+    // Typed: the box stops at 30 and the status line tells why.
+    status_.clear();
+    zeichen_tippen(feld(2), lang.left(31));
+    EXPECT_EQ(feld(2)->text(), lang.left(30));
+    EXPECT_EQ(status_, QStringLiteral("Hier sind höchstens 30 Zeichen möglich: der Rest wird nicht übernommen ..."));
+    // Pasted into a box without a length of its own: the 254 characters a setting keeps.
+    status_.clear();
+    QApplication::clipboard()->setText(QString(300, QLatin1Char('x')));
+    feld(17)->paste();
+    EXPECT_EQ(feld(17)->text().size(), 254);
+    EXPECT_TRUE(status_.contains(QStringLiteral("höchstens 254 Zeichen")));
+    // Typing within the length says nothing.
+    status_.clear();
+    zeichen_tippen(feld(1), QStringLiteral("Graf"));
+    EXPECT_TRUE(status_.isEmpty());
+    f.bestaetigen();
+    EXPECT_EQ(Firmenstammdaten.Name2, lang.left(30));
+    EXPECT_EQ(Firmenstammdaten.Telefax, lang);
+}
+
 TEST_F(Stammdatendialog, AbbrechenBehaeltDieFirmendaten) {
     Firmenstammdaten.Name1 = QStringLiteral("Alt");
     grundlage::Form41 f;
@@ -116,7 +181,9 @@ TEST_F(Stammdatendialog, ProgrammOhneKontonamenZeigtEinLeeresFeld) {
     f.findChild<QListWidget*>(QStringLiteral("Outline1"))->setCurrentRow(1);
     auto* panel = f.findChild<QLabel*>(QStringLiteral("Panel1"));
     panel->setText(QStringLiteral("alt"));
-    f.findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(QStringLiteral("1200"));
+    auto* combo = f.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    combo->setFocus();
+    zeichen_tippen(combo->lineEdit(), QStringLiteral("1200"));
     EXPECT_EQ(panel->text(), QString());
 }
 
@@ -131,7 +198,7 @@ TEST_F(Stammdatendialog, BankenSortiertEinfuegenUndGrenzen) {
     ASSERT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(0), QStringLiteral("1000"));
     EXPECT_EQ(combo->itemText(1), QStringLiteral("1200"));
-    combo->setEditText(QStringLiteral("1200"));
+    zeichen_tippen(combo->lineEdit(), QStringLiteral("1200"));
     EXPECT_EQ(f.findChild<QLabel*>(QStringLiteral("Panel1"))->text(), QStringLiteral("Bank"));
     bank(f, QStringLiteral("Sparkasse"), QStringLiteral("1"), QStringLiteral("11"));
     EXPECT_EQ(Bankliste.Eintrag[1].Sachkonto, QStringLiteral("1200 "));

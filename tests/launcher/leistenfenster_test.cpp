@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -89,6 +90,12 @@ TEST_F(Leistenfenster, KurzeLeisteStartetJedesProgramm) {
     Form1 leiste;
     EXPECT_EQ(leiste.windowTitle(), QStringLiteral("VANTORO"));
     EXPECT_TRUE(leiste.windowFlags() & Qt::Tool);
+    // Above every main window: the window the system shows carries the flag too.
+    EXPECT_TRUE(leiste.windowFlags() & Qt::WindowStaysOnTopHint);
+    leiste.show();
+    ASSERT_NE(leiste.windowHandle(), nullptr);
+    EXPECT_TRUE(leiste.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    leiste.hide();
     knoepfe_pruefen(leiste);
     // 360 twips from one button's top to the next.
     EXPECT_EQ(kind<QPushButton>(leiste, "SSCommand7")->y() - kind<QPushButton>(leiste, "SSCommand3")->y(), 24);

@@ -1,5 +1,6 @@
 // A probe of the window index: windows whose names are not those of forms, one through a
-// base of its own, and a widget that is no window.
+// base of its own, two on the companion shell (their captions given to it as a constant of
+// the folder and as a literal), and a widget that is no window.
 class Rahmen : public QMainWindow {
     Q_OBJECT
 };
@@ -15,6 +16,18 @@ class Startmenue
     Q_OBJECT
 public:
     Startmenue();
+};
+
+class Planfenster : public grundlage::Begleithauptfenster {
+    Q_OBJECT
+public:
+    Planfenster();
+};
+
+class Nebenfenster : public grundlage::Begleithauptfenster {
+    Q_OBJECT
+public:
+    Nebenfenster();
 };
 
 class Zeichnung : public QWidget {
