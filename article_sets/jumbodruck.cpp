@@ -37,8 +37,8 @@ void jumbodruck_tabellenschrift(int16_t ziel) {
                          groesse, 0);
 }
 
-QString jumbodruck_betrag(double wert) { return betrag_formatieren(wert, 0, 0, 0, 2); }
-QString jumbodruck_faktor(double wert) { return betrag_formatieren(wert, 0, 0, 0, 4); }
+QString jumbodruck_betrag(double wert) { return betrag_mit_vornull(betrag_formatieren(wert, 0, 0, 0, 2)); }
+QString jumbodruck_faktor(double wert) { return betrag_mit_vornull(betrag_formatieren(wert, 0, 0, 0, 4)); }
 
 // One row of texts on the current line (x in cm): the texts on the left cut where the next
 // one begins, the numbers ending at their x and printed whole; the position then stands on
@@ -113,7 +113,8 @@ void jumbo_auflistung_drucken(int16_t ziel, const Jumbokopf& kopf, const Jumboau
         jumbodruck_kopfschrift(ziel, true, Jumbodruckschrift.kopf_kursiv);
         jumbodruck_zeile(ziel,
                          {{6, text_fest(p.zeile.artikel_schluessel, 40)}, {12, text_fest(p.zeile.kurztext, 40)}},
-                         {{2.5, betrag_formatieren(zaehler, 1, -1, 0, 0)}, {5.5, betrag_formatieren(p.menge, 0, -1, 0, 4)}});
+                         {{2.5, betrag_formatieren(zaehler, 1, -1, 0, 0)},
+                          {5.5, betrag_mit_vornull(betrag_formatieren(p.menge, 0, -1, 0, 4))}});
         jumbodruck_kopfschrift(ziel, false, Jumbodruckschrift.kopf_kursiv);
         const bool art_bekannt = p.zeile.art == JUMBO_ART_ARTIKEL || p.zeile.art == JUMBO_ART_ZEIT;
         if (art_bekannt && !p.gefunden) {

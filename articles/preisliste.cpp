@@ -230,7 +230,7 @@ int64_t preisliste_preiseinheit(int64_t position) {
 }
 
 QString preisliste_preistext(double preis, int64_t preiseinheit) {
-    QString text = betrag_formatieren(preis, 0, 0, -1, 2);
+    QString text = betrag_mit_vornull(betrag_formatieren(preis, 0, 0, -1, 2));
     if (!text.isEmpty() && preiseinheit != 1) text += QStringLiteral(" / ") + QString::number(preiseinheit);
     return text;
 }

@@ -70,6 +70,17 @@ QString betrag_formatieren(const double& wert, int stil, int null_zeigen, int eu
     return betrag_formatieren(kopie, stil, null_zeigen, euro, dezimalen);
 }
 
+QString betrag_mit_vornull(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
+    if (i < text.size() && text[i] == QLatin1Char('-')) ++i;
+    const bool zeichen = i + 1 < text.size() && (text[i] == QLatin1Char(',') || text[i] == QLatin1Char('.'));
+    if (!zeichen || !text[i + 1].isDigit()) return text;
+    QString mit = text;
+    mit.insert(i, QLatin1Char('0'));
+    return mit;
+}
+
 QDate datum_lesen(const QString& text) {
     const QString t = trimmen(text);
     if (t.isEmpty()) return {};

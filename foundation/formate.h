@@ -11,6 +11,10 @@
 // The caller's value receives the conversion and the rounding.
 QString betrag_formatieren(double& wert, int stil, int null_zeigen, int euro, int dezimalen);
 QString betrag_formatieren(const double& wert, int stil, int null_zeigen, int euro, int dezimalen);
+// An amount text as a printed document shows it: a value below 1 with the zero before its
+// decimal sign ("0,50", "-0,40", " 0.50"); any other text as it is. Screens and files keep
+// the form without it.
+QString betrag_mit_vornull(const QString& text);
 
 // modus 0: a full date, returned as "dd.mm.yyyy"; modus 1: day and month within
 // Buchungsjahr, returned as "dd.mm". An invalid date shows the error box and gives

@@ -5,6 +5,7 @@
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
+#include "foundation/programmkennungen.h"
 #include "foundation/textdateien.h"
 #include "platform/inidatei.h"
 #include "platform/laufzeit.h"
@@ -98,7 +99,10 @@ FirmenstammdatenSatz firmenstammdaten_ohne_muster(const FirmenstammdatenSatz& da
     FirmenstammdatenSatz ohne = daten;
     for (const Stammdatenfeld& f : stammdatenfelder) {
         QString& wert = ohne.*f.text;
-        if (wert.trimmed() == f.vorgabe().trimmed()) wert.clear();
+        // The sample's info line is the name of the program that stored it: that of any
+        // program of the suite is the sample.
+        const bool programm = f.text == &FirmenstammdatenSatz::Infozeile3 && ist_programmname(wert);
+        if (wert.trimmed() == f.vorgabe().trimmed() || programm) wert.clear();
     }
     return ohne;
 }

@@ -22,7 +22,8 @@ bool stammdaten_speichern();
 Speicherergebnis stammdaten_schreiben();
 
 // The master data as printed: every field that still holds the sample value a new
-// client starts with is empty, so that no invented firm reaches a letterhead.
+// client starts with is empty (the third info line holds the name of whichever program of
+// the suite stored it), so that no invented firm reaches a letterhead.
 FirmenstammdatenSatz firmenstammdaten_ohne_muster(const FirmenstammdatenSatz& daten);
 // True when the firm's name is still the sample's: the firm has entered no data of its own.
 bool firmenstammdaten_sind_muster(const FirmenstammdatenSatz& daten);

@@ -195,8 +195,14 @@ void brief_neu_beginnen() {
     Briefdokument.Brieftext.clear();
     Briefdokument.Briefdatei.clear();
     Briefanzeige_aktuell.texte_anzeigen();
+    // Nor the references that tie a letter to its addressee: the address key under which
+    // it is registered, the accounts, the object and the project go with the address.
     Dokumentkopf& k = Briefdokument.Kopf;
     k.Objekt.clear();
+    k.Projekt.clear();
+    k.Forderungskonto.clear();
+    k.Erloeskonto.clear();
+    k.Adressschluessel.clear();
     k.Datum = 0;
     Briefdokument.Zeilenanzahl = 0;
     Briefanzeige_aktuell.kopf_anzeigen();

@@ -83,8 +83,9 @@ bool brief_laden(QString& name);
 
 // brief_leeren: the head's address, numbers, fax and project emptied, the date today.
 void brief_leeren();
-// The whole new letter: the head emptied as a new letter has it (date 0, shown as today),
-// subject and body empty, no file name, nothing stored yet.
+// The whole new letter: the head emptied as a new letter has it (date 0, shown as today;
+// no address key, accounts, object or project), subject and body empty, no file name,
+// nothing stored yet.
 void brief_neu_beginnen();
 
 // The path a chosen name stands for: an absolute name as it is, a relative one inside the

@@ -30,29 +30,30 @@ struct Briefkopfelement {
     double x, y;
 };
 
-// The elements in their print order, with their default places.
+// The elements in their print order, with their default places: lines above each other
+// stand at least their type's height apart.
 const std::array<Briefkopfelement, 17>& briefkopfelemente() {
     using D = DruckschalterSatz;
     using L = DruckLayoutSatz;
     static const std::array<Briefkopfelement, 17> elemente{{
         {0, "", [](const Stamm& f) { return f.Name1; }, &D::Name1, &L::RE_KOPF_A1, 14.5, 0},
-        {1, "", [](const Stamm& f) { return f.Name2; }, &D::Name2, &L::RE_KOPF_A2, 14.5, 0.8},
+        {1, "", [](const Stamm& f) { return f.Name2; }, &D::Name2, &L::RE_KOPF_A2, 14.5, 0.9},
         {2, "", [](const Stamm& f) { return f.Strasse; }, &D::Strasse, &L::RE_KOPF_A3, 14.5, 1.4},
         {3, "", [](const Stamm& f) { return (f.PLZ + QLatin1Char(' ') + f.Ort).trimmed(); }, &D::Ort, &L::RE_KOPF_A4,
          14.5, 1.9},
         {4, "Bank: ", [](const Stamm& f) { return f.Bank_Name; }, &D::Bank_Name, &L::RE_KOPF_b1, 14, 28.5},
-        {5, "BLZ: ", [](const Stamm& f) { return f.Bank_BLZ; }, &D::Bank_Name, &L::RE_KOPF_b2, 14, 28.8},
-        {7, "Konto: ", [](const Stamm& f) { return f.Bank_Konto; }, &D::Bank_Name, &L::RE_KOPF_b3, 14, 29.1},
+        {5, "BLZ: ", [](const Stamm& f) { return f.Bank_BLZ; }, &D::Bank_Name, &L::RE_KOPF_b2, 14, 28.85},
+        {7, "Konto: ", [](const Stamm& f) { return f.Bank_Konto; }, &D::Bank_Name, &L::RE_KOPF_b3, 14, 29.2},
         {8, "Telefon :", [](const Stamm& f) { return f.Telefon; }, &D::Telefon, &L::RE_KOPF_t1, 0, 28.5},
-        {9, "Telefax :", [](const Stamm& f) { return f.Telefax; }, &D::Telefax, &L::RE_KOPF_t1, 0, 28.8},
+        {9, "Telefax :", [](const Stamm& f) { return f.Telefax; }, &D::Telefax, &L::RE_KOPF_t1, 0, 28.85},
         {10, "", [](const Stamm& f) { return f.Infozeile1; }, &D::Infozeile1, &L::RE_KOPF_i1, 0, 0},
-        {11, "", [](const Stamm& f) { return f.Infozeile2; }, &D::Infozeile2, &L::RE_KOPF_i2, 0, 0.5},
-        {12, "", [](const Stamm& f) { return f.Infozeile3; }, &D::Infozeile3, &L::RE_KOPF_i3, 0, 1},
-        {13, "", [](const Stamm& f) { return f.Infozeile4; }, &D::Infozeile4, &L::RE_KOPF_i4, 0, 1.5},
-        {14, "", [](const Stamm& f) { return f.Infozeile5; }, &D::Infozeile5, &L::RE_KOPF_i5, 0, 2},
+        {11, "", [](const Stamm& f) { return f.Infozeile2; }, &D::Infozeile2, &L::RE_KOPF_i2, 0, 0.65},
+        {12, "", [](const Stamm& f) { return f.Infozeile3; }, &D::Infozeile3, &L::RE_KOPF_i3, 0, 1.3},
+        {13, "", [](const Stamm& f) { return f.Infozeile4; }, &D::Infozeile4, &L::RE_KOPF_i4, 0, 1.95},
+        {14, "", [](const Stamm& f) { return f.Infozeile5; }, &D::Infozeile5, &L::RE_KOPF_i5, 0, 2.6},
         {15, "", [](const Stamm& f) { return f.Geschaeftsfuehrer; }, &D::Geschaeftsfuehrer, &L::RE_KOPF_t2, 8, 28.5},
-        {16, "", [](const Stamm& f) { return f.HGB_Eintrag; }, &D::HGB_Eintrag, &L::RE_KOPF_t2, 8, 28.8},
-        {17, "", [](const Stamm& f) { return f.Steuer_Nummer; }, &D::Steuer_Nummer, &L::RE_KOPF_t2, 8, 29.1},
+        {16, "", [](const Stamm& f) { return f.HGB_Eintrag; }, &D::HGB_Eintrag, &L::RE_KOPF_t2, 8, 28.85},
+        {17, "", [](const Stamm& f) { return f.Steuer_Nummer; }, &D::Steuer_Nummer, &L::RE_KOPF_t2, 8, 29.2},
     }};
     return elemente;
 }
@@ -62,6 +63,33 @@ void briefkopfschrift_setzen(int16_t ziel, SchriftSatz& s) {
 }
 
 bool schalter_an(int16_t wert) { return wert == 1 || wert == -1; }
+
+// A line that would overprint one above it (their widths meet and it begins before that
+// one's type ends) moves down to just below it, as the address head's sender line gives
+// way to the address window; the lines are taken from the top, in the table's order
+// where they stand at one height.
+void ueberdruck_vermeiden(QList<Briefkopfzeile>& zeilen) {
+    QList<qsizetype> folge;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) folge.append(i);
+    std::stable_sort(folge.begin(), folge.end(),
+                     [&zeilen](qsizetype a, qsizetype b) { return zeilen[a].y < zeilen[b].y; });
+    QList<qsizetype> gesetzt;
+    for (qsizetype i : folge) {
+        Briefkopfzeile& z = zeilen[i];
+        for (bool verschoben = true; verschoben;) {
+            verschoben = false;
+            for (qsizetype j : gesetzt) {
+                const Briefkopfzeile& o = zeilen[j];
+                const bool nebeneinander = z.x < o.x + o.breite && o.x < z.x + z.breite;
+                if (nebeneinander && z.y < o.y + o.hoehe && o.y < z.y + z.hoehe) {
+                    z.y = o.y + o.hoehe;
+                    verschoben = true;
+                }
+            }
+        }
+        gesetzt.append(i);
+    }
+}
 }  // namespace
 
 void briefkopf_positionen_vorgeben() {
@@ -123,6 +151,7 @@ QList<Briefkopfzeile> briefkopf_planen(double breite, double hoehe) {
     const FirmenstammdatenSatz daten = firmenstammdaten_ohne_muster(Firmenstammdaten);
     const Schriftmetrik& m = schriftmetrik();
     QList<Briefkopfzeile> zeilen;
+    const double rechts = breite - std::max(0.0, DruckLayout.Rand_rechts) * 567;
     for (const Briefkopfelement& e : briefkopfelemente()) {
         if (!schalter_an(Druckschalter.*(e.schalter))) continue;
         const QString wert = e.wert(daten).trimmed();
@@ -135,11 +164,12 @@ QList<Briefkopfzeile> briefkopf_planen(double breite, double hoehe) {
         z.x = p.x * 567;
         z.y = p.y * 567;
         z.hoehe = m.zeilenhoehe(d);
-        // A line that would run past the right edge ends at it.
-        const double w = m.textbreite(d, z.text);
-        if (breite > 0 && z.x + w > breite) z.x = std::max(0.0, breite - w);
+        z.breite = m.textbreite(d, z.text);
+        // A line that would run past the page's right margin ends at it.
+        if (breite > 0 && z.x + z.breite > rechts) z.x = std::max(0.0, rechts - z.breite);
         zeilen.append(z);
     }
+    ueberdruck_vermeiden(zeilen);
     // The lines in the lower half keep their distances and move up together as far as
     // the last of them needs to end on the page.
     double ueberstand = 0;

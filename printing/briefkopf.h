@@ -41,11 +41,13 @@ QString briefkopf_pfad();
 struct Briefkopfzeile {
     QString text;
     SchriftSatz schrift;
-    double x = 0, y = 0, hoehe = 0;
+    double x = 0, y = 0, hoehe = 0, breite = 0;
 };
 // The letterhead lines of the firm's master data (sample values left out) whose print
-// flags are on, each at its position; a line that would pass the right edge ends at it,
-// and the lines of the lower half move up together until the last ends on the page.
+// flags are on, each at its position; a line that would pass the page's right margin
+// (Rand_rechts) ends at it, a line that would overprint one above it moves down to just
+// below it, and the lines of the lower half move up together until the last ends on the
+// page.
 QList<Briefkopfzeile> briefkopf_planen(double breite, double hoehe);
 // The top (twips) of the letterhead lines in the lower half of the page: where the
 // lines of a document must end on a page with the letterhead; the height when none.

@@ -145,7 +145,7 @@ double projektdruck_rechts(int16_t ziel, size_t spalte, const QString& text) {
     return druck_rechtsbuendig_berechnen(ziel, projektdruck_x(spalte), text);
 }
 
-QString projektdruck_betrag(double wert) { return betrag_formatieren(wert, 0, 0, -1, 2); }
+QString projektdruck_betrag(double wert) { return betrag_mit_vornull(betrag_formatieren(wert, 0, 0, -1, 2)); }
 
 QString projektdruck_datum(const QVariant& wert) {
     const QDate d = datum_aus_tagzahl(wert.toDouble());
@@ -245,7 +245,7 @@ void projektbewegungen_drucken(int16_t ziel, const QString& nummer, const std::a
                 int bloecke = 0;
                 for (size_t i = 0; i < 5; ++i) bloecke += arten[i] == -1 && betraege[i] != 0;
                 projektdruck_umbruch(ziel, nummer, 1, bloecke * static_cast<int>(text.size()));
-                const QString mengentext = betrag_formatieren(menge, 0, 0, 0, 2);
+                const QString mengentext = betrag_mit_vornull(betrag_formatieren(menge, 0, 0, 0, 2));
                 for (size_t i = 0; i < 5; ++i) {
                     if (arten[i] != -1 || betraege[i] == 0) continue;
                     const QString betrag = projektdruck_betrag(betraege[i]);

@@ -5,6 +5,7 @@
 #include "addresses/infodatenbank.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/fensterdienste.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -15,22 +16,6 @@
 #include <QToolBar>
 
 namespace adressprogramm {
-
-namespace {
-
-// Over the help line the status bar shows the program's version and date; the event stops
-// here, so the help line's usual emptying of the status text does not follow.
-class Versionsanzeige : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* ereignis) override {
-        if (ereignis->type() != QEvent::MouseMove) return false;
-        statuszeile_setzen(QStringLiteral("5.06-07.047 07.03.1997"), QString());
-        return true;
-    }
-};
-
-}  // namespace
 
 MDIForm1::MDIForm1(QWidget* eltern)
     : Begleithauptfenster(QStringLiteral("Kontaxa"), QStringLiteral("Wollen Sie wirklich den Kontaxa beenden ?"),
@@ -59,7 +44,8 @@ MDIForm1::MDIForm1(QWidget* eltern)
     werkzeugknopf(QStringLiteral("Kontaxa"), adressbuch);
     werkzeugknopf(QStringLiteral("Hilfe"), [] { infofenster_zeigen(); });
 
-    Picture1->installEventFilter(new Versionsanzeige(Picture1));
+    // Over the help line the status bar shows the program's version and date.
+    grundlage::statushilfe_ersetzen(Picture1, QStringLiteral("5.06-07.047 07.03.1997"), QString());
 
     // The confirmed end unloads the address book and closes its database.
     beim_beenden = [] { adressdaten_entladen(); };

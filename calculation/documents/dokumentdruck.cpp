@@ -72,16 +72,19 @@ void dokdruck_rechts(int16_t ziel, double x_cm, const QString& text) {
     druck_text_twips_ausgeben(ziel, x, Druckzeile * DOKDRUCK_TWIPS_JE_CM, text);
 }
 
-// Amounts: two decimals, zero empty, with or without the Euro display conversion.
-QString dokdruck_betrag(double wert, bool umrechnen) { return betrag_formatieren(wert, 0, 0, umrechnen ? -1 : 0, 2); }
-QString dokdruck_faktor(double wert) { return betrag_formatieren(wert, 0, 0, 0, 4); }
+// Amounts: two decimals, zero empty, with or without the Euro display conversion; below 1
+// with the zero before the comma.
+QString dokdruck_betrag(double wert, bool umrechnen) {
+    return betrag_mit_vornull(betrag_formatieren(wert, 0, 0, umrechnen ? -1 : 0, 2));
+}
+QString dokdruck_faktor(double wert) { return betrag_mit_vornull(betrag_formatieren(wert, 0, 0, 0, 4)); }
 
 int dokdruck_mengenstellen() { return std::clamp<int>(Kalk_KommaStellen, 0, 4); }
 
 void dokdruck_texte_vorbereiten(int16_t art, const Dokumentzeile& z) {
     dokdruck_texte.einzelpreis = dokdruck_betrag(z.EP, true);
     dokdruck_texte.gesamtpreis = dokdruck_betrag(art == DA_BESTELLUNG ? z.EK_Summe : z.GP, true);
-    dokdruck_texte.menge = betrag_formatieren(z.Menge, 0, 0, 0, dokdruck_mengenstellen());
+    dokdruck_texte.menge = betrag_mit_vornull(betrag_formatieren(z.Menge, 0, 0, 0, dokdruck_mengenstellen()));
     const double p = std::pow(10.0, dokdruck_mengenstellen());
     dokdruck_texte.gerundete_menge = std::floor(z.Menge * p + 0.5) / p;
 }
@@ -203,7 +206,7 @@ void dokdruck_summenblock_drucken(int16_t ziel, int16_t art, int n) {
     druckzeile_nachfuehren(ziel);
     const auto betrag = [art](const Dokumentzeile& z) {
         // The point form, without the blank it has before a positive number.
-        return betrag_formatieren(art == DA_BESTELLUNG ? z.EK_Summe : z.GP, 1, -1, -1, 2).trimmed();
+        return betrag_mit_vornull(betrag_formatieren(art == DA_BESTELLUNG ? z.EK_Summe : z.GP, 1, -1, -1, 2).trimmed());
     };
     dokdruck_links(ziel, 2, betrag(Dokument.zeile(n + 1)));
     dokdruck_links(ziel, 9, betrag(Dokument.zeile(n + 2)));

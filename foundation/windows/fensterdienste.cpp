@@ -259,6 +259,13 @@ void statushilfe_anbinden(QWidget* element, const QString& statustext, const QSt
 
 void statuszeile_leeren_anbinden(QWidget* element) { statushilfe_anbinden(element, QString(), QString()); }
 
+void statushilfe_ersetzen(QWidget* element, const QString& statustext, const QString& hilfetext) {
+    if (!element) return;
+    for (QObject* kind : element->children())
+        if (dynamic_cast<Statushilfe*>(kind)) delete kind;
+    statushilfe_anbinden(element, statustext, hilfetext);
+}
+
 void eingabetaste_anbinden(QWidget* textfeld) {
     if (textfeld) textfeld->installEventFilter(new Eingabetastenfilter(textfeld));
 }

@@ -48,6 +48,9 @@ void knopf_einkleiden(QAbstractButton* knopf, const QString& bildname, const QSt
 // short help text; statuszeile_leeren_anbinden restores the default status text.
 void statushilfe_anbinden(QWidget* element, const QString& statustext, const QString& hilfetext);
 void statuszeile_leeren_anbinden(QWidget* element);
+// The same in place of the texts bound to the widget before (a main window's help strip
+// that shows its program's version instead of emptying the status line).
+void statushilfe_ersetzen(QWidget* element, const QString& statustext, const QString& hilfetext);
 
 // Enter in the text box passes through eingabetaste_filtern.
 void eingabetaste_anbinden(QWidget* textfeld);

@@ -1,6 +1,7 @@
 #include "foundation/windows/programmrahmen.h"
 
 #include "foundation/globale.h"
+#include "foundation/programmkennungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/fenstergroesse.h"
 #include "foundation/windows/hilfefenster.h"
@@ -17,8 +18,7 @@
 namespace grundlage {
 
 void programm_einrichten(const QString& name, const QString& version) {
-    Programmname = name;
-    Programmversion = version;
+    programmkonstanten_setzen(name, version);
     Programmordner = programmordner_ermitteln();
     plattform::meldungsfenster_einrichten();
     plattform::zeigeranzeige_einrichten();

@@ -7,8 +7,8 @@ class QApplication;
 
 namespace grundlage {
 
-// Sets Programmname, Programmversion and Programmordner and installs the message box,
-// Qt's German texts and the windows' least size.
+// Sets Programmname, Programmversion, Versionsdatum and Programmordner and installs the
+// message box, Qt's German texts and the windows' least size.
 void programm_einrichten(const QString& name, const QString& version);
 // Loads Qt's own German texts (standard buttons, file and print dialogs) from the Qt
 // translations folder; false when they are not installed (the dialogs then speak English).

@@ -180,6 +180,12 @@ void Form473::menues_anlegen() {
             close();
     });
 
+    // Hidden in the design: no command shows it, and its one entry is greyed.
+    QMenu* bearbeiten = menues->addMenu(QStringLiteral("&Bearbeiten"));
+    bearbeiten->setObjectName(QStringLiteral("Bearbeiten"));
+    punkt(bearbeiten, QStringLiteral("HighEdit"), [] { funktion_fehlt_anzeigen(); })->setEnabled(false);
+    bearbeiten->menuAction()->setVisible(false);
+
     QMenu* eingaben = menues->addMenu(QStringLiteral("&Eingaben"));
     punkt(eingaben, QStringLiteral("&Adresse"), [this] { kopfdialog_oeffnen(); });
 
@@ -202,6 +208,15 @@ void Form473::menues_anlegen() {
         info.setAttribute(Qt::WA_DeleteOnClose, false);
         info.exec();
     });
+
+    // Hidden in the design as well. Its entries have no command of their own (the letter's
+    // text keeps no character formats; the boxes cut, copy and paste by their keys), so
+    // they give the not-available notice.
+    QMenu* menue = menues->addMenu(QStringLiteral("Menue"));
+    menue->setObjectName(QStringLiteral("Menue"));
+    for (const char* text : {"Schriftart", "Ausrichtung", "Ausschneiden", "Kopieren", "Einfügen"})
+        punkt(menue, QString::fromUtf8(text), [] { funktion_fehlt_anzeigen(); });
+    menue->menuAction()->setVisible(false);
 }
 
 QAction* Form473::eintrag(const QString& text) const {

@@ -20,6 +20,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/Form32.h"
 #include "foundation/windows/Form43.h"
+#include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/kleindialoge.h"
 #include "printing/windows/Form106.h"
 
@@ -97,6 +98,8 @@ QStringList artikelmenue_ausstehend() {
 Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     : grundlage::Begleithauptfenster(QStringLiteral("Itemora"), QStringLiteral("Wollen Sie wirklich den Itemora beenden ?"), eltern) {
     Label1->setText(QStringLiteral("Itemora für Windows NT"));
+    // Over the help strip the status line shows the program's version and its date.
+    grundlage::statushilfe_ersetzen(Picture1, QStringLiteral("5.06-09.104 07.03.1997"), QString());
     const auto fehlt = [] { funktion_fehlt_anzeigen(); };
     rabattfenster_installieren();
 

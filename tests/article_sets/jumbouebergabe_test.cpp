@@ -126,8 +126,8 @@ TEST_P(JumboAblageTest, AusdruckMitKostenzeilenFehlendemArtikelUndSummen) {
                            QStringLiteral("Ge-Summe")}));
     // The screw per piece: 12.50 per 100.
     EXPECT_EQ(zeile_mit(QStringLiteral("Art.:Material-Kosten")).mid(0, 5),
-              (QStringList{QStringLiteral("Art.:Material-Kosten"), QStringLiteral(",13"), QStringLiteral("1,2000"),
-                           QStringLiteral(",15"), QStringLiteral("30,00")}));
+              (QStringList{QStringLiteral("Art.:Material-Kosten"), QStringLiteral("0,13"), QStringLiteral("1,2000"),
+                           QStringLiteral("0,15"), QStringLiteral("30,00")}));
     EXPECT_NEAR(rechter_rand(QStringLiteral("30,00")), 20 * 567, 0.5);
     EXPECT_EQ(zeile_mit(QStringLiteral("Zeit:Lohn-Kosten")),
               (QStringList{QStringLiteral("Zeit:Lohn-Kosten"), QStringLiteral("90,00"), QStringLiteral("135,00"),

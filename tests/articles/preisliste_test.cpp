@@ -228,9 +228,9 @@ TEST_F(PreislisteTest, AlsPdfKommenTexteUndStellenZurueck) {
 }
 
 // A price list of several pages as a customer gets it, with the firm's letterhead and the
-// article numbers switched on: long short texts with umlauts, nine-character keys, four- and
-// five-digit prices, prices per 100. Every page is clean, every key and price printed whole
-// and as the data give it.
+// article numbers switched on: long short texts with umlauts, nine-character keys, prices
+// from below one to five digits, prices per 100. Every page is clean, every key and price
+// printed whole and as the data give it, one below one with its zero.
 TEST_F(PreislisteTest, LangeListeMitArtikelnummernAlsPdfSauberUndWieDieDaten) {
     firma_eintragen();
     DruckLayout.STAMM_DRUCKEN = -1;
@@ -253,6 +253,10 @@ TEST_F(PreislisteTest, LangeListeMitArtikelnummernAlsPdfSauberUndWieDieDaten) {
         preise << QString(wert).replace(QLatin1Char('.'), QLatin1Char(','));
         schluessel << schl;
     }
+    artikel(QStringLiteral("SW1999999"), QStringLiteral("Kabelbinder 200 mm schwarz"), QString(),
+            {{"material", "0.5"}, {"f_material", "1"}});
+    preise << QStringLiteral("0,50");
+    schluessel << QStringLiteral("SW1999999");
     preise.sort();
     druckerausgabe_setzen({});
     const QString pdf = programmordner() + QStringLiteral("preisliste.pdf");

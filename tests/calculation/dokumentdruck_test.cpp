@@ -545,7 +545,7 @@ TEST_F(DokumentdruckTest, DruckoptionenMengenUndKopfzeileAus) {
     Dokument.Dokumentart_Index = DA_RECHNUNG;
     dokument_drucken(ZIEL_DRUCKER, DA_RECHNUNG, 1);
     auto ops = seiten()[0];
-    EXPECT_NE(text_suchen(ops, QStringLiteral(",50")), nullptr);
+    EXPECT_NE(text_suchen(ops, QStringLiteral("0,50")), nullptr);
     EXPECT_NE(text_suchen(ops, QStringLiteral("m")), nullptr);
     EXPECT_EQ(text_suchen(ops, QStringLiteral("kg")), nullptr);
     EXPECT_NE(text_suchen(ops, QStringLiteral("1,00")), nullptr);

@@ -1,9 +1,12 @@
 // Every document kind printed into a PDF file with the content of a real job (a firm with
-// its letterhead, a customer with a long name, long texts with umlauts, a set, a labour
-// line, four- and five-digit amounts, several pages and the closing sums) and read back as
-// the words' boxes: nothing drawn over anything, nothing off the printable area, the
-// recipient inside the address window, every amount the document's. With ZELVO_DRUCKBILDER
-// naming a folder, the first two pages of each kind are kept there as pictures.
+// its letterhead and info lines, a customer with a long name, long texts with umlauts, a
+// set, a labour line, amounts from below one to five digits, several pages and the closing
+// sums) and read back as the words' boxes: nothing drawn over anything, nothing off the
+// printable area, the recipient inside the address window, every amount the document's,
+// those below one with their zero. Each kind once with the default letterhead and once
+// with one a client stored with its lines closer than their type's height. With
+// ZELVO_DRUCKBILDER naming a folder, the first two pages of each kind with the default
+// letterhead are kept there as pictures.
 #include "kalkulationstest.h"
 
 #include "../printing/druckhilfe.h"
@@ -16,6 +19,7 @@
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/formate.h"
 #include "platform/laufzeit.h"
+#include "printing/briefkopf.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -28,7 +32,9 @@ namespace {
 constexpr double RAND_PT = PDF_RAND_MM / 25.4 * 72;
 double cm_pt(double cm) { return cm * 567 / 20.0; }
 
-QString betrag(double wert, int dezimalen = 2) { return betrag_formatieren(wert, 0, 0, 0, dezimalen); }
+QString betrag(double wert, int dezimalen = 2) {
+    return betrag_mit_vornull(betrag_formatieren(wert, 0, 0, 0, dezimalen));
+}
 
 struct Leistung {
     const char* position;
@@ -61,9 +67,12 @@ const Leistung LEISTUNGEN[] = {
     {"1.10", 4, "Stck", "RWM-VN", "Rauchwarnmelder, vernetzbar, mit 10-Jahres-Batterie", 48.9},
     {"1.11", 1, "Stck", "ERDUNG-FE", "Fundamenterder Bandstahl 30x3,5 mm anschließen und messen", 385},
     {"1.12", 60, "m", "CAT7-DUP", "Datenkabel Cat.7 Duplex S/FTP verlegen, beidseitig auflegen und messen", 3.95},
+    {"1.13", 200, "Stck", "KB-200", "Kabelbinder 200x4,8 mm schwarz, UV-beständig", 0.4},
 };
 
-class DruckbildTest : public DruckTestAuf<KalkulationsTest>, public ::testing::WithParamInterface<int> {
+// The document kind, and whether the client stored its letterhead.
+class DruckbildTest : public DruckTestAuf<KalkulationsTest>,
+                      public ::testing::WithParamInterface<std::tuple<int, bool>> {
 protected:
     void SetUp() override {
         DruckTestAuf<KalkulationsTest>::SetUp();
@@ -79,6 +88,10 @@ protected:
                        QStringLiteral("Maschinen"), QStringLiteral("Lohn")};
         Kalkulationsdruck = {};
         dokumentarten_vorbelegen();
+        if (std::get<1>(GetParam())) {
+            datei_anlegen(QStringLiteral("KOORD.STA"), FRUEHERER_BRIEFKOPF);
+            briefkopf_positionen_lesen(programmordner(), KOORD_BASISNAME, 0);
+        }
     }
 
     // The job: a title with twelve positions, a set, a labour line and a note, the title's
@@ -196,7 +209,9 @@ protected:
 };
 
 TEST_P(DruckbildTest, JedeSeiteOhneUeberdeckungImRandUndMitDenBetraegenDesDokuments) {
-    const int16_t art = static_cast<int16_t>(GetParam());
+    const int16_t art = static_cast<int16_t>(std::get<0>(GetParam()));
+    const bool gespeichert = std::get<1>(GetParam());
+    if (gespeichert) ASSERT_EQ(BriefkopfPositionen[11].y, 0.5);  // as the client stored it
     Summe_als_Einzeiler = art % 2 == 0 ? -1 : 0;  // both forms of the closing sums
     auftrag_fuellen(art);
     ASSERT_TRUE(dokument_in_pdf_drucken(pdf_));
@@ -206,14 +221,17 @@ TEST_P(DruckbildTest, JedeSeiteOhneUeberdeckungImRandUndMitDenBetraegenDesDokume
     EXPECT_GE(dok.seiten.size(), 2);
 
     static const QRegularExpression betragsform(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2}(\\d{2})?$"));
+    static const QRegularExpression ohne_null(QStringLiteral("^-?[,.]\\d"));  // ",40", "-.50"
     const QSet<QString> soll = erwartete_betraege();
     QString alles;
     for (const PdfSeite& s : dok.seiten) {
         SCOPED_TRACE(QStringLiteral("page %1").arg(s.nummer).toStdString());
         const QStringList befunde = seite_pruefen(s, RAND_PT);
         EXPECT_TRUE(befunde.isEmpty()) << befunde.join(QLatin1Char('\n')).toStdString();
-        for (const PdfWort& w : s.woerter)
+        for (const PdfWort& w : s.woerter) {
             if (betragsform.match(w.text).hasMatch()) EXPECT_TRUE(soll.contains(w.text)) << w.text.toStdString();
+            EXPECT_FALSE(ohne_null.match(w.text).hasMatch()) << w.text.toStdString();
+        }
         EXPECT_NE(s.wort(QStringLiteral("Seite:")), nullptr);
         alles += s.text() + QLatin1Char('\n');
     }
@@ -311,6 +329,9 @@ TEST_P(DruckbildTest, JedeSeiteOhneUeberdeckungImRandUndMitDenBetraegenDesDokume
     EXPECT_GT(breiteste, 32);
 
     const DokumentartSatz& a = Dokumentarten[size_t(art)];
+    // The cable ties' unit price below one, with its zero.
+    if (a.Druckoption[EP_drucken] == -1 && art != DA_BESTELLUNG && art != DA_ZEITVORGABE)
+        EXPECT_TRUE(alles.contains(QStringLiteral("0,40"))) << alles.toStdString();
     if (a.Druckoption[GP_drucken] == -1 && a.Druckoption[Kalk_drucken] != -1 && art != DA_ZEITVORGABE) {
         for (int n = 1; n <= Dokument.Zeilenanzahl; ++n) {
             const Dokumentzeile& z = Dokument.zeile(n);
@@ -330,9 +351,11 @@ TEST_P(DruckbildTest, JedeSeiteOhneUeberdeckungImRandUndMitDenBetraegenDesDokume
 
     const QStringList bilder = pdf_als_bilder(pdf_, programmordner() + QStringLiteral("seite"), 60, true, 1, 2);
     ASSERT_EQ(bilder.size(), 2);
-    bilder_ablegen(bilder, QStringLiteral("dokument%1-%2").arg(art).arg(dokumentart_kuerzel(art).toLower()));
+    if (!gespeichert)
+        bilder_ablegen(bilder, QStringLiteral("dokument%1-%2").arg(art).arg(dokumentart_kuerzel(art).toLower()));
 }
 
-INSTANTIATE_TEST_SUITE_P(AlleArten, DruckbildTest, ::testing::Range(0, DOKUMENTARTEN_LETZTE + 1));
+INSTANTIATE_TEST_SUITE_P(AlleArten, DruckbildTest,
+                         ::testing::Combine(::testing::Range(0, DOKUMENTARTEN_LETZTE + 1), ::testing::Bool()));
 
 }  // namespace

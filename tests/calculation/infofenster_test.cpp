@@ -1,7 +1,9 @@
 // The about box of every program of the suite, in one test program: opened through the
 // "Info" entry of the program's main window (or, in the calculation and letter programs, of
-// the worksheet too) and closed with its OK button. Run under the sanitizers, this finds an
-// about box freed twice or used after it is gone, whichever program shows it.
+// the worksheet too), showing the date of the program's version, and closed with its OK
+// button. Run under the sanitizers, this finds an about box freed twice or used after it is
+// gone, whichever program shows it. The article program's help strip shows its version and
+// that date.
 #include "eintragsprobe.h"
 #include "kalkulationstest.h"
 
@@ -12,6 +14,8 @@
 #include "calculation/windows/MDIForm1.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
+#include "foundation/meldungen.h"
+#include "foundation/programmkennungen.h"
 #include "foundation/windows/begleitrahmen.h"
 #include "launcher/windows/Form1.h"
 #include "launcher/windows/Form2.h"
@@ -32,7 +36,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 
 #include <functional>
 #include <memory>
@@ -45,6 +51,8 @@ namespace {
 struct Infoweg {
     const char* programm;
     QString name;
+    const char* version;
+    const char* datum;  // the date of the version, as the about box shows it
     std::function<Hostmodul()> haken;
     std::function<QMenuBar*(std::unique_ptr<QWidget>& fenster)> hauptfenster;
 };
@@ -81,10 +89,12 @@ protected:
 
 TEST_F(Infofenster, JedesProgrammOeffnetUndSchliesstSeinInfofenster) {
     const Infoweg wege[] = {
-        {"ZELVO_NT", QStringLiteral("ZELVO NT"), buchhaltung_hostmodul, zeigen<buecher::MDIForm1>},
-        {"QUOTR_NT", KALKULATION_PROGRAMMNAME, kalkulation_hostmodul, zeigen<kalkulation::MDIForm1>},
+        {"ZELVO_NT", QStringLiteral("ZELVO NT"), "5.06-50.696", "08.03.1997", buchhaltung_hostmodul,
+         zeigen<buecher::MDIForm1>},
+        {"QUOTR_NT", KALKULATION_PROGRAMMNAME, "5.06-17.231", "04.03.1997", kalkulation_hostmodul,
+         zeigen<kalkulation::MDIForm1>},
         // The worksheet inside it has its own menus with an "Info" of their own.
-        {"QUOTR_NT, Arbeitsblatt", KALKULATION_PROGRAMMNAME, kalkulation_hostmodul,
+        {"QUOTR_NT, Arbeitsblatt", KALKULATION_PROGRAMMNAME, "5.06-17.231", "04.03.1997", kalkulation_hostmodul,
          [](std::unique_ptr<QWidget>& fenster) {
              auto* h = new kalkulation::MDIForm1;
              fenster.reset(h);
@@ -92,35 +102,57 @@ TEST_F(Infofenster, JedesProgrammOeffnetUndSchliesstSeinInfofenster) {
              h->arbeitsblattfenster->show();
              return h->arbeitsblatt->Menueleiste;
          }},
-        {"ITEMO_NT", QStringLiteral("ITMO NT"), artikel_hostmodul, zeigen<artikel::Artikelhauptfenster>},
-        {"TASKV_NT", QStringLiteral("TSKV NT"), projekt_hostmodul, zeigen<projekte::Projekthauptfenster>},
-        {"SCRIV_NT", QStringLiteral("SCRV NT"), brief_hostmodul,
+        {"ITEMO_NT", QStringLiteral("ITMO NT"), "5.06-09.104", "07.03.1997", artikel_hostmodul,
+         zeigen<artikel::Artikelhauptfenster>},
+        {"TASKV_NT", QStringLiteral("TSKV NT"), "5.06-8.079", "09.03.1997", projekt_hostmodul,
+         zeigen<projekte::Projekthauptfenster>},
+        {"SCRIV_NT", QStringLiteral("SCRV NT"), "5.06-05.043", "08.03.1997", brief_hostmodul,
          [](std::unique_ptr<QWidget>& fenster) {
              auto* h = new briefprogramm::Briefhauptfenster;
              fenster.reset(h);
              h->show();
              return h->arbeitsblatt()->menues;
          }},
-        {"SERVI_NT", QStringLiteral("SRVTS NT -Alpha-"), kundendienst_hostmodul,
+        {"SERVI_NT", QStringLiteral("SRVTS NT -Alpha-"), "5.06-04.038", "07.03.1997", kundendienst_hostmodul,
          zeigen<kundendienst::MDIForm1>},
-        {"NEXAR_NT", QStringLiteral("Kontaxa NT"), adressprogramm_hostmodul,
+        {"NEXAR_NT", QStringLiteral("Kontaxa NT"), "5.06-07.047", "07.03.1997", adressprogramm_hostmodul,
          zeigen<adressprogramm::MDIForm1>},
     };
     for (const Infoweg& weg : wege) {
         SCOPED_TRACE(weg.programm);
-        Programmname = weg.name;
+        // The program's constants as its start sets them.
+        programmkonstanten_setzen(weg.name, QString::fromLatin1(weg.version));
         hostmodul_einrichten(weg.haken ? weg.haken() : Hostmodul{});
         std::unique_ptr<QWidget> fenster;
         QMenuBar* leiste = weg.hauptfenster(fenster);
         ASSERT_NE(leiste, nullptr);
         QAction* info = infoeintrag(leiste);
         ASSERT_NE(info, nullptr);
-        infofenster_oeffnen_und_schliessen([info] { info->trigger(); }, weg.name);
+        QString datum;
+        infofenster_oeffnen_und_schliessen([info] { info->trigger(); }, weg.name, &datum);
+        EXPECT_EQ(datum, QString::fromLatin1(weg.datum));
         // The main window goes as the program's end takes it, with what it still holds.
         fenster.reset();
         QApplication::processEvents();
         hostmodul_einrichten(Hostmodul{});
     }
+}
+
+// The mouse over the article program's help strip shows the program's version and its
+// date in the status panel and hides the help line.
+TEST_F(Infofenster, DieHilfeleisteDesArtikelprogrammsZeigtVersionUndDatum) {
+    programmkonstanten_setzen(QStringLiteral("ITMO NT"), QStringLiteral("5.06-09.104"));
+    hostmodul_einrichten(artikel_hostmodul());
+    artikel::Artikelhauptfenster f;
+    f.show();
+    statuszeile_setzen(QStringLiteral("Artikel anlegen ..."), QStringLiteral("Neu"));
+    ASSERT_TRUE(f.Label1->isVisible());
+    QMouseEvent bewegung(QEvent::MouseMove, QPointF(5, 5), f.Picture1->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(f.Picture1, &bewegung);
+    EXPECT_EQ(f.panel(8), QStringLiteral("5.06-09.104 07.03.1997"));
+    EXPECT_FALSE(f.Label1->isVisible());
+    EXPECT_FALSE(f.Label3->isVisible());
 }
 
 // The launcher bar has no about box: neither of its two views offers an "Info".

@@ -38,6 +38,20 @@ TEST_F(FormateTest, BetragInBeidenFormen) {
     EXPECT_DOUBLE_EQ(wert, 12.35);  // the caller's variable is rounded too
 }
 
+// A document prints an amount below one with the zero before its decimal sign, in both
+// forms; every other text stays as it is.
+TEST(Druckbetrag, UnterEinsMitDerNullVorDemKomma) {
+    const struct {
+        const char* text;
+        const char* gedruckt;
+    } faelle[] = {
+        {",50", "0,50"},   {"-,40", "-0,40"}, {" .13", " 0.13"}, {".5000", "0.5000"}, {"-.50", "-0.50"},
+        {"1234,50", "1234,50"}, {"-3.00", "-3.00"}, {"00", "00"}, {"", ""},   {",", ","}, {"5,", "5,"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(betrag_mit_vornull(QString::fromUtf8(f.text)).toStdString(), f.gedruckt) << f.text;
+}
+
 TEST_F(FormateTest, EuroNurWennBeideSchalterStehen) {
     double wert = 100;
     EXPECT_EQ(betrag_formatieren(wert, 1, 0, -1, 2), QStringLiteral(" 100.00"));

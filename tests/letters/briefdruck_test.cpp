@@ -8,6 +8,7 @@
 #include "pdfseite.h"
 
 #include "foundation/einstellungsspeicher.h"
+#include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
 #include "letters/briefdruck.h"
 #include "letters/brieflayout.h"
@@ -15,6 +16,8 @@
 
 #include <QDate>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -265,17 +268,26 @@ TEST_F(BriefdruckTest, AlsPdfMitAllenSeiten) {
 namespace {
 
 // A letter of a real firm with the letter program's own layout, printed into a PDF file of
-// two pages and read back: nothing over anything, nothing off the printable area, the
-// recipient in the address window with the sender line above, the date in the head and
-// the subject and body below it. With ZELVO_DRUCKBILDER naming a folder the two pages are
-// kept there as pictures.
-class BriefbildTest : public DruckTestAuf<BriefTest> {
+// two pages and read back: nothing over anything, nothing off the printable area, no word
+// but the letter's own (the firm's master data as the calculation program stored them keep
+// its name as the sample's third info line), the recipient in the address window with the
+// sender line above, the date in the head and the subject and body below it; once with the
+// default letterhead, once with one the client stored with its lines closer than their
+// type's height. With ZELVO_DRUCKBILDER naming a folder the two pages with the default
+// letterhead are kept there as pictures.
+class BriefbildTest : public DruckTestAuf<BriefTest>, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
         DruckTestAuf<BriefTest>::SetUp();
         druckerausgabe_setzen({});
         brieflayout_lesen();
         firma_eintragen();
+        Programmname = QStringLiteral("SCRV NT");
+        Firmenstammdaten.Infozeile3 = QStringLiteral("QUOTRIX NT");
+        if (GetParam()) {
+            datei_anlegen(QStringLiteral("KOORD.STA"), FRUEHERER_BRIEFKOPF);
+            briefkopf_positionen_lesen(programmordner(), KOORD_BASISNAME, 0);
+        }
         BriefdokumentSatz& b = Briefdokument;
         b = BriefdokumentSatz{};
         Dokumentkopf& k = b.Kopf;
@@ -300,9 +312,36 @@ protected:
         absaetze << QStringLiteral("Mit freundlichen Grüßen") << QStringLiteral("Elektro Sonnleitner GmbH");
         b.Brieftext = absaetze.join(QStringLiteral("\r\n\r\n"));
     }
+    // Every word the letter may print: those of the firm's letterhead and sender line as
+    // entered, of the address head with its labels, of the subject and of the body, and
+    // the parts of hyphenated words a line may break after.
+    static QSet<QString> eigene_woerter() {
+        const FirmenstammdatenSatz& f = Firmenstammdaten;
+        const Dokumentkopf& k = Briefdokument.Kopf;
+        const QString ort = f.PLZ + QLatin1Char(' ') + f.Ort;
+        const QStringList texte{f.Name1, f.Name2, f.Strasse, ort,
+                                QStringLiteral("Bank: ") + f.Bank_Name, QStringLiteral("BLZ: ") + f.Bank_BLZ,
+                                QStringLiteral("Konto: ") + f.Bank_Konto, QStringLiteral("Telefon :") + f.Telefon,
+                                QStringLiteral("Telefax :") + f.Telefax, f.Infozeile1, f.Infozeile2, f.HGB_Eintrag,
+                                f.Steuer_Nummer,
+                                QStringList{f.Name1, f.Name2, f.Strasse, ort}.join(QStringLiteral(", ")),
+                                k.Anrede, k.Name, k.Name2, k.Strasse, k.PLZ + QLatin1Char(' ') + k.Ort,
+                                QStringLiteral("Datum :") + briefdatum_text(k.Datum),
+                                QStringLiteral("KD-Nr.:") + k.Kundennummer,
+                                QStringLiteral("Nummer:") + k.Dokumentnummer,
+                                Briefdokument.Betreff, Briefdokument.Brieftext};
+        QSet<QString> woerter;
+        for (const QString& t : texte)
+            for (const QString& w : t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+                woerter.insert(w);
+                const qsizetype strich = w.indexOf(QLatin1Char('-'));
+                if (strich > 0) woerter << w.left(strich + 1) << w.mid(strich + 1);
+            }
+        return woerter;
+    }
 };
 
-TEST_F(BriefbildTest, ZweiSeitenOhneUeberdeckungMitDemTextUnterDemKopf) {
+TEST_P(BriefbildTest, ZweiSeitenOhneUeberdeckungMitDemTextUnterDemKopf) {
     const QString pdf = programmordner() + QStringLiteral("brief.pdf");
     aktueller_drucker().Pdf = -1;
     aktueller_drucker().Pdfdatei = pdf;
@@ -312,10 +351,12 @@ TEST_F(BriefbildTest, ZweiSeitenOhneUeberdeckungMitDemTextUnterDemKopf) {
     ASSERT_TRUE(dok.gelesen()) << dok.fehler.toStdString();
     ASSERT_EQ(dok.seiten.size(), 2);
     const double rand = PDF_RAND_MM / 25.4 * 72;
+    const QSet<QString> eigene = eigene_woerter();
     for (const PdfSeite& s : dok.seiten) {
         SCOPED_TRACE(s.nummer);
         const QStringList befunde = seite_pruefen(s, rand);
         EXPECT_TRUE(befunde.isEmpty()) << befunde.join(QLatin1Char('\n')).toStdString();
+        for (const PdfWort& w : s.woerter) EXPECT_TRUE(eigene.contains(w.text)) << w.text.toStdString();
     }
     const PdfSeite& eins = dok.seiten[0];
     const auto pt = [rand](double cm) { return rand + cm * 567 / 20.0; };
@@ -348,10 +389,13 @@ TEST_F(BriefbildTest, ZweiSeitenOhneUeberdeckungMitDemTextUnterDemKopf) {
     EXPECT_EQ(text.count(QStringLiteral("12.480,00 €")), 9);
     EXPECT_TRUE(text.contains(QStringLiteral("Mit freundlichen Grüßen")));
     EXPECT_FALSE(text.contains(QStringLiteral("Muster")));
+    EXPECT_TRUE(eins.text().contains(QStringLiteral("Photovoltaik · Speicher")));  // the firm's own info line
 
     const QStringList bilder = pdf_als_bilder(pdf, programmordner() + QStringLiteral("seite"), 60, true);
     ASSERT_EQ(bilder.size(), 2);
-    bilder_ablegen(bilder, QStringLiteral("brief"));
+    if (!GetParam()) bilder_ablegen(bilder, QStringLiteral("brief"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Briefkopf, BriefbildTest, ::testing::Bool());
 
 }  // namespace

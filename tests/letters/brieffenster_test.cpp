@@ -41,6 +41,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -207,6 +209,71 @@ TEST_F(BrieffensterTest, EinNeuerBriefFragtUndVergisstDieAlteDatei) {
     blatt_->eintrag(QStringLiteral("speichern"))->trigger();
     EXPECT_EQ(datei_lesen(mandantenordner() + QStringLiteral("ERSTER.RIF")), erster);
     EXPECT_EQ(Briefdokument.Dokument_gespeichert, 0);
+}
+
+// A new letter after one that was opened takes none of its references: no address key,
+// no accounts, no object, no project. Stored, its file holds none, and the info database
+// registers it under no address key.
+TEST_F(BrieffensterTest, EinNeuerBriefNimmtKeineBezuegeDesVorigen) {
+    Kalk_Info = -1;
+    const BriefdokumentSatz alt = musterbrief();
+    datei_anlegen(QStringLiteral("FIRMA/ALT.RIF"), briefdatei_inhalt(alt, alt.Betreff, alt.Brieftext));
+    hauptfenster();
+    dateiantworten_ << mandantenordner() + QStringLiteral("ALT.RIF");
+    haupt_->eintrag(QStringLiteral("Öffnen"))->trigger();
+    ASSERT_EQ(Briefdokument.Kopf.Adressschluessel, QStringLiteral("MUELLER"));
+    ASSERT_EQ(Briefdokument.Kopf.Forderungskonto, QStringLiteral("10000"));
+
+    meldungen_.antworten({ANTWORT_JA});
+    blatt_->eintrag(QStringLiteral("neu"))->trigger();
+    const Dokumentkopf& k = Briefdokument.Kopf;
+    for (const QString* feld : {&k.Adressschluessel, &k.Forderungskonto, &k.Erloeskonto, &k.Objekt, &k.Projekt,
+                                &k.Projektnummer, &k.Projektname, &k.Name, &k.Kundennummer})
+        EXPECT_TRUE(feld->isEmpty()) << feld->toStdString();
+    EXPECT_TRUE(blatt_->Label1->text().isEmpty());
+
+    tippen(blatt_->word_betreff, QStringLiteral("Neuer Brief"));
+    dateiantworten_ << mandantenordner() + QStringLiteral("NEU");
+    blatt_->eintrag(QStringLiteral("speichern"))->trigger();
+    ASSERT_TRUE(QFile::exists(mandantenordner() + QStringLiteral("NEU.RIF")));
+    BriefdokumentSatz gelesen;
+    bool erkannt = false;
+    ASSERT_FALSE(briefdatei_auswerten(datei_lesen(mandantenordner() + QStringLiteral("NEU.RIF")), gelesen, erkannt));
+    ASSERT_TRUE(erkannt);
+    const Dokumentkopf& g = gelesen.Kopf;
+    for (const QString* feld :
+         {&g.Adressschluessel, &g.Forderungskonto, &g.Erloeskonto, &g.Objekt, &g.Projekt, &g.Projektnummer})
+        EXPECT_TRUE(feld->isEmpty()) << feld->toStdString();
+    int registriert = 0;
+    for (Recordset info = Infodatenbank.recordset(QStringLiteral("Info_DB")); !info.eof(); info.naechster()) {
+        if (info.text(QStringLiteral("Text1")) != QStringLiteral("Neuer Brief")) continue;
+        ++registriert;
+        EXPECT_TRUE(info.text(QStringLiteral("reserve1")).isEmpty());
+        EXPECT_TRUE(info.text(QStringLiteral("reserve2")).isEmpty());
+    }
+    EXPECT_EQ(registriert, 1);
+}
+
+// The worksheet's two hidden menus are there but never shown: "&Bearbeiten" with its greyed
+// "HighEdit", and "Menue" with its five entries, each of which gives the not-available notice.
+TEST_F(BrieffensterTest, DieVerstecktenMenuesSindDaAberNichtZuSehen) {
+    hauptfenster();
+    QStringList sichtbar, versteckt;
+    for (QAction* a : blatt_->menues->actions()) (a->isVisible() ? sichtbar : versteckt) << a->text();
+    EXPECT_EQ(sichtbar, QStringList({"&Projekt", "&Eingaben", "Optionen", " &?"}));
+    EXPECT_EQ(versteckt, QStringList({"&Bearbeiten", "Menue"}));
+    QAction* highedit = blatt_->eintrag(QStringLiteral("HighEdit"));
+    ASSERT_NE(highedit, nullptr);
+    EXPECT_FALSE(highedit->isEnabled());
+    auto* menue = blatt_->menues->findChild<QMenu*>(QStringLiteral("Menue"));
+    ASSERT_NE(menue, nullptr);
+    Eintragsprobe probe(meldungen_);
+    QStringList eintraege;
+    for (QAction* a : menue->actions()) {
+        eintraege << a->text();
+        EXPECT_EQ(probe.ausloesen(a).nicht_verfuegbar, 1) << a->text().toStdString();
+    }
+    EXPECT_EQ(eintraege, QStringList({"Schriftart", "Ausrichtung", "Ausschneiden", "Kopieren", "Einfügen"}));
 }
 
 TEST_F(BrieffensterTest, DerBriefkopfdialogUebernimmtDenKopf) {

@@ -38,6 +38,7 @@ protected:
 };
 
 TEST_F(BriefkopfTest, EveryElementAtItsDefaultPlaceInItsFont) {
+    DruckLayout.Rand_rechts = 0;  // the firm's name fits at its place
     druck_firmenkopf_ausgeben(ZIEL_DRUCKER);
     struct Erwartet {
         QString text;
@@ -46,22 +47,22 @@ TEST_F(BriefkopfTest, EveryElementAtItsDefaultPlaceInItsFont) {
     };
     const Erwartet erwartet[] = {
         {"Muster GmbH", 14.5, 0, schrift("Arial", 22, true)},
-        {"Bürobedarf", 14.5, 0.8, schrift("Arial", 12, true)},
+        {"Bürobedarf", 14.5, 0.9, schrift("Arial", 12, true)},
         {"Hauptstraße 1", 14.5, 1.4, schrift("Arial", 12, true)},
         {"12345 Neustadt", 14.5, 1.9, schrift("Arial", 12, true)},
         {"Bank: Sparkasse", 14, 28.5, schrift("Arial", 8)},
-        {"BLZ: 10020030", 14, 28.8, schrift("Arial", 8)},
-        {"Konto: 123456", 14, 29.1, schrift("Arial", 8)},
+        {"BLZ: 10020030", 14, 28.85, schrift("Arial", 8)},
+        {"Konto: 123456", 14, 29.2, schrift("Arial", 8)},
         {"Telefon :0123/4567", 0, 28.5, schrift("Arial", 8)},
-        {"Telefax :0123/4568", 0, 28.8, schrift("Arial", 8)},
+        {"Telefax :0123/4568", 0, 28.85, schrift("Arial", 8)},
         {"Info 1", 0, 0, schrift("Arial", 16)},
-        {"Info 2", 0, 0.5, schrift("Arial", 16)},
-        {"Info 3", 0, 1, schrift("Arial", 16)},
-        {"Info 4", 0, 1.5, schrift("Arial", 16)},
-        {"Info 5", 0, 2, schrift("Arial", 16)},
+        {"Info 2", 0, 0.65, schrift("Arial", 16)},
+        {"Info 3", 0, 1.3, schrift("Arial", 16)},
+        {"Info 4", 0, 1.95, schrift("Arial", 16)},
+        {"Info 5", 0, 2.6, schrift("Arial", 16)},
         {"GF: E. Muster", 8, 28.5, schrift("Arial", 8)},
-        {"HRB 1", 8, 28.8, schrift("Arial", 8)},
-        {"St-Nr 1", 8, 29.1, schrift("Arial", 8)},
+        {"HRB 1", 8, 28.85, schrift("Arial", 8)},
+        {"St-Nr 1", 8, 29.2, schrift("Arial", 8)},
     };
     ASSERT_EQ(drucker_.operationen.size(), std::size(erwartet));
     for (size_t i = 0; i < std::size(erwartet); ++i) {
@@ -100,7 +101,8 @@ TEST_F(BriefkopfTest, SampleFirmPrintsNothingAndIsToldOnce) {
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
-// Lines placed past the sheet's foot move up together; a line past its right edge ends there.
+// Lines placed past the sheet's foot move up together; a line past the page's right margin
+// ends there.
 TEST_F(BriefkopfTest, LinesStayOnTheSheet) {
     BriefkopfPositionen[17].y = 29.6;
     Firmenstammdaten.Name1 = "Muster GmbH Elektro- und Sanitärtechnik";
@@ -116,9 +118,47 @@ TEST_F(BriefkopfTest, LinesStayOnTheSheet) {
     for (const Druckoperation* op : {steuer, bank, name, info}) ASSERT_NE(op, nullptr);
     EXPECT_NEAR(steuer->y1, hoehe - h8, BRIEFKOPF_EPS);
     EXPECT_NEAR(bank->y1, 28.5 * 567 - hoch, BRIEFKOPF_EPS);
-    EXPECT_NEAR(info->y1, 2 * 567, BRIEFKOPF_EPS);  // the upper half stays
-    EXPECT_NEAR(name->x1 + schriftmetrik().textbreite(name->schrift, name->text), breite, BRIEFKOPF_EPS);
+    EXPECT_NEAR(info->y1, 2.6 * 567, BRIEFKOPF_EPS);  // the upper half stays
+    ASSERT_GT(DruckLayout.Rand_rechts, 0);
+    EXPECT_NEAR(name->x1 + schriftmetrik().textbreite(name->schrift, name->text),
+                breite - DruckLayout.Rand_rechts * 567, BRIEFKOPF_EPS);
     EXPECT_NEAR(briefkopf_fuss_oben(breite, hoehe), 28.5 * 567 - hoch, BRIEFKOPF_EPS);
+}
+
+// A letterhead a client stored with lines closer than their type's height (as the former
+// defaults stood: the 16-point info lines half a centimetre apart) prints each such line
+// just below the one above it; lines beside each other or clear of the others keep their
+// stored places.
+TEST_F(BriefkopfTest, StoredLinesThatWouldOverprintMoveDown) {
+    DruckLayout.Rand_rechts = 0;
+    datei_anlegen("KOORD.STA", FRUEHERER_BRIEFKOPF);
+    briefkopf_positionen_lesen(programmordner(), "KOORD", 0);
+    ASSERT_EQ(BriefkopfPositionen[11].y, 0.5);
+    druck_firmenkopf_ausgeben(ZIEL_DRUCKER);
+    const Schriftmetrik& m = schriftmetrik();
+    const double h16 = m.zeilenhoehe(schrift("Arial", 16)), h8 = m.zeilenhoehe(schrift("Arial", 8));
+    const auto y = [this](const char* text) {
+        const Druckoperation* op = text_suchen(drucker_.operationen, QString::fromUtf8(text));
+        EXPECT_NE(op, nullptr) << text;
+        return op ? op->y1 : -1.0;
+    };
+    // Each info line one line of its type below the one before.
+    EXPECT_NEAR(y("Info 1"), 0, BRIEFKOPF_EPS);
+    const char* infos[] = {"Info 1", "Info 2", "Info 3", "Info 4", "Info 5"};
+    for (int i = 1; i < 5; ++i) EXPECT_NEAR(y(infos[i]), i * h16, BRIEFKOPF_EPS) << infos[i];
+    // The second name below the 22-point name; the street, clear of both, where stored.
+    EXPECT_NEAR(y("Bürobedarf"), m.zeilenhoehe(schrift("Arial", 22, true)), BRIEFKOPF_EPS);
+    EXPECT_NEAR(y("Hauptstraße 1"), 1.4 * 567, BRIEFKOPF_EPS);
+    // The three columns of the foot stand side by side on their first line, where stored;
+    // their lines below follow one line of 8 points apart.
+    const double fuss = y("Bank: Sparkasse");
+    EXPECT_NEAR(fuss, 28.5 * 567, BRIEFKOPF_EPS);
+    for (const char* erste : {"Telefon :0123/4567", "GF: E. Muster"})
+        EXPECT_NEAR(y(erste), fuss, BRIEFKOPF_EPS) << erste;
+    for (const char* zweite : {"BLZ: 10020030", "Telefax :0123/4568", "HRB 1"})
+        EXPECT_NEAR(y(zweite), fuss + h8, BRIEFKOPF_EPS) << zweite;
+    for (const char* dritte : {"Konto: 123456", "St-Nr 1"})
+        EXPECT_NEAR(y(dritte), fuss + 2 * h8, BRIEFKOPF_EPS) << dritte;
 }
 
 TEST_F(BriefkopfTest, FlagsOneAndMinusOnePrintZeroDoesNotBankSwitchesThree) {
@@ -151,17 +191,17 @@ TEST_F(BriefkopfTest, DefaultFileIsWrittenByteForByte) {
     const QByteArray erwartet =
         "2\r\n 20 \r\n"
         " 14.5\r\n 0\r\n"     // 0 Name1
-        " 14.5\r\n .8\r\n"    // 1 Name2
+        " 14.5\r\n .9\r\n"    // 1 Name2
         " 14.5\r\n 1.4\r\n"   // 2 street
         " 14.5\r\n 1.9\r\n"   // 3 postcode and town
         " 14\r\n 28.5\r\n"    // 4 bank
-        " 14\r\n 28.8\r\n"    // 5 bank code
+        " 14\r\n 28.85\r\n"   // 5 bank code
         " 0\r\n 0\r\n"        // 6 unused
-        " 14\r\n 29.1\r\n"    // 7 account
+        " 14\r\n 29.2\r\n"    // 7 account
         " 0\r\n 28.5\r\n"     // 8 telephone
-        " 0\r\n 28.8\r\n"     // 9 telefax
-        " 0\r\n 0\r\n 0\r\n .5\r\n 0\r\n 1\r\n 0\r\n 1.5\r\n 0\r\n 2\r\n"  // 10 to 14 info lines
-        " 8\r\n 28.5\r\n 8\r\n 28.8\r\n 8\r\n 29.1\r\n"                      // 15 to 17 legal lines
+        " 0\r\n 28.85\r\n"    // 9 telefax
+        " 0\r\n 0\r\n 0\r\n .65\r\n 0\r\n 1.3\r\n 0\r\n 1.95\r\n 0\r\n 2.6\r\n"  // 10 to 14 info lines
+        " 8\r\n 28.5\r\n 8\r\n 28.85\r\n 8\r\n 29.2\r\n"                      // 15 to 17 legal lines
         " 0\r\n 0\r\n 0\r\n 0\r\n 0\r\n 0\r\n";                               // 18 to 20 unused
     EXPECT_EQ(datei_lesen(programmordner() + "KOORD.STA"), erwartet);
     EXPECT_EQ(briefkopf_positionen_zeilen().size(), 44);

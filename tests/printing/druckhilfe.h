@@ -55,7 +55,7 @@ struct Pdfdialog {
     QStringList antworten;
 };
 
-// The master data of a real firm (no info lines, no managing director), every print flag
+// The master data of a real firm (three info lines, no managing director), every print flag
 // at its default.
 inline void firma_eintragen() {
     FirmenstammdatenSatz& f = Firmenstammdaten;
@@ -72,8 +72,21 @@ inline void firma_eintragen() {
     f.Bank_Konto = QStringLiteral("38 402 117");
     f.Steuer_Nummer = QStringLiteral("St.-Nr. 156/123/45678");
     f.HGB_Eintrag = QStringLiteral("Amtsgericht Traunstein HRB 4711");
+    f.Infozeile1 = QStringLiteral("Elektroinstallation");
+    f.Infozeile2 = QStringLiteral("Photovoltaik · Speicher");
+    f.Infozeile3 = QStringLiteral("Notdienst rund um die Uhr");
     Druckschalter = {};
 }
+
+// KOORD.STA as a client stored it with the former default places: the 16-point info lines
+// half a centimetre apart, the second name line 0.8 cm below the 22-point name, the lines
+// of the foot 0.3 cm apart.
+inline const QByteArray FRUEHERER_BRIEFKOPF =
+    "2\r\n 20 \r\n"
+    " 14.5\r\n 0\r\n 14.5\r\n .8\r\n 14.5\r\n 1.4\r\n 14.5\r\n 1.9\r\n"
+    " 14\r\n 28.5\r\n 14\r\n 28.8\r\n 0\r\n 0\r\n 14\r\n 29.1\r\n 0\r\n 28.5\r\n 0\r\n 28.8\r\n"
+    " 0\r\n 0\r\n 0\r\n .5\r\n 0\r\n 1\r\n 0\r\n 1.5\r\n 0\r\n 2\r\n"
+    " 8\r\n 28.5\r\n 8\r\n 28.8\r\n 8\r\n 29.1\r\n 0\r\n 0\r\n 0\r\n 0\r\n 0\r\n 0\r\n";
 
 // The print set-up on top of a fixture with the test folders (OrdnerTest or one built on it).
 template <class Basis>
@@ -107,6 +120,7 @@ protected:
     }
     void TearDown() override {
         druck_beenden(ZIEL_DRUCKER);
+        briefkopf_positionen_vorgeben();  // no letterhead a test stored reaches the next
         Druckzustand = {};
         druck_ansicht_zuruecksetzen();
         druckbeobachter_setzen({});

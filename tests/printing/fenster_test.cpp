@@ -377,7 +377,7 @@ TEST_F(BriefkopffensterTest, SelectTelefaxChangeItsPlaceAndKeepAFontAfterCancel)
     EXPECT_EQ(f.gewaehlt(), 9);
     EXPECT_EQ(kind<QLabel>(&f, "Label7")->text(), "0123/4568");
     EXPECT_EQ(kind<QLineEdit>(&f, "Text1")->text(), "0.00");
-    EXPECT_EQ(kind<QLineEdit>(&f, "Text2")->text(), " 28.80");
+    EXPECT_EQ(kind<QLineEdit>(&f, "Text2")->text(), " 28.85");
     tippen(kind<QLineEdit>(&f, "Text1"), "0,5");
     tippen(kind<QLineEdit>(&f, "Text2"), "28,8");
     taste(&f, Qt::Key_F3);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -126,15 +127,19 @@ inline QStringList eintragspfade(const QList<QPair<QString, QAction*>>& eintraeg
 
 // Opens the about box Form19a through a program's entry (modal or not), checks that it
 // names the program, closes it with its OK button and lets its deletion run: afterwards no
-// about box is left. Under the sanitizers this catches a box freed twice.
-inline void infofenster_oeffnen_und_schliessen(const std::function<void()>& oeffnen, const QString& programmname) {
+// about box is left. Under the sanitizers this catches a box freed twice. versionsdatum,
+// where given, receives the date of the version the box showed.
+inline void infofenster_oeffnen_und_schliessen(const std::function<void()>& oeffnen, const QString& programmname,
+                                               QString* versionsdatum = nullptr) {
     int gesehen = 0;
     QString titel;
-    const auto schliessen = [&gesehen, &titel] {
+    const auto schliessen = [&gesehen, &titel, versionsdatum] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("Form19a") && w->isVisible()) {
                 ++gesehen;
                 titel = w->windowTitle();
+                if (auto* datum = w->findChild<QLabel*>(QStringLiteral("Label4")); datum && versionsdatum)
+                    *versionsdatum = datum->text();
                 if (auto* ok = w->findChild<QAbstractButton*>(QStringLiteral("Command1"))) ok->click();
             }
     };
