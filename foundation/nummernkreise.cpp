@@ -8,6 +8,7 @@
 #include "platform/meldung.h"
 #include "platform/laufzeit.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -68,4 +69,28 @@ std::optional<int32_t> dokumentnummer_ziehen(int art) {
     }
     naechste = static_cast<int32_t>(*gezogen + 1);
     return static_cast<int32_t>(*gezogen);
+}
+
+bool dokumentnummer_vermerken(int art, const QString& nummer) {
+    if (art < 0 || art > DOKUMENTARTEN_LETZTE) return true;
+    bool zahl = false;
+    const qint64 n = nummer.trimmed().toLongLong(&zahl);
+    if (!zahl || n < 1 || n >= std::numeric_limits<int32_t>::max()) return true;
+    int32_t& naechste = Nummernkreise.Rechnung[static_cast<size_t>(art)];
+    if (Mandantenkontext.Mandantendatei.isEmpty()) {
+        naechste = std::max(naechste, static_cast<int32_t>(n + 1));
+        return true;
+    }
+    const QString datei = mandantendatei_pfad();
+    const std::optional<qint64> stand =
+        profil_zaehler_anheben(datei, nummernabschnitt(Abschnittsvorsatz()), rechnungsschluessel(art), 1, n + 1);
+    if (!stand) {
+        meldung_zeigen(QStringLiteral("Die Dokumentnummer") + zahl_text(static_cast<double>(n)) +
+                           QStringLiteral(" konnte nicht als vergeben vermerkt werden: die Datei ") + datei +
+                           QStringLiteral(" ist nicht beschreibbar."),
+                       MB_KRITISCH, QStringLiteral("Fehler !"));
+        return false;
+    }
+    naechste = static_cast<int32_t>(std::clamp<qint64>(*stand, 1, std::numeric_limits<int32_t>::max()));
+    return true;
 }

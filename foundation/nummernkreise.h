@@ -35,3 +35,8 @@ bool nummern_speichern();
 // the increased value. Without a client the number comes from Nummernkreise alone.
 // Nothing (after a message) when the settings file could not be written.
 std::optional<int32_t> dokumentnummer_ziehen(int art);
+// A number typed for a document of that kind (a whole number, as the ranges give them)
+// counts as given out: the kind's range goes on after it, under the same lock, so that the
+// next proposal is not a number already used; a range beyond it stays. Other texts leave
+// the range alone. False (after a message) when the settings file could not be written.
+bool dokumentnummer_vermerken(int art, const QString& nummer);

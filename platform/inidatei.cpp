@@ -356,22 +356,28 @@ QList<QPair<QString, QString>> profil_abschnitt_lesen(const QString& datei, cons
     return inhalt.reihenfolge.value(falten(abschnitt));
 }
 
+namespace {
+
+// The counter's value as read under the lock: vorgabe when the key is missing or no number.
+qint64 zaehlerstand(const IniInhalt& inhalt, const QString& abschnitt, const QString& schluessel, qint64 vorgabe) {
+    auto ab = inhalt.werte.constFind(falten(abschnitt));
+    if (ab == inhalt.werte.constEnd()) return vorgabe;
+    auto s = ab->constFind(falten(schluessel));
+    if (s == ab->constEnd()) return vorgabe;
+    bool zahl = false;
+    const qint64 gelesen = s->trimmed().toLongLong(&zahl);
+    return zahl ? gelesen : vorgabe;
+}
+
+}  // namespace
+
 std::optional<qint64> profil_zaehler_ziehen(const QString& datei, const QString& abschnitt,
                                            const QString& schluessel, qint64 vorgabe, qint64 hoechstwert,
                                            QString* fehler) {
     if (abschnitt.isEmpty() || schluessel.isEmpty()) return std::nullopt;
     std::optional<qint64> gezogen;
     const bool ok = aendern_nach_inhalt(datei, [&](const IniInhalt& inhalt, QList<Einzelaenderung>& a) {
-        qint64 wert = vorgabe;
-        auto ab = inhalt.werte.constFind(falten(abschnitt));
-        if (ab != inhalt.werte.constEnd()) {
-            auto s = ab->constFind(falten(schluessel));
-            if (s != ab->constEnd()) {
-                bool zahl = false;
-                const qint64 gelesen = s->trimmed().toLongLong(&zahl);
-                if (zahl) wert = gelesen;
-            }
-        }
+        const qint64 wert = zaehlerstand(inhalt, abschnitt, schluessel, vorgabe);
         if (wert >= hoechstwert) return false;
         gezogen = wert;
         a.append({abschnitt, schluessel, QString::number(wert + 1), Aenderung::setzen});
@@ -379,6 +385,21 @@ std::optional<qint64> profil_zaehler_ziehen(const QString& datei, const QString&
     }, fehler);
     if (!ok) return std::nullopt;
     return gezogen;
+}
+
+std::optional<qint64> profil_zaehler_anheben(const QString& datei, const QString& abschnitt,
+                                            const QString& schluessel, qint64 vorgabe, qint64 mindestens) {
+    if (abschnitt.isEmpty() || schluessel.isEmpty()) return std::nullopt;
+    std::optional<qint64> stand;
+    const bool ok = aendern_nach_inhalt(datei, [&](const IniInhalt& inhalt, QList<Einzelaenderung>& a) {
+        stand = zaehlerstand(inhalt, abschnitt, schluessel, vorgabe);
+        if (*stand >= mindestens) return true;
+        stand = mindestens;
+        a.append({abschnitt, schluessel, QString::number(mindestens), Aenderung::setzen});
+        return true;
+    });
+    if (!ok) return std::nullopt;
+    return stand;
 }
 
 void profil_puffer_leeren() {

@@ -40,6 +40,11 @@ bool profil_schreiben_mehrere(const QString& datei, const QList<Profilwert>& wer
 std::optional<qint64> profil_zaehler_ziehen(const QString& datei, const QString& abschnitt,
                                            const QString& schluessel, qint64 vorgabe, qint64 hoechstwert,
                                            QString* fehler = nullptr);
+// The running number raised to at least mindestens (a number given out by hand that
+// reached it), read and written under the same lock; a counter already there stays. The
+// value the key holds afterwards; nothing when the file could not be written.
+std::optional<qint64> profil_zaehler_anheben(const QString& datei, const QString& abschnitt,
+                                            const QString& schluessel, qint64 vorgabe, qint64 mindestens);
 
 // Removes one key, or a whole section; false when the file could not be written.
 bool profil_schluessel_loeschen(const QString& datei, const QString& abschnitt, const QString& schluessel,

@@ -159,6 +159,9 @@ Form141::~Form141() = default;
 Rabatteingaben Form141::eingaben() const {
     Rabatteingaben e;
     for (size_t i = 0; i < e.size(); ++i) e[i] = Text1[i]->text();
+    // The kind stored is the one the options show, also after the fields were emptied for
+    // the next row (choosing the option already chosen writes no digit again).
+    e[4] = Option1[1]->isChecked() ? QStringLiteral("2") : QStringLiteral("1");
     return e;
 }
 

@@ -38,7 +38,8 @@ void dokumentarten_vorbelegen() {
         d.Kopien = v.kopien;
         d.Layouttyp = v.muster;
         d.Weitere = {-1, -1, -1};
-        if (i > 0) d.Ordner = Programmordner;
+        // Every kind keeps the client's folder the client context gave it: the documents of a
+        // client lie with the client, never in the program folder that all clients share.
     }
     for (auto& muster : Formularschalter) muster = {-1, -1, -1};
 }

@@ -25,9 +25,9 @@ bool dokumentart_mindert_forderung(int index);
 extern const std::array<QString, 4> Musternamen;
 
 // The hook the document-kind reader calls when the client has no .REA file: the ten kinds
-// with their names, print switches, short codes, copies and patterns; kind 0 keeps its
-// folder (the client folder), the kinds 1 to 9 get the program folder; every pattern has
-// all three switches on.
+// with their names, print switches, short codes, copies and patterns; every kind keeps its
+// folder (the client folder the client context set); every pattern has all three switches
+// on.
 void dokumentarten_vorbelegen();
 
 // Every kind takes the three switches of its pattern (what applying the form generator does).

@@ -1,5 +1,6 @@
 #include "calculation/windows/Form102.h"
 #include "calculation/windows/Form110.h"
+#include "calculation/windows/summenfrage.h"
 
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/dokumentdruck.h"
@@ -164,6 +165,9 @@ void Form102::drucken() {
         a.Druckoption[Kalk_drucken] = form102_schalter(CheckD4);
     }
     dokument_berechnen();
+    // Totals that do not hold together are said before anything is printed; No keeps the
+    // dialog open for the document to be mended.
+    if (!summen_vor_ausgabe_pruefen(Summenanlass::Drucken)) return;
     close();
     druck_dokument_benennen(dokument_bezeichnung(Dokument.Dokumentart_Index, Dokument.Kopf.Dokumentnummer));
     const int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck des Dokumentes ..."));

@@ -154,6 +154,7 @@ void Form73::anzeige_einrichten() {
     Anzeige.arbeitsblatt_auffrischen = [this] { arbeitsblatt_auffrischen(); };
     Anzeige.summen_zeigen = [this] { summen_zeigen(); };
     Anzeige.verrechnungssaetze_auflisten = [this] { verrechnungssaetze_auflisten(); };
+    Anzeige.aktuelle_zeile_zeigen = [this] { aktuelle_zeile_zeigen(); };
     Anzeige.dokumenttitel_anzeigen = [this] {
         hauptfenster_titel_setzen(Dokumentname);
         dokumentart_zeigen();
@@ -195,6 +196,11 @@ void Form73::regeln_verbinden() {
         if (!lade_) kostenzeile_rechnen(4);
     });
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int index) {
+        zeilenart_hinweis();
+        if (index == ZA_ZUSCHLAG && !lade_)
+            statuszeile_setzen(QStringLiteral("Der %-Wert des Zu-/Abschlags wird beim Hinzufügen, Einfügen oder Ändern "
+                                              "der Zeile abgefragt (Abschlag mit Minus, z. B. -5) ..."),
+                               QStringLiteral("Zuschlag"));
         if (lade_ || index < 0) return;
         Neue_Zeilenart = static_cast<int16_t>(index);
         if (Zeile_geladen == -1 && Aktuelle_Zeile >= 1 && Aktuelle_Zeile <= Dokument.Zeilenanzahl) {
@@ -275,6 +281,13 @@ void Form73::zeile_laden(int n) {
     if (n < 1) return;
     Aktuelle_Zeile = static_cast<int16_t>(std::min(n, ZEILEN_HOECHSTZAHL));
     Label52->setText(zahl_text(Aktuelle_Zeile));
+    if (Aktuelle_Zeile > Dokument.Zeilenanzahl) {
+        // The empty row after the document holds no line: it only says where the next line
+        // goes. The panel, with what is typed there and the kind chosen, stays as it is.
+        Titelzusammenstellung->hide();
+        Zeile_geladen = 0;
+        return;
+    }
     const Dokumentzeile z = Dokument.zeile(Aktuelle_Zeile);
     if (z.Zeilenart == ZA_TITELZUSAMMENSTELLUNG && Aktuelle_Zeile <= Dokument.Zeilenanzahl) {
         titelzusammenstellung_zeigen();
@@ -296,7 +309,14 @@ void Form73::zeile_laden(int n) {
     text1_setzen(1, QString(z.Position).remove(QRegularExpression(QStringLiteral("\\s+$"))));
     Text18->setText(QString(z.Lieferantenartikelnummer).remove(QRegularExpression(QStringLiteral("\\s+$"))));
     text1_setzen(0, z.Titel >= 1 ? zahl_text(z.Titel).trimmed() : QString());
-    if (z.Zeilenart >= 0 && z.Zeilenart <= ZEILENART_LETZTE) Combo1->setCurrentIndex(z.Zeilenart);
+    // The list shows the line's kind: showing it changes nothing in the line (no kind
+    // written back, no price taken from the boxes); a change by the user afterwards does.
+    if (z.Zeilenart >= 0 && z.Zeilenart <= ZEILENART_LETZTE) {
+        lade_ = true;
+        Combo1->setCurrentIndex(z.Zeilenart);
+        lade_ = false;
+        Neue_Zeilenart = z.Zeilenart;
+    }
     if (z.Satzindex >= 0 && z.Satzindex <= 2) Combo3->setCurrentIndex(z.Satzindex);
     Label52->setText(zahl_text(Aktuelle_Zeile));
     const int wahl = z.Textwahl != 0 ? 1 : 0;
@@ -393,18 +413,53 @@ void Form73::zeilen_waehlen(int von, int bis, int aktuell) {
     Label52->setText(zahl_text(Aktuelle_Zeile));
 }
 
+bool Form73::zuschlag_erfragen(Eingabefelder& felder, const QString& bisher) {
+    if (Neue_Zeilenart != ZA_ZUSCHLAG) return true;
+    const std::optional<double> prozent = zuschlag_prozent_fragen(bisher.trimmed().isEmpty() ? QStringLiteral("1") : bisher.trimmed());
+    if (!prozent) return false;
+    felder.Zuschlag_Prozent = zahl_text(*prozent);
+    return true;
+}
+
+void Form73::zeilenart_hinweis() {
+    // Where a surcharge's percentage goes: asked when the line is stored.
+    Text1_3->setPlaceholderText(Combo1->currentIndex() == ZA_ZUSCHLAG
+                                    ? QStringLiteral("Text des Zu-/Abschlags; den %-Wert (Abschlag mit Minus, z. B. -5) "
+                                                     "fragt das Programm beim Hinzufügen, Einfügen oder Ändern ab.")
+                                    : QString());
+}
+
 void Form73::zeile_hinzufuegen(bool leiste) {
     if (leiste) Zeile_geladen = 0;
+    Eingabefelder felder = eingabefelder();
+    if (!zuschlag_erfragen(felder, QString())) return;
     Dokument_gespeichert = 0;
-    zeile_anhaengen(eingabefelder());
+    if (zeile_anhaengen(felder)) {
+        // The user goes on below the new last line.
+        Aktuelle_Zeile = static_cast<int16_t>(std::min<int>(Dokument.Zeilenanzahl + 1, ZEILEN_HOECHSTZAHL));
+        aktuelle_zeile_zeigen();
+    }
     Gitter0->setFocus();
+}
+
+void Form73::aktuelle_zeile_zeigen() {
+    Zeile_geladen = 0;
+    modell->zeilen_abgleichen();
+    const int n = std::clamp<int>(Aktuelle_Zeile, 1, modell->rowCount());
+    zeilen_waehlen(n, n, n);
+    Gitter0->scrollTo(modell->index(n - 1, 0));
 }
 
 void Form73::zeile_aendern_befehl(bool leiste) {
     if (leiste) Zeile_geladen = 0;
     if (Aktuelle_Zeile < 1 || Aktuelle_Zeile > Dokument.Zeilenanzahl) return;
+    Eingabefelder felder = eingabefelder();
+    if (!zuschlag_erfragen(felder, Dokument.zeile(Aktuelle_Zeile).Zeilenart == ZA_ZUSCHLAG
+                                       ? Dokument.zeile(Aktuelle_Zeile).Zuschlag_Prozent
+                                       : QString()))
+        return;
     Dokument_gespeichert = 0;
-    zeile_aendern(Aktuelle_Zeile, eingabefelder());
+    zeile_aendern(Aktuelle_Zeile, felder);
     Gitter0->setFocus();
 }
 
@@ -414,11 +469,15 @@ void Form73::zeile_einfuegen_befehl(bool leiste) {
         zeilenmaximum_melden();
         return;
     }
+    Eingabefelder felder = eingabefelder();
+    if (!zuschlag_erfragen(felder, QString())) return;
     Dokument_gespeichert = 0;
-    zeile_aus_eingabe_vorbereiten(eingabefelder());
+    zeile_aus_eingabe_vorbereiten(felder);
     eingabefelder_leeren();
-    const int n = std::max<int>(Aktuelle_Zeile, 1);
+    const int n = einfuegezeile(Dokument, std::max<int>(Aktuelle_Zeile, 1));
     zeile_einfuegen(n);
+    // A surcharge is priced from the line above it at once.
+    if (Dokument.zeile(n).Zeilenart == ZA_ZUSCHLAG) zeile_berechnen(n);
     zeile_anzeigen(n);
     dokumentsummen_berechnen();
     arbeitsblatt_auffrischen();

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QAction;
@@ -113,6 +114,8 @@ public:
     // Selects rows von .. bis (as the mouse or Shift+arrows do) with the current row at
     // `aktuell` (von or bis).
     void zeilen_waehlen(int von, int bis, int aktuell);
+    // Aktuelle_Zeile as the grid's only selected row; no line counts as loaded.
+    void aktuelle_zeile_zeigen();
 
     // A grid row clicked: the line goes into the panel (a title summary shows its table).
     void zeile_laden(int n);
@@ -176,6 +179,10 @@ private:
     void gitter_kopieren();
     void taste_im_gitter(QKeyEvent* ereignis);
     bool funktionstaste(QKeyEvent* taste);
+    // A surcharge line typed into the panel gets its percentage asked (bisher: the one it
+    // has); false when the question was cancelled: nothing is stored then.
+    bool zuschlag_erfragen(Eingabefelder& felder, const QString& bisher);
+    void zeilenart_hinweis();
 
     QAction* punkt(QMenu* menue, const QString& pfad, const QString& text, std::function<void()> aktion);
 
@@ -185,5 +192,9 @@ private:
 
 // The worksheet of the running program, nullptr while none exists.
 Form73* arbeitsblatt();
+
+// The percentage of a surcharge line ("Zu-/Abschlag", a discount with a minus sign) asked
+// in the input box of the "&Zuschlag" command; nothing when cancelled or not a number.
+std::optional<double> zuschlag_prozent_fragen(const QString& vorschlag);
 
 }  // namespace kalkulation

@@ -20,6 +20,7 @@
 #include "calculation/windows/Form141.h"
 #include "calculation/windows/Form78.h"
 #include "calculation/windows/kalkulationsprogramm.h"
+#include "calculation/windows/summenfrage.h"
 #include "calculation/windows/projektauswahl.h"
 #include "calculation/windows/warenauswahl.h"
 #include "calculation/worksheet/dokumentweit.h"
@@ -112,14 +113,18 @@ void zuschlag_befehl() {
     const QString text = eingabebox_zeigen(QStringLiteral("Text für Zu-/Abschlag :"), QStringLiteral("Zuschlag"),
                                            QStringLiteral("Zuschlag"));
     if (text.isEmpty()) return;
-    const std::optional<double> prozent = eingabezahl_lesen(eingabebox_zeigen(
-        QStringLiteral("Es wird ein %-Wert auf die v. g. Position eingegeben. Bitte den Zu-/Abschlag in % eingeben:"),
-        QStringLiteral("Zuschlag"), QStringLiteral("1")));
+    const std::optional<double> prozent = zuschlag_prozent_fragen(QStringLiteral("1"));
     if (!prozent) return;
     zuschlag_anhaengen(text, *prozent);
 }
 
 }  // namespace
+
+std::optional<double> zuschlag_prozent_fragen(const QString& vorschlag) {
+    return eingabezahl_lesen(eingabebox_zeigen(
+        QStringLiteral("Es wird ein %-Wert auf die v. g. Position eingegeben. Bitte den Zu-/Abschlag in % eingeben:"),
+        QStringLiteral("Zuschlag"), vorschlag));
+}
 
 void Form73::aufbauen() {
     auto* aufbau = new QVBoxLayout(this);
@@ -566,7 +571,14 @@ void Form73::menues_aufbauen() {
 
     const QString F = QStringLiteral("&Finanzbuchhaltung");
     QMenu* fibu = Menueleiste->addMenu(F);
-    punkt(fibu, F, QStringLiteral("Übergabe an &Zelvora"), [] { fibu_uebergabe_waehlen(); });
+    punkt(fibu, F, QStringLiteral("Übergabe an &Zelvora"), [] {
+        // An invoice whose totals do not hold together is said before it is handed over.
+        if (Kalk_Zelvo == -1) {
+            dokument_berechnen();
+            if (!summen_vor_ausgabe_pruefen(Summenanlass::Uebergeben)) return;
+        }
+        fibu_uebergabe_waehlen();
+    });
 
     const QString H = QStringLiteral("&?");
     QMenu* hilfe = Menueleiste->addMenu(H);

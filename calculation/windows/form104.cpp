@@ -13,6 +13,7 @@
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/nummernkreise.h"
+#include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
 #include "projects/projektdatenbank.h"
@@ -136,6 +137,7 @@ form104::form104(QWidget* eltern) : adressen::Adresseneingabe(eltern) {
     saetze->addWidget(Command3, 1, 3, 3, 1);
     aufbau->addLayout(saetze);
     knopfleiste_einfuegen(aufbau);
+    kopfdialog_tasten_binden();
 
     connect(befehl1, &QPushButton::clicked, this, [this] { uebernehmen(); });
     connect(Command2, &QPushButton::clicked, this, [this] { projekt_holen(); });
@@ -169,6 +171,20 @@ form104::form104(QWidget* eltern) : adressen::Adresseneingabe(eltern) {
     }
 }
 
+void form104::kopfdialog_tasten_binden() {
+    // The boxes from top to bottom: Tab, Up, Down and Enter go from one to the next, so
+    // Enter in a box never presses OK on a half-typed header.
+    const std::array<QWidget*, 19> reihe = {Text7,  Text1,  Text15, Text2,  Text16, Text3,
+                                            Text8,  Text4,  Text5,  Text6,  Text13, Text14,
+                                            Text11, Text12, Text9,  Text10, Stundensatz[0], Stundensatz[1],
+                                            Stundensatz[2]};
+    for (size_t i = 0; i + 1 < reihe.size(); ++i) QWidget::setTabOrder(reihe[i], reihe[i + 1]);
+    // The rates keep what their boxes do with the keys; the date takes a comma as its point.
+    for (size_t i = 0; i + 3 < reihe.size(); ++i)
+        grundlage::feldschritt_anbinden(reihe[i], {reihe[i + 1], reihe[i + 1], i > 0 ? reihe[i - 1] : nullptr, false});
+    grundlage::komma_als_punkt(Text6);
+}
+
 void form104::art_waehlen(int index) {
     if (index < 0 || index > DOKUMENTARTEN_LETZTE) return;
     // Only shown here: the number is drawn by OK, so a dialog closed without OK or a
@@ -194,6 +210,9 @@ bool form104::uebernehmen() {
     }
     kopfanschrift_setzen(k, anschrift());
     k.Dokumentnummer = Text5->text();
+    // A number typed by hand is used from now on: the next proposal of the kind follows it
+    // (a failed note is reported; the document keeps its number).
+    dokumentnummer_vermerken(Dokument.Dokumentart_Index, k.Dokumentnummer);
     k.Objekt = Text9->text();
     k.Projekt = Text10->text();
     k.Forderungskonto = Text11->text();

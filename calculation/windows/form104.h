@@ -50,6 +50,8 @@ protected:
     void adresse_ergaenzen(const Adressuebergabe& a) override;
 
 private:
+    void kopfdialog_tasten_binden();
+
     int gewaehlte_art_ = -1;
     QString vorgeschlagene_nummer_;  // the number shown when the kind was chosen
 };

@@ -14,6 +14,7 @@
 #include "calculation/windows/Form113.h"
 #include "calculation/windows/MDIForm1.h"
 #include "calculation/windows/projektauswahl.h"
+#include "calculation/windows/summenfrage.h"
 #include "calculation/windows/warenauswahl.h"
 #include "calculation/windows/form80a.h"
 #include "calculation/worksheet/preisberechnung.h"
@@ -40,6 +41,7 @@
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/kleindialoge.h"
 #include "foundation/zugriffscodes.h"
+#include "platform/dateien.h"
 #include "platform/klang.h"
 #include "platform/meldung.h"
 #include "printing/briefkopf.h"
@@ -161,16 +163,37 @@ void startmenue_zeigen() {
 
 // --- Document commands ------------------------------------------------------------
 
+namespace {
+
+bool speichern_unter(Form73* blatt, int16_t nachbereiten, int16_t modus);
+
+// Where the document dialogs start: the folder asked for where it is one (a kind's folder,
+// the client's), else the client's folder, else the program folder; never a folder another
+// dialog used last. With the file name of the current document, when it has one.
+QString dokumentdialog_start(const QString& ordner) {
+    QString start = Programmordner;
+    for (const QString& o : {ordner, Mandantenkontext.Mandantenordner}) {
+        if (!o.trimmed().isEmpty() && QFileInfo(datei_finden(o)).isDir()) {
+            start = o;
+            break;
+        }
+    }
+    return QDir(start).filePath(QFileInfo(Dokumentname).fileName());
+}
+
+}  // namespace
+
 bool dokument_speichern(Form73* blatt, int16_t nachbereiten) {
     warten_beginnen();
     dokument_berechnen();
+    summen_vor_ausgabe_pruefen(Summenanlass::Speichern);
     bool gespeichert = false;
     if (!Dokumentname.isEmpty()) {
         gespeichert = dokumentdatei_schreiben(Dokumentname, nachbereiten);
         if (gespeichert) Dokument_gespeichert = -1;
     } else {
         warten_beenden();
-        gespeichert = dokument_speichern_unter(blatt, nachbereiten, 0);
+        gespeichert = speichern_unter(blatt, nachbereiten, 0);
     }
     warten_beenden();
     return gespeichert;
@@ -178,14 +201,21 @@ bool dokument_speichern(Form73* blatt, int16_t nachbereiten) {
 
 bool dokument_speichern_unter(Form73* blatt, int16_t nachbereiten, int16_t modus) {
     dokument_berechnen();
+    summen_vor_ausgabe_pruefen(Summenanlass::Speichern);
+    return speichern_unter(blatt, nachbereiten, modus);
+}
+
+namespace {
+
+// The store under another name, the document priced and checked already.
+bool speichern_unter(Form73* blatt, int16_t nachbereiten, int16_t modus) {
     const int art = std::clamp<int>(Dokument.Dokumentart_Index, 0, DOKUMENTARTEN_LETZTE);
     const QString ordner = Dokumentarten[static_cast<size_t>(art)].Ordner;
     QString name;
     if (modus == -1) {
         name = dokumentname_bilden(art, Dokument.Kopf.Dokumentnummer, Dokument.Kopf.Name);
     } else {
-        const QString start = QDir(ordner).filePath(QFileInfo(Dokumentname).fileName());
-        name = dateiauswahl_zeigen(blatt, 7, 2, start, true);
+        name = dateiauswahl_zeigen(blatt, 7, 2, dokumentdialog_start(ordner), true);
     }
     if (name.trimmed().isEmpty()) return false;
     if (QFileInfo(name).isRelative()) {
@@ -204,11 +234,13 @@ bool dokument_speichern_unter(Form73* blatt, int16_t nachbereiten, int16_t modus
     return gespeichert;
 }
 
+}  // namespace
+
 void dokument_oeffnen(Form73* blatt) {
     if (!ungespeichertes_dokument_sichern(blatt)) return;
     const QString vorher = Dokumentname;
     // A cancelled dialog leaves no name, so that the next store asks for one.
-    Dokumentname = dateiauswahl_zeigen(blatt, 7, 1, QDir(Mandantenkontext.Mandantenordner).filePath(QFileInfo(Dokumentname).fileName()));
+    Dokumentname = dateiauswahl_zeigen(blatt, 7, 1, dokumentdialog_start(Mandantenkontext.Mandantenordner));
     // A file that could not be read leaves the document and the name it is stored under.
     if (!dokument_laden(Dokumentname, blatt) && !Dokumentname.isEmpty()) Dokumentname = vorher;
 }
@@ -221,6 +253,10 @@ bool dokument_laden(QString& name, Form73* blatt) {
     dokument_leeren();
     const bool gelesen = dokumentdatei_lesen(name);
     if (!gelesen) Dokument = vorher;
+    // The totals shown are those of the document on the sheet, never of the one before.
+    dokumentsummen_berechnen(Dokument);
+    kostensummen_berechnen();
+    kostenanteile_berechnen();
     if (blatt) {
         blatt->Zeile_geladen = 0;
         blatt->arbeitsblatt_auffrischen();
@@ -228,9 +264,9 @@ bool dokument_laden(QString& name, Form73* blatt) {
     if (gelesen) {
         Dokument_gespeichert = -1;
         hauptfenster_titel_setzen(name);
+        // An opened document is one the user asked to see.
+        if (MDIForm1* h = kalkulationshauptfenster(); h && blatt == h->arbeitsblatt) h->arbeitsblatt_zeigen();
     }
-    kostensummen_berechnen();
-    kostenanteile_berechnen();
     warten_beenden();
     return gelesen;
 }

@@ -78,6 +78,12 @@ void dokument_leeren() {
         for (int n = 1; n <= ZEILEN_HOECHSTZAHL; ++n) Anzeige.zeile_zeigen(n);
     Anzeige.zeilenanzahl_zeigen();
     Anzeige.kopfdaten_anzeigen();
+    // The empty document starts at its first row, with its own (empty) sums.
+    Aktuelle_Zeile = 1;
+    Anzeige.aktuelle_zeile_zeigen();
+    kostensummen_berechnen();
+    kostenanteile_berechnen();
+    dokumentsummen_berechnen();
     warten_beenden();
 }
 
@@ -118,19 +124,16 @@ bool zeile_einfuegen(Kalkulationsdokument& d, int n, const Dokumentzeile& neu) {
         return false;
     }
     if (n < 1 || n > ZEILEN_HOECHSTZAHL) return false;
-    if (d.Zeilenanzahl < n) {
-        // The rows between the last line and n, and the one after n, become part of the
-        // document: emptied whole, so nothing of an earlier line comes back with them.
-        const int bis = std::min(n + 1, ZEILEN_HOECHSTZAHL);
-        for (int i = d.Zeilenanzahl + 1; i <= bis; ++i) zeile_ganz_leeren(d.zeile(i));
-        d.Zeilenanzahl = static_cast<int16_t>(bis);
-    } else {
-        for (int i = d.Zeilenanzahl; i >= n; --i) d.zeile(i + 1) = std::move(d.zeile(i));
-        ++d.Zeilenanzahl;
-    }
+    // A row beyond the last line is the end of the document: the line goes there, with no
+    // empty rows before or after it.
+    n = einfuegezeile(d, n);
+    for (int i = d.Zeilenanzahl; i >= n; --i) d.zeile(i + 1) = std::move(d.zeile(i));
+    ++d.Zeilenanzahl;
     d.zeile(n) = neu;
     return true;
 }
+
+int einfuegezeile(const Kalkulationsdokument& d, int n) { return std::clamp(n, 1, d.Zeilenanzahl + 1); }
 
 int zeilen_loeschen(Kalkulationsdokument& d, int von, int bis) {
     if (von > bis) std::swap(von, bis);
@@ -146,11 +149,15 @@ int zeilen_loeschen(Kalkulationsdokument& d, int von, int bis) {
 }
 
 bool zeile_einfuegen(int n) {
-    const int vorher = Dokument.Zeilenanzahl;
+    const int zeile = einfuegezeile(Dokument, n);
     if (!zeile_einfuegen(Dokument, n, Vorbereitete_Zeile)) return false;
+    n = zeile;
     Dokument_gespeichert = 0;
     Anzeige.zeilenanzahl_zeigen();
-    for (int i = std::min(n, vorher + 1); i <= Dokument.Zeilenanzahl; ++i) Anzeige.zeile_zeigen(i);
+    for (int i = n; i <= Dokument.Zeilenanzahl; ++i) Anzeige.zeile_zeigen(i);
+    // The user goes on below the new line: the next line typed or picked follows it.
+    Aktuelle_Zeile = static_cast<int16_t>(std::min(n + 1, ZEILEN_HOECHSTZAHL));
+    Anzeige.aktuelle_zeile_zeigen();
     return true;
 }
 
@@ -199,6 +206,8 @@ void eingabe_uebernehmen(Dokumentzeile& z, const Eingabefelder& f) {
     z.Lieferantenartikelnummer = f.Text18;
     z.Position = t[1];
     z.Titel = titel_pruefen(zahl_lesen(t[0]));
+    // On other lines the field is the line's note (the position dialog's info text).
+    if (z.Zeilenart == ZA_ZUSCHLAG && !f.Zuschlag_Prozent.isEmpty()) z.Zuschlag_Prozent = f.Zuschlag_Prozent;
 }
 
 // A unit price typed into the edit panel for a line that the engine prices from its costs:
@@ -213,8 +222,7 @@ void getippten_preis_klaeren(Dokumentzeile& z, const QString& ep_text) {
     const QString frage = QStringLiteral("Der getippte Einzelpreis %1 weicht vom Preis aus den Kosten der Position (%2) "
                                          "ab. Jede Berechnung setzt den Preis aus den Kosten ein.\r\nSoll der getippte "
                                          "Preis in die Kosten übernommen werden ?")
-                              .arg(betrag_formatieren(getippt, 1, -1, 0, 2).trimmed(),
-                                   betrag_formatieren(aus_kosten, 1, -1, 0, 2).trimmed());
+                              .arg(betrag_in_meldung(getippt, false), betrag_in_meldung(aus_kosten, false));
     if (meldung_zeigen(frage, MB_JANEIN + MB_FRAGE, QStringLiteral("Einzelpreis")) == ANTWORT_JA)
         einheitspreis_in_kosten(Dokument, z, getippt);
 }
@@ -234,6 +242,7 @@ bool zeile_anhaengen(const Eingabefelder& felder) {
     getippten_preis_klaeren(z, felder.Text1[4]);
     z.EP = felder.Text1[4].isEmpty() ? einheitspreis(Dokument, z) : zahl_lesen(felder.Text1[4]);
     z.GP = z.Menge * z.EP;
+    if (z.Zeilenart == ZA_ZUSCHLAG) zeile_berechnen(n);
     Anzeige.eingabefelder_leeren();
     dokumentsummen_berechnen();
     Anzeige.zeile_zeigen(n);
@@ -248,6 +257,7 @@ void zeile_aus_eingabe_vorbereiten(const Eingabefelder& felder) {
     v.EP = zahl_lesen(felder.Text1[4]);
     v.GP = v.Menge * v.EP;
     v.Zeilenart = Neue_Zeilenart;
+    if (v.Zeilenart == ZA_ZUSCHLAG) v.Zuschlag_Prozent = felder.Zuschlag_Prozent;
 }
 
 bool zeile_aendern(int n, const Eingabefelder& felder) {

@@ -134,6 +134,7 @@ struct Eingabefelder {
     QString Text18;                 // supplier's article number
     QString Combo4;                 // unit
     int16_t Combo3 = 0;             // hourly rate
+    QString Zuschlag_Prozent;       // a surcharge line's percentage, as asked by the window
 };
 
 // What a window showing the document must redraw. The worksheet installs them; without a
@@ -147,6 +148,8 @@ struct Kalkulationsanzeige {
     std::function<void()> summen_zeigen = [] {};  // Label14, Label17 and the overview's tables
     std::function<void()> verrechnungssaetze_auflisten = [] {};
     std::function<void()> dokumenttitel_anzeigen = [] {};
+    // Aktuelle_Zeile shown as the grid's current row (nothing loaded into the panel).
+    std::function<void()> aktuelle_zeile_zeigen = [] {};
 };
 inline Kalkulationsanzeige Anzeige;
 
@@ -168,10 +171,13 @@ void dokument_leeren();
 void zeilenanzahl_erhoehen();
 
 // Puts Vorbereitete_Zeile at line n (1 .. 5000): lines n .. Zeilenanzahl move down by one;
-// at a row beyond the last line the document reaches to n + 1, every slot it takes in
-// emptied first. False (after zeilenmaximum_melden) at 5000 lines: nothing changes.
+// a row beyond the last line puts it at the end of the document, with no empty rows
+// before or after it. False (after zeilenmaximum_melden) at 5000 lines: nothing changes.
+// The wrapper shows the lines and makes the row after the new line the current row.
 bool zeile_einfuegen(Kalkulationsdokument& d, int n, const Dokumentzeile& neu);
 bool zeile_einfuegen(int n);
+// The row a line inserted at row n takes: n, or the end of the document for a row beyond it.
+int einfuegezeile(const Kalkulationsdokument& d, int n);
 
 // Inserts a line of that kind with that text at Aktuelle_Zeile and prices the document
 // again. A 1000th title head is refused with a message. A VAT line comes net-based; the
@@ -185,13 +191,15 @@ int zeilen_loeschen(Kalkulationsdokument& d, int von, int bis);
 
 // Appends the edit panel as a new last line; changes line n to the edit panel. Both price
 // the document's totals again; false at 5000 lines (appending) or for a line outside the
-// document (changing).
+// document (changing). A surcharge line ("einfacher Zuschlag") takes the percentage of
+// the fields and is priced from the line above it.
 bool zeile_anhaengen(const Eingabefelder& felder);
 bool zeile_aendern(int n, const Eingabefelder& felder);
 
 // Vorbereitete_Zeile from the edit panel, to be inserted: article number, quantity, text
 // (as long text) and unit price as typed, GP = quantity × unit price, the kind of a new
-// line (Neue_Zeilenart); its other fields stay as they were.
+// line (Neue_Zeilenart) and a surcharge line's percentage; its other fields stay as they
+// were.
 void zeile_aus_eingabe_vorbereiten(const Eingabefelder& felder);
 
 // "Es ist leider das Maximum erreicht ! : 5000 Zeilen !"

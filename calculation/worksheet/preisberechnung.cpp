@@ -114,6 +114,11 @@ QString prozent_text(const std::optional<double>& wert) { return wert ? betrag_f
 
 }  // namespace
 
+QString betrag_in_meldung(double wert, bool euro) {
+    if (euro && EURO_WAEHRUNG == -1) wert *= EURO_FAKTOR;
+    return QString::number(std::floor(wert * 100 + 0.5) / 100, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 double lohn_als_geld(double stundensatz, double minuten) { return stundensatz * minuten / 60.0; }
 
 double verkaufswert(int kostenart, double kosten, double faktor, double stundensatz) {

@@ -58,6 +58,11 @@ inline Kostenanteile Kostenanteil;
 // (as priced last); entries of an earlier walk are emptied.
 void titelliste_aufbauen(const Kalkulationsdokument& d, int bis);
 
+// An amount as a message names it: rounded to cents, decimal comma, two decimals, a zero
+// before the comma ("58,00", "0,50", "-5,51"); euro: converted for the display as the
+// worksheet's amounts are.
+QString betrag_in_meldung(double wert, bool euro);
+
 // Wage minutes as money at an hourly rate: rate × minutes / 60.
 double lohn_als_geld(double stundensatz, double minuten);
 // The cost kinds of a position in their order: material, storage, bought-in, machines, wage.

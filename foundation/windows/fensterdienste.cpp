@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -149,7 +150,15 @@ Dateiauswahlergebnis dateidialog_zeigen(QObject* fenster, const QString& filtert
     const QStringList filter = namensfilter(filtertext);
     dialog.setNameFilters(filter);
     if (filterindex >= 1 && filterindex <= filter.size()) dialog.selectNameFilter(filter[filterindex - 1]);
-    dialog.setDirectory(datei_finden(startordner));
+    // A start naming a file opens its folder with the name proposed: a folder that does not
+    // exist would leave the dialog where any dialog of the program was last.
+    const QFileInfo start(datei_finden(startordner));
+    if (start.isDir()) {
+        dialog.setDirectory(start.absoluteFilePath());
+    } else if (!startordner.isEmpty()) {
+        dialog.setDirectory(start.absolutePath());
+        if (!start.fileName().isEmpty()) dialog.selectFile(start.fileName());
+    }
     dialog.setAcceptMode(aktion == 2 ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(aktion == 2 ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     Dateiauswahlergebnis e;

@@ -128,9 +128,8 @@ void kalkulation_starten(const QString& kommandozeile) {
         hauptfenster_aktualisieren();
         if (Anzeige_Assistent_Start == -1) startmenue_zeigen();
     };
-    rahmen.zuletzt = [] {
-        if (MDIForm1* f = kalkulationshauptfenster()) f->arbeitsblatt_zeigen();
-    };
+    // The worksheet stays hidden until the user asks for it ("Dokument ansehen", a new or
+    // opened document); only the new document of a refused line shows it.
     grundlage::Begleitrahmen = rahmen;
     grundlage::begleitprogramm_starten(kommandozeile);
 }

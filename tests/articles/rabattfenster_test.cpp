@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include <utility>
+
 using namespace artikel;
 
 namespace {
@@ -160,6 +162,31 @@ TEST_P(Rabattfenster_Test, EingebenHinzufuegenAendernUndLoeschen) {
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Datensatz Löschen ?"));
     EXPECT_EQ(meldungen_.meldungen()[1].text, QStringLiteral("Keine weiteren Datensätze vorhanden"));
     EXPECT_EQ(f.Outline1->topLevelItemCount(), 0);
+}
+
+// Rows entered one after the other as percentages stay percentages: the kind the options
+// show after "Hinzufüg." is the kind the next row is stored with.
+TEST_P(Rabattfenster_Test, DieKennungBleibtVonZeileZuZeileWieGewaehlt) {
+    Form141 f;
+    const std::pair<const char*, const char*> zeilen[] = {{"G1", "10"}, {"G2", "15"}, {"G3", "20"}};
+    for (const auto& [gruppe, satz] : zeilen) {
+        rabattfenster_tippen(f.Text1[0], QStringLiteral("Meier"));
+        rabattfenster_tippen(f.Text1[1], QString::fromLatin1(gruppe));
+        rabattfenster_fokus(f.Text1[5], QEvent::FocusIn);
+        rabattfenster_tippen(f.Text1[5], QString::fromLatin1(satz));
+        rabattfenster_fokus(f.Text1[5], QEvent::FocusOut);
+        f.SSCommand2->click();
+        EXPECT_TRUE(f.Option1[0]->isChecked()) << gruppe;
+    }
+    ASSERT_EQ(rabattzeilen(), 3);
+    Recordset r =
+        Artikeldatenbank.recordset(Abfrage{QStringLiteral("RABATTE"), {}, {{QStringLiteral("Warengruppe"), false}}});
+    for (const auto& [gruppe, satz] : zeilen) {
+        EXPECT_EQ(r.text(QStringLiteral("Warengruppe")), QString::fromLatin1(gruppe));
+        EXPECT_EQ(r.text(QStringLiteral("Kennziffer")), QStringLiteral("1")) << gruppe;
+        EXPECT_EQ(r.text(QStringLiteral("Satz")), QString::fromLatin1(satz)) << gruppe;
+        r.naechster();
+    }
 }
 
 TEST_P(Rabattfenster_Test, BerechnenUndNeuBerechnenAendernDieArtikelUndBerichten) {

@@ -9,6 +9,7 @@
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/windows/Form73.h"
 #include "foundation/einstellungswerte.h"
+#include "foundation/formate.h"
 #include "foundation/startschritte.h"
 #include "platform/datenbank.h"
 #include "platform/eingabebox.h"
@@ -16,6 +17,13 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -187,11 +195,163 @@ TEST_F(Arbeitsblatt_Eingaben, ArtikelknopfFuegtNurNachUebergabeEin) {
     knopf->click();
     Artikelfenster = {};
     hostmodul_einrichten({});
-    // Inserted at a row past the end, the document reaches one line beyond it.
-    ASSERT_EQ(Dokument.Zeilenanzahl, 2);
+    // Inserted at the row after the document: its last line, with no empty row after it.
+    ASSERT_EQ(Dokument.Zeilenanzahl, 1);
     EXPECT_EQ(mengenfragen, 1);
     EXPECT_EQ(Dokument.zeile(1).Langtext, QStringLiteral("Rohr"));
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 42);
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).Menge, 1);
     EXPECT_DOUBLE_EQ(Dokument.zeile(1).GP, 42);
+}
+
+namespace {
+
+void zeile_klicken(Form73& f, int zeile) {
+    QTableView* g = f.Gitter0;
+    const QModelIndex i = g->model()->index(zeile - 1, 6);
+    g->scrollTo(i);
+    const QPoint mitte = g->visualRect(i).center();
+    for (const QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent klick(art, mitte, g->viewport()->mapToGlobal(mitte), Qt::LeftButton,
+                          art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &klick);
+    }
+}
+
+void eingabetaste(QWidget* w, int k) {
+    QKeyEvent druck(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &druck);
+}
+
+}  // namespace
+
+// A new document starts at its first row with its own, empty sums; a picked or typed line
+// goes to the row the user is at, with no empty rows, and the user goes on below it; a
+// click on a line or on the empty row after the document changes no line and no kind.
+TEST_F(Arbeitsblatt_Eingaben, ZeilenKommenDorthinWoDerBenutzerIst) {
+    Waren_Pfad = mandantenordner();
+    Dateinamen.Waren = QStringLiteral("ARTIKEL");
+    Artikeldatenbank_erweitert = false;
+    Artikeldatenbank_Datei.clear();
+    hostmodul_einrichten(Hostmodul{});
+    Artikelfenster.artikelfenster_zeigen = [](bool) {
+        Uebergabemerker = warenuebergabe_schreiben({{QStringLiteral("Schluessel"), QStringLiteral("R-15")},
+                                                    {QStringLiteral("Material"), QStringLiteral("10")},
+                                                    {QStringLiteral("Material_GK"), QStringLiteral("1")}},
+                                                   QStringLiteral("Rohr"), QString(), QString());
+        return Uebergabemerker;
+    };
+    Form73 f;
+    f.resize(900, 700);
+    f.show();
+    QApplication::processEvents();
+    const auto gitterzeile = [&f] { return f.Gitter0->currentIndex().row() + 1; };
+    const auto leer = betrag_formatieren(0.0, 0, -1, -1, 2);
+
+    // The last document: eight lines, its last row chosen, its sums shown.
+    dokument_fuellen(std::vector<Dokumentzeile>(8, eingaben_position(10)));
+    dokument_berechnen();
+    zeile_klicken(f, 8);
+    ASSERT_EQ(Aktuelle_Zeile, 8);
+    ASSERT_NE(f.Label14->text(), leer);
+
+    // F5: a new document, at its first row, with the empty document's sums.
+    Dokument_gespeichert = -1;
+    meldungen_.antworten({ANTWORT_JA});
+    eingabetaste(f.Gitter0, Qt::Key_F5);
+    EXPECT_EQ(Dokument.Zeilenanzahl, 0);
+    EXPECT_EQ(Aktuelle_Zeile, 1);
+    EXPECT_EQ(gitterzeile(), 1);
+    EXPECT_EQ(f.Label14->text(), leer);
+    EXPECT_EQ(f.Label17->text(), leer);
+
+    // A picked article goes to the first row, no empty row after it; the user is below it.
+    f.findChild<QPushButton*>(QStringLiteral("Befehl_Einfügen_Itemora"))->click();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 1);
+    EXPECT_EQ(Dokument.zeile(1).Langtext, QStringLiteral("Rohr"));
+    EXPECT_EQ(Aktuelle_Zeile, 2);
+    EXPECT_EQ(gitterzeile(), 2);
+    // A typed line inserted (F7) follows it, and the next pick follows that.
+    f.text1_setzen(3, QStringLiteral("Muffe"));
+    f.text1_setzen(2, QStringLiteral("2"));
+    eingabetaste(f.Text1[2], Qt::Key_F7);
+    f.findChild<QPushButton*>(QStringLiteral("Befehl_Einfügen_Itemora"))->click();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 3);
+    EXPECT_EQ(Dokument.zeile(2).Langtext, QStringLiteral("Muffe"));
+    EXPECT_EQ(Dokument.zeile(3).Langtext, QStringLiteral("Rohr"));
+    // Chosen in the middle, a pick goes there.
+    zeile_klicken(f, 2);
+    f.findChild<QPushButton*>(QStringLiteral("Befehl_Einfügen_Itemora"))->click();
+    ASSERT_EQ(Dokument.Zeilenanzahl, 4);
+    EXPECT_EQ(Dokument.zeile(2).Langtext, QStringLiteral("Rohr"));
+    EXPECT_EQ(Dokument.zeile(3).Langtext, QStringLiteral("Muffe"));
+    EXPECT_EQ(gitterzeile(), 3);
+    // A line typed and added (F2) goes to the end; the user is on the empty row after it.
+    f.text1_setzen(3, QStringLiteral("Schelle"));
+    eingabetaste(f.Text1[2], Qt::Key_F2);
+    ASSERT_EQ(Dokument.Zeilenanzahl, 5);
+    EXPECT_EQ(Dokument.zeile(5).Langtext, QStringLiteral("Schelle"));
+    EXPECT_EQ(gitterzeile(), 6);
+
+    // Clicks: the kind chosen for the next line stays on the empty row; a line with a typed
+    // price keeps its kind and its price.
+    Dokument.zeile(1).EP = 50;
+    dokumentsummen_berechnen();
+    f.Combo1->setCurrentIndex(ZA_TEXT);
+    const Kalkulationsdokument vorher = Dokument;
+    zeile_klicken(f, 6);
+    EXPECT_EQ(f.Combo1->currentIndex(), ZA_TEXT);
+    EXPECT_EQ(Neue_Zeilenart, ZA_TEXT);
+    for (const int n : {1, 2, 3, 1}) zeile_klicken(f, n);
+    EXPECT_EQ(Aktuelle_Zeile, 1);
+    EXPECT_EQ(f.Combo1->currentIndex(), ZA_POSITION);
+    EXPECT_TRUE(Dokument.Zeilen == vorher.Zeilen);
+    EXPECT_DOUBLE_EQ(Dokument.zeile(1).EP, 50);
+    Artikelfenster = {};
+    hostmodul_einrichten({});
+}
+
+// "einfacher Zuschlag" with a negative percentage is a discount of the line above, as the
+// engine prices it: through the menu's "Zuschlag", and through the edit panel, where the
+// kind shows where the percentage goes and storing the line asks it.
+TEST_F(Arbeitsblatt_Eingaben, EinfacherZuschlagMitNegativemProzentsatz) {
+    Form73 f;
+    dokument_fuellen({eingaben_position(580.32)});
+    antworten_ = {QStringLiteral("Rabatt"), QStringLiteral("-5")};
+    ausloesen(f, QStringLiteral("&Eingaben/&Hinzufügen/&Berechnen/&Zuschlag"));
+    ASSERT_EQ(Dokument.Zeilenanzahl, 2);
+    EXPECT_EQ(Dokument.zeile(2).Zeilenart, ZA_ZUSCHLAG);
+    EXPECT_NEAR(Dokument.zeile(2).GP, -29.016, 1e-9);
+    dokument_berechnen();
+    EXPECT_NEAR(Dokument.zeile(2).GP, -29.016, 1e-9);
+
+    dokument_fuellen({eingaben_position(200)});
+    f.arbeitsblatt_auffrischen();
+    auto* text = f.findChild<QPlainTextEdit*>(QStringLiteral("Text1(3)"));
+    EXPECT_TRUE(text->placeholderText().isEmpty());
+    f.Combo1->setCurrentIndex(ZA_ZUSCHLAG);
+    EXPECT_TRUE(text->placeholderText().contains(QStringLiteral("%-Wert (Abschlag mit Minus, z. B. -5)")));
+    // The percentage typed into the quantity by mistake is not taken as one: the question is.
+    f.text1_setzen(3, QStringLiteral("Nachlass"));
+    f.text1_setzen(2, QStringLiteral("-5"));
+    fragen_.clear();
+    antworten_ = {QStringLiteral("-3")};
+    eingabetaste(f.Text1[2], Qt::Key_F2);
+    ASSERT_EQ(fragen_.size(), 1);
+    EXPECT_TRUE(fragen_[0].startsWith(QStringLiteral("Zuschlag|Es wird ein %-Wert auf die v. g. Position")));
+    ASSERT_EQ(Dokument.Zeilenanzahl, 2);
+    EXPECT_EQ(Dokument.zeile(2).Zeilenart, ZA_ZUSCHLAG);
+    EXPECT_EQ(Dokument.zeile(2).Langtext, QStringLiteral("Nachlass"));
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).GP, -6);
+    // Cancelled, nothing is added.
+    f.text1_setzen(3, QStringLiteral("Noch einer"));
+    eingabetaste(f.Text1[2], Qt::Key_F2);
+    EXPECT_EQ(Dokument.Zeilenanzahl, 2);
+    // The line loaded and changed (F3): asked again, the new percentage prices it.
+    f.zeile_laden(2);
+    antworten_ = {QStringLiteral("-10")};
+    eingabetaste(f.Text1[2], Qt::Key_F3);
+    EXPECT_EQ(Dokument.zeile(2).Zuschlag_Prozent, QStringLiteral("-10"));
+    EXPECT_DOUBLE_EQ(Dokument.zeile(2).GP, -20);
+    EXPECT_DOUBLE_EQ(Nettosumme, 200);
 }

@@ -3,6 +3,7 @@
 // opening through the menus, the closing questions, and a road from an empty folder
 // through the program's start.
 #include "eintragsprobe.h"
+#include "../foundation/mandantenhilfe.h"
 #include "kalkulationstest.h"
 #include "steuerelemente.h"
 
@@ -318,7 +319,10 @@ TEST_F(Arbeitsblatt, GetippterEinzelpreisGehtNichtStillVerloren) {
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Einzelpreis"));
     EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_JANEIN + MB_FRAGE);
-    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("58"))) << meldungen_.meldungen()[0].text.toStdString();
+    // Both prices read as every amount of the worksheet does.
+    const QString frage = meldungen_.meldungen()[0].text;
+    EXPECT_TRUE(frage.contains(QStringLiteral("Einzelpreis 58,00 weicht")) && frage.contains(QStringLiteral("(0,00)")))
+        << frage.toStdString();
     // Material 10 at factor 1.5 (cost price 15), 18 typed: carried into the factors.
     meldungen_.antworten({ANTWORT_JA});
     zeile_mit_preis(QStringLiteral("2"), QStringLiteral("Dose"), QStringLiteral("10"), QStringLiteral("1,5"), QStringLiteral("18"));
@@ -685,10 +689,73 @@ TEST_F(Arbeitsblatt, StartAusLeeremOrdnerBisZumGespeichertenAngebot) {
     EXPECT_TRUE(h->close());
 }
 
+// The document dialogs start in the client's document folder: storing an invoice under a
+// name in the folder of its kind (by default the client's, as for every kind), opening in
+// the client's folder, also from the start menu's "Fortsetzen"; a kind's folder that is
+// gone, or no client at all, never leaves the start to the folder of the process.
+TEST_F(Arbeitsblatt, DokumentdialogeBeginnenImOrdnerDesMandanten) {
+    const QString mandant = QDir::cleanPath(mandantenordner());
+    dokumentartenordner_setzen(mandantenordner());
+    dokumentarten_vorbelegen();
+    auto h = std::make_unique<MDIForm1>();
+    h->show();
+    h->arbeitsblatt_zeigen();
+    Form73& f = *h->arbeitsblatt;
+    Dokument.Dokumentart_Index = DA_RECHNUNG;
+    dokument_fuellen({position(1, 10, 1)});
+    // Never stored: "Speichern als" in the invoices' folder, the client's.
+    dialogantwort_ = mandantenordner() + QStringLiteral("RE1001KUNDE.REC");
+    f.menuepunkt(QStringLiteral("&Projekt/Speichern &als ..."))->trigger();
+    EXPECT_EQ(letzter_start_, mandant);
+    ASSERT_TRUE(QFile::exists(dialogantwort_));
+    // Stored: the next dialogs propose its name in that folder.
+    f.menuepunkt(QStringLiteral("&Projekt/Speichern &als ..."))->trigger();
+    EXPECT_EQ(letzter_start_, mandant + QStringLiteral("/RE1001KUNDE"));
+    dialogantwort_.clear();
+    f.menuepunkt(QStringLiteral("&Projekt/Öffn&en"))->trigger();
+    EXPECT_EQ(letzte_aktion_, 1);
+    EXPECT_EQ(letzter_start_, mandant + QStringLiteral("/RE1001KUNDE"));
+
+    // A folder of its own for the invoices is where they are stored; once gone, the client's.
+    const QString eigener = mandantenordner() + QStringLiteral("Rechnungen/");
+    ASSERT_TRUE(QDir().mkpath(eigener));
+    Dokumentarten[DA_RECHNUNG].Ordner = eigener;
+    f.menuepunkt(QStringLiteral("&Projekt/Speichern &als ..."))->trigger();
+    EXPECT_EQ(letzter_start_, QDir::cleanPath(eigener));
+    ASSERT_TRUE(QDir(eigener).removeRecursively());
+    f.menuepunkt(QStringLiteral("&Projekt/Speichern &als ..."))->trigger();
+    EXPECT_EQ(letzter_start_, mandant);
+
+    // "Fortsetzen eines bestehenden Dokumentes": the client chosen first, then its folder;
+    // with no client chosen, the program folder.
+    for (const bool gewaehlt : {true, false}) {
+        SCOPED_TRACE(gewaehlt);
+        Dokument_gespeichert = -1;
+        Mandantenkontext = {};
+        Mandantenauswahl = [gewaehlt, this] {
+            if (gewaehlt) testmandant_setzen(programmordner(), QStringLiteral("ZELVO0.INI"));
+        };
+        h->menuepunkt(QStringLiteral("&?/&Starthilfe ..."))->trigger();
+        form80a* start = nullptr;
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* s = dynamic_cast<form80a*>(w); s && s->isVisible()) start = s;
+        ASSERT_NE(start, nullptr);
+        kind<QRadioButton>(*start, "Option1(1)")->click();
+        const int vorher = dialoge_;
+        kind<QPushButton>(*start, "SSCommand1")->click();
+        EXPECT_EQ(dialoge_, vorher + 1);
+        EXPECT_EQ(letzte_aktion_, 1);
+        EXPECT_EQ(letzter_start_, gewaehlt ? mandant : QDir::cleanPath(programmordner()));
+    }
+    meldungen_.antworten({ANTWORT_JA});
+    EXPECT_TRUE(h->close());
+}
+
 // The start by its command line: without one the main window alone or, with the start
 // assistant on, the start menu over it; a client the line names is taken with the
 // program's own settings; a line that names none is reported and a new document begins,
-// which chooses the client. The worksheet shows on every road.
+// which chooses the client. The worksheet stays hidden until the user asks for it: only
+// the new document of the refused line shows it; "Dokument ansehen" shows it on every road.
 TEST_F(Arbeitsblatt, DieKommandozeileEntscheidetDenStart) {
     struct Fall {
         QString zeile;
@@ -697,12 +764,13 @@ TEST_F(Arbeitsblatt, DieKommandozeileEntscheidetDenStart) {
         int gewaehlt;
         const char* mandant;
         bool gemeldet;
+        bool blatt;
     };
     const Fall faelle[] = {
-        {QString(), "0", false, 0, "", false},
-        {QString(), "-1", true, 0, "", false},
-        {programmordner() + QStringLiteral(",FIRMA,2026"), "-1", false, 0, "FIRMA", false},
-        {QStringLiteral("FIRMA"), "-1", false, 1, "", true},
+        {QString(), "0", false, 0, "", false, false},
+        {QString(), "-1", true, 0, "", false, false},
+        {programmordner() + QStringLiteral(",FIRMA,2026"), "-1", false, 0, "FIRMA", false, false},
+        {QStringLiteral("FIRMA"), "-1", false, 1, "", true, true},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.zeile.toStdString() + " / " + fall.assistent);
@@ -717,9 +785,7 @@ TEST_F(Arbeitsblatt, DieKommandozeileEntscheidetDenStart) {
         MDIForm1* h = kalkulationshauptfenster();
         ASSERT_NE(h, nullptr);
         EXPECT_TRUE(h->isVisible());
-        EXPECT_TRUE(h->arbeitsblattfenster->isVisible());
-        const form80a* start = h->findChild<form80a*>();
-        EXPECT_EQ(start && start->isVisible(), fall.startmenue);
+        EXPECT_EQ(h->arbeitsblattfenster->isVisible(), fall.blatt);
         EXPECT_EQ(gewaehlt, fall.gewaehlt);
         EXPECT_EQ(Mandantenkontext.Mandant, QString::fromLatin1(fall.mandant));
         // The client's settings are the calculation program's own, read after the client
@@ -730,6 +796,11 @@ TEST_F(Arbeitsblatt, DieKommandozeileEntscheidetDenStart) {
         for (const GezeigteMeldung& m : meldungen_.meldungen())
             gemeldet = gemeldet || m.text.contains(QStringLiteral("nennt nicht Pfad, Mandant und Jahr"));
         EXPECT_EQ(gemeldet, fall.gemeldet);
+        const form80a* start = h->findChild<form80a*>();
+        EXPECT_EQ(start && start->isVisible(), fall.startmenue);
+        h->menuepunkt(QStringLiteral("&Bearbeiten/Dokument &ansehen"))->trigger();
+        EXPECT_TRUE(h->arbeitsblattfenster->isVisible());
+        EXPECT_TRUE(h->arbeitsblatt->isVisible());
         meldungen_.antworten({ANTWORT_JA});
         EXPECT_TRUE(h->close());
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

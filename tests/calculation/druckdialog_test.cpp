@@ -15,6 +15,7 @@
 #include "calculation/windows/MDIForm1.h"
 #include "foundation/dokumentarten.h"
 #include "platform/laufzeit.h"
+#include "platform/meldung.h"
 
 #include <QAction>
 #include <QApplication>
@@ -185,6 +186,32 @@ TEST_F(DruckdialogTest, VorschauMitEinerKopieLeereZahlOhneDruck) {
     kind<QLineEdit>(*f, "Text1")->setText(QStringLiteral("1"));
     kind<QPushButton>(*f, "befehl1")->click();
     EXPECT_EQ(drucker_.begonnen, 1);
+}
+
+// An invoice whose VAT leaves positions out says so before anything is printed, naming the
+// VAT line: No (the default) prints nothing and keeps the dialog; Yes prints it as it stands.
+TEST_F(DruckdialogTest, SummenDieNichtStimmenWerdenVorDemDruckGenannt) {
+    aktueller_drucker().Pdf = 0;
+    MWST_1 = 19;
+    Dokumentzeile rabatt = position(1, -29.02, 1);
+    dokument_fuellen({position(1, 580.32, 1), zeile_der_art(ZA_ZWISCHENSUMME), rabatt, zeile_der_art(ZA_ZWISCHENSUMME),
+                      zeile_der_art(ZA_MWST), zeile_der_art(ZA_SUMME)});
+    druckausgabe_zeigen(nullptr);
+    Form102* f = dialog();
+    ASSERT_NE(f, nullptr);
+    kind<QPushButton>(*f, "befehl1")->click();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Summen des Dokumentes"));
+    EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_JANEIN + MB_AUSRUF + MB_ZWEITER_STANDARD);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Die MwSt. in Zeile 5 wird aus Zeile 4")));
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.endsWith(QStringLiteral("Trotzdem drucken ?")));
+    EXPECT_EQ(dialog(), f);
+    EXPECT_TRUE(titel_.isEmpty());
+    EXPECT_EQ(drucker_.begonnen, 0);
+    meldungen_.antworten({ANTWORT_JA});
+    kind<QPushButton>(*f, "befehl1")->click();
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(drucker_.begonnen, 3);
 }
 
 }  // namespace

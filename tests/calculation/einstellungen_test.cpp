@@ -53,7 +53,7 @@ TEST_F(EinstellungenTest, DieZehnVorgabeartenUndIhreOrdner) {
         "AUFTRAGSBESTÄTIGUNG|-1|-1|-1|0|AB|2|3|-1|-1|-1", "GUTSCHRIFT|-1|-1|-1|0|GU|2|0|-1|-1|-1"};
     for (int i = 0; i <= DOKUMENTARTEN_LETZTE; ++i) {
         EXPECT_EQ(zeile(Dokumentarten[size_t(i)]), erwartet[i]);
-        EXPECT_EQ(Dokumentarten[size_t(i)].Ordner, i == 0 ? mandantenordner() : programmordner()) << i;
+        EXPECT_EQ(Dokumentarten[size_t(i)].Ordner, mandantenordner()) << i;
     }
     for (const auto& muster : Formularschalter) EXPECT_EQ(muster, (std::array<int16_t, 3>{-1, -1, -1}));
     EXPECT_EQ(Musternamen[2], QStringLiteral("Muster 3-Kostenaufstellung"));

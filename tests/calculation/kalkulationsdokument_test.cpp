@@ -32,28 +32,28 @@ TEST_F(DokumentTest, EinfuegenInnerhalbUndHinterDemEnde) {
     EXPECT_EQ(texte(1, 6), (std::vector<QString>{"a", "b", "neu", "c", "d", "e"}));
     EXPECT_EQ(Dokument_gespeichert, 0);
 
-    // Beyond the end: the new line at its row, the document reaching one row further; the
-    // slots taken in hold nothing of lines that stood there once.
+    // Beyond the end: the new line goes to the end of the document, with no empty rows
+    // before or after it; the slots after it are left out.
     dokument_fuellen({benannt("a"), benannt("b"), benannt("c"), benannt("d"), benannt("e")});
-    Dokument.zeile(7).Kurztext = QStringLiteral("alter Kurztext");
-    Dokument.zeile(7).Mengeneinheit = QStringLiteral("kg");
-    Dokument.zeile(7).Textwahl = -1;
-    Dokument.zeile(8).Kurztext = QStringLiteral("bleibt ausserhalb");
-    ASSERT_TRUE(zeile_einfuegen(6));
-    EXPECT_EQ(Dokument.Zeilenanzahl, 7);
-    EXPECT_EQ(Dokument.zeile(6).Langtext, QStringLiteral("neu"));
-    EXPECT_EQ(Dokument.zeile(7), Dokumentzeile{});
-
-    dokument_fuellen({benannt("a")});
-    Dokument.zeile(2).Kurztext = QStringLiteral("Lücke");
-    ASSERT_TRUE(zeile_einfuegen(4));
-    EXPECT_EQ(Dokument.Zeilenanzahl, 5);
-    EXPECT_EQ(Dokument.zeile(2), Dokumentzeile{});
-    EXPECT_EQ(Dokument.zeile(4).Langtext, QStringLiteral("neu"));
+    Dokument.zeile(7).Kurztext = QStringLiteral("bleibt ausserhalb");
+    for (const int zeile : {6, 8, 5000}) {
+        SCOPED_TRACE(zeile);
+        dokument_fuellen({benannt("a"), benannt("b"), benannt("c"), benannt("d"), benannt("e")});
+        ASSERT_TRUE(zeile_einfuegen(zeile));
+        EXPECT_EQ(Dokument.Zeilenanzahl, 6);
+        EXPECT_EQ(texte(1, 6), (std::vector<QString>{"a", "b", "c", "d", "e", "neu"}));
+        // The user goes on below the new line.
+        EXPECT_EQ(Aktuelle_Zeile, 7);
+    }
+    EXPECT_EQ(Dokument.zeile(7).Kurztext, QStringLiteral("bleibt ausserhalb"));
+    // Inside the document the current row follows the new line too.
+    ASSERT_TRUE(zeile_einfuegen(2));
+    EXPECT_EQ(texte(1, 3), (std::vector<QString>{"a", "neu", "b"}));
+    EXPECT_EQ(Aktuelle_Zeile, 3);
 
     // Row 0 is the spare slot: nothing goes there.
     EXPECT_FALSE(zeile_einfuegen(0));
-    EXPECT_EQ(Dokument.Zeilenanzahl, 5);
+    EXPECT_EQ(Dokument.Zeilenanzahl, 7);
 }
 
 TEST_F(DokumentTest, FuenftausendZeilenUndNichtMehr) {
@@ -72,11 +72,11 @@ TEST_F(DokumentTest, FuenftausendZeilenUndNichtMehr) {
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Maximum"));
     EXPECT_EQ(meldungen_.meldungen()[0].stil, 16);
 
-    // The last row beyond the end of a shorter document: the document ends there.
+    // The last row beyond the end of a shorter document: the line goes to its end.
     dokument_fuellen({benannt("a")});
     ASSERT_TRUE(zeile_einfuegen(5000));
-    EXPECT_EQ(Dokument.Zeilenanzahl, 5000);
-    EXPECT_EQ(Dokument.zeile(5000).Langtext, QStringLiteral("x"));
+    EXPECT_EQ(Dokument.Zeilenanzahl, 2);
+    EXPECT_EQ(Dokument.zeile(2).Langtext, QStringLiteral("x"));
 }
 
 TEST_F(DokumentTest, AnhaengenUndAendernAusDenEingabefeldern) {
@@ -191,11 +191,14 @@ TEST_F(DokumentTest, SonderzeilenUndHoechstens999Titel) {
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Es ist leider das Maximum erreicht ! : 999 Titel !"));
     EXPECT_TRUE(sonderzeile_einfuegen(ZA_SUMME, QString()));
 
-    // A VAT line is net-based whatever the spare line held before.
+    // A VAT line is net-based whatever the spare line held before; it goes below the sum
+    // just inserted, where the current row went.
+    EXPECT_EQ(Dokument.zeile(1).Zeilenart, ZA_SUMME);
+    EXPECT_EQ(Aktuelle_Zeile, 2);
     Vorbereitete_Zeile.Zeilen_Reserve1 = MWST_AUS_BRUTTO;
     ASSERT_TRUE(sonderzeile_einfuegen(ZA_MWST, QString()));
-    EXPECT_EQ(Dokument.zeile(1).Zeilenart, ZA_MWST);
-    EXPECT_EQ(Dokument.zeile(1).Zeilen_Reserve1, 0);
+    EXPECT_EQ(Dokument.zeile(2).Zeilenart, ZA_MWST);
+    EXPECT_EQ(Dokument.zeile(2).Zeilen_Reserve1, 0);
 }
 
 TEST_F(DokumentTest, EinzufuegendeZeileAusDenEingabefeldern) {

@@ -90,24 +90,87 @@ TEST_F(KopfdialogTest, EineArtZuWaehlenZeigtDieNummerNurUndOkZiehtSie) {
     EXPECT_EQ(gespeichert(5), QStringLiteral("101"));
 }
 
-// A number typed over the proposal is the document's number; the counter stays where it
-// was. Typed back to the proposal, OK draws it again.
-TEST_F(KopfdialogTest, EineGetippteNummerBleibtUndZiehtKeineAusDemKreis) {
+// A number typed over the proposal is the document's number and counts as used: the next
+// proposal of the kind follows it. A typed number below the range leaves the range alone;
+// the proposal taken as it is draws it.
+TEST_F(KopfdialogTest, EineGetippteNummerGiltAlsVergebenUndDerVorschlagFolgtIhr) {
     const auto mit_nummer = [](const QString& getippt) {
         form104 d;
         kopfdialog_art_waehlen(d, 5);
         QLineEdit* nummer = kind<QLineEdit>(d, "Text5");
+        if (getippt.isNull()) return d.uebernehmen();
         nummer->clear();
         kopfdialog_tippen(nummer, getippt);
         return d.uebernehmen();
     };
+    const auto vorschlag = [] {
+        form104 d;
+        kopfdialog_art_waehlen(d, 5);
+        return kind<QLineEdit>(d, "Text5")->text();
+    };
     ASSERT_TRUE(mit_nummer(QStringLiteral("1001")));
     EXPECT_EQ(Dokument.Kopf.Dokumentnummer, QStringLiteral("1001"));
     EXPECT_EQ(Dokument.Dokumentart_Index, 5);
-    EXPECT_EQ(gespeichert(5), QStringLiteral("100"));
+    EXPECT_EQ(gespeichert(5), QStringLiteral("1002"));
+    EXPECT_EQ(vorschlag(), QStringLiteral(" 1002"));
+    // An older number typed again, and a number that is no running number, change nothing.
     ASSERT_TRUE(mit_nummer(QStringLiteral("100")));
-    EXPECT_EQ(Dokument.Kopf.Dokumentnummer, QStringLiteral(" 100"));
-    EXPECT_EQ(gespeichert(5), QStringLiteral("101"));
+    ASSERT_TRUE(mit_nummer(QStringLiteral("RE-2024/3")));
+    EXPECT_EQ(gespeichert(5), QStringLiteral("1002"));
+    // The proposal taken draws it; the range goes on after it.
+    ASSERT_TRUE(mit_nummer(QString()));
+    EXPECT_EQ(Dokument.Kopf.Dokumentnummer, QStringLiteral(" 1002"));
+    EXPECT_EQ(gespeichert(5), QStringLiteral("1003"));
+    // A number typed for the document's own kind, with no kind chosen, counts as well.
+    {
+        form104 d;
+        QLineEdit* nummer = kind<QLineEdit>(d, "Text5");
+        nummer->clear();
+        kopfdialog_tippen(nummer, QStringLiteral("2000"));
+        ASSERT_TRUE(d.uebernehmen());
+    }
+    EXPECT_EQ(gespeichert(5), QStringLiteral("2001"));
+    EXPECT_EQ(gespeichert(9), QStringLiteral("7"));
+}
+
+// The keys of the header dialog shown: Down and Enter go on to the next box, Up back to
+// the one before, in the order of the window; Enter never presses OK from a box; a comma
+// typed into the date becomes its point.
+TEST_F(KopfdialogTest, PfeiltastenUndEingabeGehenVonFeldZuFeld) {
+    form104 d;
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    const auto taste = [](int k) {
+        QWidget* w = QApplication::focusWidget();
+        QKeyEvent druck(QEvent::KeyPress, k, Qt::NoModifier, k == Qt::Key_Return ? QStringLiteral("\r") : QString());
+        QApplication::sendEvent(w, &druck);
+        QKeyEvent los(QEvent::KeyRelease, k, Qt::NoModifier, k == Qt::Key_Return ? QStringLiteral("\r") : QString());
+        QApplication::sendEvent(w, &los);
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
+    kind<QLineEdit>(d, "Text7")->setFocus();
+    EXPECT_EQ(taste(Qt::Key_Down), QStringLiteral("Text1"));
+    EXPECT_EQ(taste(Qt::Key_Return), QStringLiteral("Text15"));
+    EXPECT_EQ(taste(Qt::Key_Up), QStringLiteral("Text1"));
+    EXPECT_EQ(taste(Qt::Key_Up), QStringLiteral("Text7"));
+    const QStringList weiter = {QStringLiteral("Text1"),  QStringLiteral("Text15"), QStringLiteral("Text2"),
+                                QStringLiteral("Text16"), QStringLiteral("Text3"),  QStringLiteral("Text8"),
+                                QStringLiteral("Text4"),  QStringLiteral("Text5"),  QStringLiteral("Text6"),
+                                QStringLiteral("Text13"), QStringLiteral("Text14"), QStringLiteral("Text11"),
+                                QStringLiteral("Text12"), QStringLiteral("Text9"),  QStringLiteral("Text10"),
+                                QStringLiteral("Stundensatz(0)")};
+    for (const QString& naechstes : weiter) EXPECT_EQ(taste(Qt::Key_Return), naechstes);
+    // Nothing was taken: OK was not pressed, the dialog is open.
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(Dokument_gespeichert, -1);
+    QLineEdit* datum = kind<QLineEdit>(d, "Text6");
+    datum->setFocus();
+    datum->clear();
+    kopfdialog_tippen(datum, QStringLiteral("03,04,25"));
+    EXPECT_EQ(datum->text(), QStringLiteral("03.04.25"));
+    ASSERT_TRUE(d.uebernehmen());
+    EXPECT_EQ(Dokument.Kopf.Datum, static_cast<double>(tagnummer(QDate(2025, 4, 3))));
 }
 
 TEST_F(KopfdialogTest, GutschriftenHabenIhrenEigenenKreisUndBehaltenIhnZwischenLaeufen) {

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
@@ -347,6 +348,23 @@ TEST_F(DienstfensterTest, Dateidialog) {
     });
     EXPECT_EQ(dateiauswahl_zeigen(nullptr, 0, 2, programmordner()), QString());
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+
+    // A start naming a file not yet there (a document to store): its folder, with the name
+    // proposed, not the folder another dialog of the program used last.
+    QDir().mkpath(programmordner() + QStringLiteral("anderswo"));
+    QFileDialog().setDirectory(programmordner() + QStringLiteral("anderswo"));
+    QStringList vorgeschlagen;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
+                ordner = dialog->directory().absolutePath();
+                vorgeschlagen = dialog->selectedFiles();
+                dialog->reject();
+            }
+    });
+    EXPECT_EQ(dateiauswahl_zeigen(nullptr, 7, 2, programmordner() + QStringLiteral("Daten/RE1001KUNDE.REC")), QString());
+    EXPECT_EQ(ordner, programmordner() + QStringLiteral("Daten"));
+    EXPECT_EQ(vorgeschlagen, QStringList{programmordner() + QStringLiteral("Daten/RE1001KUNDE.REC")});
 }
 
 TEST_F(DienstfensterTest, FensterObenhalten) {

@@ -1,0 +1,188 @@
+// The check of a document's totals before it goes out: a table of documents priced by the
+// engine as their lines say, with the line each fault names; and the worksheet's store and
+// hand-over commands, which say so before they store or hand over.
+#include "kalkulationstest.h"
+#include "steuerelemente.h"
+
+#include "calculation/documents/dokumentarten_vorgaben.h"
+#include "calculation/windows/Form73.h"
+#include "calculation/worksheet/summenpruefung.h"
+#include "foundation/dokumentarten.h"
+#include "foundation/einstellungswerte.h"
+#include "platform/meldung.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+
+#include <optional>
+#include <vector>
+
+using namespace kalkulation;
+
+namespace {
+
+class Summenpruefung : public KalkulationsTest {
+protected:
+    void SetUp() override {
+        KalkulationsTest::SetUp();
+        MWST_1 = 19;
+    }
+};
+
+Dokumentzeile p(double preis) { return position(1, preis, 1); }
+Dokumentzeile art(int16_t a) { return zeile_der_art(a, QString()); }
+Dokumentzeile zuschlag(const char* prozent) {
+    Dokumentzeile z = zeile_der_art(ZA_ZUSCHLAG, QStringLiteral("Nachlass"));
+    z.Zuschlag_Prozent = QString::fromLatin1(prozent);
+    return z;
+}
+Dokumentzeile alternativ(double preis) {
+    Dokumentzeile z = position(1, preis, 1);
+    z.Zeilenart = ZA_ALTERNATIV;
+    return z;
+}
+Dokumentzeile mwst_aus_brutto() {
+    Dokumentzeile z = zeile_der_art(ZA_MWST);
+    z.Zeilen_Reserve1 = MWST_AUS_BRUTTO;
+    return z;
+}
+
+// The positions, a subtotal, a discount typed as a position, a subtotal over the discount
+// alone, the VAT from it and the total: the gross falls below the net.
+std::vector<Dokumentzeile> rabatt_unter_zwischensumme() {
+    return {p(500), p(80.32), art(ZA_ZWISCHENSUMME), p(-29.02), art(ZA_ZWISCHENSUMME), art(ZA_MWST), art(ZA_SUMME)};
+}
+
+void berechnet(const std::vector<Dokumentzeile>& zeilen) {
+    dokument_fuellen(zeilen);
+    dokument_berechnen(Dokument);
+}
+
+}  // namespace
+
+TEST_F(Summenpruefung, JedeMwstDecktAlleNettopositionenDarueber) {
+    struct Fall {
+        const char* name;
+        std::vector<Dokumentzeile> zeilen;
+        std::optional<Summenfehlerart> art;
+        int zeile;
+        int mwst_zeile;
+    };
+    using A = Summenfehlerart;
+    const Fall faelle[] = {
+        {"Rabatt unter eigener Zwischensumme", rabatt_unter_zwischensumme(), A::Mwst_deckt_nicht, 6, 6},
+        {"MwSt. direkt unter einer Position", {p(100), p(50), art(ZA_MWST)}, A::Mwst_deckt_nicht, 3, 3},
+        {"zweite Zwischensumme ohne die erste",
+         {p(10), art(ZA_ZWISCHENSUMME), p(20), art(ZA_ZWISCHENSUMME), art(ZA_MWST)}, A::Mwst_deckt_nicht, 5, 5},
+        {"zweite MwSt. auf die Summe mit der ersten",
+         {p(100), art(ZA_SUMME), art(ZA_MWST), art(ZA_SUMME), art(ZA_MWST)}, A::Mwst_deckt_nicht, 5, 5},
+        {"zweite MwSt. auf dieselben Positionen",
+         {p(100), art(ZA_SUMME), art(ZA_MWST), art(ZA_ZWISCHENSUMME), art(ZA_MWST), art(ZA_SUMME)}, A::Mwst_doppelt, 5, 3},
+        {"Position unter der MwSt.", {p(100), art(ZA_ZWISCHENSUMME), art(ZA_MWST), art(ZA_SUMME), p(50)},
+         A::Position_unter_mwst, 5, 3},
+        {"Abschlag über der MwSt.", {p(200), zuschlag("-5"), art(ZA_ZWISCHENSUMME), art(ZA_MWST), art(ZA_SUMME)},
+         A::Zuschlag_ohne_summe, 2, 4},
+        {"Makro Summe + MwSt. + Summe",
+         {p(100), p(50), art(ZA_STRICH), art(ZA_SUMME), art(ZA_MWST), art(ZA_STRICH), art(ZA_SUMME), art(ZA_DOPPELSTRICH)},
+         std::nullopt, 0, 0},
+        {"eine Zwischensumme über allem", {p(100), p(50), art(ZA_ZWISCHENSUMME), art(ZA_MWST), art(ZA_SUMME)},
+         std::nullopt, 0, 0},
+        {"Rabatt als Position vor der Summe",
+         {p(500), p(80.32), p(-29.02), art(ZA_ZWISCHENSUMME), art(ZA_MWST), art(ZA_SUMME)}, std::nullopt, 0, 0},
+        {"MwSt. aus Brutto", {p(119), art(ZA_SUMME), mwst_aus_brutto()}, std::nullopt, 0, 0},
+        {"Alternativposition bleibt außen vor",
+         {p(100), alternativ(30), art(ZA_ZWISCHENSUMME), art(ZA_MWST)}, std::nullopt, 0, 0},
+        {"Skonto-Hinweis unter der Summe", {p(100), art(ZA_ZWISCHENSUMME), art(ZA_MWST), art(ZA_SUMME), zuschlag("-2")},
+         std::nullopt, 0, 0},
+        {"Textzeile unter der MwSt.", {p(100), art(ZA_SUMME), art(ZA_MWST), zeile_der_art(ZA_TEXT, QStringLiteral("Danke"))},
+         std::nullopt, 0, 0},
+        {"ohne MwSt.", {p(100), p(50), art(ZA_SUMME), p(7)}, std::nullopt, 0, 0},
+        {"leer mit MwSt.", {art(ZA_SUMME), art(ZA_MWST)}, std::nullopt, 0, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        berechnet(f.zeilen);
+        const std::optional<Summenfehler> fehler = summen_pruefen(Dokument);
+        ASSERT_EQ(fehler.has_value(), f.art.has_value());
+        if (!fehler) continue;
+        EXPECT_EQ(fehler->art, *f.art);
+        EXPECT_EQ(fehler->zeile, f.zeile);
+        EXPECT_EQ(fehler->mwst_zeile, f.mwst_zeile);
+    }
+}
+
+// The invoice: net 551,30, VAT -5,51 from the subtotal over the discount alone,
+// gross 545,79. The engine prices it as the lines say; the check names the VAT line and
+// both amounts.
+TEST_F(Summenpruefung, DieBruttosummeUnterDerNettosummeWirdMitIhrerZeileGenannt) {
+    berechnet(rabatt_unter_zwischensumme());
+    EXPECT_NEAR(Nettosumme, 551.30, 1e-9);
+    EXPECT_NEAR(Dokument.zeile(6).GP, -5.5138, 1e-9);
+    EXPECT_LT(Bruttosumme, Nettosumme);
+    const std::optional<Summenfehler> fehler = summen_pruefen(Dokument);
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(fehler->bezugsart, ZA_ZWISCHENSUMME);
+    EXPECT_EQ(summenfehler_text(*fehler),
+              QStringLiteral("Die MwSt. in Zeile 6 wird aus Zeile 5 (Zwischen-Summe: -29,02) berechnet, die Positionen "
+                             "darüber ergeben aber netto 551,30.\rSo stimmen MwSt. und Brutto-Summe nicht: die MwSt. "
+                             "gehört unter eine Summe aller Positionen."));
+    berechnet({p(100), art(ZA_ZWISCHENSUMME), art(ZA_MWST), art(ZA_SUMME), p(0.5)});
+    EXPECT_EQ(summenfehler_text(*summen_pruefen(Dokument)),
+              QStringLiteral("Die Position in Zeile 5 (0,50) steht unter der MwSt. in Zeile 3: sie ist in der "
+                             "Netto-Summe, aber in keiner MwSt. und nicht in der Brutto-Summe."));
+}
+
+// Storing says so and stores all the same (nothing typed is lost); handing over asks, and
+// No opens no hand-over.
+TEST_F(Summenpruefung, SpeichernUndUebergebenSagenEsVorher) {
+    dokumentarten_vorbelegen();
+    for (DokumentartSatz& d : Dokumentarten) d.Ordner = mandantenordner();
+    Form73 blatt;
+    berechnet(rabatt_unter_zwischensumme());
+    Dokument.Dokumentart_Index = DA_RECHNUNG;
+    Dokument.Kopf.Dokumentnummer = QStringLiteral("1001");
+    Dokument.Kopf.Name = QStringLiteral("Kunde");
+    blatt.menuepunkt(QStringLiteral("&Projekt/Speichern &als (QUOTRIX-Format) ..."))->trigger();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Summen des Dokumentes"));
+    EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_OK + MB_AUSRUF);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.contains(QStringLiteral("Die MwSt. in Zeile 6")));
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.endsWith(QStringLiteral("Das Dokument wird trotzdem gespeichert.")));
+    EXPECT_TRUE(QFile::exists(mandantenordner() + QStringLiteral("RE1001Kunde.REC")));
+    EXPECT_EQ(Dokument_gespeichert, -1);
+
+    const int16_t vorher = Kalk_Zelvo;
+    Kalk_Zelvo = -1;
+    const auto uebergabe_offen = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("Form110") && w->isVisible()) return true;
+        return false;
+    };
+    meldungen_.leeren();
+    blatt.menuepunkt(QStringLiteral("&Finanzbuchhaltung/Übergabe an &Zelvora"))->trigger();
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].stil, MB_JANEIN + MB_AUSRUF + MB_ZWEITER_STANDARD);
+    EXPECT_TRUE(meldungen_.meldungen()[0].text.endsWith(QStringLiteral("Trotzdem an Zelvora übergeben ?")));
+    EXPECT_FALSE(uebergabe_offen());
+    meldungen_.antworten({ANTWORT_JA});
+    blatt.menuepunkt(QStringLiteral("&Finanzbuchhaltung/Übergabe an &Zelvora"))->trigger();
+    EXPECT_TRUE(uebergabe_offen());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("Form110")) w->close();
+
+    // Mended (the discount above the one subtotal), the same commands ask nothing.
+    berechnet({p(500), p(80.32), p(-29.02), art(ZA_ZWISCHENSUMME), art(ZA_MWST), art(ZA_SUMME)});
+    // The worksheet's gross is the total printed below the VAT, above the net.
+    EXPECT_NEAR(Bruttosumme, Dokument.zeile(6).GP, 1e-9);
+    EXPECT_GT(Bruttosumme, Nettosumme);
+    meldungen_.leeren();
+    blatt.menuepunkt(QStringLiteral("&Projekt/Speichern &als (QUOTRIX-Format) ..."))->trigger();
+    blatt.menuepunkt(QStringLiteral("&Finanzbuchhaltung/Übergabe an &Zelvora"))->trigger();
+    for (const GezeigteMeldung& m : meldungen_.meldungen()) EXPECT_NE(m.titel, QStringLiteral("Summen des Dokumentes"));
+    EXPECT_TRUE(uebergabe_offen());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("Form110")) w->close();
+    Kalk_Zelvo = vorher;
+}
