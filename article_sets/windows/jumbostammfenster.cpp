@@ -95,10 +95,10 @@ Jumbostammfenster::Jumbostammfenster(const QString& objektname, const QString& t
         merke(text1_[i], QStringLiteral("Text1(%1)").arg(i));
         text1_[i]->installEventFilter(this);
         if (i > 0) text1_[i]->setFont(fest);
-        connect(text1_[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
+        // The short texts keep every character typed, a comma too.
+        connect(text1_[i], &QLineEdit::textEdited, this, [this, i] {
             geaendert = true;
             if (i == 0) listeneu = true;
-            else artikel::komma_als_punkt(text1_[i], t);
         });
     }
     // Key and both descriptions as the set and the time tables store them.

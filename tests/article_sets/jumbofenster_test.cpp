@@ -174,6 +174,45 @@ TEST_P(JumboFensterTest, ZeitenfensterVerweigertLeerenUndDoppeltenSchluesselOhne
     EXPECT_EQ(r.text(QStringLiteral("lohn")), QStringLiteral("45"));
 }
 
+// The short texts of a set and of a labour time, typed key by key, keep their commas in the
+// window, in the table, when shown again and in the hand-over that the offer takes its
+// line from; a number box still takes a comma as its point.
+TEST_P(JumboFensterTest, KurztexteBehaltenIhrKommaBisInDieUebergabe) {
+    const QString text1 = QStringLiteral("inkl. Rahmen, Montage");
+    const QString text2 = QStringLiteral("1,5 h, je Tür");
+    const auto pruefen = [&](Jumbostammfenster& f, const QString& tabelle) {
+        SCOPED_TRACE(tabelle.toStdString());
+        jumbofenster_tippen(f.text1(0), QStringLiteral("TÜR"));
+        jumbofenster_tippen(f.text1(1), text1);
+        jumbofenster_tippen(f.text1(2), text2);
+        EXPECT_EQ(f.text1(1)->text(), text1);
+        EXPECT_EQ(f.text1(2)->text(), text2);
+        f.findChild<QPushButton*>(QStringLiteral("neu"))->click();
+        Datenbank& db = tabelle == QLatin1String("ZEITEN") ? Zeitendatenbank : Jumbodatenbank;
+        Recordset r = db.recordset(Abfrage{tabelle, {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("TÜR")}}, {}});
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r.text(QStringLiteral("Bezeichnung1")).trimmed(), text1);
+        EXPECT_EQ(r.text(QStringLiteral("Bezeichnung2")).trimmed(), text2);
+        jumbofenster_waehlen(f.List1, QStringLiteral("TÜR"));
+        EXPECT_EQ(f.text1(1)->text(), text1);
+        f.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+        QFile kurz(windowsordner() + QStringLiteral("Kurztext.txt"));
+        ASSERT_TRUE(kurz.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kurz.readAll(), QByteArray("inkl. Rahmen, Montage\r1,5 h, je T\xFCr\r\n"));
+    };
+    {
+        Form140 zeiten;
+        pruefen(zeiten, QStringLiteral("ZEITEN"));
+        EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Bezeichnung1")), text1);
+        zeiten.Text4->clear();
+        jumbofenster_tippen(zeiten.Text4, QStringLiteral("2,5"));
+        EXPECT_EQ(zeiten.Text4->text(), QStringLiteral("2.5"));
+    }
+    Form139 jumbo;
+    pruefen(jumbo, QStringLiteral("JUMBO_TEXTE"));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
 TEST_P(JumboFensterTest, JumboAuswahlUebergibtDieSummenPerDoppelklick) {
     bad_anlegen();
     sobald_gezeigt([] { return jumbofenster(); }, [](QWidget* w) {
