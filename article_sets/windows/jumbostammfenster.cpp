@@ -373,6 +373,10 @@ void Jumbostammfenster::blaettern(int richtung) {
 }
 
 void Jumbostammfenster::liste_gewaehlt() {
+    if (geaendert && liste_haelt_aenderung) {
+        gezeigte_zeile_markieren();
+        return;
+    }
     warten_beginnen();
     listeneu = false;
     // A stored row is shown: an input pending as a new entry is given up.
@@ -382,6 +386,15 @@ void Jumbostammfenster::liste_gewaehlt() {
     anzeigen();
     geaendert = false;
     warten_beenden();
+}
+
+void Jumbostammfenster::gezeigte_zeile_markieren() {
+    int zeile = -1;
+    for (int i = 0; gezeigt_ >= 0 && i < List1->count(); ++i)
+        if (List1->item(i)->data(Qt::UserRole).toLongLong() == gezeigt_) zeile = i;
+    liste_laeuft_ = true;
+    List1->setCurrentRow(zeile);
+    liste_laeuft_ = false;
 }
 
 void Jumbostammfenster::schnellsuche_geaendert(const QString& text) {

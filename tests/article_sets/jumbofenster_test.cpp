@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -147,6 +148,10 @@ TEST_P(JumboFensterTest, ZeitenfensterVerweigertLeerenUndDoppeltenSchluesselOhne
     EXPECT_EQ(schluessel->text(), QStringLiteral("NEU"));
     EXPECT_FALSE(jumboschluessel_vorhanden(Zeitendatenbank, QStringLiteral("ZEITEN"), QStringLiteral("NEU")));
     EXPECT_TRUE(jumboschluessel_vorhanden(Zeitendatenbank, QStringLiteral("ZEITEN"), QStringLiteral("MONTAGE")));
+    // A list click keeps the input not stored; "Löschen" drops it.
+    jumbofenster_waehlen(f.List1, QStringLiteral("MONTAGE"));
+    EXPECT_EQ(schluessel->text(), QStringLiteral("NEU"));
+    f.findChild<QPushButton*>(QStringLiteral("löschen"))->click();
 
     // ">>" after an edit asks, and "No" stores nothing new.
     jumbofenster_waehlen(f.List1, QStringLiteral("MONTAGE"));
@@ -210,6 +215,53 @@ TEST_P(JumboFensterTest, KurztexteBehaltenIhrKommaBisInDieUebergabe) {
     }
     Form139 jumbo;
     pruefen(jumbo, QStringLiteral("JUMBO_TEXTE"));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+// A click in the labour-times list while the shown time has changes not stored keeps the
+// time and its changes on screen, the list marking it; "Ändern" then stores them into it.
+// Without changes the click shows the clicked time.
+TEST_P(JumboFensterTest, ZeitenListenklickBehaeltDieUngespeicherteAenderung) {
+    zeit(QStringLiteral("ABBAU"), QStringLiteral("30"), QStringLiteral("1"), QStringLiteral("Abbau"));
+    zeit(QStringLiteral("MONTAGE"), QStringLiteral("90"), QStringLiteral("1.5"), QStringLiteral("Montage"));
+    Form140 f;
+    f.show();
+    QApplication::processEvents();
+    jumbofenster_waehlen(f.List1, QStringLiteral("MONTAGE"));
+    auto* kurz = f.text1(1);
+    ASSERT_EQ(kurz->text(), QStringLiteral("Montage"));
+    kurz->clear();
+    jumbofenster_tippen(kurz, QStringLiteral("Montage neu"));
+    f.Text4->clear();
+    jumbofenster_tippen(f.Text4, QStringLiteral("120"));
+
+    // A real click on the other entry.
+    QListWidgetItem* abbau = f.List1->findItems(QStringLiteral("ABBAU"), Qt::MatchExactly).front();
+    const QPoint p = f.List1->visualItemRect(abbau).center();
+    for (const QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(art, QPointF(p), f.List1->viewport()->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                      art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(f.List1->viewport(), &e);
+    }
+    EXPECT_EQ(f.text1(0)->text(), QStringLiteral("MONTAGE"));
+    EXPECT_EQ(kurz->text(), QStringLiteral("Montage neu"));
+    EXPECT_EQ(f.Text4->text(), QStringLiteral("120"));
+    EXPECT_EQ(f.List1->currentItem()->text(), QStringLiteral("MONTAGE"));
+    // The quick search finds, but does not show, while the changes stand.
+    f.Text3->setText(QStringLiteral("AB"));
+    EXPECT_EQ(kurz->text(), QStringLiteral("Montage neu"));
+
+    f.findChild<QPushButton*>(QStringLiteral("Command3D3"))->click();
+    Recordset r = Zeitendatenbank.recordset(
+        Abfrage{QStringLiteral("ZEITEN"), {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("MONTAGE")}}, {}});
+    EXPECT_EQ(r.text(QStringLiteral("Bezeichnung1")).trimmed(), QStringLiteral("Montage neu"));
+    EXPECT_EQ(r.text(QStringLiteral("lohn")), QStringLiteral("120"));
+    Recordset a = Zeitendatenbank.recordset(
+        Abfrage{QStringLiteral("ZEITEN"), {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("ABBAU")}}, {}});
+    EXPECT_EQ(a.text(QStringLiteral("Bezeichnung1")).trimmed(), QStringLiteral("Abbau"));
+    // Stored: the click shows the clicked time.
+    jumbofenster_waehlen(f.List1, QStringLiteral("ABBAU"));
+    EXPECT_EQ(kurz->text(), QStringLiteral("Abbau"));
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
