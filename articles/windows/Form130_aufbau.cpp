@@ -59,7 +59,12 @@ void Form130::aufbauen() {
             if (ist_zahlenfeld(i)) komma_als_punkt(e, t);
             geaendert = true;
             if (i == 0) schluessel_geaendert = true;
-            if (i == 60 || i == 61) text1_[1]->setText(materialwert_aus_brutto(text1_[60]->text(), text1_[61]->text()));
+            if (i == 60 || i == 61) {
+                const Artikeleingaben w = rechenwerte({{QStringLiteral("Text1(60)"), text1_[60]->text()},
+                                                       {QStringLiteral("Text1(61)"), text1_[61]->text()}});
+                text1_[1]->setText(materialwert_aus_brutto(w.value(QStringLiteral("Text1(60)")),
+                                                           w.value(QStringLiteral("Text1(61)"))));
+            }
         });
         connect(e, &QLineEdit::textChanged, this, [this, i] {
             preise_berechnen();
