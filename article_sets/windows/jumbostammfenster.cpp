@@ -163,13 +163,9 @@ Jumbostammfenster::Jumbostammfenster(const QString& objektname, const QString& t
             }
         });
     }
-    SSPanel1->hide();
-    rechts->addWidget(SSPanel1);
+    artikel::suchpanel_anlegen(SSPanel1);
     if (QPushButton* b = knopf(QStringLiteral("SSCommand1")))
-        connect(b, &QPushButton::clicked, this, [this] {
-            SSPanel1->setVisible(!SSPanel1->isVisible());
-            if (SSPanel1->isVisible()) SSPanel1->raise();
-        });
+        connect(b, &QPushButton::clicked, this, [this, titelfeld] { artikel::suchpanel_umschalten(SSPanel1, titelfeld); });
 }
 
 Jumbostammfenster::~Jumbostammfenster() { grundlage::fenstergeometrie_sichern(this, fenstername_); }

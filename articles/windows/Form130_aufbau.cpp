@@ -100,8 +100,7 @@ void Form130::aufbauen() {
          {"Befehl8_130", "Ablage", "i_ablage", "Übergabe an Quotarix ...", "Übergabe", Qt::Key_F8,
           [this] { artikel_uebergeben(); }},
          {"Befehl9_130", "Suchen", "i_suchen", "Im Artikelstamm suchen ...", "Suchen", Qt::Key_F9, [this] {
-              SSPanel1->setVisible(!SSPanel1->isVisible());
-              if (SSPanel1->isVisible()) SSPanel1->raise();
+              suchpanel_umschalten(SSPanel1, steuer_.value(QStringLiteral("SSPanel4")));
           }}});
     merke(leiste.leiste, leiste.leiste->objectName());
     for (QPushButton* b : leiste.knoepfe) merke(b, b->objectName());
@@ -201,8 +200,7 @@ void Form130::aufbauen() {
             artikel_suchen(art);
         });
     }
-    SSPanel1->hide();
-    rechts->addWidget(SSPanel1);
+    suchpanel_anlegen(SSPanel1);
 
     auto* unten = new QHBoxLayout;
     rechts->addLayout(unten, 1);
