@@ -2,6 +2,7 @@
 
 #include "article_sets/jumbodatenbank.h"
 #include "articles/artikelbefehle.h"
+#include "articles/artikelfelder.h"
 #include "articles/artikeldatenbank.h"
 #include "articles/preisliste.h"
 #include "foundation/druckeinstellungen.h"
@@ -125,15 +126,16 @@ void jumbo_auflistung_drucken(int16_t ziel, const Jumbokopf& kopf, const Jumboau
             const double m = p.wert[4];
             if (m != 0)
                 jumbodruck_zeile(ziel, {{6, QStringLiteral("Zeit:") + Kostenarten[4]}},
-                                 {{11, jumbodruck_betrag(m)}, {14, jumbodruck_betrag(m * p.faktor[4])},
-                                  {17, jumbodruck_betrag(p.menge * m * p.faktor[4])}});
+                                 {{11, jumbodruck_betrag(m)}, {14, jumbodruck_betrag(kostenart_vk(m, p.faktor[4]))},
+                                  {17, jumbodruck_betrag(p.menge * kostenart_vk(m, p.faktor[4]))}});
         } else if (p.zeile.art == JUMBO_ART_ARTIKEL) {
             for (int k = 0; k < 5; ++k) {
                 const double v = p.wert[k];
                 if (v == 0) continue;
                 jumbodruck_zeile(ziel, {{6, QStringLiteral("Art.:") + Kostenarten[k]}},
                                  {{11, jumbodruck_betrag(v)}, {14, jumbodruck_faktor(p.faktor[k])},
-                                  {17, jumbodruck_betrag(v * p.faktor[k])}, {20, jumbodruck_betrag(p.menge * v * p.faktor[k])}});
+                                  {17, jumbodruck_betrag(kostenart_vk(v, p.faktor[k]))},
+                                  {20, jumbodruck_betrag(p.menge * kostenart_vk(v, p.faktor[k]))}});
             }
         }
     }

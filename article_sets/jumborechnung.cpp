@@ -1,5 +1,6 @@
 #include "article_sets/jumborechnung.h"
 
+#include "articles/artikelfelder.h"
 #include "foundation/feldtext.h"
 #include "foundation/formate.h"
 #include "platform/laufzeit.h"
@@ -97,7 +98,7 @@ Jumboauflistung jumbo_auflisten(const Datenbank& jumbo, const Datenbank& artikel
             if (p.gefunden)
                 for (int k = 0; k < 5; ++k) {
                     a.summen.ek[k] += p.menge * p.wert[k];
-                    a.summen.vk[k] += p.menge * p.wert[k] * p.faktor[k];
+                    a.summen.vk[k] += p.menge * kostenart_vk(p.wert[k], p.faktor[k]);
                 }
         } else if (z.art == JUMBO_ART_ZEIT && zeiten.offen()) {
             zeiten.spalten_lesen(
@@ -110,7 +111,7 @@ Jumboauflistung jumbo_auflisten(const Datenbank& jumbo, const Datenbank& artikel
                 1);
             if (p.gefunden) {
                 a.summen.ek[4] += p.menge * p.wert[4];
-                a.summen.vk[4] += p.menge * p.wert[4] * p.faktor[4];
+                a.summen.vk[4] += p.menge * kostenart_vk(p.wert[4], p.faktor[4]);
             }
         }
         p.zeile = std::move(z);
@@ -136,13 +137,13 @@ std::array<QString, 25> jumbo_gitterzeile(int j, const Jumboposten& p) {
     if (p.zeile.art == JUMBO_ART_ARTIKEL) {
         for (int k = 0; k < 5; ++k) {
             c[4 + 4 * k] = posten_format(p.wert[k], 0, 0, 2);
-            c[6 + 4 * k] = posten_format(p.wert[k] * p.faktor[k], 0, 0, 2);
-            c[7 + 4 * k] = posten_format(p.menge * p.wert[k] * p.faktor[k], 0, 0, 2);
+            c[6 + 4 * k] = posten_format(kostenart_vk(p.wert[k], p.faktor[k]), 0, 0, 2);
+            c[7 + 4 * k] = posten_format(p.menge * kostenart_vk(p.wert[k], p.faktor[k]), 0, 0, 2);
         }
     } else if (p.zeile.art == JUMBO_ART_ZEIT) {
         c[20] = posten_format(p.wert[4], 0, 0, 2);
-        c[22] = posten_format(p.wert[4] * p.faktor[4], 0, 0, 2);
-        c[23] = posten_format(p.menge * p.wert[4] * p.faktor[4], 0, 0, 2);
+        c[22] = posten_format(kostenart_vk(p.wert[4], p.faktor[4]), 0, 0, 2);
+        c[23] = posten_format(p.menge * kostenart_vk(p.wert[4], p.faktor[4]), 0, 0, 2);
         for (int s : {4, 6, 7, 9, 10, 12, 13, 15}) c[s].clear();
     }
     return c;

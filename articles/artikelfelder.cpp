@@ -204,10 +204,26 @@ Artikeleingaben artikeleingaben_ohne_gerundete(const Artikeleingaben& eingaben, 
     return e;
 }
 
+Artikeleingaben artikel_gespeicherte_zahlen(const Recordset& rs) {
+    Artikeleingaben e;
+    for (const Artikelfeld& f : artikelfelder())
+        if (f.anzeige == A::Dez2 || f.anzeige == A::Dez4) e.insert(f.steuerelement, trimmen(feldtext_holen(rs.wert(f.feld))));
+    return e;
+}
+
+Artikeleingaben artikeleingaben_ungerundet(const Artikeleingaben& eingaben, const Artikeleingaben& angezeigt,
+                                           const Artikeleingaben& gespeichert) {
+    Artikeleingaben e = eingaben;
+    for (auto it = gespeichert.begin(); it != gespeichert.end(); ++it)
+        if (e.contains(it.key()) && angezeigt.contains(it.key()) && e.value(it.key()) == angezeigt.value(it.key()))
+            e[it.key()] = it.value();
+    return e;
+}
+
 Artikelpreis artikelpreis_rechnen(const Artikeleingaben& eingaben, double mwst_satz) {
     Artikelpreis p;
     for (int i = 0; i < 5; ++i) {
-        p.vk[i] = zahl_lesen(eingaben.value(t1(2 * i + 1))) * zahl_lesen(eingaben.value(t1(2 * i + 2)));
+        p.vk[i] = kostenart_vk(zahl_lesen(eingaben.value(t1(2 * i + 1))), zahl_lesen(eingaben.value(t1(2 * i + 2))));
         p.summe += p.vk[i];
     }
     p.brutto = p.summe * (1 + mwst_satz / 100);

@@ -71,6 +71,20 @@ Zeilenergebnis artikelzeile_speichern(Recordset& rs, bool neu, const Artikeleing
 // the stored value keeps every decimal it had (an imported price of 12.345 stays 12.345).
 Artikeleingaben artikeleingaben_ohne_gerundete(const Artikeleingaben& eingaben, const Artikeleingaben& angezeigt);
 
+// The stored texts behind the inputs that the display rounds (two or four decimals), by
+// control name.
+Artikeleingaben artikel_gespeicherte_zahlen(const Recordset& rs);
+// The inputs as the prices and the hand-over take them: an amount or factor that the
+// display rounded and that still reads as shown stands for its stored value (a price of
+// 5.064 shown as 5.06 is priced as 5.064).
+Artikeleingaben artikeleingaben_ungerundet(const Artikeleingaben& eingaben, const Artikeleingaben& angezeigt,
+                                           const Artikeleingaben& gespeichert);
+
+// The sales value (VK) of one cost kind: value x factor, unrounded; it is rounded only where
+// it is shown. Every window and list that prices a cost kind (the article window, the set
+// and its printout, the overview list, the price list) takes it from here.
+inline double kostenart_vk(double wert, double faktor) { return wert * faktor; }
+
 // The price model: VK of each cost kind = value x factor (inputs Text1(2i+1), Text1(2i+2)),
 // the sales price their unrounded sum, the gross price the sales price with the VAT rate.
 struct Artikelpreis {

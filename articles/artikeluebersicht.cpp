@@ -21,7 +21,7 @@ QStringList uebersicht_listenzeile(const QVariantList& werte) {
     for (int k = 0; k < 5; ++k) {
         const double wert = zahl_lesen(feldtext_holen(werte.value(1 + 2 * k)));
         const double faktor = zahl_lesen(feldtext_holen(werte.value(2 + 2 * k)));
-        ep += wert * faktor;
+        ep += kostenart_vk(wert, faktor);
         zeile << (wert > 0 ? artikelzahl_zeigen(wert, 2) : QString()) << (wert > 0 ? artikelzahl_zeigen(faktor, 4) : QString());
     }
     zeile << artikelzahl_zeigen(ep, 2);

@@ -1,6 +1,7 @@
 #include "articles/preisliste.h"
 
 #include "articles/artikeldatenbank.h"
+#include "articles/artikelfelder.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/einstellungsspeicher.h"
@@ -217,7 +218,7 @@ double preisliste_preis(const std::array<QString, 5>& werte, const std::array<QS
         if (!Preisanteile[i]) continue;
         const double wert = zahl_lesen(werte[i]);
         const double faktor = zahl_lesen(faktoren[i]);
-        if (wert > 0 && faktor > 0) preis += wert * faktor;
+        if (wert > 0 && faktor > 0) preis += kostenart_vk(wert, faktor);
     }
     return preis;
 }

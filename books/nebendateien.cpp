@@ -92,14 +92,20 @@ struct PostenVersion {
 
 void posten_schreiben(QStringList& z, const OffenerPostenSatz& s, bool debitor) {
     if (debitor) z << s.Anrede << s.PLZ;
+    // The two remarks may hold line breaks: each stays on its one line.
     z << s.Name1 << s.Name2 << s.Titel << text_fest(s.Beleg, 20) << zahlzeile(s.Forderungsdatum)
-      << zahlzeile(s.Termin) << zahlzeile(s.Gezahlt) << text_fest(s.Bemerkungen, 80) << zahlzeile(s.Forderung)
-      << zahlzeile(s.Mahnstufe) << zahlzeile(s.Frei1) << zahlzeile(s.Frei2) << s.Strasse << s.Ort << s.Telefon
-      << s.Telefax << s.Kundennummer << s.Bemerkung << s.Adressschluessel;
+      << zahlzeile(s.Termin) << zahlzeile(s.Gezahlt) << bemerkung_kodieren(text_fest(s.Bemerkungen, 80))
+      << zahlzeile(s.Forderung) << zahlzeile(s.Mahnstufe) << zahlzeile(s.Frei1) << zahlzeile(s.Frei2) << s.Strasse
+      << s.Ort << s.Telefon << s.Telefax << s.Kundennummer << bemerkung_kodieren(s.Bemerkung) << s.Adressschluessel;
     if (debitor)
         z << s.KontoSoll << s.KontoHaben << s.AusgleichSoll << s.AusgleichHaben;
     else  // the lines of version 7 of the creditor file
         z << s.Anrede << s.PLZ << s.KontoSoll << s.KontoHaben << s.AusgleichSoll << s.AusgleichHaben;
+}
+
+// A remark of an item as the windows hold it: its line breaks as the text boxes give them.
+QString postenbemerkung_lesen(const QString& zeile) {
+    return bemerkung_dekodieren(zeile).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 void posten_lesen(Zeilenleser& l, OffenerPostenSatz& s, const PostenVersion& v) {
@@ -114,7 +120,7 @@ void posten_lesen(Zeilenleser& l, OffenerPostenSatz& s, const PostenVersion& v) 
     l.tagnummer(s.Forderungsdatum);
     l.tagnummer(s.Termin);
     l.betrag(s.Gezahlt);
-    l.text(s.Bemerkungen, 80);
+    if (l.zeile(s.Bemerkungen)) s.Bemerkungen = text_fest(postenbemerkung_lesen(s.Bemerkungen), 80);
     l.betrag(s.Forderung);
     if (v.ab(2)) {
         l.ganzzahl(s.Mahnstufe);
@@ -127,7 +133,7 @@ void posten_lesen(Zeilenleser& l, OffenerPostenSatz& s, const PostenVersion& v) 
         l.zeile(s.Telefon);
         l.zeile(s.Telefax);
         l.zeile(s.Kundennummer);
-        l.zeile(s.Bemerkung);
+        if (l.zeile(s.Bemerkung)) s.Bemerkung = postenbemerkung_lesen(s.Bemerkung);
     }
     if (v.ab(6)) l.zeile(s.Adressschluessel);
     if (!v.ab(7)) return;

@@ -147,17 +147,19 @@ void saldenliste_fuellen(int16_t& klasse, QObject* form) {
                         MB_INFORMATION, QStringLiteral("Salden-Auflisten: Fehler !") + zahl_text(f.nummer));
     }
     if (form == nullptr) return;
-    const auto beschriften = [form](const char* name, double wert) {
-        if (QObject* o = form->findChild<QObject*>(QLatin1String(name)))
-            o->setProperty("text", saldenbetrag(wert, -1));
+    const auto beschriften = [form](const char* name, const QString& text) {
+        if (QObject* o = form->findChild<QObject*>(QLatin1String(name))) o->setProperty("text", text);
     };
-    beschriften("Bezeichnung1", Kontosummen[0]);
-    beschriften("Bezeichnung8", Kontosummen[1]);
-    if (Kontosummen[0] > Kontosummen[1]) {
-        beschriften("Bezeichnung9", Kontosummen[0] - Kontosummen[1]);
-        beschriften("Bezeichnung10", 0);
-    } else {
-        beschriften("Bezeichnung9", 0);
-        beschriften("Bezeichnung10", Kontosummen[1] - Kontosummen[0]);
-    }
+    // The footer: the Soll and the Haben total of the class, each the sum of its column, and
+    // the class's balance on the side of the greater total. The balance is the difference of
+    // the two totals as they are shown (converted once, to the cent), never the sum of the
+    // balance column (an account's balance on the other side nets against it).
+    double soll = Kontosummen[0], haben = Kontosummen[1];
+    beschriften("Bezeichnung1", betrag_formatieren(soll, 0, -1, -1, 2));
+    beschriften("Bezeichnung8", betrag_formatieren(haben, 0, -1, -1, 2));
+    const bool soll_groesser = Kontosummen[0] > Kontosummen[1];
+    const QString null = betrag_formatieren(0.0, 0, -1, 0, 2);
+    const QString saldo = betrag_formatieren(cent_runden(soll_groesser ? soll - haben : haben - soll), 0, -1, 0, 2);
+    beschriften("Bezeichnung9", soll_groesser ? saldo : null);
+    beschriften("Bezeichnung10", soll_groesser ? null : saldo);
 }

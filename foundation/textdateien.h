@@ -100,6 +100,14 @@ private:
 // The number rule above for one text: false for a text that stands for no finite number.
 bool zahl_endlich_lesen(const QString& text, double& wert);
 
+// The remark on its one line of the file: a line break (CR LF, CR or LF) becomes "\n", and
+// a backslash that would otherwise be read as the start of one is doubled. Everything else
+// stands as typed, so an older reader keeps every line of the file in its place.
+QString bemerkung_kodieren(const QString& bemerkung);
+// The remark back from its line: "\n" becomes CR LF, "\\" one backslash, any other
+// backslash stays as it is.
+QString bemerkung_dekodieren(const QString& zeile);
+
 // A version tag compared as text: true when tag is mindestens or sorts after it.
 bool kennung_ab(const QString& tag, const QString& mindestens);
 

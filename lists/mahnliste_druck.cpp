@@ -78,6 +78,16 @@ bool gleicher_schuldner(const OffenerPostenSatz& gewaehlt, const OffenerPostenSa
            trimmen(posten.Ort) == trimmen(gewaehlt.Ort);
 }
 
+bool mahnliste_offen(int stelle) {
+    if (!gueltige_stelle(stelle)) return false;
+    const OffenerPostenSatz& gewaehlt = Debitorenliste[size_t(stelle)];
+    for (int i = 1; i <= std::min<int>(Debitoren_Letzter, OFFENE_POSTEN_MAX); ++i) {
+        const OffenerPostenSatz& p = Debitorenliste[size_t(i)];
+        if (gleicher_schuldner(gewaehlt, p) && cent_runden(p.Forderung - p.Gezahlt) > 0) return true;
+    }
+    return false;
+}
+
 void mahnliste_kopf_drucken(int16_t ziel, const QString& schuldner, int stelle) {
     DruckLayoutSatz& l = DruckLayout;
     listenseite_einrichten(ziel, l.STAMM_DRUCKEN, 13);

@@ -13,6 +13,10 @@ struct OffenerPostenSatz;
 // the same address. Items of two customers who only share their name are never mixed.
 bool gleicher_schuldner(const OffenerPostenSatz& gewaehlt, const OffenerPostenSatz& posten);
 
+// Whether the debtor of the item at stelle (a position in the Debitorenliste) owes
+// anything: one of the items its letter lists has a remaining claim above 0 (to the cent).
+bool mahnliste_offen(int stelle);
+
 // schuldner: surname directly followed by first name of the chosen item (the title's
 // name); stelle: the chosen item's position in the Debitorenliste. Changes no item.
 void mahnliste_drucken(int16_t ziel, const QString& schuldner, int stelle);

@@ -29,53 +29,7 @@ void zeitschrift_lesen(Zeilenleser& l, ZeitschriftSatz& s, bool mit_periode) {
     l.zahl(s.Jahresbetrag);
 }
 
-bool zeilenumbruch_folgt(const QString& t, qsizetype i) {
-    return i < t.size() && (t[i] == QLatin1Char('\r') || t[i] == QLatin1Char('\n'));
-}
-
 }  // namespace
-
-QString bemerkung_kodieren(const QString& bemerkung) {
-    QString z;
-    z.reserve(bemerkung.size());
-    for (qsizetype i = 0; i < bemerkung.size(); ++i) {
-        const QChar c = bemerkung[i];
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < bemerkung.size() && bemerkung[i + 1] == QLatin1Char('\n')) ++i;
-            z += QStringLiteral("\\n");
-        } else if (c == QLatin1Char('\\')) {
-            const bool mehrdeutig = i + 1 < bemerkung.size() &&
-                                    (bemerkung[i + 1] == QLatin1Char('n') || bemerkung[i + 1] == QLatin1Char('\\') ||
-                                     zeilenumbruch_folgt(bemerkung, i + 1));
-            z += mehrdeutig ? QStringLiteral("\\\\") : QStringLiteral("\\");
-        } else {
-            z += c;
-        }
-    }
-    return z;
-}
-
-QString bemerkung_dekodieren(const QString& zeile) {
-    QString t;
-    t.reserve(zeile.size());
-    for (qsizetype i = 0; i < zeile.size(); ++i) {
-        const QChar c = zeile[i];
-        if (c == QLatin1Char('\\') && i + 1 < zeile.size()) {
-            if (zeile[i + 1] == QLatin1Char('n')) {
-                t += QStringLiteral("\r\n");
-                ++i;
-                continue;
-            }
-            if (zeile[i + 1] == QLatin1Char('\\')) {
-                t += QLatin1Char('\\');
-                ++i;
-                continue;
-            }
-        }
-        t += c;
-    }
-    return t;
-}
 
 QString zeitschriften_pfad() { return ordner_abschliessen(Zeitschriften_Pfad) + Dateinamen.Zeitschriften; }
 

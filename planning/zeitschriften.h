@@ -2,6 +2,7 @@
 // The magazine register: subscriptions with publisher, customer number, the amount per
 // period, the period and a remark of several lines; the yearly amount of each and the
 // yearly total. Stored as a text file .ZEI in the folder Zeitschriften_Pfad.
+#include "foundation/textdateien.h"
 #include "planning/registerliste.h"
 
 #include <QString>
@@ -42,10 +43,3 @@ void zeitschriften_lesen(const QString& ordner, const QString& name);
 bool zeitschriften_speichern(const QString& pfad);
 QStringList zeitschriften_zeilen(const Zeitschriftenliste_t& liste);
 
-// The remark on its one line of the file: a line break (CR LF, CR or LF) becomes "\n", and
-// a backslash that would otherwise be read as the start of one is doubled. Everything else
-// stands as typed, so an older reader keeps every line of the file in its place.
-QString bemerkung_kodieren(const QString& bemerkung);
-// The remark back from its line: "\n" becomes CR LF, "\\" one backslash, any other
-// backslash stays as it is.
-QString bemerkung_dekodieren(const QString& zeile);

@@ -49,7 +49,6 @@ Projektuebersicht projektuebersicht_lesen(const Datenbank& db, const Uebersichts
         Projektuebersichtzeile& z = u.zeilen[i];
         const auto it = platz.constFind(uebersicht_schluessel(z.nummer));
         if (it == platz.cend() || *it != i) continue;  // the second row of a number
-        if (stand) stand(QStringLiteral("Select * from LEISTUNGEN where nummer='") + z.nummer + QLatin1Char('\''));
         z.arten = summen[i].arten;
         z.kosten = summen[i].gesamt;
         for (size_t k = 0; k < 5; ++k) u.arten[k] += z.arten[k];

@@ -107,7 +107,8 @@ Form131::Form131(QWidget* eltern) : QDialog(eltern) {
         rechts->addWidget(new QLabel(QString::fromUtf8(INFOFELDER[i].beschriftung), this), i + 1, 0);
         rechts->addWidget(feld, i + 1, 1);
         feldtasten_anbinden(feld, [](bool) { return true; });
-        if (i > 0) grundlage::komma_als_punkt(feld);
+        // The amounts and dates take a comma as their point; the texts keep every character.
+        if (i >= 4 && i <= 7) grundlage::komma_als_punkt(feld);
         connect(feld, &QLineEdit::textChanged, this, [this] {
             if (!fuellen_) geaendert_ = true;
         });

@@ -40,6 +40,8 @@ Form140::Form140(QWidget* eltern)
     : Jumbostammfenster(QStringLiteral("Form140"), QStringLiteral("Zeitenverwaltung"), QStringLiteral("Zeitenartikel"),
                         QStringLiteral("Zeiten"), QStringLiteral("ZEITEN"), Zeitendatenbank, zeiten_knoepfe(), eltern) {
     setWindowTitle(QStringLiteral("Zeitenverwaltung"));
+    // A labour time being edited stays on screen when the list is clicked.
+    liste_haelt_aenderung = true;
     auto* g = new QGridLayout;
     zusatz->addLayout(g);
     Text4 = new QLineEdit(this);

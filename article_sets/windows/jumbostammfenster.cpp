@@ -95,10 +95,10 @@ Jumbostammfenster::Jumbostammfenster(const QString& objektname, const QString& t
         merke(text1_[i], QStringLiteral("Text1(%1)").arg(i));
         text1_[i]->installEventFilter(this);
         if (i > 0) text1_[i]->setFont(fest);
-        connect(text1_[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
+        // The short texts keep every character typed, a comma too.
+        connect(text1_[i], &QLineEdit::textEdited, this, [this, i] {
             geaendert = true;
             if (i == 0) listeneu = true;
-            else artikel::komma_als_punkt(text1_[i], t);
         });
     }
     // Key and both descriptions as the set and the time tables store them.
@@ -163,13 +163,9 @@ Jumbostammfenster::Jumbostammfenster(const QString& objektname, const QString& t
             }
         });
     }
-    SSPanel1->hide();
-    rechts->addWidget(SSPanel1);
+    artikel::suchpanel_anlegen(SSPanel1);
     if (QPushButton* b = knopf(QStringLiteral("SSCommand1")))
-        connect(b, &QPushButton::clicked, this, [this] {
-            SSPanel1->setVisible(!SSPanel1->isVisible());
-            if (SSPanel1->isVisible()) SSPanel1->raise();
-        });
+        connect(b, &QPushButton::clicked, this, [this, titelfeld] { artikel::suchpanel_umschalten(SSPanel1, titelfeld); });
 }
 
 Jumbostammfenster::~Jumbostammfenster() { grundlage::fenstergeometrie_sichern(this, fenstername_); }
@@ -373,6 +369,10 @@ void Jumbostammfenster::blaettern(int richtung) {
 }
 
 void Jumbostammfenster::liste_gewaehlt() {
+    if (geaendert && liste_haelt_aenderung) {
+        gezeigte_zeile_markieren();
+        return;
+    }
     warten_beginnen();
     listeneu = false;
     // A stored row is shown: an input pending as a new entry is given up.
@@ -382,6 +382,15 @@ void Jumbostammfenster::liste_gewaehlt() {
     anzeigen();
     geaendert = false;
     warten_beenden();
+}
+
+void Jumbostammfenster::gezeigte_zeile_markieren() {
+    int zeile = -1;
+    for (int i = 0; gezeigt_ >= 0 && i < List1->count(); ++i)
+        if (List1->item(i)->data(Qt::UserRole).toLongLong() == gezeigt_) zeile = i;
+    liste_laeuft_ = true;
+    List1->setCurrentRow(zeile);
+    liste_laeuft_ = false;
 }
 
 void Jumbostammfenster::schnellsuche_geaendert(const QString& text) {

@@ -49,6 +49,9 @@ public:
     int listenposition = 0;
     // The window was shown for a pick.
     bool auswahl = false;
+    // A list click while the inputs hold an unstored change keeps the inputs (and the list
+    // marks the entry they show); otherwise the click shows the clicked entry.
+    bool liste_haelt_aenderung = false;
 
     // The current row of the window's recordset, -1 for none.
     int64_t aktuelle_nr() const;
@@ -93,6 +96,9 @@ protected:
 
 private:
     void liste_zeigen(std::vector<Artikeleintrag> liste);
+    // Marks the list entry of the shown row (none when the inputs show no stored row),
+    // without the list click.
+    void gezeigte_zeile_markieren();
     // After "Hinzufüg." or "Ändern" stored the inputs.
     void nach_dem_speichern();
     void schnellsuche_geaendert(const QString& text);

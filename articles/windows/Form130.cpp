@@ -153,7 +153,7 @@ void Form130::artikel_suchen(int art) {
 void Form130::preise_berechnen() {
     Artikeleingaben e;
     for (int i = 1; i <= 10; ++i) e.insert(QStringLiteral("Text1(%1)").arg(i), text1_[i]->text());
-    const Artikelpreis p = artikelpreis_rechnen(e, MWST_1);
+    const Artikelpreis p = artikelpreis_rechnen(rechenwerte(e), MWST_1);
     for (int i = 0; i < 5; ++i) zw_summe[i]->setText(betrag_formatieren(p.vk[i], 0, 0, -1, 2));
     Text4->setText(betrag_formatieren(p.summe, 1, -1, -1, 2));
     Label8->setText(betrag_formatieren(p.brutto, 0, 0, -1, 2));
@@ -214,11 +214,15 @@ void Form130::schnellsuche_geaendert(const QString& text) {
     schnellsuche_laeuft_ = false;
 }
 
-bool Form130::artikel_uebergeben() { return uebergeben(warenuebergabe_aus_eingaben(eingaben())); }
+Artikeleingaben Form130::rechenwerte(const Artikeleingaben& e) const {
+    return artikeleingaben_ungerundet(e, angezeigt_, gespeichert_);
+}
+
+bool Form130::artikel_uebergeben() { return uebergeben(warenuebergabe_aus_eingaben(rechenwerte(eingaben()))); }
 
 bool Form130::lieferant_uebergeben(int zeile) {
     warten_beginnen();
-    const Warenuebergabe u = warenuebergabe_aus_lieferantenzeile(eingaben(), zeile);
+    const Warenuebergabe u = warenuebergabe_aus_lieferantenzeile(rechenwerte(eingaben()), zeile);
     warten_beenden();
     return uebergeben(u);
 }

@@ -121,8 +121,11 @@ private:
     // The long text is set by the program (not typed), and its length after the last change.
     bool text2_programm_ = false;
     qsizetype text2_laenge_ = 0;
-    // The display texts of the shown article.
+    // The display texts of the shown article, and the stored texts behind its rounded ones.
     Artikeleingaben angezeigt_;
+    Artikeleingaben gespeichert_;
+    // The inputs as prices and hand-overs take them (unrounded while they read as shown).
+    Artikeleingaben rechenwerte(const Artikeleingaben& e) const;
     // The long text as the display put it in, and as the box gave it back then.
     QString text2_gezeigt_;
     QString text2_gezeigt_eben_;

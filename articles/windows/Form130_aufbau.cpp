@@ -59,7 +59,12 @@ void Form130::aufbauen() {
             if (ist_zahlenfeld(i)) komma_als_punkt(e, t);
             geaendert = true;
             if (i == 0) schluessel_geaendert = true;
-            if (i == 60 || i == 61) text1_[1]->setText(materialwert_aus_brutto(text1_[60]->text(), text1_[61]->text()));
+            if (i == 60 || i == 61) {
+                const Artikeleingaben w = rechenwerte({{QStringLiteral("Text1(60)"), text1_[60]->text()},
+                                                       {QStringLiteral("Text1(61)"), text1_[61]->text()}});
+                text1_[1]->setText(materialwert_aus_brutto(w.value(QStringLiteral("Text1(60)")),
+                                                           w.value(QStringLiteral("Text1(61)"))));
+            }
         });
         connect(e, &QLineEdit::textChanged, this, [this, i] {
             preise_berechnen();
@@ -95,8 +100,7 @@ void Form130::aufbauen() {
          {"Befehl8_130", "Ablage", "i_ablage", "Übergabe an Quotarix ...", "Übergabe", Qt::Key_F8,
           [this] { artikel_uebergeben(); }},
          {"Befehl9_130", "Suchen", "i_suchen", "Im Artikelstamm suchen ...", "Suchen", Qt::Key_F9, [this] {
-              SSPanel1->setVisible(!SSPanel1->isVisible());
-              if (SSPanel1->isVisible()) SSPanel1->raise();
+              suchpanel_umschalten(SSPanel1, steuer_.value(QStringLiteral("SSPanel4")));
           }}});
     merke(leiste.leiste, leiste.leiste->objectName());
     for (QPushButton* b : leiste.knoepfe) merke(b, b->objectName());
@@ -196,8 +200,7 @@ void Form130::aufbauen() {
             artikel_suchen(art);
         });
     }
-    SSPanel1->hide();
-    rechts->addWidget(SSPanel1);
+    suchpanel_anlegen(SSPanel1);
 
     auto* unten = new QHBoxLayout;
     rechts->addLayout(unten, 1);

@@ -25,6 +25,7 @@ void Form130::eingaben_leeren(int bis) {
     text2_gezeigt_.clear();
     text2_gezeigt_eben_.clear();
     angezeigt_.clear();
+    gespeichert_.clear();
     zeile_gezeigt_ = false;
 }
 
@@ -72,6 +73,7 @@ void Form130::artikel_anzeigen() {
     try {
         if (!rs_) throw Datenbankfehler(DB_KEIN_AKTUELLER_SATZ, fehlertext(DB_KEIN_AKTUELLER_SATZ));
         angezeigt_.clear();
+        gespeichert_ = artikel_gespeicherte_zahlen(*rs_);
         angezeigt_ = artikel_anzeigetexte(*rs_);
         eingaben_setzen(angezeigt_);
         zeile_gezeigt_ = !rs_->eof() && !rs_->bof();

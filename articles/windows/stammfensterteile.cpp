@@ -4,6 +4,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace artikel {
 
@@ -21,6 +24,26 @@ void komma_als_punkt(QLineEdit* eingabe, const QString& text) {
     const int pos = eingabe->cursorPosition();
     eingabe->setText(QString(text).replace(QLatin1Char(','), QLatin1Char('.')));
     eingabe->setCursorPosition(pos);
+}
+
+void suchpanel_anlegen(QWidget* panel) {
+    panel->setAutoFillBackground(true);
+    panel->hide();
+}
+
+void suchpanel_umschalten(QWidget* panel, const QWidget* anker) {
+    if (panel->isVisible()) {
+        panel->hide();
+        return;
+    }
+    QWidget* fenster = panel->parentWidget();
+    panel->adjustSize();
+    const QPoint ecke = anker->mapTo(fenster, QPoint(0, 0));
+    const int x = std::clamp(ecke.x(), 0, std::max(0, fenster->width() - panel->width()));
+    const int y = std::clamp(ecke.y(), 0, std::max(0, fenster->height() - panel->height()));
+    panel->move(x, y);
+    panel->show();
+    panel->raise();
 }
 
 int eingabetaste_richtung(const QEvent* ereignis) {

@@ -82,7 +82,8 @@ Form67::Form67(QWidget* eltern) : QWidget(eltern, Qt::Window) {
         grundlage::eingabetaste_anbinden(text_[size_t(i)]);
         text_[size_t(i)]->installEventFilter(this);  // sees the keys first
     }
-    for (int i : {2, 3, 7}) grundlage::komma_als_punkt(text_[size_t(i)]);
+    // The due date and the amount take a comma as their point; the document number keeps it.
+    for (int i : {2, 7}) grundlage::komma_als_punkt(text_[size_t(i)]);
     text_[1]->setMaxLength(40);
     text_[3]->setMaxLength(9);
     text_[5]->setMaxLength(5);

@@ -80,17 +80,19 @@ QPushButton* arbeitsblatt_knopf(QWidget* eltern, const QString& name, const QStr
     return k;
 }
 
-// Numbers are typed with "." as decimal point: a typed comma becomes a point, and Enter
-// passes the suite's Enter filter before it moves on to the next box.
+// Numbers are typed with "." as decimal point: a typed comma becomes a point (not in the
+// two article numbers, which are texts), and Enter passes the suite's Enter filter before it
+// moves on to the next box.
 class Arbeitsblatt_Zahlfilter : public QObject {
 public:
-    using QObject::QObject;
+    Arbeitsblatt_Zahlfilter(QObject* eltern, QList<const QObject*> textfelder)
+        : QObject(eltern), textfelder_(std::move(textfelder)) {}
     bool eventFilter(QObject* ziel, QEvent* ereignis) override {
         if (ereignis->type() != QEvent::KeyPress) return false;
         auto* t = static_cast<QKeyEvent*>(ereignis);
         auto* feld = qobject_cast<QLineEdit*>(ziel);
         if (!feld) return false;
-        if (t->text() == QStringLiteral(",")) {
+        if (t->text() == QStringLiteral(",") && !textfelder_.contains(ziel)) {
             feld->insert(QStringLiteral("."));
             return true;
         }
@@ -106,6 +108,9 @@ public:
         }
         return false;
     }
+
+private:
+    QList<const QObject*> textfelder_;
 };
 
 // "&Zuschlag": the text and the percentage asked first; cancelled or not a number adds nothing.
@@ -361,7 +366,7 @@ void Form73::aufbauen() {
     panel->addWidget(Kostenbereich);
     aufbau->addWidget(Frame3D2);
 
-    auto* filter = new Arbeitsblatt_Zahlfilter(this);
+    auto* filter = new Arbeitsblatt_Zahlfilter(this, {Text1[15], Text18});
     for (int i = 0; i < 16; ++i)
         if (Text1[i]) Text1[i]->installEventFilter(filter);
     Text2->installEventFilter(filter);

@@ -58,14 +58,22 @@ int gitter_anpassen(QAbstractItemView* gitter, QHeaderView* kopf) {
     return std::max(0, breite + rand - gitter->width());
 }
 
+void einpassen(QWidget* fenster, bool erstes_zeigen);
+
 class Fenstergroessenfilter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* ziel, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::Show && ziel->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(ziel);
+        if (!ziel->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(ziel);
+        if (ereignis->type() == QEvent::Show) {
             if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) fenster_mindestgroesse_herstellen(w);
-            if (w->isWindow()) fenster_einpassen(w);
+            if (w->isWindow()) einpassen(w, true);
+        } else if (ereignis->type() == QEvent::LayoutRequest && w->isWindow() && w->isVisible() && w->layout()) {
+            // A shown window that its layout makes larger (a panel shown in it) stays inside
+            // the screen: the layout takes its new size first.
+            w->layout()->activate();
+            einpassen(w, false);
         }
         return false;
     }
@@ -135,7 +143,12 @@ void fenstergroesse_einrichten(bool an) {
     }
 }
 
-void fenster_einpassen(QWidget* fenster) {
+void fenster_einpassen(QWidget* fenster) { einpassen(fenster, false); }
+
+namespace {
+
+// erstes_zeigen: the window is about to be shown, its frame perhaps not known yet.
+void einpassen(QWidget* fenster, bool erstes_zeigen) {
     if (!fenster || !fenster->isWindow()) return;
     if (fenster->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
     const Qt::WindowType art = fenster->windowType();
@@ -162,7 +175,12 @@ void fenster_einpassen(QWidget* fenster) {
     const int x = std::clamp(innen.x(), platz.left(), std::max(platz.left(), platz.right() + 1 - groesse.width()));
     const int y = std::clamp(innen.y(), platz.top(), std::max(platz.top(), platz.bottom() + 1 - groesse.height()));
     const QRect ziel(QPoint(x, y), groesse);
-    if (ziel != innen) fenster->setGeometry(ziel);
+    // A place given by move() is the frame's: before the frame is known the window system
+    // would put the frame there and the window a title bar lower, past what was computed
+    // here. The window's own place is set, so that it stands where it was fitted.
+    if (ziel != innen || (erstes_zeigen && aussen == innen)) fenster->setGeometry(ziel);
 }
+
+}  // namespace
 
 }  // namespace grundlage

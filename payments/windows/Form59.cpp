@@ -10,6 +10,7 @@
 #include "foundation/windows/fensterdienste.h"
 #include "lists/mahnliste_druck.h"
 #include "platform/laufzeit.h"
+#include "platform/meldung.h"
 #include "printing/druckmodul.h"
 
 #include <QComboBox>
@@ -319,8 +320,19 @@ void Form59::forderungsgitter_fuellen() {
 void Form59::neu() { felder_leeren(); }
 
 void Form59::mahnliste() {
+    // A press that prints nothing says why.
+    if (ausgewaehlt() < 1) {
+        meldung_zeigen(QStringLiteral("Bitte zuerst einen Posten des Schuldners in der Liste wählen !"), MB_AUSRUF,
+                       QStringLiteral("Mahnliste"));
+        return;
+    }
     const int stelle = gewaehlte_stelle();
     if (stelle < 1) return;
+    if (!mahnliste_offen(stelle)) {
+        meldung_zeigen(QStringLiteral("Der Schuldner hat keine offene Forderung: es gibt nichts zu mahnen !"),
+                       MB_INFORMATION, QStringLiteral("Mahnliste"));
+        return;
+    }
     const int16_t ziel = druckziel_waehlen(QStringLiteral("Ausdruck einer Mahnliste ..."));
     mahnliste_drucken(ziel, schuldnerschluessel(postenliste(art())[size_t(stelle)]), stelle);
 }

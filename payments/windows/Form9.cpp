@@ -89,8 +89,7 @@ Form9::Form9(QWidget* eltern) : QDialog(eltern) {
         grundlage::komma_als_punkt(Text1[n]);
         Text2[n] = new QLineEdit(this);
         Text2[n]->setObjectName(form9_name("Text2", i));
-        Text2[n]->setMaxLength(40);
-        grundlage::komma_als_punkt(Text2[n]);
+        Text2[n]->setMaxLength(40);  // the key's text keeps every character typed, a comma too
         MwSt_Kennung[n] = new QCheckBox(this);
         MwSt_Kennung[n]->setObjectName(form9_name("MwSt_Kennung", i));
         gitter->addWidget(Kombo1[n], i + 1, 0);

@@ -96,10 +96,22 @@ void Postenfenster::liste_anzeigen() {
         auto* eintrag = new QListWidgetItem(z.text, liste_);
         eintrag->setData(Qt::UserRole, z.posten);
     }
-    liste_->setCurrentRow(-1);
-    baut_ = false;
     const auto& posten = postenliste(angaben_.art);
     angezeigt_ = QList<OffenerPostenSatz>(posten.begin(), posten.begin() + postenanzahl(angaben_.art) + 1);
+    // The chosen item's line stays marked. Without a choice the first line is current but
+    // unmarked, so that the list taking the focus (when the window becomes active) chooses
+    // no line by itself: only a line the user picks is chosen.
+    const int stelle = ausgewaehlt_ < 1 ? -1 : posten_wiederfinden(angaben_.art, gemerkt_, ausgewaehlt_);
+    int zeile = -1;
+    for (int i = 0; stelle > 0 && i < liste_->count(); ++i)
+        if (liste_->item(i)->data(Qt::UserRole).toInt() == stelle) zeile = i;
+    if (zeile >= 0) {
+        ausgewaehlt_ = stelle;
+        liste_->setCurrentRow(zeile);
+    } else {
+        liste_->setCurrentRow(liste_->count() > 0 ? 0 : -1, QItemSelectionModel::NoUpdate);
+    }
+    baut_ = false;
     summe_wert_ = u.summe;
     summe_->setText(betragtext_b(u.summe));
 }
@@ -146,6 +158,7 @@ void Postenfenster::hinzufuegen() {
     const bool voll = postenanzahl(angaben_.art) >= OFFENE_POSTEN_MAX;
     if (!posten_einfuegen(angaben_.art, e) && !voll) return;
     felder_leeren();
+    auswahl_beenden();
     liste_anzeigen();
     nach_aenderung();
 }
@@ -157,6 +170,7 @@ void Postenfenster::aendern() {
     OffenerPostenEingabe e;
     if (!felder_lesen(e) || !posten_ersetzen(angaben_.art, stelle, e)) return;
     felder_leeren();
+    auswahl_beenden();
     liste_anzeigen();
     nach_aenderung();
 }
@@ -165,6 +179,7 @@ void Postenfenster::loeschen() {
     const int stelle = gewaehlte_stelle();
     if (stelle < 1) return;
     posten_entfernen(angaben_.art, stelle);
+    auswahl_beenden();
     liste_anzeigen();
     nach_aenderung();
 }

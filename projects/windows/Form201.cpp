@@ -120,7 +120,9 @@ Form201::Form201(QWidget* eltern) : QDialog(eltern) {
         if (i >= 7 && i <= 11) feld->setAlignment(Qt::AlignRight);
         Text1.append(feld);
         adressen::feldtasten_anbinden(feld, [](bool) { return true; });
-        if (i > 0) grundlage::komma_als_punkt(feld);
+        // The amounts and the degree of completion take a comma as their point; number and
+        // name keep every character typed.
+        if (i > 1) grundlage::komma_als_punkt(feld);
         connect(feld, &QLineEdit::textChanged, this, [this, i] {
             if (fuellen_) return;
             geaendert_ = true;

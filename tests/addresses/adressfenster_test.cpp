@@ -627,12 +627,16 @@ TEST_P(Adressfenster, InfofensterOkFragtUndEscVerwirft) {
     EXPECT_EQ(ort(), QStringLiteral("Bonn"));
     f = fenster();
     ASSERT_NE(f, nullptr);
-    feld(f, 1)->setText(QStringLiteral("Ulm"));
-    feld(f, 4)->setText(QStringLiteral("12.5"));
+    // Typed: the place keeps its comma, the amount takes it as its point.
+    feld(f, 1)->clear();
+    zeichen_tippen(feld(f, 1), QStringLiteral("Ulm, Söflingen"));
+    feld(f, 4)->clear();
+    zeichen_tippen(feld(f, 4), QStringLiteral("12,5"));
+    EXPECT_EQ(feld(f, 4)->text(), QStringLiteral("12.5"));
     meldungen_.antworten({ANTWORT_JA});
     klicken(f, QStringLiteral("Command3D1"));
     EXPECT_EQ(zeilen(), 1);
-    EXPECT_EQ(ort(), QStringLiteral("Ulm"));
+    EXPECT_EQ(ort(), QStringLiteral("Ulm, Söflingen"));
     Recordset r = Infodatenbank.recordset(QStringLiteral("Info_DB"));
     EXPECT_EQ(r.zahl(QStringLiteral("Summe_netto")), 12.5);
 }

@@ -6,6 +6,8 @@
 #include "article_sets/windows/Form137.h"
 #include "article_sets/windows/Form139.h"
 #include "article_sets/windows/Form140.h"
+#include "articles/windows/Form130.h"
+#include "foundation/windows/fenstergroesse.h"
 #include "programs/ITEMO_NT/artikelhauptfenster.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
@@ -13,12 +15,18 @@
 #include "platform/meldung.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QStyle>
+#include <QTemporaryDir>
 #include <QClipboard>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -147,6 +155,10 @@ TEST_P(JumboFensterTest, ZeitenfensterVerweigertLeerenUndDoppeltenSchluesselOhne
     EXPECT_EQ(schluessel->text(), QStringLiteral("NEU"));
     EXPECT_FALSE(jumboschluessel_vorhanden(Zeitendatenbank, QStringLiteral("ZEITEN"), QStringLiteral("NEU")));
     EXPECT_TRUE(jumboschluessel_vorhanden(Zeitendatenbank, QStringLiteral("ZEITEN"), QStringLiteral("MONTAGE")));
+    // A list click keeps the input not stored; "Löschen" drops it.
+    jumbofenster_waehlen(f.List1, QStringLiteral("MONTAGE"));
+    EXPECT_EQ(schluessel->text(), QStringLiteral("NEU"));
+    f.findChild<QPushButton*>(QStringLiteral("löschen"))->click();
 
     // ">>" after an edit asks, and "No" stores nothing new.
     jumbofenster_waehlen(f.List1, QStringLiteral("MONTAGE"));
@@ -172,6 +184,92 @@ TEST_P(JumboFensterTest, ZeitenfensterVerweigertLeerenUndDoppeltenSchluesselOhne
         Abfrage{QStringLiteral("ZEITEN"), {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("MONTAGE")}}, {}});
     EXPECT_EQ(r.text(QStringLiteral("Bezeichnung1")), QString());
     EXPECT_EQ(r.text(QStringLiteral("lohn")), QStringLiteral("45"));
+}
+
+// The short texts of a set and of a labour time, typed key by key, keep their commas in the
+// window, in the table, when shown again and in the hand-over that the offer takes its
+// line from; a number box still takes a comma as its point.
+TEST_P(JumboFensterTest, KurztexteBehaltenIhrKommaBisInDieUebergabe) {
+    const QString text1 = QStringLiteral("inkl. Rahmen, Montage");
+    const QString text2 = QStringLiteral("1,5 h, je Tür");
+    const auto pruefen = [&](Jumbostammfenster& f, const QString& tabelle) {
+        SCOPED_TRACE(tabelle.toStdString());
+        jumbofenster_tippen(f.text1(0), QStringLiteral("TÜR"));
+        jumbofenster_tippen(f.text1(1), text1);
+        jumbofenster_tippen(f.text1(2), text2);
+        EXPECT_EQ(f.text1(1)->text(), text1);
+        EXPECT_EQ(f.text1(2)->text(), text2);
+        f.findChild<QPushButton*>(QStringLiteral("neu"))->click();
+        Datenbank& db = tabelle == QLatin1String("ZEITEN") ? Zeitendatenbank : Jumbodatenbank;
+        Recordset r = db.recordset(Abfrage{tabelle, {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("TÜR")}}, {}});
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r.text(QStringLiteral("Bezeichnung1")).trimmed(), text1);
+        EXPECT_EQ(r.text(QStringLiteral("Bezeichnung2")).trimmed(), text2);
+        jumbofenster_waehlen(f.List1, QStringLiteral("TÜR"));
+        EXPECT_EQ(f.text1(1)->text(), text1);
+        f.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+        QFile kurz(windowsordner() + QStringLiteral("Kurztext.txt"));
+        ASSERT_TRUE(kurz.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kurz.readAll(), QByteArray("inkl. Rahmen, Montage\r1,5 h, je T\xFCr\r\n"));
+    };
+    {
+        Form140 zeiten;
+        pruefen(zeiten, QStringLiteral("ZEITEN"));
+        EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Bezeichnung1")), text1);
+        zeiten.Text4->clear();
+        jumbofenster_tippen(zeiten.Text4, QStringLiteral("2,5"));
+        EXPECT_EQ(zeiten.Text4->text(), QStringLiteral("2.5"));
+    }
+    Form139 jumbo;
+    pruefen(jumbo, QStringLiteral("JUMBO_TEXTE"));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+// A click in the labour-times list while the shown time has changes not stored keeps the
+// time and its changes on screen, the list marking it; "Ändern" then stores them into it.
+// Without changes the click shows the clicked time.
+TEST_P(JumboFensterTest, ZeitenListenklickBehaeltDieUngespeicherteAenderung) {
+    zeit(QStringLiteral("ABBAU"), QStringLiteral("30"), QStringLiteral("1"), QStringLiteral("Abbau"));
+    zeit(QStringLiteral("MONTAGE"), QStringLiteral("90"), QStringLiteral("1.5"), QStringLiteral("Montage"));
+    Form140 f;
+    f.show();
+    QApplication::processEvents();
+    jumbofenster_waehlen(f.List1, QStringLiteral("MONTAGE"));
+    auto* kurz = f.text1(1);
+    ASSERT_EQ(kurz->text(), QStringLiteral("Montage"));
+    kurz->clear();
+    jumbofenster_tippen(kurz, QStringLiteral("Montage neu"));
+    f.Text4->clear();
+    jumbofenster_tippen(f.Text4, QStringLiteral("120"));
+
+    // A real click on the other entry.
+    QListWidgetItem* abbau = f.List1->findItems(QStringLiteral("ABBAU"), Qt::MatchExactly).front();
+    const QPoint p = f.List1->visualItemRect(abbau).center();
+    for (const QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(art, QPointF(p), f.List1->viewport()->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                      art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(f.List1->viewport(), &e);
+    }
+    EXPECT_EQ(f.text1(0)->text(), QStringLiteral("MONTAGE"));
+    EXPECT_EQ(kurz->text(), QStringLiteral("Montage neu"));
+    EXPECT_EQ(f.Text4->text(), QStringLiteral("120"));
+    EXPECT_EQ(f.List1->currentItem()->text(), QStringLiteral("MONTAGE"));
+    // The quick search finds, but does not show, while the changes stand.
+    f.Text3->setText(QStringLiteral("AB"));
+    EXPECT_EQ(kurz->text(), QStringLiteral("Montage neu"));
+
+    f.findChild<QPushButton*>(QStringLiteral("Command3D3"))->click();
+    Recordset r = Zeitendatenbank.recordset(
+        Abfrage{QStringLiteral("ZEITEN"), {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("MONTAGE")}}, {}});
+    EXPECT_EQ(r.text(QStringLiteral("Bezeichnung1")).trimmed(), QStringLiteral("Montage neu"));
+    EXPECT_EQ(r.text(QStringLiteral("lohn")), QStringLiteral("120"));
+    Recordset a = Zeitendatenbank.recordset(
+        Abfrage{QStringLiteral("ZEITEN"), {{QStringLiteral("Schlüssel"), Vergleich::Gleich, QStringLiteral("ABBAU")}}, {}});
+    EXPECT_EQ(a.text(QStringLiteral("Bezeichnung1")).trimmed(), QStringLiteral("Abbau"));
+    // Stored: the click shows the clicked time.
+    jumbofenster_waehlen(f.List1, QStringLiteral("ABBAU"));
+    EXPECT_EQ(kurz->text(), QStringLiteral("Abbau"));
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
 TEST_P(JumboFensterTest, JumboAuswahlUebergibtDieSummenPerDoppelklick) {
@@ -458,6 +556,91 @@ TEST_P(JumboFensterTest, ArtikelprogrammOeffnetBeideFensterAusSeinemMenue) {
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
+// The screen of 1280 x 1024 pixels that the next test needs is the test program's own only in
+// a process started with it: that test runs in such a process (see the one after it).
+bool bildschirm_1280x1024() {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s && s->geometry() == QRect(0, 0, 1280, 1024);
+}
+
+// The frame of the window, its title bar included, inside the screen's free area.
+void im_bildschirm(const QWidget* w, const char* wann) {
+    SCOPED_TRACE(w->objectName().toStdString() + " " + wann);
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect g = w->geometry(), r = w->frameGeometry();
+    const int titel = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+    EXPECT_GE(std::min(g.top() - titel, r.top()), frei.top()) << g.top();
+    EXPECT_LE(r.bottom(), frei.bottom());
+    EXPECT_GE(r.left(), frei.left());
+    EXPECT_LE(r.right(), frei.right());
+}
+
+// The article, set and labour-times windows opened as the calculation program opens them (a
+// modal pick) stand inside a screen of 1280 x 1024, their frames and title bars included,
+// also when "Suchen" shows the search panel and when the set window shows an item's panel.
+TEST_P(JumboFensterTest, WarenfensterBleibenImBildschirm1280x1024) {
+    if (!bildschirm_1280x1024()) GTEST_SKIP() << "runs in a process with a screen of 1280 x 1024";
+    grundlage::fenstergroesse_einrichten(true);
+    artikel::artikelfenster_installieren();
+    artikel(QStringLiteral("ROHR"), {QStringLiteral("10")});
+    satz(QStringLiteral("S"));
+    posten(QStringLiteral("S"), JUMBO_ART_ARTIKEL, QStringLiteral("ROHR"), QStringLiteral(" 1"), {QStringLiteral("1")});
+    zeit(QStringLiteral("MONTAGE"), QStringLiteral("30"), QStringLiteral("1"));
+    const auto pruefen = [](const char* suchen, const char* abbrechen, std::function<void(QWidget*)> mehr) {
+        return [=](QWidget* w) {
+            im_bildschirm(w, "geöffnet");
+            w->findChild<QPushButton*>(QLatin1String(suchen))->click();
+            QApplication::processEvents();
+            EXPECT_TRUE(w->findChild<QWidget*>(QStringLiteral("SSPanel1"))->isVisible());
+            im_bildschirm(w, "Suchen");
+            w->findChild<QPushButton*>(QLatin1String(suchen))->click();
+            if (mehr) mehr(w);
+            w->findChild<QPushButton*>(QLatin1String(abbrechen))->click();
+        };
+    };
+    sobald_gezeigt([] { return static_cast<QWidget*>(artikel::artikelfenster()); }, pruefen("Befehl9_130", "Command3D1", {}));
+    artikeldatenbank_oeffnen(-1, -1);
+    sobald_gezeigt([] { return static_cast<QWidget*>(jumbofenster()); },
+                   pruefen("SSCommand1", "Command3D1", [](QWidget* w) {
+                       auto* f = static_cast<Form139*>(w);
+                       jumbofenster_waehlen(f->List1, QStringLiteral("S"));
+                       f->Gitter[0]->setCurrentCell(1, 1);
+                       emit f->Gitter[0]->cellClicked(1, 1);
+                       f->findChild<QPushButton*>(QStringLiteral("Command8"))->click();
+                       QApplication::processEvents();
+                       EXPECT_TRUE(f->SSPanel2->isVisible());
+                       im_bildschirm(w, "Posten ändern");
+                   }));
+    jumbodatenbank_oeffnen(-1, -1);
+    sobald_gezeigt([] { return static_cast<QWidget*>(zeitenfenster()); }, pruefen("SSCommand1", "Command3D1", {}));
+    zeitendatenbank_oeffnen(-1, -1);
+    Artikelfenster.artikelfenster_entladen();
+    grundlage::fenstergroesse_einrichten(false);
+}
+
 INSTANTIATE_TEST_SUITE_P(SQLite, JumboFensterTest, ::testing::Values(Testmaschine::SQLite), testmaschine_name);
+
+// Runs the test above in a process of its own whose screen is 1280 x 1024 pixels.
+TEST(Bildschirm1280x1024, WarenfensterBleibenImBildschirm) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString schirm = ordner.filePath(QStringLiteral("bildschirm.json"));
+    QFile f(schirm);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"screens": [{"name": "S1", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96,
+                 "logicalBaseDpi": 96, "dpr": 1}]})");
+    f.close();
+    QProcess p;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + schirm);
+    p.setProcessEnvironment(umgebung);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(testprogramm_pfad(), {QStringLiteral("--gtest_filter=SQLite/JumboFensterTest.WarenfensterBleibenImBildschirm1280x1024/SQLite")});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString ausgabe = QString::fromLocal8Bit(p.readAll());
+    EXPECT_EQ(p.exitCode(), 0) << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.contains(QStringLiteral("[  PASSED  ] 1 test."))) << ausgabe.toStdString();
+    EXPECT_FALSE(ausgabe.contains(QStringLiteral("SKIPPED"))) << ausgabe.toStdString();
+}
 
 }  // namespace

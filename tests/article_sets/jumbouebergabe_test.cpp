@@ -6,6 +6,8 @@
 
 #include "article_sets/jumbodruck.h"
 #include "article_sets/jumbouebergabe.h"
+#include "article_sets/windows/Form139.h"
+#include "articles/windows/Form130.h"
 #include "articles/preisliste.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungsgruppen.h"
@@ -16,6 +18,11 @@
 #include "printing/druckmodul.h"
 
 #include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QFile>
 #include <QProcess>
 
@@ -104,6 +111,56 @@ TEST_P(JumboAblageTest, JumboUebergabeErsetztDenAbschnittByteFuerByte) {
     // The written value times the written factor gives the sales sum.
     EXPECT_NEAR(zahl_lesen(warenuebergabe_lesen(QStringLiteral("Lohn"))) * zahl_lesen(warenuebergabe_lesen(QStringLiteral("Lohn_GK"))),
                 a.summen.vk[4], 1e-9);
+}
+
+// One price, one rounding: an article whose purchase price has more decimals than its input
+// shows (5.064, shown as 5.06) at the factor 1.5 has the VK 7.596. The article window, its
+// hand-over, the set window, the set printout and the price list all price it so and show
+// 7,60 (the rounded 5.06 x 1.5 would give 7,59).
+TEST_P(JumboAblageTest, EinPreisZeigtUeberallDieselbeRundung) {
+    artikel(QStringLiteral("TÜR"), {QStringLiteral("5.064")});
+    {
+        Recordset r = Artikeldatenbank.recordset(
+            Abfrage{QStringLiteral("Artikel"), {{QStringLiteral("kurztext"), Vergleich::Gleich, QStringLiteral("TÜR")}}, {}});
+        ASSERT_FALSE(r.eof());
+        r.bearbeiten();
+        r.setzen(QStringLiteral("f_material"), QStringLiteral("1.5"));
+        r.setzen(QStringLiteral("Liste"), -1);
+        r.speichern();
+    }
+    artikel::Form130 a;
+    const auto treffer = a.List1->findItems(QStringLiteral("TÜR"), Qt::MatchExactly);
+    ASSERT_EQ(treffer.size(), 1);
+    a.List1->setCurrentItem(treffer.first());
+    EXPECT_EQ(a.findChild<QLineEdit*>(QStringLiteral("Text1(1)"))->text(), QStringLiteral("5.06"));
+    EXPECT_EQ(a.findChild<QLabel*>(QStringLiteral("zw_summe(0)"))->text(), QStringLiteral("7,60"));
+    EXPECT_EQ(a.Text4->text(), QStringLiteral(" 7.60"));
+    a.findChild<QPushButton*>(QStringLiteral("Befehl8_130"))->click();
+    EXPECT_EQ(warenuebergabe_lesen(QStringLiteral("Material")), QStringLiteral("5.064"));
+    // A value typed anew is priced as typed.
+    auto* ek = a.findChild<QLineEdit*>(QStringLiteral("Text1(1)"));
+    ek->setText(QStringLiteral("5.06"));
+    ek->setText(QStringLiteral("5.060"));
+    EXPECT_EQ(a.findChild<QLabel*>(QStringLiteral("zw_summe(0)"))->text(), QStringLiteral("7,59"));
+
+    satz(QStringLiteral("T"), QStringLiteral("Tür"));
+    posten(QStringLiteral("T"), JUMBO_ART_ARTIKEL, QStringLiteral("TÜR"), QStringLiteral(" 1"), {QStringLiteral("1.5")});
+    Form139 j;
+    const auto satztreffer = j.List1->findItems(QStringLiteral("T"), Qt::MatchExactly);
+    ASSERT_EQ(satztreffer.size(), 1);
+    j.List1->setCurrentItem(satztreffer.first());
+    ASSERT_GE(j.Gitter[0]->rowCount(), 2);
+    EXPECT_EQ(j.Gitter[0]->item(1, 6)->text(), QStringLiteral("7,60"));
+    EXPECT_EQ(j.Gitter[1]->item(1, 7)->text(), QStringLiteral("7,60"));
+
+    jumbo_drucken(ZIEL_DRUCKER, Jumbokopf{QStringLiteral("T"), QStringLiteral("Tür"), QString()});
+    EXPECT_EQ(zeile_mit(QStringLiteral("Art.:Material-Kosten")).mid(3, 2),
+              (QStringList{QStringLiteral("7,60"), QStringLiteral("7,60")}));
+    drucker_.operationen.clear();
+    PreislistenLayout.AR_ARTIKEL_DRUCKEN = -1;  // the key on each line
+    preisliste_drucken(ZIEL_DRUCKER);
+    EXPECT_TRUE(zeile_mit(QStringLiteral("TÜR")).contains(QStringLiteral("7,60"))) << zeile_mit(QStringLiteral("TÜR")).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 }
 
 TEST_P(JumboAblageTest, AusdruckMitKostenzeilenFehlendemArtikelUndSummen) {

@@ -99,6 +99,21 @@ TEST_F(Dauerbuchungsfenster, HinzufuegenSortiertTraegtDenTerminEinUndLeertDieFel
     EXPECT_EQ(feld(f, 1), QStringLiteral("Leasing"));
 }
 
+// Typed key by key: the document number keeps its comma, the amount takes it as its point.
+TEST_F(Dauerbuchungsfenster, BelegBehaeltSeinKommaDerBetragNimmtEsAlsPunkt) {
+    buchen::Form67 f;
+    eintragen(f, QStringLiteral("Miete"), QStringLiteral("31.01.2024"), QString());
+    f.findChild<QLineEdit*>(QStringLiteral("Text3"))->clear();
+    zeichen_tippen(f.findChild<QLineEdit*>(QStringLiteral("Text3")), QStringLiteral("RE 7,2"));
+    zeichen_tippen(f.findChild<QLineEdit*>(QStringLiteral("Text7")), QStringLiteral("800,5"));
+    EXPECT_EQ(feld(f, 3), QStringLiteral("RE 7,2"));
+    EXPECT_EQ(feld(f, 7), QStringLiteral("800.5"));
+    klicken(f, "befehl2");
+    ASSERT_EQ(Dauerbuchungen_Anzahl, 1);
+    EXPECT_EQ(Dauerbuchungsliste[1].Beleg, QStringLiteral("RE 7,2").leftJustified(9));
+    EXPECT_EQ(Dauerbuchungsliste[1].Betrag, 800.5);
+}
+
 TEST_F(Dauerbuchungsfenster, DasIntervallBleibtUeberDasSchliessenUndEinLeeresPflichtfeldLoeschtNichts) {
     {
         buchen::Form67 f;

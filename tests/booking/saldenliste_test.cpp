@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 
@@ -416,6 +417,47 @@ TEST_F(Saldenliste, DruckenMitKlassenbereichUndZeitraum) {
     EXPECT_EQ(texte.count(betrag(40)), 2);
     // 3000 and 1200 were booked on 20.04: year total, year balance and period balance each.
     EXPECT_EQ(texte.count(betrag(15)), 6);
+}
+
+// A class with one account's balance on the Soll side and another's on the Haben side: the
+// footer adds the Soll and the Haben totals and shows the class's balance as the difference
+// of the two totals as shown (not the sum of each balance column); with the Euro display it
+// is the difference of the two converted totals. The printout has no total line at all.
+TEST_F(Saldenliste, FussSummiertSollUndHabenUndZeigtDenSaldoDerKlasse) {
+    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 100.02));
+    ASSERT_TRUE(buchen(QStringLiteral("2"), QStringLiteral("03.01"), QStringLiteral("3000"), QStringLiteral("1200"), 15.01));
+    klasse_schreiben(1);
+    {
+        buchen::Form22 f;
+        ASSERT_EQ(saldenliste_zelle(f, 1, 4), QStringLiteral("100,02"));  // 1000: Saldo S
+        ASSERT_EQ(saldenliste_zelle(f, 2, 5), QStringLiteral("15,01"));   // 1200: Saldo H
+        EXPECT_EQ(label(f, "Bezeichnung1"), QStringLiteral("100,02"));
+        EXPECT_EQ(label(f, "Bezeichnung8"), QStringLiteral("15,01"));
+        EXPECT_EQ(label(f, "Bezeichnung9"), QStringLiteral("85,01"));  // each column added: 100,02
+        EXPECT_EQ(label(f, "Bezeichnung10"), betrag_formatieren(0.0, 0, -1, 0, 2));  // and 15,01
+    }
+    // At the factor 0.5 the totals show 50,01 and 7,51 (7.505 rounded up); their difference
+    // is 42,50, where the converted difference 85.01 x 0.5 would show 42,51.
+    EURO_WAEHRUNG = -1;
+    EURO_FAKTOR = 0.5;
+    ASSERT_EQ(betrag_formatieren(100.02 - 15.01, 0, -1, -1, 2), QStringLiteral("42,51"));
+    {
+        buchen::Form22 f;
+        EXPECT_EQ(label(f, "Bezeichnung1"), QStringLiteral("50,01"));
+        EXPECT_EQ(label(f, "Bezeichnung8"), QStringLiteral("7,51"));
+        EXPECT_EQ(label(f, "Bezeichnung9"), QStringLiteral("42,50"));
+        EXPECT_EQ(label(f, "Bezeichnung10"), betrag_formatieren(0.0, 0, -1, 0, 2));
+    }
+    EURO_WAEHRUNG = 0;
+
+    saldenliste_drucken(ZIEL_DRUCKER, 1, 1);
+    QStringList betraege;
+    for (const Druckoperation& op : drucker_.operationen)
+        if (op.art == Druckoperationsart::Text && QRegularExpression(QStringLiteral("^[0-9.]+,[0-9]{2}$")).match(op.text).hasMatch())
+            betraege << op.text;
+    // 1000: its Soll total and both balances; 1200: its Haben total and both balances.
+    EXPECT_EQ(betraege, (QStringList{QStringLiteral("100,02"), QStringLiteral("100,02"), QStringLiteral("100,02"),
+                                     QStringLiteral("15,01"), QStringLiteral("15,01"), QStringLiteral("15,01")}));
 }
 
 TEST_F(Saldenliste, KlassenbereichGeschlossenDrucktNichts) {

@@ -225,6 +225,11 @@ TEST_F(Arbeitsblatt, PanelZeigtVerkaufswerteBeimTippen) {
     EXPECT_EQ(Kalkulationsansicht, -1);
     tippen(feld(f, 2), QStringLiteral("1,5"));
     EXPECT_EQ(feld(f, 2)->text(), QStringLiteral("1.5"));
+    // The article numbers are texts: their commas stay.
+    tippen(feld(f, 15), QStringLiteral("R,7"));
+    EXPECT_EQ(feld(f, 15)->text(), QStringLiteral("R,7"));
+    tippen(kind<QLineEdit>(f, "Text18"), QStringLiteral("L,2"));
+    EXPECT_EQ(kind<QLineEdit>(f, "Text18")->text(), QStringLiteral("L,2"));
     tippen(feld(f, 5), QStringLiteral("10"));
     tippen(feld(f, 6), QStringLiteral("1,2"));
     tippen(feld(f, 13), QStringLiteral("30"));

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
@@ -29,6 +30,15 @@ using namespace zahlungen;
 namespace {
 
 QString heute() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
+
+// A click of the left mouse button at p of the widget.
+void mausklick(QWidget* w, QPoint p) {
+    for (const QEvent::Type art : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(art, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                      art == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+}
 
 class Postenfenster59 : public PostenTest {
 protected:
@@ -47,7 +57,7 @@ protected:
     QString opd() const { return Mandantenkontext.Mandantenordner + QStringLiteral("DEBITORE.OPD"); }
 };
 
-TEST_F(Postenfenster59, LeereListeOhneWahlTunAendernLoeschenUndMahnlisteNichts) {
+TEST_F(Postenfenster59, LeereListeOhneWahlTunAendernLoeschenNichtsDieMahnlisteSagtWarum) {
     Form59 f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Offene Posten-Liste (Debitoren)"));
     EXPECT_TRUE(zeilen(f, "Outline2").isEmpty());
@@ -60,14 +70,18 @@ TEST_F(Postenfenster59, LeereListeOhneWahlTunAendernLoeschenUndMahnlisteNichts) 
     EXPECT_EQ(stufen->itemText(10), QStringLiteral(" 10"));
     EXPECT_TRUE(kind<QPushButton>(f, QStringLiteral("befehl3"))->isHidden());
     EXPECT_TRUE(kind<QPushButton>(f, QStringLiteral("befehl4"))->isHidden());
-    // With items but nothing chosen: F3, F4 and F6 change and print nothing.
+    // With items but nothing chosen: F3, F4 and F6 change and print nothing; F6 says why.
     debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-1"), QStringLiteral("10"));
     f.liste_anzeigen();
-    for (int k : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F6}) taste(&f, k);
+    for (int k : {Qt::Key_F3, Qt::Key_F4}) taste(&f, k);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    taste(&f, Qt::Key_F6);
     EXPECT_EQ(Debitoren_Letzter, 1);
     EXPECT_TRUE(f.gespeichert());
     EXPECT_EQ(drucker_.begonnen, 0);
-    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    EXPECT_TRUE(auswahltitel_.isEmpty());
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Bitte zuerst einen Posten des Schuldners in der Liste wählen !"));
 }
 
 TEST_F(Postenfenster59, HinzufuegenAusDenGetipptenFeldern) {
@@ -197,6 +211,116 @@ TEST_F(Postenfenster59, MahnlisteDesGewaehltenSchuldnersAufDemDrucker) {
     EXPECT_TRUE(t.contains(text_fest(QStringLiteral("R-1"), 20)));
     EXPECT_FALSE(t.contains(text_fest(QStringLiteral("X-9"), 20)));
     EXPECT_EQ(Debitorenliste[1].Mahnstufe, 0);
+}
+
+// The window as the user meets it: an item typed in and added, then another window in
+// front; the first click back on the item's line (the window becomes active with it) opens
+// the item, and it stays chosen, so that the dunning letter prints.
+TEST_F(Postenfenster59, HinzugefuegterPostenOeffnetSichBeimKlickInsWiederAktiveFenster) {
+    Form59 f;
+    f.show();
+    f.activateWindow();
+    QApplication::processEvents();
+    text(f, 1)->setFocus();
+    tippen(text(f, 1), QStringLiteral("Meier"));
+    tippen(text(f, 2), QStringLiteral("Hans"));
+    tippen(text(f, 3), QStringLiteral("R-7"));
+    tippen(text(f, 8), QStringLiteral("12,50"));
+    klicken(f, "befehl2");
+    ASSERT_EQ(Debitoren_Letzter, 1);
+    auto* liste = kind<QListWidget>(f, QStringLiteral("Outline2"));
+    ASSERT_EQ(liste->count(), 2);
+    liste->setFocus();  // the list had the focus when the user went to another window
+    QWidget anderes;
+    anderes.show();
+    anderes.activateWindow();
+    QApplication::processEvents();
+    ASSERT_FALSE(f.isActiveWindow());
+
+    // The press reaches the list first; the window becomes active right after it.
+    mausklick(liste->viewport(), liste->visualItemRect(liste->item(1)).center());
+    f.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(f.isActiveWindow());
+    EXPECT_EQ(f.ausgewaehlt(), 1);
+    EXPECT_EQ(text(f, 1)->text(), QStringLiteral("Meier"));
+    EXPECT_EQ(text(f, 3)->text(), QStringLiteral("R-7"));
+    EXPECT_EQ(text(f, 8)->text(), QStringLiteral(" 12.50"));
+    EXPECT_EQ(liste->currentRow(), 1);
+    taste(&f, Qt::Key_F6);
+    EXPECT_EQ(auswahltitel_, QStringList{QStringLiteral("Ausdruck einer Mahnliste ...")});
+    EXPECT_TRUE(texte_gedruckt().contains(text_fest(QStringLiteral("R-7"), 20)));
+
+    // Without a choice, the list taking the focus with the window chooses nothing: typed
+    // fields stay.
+    klicken(f, "befehl8");
+    waehlen(f, "Outline2", QStringLiteral("Meier"));  // the head line ends the choice
+    EXPECT_EQ(f.ausgewaehlt(), -1);
+    tippen(text(f, 1), QStringLiteral("Neu"));
+    liste->setFocus();
+    anderes.activateWindow();
+    QApplication::processEvents();
+    f.activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(text(f, 1)->text(), QStringLiteral("Neu"));
+    EXPECT_EQ(f.ausgewaehlt(), -1);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+}
+
+// A debtor whose items are all paid gets no dunning letter, and is told so.
+TEST_F(Postenfenster59, MahnlisteOhneOffeneForderungDruecktNichts) {
+    debitor(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("R-1"), QStringLiteral("80"));
+    Debitorenliste[1].Gezahlt = 80;
+    debitor(QStringLiteral("Schulz"), QStringLiteral("Eva"), QStringLiteral("R-2"), QStringLiteral("5"));
+    Form59 f;
+    auto* liste = kind<QListWidget>(f, QStringLiteral("Outline2"));
+    liste->setCurrentRow(1);
+    ASSERT_EQ(f.ausgewaehlt(), 1);
+    taste(&f, Qt::Key_F6);
+    EXPECT_EQ(drucker_.begonnen, 0);
+    EXPECT_TRUE(auswahltitel_.isEmpty());
+    ASSERT_EQ(meldungen_.meldungen().size(), 1);
+    EXPECT_EQ(meldungen_.meldungen()[0].text,
+              QStringLiteral("Der Schuldner hat keine offene Forderung: es gibt nichts zu mahnen !"));
+    liste->setCurrentRow(3);
+    taste(&f, Qt::Key_F6);
+    EXPECT_EQ(drucker_.begonnen, 1);
+}
+
+// Remarks of several lines, typed into the window, come back from the file as typed, and
+// the fields after them and the next item keep their values.
+TEST_F(Postenfenster59, BemerkungenMitZeilenumbruchUeberstehenSpeichernUndLaden) {
+    Auto_Save = -1;
+    {
+        Form59 f;
+        text(f, 1)->setText(QStringLiteral("Meier"));
+        text(f, 3)->setText(QStringLiteral("R-1"));
+        text(f, 8)->setText(QStringLiteral("12.50"));
+        kind<QPlainTextEdit>(f, QStringLiteral("Text7"))->setPlainText(QStringLiteral("erste Zeile\nzweite \\n"));
+        kind<QPlainTextEdit>(f, QStringLiteral("Text14"))->setPlainText(QStringLiteral("Hof\nHinterhaus"));
+        text(f, 9)->setText(QStringLiteral("Weg 1"));
+        klicken(f, "befehl2");
+        text(f, 1)->setText(QStringLiteral("Zorn"));
+        text(f, 3)->setText(QStringLiteral("R-2"));
+        text(f, 8)->setText(QStringLiteral("7"));
+        klicken(f, "befehl2");
+        ASSERT_TRUE(f.gespeichert());
+    }
+    const QByteArray datei = datei_lesen(opd());
+    EXPECT_TRUE(datei.contains("erste Zeile\\nzweite \\\\n")) << datei.toStdString();
+    Debitorenliste.fill(OffenerPostenSatz{});
+    Debitoren_Letzter = 0;
+    debitoren_laden(OP_Debitoren_Pfad, QStringLiteral("DEBITORE"), -1);
+    ASSERT_EQ(Debitoren_Letzter, 2);
+    EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+    Form59 g;
+    kind<QListWidget>(g, QStringLiteral("Outline2"))->setCurrentRow(1);
+    EXPECT_EQ(kind<QPlainTextEdit>(g, QStringLiteral("Text7"))->toPlainText(), QStringLiteral("erste Zeile\nzweite \\n"));
+    EXPECT_EQ(kind<QPlainTextEdit>(g, QStringLiteral("Text14"))->toPlainText(), QStringLiteral("Hof\nHinterhaus"));
+    EXPECT_EQ(text(g, 8)->text(), QStringLiteral(" 12.50"));
+    EXPECT_EQ(text(g, 9)->text(), QStringLiteral("Weg 1"));
+    EXPECT_EQ(Debitorenliste[2].Name1, QStringLiteral("Zorn"));
+    EXPECT_DOUBLE_EQ(Debitorenliste[2].Forderung, 7);
 }
 
 TEST_F(Postenfenster59, SpeichernNachAutoSaveOderSchliessfrage) {

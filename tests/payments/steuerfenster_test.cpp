@@ -108,8 +108,9 @@ TEST_F(Steuerfenster, EingabenWieGetipptUndMitOkGespeichert) {
     EXPECT_EQ(f.Text1[2]->text(), QStringLiteral("16.5"));
     verlassen(f.Text1[2]);
     EXPECT_EQ(f.Text1[2]->text(), QStringLiteral(" 16.50"));
+    // The key's text keeps its comma.
     tippen(f.Text2[2], QStringLiteral("Vorsteuer 7,5 %"));
-    EXPECT_EQ(f.Text2[2]->text(), QStringLiteral("Vorsteuer 7.5 %"));
+    EXPECT_EQ(f.Text2[2]->text(), QStringLiteral("Vorsteuer 7,5 %"));
     f.MwSt_Kennung[2]->setChecked(true);
     // An account text longer than five characters is cut on key release; not an account.
     tippen(konto(f, 3), QStringLiteral("1200999"));
@@ -132,7 +133,7 @@ TEST_F(Steuerfenster, EingabenWieGetipptUndMitOkGespeichert) {
     EXPECT_EQ(Steuerarten[1].Text1, QString(40, QLatin1Char(' ')));
     EXPECT_EQ(Steuerarten[3].Konto, QStringLiteral("1776 "));
     EXPECT_EQ(Steuerarten[3].Satz, 16.5);
-    EXPECT_EQ(Steuerarten[3].Text1, text_fest(QStringLiteral("Vorsteuer 7.5 %"), 40));
+    EXPECT_EQ(Steuerarten[3].Text1, text_fest(QStringLiteral("Vorsteuer 7,5 %"), 40));
     EXPECT_EQ(Steuerarten[3].MwSt, -1);
     EXPECT_EQ(Steuerarten[2].Text2, text_fest(QStringLiteral("zwei"), 40));  // the further texts stay
     EXPECT_EQ(Steuerarten[9].Konto, QStringLiteral("1200 "));                 // and the keys beyond 8
@@ -143,6 +144,7 @@ TEST_F(Steuerfenster, EingabenWieGetipptUndMitOkGespeichert) {
     EXPECT_EQ(Steuerarten[2].Konto, QStringLiteral("1776 "));
     EXPECT_EQ(Steuerarten[3].Konto, QStringLiteral("1776 "));
     EXPECT_EQ(Steuerarten[3].Satz, 16.5);
+    EXPECT_EQ(Steuerarten[3].Text1, text_fest(QStringLiteral("Vorsteuer 7,5 %"), 40));
     EXPECT_EQ(Steuerarten[3].MwSt, -1);
     EXPECT_EQ(Steuerarten[1].Konto, QStringLiteral("     "));
     EXPECT_EQ(Steuerarten[9].Satz, 5);

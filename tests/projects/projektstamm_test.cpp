@@ -132,6 +132,27 @@ TEST_F(Projektstammfenster, FelderNehmenNurSovielAlsIhrFeldSpeichert) {
             << faelle[i].spalte;
 }
 
+// Typed key by key, the name keeps its comma on screen, in the table, in the list and when
+// shown again; the amounts take a comma as their point.
+TEST_F(Projektstammfenster, DerNameBehaeltSeinKommaDieBetraegeNehmenEsAlsPunkt) {
+    ASSERT_TRUE(projektdatenbank_sicherstellen());
+    oeffnen();
+    zeichen_tippen(feld(0), QStringLiteral("P7"));
+    zeichen_tippen(feld(1), QStringLiteral("Müller, Steckdosen"));
+    zeichen_tippen(feld(2), QStringLiteral("1,5"));
+    zeichen_tippen(feld(12), QStringLiteral("2,5"));
+    EXPECT_EQ(feld(1)->text(), QStringLiteral("Müller, Steckdosen"));
+    EXPECT_EQ(feld(2)->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(feld(12)->text(), QStringLiteral("2.5"));
+    knopf("neu")->click();
+    EXPECT_TRUE(meldungstexte().isEmpty()) << meldungstexte().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P7"), QStringLiteral("kurztext")), QStringLiteral("Müller, Steckdosen"));
+    EXPECT_EQ(projekttest_feld(QStringLiteral("P7"), QStringLiteral("VOR_material")), QStringLiteral("1.5"));
+    klicken(QStringLiteral("P7-Müller, Steckdosen"));
+    EXPECT_EQ(feld(1)->text(), QStringLiteral("Müller, Steckdosen"));
+    EXPECT_EQ(feld(2)->text(), QStringLiteral("1.50"));
+}
+
 TEST_F(Projektstammfenster, AbbrechenVerwirftDieAenderung) {
     projekttest_projekt(QStringLiteral("P1"), QStringLiteral("Altbau"), {QStringLiteral("100")});
     Form201& f = oeffnen();

@@ -136,7 +136,7 @@ TEST_F(ProjektuebersichtTest, DasFensterZeigtProjekteLeereZeileUndSumme) {
     // The values written back are the unconverted sums.
     EXPECT_EQ(projekttest_feld(QStringLiteral("A"), QStringLiteral("KO_material")), QStringLiteral(" 35 "));
     // "Berechnen" again after B turned into a profit: only its profit columns are filled.
-    // The status line follows the cost rows and each project's revenue, and keeps the last.
+    // The status line follows the cost rows and keeps the last; it shows no database statement.
     projekttest_leistung(QStringLiteral("B"), QStringLiteral("Nachtrag"), QStringLiteral("300"));
     QStringList status;
     statuszeile_aufzeichnen(status);
@@ -145,11 +145,11 @@ TEST_F(ProjektuebersichtTest, DasFensterZeigtProjekteLeereZeileUndSumme) {
     QStringList kosten = status.filter(QRegularExpression(QStringLiteral("^Kosten:")));
     kosten.sort();
     EXPECT_EQ(kosten, (QStringList{QStringLiteral("Kosten:A"), QStringLiteral("Kosten:B"), QStringLiteral("Kosten:a")}));
-    EXPECT_EQ(status.filter(QStringLiteral("LEISTUNGEN")),
-              (QStringList{QStringLiteral("Select * from LEISTUNGEN where nummer='A'"),
-                           QStringLiteral("Select * from LEISTUNGEN where nummer='B'"),
-                           QStringLiteral("Select * from LEISTUNGEN where nummer='C'")}));
-    EXPECT_EQ(status.last(), QStringLiteral("Select * from LEISTUNGEN where nummer='C'"));
+    const QRegularExpression anweisung(QStringLiteral("\\b(select|from|where)\\b"), QRegularExpression::CaseInsensitiveOption);
+    EXPECT_TRUE(status.filter(anweisung).isEmpty()) << status.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(status.filter(QRegularExpression(QStringLiteral("^(?!Kosten:)."))), QStringList{}) << status.join(QLatin1Char('|')).toStdString();
+    ASSERT_FALSE(status.isEmpty());
+    EXPECT_TRUE(status.last().startsWith(QStringLiteral("Kosten:")));
     EXPECT_EQ(zelle(2, 10), QStringLiteral("100,00"));
     EXPECT_EQ(zelle(2, 12), QString());
     EXPECT_EQ(zelle(2, 13), QString());
