@@ -11,7 +11,6 @@ if(NOT QUELLE)
   message(FATAL_ERROR "QUELLE (the source tree) is not set")
 endif()
 get_filename_component(QUELLE "${QUELLE}" ABSOLUTE)
-set(_ziel "${QUELLE}/docs/fenster.md")
 
 # The main menu: every submenu's path, then the entries that open a window by its name.
 set(_menu "")
@@ -184,15 +183,4 @@ that opens the window by its name.
 | --- | --- | --- | --- | --- |
 ${_zeilen}")
 
-if(PRUEFEN)
-  set(_stand "")
-  if(EXISTS "${_ziel}")
-    file(READ "${_ziel}" _stand)
-  endif()
-  if(NOT _stand STREQUAL _inhalt)
-    message(FATAL_ERROR "docs/fenster.md is not current: run cmake --build <build folder> --target fensterindex")
-  endif()
-  message(STATUS "docs/fenster.md is current")
-else()
-  file(WRITE "${_ziel}" "${_inhalt}")
-endif()
+zelvo_dokument_ablegen("${QUELLE}" fenster.md fensterindex "${_inhalt}")

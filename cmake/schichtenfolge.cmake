@@ -27,14 +27,22 @@ macro(zelvo_schicht _zs_ordner)
   set(ZELVO_SCHICHT_FENSTER_${_zs_ordner} "${_zs_FENSTER}")
 endmacro()
 
+# The names and the reason of an entry: _zs_UNPARSED_ARGUMENTS and _zs_GRUND. A name that is no
+# path is a piece of a reason cut at a semicolon.
+macro(_zelvo_namen_mit_grund _zs_eintrag)
+  cmake_parse_arguments(_zs "" "GRUND" "" ${ARGN})
+  foreach(_zs_name ${_zs_UNPARSED_ARGUMENTS})
+    if(NOT _zs_name MATCHES "^[A-Za-z0-9_/]+$")
+      message(FATAL_ERROR "schichtenfolge.cmake: ${_zs_eintrag} names \"${_zs_name}\" (a semicolon in its reason?)")
+    endif()
+  endforeach()
+endmacro()
+
 # zelvo_unterschichten(<folder> <subfolder>... GRUND "<why>"): the subfolders of a subsystem
 # folder in an order of their own; the logic of an earlier one never includes a later one.
 macro(zelvo_unterschichten _zs_ordner)
-  cmake_parse_arguments(_zs "" "GRUND" "" ${ARGN})
+  _zelvo_namen_mit_grund(${_zs_ordner} ${ARGN})
   foreach(_zs_unter ${_zs_UNPARSED_ARGUMENTS})
-    if(NOT _zs_unter MATCHES "^[A-Za-z0-9_]+$")
-      message(FATAL_ERROR "schichtenfolge.cmake: the subfolders of ${_zs_ordner} name \"${_zs_unter}\" (a semicolon in the reason?)")
-    endif()
     list(APPEND ZELVO_UNTERSCHICHTEN ${_zs_ordner}/${_zs_unter})
   endforeach()
   set(ZELVO_UNTERSCHICHTEN_GRUND_${_zs_ordner} "${_zs_GRUND}")
@@ -54,11 +62,8 @@ endmacro()
 # their extension; a header and its source count as one file). No new one comes in: a loop
 # is untied by moving what the lower file needs below it.
 macro(zelvo_bekannte_schleife _zs_von)
-  cmake_parse_arguments(_zs "" "GRUND" "" ${ARGN})
+  _zelvo_namen_mit_grund(${_zs_von} ${ARGN})
   foreach(_zs_nach ${_zs_UNPARSED_ARGUMENTS})
-    if(NOT _zs_nach MATCHES "^[A-Za-z0-9_/]+$")
-      message(FATAL_ERROR "schichtenfolge.cmake: the loop of ${_zs_von} names \"${_zs_nach}\" (a semicolon in its reason?)")
-    endif()
     list(APPEND ZELVO_BEKANNTE_SCHLEIFEN "${_zs_von}>${_zs_nach}")
   endforeach()
   list(LENGTH ZELVO_SCHLEIFENEINTRAEGE _zs_n)

@@ -1,6 +1,7 @@
-# What the generated documents read from the source tree alone, without a configured build:
-# the libraries each program links, and the namespace a header opens. Included by
-# cmake/fensterindex.cmake (docs/fenster.md) and cmake/architektur.cmake (docs/architektur.md).
+# What the generated documents share: what they read from the source tree alone, without a
+# configured build (the libraries each program links, the namespace a header opens), and how
+# they are written or checked. Included by cmake/fensterindex.cmake (docs/fenster.md) and
+# cmake/architektur.cmake (docs/architektur.md).
 
 # The programs: each program folder's targets and every library they link, directly or
 # through another library, read from the link lines of the build files (<QUELLE>/*/CMakeLists.txt).
@@ -100,4 +101,22 @@ function(zelvo_namensraum text ergebnis)
     set(_namensraum "${CMAKE_MATCH_1}")
   endif()
   set(${ergebnis} "${_namensraum}" PARENT_SCOPE)
+endfunction()
+
+# Writes the document <QUELLE>/docs/<name>, or with PRUEFEN fails when it differs from the text,
+# naming the build target that makes it anew.
+function(zelvo_dokument_ablegen quelle name ziel inhalt)
+  set(_pfad "${quelle}/docs/${name}")
+  if(PRUEFEN)
+    set(_stand "")
+    if(EXISTS "${_pfad}")
+      file(READ "${_pfad}" _stand)
+    endif()
+    if(NOT _stand STREQUAL inhalt)
+      message(FATAL_ERROR "docs/${name} is not current: run cmake --build <build folder> --target ${ziel}")
+    endif()
+    message(STATUS "docs/${name} is current")
+  else()
+    file(WRITE "${_pfad}" "${inhalt}")
+  endif()
 endfunction()
