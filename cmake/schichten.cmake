@@ -9,51 +9,27 @@
 # Within a folder the files include one another without a loop (a header and its source
 # count as one file).
 # Run as: cmake -DQUELLE=<source folder> -P schichten.cmake (fails on the first report).
-# The bookkeeping folders first: the print engine below the books, the accounting lists
-# above the chart, the bookings and the closing they read; the planning windows' buttons
-# serve the payments' windows. Then the companion folders: the articles below the sets,
-# the projects and the calculation that price with them, the catalogue import that fills
-# them, the letters that take the calculation's documents, and the programs' own folders.
+# The order, the subfolders' order, the reports' exception and the known include loops stand
+# in cmake/schichtenfolge.cmake, each exception with its reason.
 cmake_policy(SET CMP0057 NEW)
-set(_schichten platform foundation printing addresses books accounts booking closing lists planning payments
-               articles article_sets projects calculation catalog_import letters service address_program launcher)
+include(${CMAKE_CURRENT_LIST_DIR}/schichtenfolge.cmake)
+set(_schichten ${ZELVO_SCHICHTEN})
 set(_oben 100)
 # A subsystem folder split into subfolders keeps an order of its own among them: the logic
 # of an earlier subfolder never includes a later one. Every subfolder of a subsystem
 # folder (but windows/) is checked as its folder.
-set(_unterschichten calculation/worksheet calculation/documents)
-# The logic of the accounting lists prints what the windows of the chart, the bookings
-# and the closing show: for windows it counts as of the chart's layer.
-set(_berichte lists)
-set(_berichte_ab accounts)
+set(_unterschichten ${ZELVO_UNTERSCHICHTEN})
+# The logic of a reports folder counts, for the windows of other folders, as of the layer
+# it names (the accounting lists: as of the chart's).
+set(_berichte ${ZELVO_BERICHTE})
 # Include loops within a folder that are known and still to be untied, each by the include
-# that closes it ("<file without extension>><included file without extension>"); no new
-# one comes in: a loop is untied by moving what the lower file needs below it.
-set(_bekannte_schleifen
-    platform/datenbank>platform/datenbank_intern platform/datenbank_zusatz>platform/datenbank_intern
-    foundation/meldungen>foundation/dateidienste foundation/einstellungsgruppen>foundation/stammdaten
-    printing/druckmodul>printing/briefkopf
-    calculation/worksheet/kalkulationsdokument>calculation/worksheet/preisberechnung
-    foundation/windows/fensterdienste>foundation/windows/Form14
-    foundation/windows/fensterdienste>foundation/windows/Form63
-    foundation/windows/fensterdienste>foundation/windows/Form70
-    books/windows/hauptfenster_aktualisieren>books/windows/MDIForm1
-    accounts/windows/kontenfenster>accounts/windows/Form7 accounts/windows/kontenfenster>accounts/windows/Form13
-    accounts/windows/kontenfenster>accounts/windows/Form24 accounts/windows/kontenfenster>accounts/windows/Form75
-    accounts/windows/kontenfenster>accounts/windows/Form109 accounts/windows/kontenfenster>accounts/windows/Form120
-    articles/windows/artikelfensterhilfe>articles/windows/Form132
-    articles/windows/artikelfensterhilfe>articles/windows/Form133
-    articles/windows/artikelfensterhilfe>articles/windows/Form142
-    calculation/windows/Form73>calculation/windows/kalkulationsprogramm
-    calculation/windows/MDIForm1>calculation/windows/kalkulationsprogramm
-    calculation/windows/form104>calculation/windows/kalkulationsprogramm
-    calculation/windows/form80a>calculation/windows/kalkulationsprogramm
-    calculation/windows/Form102>calculation/windows/Form110 calculation/windows/Form73>calculation/windows/form104
-    service/windows/MDIForm1>service/windows/kundendienstprogramm)
+# that closes it ("<file without extension>><included file without extension>").
+set(_bekannte_schleifen ${ZELVO_BEKANNTE_SCHLEIFEN})
 
 if(NOT QUELLE)
   message(FATAL_ERROR "schichten.cmake: QUELLE is not set")
 endif()
+get_filename_component(QUELLE "${QUELLE}" ABSOLUTE)
 
 function(_rang ordner ergebnis)
   list(FIND _schichten ${ordner} _i)
@@ -132,7 +108,7 @@ foreach(_eigen ${_ordner})
       endif()
       _rang(${_ziel} _ziel_rang)
       if(_fenster AND NOT _zielfenster AND _ziel IN_LIST _berichte)
-        _rang(${_berichte_ab} _ziel_rang)
+        _rang(${ZELVO_BERICHTE_WIE_${_ziel}} _ziel_rang)
       endif()
       if(_ziel STREQUAL "programs" OR _ziel_rang GREATER _eigener_rang)
         if(_fenster AND _zielfenster)

@@ -1,6 +1,7 @@
 #pragma once
-// The customer-service program's windows as a whole: the ports of its windows, the change
-// of client and the windows the main window opens.
+// The customer-service program's windows as a whole: the ports of its windows, their closing
+// and the windows the main window opens (the change of client is the program's, in
+// programs/SERVI_NT).
 
 namespace kundendienst {
 

@@ -2,6 +2,7 @@
 // the export chart's own reader, with their accounts, types and VAT flags.
 #include "kontentest.h"
 
+#include "erwartung.h"
 #include "accounts/kontenarten.h"
 #include "accounts/kontenplan_tabelle.h"
 #include "books/jahr_anlegen.h"
@@ -155,6 +156,18 @@ TEST_F(Kontenplaene, LadenMitIhrenKontenUndArten) {
                 const bool vorsteuer = name.startsWith(QStringLiteral("Abziehbare Vorsteuer"));
                 if (erloes || steuer || vorsteuer) EXPECT_NE(k.UStKennung, 0) << name.toStdString();
             }
+    }
+}
+
+// The ready charts the build puts beside the programs byte for byte as
+// tests/testdaten/kontenplan/ holds them: a change of their tables or of the generator shows
+// as a change of these files.
+TEST_F(Kontenplaene, DateienWieErwartet) {
+    for (const Plan& p : PLAENE) {
+        const QString datei = QString::fromLatin1(p.datei);
+        QFile f(QStringLiteral(ZELVO_PROGRAMMAUSGABE "/") + datei);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << p.datei;
+        EXPECT_TRUE(wie_erwartet(f.readAll(), QStringLiteral("kontenplan/") + datei));
     }
 }
 

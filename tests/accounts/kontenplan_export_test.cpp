@@ -1,6 +1,7 @@
 // The export chart file .KPL: its lines, the round trip, the older tags and damaged files.
 #include "kontentest.h"
 
+#include "erwartung.h"
 #include "platform/codepage.h"
 #include "platform/laufzeit.h"
 
@@ -60,6 +61,25 @@ TEST_F(KontenplanDatei, DateiZeilenBytegenau) {
                                         "1000 \r", "24.12.19\r", " 1\r", " 1\r", " 7\r", "-1\r", " 42\r",
                                         "8400 \r", " 51\r", " 1\r"};
     EXPECT_EQ(block, erwartet);
+}
+
+// A small export chart byte for byte as tests/testdaten/kontenplan/KLEIN.KPL holds it: the
+// tag, the counts and the description with its umlauts, every cell of the 330 slots and 10
+// classes in slot-major order (the untouched ones with their NUL texts), an account in the
+// first and the last class with negative and wide numbers, a deleted cell.
+TEST_F(KontenplanDatei, KleinerPlanWieErwartet) {
+    exportkonto(1, 0, QStringLiteral("1200"), QStringLiteral("KAS"));
+    exportkonto(9, SLOTS - 1, QStringLiteral("99999"), QStringLiteral("ÄÖÜß"));
+    KontoSatz& k = Exportkontentabelle[9][SLOTS - 1];
+    k.Namen2 = text_fest(QStringLiteral("Größte Nummer, zweite Zeile"), 40);
+    k.Art1 = -32768;
+    k.Art3 = 32767;
+    k.UStKennung = 113;
+    exportkonto(0, 5, QStringLiteral("0005"), QStringLiteral("WEG"));
+    exportkonto_loeschen(0, 5);
+    Kontenplantext = QStringLiteral("Plan für Ärzte & Zahnärzte, 100 % ~");
+    ASSERT_TRUE(kontenplan_schreiben(kpl(QStringLiteral("KLEIN"))));
+    EXPECT_TRUE(wie_erwartet(datei_lesen(kpl(QStringLiteral("KLEIN.KPL"))), QStringLiteral("kontenplan/KLEIN.KPL")));
 }
 
 TEST_F(KontenplanDatei, RundreiseGibtJedesFeldWieder) {

@@ -2,6 +2,7 @@
 // checks before a file is written, and the run from the dialog to its printouts.
 #include "zahlungstest.h"
 
+#include "erwartung.h"
 #include "payments/dta.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/stammdaten.h"
@@ -314,6 +315,25 @@ TEST_F(Dtaus, LaufSchreibtDateiDruckeUndTraegtEin) {
     EXPECT_TRUE(gedruckt.contains(QStringLiteral("Überweisungs-Kontrolliste ") +
                                   QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
     EXPECT_EQ(Ueberweisungsliste.Anzahl, 3);
+}
+
+// The file of a small run byte for byte as tests/testdaten/dtaus/DTAUS0 holds it: the A
+// record of the ordering bank, the transfers of the chosen bank in list order with their
+// umlauts and signs converted (the smallest and a large amount, a full account field), the
+// E record with its totals; the transfer of the other bank stays out.
+TEST_F(Dtaus, DateiDesLaufsWieErwartet) {
+    jahr_mit_konten();
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Jürgen Weiß & Söhne"), 1234.56));
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Anton Ölmann"), 0.01, QStringLiteral("9999999999"),
+                             QStringLiteral("99999999")));
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Zahn-Ärzte {GbR}"), 99999.99, QStringLiteral("42"),
+                             QStringLiteral("37050198")));
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Fremd"), 30, QStringLiteral("1"), QStringLiteral("10020030"),
+                             QStringLiteral("Volksbank")));
+    antwort(QStringLiteral("Buchen"), ANTWORT_NEIN);
+    antwort(QStringLiteral("Überweisungen"), ANTWORT_NEIN);
+    dta_datei_schreiben_am(nullptr, DTA_HEUTE);
+    EXPECT_TRUE(wie_erwartet(datei_lesen(dtaus_pfad()), QStringLiteral("dtaus/DTAUS0")));
 }
 
 TEST_F(Dtaus, UngueltigeUeberweisungSchreibtKeineDatei) {

@@ -1,0 +1,185 @@
+# The one order of the subsystem folders, from the bottom up, with what each folder's logic
+# and windows hold, and the exceptions the layering check keeps while they stand, each with
+# its reason. Three readers take it:
+#   - the top-level CMakeLists.txt adds the folders in this order (a folder's libraries are
+#     defined before those of the folders above it, which link them; the reports' exception
+#     below links upwards);
+#   - the layering check, cmake/schichten.cmake, checks every include against it;
+#   - the map of the house, docs/architektur.md, is made from it by cmake/architektur.cmake
+#     (the test Architektur.Aktuell fails while the map is not current).
+# A new subsystem folder is added here at its place, with its two texts; a folder missing
+# from the order stands above all of them. The texts hold no semicolon.
+
+set(ZELVO_SCHICHTEN)
+set(ZELVO_UNTERSCHICHTEN)
+set(ZELVO_BERICHTE)
+set(ZELVO_BEKANNTE_SCHLEIFEN)
+set(ZELVO_SCHLEIFENEINTRAEGE)
+
+# zelvo_schicht(<folder> LOGIK "<what its logic holds>" FENSTER "<what its windows/ hold>")
+macro(zelvo_schicht _zs_ordner)
+  cmake_parse_arguments(_zs "" "LOGIK;FENSTER" "" ${ARGN})
+  if(NOT _zs_LOGIK OR NOT _zs_FENSTER OR _zs_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "schichtenfolge.cmake: ${_zs_ordner} needs LOGIK \"...\" and FENSTER \"...\", without a semicolon")
+  endif()
+  list(APPEND ZELVO_SCHICHTEN ${_zs_ordner})
+  set(ZELVO_SCHICHT_LOGIK_${_zs_ordner} "${_zs_LOGIK}")
+  set(ZELVO_SCHICHT_FENSTER_${_zs_ordner} "${_zs_FENSTER}")
+endmacro()
+
+# The names and the reason of an entry: _zs_UNPARSED_ARGUMENTS and _zs_GRUND. A name that is no
+# path is a piece of a reason cut at a semicolon.
+macro(_zelvo_namen_mit_grund _zs_eintrag)
+  cmake_parse_arguments(_zs "" "GRUND" "" ${ARGN})
+  foreach(_zs_name ${_zs_UNPARSED_ARGUMENTS})
+    if(NOT _zs_name MATCHES "^[A-Za-z0-9_/]+$")
+      message(FATAL_ERROR "schichtenfolge.cmake: ${_zs_eintrag} names \"${_zs_name}\" (a semicolon in its reason?)")
+    endif()
+  endforeach()
+endmacro()
+
+# zelvo_unterschichten(<folder> <subfolder>... GRUND "<why>"): the subfolders of a subsystem
+# folder in an order of their own; the logic of an earlier one never includes a later one.
+macro(zelvo_unterschichten _zs_ordner)
+  _zelvo_namen_mit_grund(${_zs_ordner} ${ARGN})
+  foreach(_zs_unter ${_zs_UNPARSED_ARGUMENTS})
+    list(APPEND ZELVO_UNTERSCHICHTEN ${_zs_ordner}/${_zs_unter})
+  endforeach()
+  set(ZELVO_UNTERSCHICHTEN_GRUND_${_zs_ordner} "${_zs_GRUND}")
+endmacro()
+
+# zelvo_berichte(<folder> WIE <lower folder> GRUND "<why>"): for the windows of other folders
+# the logic of <folder> counts as of the layer of <lower folder>.
+macro(zelvo_berichte _zs_ordner)
+  cmake_parse_arguments(_zs "" "WIE;GRUND" "" ${ARGN})
+  list(APPEND ZELVO_BERICHTE ${_zs_ordner})
+  set(ZELVO_BERICHTE_WIE_${_zs_ordner} ${_zs_WIE})
+  set(ZELVO_BERICHTE_GRUND_${_zs_ordner} "${_zs_GRUND}")
+endmacro()
+
+# zelvo_bekannte_schleife(<file> <included file>... GRUND "<why>"): an include loop within a
+# folder that is known and still to be untied, by the includes that close it (files without
+# their extension; a header and its source count as one file). No new one comes in: a loop
+# is untied by moving what the lower file needs below it.
+macro(zelvo_bekannte_schleife _zs_von)
+  _zelvo_namen_mit_grund(${_zs_von} ${ARGN})
+  foreach(_zs_nach ${_zs_UNPARSED_ARGUMENTS})
+    list(APPEND ZELVO_BEKANNTE_SCHLEIFEN "${_zs_von}>${_zs_nach}")
+  endforeach()
+  list(LENGTH ZELVO_SCHLEIFENEINTRAEGE _zs_n)
+  list(APPEND ZELVO_SCHLEIFENEINTRAEGE ${_zs_n})
+  set(ZELVO_SCHLEIFE_VON_${_zs_n} ${_zs_von})
+  set(ZELVO_SCHLEIFE_NACH_${_zs_n} ${_zs_UNPARSED_ARGUMENTS})
+  set(ZELVO_SCHLEIFE_GRUND_${_zs_n} "${_zs_GRUND}")
+endmacro()
+
+# The bookkeeping folders first: the print engine below the books, the accounting lists
+# above the chart, the bookings and the closing they read; the planning windows' buttons
+# serve the payments' windows. Then the companion folders: the articles below the sets,
+# the projects and the calculation that price with them, the catalogue import that fills
+# them, the letters that take the calculation's documents, and the programs' own folders.
+zelvo_schicht(platform
+  LOGIK "what the old platform gave: the INI profile store, the code pages 1252 and 437, the old runtime's number, date and text rules, record files and locks, paths and whole-file writes, the database layer over SQLite and PostgreSQL, message box, input box, sound, help and program start as interfaces"
+  FENSTER "the message box, the input box, the file dialog for outputs, the mouse pointer and the sounds drawn with the running program's widgets")
+zelvo_schicht(foundation
+  LOGIK "what every program shares: the client list and client context, the settings groups and their store, master data, number ranges, document kinds, tax keys, access codes, the text side files' loader, the message and file services, the start steps and the hook set (hostmodul.h)"
+  FENSTER "the shared windows and the window kit: client selection, settings and master-data dialogs, number ranges, the wait window, help window and about box, grids, viewers and charts, the data-window kit, the program frame and the companion programs' shell (begleitrahmen)")
+zelvo_schicht(printing
+  LOGIK "the print engine that every printout goes through, knowing nothing of the books: operations in twips to a sink, the printer and PDF sinks, the preview pages, text fitting and breaking, the letterhead and the document header"
+  FENSTER "the printer choice, the print set-up, the preview, the letterhead and page layout editors, and what connects the engine to them")
+zelvo_schicht(addresses
+  LOGIK "the address book shared by every program: the address database ADRESSEN.MDB, the info database INFO.MDB of stored documents, the older address files and the hand-over of a picked address"
+  FENSTER "the address book, the info database and the document view, and what the header dialogs and data windows share")
+zelvo_schicht(books
+  LOGIK "the books of a client year: record layouts of the year folder's files, posting (buchung_verbuchen), balances and their rebuild, opening and creating years, side files, standing bookings, open items, backups and the invoice import"
+  FENSTER "the bookkeeping program's main window MDIForm1 with its refresh, the start assistant, month choice, booking change, backup, rights, system report, editor and diagnostics windows")
+zelvo_schicht(accounts
+  LOGIK "the chart of accounts of a year: account types and the balance-sheet structures, creating and keeping accounts, the export chart (.KPL) and ready chart tables, the account selection and the annual VAT return's lines"
+  FENSTER "the chart window, the short chart, new account, account info, the export chart, the account pick and the two structure editors")
+zelvo_schicht(booking
+  LOGIK "the booking entry's posting logic and templates, the rebuild of a year from its journal, and reading the journal, account files, cash book, trial balance and sum lists back"
+  FENSTER "the booking window Form2, the account statement, journal, trial balance, sum list, class totals, cash book, templates, standing bookings and year rebuild windows")
+zelvo_schicht(closing
+  LOGIK "the closings of a year: opening balance, month closing, interim balance, year-end closing, system accounts, key figures, account statistics and the cost-allocation sheet"
+  FENSTER "the closing windows, the analyses and their charts, and the start assistant of a new user (form98b)")
+zelvo_schicht(lists
+  LOGIK "the accounting lists printed through the print engine: trial balance, account statement, cash book, journal, charts of accounts, sum list, balance sheet, open items, dunning letter, templates, appointments, depreciation and budget"
+  FENSTER "the print menu of the books and the list layout editor")
+zelvo_schicht(planning
+  LOGIK "the planning of the bookkeeping program: appointments and their reminders, budget, depreciation, the interest and income-tax calculators and the personal-finance registers (contracts, magazines, exemption orders)"
+  FENSTER "the appointment, reminder, budget, depreciation, calculator and register windows and the planning windows' button strip")
+zelvo_schicht(payments
+  LOGIK "payments and taxes: the pending transfers, the DTAUS file for the bank and its run, the transfer database, slips and their layout, posting executed transfers, the open-item lists' work, dunning texts, tax rates and the annual VAT return's computation"
+  FENSTER "the transfer, DTA run, transfer database, open-item, tax rate, VAT return and slip and dunning layout windows")
+zelvo_schicht(articles
+  LOGIK "the article database ARTIKEL.MDB shared by the article, calculation and project programs: its fields, key lists, discount rates, recalculation, price list and the hand-over of a picked article"
+  FENSTER "the article window, the overview list, cost kinds, article texts, discount rates, recalculation, price list and its layout, and what the master windows share")
+zelvo_schicht(article_sets
+  LOGIK "the sets of articles and labour times (JUMBO.MDB, ZEITEN.MDB): their sums, hand-overs and the set printout"
+  FENSTER "the set window, the labour-times window and the quantity prompt")
+zelvo_schicht(projects
+  LOGIK "the project database Projekt.MDB shared by the project, calculation and letter programs: master data, cost and service rows, sums, overviews, lists and printouts"
+  FENSTER "the project program's main window with its start menu, the master data, cost and service entry, lists, overview, view and monitoring windows, and the project pick of the other programs")
+zelvo_schicht(calculation
+  LOGIK "the calculation document of offers and invoices: the worksheet's document and its pricing (worksheet/), the document kinds, the document file, the printout, the form layout, the settings and the invoice hand-over to the books (documents/)"
+  FENSTER "the calculation program's main window and start menu, the worksheet with its line grid, the pricing, overview, print, hand-over, layout and settings dialogs, and the document commands of the worksheet and the main window (kalkulationsprogramm)")
+zelvo_schicht(catalog_import
+  LOGIK "the supplier catalogue import: one run over a DATANORM or ELDANORM file into the article database"
+  FENSTER "the DATANORM and ELDANORM wizards and the supplier list")
+zelvo_schicht(letters
+  LOGIK "the letter in memory and its file (.RIF), its print layout and its printout through the print engine"
+  FENSTER "the letter program's main window, worksheet, start menu, letter flow, client change and project pick")
+zelvo_schicht(service
+  LOGIK "the customer-service database KundenDi.MDB and the plant types of ANLAGTYP.KDA"
+  FENSTER "the customer-service program's main window, the service-object, plant-type, maintenance-work and report windows, and the program's window ports (kundendienstprogramm)")
+zelvo_schicht(address_program
+  LOGIK "none of its own: its logic is the address book's (an interface library)"
+  FENSTER "the address program's main window and what opens the address book after its start")
+zelvo_schicht(launcher
+  LOGIK "the launcher bar: the programs it starts, its pictures and its settings in Leiste.INI"
+  FENSTER "the bar's short and detail views, its options dialog and its start")
+
+zelvo_unterschichten(calculation worksheet documents
+  GRUND "the document kinds, file, printout and hand-over work on the worksheet's document and its pricing, never the other way round")
+
+zelvo_berichte(lists WIE accounts
+  GRUND "the accounting lists print what the windows of the chart, the bookings and the closing show: those windows start the lists of their own data")
+
+zelvo_bekannte_schleife(platform/datenbank platform/datenbank_intern
+  GRUND "the connection and dialects (datenbank_intern.h) take the layer's public types from datenbank.h, whose source works on the connection. The public types want a header below both")
+zelvo_bekannte_schleife(platform/datenbank_zusatz platform/datenbank_intern
+  GRUND "the connection keeps the open load runs of datenbank_zusatz.h, whose source works on the connection. As above")
+zelvo_bekannte_schleife(foundation/meldungen foundation/dateidienste
+  GRUND "the message services find the wait window's pictures through the file services, which report their errors through the message services")
+zelvo_bekannte_schleife(foundation/einstellungsgruppen foundation/stammdaten
+  GRUND "loading every settings group reads and writes the master data, whose header takes the groups' table types")
+zelvo_bekannte_schleife(printing/druckmodul printing/briefkopf
+  GRUND "the page set-up of the print engine prints the letterhead, which draws through the engine")
+zelvo_bekannte_schleife(calculation/worksheet/kalkulationsdokument calculation/worksheet/preisberechnung
+  GRUND "the document asks about a typed price with the price from the costs, and the pricing works on the document")
+zelvo_bekannte_schleife(foundation/windows/fensterdienste
+  foundation/windows/Form14 foundation/windows/Form63 foundation/windows/Form70
+  GRUND "a hub: the window services that the wait window and the two notices use also open them. To be split into a kit and an opener")
+zelvo_bekannte_schleife(books/windows/hauptfenster_aktualisieren books/windows/MDIForm1
+  GRUND "the bookkeeping program's main window still lives in books/windows, and the refresh that lower windows call reaches it. Goes when the main window moves to programs/ZELVO_NT and the refresh becomes a signal")
+zelvo_bekannte_schleife(accounts/windows/kontenfenster
+  accounts/windows/Form7 accounts/windows/Form13 accounts/windows/Form24
+  accounts/windows/Form75 accounts/windows/Form109 accounts/windows/Form120
+  GRUND "a hub: the chart windows' shared tool bar and single instances also open those windows. To be split into a kit and an opener")
+zelvo_bekannte_schleife(articles/windows/artikelfensterhilfe
+  articles/windows/Form132 articles/windows/Form133 articles/windows/Form142
+  GRUND "a hub: what the discount, recalculation and price-list windows share also opens them. To be split into a kit and an opener")
+zelvo_bekannte_schleife(calculation/windows/Form73 calculation/windows/kalkulationsprogramm
+  GRUND "the calculation program's start, hooks and main-window services (kalkulationsprogramm) serve the worksheet and open it. Goes with the split of kalkulationsprogramm and the move of the main window to programs/QUOTR_NT")
+zelvo_bekannte_schleife(calculation/windows/MDIForm1 calculation/windows/kalkulationsprogramm
+  GRUND "the calculation program's main window still lives in calculation/windows and kalkulationsprogramm both serves and opens it. Goes with the move of the main window to programs/QUOTR_NT")
+zelvo_bekannte_schleife(calculation/windows/form104 calculation/windows/kalkulationsprogramm
+  GRUND "the header dialog refreshes the main window through kalkulationsprogramm (hauptfenster_aktualisieren), which reaches the header dialog through the worksheet. Goes when that refresh becomes a signal")
+zelvo_bekannte_schleife(calculation/windows/form80a calculation/windows/kalkulationsprogramm
+  GRUND "the start menu lives in calculation/windows and kalkulationsprogramm both serves and opens it. Goes with the move of the start menu to programs/QUOTR_NT")
+zelvo_bekannte_schleife(calculation/windows/Form102 calculation/windows/Form110
+  GRUND "the print dialog opens the hand-over window after an invoice, and the hand-over window sets the print dialog's free std::function Rechnungsuebergabe_beim_Druck. Goes when that function moves into the hook set")
+zelvo_bekannte_schleife(calculation/windows/Form73 calculation/windows/form104
+  GRUND "the worksheet opens its header dialog, which refreshes the worksheet")
+zelvo_bekannte_schleife(service/windows/MDIForm1 service/windows/kundendienstprogramm
+  GRUND "the customer-service program's main window still lives in service/windows and kundendienstprogramm both serves and opens it. Goes with the move of the main window to programs/SERVI_NT")
