@@ -1,0 +1,6 @@
+#include "foundation/benachrichtigung.h"
+
+Benachrichtigung& benachrichtigung() {
+    static Benachrichtigung b;
+    return b;
+}
