@@ -126,6 +126,29 @@ double preisliste_ende() {
     return ende;
 }
 
+// The title, the two head lines and the row of column heads as blocks at their places (in
+// the head font, each cut at the printable edge as it is printed), moved below the
+// letterhead's lines where the letterhead is printed and in their way.
+QList<Kopfblock> preisliste_kopf_setzen(int16_t ziel, const QString& titel) {
+    const PreislistenLayoutSatz& l = PreislistenLayout;
+    const Druckschrift schrift = druck_schrift_lesen(ziel);
+    const Schriftmetrik& m = schriftmetrik();
+    const double zeile = m.zeilenhoehe(schrift);
+    auto breite = [&](double x, const QString& text) {
+        return m.textbreite(schrift, druck_text_bis_rand(ziel, x * 567, text));
+    };
+    QList<Kopfblock> kopf{
+        {l.AR_TITEL_OBEN * 567, l.AR_TITEL_LINKS * 567, breite(l.AR_TITEL_OBEN, titel), zeile},
+        {l.AR_KOPF_OBEN * 567, l.AR_KOPF_LINKS * 567,
+         std::max(breite(l.AR_KOPF_OBEN, l.AR_LISTE_KOPF_TEXT1), breite(l.AR_KOPF_OBEN, l.AR_LISTE_KOPF_TEXT2)),
+         2 * zeile},
+        {0, l.AR_BEZ_OBEN * 567, Druckzustand.Seitenbreite, zeile},
+    };
+    if (DruckLayout.STAMM_DRUCKEN == -1)
+        kopfbloecke_unter_briefkopf(Druckzustand.Seitenbreite, Druckzustand.Seitenhoehe, kopf, {seitenzahl_block()});
+    return kopf;
+}
+
 void preisliste_zeile(int16_t ziel, const QVariantList& w) {
     const PreislistenLayoutSatz& l = PreislistenLayout;
     const double zeilen = w.at(2).toString().isEmpty() ? 1 : 2;
@@ -241,19 +264,20 @@ void preisliste_kopf_drucken(int16_t ziel) {
     druck_seitenzahl_ausgeben(ziel, -1);
     druck_seite_einrichten(0, DruckLayout.STAMM_DRUCKEN, ziel, 12, DruckLayout.Rand_links, DruckLayout.Rand_oben, 0);
     preisliste_kopfschrift(ziel);
-    preisliste_text(ziel, l.AR_TITEL_OBEN, l.AR_TITEL_LINKS,
-                    l.AR_LISTE_BEZEICHNUNG + QStringLiteral(", Stand: ") +
-                        QDate::currentDate().toString(QStringLiteral("dd.MM.yy")));
-    preisliste_zwei_zeilen(ziel, l.AR_KOPF_OBEN, l.AR_KOPF_LINKS, l.AR_LISTE_KOPF_TEXT1, l.AR_LISTE_KOPF_TEXT2);
+    const QString titel = l.AR_LISTE_BEZEICHNUNG + QStringLiteral(", Stand: ") +
+                          QDate::currentDate().toString(QStringLiteral("dd.MM.yy"));
+    const QList<Kopfblock> kopf = preisliste_kopf_setzen(ziel, titel);
+    preisliste_text(ziel, l.AR_TITEL_OBEN, kopf[0].y / 567, titel);
+    preisliste_zwei_zeilen(ziel, l.AR_KOPF_OBEN, kopf[1].y / 567, l.AR_LISTE_KOPF_TEXT1, l.AR_LISTE_KOPF_TEXT2);
     preisliste_zwei_zeilen(ziel, l.AR_FUSS_OBEN, preisliste_fuss_y(), l.AR_LISTE_FUSS_TEXT1, l.AR_LISTE_FUSS_TEXT2);
     const QString preis = QStringLiteral("Preis");
     const double preis_x = l.AR_PREIS_LINKS - schriftmetrik().textbreite(druck_schrift_lesen(ziel), preis) / 567;
     if (l.AR_ARTIKEL_DRUCKEN == -1)
-        druck_tabellenzeile_einpassen(ziel, l.AR_BEZ_OBEN,
+        druck_tabellenzeile_einpassen(ziel, kopf[2].y / 567,
                                       {{l.AR_BEZ_LINKS, QStringLiteral("Artikel")}, {preis_x, preis, true},
                                        {l.AR_ARTIKEL_LINKS, QStringLiteral("Artikel-Nr.")}});
     else
-        druck_tabellenzeile_einpassen(ziel, l.AR_BEZ_OBEN,
+        druck_tabellenzeile_einpassen(ziel, kopf[2].y / 567,
                                       {{l.AR_BEZ_LINKS, QStringLiteral("Artikel")}, {preis_x, preis, true}});
     const double y = druck_y_lesen(ziel);
     druck_hilfslinie_ziehen(ziel, 0, y, Druckzustand.Seitenbreite, y, 0);

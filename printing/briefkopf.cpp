@@ -64,6 +64,25 @@ void briefkopfschrift_setzen(int16_t ziel, SchriftSatz& s) {
 
 bool schalter_an(int16_t wert) { return wert == 1 || wert == -1; }
 
+// Whether two boxes (a letterhead line, a head block) share some width and some height.
+template <class A, class B>
+bool ueberdecken(const A& a, const B& b) {
+    return a.x < b.x + b.breite && b.x < a.x + a.breite && a.y < b.y + b.hoehe && b.y < a.y + a.hoehe;
+}
+
+// Moves a box down to just below each of the boxes it would overprint, until it meets none.
+template <class A, class Liste>
+void unter_die_anderen(A& a, const Liste& andere) {
+    for (bool verschoben = true; verschoben;) {
+        verschoben = false;
+        for (const auto& o : andere)
+            if (ueberdecken(a, o)) {
+                a.y = o.y + o.hoehe;
+                verschoben = true;
+            }
+    }
+}
+
 // A line that would overprint one above it (their widths meet and it begins before that
 // one's type ends) moves down to just below it, as the address head's sender line gives
 // way to the address window; the lines are taken from the top, in the table's order
@@ -73,21 +92,10 @@ void ueberdruck_vermeiden(QList<Briefkopfzeile>& zeilen) {
     for (qsizetype i = 0; i < zeilen.size(); ++i) folge.append(i);
     std::stable_sort(folge.begin(), folge.end(),
                      [&zeilen](qsizetype a, qsizetype b) { return zeilen[a].y < zeilen[b].y; });
-    QList<qsizetype> gesetzt;
+    QList<Briefkopfzeile> gesetzt;
     for (qsizetype i : folge) {
-        Briefkopfzeile& z = zeilen[i];
-        for (bool verschoben = true; verschoben;) {
-            verschoben = false;
-            for (qsizetype j : gesetzt) {
-                const Briefkopfzeile& o = zeilen[j];
-                const bool nebeneinander = z.x < o.x + o.breite && o.x < z.x + z.breite;
-                if (nebeneinander && z.y < o.y + o.hoehe && o.y < z.y + z.hoehe) {
-                    z.y = o.y + o.hoehe;
-                    verschoben = true;
-                }
-            }
-        }
-        gesetzt.append(i);
+        unter_die_anderen(zeilen[i], gesetzt);
+        gesetzt.append(zeilen[i]);
     }
 }
 }  // namespace
@@ -196,6 +204,39 @@ double briefkopf_fuss_oben(double breite, double hoehe) {
     for (const Briefkopfzeile& z : briefkopf_planen(breite, hoehe))
         if (z.y > hoehe / 2) oben = std::min(oben, z.y);
     return oben;
+}
+
+void kopfbloecke_unter_briefkopf(double breite, double hoehe, QList<Kopfblock>& bloecke,
+                                 const QList<Kopfblock>& feste) {
+    QList<Kopfblock> im_weg;
+    for (const Briefkopfzeile& z : briefkopf_planen(breite, hoehe))
+        if (z.y <= hoehe / 2) im_weg.append({z.x, z.y, z.breite, z.hoehe});
+    QList<qsizetype> folge;
+    for (qsizetype i = 0; i < bloecke.size(); ++i) folge.append(i);
+    std::stable_sort(folge.begin(), folge.end(),
+                     [&bloecke](qsizetype a, qsizetype b) { return bloecke[a].y < bloecke[b].y; });
+    for (qsizetype i : folge) {
+        Kopfblock& b = bloecke[i];
+        const double vorher = b.y;
+        unter_die_anderen(b, im_weg);
+        if (b.y == vorher) continue;
+        for (double y = vorher; b.y != y;) {
+            y = b.y;
+            unter_die_anderen(b, feste);
+            unter_die_anderen(b, im_weg);
+        }
+        im_weg.append(b);
+    }
+}
+
+Kopfblock seitenzahl_block() {
+    const SchriftSatz& s = DruckLayout.FO_SEITENZAHL;
+    Druckschrift schrift = druckschrift_aus(s);
+    if (schrift.Name.trimmed().size() < 3) schrift.Name = QStringLiteral("Arial");
+    if (schrift.Groesse <= 0) schrift.Groesse = 9;
+    const Schriftmetrik& m = schriftmetrik();
+    return {DruckLayout.FO_SEITENZAHL_LINKS * 567, DruckLayout.FO_SEITENZAHL_OBEN * 567,
+            m.textbreite(schrift, QStringLiteral("Seite: 9999")), m.zeilenhoehe(schrift)};
 }
 
 namespace {

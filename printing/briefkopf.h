@@ -53,6 +53,23 @@ QList<Briefkopfzeile> briefkopf_planen(double breite, double hoehe);
 // lines of a document must end on a page with the letterhead; the height when none.
 double briefkopf_fuss_oben(double breite, double hoehe);
 
+// A block of a page head (a title, a few lines of one font): its place and size in twips
+// from the printable area's corner.
+struct Kopfblock {
+    double x = 0, y = 0, breite = 0, hoehe = 0;
+};
+// The blocks of a page head on a page with the letterhead, taken from the top: a block
+// stays at its place where no letterhead line of the upper half is in its way, else it
+// moves down to just below the lines it would overprint and, once moved, below the texts
+// printed at places of their own (feste: the page number) it would then meet; a block that
+// moved moves those below it down in the same way where it now meets them. A block without
+// width stays.
+void kopfbloecke_unter_briefkopf(double breite, double hoehe, QList<Kopfblock>& bloecke,
+                                 const QList<Kopfblock>& feste = {});
+// The room of the page number (druck_seitenzahl_ausgeben): its line at its place in its
+// font, as wide as "Seite: 9999".
+Kopfblock seitenzahl_block();
+
 // The lowest y (twips) at which a line of that font may begin on the page of the target:
 // above the bottom margin and, on a page with the letterhead, a line clear of its lines
 // in the lower half.

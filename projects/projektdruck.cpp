@@ -76,14 +76,8 @@ void projektdruck_beenden(int16_t ziel) {
 
 // The page number's line on the sheet, twips: its top and its bottom.
 std::pair<double, double> projektdruck_seitenzahl_zeile() {
-    SchriftSatz& s = DruckLayout.FO_SEITENZAHL;
-    Druckschrift schrift;
-    schrift.Name = s.Name.trimmed().size() < 3 ? QStringLiteral("Arial") : s.Name;
-    schrift.Groesse = s.Groesse <= 0 ? 9 : s.Groesse;
-    schrift.Fett = s.Fett != 0;
-    schrift.Kursiv = s.Kursiv != 0;
-    const double oben = DruckLayout.FO_SEITENZAHL_OBEN * 567;
-    return {oben, oben + schriftmetrik().zeilenhoehe(schrift)};
+    const Kopfblock b = seitenzahl_block();
+    return {b.y, b.y + b.hoehe};
 }
 
 // The lowest y at which a row may begin: above the bottom margin, and a centimetre above
@@ -174,17 +168,30 @@ void projektdruck_kopf_ausgeben(int16_t ziel, const QString& nummer, int16_t spa
     QString name = DruckLayout.ZEICHEN_TAB.Name;
     double groesse = 16;
     druck_schrift_setzen(ziel, -1, DruckLayout.ZEICHEN_TAB.Kursiv, name, groesse, 0);
+    // The title and the project's line, or without a title the table, start at their places
+    // or below the letterhead's lines in their way.
+    const double links = DruckLayout.Rand_links * 567, oben = DruckLayout.Zeichen_oben * 567;
+    const Schriftmetrik& m = schriftmetrik();
+    const double hoehe = m.zeilenhoehe(druck_schrift_lesen(ziel));
     if (art == 1 || art == 2) {
-        druck_text_ausgeben(ziel, DruckLayout.Rand_links, DruckLayout.Zeichen_oben,
-                            art == 1 ? QStringLiteral("Projektübersicht, KOSTEN") : QStringLiteral("Projektübersicht, LEISTUNGEN"));
-        const QString zeile = nummer + QStringLiteral("  ") +
-                              (nummer == projektdruck_nummer ? projektdruck_name : projekt_kurztext_suchen(nummer));
-        druck_text_ausgeben(ziel, DruckLayout.Rand_links, DruckLayout.Zeichen_oben + 1.5,
-                            druck_text_bis_rand(ziel, DruckLayout.Rand_links * 567, zeile));
+        const QString titel =
+            art == 1 ? QStringLiteral("Projektübersicht, KOSTEN") : QStringLiteral("Projektübersicht, LEISTUNGEN");
+        const QString zeile = druck_text_bis_rand(
+            ziel, links,
+            nummer + QStringLiteral("  ") + (nummer == projektdruck_nummer ? projektdruck_name : projekt_kurztext_suchen(nummer)));
+        QList<Kopfblock> kopf{{links, oben, m.textbreite(druck_schrift_lesen(ziel), titel), hoehe},
+                              {links, oben + 1.5 * 567, m.textbreite(druck_schrift_lesen(ziel), zeile), hoehe}};
+        if (DruckLayout.STAMM_DRUCKEN == -1)
+            kopfbloecke_unter_briefkopf(Druckzustand.Seitenbreite, Druckzustand.Seitenhoehe, kopf, {seitenzahl_block()});
+        druck_text_twips_ausgeben(ziel, links, kopf[0].y, titel);
+        druck_text_twips_ausgeben(ziel, links, kopf[1].y, zeile);
     } else {
         // Without a title the table starts where the title stands, not where the letterhead's
         // foot lines left the position.
-        druck_position_setzen(ziel, 0, DruckLayout.Zeichen_oben * 567);
+        QList<Kopfblock> tabelle{{0, oben, Druckzustand.Seitenbreite, hoehe}};
+        if (DruckLayout.STAMM_DRUCKEN == -1)
+            kopfbloecke_unter_briefkopf(Druckzustand.Seitenbreite, Druckzustand.Seitenhoehe, tabelle);
+        druck_position_setzen(ziel, 0, tabelle[0].y);
     }
     projektdruck_tabellenschrift(ziel);
     druck_leerzeile_ausgeben(ziel);

@@ -52,6 +52,7 @@ protected:
     }
     void TearDown() override {
         druck_beenden(ZIEL_DRUCKER);
+        briefkopf_positionen_vorgeben();  // no letterhead a test stored reaches the next
         Druckzustand = {};
         druck_ansicht_zuruecksetzen();
         druckerausgabe_setzen({});
@@ -240,16 +241,18 @@ TEST_P(JumboAblageTest, DerAusdruckNimmtDieSchriftenDerPreislistenEinstellung) {
               (Druckschrift{QStringLiteral("Times New Roman"), 10, false, true}));
 }
 
-// A set of several pages as a customer gets it, with the firm's letterhead and the
-// price-list fonts at their defaults: long keys and texts with umlauts, four- and five-digit
-// values. Every page is clean and every amount printed is one of the data's.
+// A set of several pages as a customer gets it, with the firm's letterhead (all five info
+// lines filled, once at their default places and once as a client stored them with the lines
+// closer than their type's height) and the price-list fonts at their defaults: long keys and
+// texts with umlauts, four- and five-digit values. Every page is clean and every amount
+// printed is one of the data's.
 TEST_P(JumboAblageTest, GrosserJumboAlsPdfSauberUndMitDenBetraegenDerDaten) {
     // The settings as the article program reads them at its start and for the price list.
     druckeinstellungen_lesen(Abschnittsvorsatz());
     formulare_lesen(Abschnittsvorsatz());
     briefkopf_positionen_vorgeben();
     preisliste_layout_lesen();
-    firma_eintragen();
+    firma_mit_fuenf_infozeilen_eintragen();
     Firmenstammdaten.Name1 = QStringLiteral("Müller & Söhne Haustechnik GmbH & Co. KG");  // longer than its room
     satz(QStringLiteral("HEIZUNG-EFH"), QStringLiteral("Heizungsanlage Einfamilienhaus"));
     const std::array<qint64, 4> faktoren_hundertstel{100, 125, 150, 200};
@@ -294,18 +297,23 @@ TEST_P(JumboAblageTest, GrosserJumboAlsPdfSauberUndMitDenBetraegenDerDaten) {
     aktueller_drucker().Pdf = -1;
     aktueller_drucker().Pdfdatei = pdf;
     DruckLayout.RE_AB_DRUCKEN = -1;
-    jumbo_drucken(ZIEL_DRUCKER, {QStringLiteral("HEIZUNG-EFH"), QStringLiteral("Heizungsanlage Einfamilienhaus mit "
-                                                                               "Brennwerttechnik und Solarunterstützung"),
-                                 QStringLiteral("Größe für 180 bis 220 m² Wohnfläche, Fußbodenheizung im Erdgeschoß")});
-    ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
-    const PdfDokument d = pdf_seiten_pruefen(pdf);
-    pdf_fuer_druckbilder(pdf, QStringLiteral("jumbo"));
-    ASSERT_GE(d.seiten.size(), 2);
-    EXPECT_EQ(pdf_betraege(d), erwartet);
-    for (const PdfSeite& s : d.seiten) {
-        SCOPED_TRACE(s.nummer);
-        EXPECT_NE(s.wort(QStringLiteral("Ge-Summe")), nullptr);
-        EXPECT_TRUE(s.text().contains(QStringLiteral("Seite: %1").arg(s.nummer)));
+    for (const bool gespeichert : {false, true}) {
+        SCOPED_TRACE(gespeichert ? "KOORD.STA gespeichert" : "Briefkopf an seinen Vorgaben");
+        briefkopf_positionen_setzen(gespeichert, programmordner());
+        jumbo_drucken(ZIEL_DRUCKER, {QStringLiteral("HEIZUNG-EFH"),
+                                     QStringLiteral("Heizungsanlage Einfamilienhaus mit Brennwerttechnik und "
+                                                    "Solarunterstützung"),
+                                     QStringLiteral("Größe für 180 bis 220 m² Wohnfläche, Fußbodenheizung im Erdgeschoß")});
+        ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
+        const PdfDokument d = pdf_seiten_pruefen(pdf);
+        if (!gespeichert) pdf_fuer_druckbilder(pdf, QStringLiteral("jumbo"));
+        ASSERT_GE(d.seiten.size(), 2);
+        EXPECT_EQ(pdf_betraege(d), erwartet);
+        for (const PdfSeite& s : d.seiten) {
+            SCOPED_TRACE(s.nummer);
+            EXPECT_NE(s.wort(QStringLiteral("Ge-Summe")), nullptr);
+            EXPECT_TRUE(s.text().contains(QStringLiteral("Seite: %1").arg(s.nummer)));
+        }
     }
 }
 

@@ -227,12 +227,14 @@ TEST_F(PreislisteTest, AlsPdfKommenTexteUndStellenZurueck) {
     EXPECT_NEAR(winkelpreis->x2, 19 * 567 / 20.0 + rand, 0.5);
 }
 
-// A price list of several pages as a customer gets it, with the firm's letterhead and the
-// article numbers switched on: long short texts with umlauts, nine-character keys, prices
-// from below one to five digits, prices per 100. Every page is clean, every key and price
+// A price list of several pages as a customer gets it, with the firm's letterhead (all five
+// info lines filled, once at the default places and once as a client stored them with the
+// lines closer than their type's height) and the article numbers switched on: long short
+// texts with umlauts, nine-character keys, prices from below one to five digits, prices per
+// 100. Every page is clean (the title below the letterhead's lines), every key and price
 // printed whole and as the data give it, one below one with its zero.
 TEST_F(PreislisteTest, LangeListeMitArtikelnummernAlsPdfSauberUndWieDieDaten) {
-    firma_eintragen();
+    firma_mit_fuenf_infozeilen_eintragen();
     DruckLayout.STAMM_DRUCKEN = -1;
     PreislistenLayout.AR_ARTIKEL_DRUCKEN = -1;
     PreislistenLayout.AR_LISTE_KOPF_TEXT1 = QStringLiteral("Gültig ab 1. Januar für Händler und Großabnehmer");
@@ -261,24 +263,28 @@ TEST_F(PreislisteTest, LangeListeMitArtikelnummernAlsPdfSauberUndWieDieDaten) {
     druckerausgabe_setzen({});
     const QString pdf = programmordner() + QStringLiteral("preisliste.pdf");
     aktueller_drucker().Pdfdatei = pdf;
-    preisliste_drucken(ZIEL_DRUCKER);
-    ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
-    const PdfDokument d = pdf_seiten_pruefen(pdf);
-    pdf_fuer_druckbilder(pdf, QStringLiteral("preisliste"));
-    ASSERT_GE(d.seiten.size(), 2);
-    EXPECT_EQ(pdf_betraege(d), preise);
-    int je_100 = 0;
-    for (const PdfSeite& s : d.seiten) je_100 += static_cast<int>(s.alle(QStringLiteral("100")).size());
-    EXPECT_EQ(je_100, 18);  // the articles 0, 4, ..., 68 are priced per 100
-    for (const QString& s : schluessel) {
-        int gefunden = 0;
-        for (const PdfSeite& seite : d.seiten) gefunden += static_cast<int>(seite.alle(s).size());
-        EXPECT_EQ(gefunden, 1) << s.toStdString();
-    }
-    for (const PdfSeite& s : d.seiten) {
-        SCOPED_TRACE(s.nummer);
-        EXPECT_NE(s.wort(QStringLiteral("Artikel-Nr.")), nullptr);
-        EXPECT_TRUE(s.text().contains(QStringLiteral("Seite: %1").arg(s.nummer)));
+    for (const bool gespeichert : {false, true}) {
+        SCOPED_TRACE(gespeichert ? "KOORD.STA gespeichert" : "Briefkopf an seinen Vorgaben");
+        briefkopf_positionen_setzen(gespeichert, programmordner());
+        preisliste_drucken(ZIEL_DRUCKER);
+        ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
+        const PdfDokument d = pdf_seiten_pruefen(pdf);
+        if (!gespeichert) pdf_fuer_druckbilder(pdf, QStringLiteral("preisliste"));
+        ASSERT_GE(d.seiten.size(), 2);
+        EXPECT_EQ(pdf_betraege(d), preise);
+        int je_100 = 0;
+        for (const PdfSeite& s : d.seiten) je_100 += static_cast<int>(s.alle(QStringLiteral("100")).size());
+        EXPECT_EQ(je_100, 18);  // the articles 0, 4, ..., 68 are priced per 100
+        for (const QString& s : schluessel) {
+            int gefunden = 0;
+            for (const PdfSeite& seite : d.seiten) gefunden += static_cast<int>(seite.alle(s).size());
+            EXPECT_EQ(gefunden, 1) << s.toStdString();
+        }
+        for (const PdfSeite& s : d.seiten) {
+            SCOPED_TRACE(s.nummer);
+            EXPECT_NE(s.wort(QStringLiteral("Artikel-Nr.")), nullptr);
+            EXPECT_TRUE(s.text().contains(QStringLiteral("Seite: %1").arg(s.nummer)));
+        }
     }
 }
 

@@ -161,6 +161,28 @@ TEST_F(BriefkopfTest, StoredLinesThatWouldOverprintMoveDown) {
         EXPECT_NEAR(y(dritte), fuss + 2 * h8, BRIEFKOPF_EPS) << dritte;
 }
 
+// The blocks of a page head keep their places where no letterhead line is in their way; a
+// block under the info lines moves below them, pushes the block it then meets and passes
+// below the page number it meets; blocks nothing moved stay where they stand, over each
+// other or the page number as their layout put them.
+TEST_F(BriefkopfTest, HeadBlocksMoveOnlyWhereTheLetterheadIsInTheirWay) {
+    const double cm = 567;
+    const double unten = 2.6 * cm + schriftmetrik().zeilenhoehe(schrift("Arial", 16));  // below "Info 5"
+    ASSERT_GT(unten, 3 * cm);
+    QList<Kopfblock> bloecke{
+        {5 * cm, 0.5 * cm, 3 * cm, 0.5 * cm},   // beside the info lines, left of the name
+        {0.5 * cm, 1 * cm, 4 * cm, 0.5 * cm},   // over the info lines
+        {1 * cm, 3.5 * cm, 2 * cm, 0.5 * cm},   // below them, in the way of the one above once moved
+        {10 * cm, 5 * cm, 2 * cm, 1 * cm},      // two blocks over each other and the page number
+        {10 * cm, 5.5 * cm, 2 * cm, 1 * cm},
+        {0, 1 * cm, 0, 0.5 * cm},               // without width
+    };
+    const QList<Kopfblock> feste{{1.5 * cm, 3.9 * cm, 1 * cm, 0.3 * cm}, {10 * cm, 5.2 * cm, 1 * cm, 0.3 * cm}};
+    kopfbloecke_unter_briefkopf(21 * cm, 29.7 * cm, bloecke, feste);
+    const double erwartet[] = {0.5 * cm, unten, 4.2 * cm, 5 * cm, 5.5 * cm, 1 * cm};
+    for (qsizetype i = 0; i < bloecke.size(); ++i) EXPECT_NEAR(bloecke[i].y, erwartet[i], BRIEFKOPF_EPS) << i;
+}
+
 TEST_F(BriefkopfTest, FlagsOneAndMinusOnePrintZeroDoesNotBankSwitchesThree) {
     Druckschalter.Name1 = 1;
     Druckschalter.Name2 = 0;

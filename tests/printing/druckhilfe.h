@@ -15,6 +15,7 @@
 #include "platform/speicherwahl.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 
 // Hands every operation on to a recording that outlives the engine's sink.
@@ -87,6 +88,26 @@ inline const QByteArray FRUEHERER_BRIEFKOPF =
     " 14\r\n 28.5\r\n 14\r\n 28.8\r\n 0\r\n 0\r\n 14\r\n 29.1\r\n 0\r\n 28.5\r\n 0\r\n 28.8\r\n"
     " 0\r\n 0\r\n 0\r\n .5\r\n 0\r\n 1\r\n 0\r\n 1.5\r\n 0\r\n 2\r\n"
     " 8\r\n 28.5\r\n 8\r\n 28.8\r\n 8\r\n 29.1\r\n 0\r\n 0\r\n 0\r\n 0\r\n 0\r\n 0\r\n";
+
+// The firm of firma_eintragen with all five info lines filled: the letterhead's upper half
+// at its tallest.
+inline void firma_mit_fuenf_infozeilen_eintragen() {
+    firma_eintragen();
+    Firmenstammdaten.Infozeile4 = QStringLiteral("Meisterbetrieb der Elektro-Innung");
+    Firmenstammdaten.Infozeile5 = QStringLiteral("www.elektro-sonnleitner.de");
+}
+
+// The letterhead's places: the defaults, or those of FRUEHERER_BRIEFKOPF stored as
+// KOORD.STA in the folder and read from there.
+inline void briefkopf_positionen_setzen(bool gespeichert, const QString& ordner) {
+    briefkopf_positionen_vorgeben();
+    if (!gespeichert) return;
+    QFile datei(QDir(ordner).filePath(QStringLiteral("KOORD.STA")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    ASSERT_EQ(datei.write(FRUEHERER_BRIEFKOPF), FRUEHERER_BRIEFKOPF.size());
+    datei.close();
+    briefkopf_positionen_lesen(ordner, KOORD_BASISNAME, 0);
+}
 
 // The print set-up on top of a fixture with the test folders (OrdnerTest or one built on it).
 template <class Basis>

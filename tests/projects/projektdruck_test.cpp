@@ -171,8 +171,10 @@ QString projekt_betrag(qint64 cent) {
 
 // A project of several pages as a customer gets it: texts of two long lines with umlauts,
 // four- and five-digit amounts, the page number where the default layout puts it (in the
-// band the table would run through). Every page is clean, and every amount printed is one
-// of the data's.
+// band the table would run through), the title where the letterhead's info lines stand (all
+// five filled, once at their default places and once as a client stored them with the lines
+// closer than their type's height). Every page is clean, and every amount printed is one of
+// the data's.
 TEST_F(ProjektdruckTest, LangesProjektAlsPdfSauberUndMitDenBetraegenDerDaten) {
     const QString nummer = QStringLiteral("2024-017");
     projekttest_projekt(nummer, QStringLiteral("Praxis Dr. Müller-Lüdenscheidt, Gießen"));
@@ -208,26 +210,30 @@ TEST_F(ProjektdruckTest, LangesProjektAlsPdfSauberUndMitDenBetraegenDerDaten) {
     aktueller_drucker().Pdfdatei = pdf;
     DruckLayout.Zeichen_oben = 2;  // the table's band then holds the page number's place
     DruckLayout.STAMM_DRUCKEN = -1;
-    firma_eintragen();
-    projektbewegungen_drucken(ZIEL_DRUCKER, nummer, {-1, -1, -1, -1, -1});
-    ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
-    const PdfDokument d = pdf_seiten_pruefen(pdf);
-    pdf_fuer_druckbilder(pdf, QStringLiteral("projekt-kosten"));
-    ASSERT_GE(d.seiten.size(), 2);
-    EXPECT_EQ(pdf_betraege(d), erwartet);
-    for (const PdfSeite& s : d.seiten) {
-        SCOPED_TRACE(s.nummer);
-        const PdfWort* seite = s.wort(QStringLiteral("Seite:"));
-        ASSERT_NE(seite, nullptr);
-        EXPECT_TRUE(s.text().contains(QStringLiteral("Seite: %1").arg(s.nummer)));
-        EXPECT_NE(s.wort(QStringLiteral("Ge-Kosten")), nullptr);
+    firma_mit_fuenf_infozeilen_eintragen();
+    for (const bool gespeichert : {false, true}) {
+        SCOPED_TRACE(gespeichert ? "KOORD.STA gespeichert" : "Briefkopf an seinen Vorgaben");
+        briefkopf_positionen_setzen(gespeichert, programmordner());
+        projektbewegungen_drucken(ZIEL_DRUCKER, nummer, {-1, -1, -1, -1, -1});
+        ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
+        const PdfDokument d = pdf_seiten_pruefen(pdf);
+        if (!gespeichert) pdf_fuer_druckbilder(pdf, QStringLiteral("projekt-kosten"));
+        ASSERT_GE(d.seiten.size(), 2);
+        EXPECT_EQ(pdf_betraege(d), erwartet);
+        for (const PdfSeite& s : d.seiten) {
+            SCOPED_TRACE(s.nummer);
+            const PdfWort* seite = s.wort(QStringLiteral("Seite:"));
+            ASSERT_NE(seite, nullptr);
+            EXPECT_TRUE(s.text().contains(QStringLiteral("Seite: %1").arg(s.nummer)));
+            EXPECT_NE(s.wort(QStringLiteral("Ge-Kosten")), nullptr);
+        }
+        const PdfSeite& letzte = d.seiten.last();
+        const PdfWort* summe = letzte.wort(QStringLiteral("Gesamtsumme"));
+        ASSERT_NE(summe, nullptr);
+        const QList<PdfWort> gesamtwort = letzte.alle(projekt_betrag(gesamt));
+        ASSERT_EQ(gesamtwort.size(), 1);
+        EXPECT_NEAR(gesamtwort[0].box.center().y(), summe->box.center().y(), 1.0);
     }
-    const PdfSeite& letzte = d.seiten.last();
-    const PdfWort* summe = letzte.wort(QStringLiteral("Gesamtsumme"));
-    ASSERT_NE(summe, nullptr);
-    const QList<PdfWort> gesamtwort = letzte.alle(projekt_betrag(gesamt));
-    ASSERT_EQ(gesamtwort.size(), 1);
-    EXPECT_NEAR(gesamtwort[0].box.center().y(), summe->box.center().y(), 1.0);
 
     // The services of the same project, several pages too.
     qint64 erloese = 0;
@@ -238,12 +244,16 @@ TEST_F(ProjektdruckTest, LangesProjektAlsPdfSauberUndMitDenBetraegenDerDaten) {
                              projekt_betrag(erloes).replace(QLatin1Char(','), QLatin1Char('.')));
         erloese += erloes;
     }
-    projektleistungen_drucken(ZIEL_DRUCKER, nummer);
-    const PdfDokument l = pdf_seiten_pruefen(pdf);
-    pdf_fuer_druckbilder(pdf, QStringLiteral("projekt-leistungen"));
-    ASSERT_GE(l.seiten.size(), 2);
-    const QList<PdfWort> summenwort = l.seiten.last().alle(projekt_betrag(erloese));
-    ASSERT_EQ(summenwort.size(), 1);
+    for (const bool gespeichert : {false, true}) {
+        SCOPED_TRACE(gespeichert ? "KOORD.STA gespeichert" : "Briefkopf an seinen Vorgaben");
+        briefkopf_positionen_setzen(gespeichert, programmordner());
+        projektleistungen_drucken(ZIEL_DRUCKER, nummer);
+        const PdfDokument l = pdf_seiten_pruefen(pdf);
+        if (!gespeichert) pdf_fuer_druckbilder(pdf, QStringLiteral("projekt-leistungen"));
+        ASSERT_GE(l.seiten.size(), 2);
+        const QList<PdfWort> summenwort = l.seiten.last().alle(projekt_betrag(erloese));
+        ASSERT_EQ(summenwort.size(), 1);
+    }
 }
 
 // Each printout remembers its target: costs and services on the screen, after a printer
