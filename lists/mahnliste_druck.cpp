@@ -38,9 +38,10 @@ double mahn_links() { return DruckLayout.Rand_links * 567; }
 
 QString mahn_heute() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
 
+// A claim as the letter prints it: the file form, a claim below one with its zero.
 QString mahnbetrag(double wert) {
     const double w = wert;
-    return betrag_formatieren(w, 1, -1, -1, 2);
+    return betrag_mit_vornull(betrag_formatieren(w, 1, -1, -1, 2));
 }
 
 void mahntexte_drucken(int16_t ziel, int von, int bis) {

@@ -21,7 +21,8 @@
 namespace {
 
 QString heute_text() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
-QString betragstext(const double& betrag) { return betrag_formatieren(betrag, 0, -1, -1, 2); }
+// An amount on a paper for the bank: the display form, below one with its zero.
+QString betragstext(const double& betrag) { return betrag_mit_vornull(betrag_formatieren(betrag, 0, -1, -1, 2)); }
 QString rechts(const QString& text, int breite) { return (QString(breite, u' ') + text).right(breite); }
 
 void schrift(int16_t ziel, double groesse, bool fett) {

@@ -3,6 +3,8 @@
 // and a dunning letter that lists only the items of its own debtor.
 #include "listentest.h"
 
+#include "../printing/druckseiten.h"
+
 #include "books/nebendateien.h"
 #include "foundation/mahntexte.h"
 #include "lists/mahnliste_druck.h"
@@ -182,6 +184,25 @@ TEST_F(OffenePostenDruck, MahnbriefNurMitDenPostenSeinesSchuldners) {
     ASSERT_NE(rest, nullptr);
     EXPECT_NEAR(ende(*rest), links() + breite(*rest, QLatin1Char('W'), 30) + 2 * breite(*rest, QLatin1Char('0'), 13),
                 1e-6);
+}
+
+// The dunning letter as the debtor gets it, read back from its PDF: no word over another,
+// and the claims below one printed with their zero.
+TEST_F(OffenePostenDruck, MahnbriefAlsPdfMitDerNullVorDenBetraegenUnterEins) {
+    firma_eintragen();
+    debitoren({posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("M-1"), 0.75, 0.35, QStringLiteral("K1"), 1),
+               posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("M-2"), 125.5, 125.2, QStringLiteral("K1"))});
+    druckerausgabe_setzen({});
+    const QString pdf = programmordner() + QStringLiteral("mahnung.pdf");
+    aktueller_drucker().Pdfdatei = pdf;
+    mahnliste_drucken(ZIEL_DRUCKER, QStringLiteral("MeierHans"), 1);
+    ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
+    const PdfDokument d = pdf_seiten_pruefen(pdf);
+    ASSERT_EQ(d.seiten.size(), 1);
+    const PdfSeite& s = d.seiten[0];
+    for (const char* betrag : {"0.75", "0.40", "125.50", "0.30"})
+        EXPECT_EQ(s.alle(QString::fromUtf8(betrag)).size(), 1) << betrag;
+    for (const PdfWort& w : s.woerter) EXPECT_FALSE(w.text.startsWith(QLatin1Char('.'))) << w.text.toStdString();
 }
 
 TEST_F(OffenePostenDruck, MahnbriefInDerVorschauMitSchmalerMahnstufe) {

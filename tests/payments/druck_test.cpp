@@ -2,6 +2,8 @@
 // slip and the control list, each on the recording printer sink.
 #include "zahlungstest.h"
 
+#include "../printing/druckseiten.h"
+
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/mandantenkontext.h"
 #include "payments/ueberweisungsdruck.h"
@@ -256,6 +258,43 @@ TEST_F(Ueberweisungsdruck, Begleitzettel) {
     drucker_.operationen.clear();
     begleitzettel_drucken(ZIEL_DRUCKER, 1, 1);
     EXPECT_EQ(texte(drucker_.operationen)[2], QStringLiteral("(Kopie)"));
+}
+
+// An amount below one on the papers that go to the bank, read back from their PDF files:
+// both amount fields of the slips and cheques, the control list and the accompanying slip's sum, each
+// with the zero before its comma.
+TEST_F(Ueberweisungsdruck, BetraegeUnterEinsMitDerNullImPdf) {
+    druckerausgabe_setzen({});
+    const QString pdf = programmordner() + QStringLiteral("bank.pdf");
+    aktueller_drucker().Pdfdatei = pdf;
+    const auto woerter = [&pdf] {
+        const PdfDokument d = pdf_lesen(pdf);
+        EXPECT_TRUE(d.gelesen()) << d.fehler.toStdString();
+        QStringList w;
+        for (const PdfSeite& s : d.seiten)
+            for (const PdfWort& wort : s.woerter) w << wort.text;
+        return w;
+    };
+    layout_setzen();
+    ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 0.5));
+    ueberweisungen_drucken(nullptr, ZIEL_DRUCKER);
+    QStringList w = woerter();
+    EXPECT_EQ(w.count(QStringLiteral("0,50")), 3 * 2);  // both amount fields of the three variants
+    EXPECT_FALSE(w.contains(QStringLiteral(",50")));
+
+    DtaSummen.Ueberweisungen = {Ueberweisungsliste.Eintrag[1]};
+    kontrolliste_drucken(ZIEL_DRUCKER, 1);
+    w = woerter();
+    EXPECT_EQ(w.count(QStringLiteral("0,50")), 1);
+    EXPECT_FALSE(w.contains(QStringLiteral(",50")));
+
+    DtaAuswahl = optionen();
+    DtaSummen.Anzahl = 1;
+    DtaSummen.Summe = 0.75;
+    begleitzettel_drucken(ZIEL_DRUCKER, 1, 0);
+    w = woerter();
+    EXPECT_EQ(w.count(QStringLiteral("0,75")), 1);
+    EXPECT_FALSE(w.contains(QStringLiteral(",75")));
 }
 
 TEST_F(Ueberweisungsdruck, KontrollisteNurDerGeschriebenenUeberweisungen) {
