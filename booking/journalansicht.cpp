@@ -49,7 +49,7 @@ void journalansicht_laden(const QString& jahresordner, bool saetze_lesen, Journa
     Satzdatei datei;
     journalansicht_oeffnen(datei, jahresordner);
     Ansichtssperre sperre(datei);
-    ansicht.Satzanzahl = datei.anzahl();
+    ansicht.Satzanzahl = ganze_saetze(datei);
     ansicht.ErsterSatz = journal_erster_satz(ansicht.Satzanzahl);
     if (!saetze_lesen) return;
     ansicht.Saetze.reserve(static_cast<size_t>(ansicht.Satzanzahl - ansicht.ErsterSatz + 1));

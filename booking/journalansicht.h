@@ -45,7 +45,7 @@ struct Journalansicht {
     int64_t Satzanzahl = 0;
     std::vector<JournalSatz> Saetze;  // records ErsterSatz to Satzanzahl
 };
-// Throws Laufzeitfehler (53 when there is no journal).
+// Throws Laufzeitfehler (53 when there is no journal, 59 when its last record is cut off).
 void journalansicht_laden(const QString& jahresordner, bool saetze_lesen, Journalansicht& ansicht);
 
 // The seven cells of a grid row: Beleg, Datum, Soll-K., Haben-K., Betrag, Text, K.

@@ -275,8 +275,17 @@ void Form17::kontoauszug_aufbauen() {
     daten_ = Kontoauszugsdaten();
     try {
         kontoauszug_lesen(jahr_, name_, !auszug_sortiert(), daten_);
-    } catch (const Laufzeitfehler&) {
-        // The statement goes on without a message: an empty list, zero totals.
+    } catch (const Laufzeitfehler& f) {
+        // An account without a file shows an empty statement. A file that is damaged (its
+        // last record cut off), held or unreadable is said, naming it: an empty list, zero
+        // totals, and no figure of part of it.
+        daten_ = Kontoauszugsdaten();
+        if (f.nummer != 53) {
+            warten_beenden();
+            buecherdatei_nicht_gezeigt(QStringLiteral("Die Kontodatei"), kontenblatt_pfad(jahr_, name_), f.nummer,
+                                       windowTitle());
+            warten_beginnen();
+        }
     }
     gitter0_->setRowCount(static_cast<int>(daten_.Zeilen.size()) + 1);
     int zeile = 1;

@@ -119,7 +119,17 @@ void Form18::laden() {
             grundlage::betrachtergitter_zeile_setzen(gitter0_, zeile++, zellen.data(), static_cast<int>(zellen.size()));
         }
     } catch (const Laufzeitfehler& f) {
-        fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
+        // A missing journal is an error of its own; one that is damaged (its last record cut
+        // off), held or unreadable is said, naming it, as the other viewers say it. No
+        // booking is shown.
+        ansicht_ = Journalansicht();
+        gitter0_->setRowCount(1);
+        warten_beenden();
+        if (f.nummer == 53)
+            fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text);
+        else
+            buecherdatei_nicht_gezeigt(QStringLiteral("Das Journal"), journalpfad(ordner_), f.nummer, windowTitle());
+        return;
     }
     warten_beenden();
 }

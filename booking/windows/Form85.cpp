@@ -5,6 +5,7 @@
 #include "books/buecherdateien.h"
 #include "foundation/windows/gitter.h"
 #include "booking/journalansicht.h"
+#include "booking/windows/buchungsbetrachter.h"
 #include "foundation/windows/betrachterhilfe.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
@@ -158,10 +159,8 @@ void Form85::kassentag_berechnen() {
         if (f.nummer != 53) {
             for (QLabel* l : {Label4, Label5, Label6, Label7}) l->clear();
             warten_beenden();
-            meldung_zeigen(buecherdatei_fehlermeldung(QStringLiteral("Die Kontodatei"),
-                                                      kontenblatt_pfad(aktuelles_jahr(), KASSENKONTO), f.nummer) +
-                               QStringLiteral("\rEs wird keine Buchung gezeigt."),
-                           MB_KRITISCH, QStringLiteral("Kassenbuch"));
+            buecherdatei_nicht_gezeigt(QStringLiteral("Die Kontodatei"), kontenblatt_pfad(aktuelles_jahr(), KASSENKONTO),
+                                       f.nummer, windowTitle());
             return;
         }
     }

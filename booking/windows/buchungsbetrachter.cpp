@@ -1,9 +1,11 @@
 #include "booking/windows/buchungsbetrachter.h"
 
 #include "booking/journalansicht.h"
+#include "books/buecherdateien.h"
 #include "foundation/fenstergeometrie.h"
 #include "foundation/windows/betrachterhilfe.h"
 #include "foundation/windows/gitter.h"
+#include "platform/meldung.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -54,6 +56,11 @@ void splittzeilen_zeigen(grundlage::Gitter* gitter, const std::array<QString, 8>
         const QString zellen[4] = {konten[i], ansichtsbetrag(betraege[i]), konten[i + 4], ansichtsbetrag(betraege[i + 4])};
         grundlage::betrachtergitter_zeile_setzen(gitter, static_cast<int>(i), zellen, 4);
     }
+}
+
+void buecherdatei_nicht_gezeigt(const QString& art, const QString& pfad, int fehlernummer, const QString& titel) {
+    meldung_zeigen(buecherdatei_fehlermeldung(art, pfad, fehlernummer) + QStringLiteral("\rEs wird keine Buchung gezeigt."),
+                   MB_KRITISCH, titel);
 }
 
 }  // namespace buchen

@@ -1,6 +1,7 @@
 #pragma once
 // What the account statement and the journal window share beside the viewers' helpers:
-// the search page over the bookings and the panel of a booking's split lines.
+// the search page over the bookings, the panel of a booking's split lines, and (with the
+// cash book) the message of a books file they cannot show.
 #include <QString>
 
 #include <array>
@@ -23,5 +24,9 @@ grundlage::Gitter* splittpanel_anlegen(QWidget* eltern, QWidget*& panel);
 // Row i of the split grid: split account i + 1 and its amount, split account i + 5 and its amount.
 void splittzeilen_zeigen(grundlage::Gitter* gitter, const std::array<QString, 8>& konten,
                          const std::array<double, 8>& betraege);
+// A books file a viewer could not take whole (torn, held by another program, unreadable):
+// "<art> <file> ist beschädigt (...)." or "... kann nicht gelesen werden (...).", then
+// "Es wird keine Buchung gezeigt.", in a critical box under the viewer's title.
+void buecherdatei_nicht_gezeigt(const QString& art, const QString& pfad, int fehlernummer, const QString& titel);
 
 }  // namespace buchen

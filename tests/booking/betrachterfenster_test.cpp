@@ -463,6 +463,59 @@ TEST_F(FensterTest, kassenbuch_meldet_eine_beschaedigte_oder_gehaltene_datei) {
     EXPECT_EQ(text(f, "Label7"), ansichtssumme(0));
 }
 
+// A torn account file or journal (its length no whole number of records), or one held by
+// another program, is said by the account statement and the journal as the cash book says
+// it, naming the file, under the window's own title; the window shows no booking and no sum
+// of part of the file.
+TEST_F(FensterTest, kontoauszug_und_journal_melden_eine_beschaedigte_oder_gehaltene_datei) {
+    buchungen(3);
+    Kontoauswahl = {1, 0};
+    Auszugsart = 1;
+    const struct {
+        const char* fenster;
+        QString art, datei, titel;
+        int satzlaenge;
+    } faelle[] = {
+        {"Form17", QStringLiteral("Die Kontodatei"), kontenblatt_pfad(aktuelles_jahr(), QStringLiteral("1000")),
+         QStringLiteral("Konto-Auszug: 1000 "), KONTENBLATTSATZ_LAENGE},
+        {"Form18", QStringLiteral("Das Journal"), jahresordner() + QStringLiteral("FJOURNAL.KON"),
+         QStringLiteral("JOURNAL-Auszug 2024"), JOURNALSATZ_LAENGE},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fenster);
+        const auto gemeldet = [&](const QString& grund) {
+            meldungen_.leeren();
+            QWidget* f = qstrcmp(fall.fenster, "Form17") == 0 ? static_cast<QWidget*>(oeffnen<buchen::Form17>())
+                                                              : static_cast<QWidget*>(oeffnen<buchen::Form18>());
+            EXPECT_EQ(f->windowTitle(), fall.titel);
+            ASSERT_EQ(meldungen_.meldungen().size(), 1);
+            const GezeigteMeldung& m = meldungen_.meldungen().front();
+            EXPECT_EQ(m.text, fall.art + QLatin1Char(' ') + fall.datei + grund + QStringLiteral("\rEs wird keine Buchung gezeigt."));
+            EXPECT_EQ(m.titel, fall.titel);
+            EXPECT_EQ(m.stil, MB_KRITISCH);
+            EXPECT_EQ(feld<QTableWidget>(f, "gitter(0)")->rowCount(), 1);
+            if (qstrcmp(fall.fenster, "Form17") == 0) {
+                EXPECT_EQ(text(f, "bezeichnung8"), ansichtssumme(0));
+                EXPECT_EQ(text(f, "bezeichnung9"), ansichtssumme(0));
+            }
+            delete f;
+        };
+        {
+            // Held by another program for longer than a reader waits.
+            KurzeSperrwartezeit kurz;
+            Satzdatei andere;
+            andere.oeffnen(fall.datei, fall.satzlaenge, false);
+            andere.sperren();
+            gemeldet(QStringLiteral(" kann nicht gelesen werden (Zugriff verweigert)."));
+        }
+        QFile d(fall.datei);
+        ASSERT_TRUE(d.open(QIODevice::Append));
+        d.write(QByteArray(fall.satzlaenge / 2, 'x'));
+        d.close();
+        gemeldet(QStringLiteral(" ist beschädigt (Falsche Datensatzlänge)."));
+    }
+}
+
 TEST_F(FensterTest, journalfenster_ohne_journal_meldet_den_fehler_und_bleibt_leer) {
     ASSERT_TRUE(QFile::remove(jahresordner() + QStringLiteral("FJOURNAL.KON")));
     meldungen_.leeren();
