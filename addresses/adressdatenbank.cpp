@@ -117,7 +117,6 @@ bool adressbuch_anzeigen(int16_t fenster_modal, int16_t fenster_zeigen) {
 }
 
 void adressdaten_entladen() {
-    if (Adressfenster_entladen) Adressfenster_entladen();
     Inforecordset.reset();
     Infodatenbank = Datenbank();
     Adressdatenbank = Datenbank();

@@ -35,11 +35,10 @@ bool adressdatenbank_anlegen();
 // modal for a pick; true when the pick handed an address over). Without it nothing is shown.
 inline std::function<bool(bool auswahl)> Adressbuchfenster;
 
-// Unloads the address book and the info window; installed by their windows.
-inline std::function<void()> Adressfenster_entladen;
-// After a change of the data folders: unloads the address book and the info window and
-// closes the address and info databases, so that the next opening reads the new folder.
-// Document views stay open with what they show.
+// After a change of the data folders or of client: closes the address and info databases,
+// so that the next opening reads the new folder. The address book and the info window
+// unload themselves at a change of client (the notifier's mandant_gewechselt); document
+// views stay open with what they show.
 void adressdaten_entladen();
 
 // What adressbuch_oeffnen of the other subsystems calls: opens the database and, with

@@ -50,10 +50,10 @@ bool zeitendatenbank_oeffnen(int16_t modal, int16_t zeigen);
 void jumbodatenbanken_schliessen();
 
 // The windows, installed by them. A pick returns whether something was handed over.
-// Without them the notice that the function is not available is shown.
+// Without them the notice that the function is not available is shown. The windows unload
+// themselves at a change of client (the notifier's mandant_gewechselt).
 struct Jumbofensterports {
     std::function<bool(bool auswahl)> jumbofenster_zeigen;   // Form139
     std::function<bool(bool auswahl)> zeitenfenster_zeigen;  // Form140
-    std::function<void()> fenster_entladen;                  // Form139 and Form140
 };
 inline Jumbofensterports Jumbofenster;

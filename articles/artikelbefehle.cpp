@@ -116,22 +116,16 @@ int64_t praefix_loeschen(Datenbank& db, const QString& tabelle, const QString& f
     return geloescht;
 }
 
-void artikel_loeschen() {
-    if (!artikeldatenbank_oeffnen(0, 0)) return;
-    if (!praefix_loeschbefehl({QStringLiteral("Bitte die Schlüssel-Kennung für das Artikel-Löschen eingeben ..."),
-                               QStringLiteral("Artikel"), QStringLiteral("kurztext"), QStringLiteral("Artikel-Datensätze")},
-                              Artikeldatenbank))
-        return;
-    // The article window reopens on the remaining rows.
-    if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
+bool artikel_loeschen() {
+    if (!artikeldatenbank_oeffnen(0, 0)) return false;
+    return praefix_loeschbefehl({QStringLiteral("Bitte die Schlüssel-Kennung für das Artikel-Löschen eingeben ..."),
+                                 QStringLiteral("Artikel"), QStringLiteral("kurztext"), QStringLiteral("Artikel-Datensätze")},
+                                Artikeldatenbank);
 }
 
-void rabatte_loeschen() {
-    if (!artikeldatenbank_oeffnen(0, 0) || !Artikeldatenbank2.offen()) return;
-    if (!praefix_loeschbefehl({QStringLiteral("Bitte die Firma für das Rabatte-Löschen eingeben ..."),
-                               QStringLiteral("RABATTE"), QStringLiteral("Firma"), QStringLiteral("Rabatt-Datensätze")},
-                              Artikeldatenbank2))
-        return;
-    if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
-    if (Artikelfenster.rabattfenster_entladen) Artikelfenster.rabattfenster_entladen();
+bool rabatte_loeschen() {
+    if (!artikeldatenbank_oeffnen(0, 0) || !Artikeldatenbank2.offen()) return false;
+    return praefix_loeschbefehl({QStringLiteral("Bitte die Firma für das Rabatte-Löschen eingeben ..."),
+                                 QStringLiteral("RABATTE"), QStringLiteral("Firma"), QStringLiteral("Rabatt-Datensätze")},
+                                Artikeldatenbank2);
 }

@@ -33,6 +33,7 @@ int64_t praefix_loeschen(Datenbank& db, const QString& tabelle, const QString& f
 
 // The menu commands: ask for the key prefix, name the number of matching rows and ask
 // once more, then delete them (articles on the main handle, discount rows of a supplier on
-// the second handle) and unload the windows that show them.
-void artikel_loeschen();
-void rabatte_loeschen();
+// the second handle). True when rows were deleted: the caller then unloads the windows
+// that show them (the article window; for discount rows that and the discount window).
+bool artikel_loeschen();
+bool rabatte_loeschen();

@@ -70,12 +70,10 @@ int16_t langtextkennung_pruefen();
 int16_t rabatttabelle_pruefen();
 
 // Ports of the article program's windows, installed by them: the article window (modal
-// for a pick; true when an article was handed over) and the unloading of the windows that
-// hold rows of the database. Without them the notice that the function is not available
-// is shown, and nothing is unloaded.
+// for a pick; true when an article was handed over). Without it the notice that the
+// function is not available is shown. The windows that hold rows of the database unload
+// themselves at a change of client (the notifier's mandant_gewechselt).
 struct Artikelfensterports {
     std::function<bool(bool auswahl)> artikelfenster_zeigen;
-    std::function<void()> artikelfenster_entladen;   // Form130
-    std::function<void()> rabattfenster_entladen;    // Form141
 };
 inline Artikelfensterports Artikelfenster;

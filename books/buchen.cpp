@@ -2,7 +2,7 @@
 
 #include "books/buchungsspeicher.h"
 #include "books/gitterzellen.h"
-#include "books/salden.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/dateidienste.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
@@ -81,27 +81,14 @@ bool jahresordner_vorhanden() {
     return true;
 }
 
-// The open trial-balance window shows the balances as they are now, outside the opening
-// balance and when the setting asks for it.
-void saldenliste_zeigen() {
-    if (Jahresstatus == 2 || (BS_Saldenliste != 1 && BS_Saldenliste != -1) || Saldenliste_Fenster == nullptr) return;
-    int16_t klasse_gezeigt = Saldenklasse;
-    saldenliste_fuellen(klasse_gezeigt, Saldenliste_Fenster);
-}
-
-// The trial-balance window follows the balances of single bookings; a bulk run or a press
-// shows them once at its end (through the posting store's port).
+// What shows the balances (the open trial-balance window) follows single bookings; a bulk
+// run or a press announces them once at its end (the posting store).
 void saldenliste_nachfuehren() {
     if (buchungslauf_aktiv() || buchungsabschnitt_offen()) return;
-    saldenliste_zeigen();
+    emit benachrichtigung().gebucht();
 }
 
 }  // namespace
-
-Buchungsspeicherports& buchungsspeicherports() {
-    static Buchungsspeicherports ports{saldenliste_zeigen};
-    return ports;
-}
 
 // --- account lookup ------------------------------------------------------------------
 

@@ -38,10 +38,9 @@ struct LetzteBuchungSatz {
 };
 inline std::array<LetzteBuchungSatz, 5> LetzteBuchungen;
 
-// The trial-balance window's state: the class it shows and the window itself while it is
-// open (posting refreshes it when the setting BS_Saldenliste is on).
+// The class the trial-balance window shows (posting refreshes the open window when the
+// setting BS_Saldenliste is on: the notifier's gebucht).
 inline int16_t Saldenklasse = 0;
-inline QObject* Saldenliste_Fenster = nullptr;
 
 // Looks an account up by number or short code. The text becomes exactly 5 characters;
 // when found it holds the account's number and Kontoposition is set. A number match

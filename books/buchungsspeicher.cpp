@@ -3,6 +3,7 @@
 #include "books/buchungsprotokoll.h"
 #include "books/hintergrundsicherung.h"
 #include "books/laufmarke.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "platform/codepage.h"
@@ -621,9 +622,7 @@ void marke_pruefen(Speicher& s) {
 }
 
 // What shows the balances follows them once, at the end of a press or a run.
-void salden_geaendert_melden() {
-    if (const auto& port = buchungsspeicherports().salden_geaendert) port();
-}
+void salden_geaendert_melden() { emit benachrichtigung().gebucht(); }
 
 }  // namespace
 

@@ -33,7 +33,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <utility>
 
 // One booking ready to be written: the journal record (its record numbers at 0 and 8 are
@@ -62,14 +61,6 @@ struct Kontenblattschreibfehler : Buchungsfehler {
     using Buchungsfehler::Buchungsfehler;
 };
 
-// What posting tells the rest of the books: salden_geaendert is called once at the end of a
-// press or a bulk run that changed balances (the books' posting installs the refresh of the
-// open trial-balance window).
-struct Buchungsspeicherports {
-    std::function<void()> salden_geaendert;
-};
-Buchungsspeicherports& buchungsspeicherports();
-
 // Writes the booking and returns its two account-file record numbers. Throws
 // Buchungsfehler. Outside a span the booking is its own press. In a press the writes are
 // kept until its end (the files show them from then on).
@@ -82,7 +73,9 @@ bool buchungslauf_spaeter_sichern(const QString& pfad);
 
 // A press of the booking window: its postings (the booking and its VAT line, the lines
 // of a split booking) are flushed together at the end. False when the flush failed
-// (reported); the marker then stays and the next opener repairs.
+// (reported); the marker then stays and the next opener repairs. A press or a bulk run
+// that changed balances announces them once at its end (the notifier's gebucht: the open
+// trial-balance window follows), a single booking outside them at once.
 void buchungsabschnitt_beginnen();
 bool buchungsabschnitt_beenden();
 // True while a press is under way (its balances reach the files at its end).

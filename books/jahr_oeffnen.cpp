@@ -11,11 +11,11 @@
 #include "books/jahresspeicherung.h"
 #include "books/rechnungsimport.h"
 #include "books/salden.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
-#include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/steuerarten.h"
@@ -294,7 +294,7 @@ bool jahr_oeffnen(const QString& mandantenordner, QObject* form) {
     }
     const bool geladen = jahresdaten_laden(form);
     if (NeuesJahrModus == -1) return geladen && naechstes_jahr_anlegen(mandantenordner);
-    hostmodul().hauptfenster_aktualisieren();
+    emit benachrichtigung().hauptfenster_geaendert();
     return geladen;
 }
 

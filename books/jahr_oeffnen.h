@@ -46,8 +46,8 @@ bool journal_konvertieren(QObject* form = nullptr);
 // balance open); false, with nothing acting after it, when the load was refused.
 bool jahresdaten_laden(QObject* form = nullptr);
 
-// Opens the year of the context and then refreshes the main window (through the hook
-// set). With NeuesJahrModus -1 the year after it is made in the client folder instead,
+// Opens the year of the context and then refreshes the main window (the notifier's
+// hauptfenster_geaendert). With NeuesJahrModus -1 the year after it is made in the client folder instead,
 // only after a complete load: folder, account files of the chart, journal header, the
 // chart-structure file and the tax keys, and the header with the loaded year's values,
 // its opening balance open; then the opening-balance takeover is prepared. False when

@@ -45,7 +45,5 @@ int16_t datanorm_einlesen(const QString&, const QString& ordner, const QString& 
 
 int16_t eldanorm_einlesen(const QString&, const QString& ordner, const QString& datei) {
     Eldanormformat format;
-    const int16_t ergebnis = katalog_einlesen(format, ordner, datei);
-    if (ergebnis == -1 && Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
-    return ergebnis;
+    return katalog_einlesen(format, ordner, datei);
 }

@@ -20,5 +20,6 @@ inline QString Eldanorm_Versionsmerkmal;
 // or the run ended early (by the user, a question or an error, which was reported).
 // The drive is not used: the folder is a full path.
 int16_t datanorm_einlesen(const QString& laufwerk, const QString& ordner, const QString& datei);
-// The same for ELDANORM; a run that reaches the end closes the article window.
+// The same for ELDANORM (the wizard closes the article window after a run that reached
+// the end).
 int16_t eldanorm_einlesen(const QString& laufwerk, const QString& ordner, const QString& datei);

@@ -82,7 +82,7 @@ zelvo_schicht(platform
   LOGIK "what the old platform gave: the INI profile store, the code pages 1252 and 437, the old runtime's number, date and text rules, record files and locks, paths and whole-file writes, the database layer over SQLite and PostgreSQL, message box, input box, sound, help and program start as interfaces"
   FENSTER "the message box, the input box, the file dialog for outputs, the mouse pointer and the sounds drawn with the running program's widgets")
 zelvo_schicht(foundation
-  LOGIK "what every program shares: the client list and client context, the settings groups and their store, master data, number ranges, document kinds, tax keys, access codes, the text side files' loader, the message and file services, the start steps and the hook set (hostmodul.h)"
+  LOGIK "what every program shares: the client list and client context, the settings groups and their store, master data, number ranges, document kinds, tax keys, access codes, the text side files' loader, the message and file services, the start steps, the hook set (hostmodul.h) and the notifier through which shared units announce a change (benachrichtigung.h)"
   FENSTER "the shared windows and the window kit: client selection, settings and master-data dialogs, number ranges, the wait window, help window and about box, grids, viewers and charts, the data-window kit, the program frame and the companion programs' shell (begleitrahmen)")
 zelvo_schicht(printing
   LOGIK "the print engine that every printout goes through, knowing nothing of the books: operations in twips to a sink, the printer and PDF sinks, the preview pages, text fitting and breaking, the letterhead and the document header"
@@ -131,7 +131,7 @@ zelvo_schicht(letters
   FENSTER "the letter program's main window, worksheet, start menu, letter flow, client change and project pick")
 zelvo_schicht(service
   LOGIK "the customer-service database KundenDi.MDB and the plant types of ANLAGTYP.KDA"
-  FENSTER "the customer-service program's main window, the service-object, plant-type, maintenance-work and report windows, and the program's window ports (kundendienstprogramm)")
+  FENSTER "the customer-service program's main window, the service-object, plant-type, maintenance-work and report windows, and the port of its object window (kundendienstprogramm)")
 zelvo_schicht(address_program
   LOGIK "none of its own: its logic is the address book's (an interface library)"
   FENSTER "the address program's main window and what opens the address book after its start")
@@ -161,7 +161,7 @@ zelvo_bekannte_schleife(foundation/windows/fensterdienste
   foundation/windows/Form14 foundation/windows/Form63 foundation/windows/Form70
   GRUND "a hub: the window services that the wait window and the two notices use also open them. To be split into a kit and an opener")
 zelvo_bekannte_schleife(books/windows/hauptfenster_aktualisieren books/windows/MDIForm1
-  GRUND "the bookkeeping program's main window still lives in books/windows, and the refresh that lower windows call reaches it. Goes when the main window moves to programs/ZELVO_NT and the refresh becomes a signal")
+  GRUND "the bookkeeping program's main window still lives in books/windows with its refresh, which the program connects to the notifier. Goes when the main window moves to programs/ZELVO_NT")
 zelvo_bekannte_schleife(accounts/windows/kontenfenster
   accounts/windows/Form7 accounts/windows/Form13 accounts/windows/Form24
   accounts/windows/Form75 accounts/windows/Form109 accounts/windows/Form120
@@ -173,8 +173,6 @@ zelvo_bekannte_schleife(calculation/windows/Form73 calculation/windows/kalkulati
   GRUND "the calculation program's start, hooks and main-window services (kalkulationsprogramm) serve the worksheet and open it. Goes with the split of kalkulationsprogramm and the move of the main window to programs/QUOTR_NT")
 zelvo_bekannte_schleife(calculation/windows/MDIForm1 calculation/windows/kalkulationsprogramm
   GRUND "the calculation program's main window still lives in calculation/windows and kalkulationsprogramm both serves and opens it. Goes with the move of the main window to programs/QUOTR_NT")
-zelvo_bekannte_schleife(calculation/windows/form104 calculation/windows/kalkulationsprogramm
-  GRUND "the header dialog refreshes the main window through kalkulationsprogramm (hauptfenster_aktualisieren), which reaches the header dialog through the worksheet. Goes when that refresh becomes a signal")
 zelvo_bekannte_schleife(calculation/windows/form80a calculation/windows/kalkulationsprogramm
   GRUND "the start menu lives in calculation/windows and kalkulationsprogramm both serves and opens it. Goes with the move of the start menu to programs/QUOTR_NT")
 zelvo_bekannte_schleife(calculation/windows/Form102 calculation/windows/Form110

@@ -1,8 +1,8 @@
 #include "foundation/dateiliste.h"
 
+#include "foundation/benachrichtigung.h"
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/einstellungsspeicher.h"
-#include "foundation/hostmodul.h"
 #include "platform/laufzeit.h"
 
 namespace {
@@ -33,5 +33,5 @@ void dateiliste_ergaenzen(const QString& datei) {
     for (size_t i = 1; i <= 7; ++i) Dateiliste[i] = Dateiliste[i + 1];
     Dateiliste[8] = datei;
     dateiliste_speichern();
-    hostmodul().hauptfenster_aktualisieren();
+    emit benachrichtigung().hauptfenster_geaendert();
 }

@@ -1,9 +1,18 @@
 #include "foundation/hostmodul.h"
 
+#include <QObject>
+
 namespace {
 Hostmodul& hookset() {
     static Hostmodul h;
     return h;
+}
+
+// Kept for the life of the process: a listener's context is never destroyed at exit, when
+// the notifier may already be gone.
+QObject*& empfaenger() {
+    static QObject* e = nullptr;
+    return e;
 }
 
 template <typename F>
@@ -28,4 +37,11 @@ void hostmodul_einrichten(Hostmodul hooks) {
     HOSTMODUL_HAKEN(HAKEN_FUELLEN)
 #undef HAKEN_FUELLEN
     hookset() = std::move(hooks);
+    delete empfaenger();
+    empfaenger() = new QObject;
+}
+
+QObject* programmempfaenger() {
+    if (!empfaenger()) empfaenger() = new QObject;
+    return empfaenger();
 }

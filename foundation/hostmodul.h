@@ -1,7 +1,8 @@
 #pragma once
 // The hook set through which the shared units call back into the program that
 // contains them. Every program installs its own set at start; a hook the program
-// does not fill does nothing (a lookup finds nothing, a choice returns empty).
+// does not fill does nothing (a lookup finds nothing, a choice returns empty). What only
+// announces a change goes through the notifier (foundation/benachrichtigung.h) instead.
 #include "foundation/speicherergebnis.h"
 
 #include <QString>
@@ -12,8 +13,6 @@
 class QObject;
 
 struct Hostmodul {
-    // The main window shows the current client, settings and rights.
-    std::function<void()> hauptfenster_aktualisieren = [] {};
     // The program's other dialog windows that could lie over the caller are unloaded;
     // the argument is the number of the calling window (63 for Form63).
     std::function<void(int16_t fensternummer)> andere_fenster_schliessen = [](int16_t) {};
@@ -33,8 +32,6 @@ struct Hostmodul {
     };
     // Whether a cell of the chart holds an account (a program without books has none).
     std::function<bool(int16_t platz, int16_t klasse)> konto_vorhanden = [](int16_t, int16_t) { return false; };
-    // Windows that show master data are brought up to date.
-    std::function<void()> stammdaten_nachbereiten = [] {};
     // One cell of the grid "gitter(index)" of a window is set.
     std::function<void(int16_t index, QObject* fenster, int zeile, int spalte, const QString& text)>
         gitter_zelle_setzen = [](int16_t, QObject*, int, int, const QString&) {};
@@ -55,8 +52,6 @@ struct Hostmodul {
     std::function<void()> dokumentarten_vorbelegen = [] {};
     // The program's own folder dialog is offered.
     std::function<void()> programm_verzeichnisse_zeigen = [] {};
-    // Windows that keep a database or path open are unloaded.
-    std::function<void()> datenfenster_entladen = [] {};
     // The hidden service window is offered.
     std::function<void()> geheimeinstellungen_oeffnen = [] {};
     // The diagnostics window opens.
@@ -67,17 +62,21 @@ struct Hostmodul {
 
 // Every hook of the set, for walking all of them (hostmodul_einrichten fills each one left
 // empty; a hook added above belongs here as well, which the hook set's size check enforces).
-#define HOSTMODUL_HAKEN(X)                                                                          \
-    X(hauptfenster_aktualisieren) X(andere_fenster_schliessen) X(mandant_auswaehlen)                \
-    X(konto_auswaehlen) X(konto_pruefen) X(kontoname_bilden) X(kontotext_bilden) X(konto_vorhanden) \
-    X(stammdaten_nachbereiten) X(gitter_zelle_setzen) X(programm_einstellungen_lesen)               \
-    X(programm_einstellungen_schreiben) X(programm_pfade_lesen) X(programm_pfade_schreiben)         \
-    X(programm_texte_lesen) X(programm_texte_schreiben) X(programm_dateien_laden)                   \
-    X(programm_druckeinstellungen_schreiben) X(dokumentarten_vorbelegen)                            \
-    X(programm_verzeichnisse_zeigen) X(datenfenster_entladen) X(geheimeinstellungen_oeffnen)        \
-    X(fehlersuche_zeigen) X(menge_abfragen)
+#define HOSTMODUL_HAKEN(X)                                                                         \
+    X(andere_fenster_schliessen) X(mandant_auswaehlen) X(konto_auswaehlen) X(konto_pruefen)        \
+    X(kontoname_bilden) X(kontotext_bilden) X(konto_vorhanden) X(gitter_zelle_setzen)              \
+    X(programm_einstellungen_lesen) X(programm_einstellungen_schreiben) X(programm_pfade_lesen)    \
+    X(programm_pfade_schreiben) X(programm_texte_lesen) X(programm_texte_schreiben)                \
+    X(programm_dateien_laden) X(programm_druckeinstellungen_schreiben) X(dokumentarten_vorbelegen) \
+    X(programm_verzeichnisse_zeigen) X(geheimeinstellungen_oeffnen) X(fehlersuche_zeigen)          \
+    X(menge_abfragen)
 
 // The hook set of the running program.
 Hostmodul& hostmodul();
-// Installs the program's hook set; hooks left empty do nothing.
+// Installs the program's hook set; hooks left empty do nothing. The listeners the program
+// installed before connected to the notifier with programmempfaenger() go with its hooks.
 void hostmodul_einrichten(Hostmodul hooks);
+// The context object of the running program's own listeners on the notifier
+// (foundation/benachrichtigung.h: its main window's refresh, its unloaders). It lives as long
+// as the program's hook set: a program connects them right after hostmodul_einrichten.
+QObject* programmempfaenger();

@@ -1,9 +1,9 @@
 #include "letters/briefdruck.h"
 
+#include "foundation/benachrichtigung.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungsgruppen.h"
-#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "letters/briefdatei.h"
 #include "letters/brieflayout.h"
@@ -82,7 +82,7 @@ void briefdruck_starten(QObject*) {
     Druckzustand.Druckziel_gemerkt = ziel;
     rechnungsspalten_lesen();
     brief_drucken(ziel == ZIEL_DRUCKER ? ZIEL_DRUCKER : ZIEL_BILDSCHIRM, Briefdokument.Dokumentart_Index);
-    hostmodul().hauptfenster_aktualisieren();
+    emit benachrichtigung().hauptfenster_geaendert();
 }
 
 void brief_drucken(int16_t ziel, int16_t art) {

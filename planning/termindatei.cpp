@@ -1,12 +1,12 @@
 #include "planning/termindatei.h"
 
 #include "books/termine.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/dateidienste.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "foundation/textdateien.h"
-#include "planning/terminfenster.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -41,7 +41,8 @@ bool terminsatz_lesen(Zeilenleser& l, TerminSatz& t, bool mit_art) {
 }  // namespace
 
 void termindatei_lesen(const QString& ordner, const QString& name, int16_t meldung) {
-    if (Terminfensterports.terminfenster_schliessen) Terminfensterports.terminfenster_schliessen();
+    // A client's file replaces the list: what shows the old client's data closes first.
+    emit benachrichtigung().mandant_gewechselt();
     Terminliste.leeren();
     const QString datei = name + QStringLiteral(".TER");
     if (!datei_pruefen(ordner, datei, meldung)) return;

@@ -14,8 +14,9 @@
 
 inline const QString KENNUNG_TER = QStringLiteral("TERMINE-1");
 
-// Reads <ordner>/<name>.TER into the Terminliste. The appointment window is closed first
-// (it may store its changes into the file it was opened for), then the list is emptied,
+// Reads <ordner>/<name>.TER into the Terminliste. A change of client is announced first
+// (the notifier's mandant_gewechselt: the appointment window closes and may store its
+// changes into the file it was opened for), then the list is emptied,
 // so nothing of a client read before stays when this one has no file. A count beyond 99 is reported
 // as damage and nothing is read; a file that ends within its records keeps the
 // appointments read whole, and the damage is reported.

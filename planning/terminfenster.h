@@ -1,6 +1,6 @@
 #pragma once
-// The windows of the appointments: the reminder pop-up and the appointment window, as the
-// reminder scan and the appointment file reach them.
+// The reminder pop-up as the reminder scan reaches it. (The appointment window closes
+// itself when a client's appointment file is read: the notifier's mandant_gewechselt.)
 #include <QString>
 
 #include <functional>
@@ -22,11 +22,11 @@ struct Terminantwort {
     int intervall = 0;
 };
 
-// The windows of the scan, installed by the planning windows.
+// The window of the scan, installed by the planning windows.
 struct Terminfensterdienste {
-    // Shows the pop-up Form112 modally and returns the choice.
+    // Closes the appointment window Form5 when it is open (it asks to store its changes:
+    // the scan then changes the list), shows the pop-up Form112 modally and returns the
+    // choice.
     std::function<Terminantwort(const Terminmeldung&)> meldung_zeigen;
-    // Closes the appointment window Form5 when it is open (it asks to store its changes).
-    std::function<void()> terminfenster_schliessen;
 };
 inline Terminfensterdienste Terminfensterports;

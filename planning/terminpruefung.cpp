@@ -3,9 +3,9 @@
 #include "books/buecherdateien.h"
 #include "books/dauerbuchungen.h"
 #include "books/termine.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
-#include "foundation/hostmodul.h"
 #include "foundation/zugriffscodes.h"
 #include "planning/termindatei.h"
 #include "platform/meldung.h"
@@ -17,10 +17,6 @@ namespace {
 bool pruefung_laeuft = false;
 
 bool jahr_buchungsbereit() { return JahrOffen == 1 || JahrOffen == -1; }
-
-void terminfenster_schliessen() {
-    if (Terminfensterports.terminfenster_schliessen) Terminfensterports.terminfenster_schliessen();
-}
 
 // A past appointment: true when it was handled (and removed), false when it cannot be
 // handled now and stays for a later tick. jetzt is the clock's moment.
@@ -74,7 +70,7 @@ void termine_pruefen() {
         const TerminSatz termin = Terminliste.Termin[size_t(i)];
         if (jetzt > termin_faelligkeit(termin)) {
             if (!vergangenen_termin_behandeln(i, uhr)) continue;
-            hostmodul().hauptfenster_aktualisieren();
+            emit benachrichtigung().hauptfenster_geaendert();
             termine_speichern();
             return;
         }
@@ -109,8 +105,7 @@ void termin_meldung_zeigen(int slot, const QString& datum, const QString& zeit, 
                            const QString& text2, const QString& ueberschrift, bool vorbei) {
     const TerminSatz gezeigt = Terminliste.Termin[size_t(std::clamp(slot, 0, TERMINE_MAX))];
     ModalerDialog = -1;
-    // The list is about to change under the appointment window.
-    terminfenster_schliessen();
+    // The list is about to change under the appointment window: the pop-up closes it.
     Terminantwort antwort;
     if (Terminfensterports.meldung_zeigen)
         antwort = Terminfensterports.meldung_zeigen(Terminmeldung{datum, zeit, text1, text2, ueberschrift, vorbei});
@@ -119,7 +114,6 @@ void termin_meldung_zeigen(int slot, const QString& datum, const QString& zeit, 
     if (!antwort.wieder) return;
     QString neues_datum, neue_zeit;
     erinnerung_berechnen(antwort.intervall, termine_jetzt(), zeit, neues_datum, neue_zeit);
-    terminfenster_schliessen();
     termin_eintragen(neues_datum, neue_zeit, text1, text2, 0, 0, 0, 0, TERMIN_NORMAL);
 }
 

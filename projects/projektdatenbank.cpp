@@ -177,7 +177,6 @@ bool projektdatenbank_sicherstellen() {
 }
 
 void projektdatenbank_schliessen() {
-    if (Projektfenster.fenster_entladen) Projektfenster.fenster_entladen();
     auswertungsprojekte_schliessen();
     Projektdatenbank = Datenbank();
     Projektdatenbank_Datei.clear();

@@ -40,12 +40,11 @@ QString projektdatei_pfad();
 // or created; the flag then stays as it was.
 bool projektdatenbank_bereitstellen();
 
-// The ports of the project windows, installed by them: the master data window Form201
-// (modal or without waiting) and the unloading of every window that holds rows of the
-// database. Without them nothing is shown or unloaded.
+// The port of the project windows, installed by them: the master data window Form201
+// (modal or without waiting). Without it nothing is shown. The windows that hold rows of
+// the database unload themselves at a change of client (the notifier's mandant_gewechselt).
 struct Projektfensterports {
     std::function<void(bool modal)> stammdaten_zeigen;
-    std::function<void()> fenster_entladen;
 };
 inline Projektfensterports Projektfenster;
 
@@ -54,8 +53,8 @@ inline Projektfensterports Projektfenster;
 bool projektdatenbank_oeffnen(int16_t modus);
 // What the windows call before they read: opens the database while the flag is clear.
 bool projektdatenbank_sicherstellen();
-// The change of client: the project windows are unloaded, the handle closed and the flag
-// cleared, so that the next use opens the new client's file.
+// The change of client: the handle is closed and the flag cleared, so that the next use
+// opens the new client's file (the master data window unloads itself at the change).
 void projektdatenbank_schliessen();
 
 // The kurztext of the project with that number, trailing blanks removed; empty when there

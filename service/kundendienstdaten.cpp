@@ -178,7 +178,6 @@ bool kundendienstdatenbank_oeffnen(int16_t modus) {
 }
 
 void kundendienstdatenbank_schliessen() {
-    if (Kundendienstfenster.fenster_schliessen) Kundendienstfenster.fenster_schliessen();
     Kundendienstdatenbank.schliessen();
     Kundendienstdatenbank_Datei.clear();
     Kundendienstdatenbank_offen = 0;

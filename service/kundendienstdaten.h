@@ -47,15 +47,14 @@ bool kundendienstdatenbank_bereitstellen();
 // available; then no window is shown.
 bool kundendienstdatenbank_oeffnen(int16_t modus);
 
-// A client change: the windows that hold rows of the database are closed, the database is
-// closed and the open flag cleared, so the next opening reads the new client's folder.
+// A client change: the database is closed and the open flag cleared, so the next opening
+// reads the new client's folder (the windows that hold rows of it close themselves at the
+// change, the notifier's mandant_gewechselt).
 void kundendienstdatenbank_schliessen();
 
-// Ports of the program's windows: the object window (modal or not) and the closing of
-// every window that holds rows of the database.
+// Port of the program's windows: the object window (modal or not).
 struct Kundendienstfensterports {
     std::function<void(bool modal)> objektfenster_zeigen;
-    std::function<void()> fenster_schliessen;
 };
 inline Kundendienstfensterports Kundendienstfenster;
 

@@ -8,8 +8,8 @@
 #include "accounts/windows/kontenfenster.h"
 #include "books/buchen.h"
 #include "books/kontodienste.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/windows/gitter.h"
-#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
@@ -264,7 +264,7 @@ void Form13::done(int ergebnis) {
 }
 
 void Form13::closeEvent(QCloseEvent* ereignis) {
-    hostmodul().stammdaten_nachbereiten();
+    emit benachrichtigung().stammdaten_geaendert();
     QDialog::closeEvent(ereignis);
 }
 

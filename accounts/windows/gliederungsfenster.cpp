@@ -1,7 +1,7 @@
 #include "accounts/windows/gliederungsfenster.h"
 
 #include "accounts/gliederungseditor.h"
-#include "foundation/hostmodul.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
@@ -362,7 +362,7 @@ void Gliederungsfenster::keyPressEvent(QKeyEvent* ereignis) {
 
 void Gliederungsfenster::closeEvent(QCloseEvent* ereignis) {
     QDialog::closeEvent(ereignis);
-    hostmodul().stammdaten_nachbereiten();
+    emit benachrichtigung().stammdaten_geaendert();
 }
 
 void Gliederungsfenster::verschieben_verbergen() {

@@ -2,8 +2,8 @@
 
 #include "addresses/adressdatenbank.h"
 #include "addresses/windows/Form131.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/globale.h"
-#include "foundation/hostmodul.h"
 #include "foundation/windows/begleitrahmen.h"
 #include "foundation/windows/kleindialoge.h"
 #include "foundation/zugriffscodes.h"
@@ -29,7 +29,7 @@ void adressrecht_bestimmen() {
 }
 
 void adressbuch_nach_start_oeffnen() {
-    hostmodul().hauptfenster_aktualisieren();
+    emit benachrichtigung().hauptfenster_geaendert();
     adressbuch_anzeigen(0, -1);
 }
 

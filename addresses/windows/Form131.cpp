@@ -4,6 +4,7 @@
 #include "addresses/windows/Form330.h"
 #include "addresses/windows/Form_Dokument.h"
 #include "addresses/windows/datenfenster.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
@@ -345,11 +346,28 @@ void Form131::closeEvent(QCloseEvent* ereignis) {
     QDialog::closeEvent(ereignis);
 }
 
+namespace {
+
+QPointer<Form330> adressbuch;
+QPointer<Form131> infofenster;
+
+void adressfenster_entladen() {
+    delete adressbuch.data();
+    if (infofenster) grundlage::datenfenster_lage_sichern(infofenster, QStringLiteral("INFO_DB"));
+    delete infofenster.data();
+}
+
+// The address book and the info window go at a change of client (they read the old
+// client's databases), each listening with itself as context.
+void mit_dem_mandanten_entladen(QObject* fenster) {
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, fenster, [] { adressfenster_entladen(); });
+}
+
+}  // namespace
+
 void adressfenster_einrichten() {
-    static QPointer<Form330> adressbuch;
-    static QPointer<Form131> infofenster;
     Adressbuchfenster = [](bool auswahl) {
-        if (!adressbuch) adressbuch = new Form330();
+        if (!adressbuch) mit_dem_mandanten_entladen(adressbuch = new Form330());
         if (!auswahl) {
             adressbuch->frei_zeigen();
             return false;
@@ -363,21 +381,14 @@ void adressfenster_einrichten() {
         }
         return adressbuch->auswaehlen();
     };
-    Adressfenster_entladen = [] {
-        delete adressbuch.data();
-        if (infofenster) grundlage::datenfenster_lage_sichern(infofenster, QStringLiteral("INFO_DB"));
-        delete infofenster.data();
-    };
     // The end of the program unloads them as well, so they keep their places.
     static bool beim_ende = false;
     if (!beim_ende && QCoreApplication::instance()) {
         beim_ende = true;
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
-            if (Adressfenster_entladen) Adressfenster_entladen();
-        });
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { adressfenster_entladen(); });
     }
     Infofenster = [](bool modal, int16_t modus) {
-        if (!infofenster) infofenster = new Form131();
+        if (!infofenster) mit_dem_mandanten_entladen(infofenster = new Form131());
         if (modus == 2) {
             infofenster->hide();
         } else if (modal) {

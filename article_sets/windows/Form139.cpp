@@ -7,6 +7,7 @@
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
 #include "articles/artikeluebergabe.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/hostmodul.h"
@@ -64,6 +65,8 @@ Form139::Form139(QWidget* eltern)
     : Jumbostammfenster(QStringLiteral("Form139"), QStringLiteral("Jumboverwaltung"), QStringLiteral("Jumbo"),
                         QStringLiteral("Jumbo"), QStringLiteral("JUMBO_TEXTE"), Jumbodatenbank, jumbo_knoepfe(), eltern) {
     setWindowTitle(QStringLiteral("Jumboverwaltung"));
+    // A change of client unloads the program's window: it reads the old client's database.
+    connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, this, [] { delete jumbofenster(); });
     connect(knopf(QStringLiteral("Command3D4")), &QPushButton::clicked, this, [this] {
         Text2->clear();
         text1(0)->setFocus();
@@ -421,10 +424,6 @@ void jumbofenster_installieren() {
         f->show();
         f->raise();
         return false;
-    };
-    Jumbofenster.fenster_entladen = [] {
-        delete jumbo_geladen.data();
-        delete zeitenfenster();
     };
 }
 

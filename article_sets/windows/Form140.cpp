@@ -3,6 +3,7 @@
 #include "article_sets/jumbodatenbank.h"
 #include "article_sets/jumbouebergabe.h"
 #include "articles/artikeluebergabe.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/feldtext.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
@@ -40,6 +41,8 @@ Form140::Form140(QWidget* eltern)
     : Jumbostammfenster(QStringLiteral("Form140"), QStringLiteral("Zeitenverwaltung"), QStringLiteral("Zeitenartikel"),
                         QStringLiteral("Zeiten"), QStringLiteral("ZEITEN"), Zeitendatenbank, zeiten_knoepfe(), eltern) {
     setWindowTitle(QStringLiteral("Zeitenverwaltung"));
+    // A change of client unloads the program's window: it reads the old client's database.
+    connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, this, [] { delete zeitenfenster(); });
     // A labour time being edited stays on screen when the list is clicked.
     liste_haelt_aenderung = true;
     auto* g = new QGridLayout;

@@ -1,7 +1,7 @@
 #include "articles/windows/Form111.h"
 
 #include "articles/artikelbefehle.h"
-#include "articles/artikeldatenbank.h"
+#include "articles/windows/Form130.h"
 #include "foundation/fenstergeometrie.h"
 #include "foundation/windows/fensterdienste.h"
 
@@ -58,7 +58,8 @@ bool Form111::uebernehmen() {
         Kostenarten = vorher;
         return false;
     }
-    if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
+    // The article window shows the names: it reopens with the new ones.
+    artikelfenster_entladen();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "articles/artikeluebergabe.h"
 #include "articles/windows/Form131a.h"
 #include "articles/windows/stammfensterteile.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/windows/datenfensterkit.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
@@ -107,6 +108,8 @@ Form130::Form130(QWidget* eltern) : QDialog(eltern) {
         geaendert = false;
     }
     warten_beenden();
+    // A change of client unloads the program's window: it reads the old client's database.
+    connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, this, [] { artikelfenster_entladen(); });
 }
 
 Form130::~Form130() { grundlage::fenstergeometrie_sichern(this, QStringLiteral("Artikel")); }
@@ -319,11 +322,11 @@ void artikelfenster_installieren() {
         f->raise();
         return false;
     };
-    // With the article window go the overview lists: both show rows of the database.
-    Artikelfenster.artikelfenster_entladen = [] {
-        delete geladenes_fenster.data();
-        artikeluebersichten_entladen();
-    };
+}
+
+void artikelfenster_entladen() {
+    delete geladenes_fenster.data();
+    artikeluebersichten_entladen();
 }
 
 }  // namespace artikel

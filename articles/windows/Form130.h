@@ -137,5 +137,9 @@ private:
 void artikelfenster_installieren();
 // The loaded window, nullptr when none is.
 Form130* artikelfenster();
+// Unloads the article window with the overview lists (Form131a): both show rows of the
+// database, and reopen on the rows as they are then. A change of client (the notifier's
+// mandant_gewechselt) unloads them too.
+void artikelfenster_entladen();
 
 }  // namespace artikel

@@ -4,6 +4,7 @@
 #include "articles/artikeluebersicht.h"
 #include "articles/preisliste.h"
 #include "articles/windows/Form132.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/fenstergeometrie.h"
 #include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
@@ -92,6 +93,7 @@ Form131a::Form131a(QWidget* eltern) : QWidget(eltern) {
     // The price list's print window comes with the price list.
     connect(SSCommand2, &QPushButton::clicked, this, [this] { preisliste_zeigen(this); });
     uebersichtsfenster().append(this);
+    connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, this, [] { artikeluebersichten_entladen(); });
 }
 
 Form131a::~Form131a() { uebersichtsfenster().removeAll(this); }

@@ -31,8 +31,8 @@ public:
     void ablage();
 };
 
-// Unloads every open overview list (a client change: the next opening reads the new
-// client's database).
+// Unloads every open overview list (as a change of client does, the notifier's
+// mandant_gewechselt: the next opening reads the new client's database).
 void artikeluebersichten_entladen();
 
 }  // namespace artikel

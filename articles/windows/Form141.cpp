@@ -2,6 +2,7 @@
 
 #include "articles/artikeldatenbank.h"
 #include "articles/windows/artikelfensterhilfe.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/fenstergeometrie.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
@@ -138,6 +139,8 @@ Form141::Form141(QWidget* eltern) : QWidget(eltern) {
     connect(SSCommand5, &QPushButton::clicked, this, &Form141::neu_eingeben);
     connect(SSCommand6, &QPushButton::clicked, this, &Form141::berechnen);
     connect(Outline1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* e) { gliederung_gewaehlt(e); });
+    // A change of client unloads the program's window: it reads the old client's database.
+    connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, this, [] { rabattfenster_entladen(); });
 
     try {
         rs_ = std::make_unique<Recordset>(
@@ -355,8 +358,6 @@ void rabattfenster_zeigen(QWidget* eltern) {
     einzelfenster_zeigen(rabattfenster(), eltern);
 }
 
-void rabattfenster_installieren() {
-    Artikelfenster.rabattfenster_entladen = [] { delete rabattfenster().data(); };
-}
+void rabattfenster_entladen() { delete rabattfenster().data(); }
 
 }  // namespace artikel

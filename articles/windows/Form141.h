@@ -66,9 +66,9 @@ private:
     std::unique_ptr<Recordset> rs_;
 };
 
-// Shows the program's discount-rate window, and installs its unloading as the one the
-// discount delete and the client change call.
+// Shows the program's discount-rate window, and unloads it (after the discount delete; a
+// change of client, the notifier's mandant_gewechselt, unloads it too).
 void rabattfenster_zeigen(QWidget* eltern);
-void rabattfenster_installieren();
+void rabattfenster_entladen();
 
 }  // namespace artikel

@@ -9,6 +9,7 @@
 #include "foundation/windows/ansichtshilfe.h"
 #include "books/buchen.h"
 #include "books/salden.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/windows/gitter.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
@@ -178,7 +179,13 @@ Form22::Form22(QWidget* eltern) : QDialog(eltern) {
     klasse_ = klasse_lesen();
     aktuelle_klasse = static_cast<int16_t>(klasse_);
     Saldenklasse = static_cast<int16_t>(klasse_);
-    Saldenliste_Fenster = this;
+    // Posting refreshes the open window, outside the opening balance and when the setting
+    // asks for it.
+    connect(&benachrichtigung(), &Benachrichtigung::gebucht, this, [this] {
+        if (geschlossen_ || Jahresstatus == 2 || (BS_Saldenliste != 1 && BS_Saldenliste != -1)) return;
+        int16_t klasse_gezeigt = Saldenklasse;
+        saldenliste_fuellen(klasse_gezeigt, this);
+    });
     if (Jahresstatus == 0) {
         setWindowTitle(QStringLiteral("Saldenliste ") + aktuelles_jahr());
         saldendatei_pruefen();
@@ -187,9 +194,7 @@ Form22::Form22(QWidget* eltern) : QDialog(eltern) {
     befehl2_->hide();
 }
 
-Form22::~Form22() {
-    if (Saldenliste_Fenster == this) Saldenliste_Fenster = nullptr;
-}
+Form22::~Form22() = default;
 
 void Form22::saldenklasse_zeigen(int klasse) {
     warten_beginnen();
@@ -284,7 +289,6 @@ void Form22::done(int ergebnis) {
         ini_schreiben(QStringLiteral("Fenster"), QStringLiteral("Saldenliste_WindowState"),
                       zahl_text(isMaximized() ? 2 : isMinimized() ? 1 : 0), datei);
         klasse_schreiben(static_cast<int16_t>(klasse_));
-        if (Saldenliste_Fenster == this) Saldenliste_Fenster = nullptr;
     }
     QDialog::done(ergebnis);
 }

@@ -3,13 +3,13 @@
 #include "accounts/windows/kontenfenster.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/windows/gitter.h"
 #include "booking/journalansicht.h"
 #include "booking/windows/buchungsbetrachter.h"
 #include "foundation/windows/betrachterhilfe.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
-#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
@@ -140,7 +140,7 @@ bool Form85::kassenkonto_pruefen(bool name_zeigen) {
         Kontentabelle[static_cast<size_t>(Kontoposition.Klasse)][static_cast<size_t>(Kontoposition.Slot)];
     if (name_zeigen) Label9->setText(konto.Namen1);
     kassenkonto_merken(Kontoposition.Klasse, Kontoposition.Slot);
-    hostmodul().hauptfenster_aktualisieren();
+    emit benachrichtigung().hauptfenster_geaendert();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "books/rechnungsimport.h"
 #include "books/startwerte.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
@@ -187,7 +188,7 @@ void Form34::aendern() {
     }
     geladen_ = false;
     close();
-    hostmodul().hauptfenster_aktualisieren();
+    emit benachrichtigung().hauptfenster_geaendert();
 }
 
 void Form34::direktbearbeitung_oeffnen() {

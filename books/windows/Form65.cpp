@@ -1,7 +1,7 @@
 #include "books/windows/Form65.h"
 
 #include "books/jahresspeicherung.h"
-#include "foundation/hostmodul.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
@@ -187,7 +187,7 @@ void Form65::bestaetigen() {
     geaendert_ = {false, false, false};
     if (!zugriffscodes_speichern()) return;
     jahresspeicherung_ausfuehren();
-    hostmodul().hauptfenster_aktualisieren();
+    emit benachrichtigung().hauptfenster_geaendert();
     close();
 }
 

@@ -3,9 +3,9 @@
 #include "books/buecherdateien.h"
 #include "books/kontodienste.h"
 #include "books/windows/MDIForm1.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
-#include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/zugriffscodes.h"
 #include "foundation/meldungen.h"
@@ -146,7 +146,8 @@ void hauptfenster_aktualisieren(MDIForm1& f) {
     }
     if (Jahresstatus == 2) spalte_anwenden(f, EBK_OFFEN);
     if (Jahresstatus == -1) setzen(f, QStringLiteral("b_vorl_sbk"), false);
-    aktualisierungsschritt([] { hostmodul().stammdaten_nachbereiten(); });
+    // What shows master data follows (the opening-balance assistant).
+    emit benachrichtigung().stammdaten_geaendert();
 }
 
 void kontenliste_fuellen(QWidget* hauptfenster) {

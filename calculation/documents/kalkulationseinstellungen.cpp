@@ -1,6 +1,7 @@
 #include "calculation/documents/kalkulationseinstellungen.h"
 
 #include "calculation/worksheet/kalkulationsdokument.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/dateiliste.h"
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/einstellungsspeicher.h"
@@ -161,5 +162,5 @@ void mandant_einstellungen_laden(int16_t meldung) {
     Anzeige.verrechnungssaetze_auflisten();
     hostmodul().programm_dateien_laden(meldung);
     dateiliste_lesen();
-    hostmodul().hauptfenster_aktualisieren();
+    emit benachrichtigung().hauptfenster_geaendert();
 }

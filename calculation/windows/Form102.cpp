@@ -6,6 +6,7 @@
 #include "calculation/documents/dokumentdruck.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungsgruppen.h"
@@ -176,7 +177,7 @@ void Form102::drucken() {
     int16_t anzahl = 1;
     if (ziel == ZIEL_DRUCKER) anzahl = aktueller_drucker().Pdf == 0 ? kopien : std::min<int16_t>(kopien, 1);
     dokument_drucken(ziel, Dokument.Dokumentart_Index, anzahl);
-    hostmodul().hauptfenster_aktualisieren();
+    emit benachrichtigung().hauptfenster_geaendert();
 }
 
 void druckausgabe_zeigen(QWidget* fenster) {

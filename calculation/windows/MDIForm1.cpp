@@ -11,10 +11,10 @@
 #include "calculation/windows/kalkulationsprogramm.h"
 #include "calculation/windows/warenauswahl.h"
 #include "calculation/worksheet/preisberechnung.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/fenstergeometrie.h"
-#include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "platform/hilfe.h"
@@ -131,7 +131,8 @@ MDIForm1::MDIForm1(QWidget* eltern)
     };
     beim_beenden = [this] {
         if (Fenster_veraendert) geometrie_schreiben();
-        hostmodul().datenfenster_entladen();
+        // The client's data windows and databases close as at a change of client.
+        emit benachrichtigung().mandant_gewechselt();
         QApplication::quit();
     };
     geometrie_lesen();

@@ -3,9 +3,9 @@
 #include "addresses/adressuebergabe.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/windows/Form73.h"
-#include "calculation/windows/kalkulationsprogramm.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/formate.h"
@@ -225,7 +225,7 @@ bool form104::uebernehmen() {
         Dokument.Stundensaetze[static_cast<size_t>(i)] = kopfdialog_satz_lesen(Stundensatz[static_cast<size_t>(i)]);
     Dokument_gespeichert = 0;
     dokument_berechnen();
-    hauptfenster_aktualisieren();
+    emit benachrichtigung().hauptfenster_geaendert();
     if (Form73* blatt = arbeitsblatt()) blatt->kopfdaten_anzeigen();
     close();
     return true;

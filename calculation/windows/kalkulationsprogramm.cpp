@@ -18,6 +18,7 @@
 #include "calculation/windows/warenauswahl.h"
 #include "calculation/windows/form80a.h"
 #include "calculation/worksheet/preisberechnung.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungen_gesamt.h"
@@ -99,7 +100,7 @@ bool neues_dokument_beginnen() {
     if (!Mandantenkontext.Mandant.isEmpty()) {
         if (meldung_zeigen(QStringLiteral("Neuen Mandanten ?"), MB_JANEIN + MB_FRAGE, QStringLiteral("Neues Dokument")) ==
             ANTWORT_JA) {
-            hostmodul().datenfenster_entladen();
+            emit benachrichtigung().mandant_gewechselt();
             hostmodul().mandant_auswaehlen(0);
         }
     } else {
@@ -296,8 +297,8 @@ void geheimeinstellungen_oeffnen() {
 }
 
 void mandantenfenster_entladen() {
-    // The windows that hold rows of the client's databases, then the databases: the next
-    // opening reads the folders of the client then current.
+    // The windows that hold rows of the client's databases and do not go by themselves,
+    // then the databases: the next opening reads the folders of the client then current.
     adressdaten_entladen();
     warenfenster_entladen();
     projektfenster_entladen();

@@ -25,12 +25,15 @@ bool neues_dokument_beginnen();
 // Yes/No/Cancel): true when the work may go on (stored, not wanted, or nothing to store).
 bool ungespeichertes_dokument_sichern(Form73* arbeitsblatt);
 
-// The windows of the current client (articles, sets, times, addresses, projects) unloaded
-// and their databases closed: on a change of client and at the program's end.
+// The databases of the current client (articles, sets, times, addresses, projects) closed,
+// with the article texts: the program's listener of a change of client (the notifier's
+// mandant_gewechselt, also at the program's end), at which their windows go by themselves.
 void mandantenfenster_entladen();
 // The client choice the program's hook mandant_auswaehlen shows in place of the client window
 // Form87a (when set).
 inline std::function<void()> Mandantenauswahl;
+// The worksheet's caption, document kind and file list and the main window brought up to
+// date: the program's listener of the notifier's hauptfenster_geaendert.
 void hauptfenster_aktualisieren();
 
 // The info database window when the info database is on, else its notice.

@@ -44,9 +44,6 @@ void warenfenster_installieren() {
 
 void warenfenster_entladen() {
     artikel::artikeltexte_entladen();
-    if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
-    if (Artikelfenster.rabattfenster_entladen) Artikelfenster.rabattfenster_entladen();
-    if (Jumbofenster.fenster_entladen) Jumbofenster.fenster_entladen();
     artikeldatenbank_schliessen();
     jumbodatenbanken_schliessen();
 }

@@ -14,8 +14,8 @@ double menge_erfragen();
 // The same windows as normal windows (the worksheet's master-data menu), and their
 // installation at the program's start.
 void warenfenster_installieren();
-// The article, set and time windows unloaded (with the article texts and the discount
-// window) and their databases closed.
+// The article texts unloaded and the article, set and time databases closed (the article,
+// discount, set and time windows go by themselves at a change of client).
 void warenfenster_entladen();
 void artikelverwaltung_zeigen();
 void jumboverwaltung_zeigen();

@@ -3,6 +3,7 @@
 #include "addresses/adressuebergabe.h"
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
+#include "articles/windows/Form130.h"
 #include "catalog_import/katalogeinlesen.h"
 #include "catalog_import/windows/Form135.h"
 #include "catalog_import/windows/katalogfensterteile.h"
@@ -461,6 +462,8 @@ void Katalogassistent::einlesen_starten() {
     const Katalogbericht& b = Letzter_Katalogbericht;
     Bericht->setText(b.text());
     if (ergebnis == -1) {
+        // A whole ELDANORM run: the article window reopens on the rows as they are now.
+        if (art_ == Art::Eldanorm) artikel::artikelfenster_entladen();
         seite_zeigen(6);
         return;
     }

@@ -6,6 +6,7 @@
 #include "books/jahresspeicherung.h"
 #include "closing/eroeffnung.h"
 #include "closing/schlusssalden.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
@@ -273,7 +274,7 @@ void Form12::eroeffnungsbilanz_zwischenspeichern() {
     // No year is open any more: opening it again brings the opening balance back.
     Jahresstatus = 0;
     Mandantenkontext.Jahresordner.clear();
-    hostmodul().hauptfenster_aktualisieren();
+    emit benachrichtigung().hauptfenster_geaendert();
     if (Eroeffnungsfenster_alle_schliessen) Eroeffnungsfenster_alle_schliessen();
 }
 
@@ -293,7 +294,7 @@ void Form12::eroeffnungsbilanz_abschliessen() {
     close();
     meldung_zeigen(QStringLiteral("Die Eröffnungsbilanz ist abgeschlossen !"), MB_INFORMATION,
                    QStringLiteral("Mitteilung !"));
-    hostmodul().hauptfenster_aktualisieren();
+    emit benachrichtigung().hauptfenster_geaendert();
     if (Eroeffnungsfenster_alle_schliessen) Eroeffnungsfenster_alle_schliessen();
 }
 

@@ -3,6 +3,7 @@
 #include "books/buecherdateien.h"
 #include "books/eroeffnungsbilanz.h"
 #include "closing/eroeffnung.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/formate.h"
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
@@ -173,7 +174,7 @@ void Form69::eroeffnungsbilanz_uebernehmen() {
                    QStringLiteral("EBK"));
     // The rights of the new year are set anew by whom may set them.
     if (recht_vorhanden(9)) grundlage::zugriffscode_aendern();
-    hostmodul().hauptfenster_aktualisieren();
+    emit benachrichtigung().hauptfenster_geaendert();
     close();
 }
 

@@ -3,6 +3,7 @@
 #include "closing/eroeffnung.h"
 #include "closing/windows/Form115.h"
 #include "closing/windows/Form12.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
@@ -159,7 +160,9 @@ form98b::form98b(QWidget* eltern) : QDialog(eltern) {
         const QRect r = schirm->geometry();
         move(r.width() - width(), r.height() - height() - 510 / 15);
     }
-    hostmodul().stammdaten_nachbereiten();
+    // The assistant shows the master data as the windows it opens store them.
+    connect(&benachrichtigung(), &Benachrichtigung::stammdaten_geaendert, this, [this] { update(); });
+    emit benachrichtigung().stammdaten_geaendert();
 }
 
 QString form98b::seite() const { return seiten_->currentWidget()->objectName(); }

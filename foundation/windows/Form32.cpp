@@ -1,5 +1,6 @@
 #include "foundation/windows/Form32.h"
 
+#include "foundation/benachrichtigung.h"
 #include "foundation/dateidienste.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/einstellungswerte.h"
@@ -212,7 +213,7 @@ void Form32::bestaetigen() {
         }
     }
     einstellungen_speichern();
-    hostmodul().datenfenster_entladen();
+    emit benachrichtigung().mandant_gewechselt();
     accept();
 }
 

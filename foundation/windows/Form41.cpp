@@ -1,6 +1,7 @@
 #include "foundation/windows/Form41.h"
 
 #include "foundation/bankbearbeitung.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
@@ -337,7 +338,7 @@ void Form41::closeEvent(QCloseEvent* ereignis) {
             bankliste_speichern(ordner + Dateinamen.Banken);
             warten_beenden();
         }
-        hostmodul().stammdaten_nachbereiten();
+        emit benachrichtigung().stammdaten_geaendert();
     }
     QDialog::closeEvent(ereignis);
 }

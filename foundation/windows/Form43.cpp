@@ -1,5 +1,6 @@
 #include "foundation/windows/Form43.h"
 
+#include "foundation/benachrichtigung.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/einstellungswerte.h"
@@ -268,7 +269,7 @@ bool Form43::bestaetigen() {
     accept();
     einstellungen_speichern();
     einstellungen_schreibfehler_melden(dlltest_speichern());
-    hostmodul().hauptfenster_aktualisieren();
+    emit benachrichtigung().hauptfenster_geaendert();
     return true;
 }
 

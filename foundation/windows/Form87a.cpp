@@ -1,5 +1,6 @@
 #include "foundation/windows/Form87a.h"
 
+#include "foundation/benachrichtigung.h"
 #include "foundation/dateidienste.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/globale.h"
@@ -215,7 +216,7 @@ void Form87a::oeffnen() {
     // A refused line (a base folder that does not exist) is reported and changes nothing.
     if (mandantenkontext_setzen(zeile, 0)) {
         Mandantenkontext.Mandantendatei = mandantendatei_name(index);
-        hostmodul().hauptfenster_aktualisieren();
+        emit benachrichtigung().hauptfenster_geaendert();
     } else {
         ende_ = Ende::Abgebrochen;
     }

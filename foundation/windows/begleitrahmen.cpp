@@ -1,5 +1,6 @@
 #include "foundation/windows/begleitrahmen.h"
 
+#include "foundation/benachrichtigung.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/einstellungsgruppen.h"
@@ -223,7 +224,7 @@ void neuer_mandant_beginnen(int16_t frage) {
 }
 
 void mandantenwechsel() {
-    if (Begleitrahmen.fenster_entladen) Begleitrahmen.fenster_entladen();
+    emit benachrichtigung().mandant_gewechselt();
     hostmodul().mandant_auswaehlen(0);
     warten_beginnen();
     einstellungen_laden(0);
@@ -283,7 +284,7 @@ void begleitprogramm_starten(const QString& kontextzeile) {
     } else {
         schritt([] { neuer_mandant_beginnen(0); });
     }
-    hostmodul().hauptfenster_aktualisieren();
+    emit benachrichtigung().hauptfenster_geaendert();
     if (Begleitrahmen.hauptfenster_zuletzt_zeigen && haupt) haupt->show();
     if (Begleitrahmen.zuletzt) schritt(Begleitrahmen.zuletzt);
     if (SOUND_BEGINN == -1) klang_abspielen(SOUND_FILE_BEGINN);

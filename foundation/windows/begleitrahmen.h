@@ -85,8 +85,6 @@ struct Begleitprogrammrahmen {
     std::function<void()> nach_mandantenliste;
     // Builds the main window (shown by the start).
     std::function<Begleithauptfenster*()> hauptfenster_anlegen;
-    // Unloads the windows that hold the current client's data and closes its databases.
-    std::function<void()> fenster_entladen;
     // Run after the client of the command line is loaded (not after the client window).
     std::function<void()> nach_kontextstart;
     // Run in place of the client window when the program starts without any command line
@@ -135,8 +133,9 @@ void druckraender_vorbelegen();
 // With frage -1 asks the program's question first (anything but Yes ends it); then
 // mandantenwechsel.
 void neuer_mandant_beginnen(int16_t frage);
-// The change of client: the old client's windows and databases go, the client window
-// chooses, and the settings of the (new or kept) client load in the busy state.
+// The change of client: the old client's windows and databases go (the notifier's
+// mandant_gewechselt), the client window chooses, and the settings of the (new or kept)
+// client load in the busy state.
 void mandantenwechsel();
 
 }  // namespace grundlage

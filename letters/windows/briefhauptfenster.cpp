@@ -4,6 +4,7 @@
 
 #include "addresses/adressdatenbank.h"
 #include "addresses/windows/Form131.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/einstellungsgruppen.h"
@@ -115,7 +116,8 @@ Briefhauptfenster::Briefhauptfenster(QWidget* eltern)
         if (blatt_) grundlage::fensterlage_sichern(blatt_, QStringLiteral("Brief"));
         return true;
     };
-    beim_beenden = [] { hostmodul().datenfenster_entladen(); };
+    // At the end the client's data windows and databases close as at a change of client.
+    beim_beenden = [] { emit benachrichtigung().mandant_gewechselt(); };
     fenstergeometrie_anwenden(this, QStringLiteral("Kalk_Hauptmenue"));
     Briefanzeige_aktuell.titel_setzen = [](const QString& titel) {
         if (Hauptfenster) Hauptfenster->setWindowTitle(titel);

@@ -2,7 +2,7 @@
 
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
-#include "foundation/hostmodul.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
@@ -185,7 +185,7 @@ void Form9::ok() {
 void Form9::done(int ergebnis) {
     if (!geschlossen_) {
         geschlossen_ = true;
-        hostmodul().stammdaten_nachbereiten();
+        emit benachrichtigung().stammdaten_geaendert();
     }
     QDialog::done(ergebnis);
 }

@@ -101,12 +101,10 @@ bool Form112::eventFilter(QObject* ziel, QEvent* ereignis) {
 
 void terminfenster_einrichten() {
     Terminfensterports.meldung_zeigen = [](const Terminmeldung& meldung) {
+        if (Form5* f = Form5::offen()) f->close();
         Form112 f(meldung, QApplication::activeWindow());
         f.exec();
         return f.antwort();
-    };
-    Terminfensterports.terminfenster_schliessen = [] {
-        if (Form5* f = Form5::offen()) f->close();
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/windows/gitter.h"
 #include "foundation/windows/betrachterhilfe.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
@@ -47,6 +48,11 @@ Form5::Form5(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     setWindowTitle(QStringLiteral("Termine"));
     offen_ = this;
     datei_ = termindatei_pfad();
+    // A change of client (its appointment file is read) closes the open window first; it
+    // asks to store its changes into the file it was opened for.
+    connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, this, [this] {
+        if (offen_ == this) close();
+    });
     auto* aufbau = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
     auto* leistenaufbau = grundlage::menueleiste_anlegen(this, aufbau, &leiste);

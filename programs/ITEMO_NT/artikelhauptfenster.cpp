@@ -5,6 +5,7 @@
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
 #include "articles/windows/Form111.h"
+#include "articles/windows/Form130.h"
 #include "articles/windows/Form131a.h"
 #include "articles/windows/Form132.h"
 #include "articles/windows/Form133.h"
@@ -101,7 +102,6 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     // Over the help strip the status line shows the program's version and its date.
     grundlage::statushilfe_ersetzen(Picture1, QStringLiteral("5.06-09.104 07.03.1997"), QString());
     const auto fehlt = [] { funktion_fehlt_anzeigen(); };
-    rabattfenster_installieren();
 
     QMenu* datei = menue(nullptr, QStringLiteral("&Datei"));
     punkt(datei, QStringLiteral("Neu / Neuer Mandant"), [] {
@@ -126,8 +126,15 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     QMenu* bearbeiten = menue(nullptr, QStringLiteral("&Bearbeiten"));
     punkt(bearbeiten, QStringLiteral("Datensätze neu berechnen"), [this] { neuberechnung_zeigen(this); });
     bearbeiten->addSeparator();
-    punkt(bearbeiten, QStringLiteral("Artikel-Datensätze löschen"), artikel_loeschen);
-    punkt(bearbeiten, QStringLiteral("Rabatt-Datensätze löschen"), rabatte_loeschen);
+    // The windows that show the deleted rows reopen on the remaining ones.
+    punkt(bearbeiten, QStringLiteral("Artikel-Datensätze löschen"), [] {
+        if (artikel_loeschen()) artikelfenster_entladen();
+    });
+    punkt(bearbeiten, QStringLiteral("Rabatt-Datensätze löschen"), [] {
+        if (!rabatte_loeschen()) return;
+        artikelfenster_entladen();
+        rabattfenster_entladen();
+    });
     bearbeiten->addSeparator();
     punkt(bearbeiten, QStringLiteral("&Rabatte berechnen"), fehlt);
 

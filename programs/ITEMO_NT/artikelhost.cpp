@@ -11,6 +11,7 @@
 #include "articles/windows/artikelfensterhilfe.h"
 #include "programs/ITEMO_NT/artikelhauptfenster.h"
 #include "articles/windows/Form136.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
@@ -22,15 +23,16 @@
 
 #include <QApplication>
 
-void artikelfenster_entladen() {
+#include <utility>
+
+void artikeldaten_entladen() {
     // The windows of the client, then its databases: the next use opens the new client's.
+    // The article, discount, set and labour-times windows, the overview lists, the address
+    // book and the info window go by themselves.
     artikel::artikeltexte_entladen();
-    adressdaten_entladen();
-    if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
-    if (Artikelfenster.rabattfenster_entladen) Artikelfenster.rabattfenster_entladen();
-    if (Jumbofenster.fenster_entladen) Jumbofenster.fenster_entladen();
     artikel::preis_und_rechenfenster_entladen();
     artikel::katalogfenster_entladen();
+    adressdaten_entladen();
     artikeldatenbank_schliessen();
     jumbodatenbanken_schliessen();
 }
@@ -39,7 +41,6 @@ Hostmodul artikel_hostmodul() {
     Hostmodul h;
     // The client is chosen in the companion programs' client window; the main window shows it.
     h.mandant_auswaehlen = grundlage::begleitmandant_waehlen;
-    h.hauptfenster_aktualisieren = grundlage::begleithauptfenster_aktualisieren;
     h.gitter_zelle_setzen = grundlage::gitter_zelle_schreiben;
     h.konto_auswaehlen = [](int16_t) {
         meldung_zeigen(QStringLiteral("Hier nicht verfügbar !"), MB_OK, QString());
@@ -51,25 +52,25 @@ Hostmodul artikel_hostmodul() {
         briefkopf_positionen_vorgeben();
         briefkopf_positionen_lesen(Koord_Pfad, Dateinamen.Koord, meldung);
     };
-    h.datenfenster_entladen = [] {
-        // The address book and the info window first, then the article windows.
-        adressdaten_entladen();
-        if (Jumbofenster.fenster_entladen) Jumbofenster.fenster_entladen();
-        if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
-        // The discount-rate window reads the database whose folder just changed.
-        if (Artikelfenster.rabattfenster_entladen) Artikelfenster.rabattfenster_entladen();
-        artikeldatenbank_schliessen();
-        jumbodatenbanken_schliessen();
-    };
     h.menge_abfragen = jumbo::mengenabfrage_zeigen;
     return h;
+}
+
+void artikel_hostmodul_einrichten(Hostmodul hooks) {
+    hostmodul_einrichten(std::move(hooks));
+    QObject* programm = programmempfaenger();
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::hauptfenster_geaendert, programm,
+                     grundlage::begleithauptfenster_aktualisieren);
+    // A change of client or of the data folders (the discount-rate window among those that
+    // read the databases whose folders changed).
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, programm, artikeldaten_entladen);
 }
 
 void artikelprogramm_starten(const QString& kontextzeile) {
     artikel::artikelfenster_installieren();
     jumbo::jumbofenster_installieren();
     adressen::adressfenster_einrichten();
-    hostmodul_einrichten(artikel_hostmodul());
+    artikel_hostmodul_einrichten();
     grundlage::Begleitrahmen.vorbelegen = [] {
         Dateinamen.Waren = QStringLiteral("ARTIKEL");
         Dateinamen.Koord = QStringLiteral("KOORD");
@@ -83,7 +84,6 @@ void artikelprogramm_starten(const QString& kontextzeile) {
         druck::druckfenster_einrichten(f->bereich);
         return f;
     };
-    grundlage::Begleitrahmen.fenster_entladen = artikelfenster_entladen;
     grundlage::Begleitrahmen.neuer_mandant_frage = QStringLiteral("Wollen Sie wirklich einen neuen Itemora beginnen ?");
     grundlage::Begleitrahmen.neuer_mandant_titel = QStringLiteral("Rechnung");
     grundlage::begleitprogramm_starten(kontextzeile);

@@ -4,6 +4,7 @@
 #include "address_program/windows/adressprogramm.h"
 #include "addresses/adressdatenbank.h"
 #include "addresses/windows/Form131.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/startschritte.h"
@@ -13,11 +14,12 @@
 
 #include <QDir>
 
+#include <utility>
+
 Hostmodul adressprogramm_hostmodul() {
     Hostmodul h;
     // The client is chosen in the companion programs' client window; the main window shows it.
     h.mandant_auswaehlen = grundlage::begleitmandant_waehlen;
-    h.hauptfenster_aktualisieren = grundlage::begleithauptfenster_aktualisieren;
     // There are no accounts here: the address's account fields stay as they are.
     h.konto_auswaehlen = [](int16_t) {
         meldung_zeigen(QStringLiteral("Ist hier leider nicht möglich"), MB_OK, Programmname);
@@ -28,14 +30,22 @@ Hostmodul adressprogramm_hostmodul() {
         if (vorher) vorher(flag);
         adressprogramm::adressrecht_bestimmen();
     };
-    // A change of the data folders unloads the address book and the info window.
-    h.datenfenster_entladen = [] { adressdaten_entladen(); };
     return h;
+}
+
+void adressprogramm_hostmodul_einrichten(Hostmodul hooks) {
+    hostmodul_einrichten(std::move(hooks));
+    QObject* programm = programmempfaenger();
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::hauptfenster_geaendert, programm,
+                     grundlage::begleithauptfenster_aktualisieren);
+    // A change of client or of the data folders closes the address and info databases (the
+    // address book and the info window go by themselves).
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, programm, adressdaten_entladen);
 }
 
 void adressprogramm_starten(const QString& kontextzeile) {
     adressen::adressfenster_einrichten();
-    hostmodul_einrichten(adressprogramm_hostmodul());
+    adressprogramm_hostmodul_einrichten();
     // The address database lies in the current folder under ADRESSEN until a client's
     // settings say otherwise.
     grundlage::Begleitrahmen.vorbelegen = [] {
@@ -43,7 +53,6 @@ void adressprogramm_starten(const QString& kontextzeile) {
         Dateinamen.Adressen = QStringLiteral("ADRESSEN");
     };
     grundlage::Begleitrahmen.hauptfenster_anlegen = []() -> grundlage::Begleithauptfenster* { return new adressprogramm::MDIForm1; };
-    grundlage::Begleitrahmen.fenster_entladen = [] { adressdaten_entladen(); };
     grundlage::Begleitrahmen.nach_kontextstart = [] { adressprogramm::adressbuch_nach_start_oeffnen(); };
     grundlage::Begleitrahmen.neuer_mandant_frage = QStringLiteral("Wollen Sie wirklich einen neuen Kontaxa beginnen ?");
     grundlage::Begleitrahmen.neuer_mandant_titel = QStringLiteral("Rechnung");

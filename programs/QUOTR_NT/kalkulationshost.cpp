@@ -11,6 +11,7 @@
 #include "calculation/windows/kalkulationsprogramm.h"
 #include "calculation/windows/projektauswahl.h"
 #include "calculation/windows/warenauswahl.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/einstellungsgruppen.h"
@@ -53,14 +54,13 @@ Hostmodul kalkulation_hostmodul() {
         QString abschnitt;
         return kalkulationsdruck_einstellungen_schreiben(abschnitt);
     };
-    h.hauptfenster_aktualisieren = kalkulation::hauptfenster_aktualisieren;
     h.mandant_auswaehlen = [](int16_t) {
         const QString vorher = Mandantenkontext.Mandantenordner;
         // The companion programs' client window; creating a client there makes its folder.
         if (Mandantenauswahl) Mandantenauswahl();
         else grundlage::begleitmandant_auswaehlen();
         // The windows of the client left behind show and store nothing of the new one.
-        if (Mandantenkontext.Mandantenordner != vorher) mandantenfenster_entladen();
+        if (Mandantenkontext.Mandantenordner != vorher) emit benachrichtigung().mandant_gewechselt();
         mandant_einstellungen_laden(0);
     };
     h.programm_dateien_laden = [](int16_t meldung) {
@@ -86,8 +86,15 @@ Hostmodul kalkulation_hostmodul() {
         return QStringLiteral("?");
     };
     h.fehlersuche_zeigen = [] { meldung_zeigen(QStringLiteral("In diesem Modul leider nicht verfügbar ..."), MB_OK); };
-    h.datenfenster_entladen = mandantenfenster_entladen;
     return h;
+}
+
+void kalkulation_hostmodul_einrichten(Hostmodul hooks) {
+    hostmodul_einrichten(std::move(hooks));
+    QObject* programm = programmempfaenger();
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::hauptfenster_geaendert, programm,
+                     kalkulation::hauptfenster_aktualisieren);
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, programm, mandantenfenster_entladen);
 }
 
 void kalkulation_starten(const QString& kommandozeile) {

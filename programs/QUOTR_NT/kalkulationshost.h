@@ -6,6 +6,9 @@
 
 // The hooks through which the shared units call back into the calculation program.
 Hostmodul kalkulation_hostmodul();
+// Installs the hook set and the program's listeners on the notifier: the main window's
+// refresh and, at a change of client or data folders, mandantenfenster_entladen.
+void kalkulation_hostmodul_einrichten(Hostmodul hooks = kalkulation_hostmodul());
 
 // The start through the companion programs' shell: defaults and settings before the main
 // window; with a command line the client it names, or, when it names none, a new document

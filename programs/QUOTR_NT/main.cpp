@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     grundlage::programm_einrichten(KALKULATION_PROGRAMMNAME, QStringLiteral("5.06-17.231"));
     adressen::adressfenster_einrichten();
-    hostmodul_einrichten(kalkulation_hostmodul());
+    kalkulation_hostmodul_einrichten();
     const QStringList argumente = QApplication::arguments().mid(1);
     kalkulation_starten(argumente.join(QLatin1Char(' ')));
     return app.exec();

@@ -2,6 +2,7 @@
 
 #include "addresses/adressdatenbank.h"
 #include "addresses/windows/Form131.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/einstellungswerte.h"
@@ -25,6 +26,8 @@
 
 #include <QMdiArea>
 
+#include <utility>
+
 using namespace briefprogramm;
 
 Hostmodul brief_hostmodul() {
@@ -35,15 +38,8 @@ Hostmodul brief_hostmodul() {
     h.konto_pruefen = grundlage::konto_nicht_verfuegbar;
     h.kontotext_bilden = [](int16_t, int16_t) { return QStringLiteral("?"); };
     h.dokumentarten_vorbelegen = grundlage::briefart_vorbelegen;
-    // The address book comes with the hook set; its unloading on top of the project window's.
+    // The address book comes with the hook set.
     adressen::adressfenster_einrichten();
-    h.datenfenster_entladen = [] {
-        adressdaten_entladen();
-        projektfenster_entladen();
-    };
-    h.hauptfenster_aktualisieren = [] {
-        if (Briefhauptfenster* f = briefhauptfenster()) f->aktualisieren();
-    };
     h.andere_fenster_schliessen = [](int16_t n) {
         QStringList namen;
         if (n != 58) namen << QStringLiteral("Form330");
@@ -70,6 +66,20 @@ Hostmodul brief_hostmodul() {
         briefkopf_positionen_lesen(briefkopf_ordner(), KOORD_BASISNAME, meldung);
     };
     return h;
+}
+
+void brief_hostmodul_einrichten(Hostmodul hooks) {
+    hostmodul_einrichten(std::move(hooks));
+    QObject* programm = programmempfaenger();
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::hauptfenster_geaendert, programm, [] {
+        if (Briefhauptfenster* f = briefhauptfenster()) f->aktualisieren();
+    });
+    // The address and info databases and the project database close (their windows go by
+    // themselves).
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, programm, [] {
+        adressdaten_entladen();
+        projektfenster_entladen();
+    });
 }
 
 Briefhauptfenster* briefprogramm_starten(const QString& kontextzeile) {

@@ -10,6 +10,9 @@ class Briefhauptfenster;
 
 // The hook set: the companion programs' hooks with the letter program's own.
 Hostmodul brief_hostmodul();
+// Installs the hook set and the program's listeners on the notifier: the main window's
+// refresh and what a change of client or data folders unloads.
+void brief_hostmodul_einrichten(Hostmodul hooks = brief_hostmodul());
 
 // The start through the companion programs' shell, busy throughout: the start defaults,
 // the client of the command line (a Kontextzeile, read once per run) with its letter

@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     grundlage::programm_einrichten(QStringLiteral("SCRV NT"), QStringLiteral("5.06-05.043"));
-    hostmodul_einrichten(brief_hostmodul());
+    brief_hostmodul_einrichten();
     // The command line is one Kontextzeile: base path, client and year, separated by commas.
     const QString kontextzeile = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
     briefprogramm_starten(kontextzeile);

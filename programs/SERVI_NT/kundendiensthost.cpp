@@ -3,6 +3,7 @@
 #include "addresses/adressdateien_alt.h"
 #include "addresses/adressdatenbank.h"
 #include "addresses/windows/Form131.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/startschritte.h"
@@ -13,11 +14,12 @@
 #include "service/windows/MDIForm1.h"
 #include "service/windows/kundendienstprogramm.h"
 
+#include <utility>
+
 Hostmodul kundendienst_hostmodul() {
     Hostmodul h;
     // The client is chosen in the companion programs' client window; the main window shows it.
     h.mandant_auswaehlen = grundlage::begleitmandant_waehlen;
-    h.hauptfenster_aktualisieren = grundlage::begleithauptfenster_aktualisieren;
     h.gitter_zelle_setzen = grundlage::gitter_zelle_schreiben;
     h.programm_dateien_laden = [](int16_t meldung) {
         adressdatei_alt_lesen(Adressen_Pfad, Dateinamen.Adressen, meldung);
@@ -37,8 +39,15 @@ Hostmodul kundendienst_hostmodul() {
         meldung_zeigen(QStringLiteral("Leider in diesem Modul nicht verfügbar !"), MB_INFORMATION,
                        QStringLiteral("Sorry"));
     };
-    h.datenfenster_entladen = kundendienstdaten_entladen;
     return h;
+}
+
+void kundendienst_hostmodul_einrichten(Hostmodul hooks) {
+    hostmodul_einrichten(std::move(hooks));
+    QObject* programm = programmempfaenger();
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::hauptfenster_geaendert, programm,
+                     grundlage::begleithauptfenster_aktualisieren);
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, programm, kundendienstdaten_entladen);
 }
 
 void kundendienstdaten_entladen() {
@@ -50,16 +59,13 @@ void kundendienstrahmen_einrichten() {
     kundendienst::kundendienstfenster_einrichten();
     grundlage::Begleitrahmen.vorbelegen = [] { Dateinamen.Kundendienst = QStringLiteral("KUNDENDI"); };
     grundlage::Begleitrahmen.hauptfenster_anlegen = []() -> grundlage::Begleithauptfenster* { return new kundendienst::MDIForm1; };
-    // A change of client: the old client's windows, address data and database go first, so
-    // nothing is stored into the wrong client's database.
-    grundlage::Begleitrahmen.fenster_entladen = kundendienstdaten_entladen;
     grundlage::Begleitrahmen.neuer_mandant_frage = QStringLiteral("Wollen Sie wirklich einen neuen Mandanten beginnen ?");
     grundlage::Begleitrahmen.neuer_mandant_titel = QStringLiteral("Neuer Mandant");
 }
 
 void kundendienstprogramm_starten(const QString& kontextzeile) {
     adressen::adressfenster_einrichten();
-    hostmodul_einrichten(kundendienst_hostmodul());
+    kundendienst_hostmodul_einrichten();
     kundendienstrahmen_einrichten();
     grundlage::begleitprogramm_starten(kontextzeile);
     // Dialogs are always centred in this program, whatever the interface settings say.

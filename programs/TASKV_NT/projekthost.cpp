@@ -5,6 +5,7 @@
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
 #include "articles/windows/Form130.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/einstellungswerte.h"
@@ -29,7 +30,10 @@
 #include "projects/windows/Form211.h"
 #include "projects/windows/projekthauptfenster.h"
 
+#include <utility>
+
 void projektfenster_entladen() {
+    // The master data, article, address book and info windows go by themselves.
     projekte::projektdruckwahl_entladen();
     projekte::kostenerfassung_entladen();
     projekte::leistungserfassung_entladen();
@@ -39,7 +43,6 @@ void projektfenster_entladen() {
     projekte::projektansicht_entladen();
     projekte::projektueberwachung_entladen();
     projektdatenbank_schliessen();
-    if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
     artikeldatenbank_schliessen();
     adressdaten_entladen();
 }
@@ -48,7 +51,6 @@ Hostmodul projekt_hostmodul() {
     Hostmodul h;
     // The client is chosen in the companion programs' client window; the main window shows it.
     h.mandant_auswaehlen = grundlage::begleitmandant_waehlen;
-    h.hauptfenster_aktualisieren = grundlage::begleithauptfenster_aktualisieren;
     h.konto_auswaehlen = [](int16_t) {
         meldung_zeigen(QStringLiteral("In diesem Modul leider nicht möglich!"), MB_OK, QString());
         return QString();
@@ -65,15 +67,22 @@ Hostmodul projekt_hostmodul() {
     };
     h.geheimeinstellungen_oeffnen = [] { grundlage::geheimeinstellungen_anbieten(); };
     h.fehlersuche_zeigen = [] { meldung_zeigen(QStringLiteral("Ist in diesem Modul nicht möglich ..."), MB_OK, Programmname); };
-    h.datenfenster_entladen = projektfenster_entladen;
     return h;
+}
+
+void projekt_hostmodul_einrichten(Hostmodul hooks) {
+    hostmodul_einrichten(std::move(hooks));
+    QObject* programm = programmempfaenger();
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::hauptfenster_geaendert, programm,
+                     grundlage::begleithauptfenster_aktualisieren);
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, programm, projektfenster_entladen);
 }
 
 void projektprogramm_starten(const QString& kontextzeile) {
     artikel::artikelfenster_installieren();
     projekte::projektstammfenster_einrichten();
     adressen::adressfenster_einrichten();
-    hostmodul_einrichten(projekt_hostmodul());
+    projekt_hostmodul_einrichten();
     grundlage::Begleitrahmen.vorbelegen = [] {
         projektdatenbank_vorbelegen();
         Dateinamen.Koord = QStringLiteral("KOORD");
@@ -94,12 +103,11 @@ void projektprogramm_starten(const QString& kontextzeile) {
         druck::druckfenster_einrichten(f->bereich);
         return f;
     };
-    grundlage::Begleitrahmen.fenster_entladen = projektfenster_entladen;
     grundlage::Begleitrahmen.ohne_kontextzeile = [] {
         // The workstation's choice of the start assistant decides: start menu or client window.
         assistent_lesen(QString());
         if (Anzeige_Assistent_Start == -1) {
-            hostmodul().hauptfenster_aktualisieren();
+            emit benachrichtigung().hauptfenster_geaendert();
             projekte::projektstartmenue_zeigen();
         } else {
             grundlage::neuer_mandant_beginnen(0);

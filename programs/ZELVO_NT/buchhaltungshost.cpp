@@ -25,6 +25,7 @@
 #include "books/windows/form80a.h"
 #include "books/windows/hauptfenster_aktualisieren.h"
 #include "books/windows/MDIForm1.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/einstellungsspeicher.h"
@@ -55,6 +56,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <utility>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -90,9 +92,6 @@ Hostmodul buchhaltung_hostmodul() {
     h.programm_pfade_lesen = ueberweisungen_pfade_lesen;
     h.programm_pfade_schreiben = [] {
         return speicherergebnis_aus(ueberweisungen_pfade_schreiben(), mandantendatei_pfad(), 1);
-    };
-    h.hauptfenster_aktualisieren = [] {
-        if (buecher::MDIForm1* f = buecher::hauptfenster()) buecher::hauptfenster_aktualisieren(*f);
     };
     h.andere_fenster_schliessen = [](int16_t n) {
         QStringList namen;
@@ -143,13 +142,23 @@ Hostmodul buchhaltung_hostmodul() {
         kontenarten_laden();
         steuerarten_lesen(0);
     };
-    h.datenfenster_entladen = [] {
-        adressdaten_entladen();
-        buecher::fenster_schliessen({QStringLiteral("Form111")});
-    };
     h.geheimeinstellungen_oeffnen = [] { grundlage::geheimeinstellungen_anbieten(); };
     h.fehlersuche_zeigen = [] { fenster_zeigen(QStringLiteral("form76b")); };
     return h;
+}
+
+void buchhaltung_hostmodul_einrichten(Hostmodul hooks) {
+    hostmodul_einrichten(std::move(hooks));
+    QObject* programm = programmempfaenger();
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::hauptfenster_geaendert, programm, [] {
+        if (buecher::MDIForm1* f = buecher::hauptfenster()) buecher::hauptfenster_aktualisieren(*f);
+    });
+    // A change of client or data folders: the address and info databases close (the address
+    // book and the info window go by themselves) and the transfer database window goes.
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, programm, [] {
+        adressdaten_entladen();
+        buecher::fenster_schliessen({QStringLiteral("Form111")});
+    });
 }
 
 void programm_start(const QString& kontextzeile) {

@@ -15,6 +15,9 @@ inline bool Neustart_Kennung = false;
 
 // The program's hook set.
 Hostmodul buchhaltung_hostmodul();
+// Installs the hook set and the program's listeners on the notifier: the main window's
+// refresh and what a change of client or data folders unloads.
+void buchhaltung_hostmodul_einrichten(Hostmodul hooks = buchhaltung_hostmodul());
 
 // The ports of the books' windows to the program's shared dialogs: the help of the backup
 // window, the search prompt of the editor, the counts of the system report, the code

@@ -105,7 +105,7 @@ void fenster_nach_namen(const QString& name) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     grundlage::programm_einrichten(QStringLiteral("ZELVO NT"), QStringLiteral("5.06-50.696"));
-    hostmodul_einrichten(buchhaltung_hostmodul());
+    buchhaltung_hostmodul_einrichten();
     buchhaltung_ports_einrichten();
     adressdienste_einrichten();
     adressen::adressfenster_einrichten();

@@ -4,6 +4,7 @@
 #include "addresses/adressuebergabe.h"
 #include "addresses/windows/datenfenster.h"
 #include "articles/artikeluebergabe.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/feldtext.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
@@ -63,15 +64,14 @@ void projektstammfenster_einrichten() {
         if (!f) f = new Form201(grundlage::begleithauptfenster());
         f->zeigen(modal);
     };
-    Projektfenster.fenster_entladen = [] {
-        if (QPointer<Form201>& f = stammfenster_zeiger(); f) delete f.data();
-    };
 }
 
 Form201::Form201(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form201"));
     setWindowTitle(QStringLiteral("Taskvero Stammdaten"));
     setWindowFlag(Qt::Window);
+    // A change of client unloads the program's window: it reads the old client's database.
+    connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, this, [] { delete projektstammfenster(); });
     auto* aufbau = new QVBoxLayout(this);
     const grundlage::Knopfleiste leiste = grundlage::knopfleiste_anlegen(
         this, aufbau, QStringLiteral("Menue_Leiste"),

@@ -45,6 +45,7 @@ QString kosten_zeigen(const QString& gespeichert, bool null_zeigen) {
 Form133::Form133(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form133"));
     setWindowTitle(QStringLiteral("Wartungsarbeiten"));
+    beim_mandantenwechsel_schliessen(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const auto [aufbau, leiste, raster] =
         listenfenster_anlegen(this, QStringLiteral("Wartungs-Nummer  Wartungs-Kurzzeichen"), List1, 4);

@@ -39,6 +39,7 @@ QList<QLineEdit*> berichtsfelder(QWidget* fenster, QGridLayout* raster, int erst
 Form134::Form134(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form134"));
     setWindowTitle(QStringLiteral("Wartungsberichte"));
+    beim_mandantenwechsel_schliessen(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const auto [aufbau, leiste, raster] = listenfenster_anlegen(this, QStringLiteral("Nummer  Kurzzeichen"), List1, 6);
     Text1 = berichtsfelder(this, raster, 0,
@@ -85,6 +86,7 @@ void Form134::bericht_objekt_anzeigen() {
 Form135::Form135(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form135"));
     setWindowTitle(QStringLiteral("Störungsmeldungen"));
+    beim_mandantenwechsel_schliessen(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const auto [aufbau, leiste, raster] = listenfenster_anlegen(this, QStringLiteral("Nummer  Kurzzeichen"), List1, 12);
     Text1 = berichtsfelder(this, raster, 0,

@@ -62,6 +62,7 @@ QWidget* adressseite(QWidget* eltern, const QList<QLineEdit*>& felder, QPushButt
 Form93::Form93(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form93"));
     setWindowTitle(QStringLiteral("Kundendienst-Verwaltung"));
+    beim_mandantenwechsel_schliessen(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* aufbau = new QVBoxLayout(this);
     const Werkzeugleiste leiste = werkzeugleiste_anlegen(this, aufbau, "befehl2", "befehl3");

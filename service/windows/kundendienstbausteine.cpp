@@ -1,6 +1,7 @@
 #include "service/windows/kundendienstbausteine.h"
 
 #include "addresses/adressdatenbank.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/datenfensterkit.h"
@@ -38,6 +39,13 @@ Listenfensteraufbau listenfenster_anlegen(QWidget* fenster, const QString& ueber
     liste = kundendienstliste(fenster, QStringLiteral("List1"));
     a.raster->addWidget(liste, 1, 0, listenzeilen, 1);
     return a;
+}
+
+void beim_mandantenwechsel_schliessen(QWidget* fenster) {
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, fenster, [fenster] {
+        fenster->hide();
+        fenster->deleteLater();
+    });
 }
 
 bool adressschluessel_gesetzt(const QString& schluessel) {

@@ -42,6 +42,10 @@ struct Listenfensteraufbau {
 Listenfensteraufbau listenfenster_anlegen(QWidget* fenster, const QString& ueberschrift, QListWidget*& liste,
                                           int listenzeilen);
 
+// A window that holds rows of the database closes at a change of client (the notifier's
+// mandant_gewechselt): hidden at once, deleted once control is back in the event loop.
+void beim_mandantenwechsel_schliessen(QWidget* fenster);
+
 // A key that names an address: neither blank nor 40 NUL characters.
 bool adressschluessel_gesetzt(const QString& schluessel);
 

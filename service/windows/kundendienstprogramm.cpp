@@ -16,12 +16,10 @@
 #include "service/kundendienstdaten.h"
 #include "service/windows/Form132.h"
 #include "service/windows/Form133.h"
-#include "service/windows/Form134.h"
 #include "service/windows/Form93.h"
 #include "service/windows/MDIForm1.h"
 #include "service/windows/kundendienstbausteine.h"
 
-#include <QApplication>
 #include <QPointer>
 
 namespace kundendienst {
@@ -38,19 +36,8 @@ void infofenster_zeigen() {
     info->show();
 }
 
-void kundendienstfenster_schliessen() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<Form93*>(w) || qobject_cast<Form133*>(w) || qobject_cast<Form134*>(w) ||
-            qobject_cast<Form135*>(w)) {
-            w->hide();
-            w->deleteLater();
-        }
-    }
-}
-
 void kundendienstfenster_einrichten() {
     Kundendienstfenster.objektfenster_zeigen = [](bool modal) { objektfenster_zeigen(modal); };
-    Kundendienstfenster.fenster_schliessen = [] { kundendienstfenster_schliessen(); };
 }
 
 }  // namespace kundendienst

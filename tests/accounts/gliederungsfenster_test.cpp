@@ -3,6 +3,7 @@
 #include "accounts/gliederungsdateien.h"
 #include "accounts/windows/form64.h"
 #include "accounts/windows/form64a.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
@@ -68,9 +69,9 @@ class StrukturfensterTest : public GliederungTest {
 protected:
     void SetUp() override {
         GliederungTest::SetUp();
-        Hostmodul h;
-        h.stammdaten_nachbereiten = [this] { ++nachbereitet_; };
-        hostmodul_einrichten(h);
+        hostmodul_einrichten(Hostmodul());
+        QObject::connect(&benachrichtigung(), &Benachrichtigung::stammdaten_geaendert, &empfaenger_,
+                         [this] { ++nachbereitet_; });
         Druckzustand = {};
         vorschauausgabe_setzen(&aufzeichnung_);
     }
@@ -98,6 +99,7 @@ protected:
     }
 
     int nachbereitet_ = 0;
+    QObject empfaenger_;
     Aufzeichnungsausgabe aufzeichnung_;
 };
 

@@ -458,7 +458,6 @@ TEST_F(Kontenfenster, KontoInfoMitDemEchtenAdressbuch) {
     struct Adressbuchrahmen {
         ~Adressbuchrahmen() {
             Adressbuchfenster = nullptr;
-            Adressfenster_entladen = nullptr;
             Infofenster = nullptr;
             Adressdatenbank = Datenbank();
         }

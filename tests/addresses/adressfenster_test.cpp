@@ -12,6 +12,7 @@
 #include "addresses/windows/datenfenster.h"
 #include "booking/offene_posten_erfassen.h"
 #include "datenbanktest.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/einstellungsspeicher.h"
@@ -107,7 +108,6 @@ protected:
         Adressbuchanzeige = nullptr;
         Adressabfrage = nullptr;
         Adressbuchfenster = nullptr;
-        Adressfenster_entladen = nullptr;
         Infofenster = nullptr;
         grundlage::Suchbegriffdialog = nullptr;
         DatenbankTest::TearDown();
@@ -848,7 +848,11 @@ TEST_P(Adressfenster, OrdnerwechselUndRahmenEntladenDasAdressbuch) {
     const QString neuer_ordner = datenordner() + QStringLiteral("neu/");
     ASSERT_TRUE(QDir().mkpath(neuer_ordner));
     Adressen_Pfad = neuer_ordner;
-    adressdaten_entladen();
+    // The change as a program has it: its listener closes the databases, the windows go by
+    // themselves.
+    QObject programm;
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, &programm, adressdaten_entladen);
+    emit benachrichtigung().mandant_gewechselt();
     EXPECT_FALSE(alt);
     EXPECT_FALSE(Adressdatenbank.offen());
     EXPECT_FALSE(Infodatenbank.offen());

@@ -75,7 +75,8 @@ protected:
         hostmodul_einrichten(h);
     }
     void TearDown() override {
-        if (Jumbofenster.fenster_entladen) Jumbofenster.fenster_entladen();
+        delete jumbofenster();
+        delete zeitenfenster();
         Jumbofenster = {};
         Artikelfenster = {};
         hostmodul_einrichten(Hostmodul{});
@@ -614,7 +615,7 @@ TEST_P(JumboFensterTest, WarenfensterBleibenImBildschirm1280x1024) {
     jumbodatenbank_oeffnen(-1, -1);
     sobald_gezeigt([] { return static_cast<QWidget*>(zeitenfenster()); }, pruefen("SSCommand1", "Command3D1", {}));
     zeitendatenbank_oeffnen(-1, -1);
-    Artikelfenster.artikelfenster_entladen();
+    artikel::artikelfenster_entladen();
     grundlage::fenstergroesse_einrichten(false);
 }
 

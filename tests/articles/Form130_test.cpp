@@ -12,6 +12,7 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/startschritte.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
 #include "foundation/windows/begleitmodul.h"
 #include "programs/ITEMO_NT/artikelhost.h"
@@ -345,7 +346,7 @@ TEST_P(Form130_Test, EinPickOhneUebergabeLiefertNichts) {
     sobald_gezeigt([](Form130* f) { f->findChild<QPushButton*>(QStringLiteral("Befehl8_130"))->click(); });
     EXPECT_TRUE(artikeldatenbank_oeffnen(-1, -1));
     EXPECT_TRUE(Uebergabemerker);
-    Artikelfenster.artikelfenster_entladen();
+    artikelfenster_entladen();
     EXPECT_EQ(artikelfenster(), nullptr);
 }
 
@@ -569,15 +570,23 @@ TEST_P(Form130_Test, JedeEingabeMarktDenArtikelAlsGeaendert) {
     EXPECT_EQ(gespeichert(QStringLiteral("A")).zahl(QStringLiteral("B_Preiseinheit")), 1);
 }
 
-// A client change unloads the overview list and the texts window with the article window.
+// A client change of the article program unloads the article window, the overview list
+// and the texts window.
 TEST_P(Form130_Test, EinMandantenwechselEntlaedtUebersichtUndTexte) {
     anlegen({{"A"}});
     artikelfenster_installieren();
+    artikel_hostmodul_einrichten();
+    Artikelfenster.artikelfenster_zeigen(false);
+    QPointer<Form130> fenster = artikelfenster();
+    ASSERT_TRUE(fenster);
     QPointer<Form131a> uebersicht = new Form131a;
     QPointer<Form136> texte = new Form136;
-    artikelfenster_entladen();
+    emit benachrichtigung().mandant_gewechselt();
+    EXPECT_FALSE(fenster);
     EXPECT_FALSE(uebersicht);
     EXPECT_FALSE(texte);
+    EXPECT_FALSE(Artikeldatenbank.offen());
+    hostmodul_einrichten({});
     Artikelfenster = {};
 }
 
@@ -603,8 +612,10 @@ protected:
 
 TEST_F(Form111_Test, OkSpeichertDieNamenUndEntlaedtDasArtikelfenster) {
     kostenarten_vorbelegen();
-    int entladen = 0;
-    Artikelfenster.artikelfenster_entladen = [&entladen] { ++entladen; };
+    artikelfenster_installieren();
+    Artikelfenster.artikelfenster_zeigen(false);
+    QPointer<Form130> artikelfenster_offen = artikelfenster();
+    ASSERT_TRUE(artikelfenster_offen);
     {
         Form111 f;
         EXPECT_EQ(f.Kosten_Art[0]->text(), QStringLiteral("Material-Kosten"));
@@ -613,7 +624,8 @@ TEST_F(Form111_Test, OkSpeichertDieNamenUndEntlaedtDasArtikelfenster) {
         f.command1->click();
         EXPECT_EQ(f.result(), QDialog::Accepted);
     }
-    EXPECT_EQ(entladen, 1);
+    // The article window shows the names: it is unloaded, to show the new ones when it opens.
+    EXPECT_FALSE(artikelfenster_offen);
     EXPECT_EQ(Kostenarten[1], QString());
     EXPECT_EQ(Kostenarten[4], QStringLiteral(" Arbeit "));
     kostenarten_vorbelegen();

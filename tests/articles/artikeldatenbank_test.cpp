@@ -314,12 +314,12 @@ TEST_P(Artikeldatenbank_Test, LoeschenNimmtDenPraefixWoertlichUndOhneRuecksichtA
         });
         meldungen_.leeren();
         meldungen_.antworten({ANTWORT_NEIN});
-        artikel_loeschen();
+        EXPECT_FALSE(artikel_loeschen());
         ASSERT_EQ(meldungen_.meldungen().size(), 1);
         EXPECT_TRUE(texte().front().contains(QStringLiteral(" %1 Artikel-Datensätze").arg(weg))) << texte().front().toStdString();
         EXPECT_EQ(artikelschluessel(), alle);
         meldungen_.antworten({ANTWORT_JA});
-        artikel_loeschen();
+        EXPECT_TRUE(artikel_loeschen());
         EXPECT_EQ(artikelschluessel(), f.bleiben);
     }
 }
@@ -335,8 +335,6 @@ TEST_P(Artikeldatenbank_Test, EinFehlerBeimLoeschenLoeschtNichts) {
             r.speichern();
         }
     }
-    bool entladen = false;
-    Artikelfenster.rabattfenster_entladen = [&entladen] { entladen = true; };
     int geloescht = 0;
     datenbankbeobachter_setzen([&geloescht](const Datenbankvorgang& v) {
         if (v.art == QLatin1String("loeschen") && ++geloescht == 2)
@@ -347,17 +345,17 @@ TEST_P(Artikeldatenbank_Test, EinFehlerBeimLoeschenLoeschtNichts) {
         return QStringLiteral("MÜLLER");
     });
     meldungen_.antworten({ANTWORT_JA});
-    rabatte_loeschen();
+    // Nothing deleted: the windows that show the rows stay.
+    EXPECT_FALSE(rabatte_loeschen());
     ASSERT_EQ(meldungen_.meldungen().size(), 2);
     EXPECT_TRUE(texte().at(0).contains(QStringLiteral(" 2 Rabatt-Datensätze")));
     EXPECT_TRUE(texte().at(1).contains(QStringLiteral("nichts gelöscht")));
     EXPECT_EQ(Artikeldatenbank2.anzahl(Abfrage{QStringLiteral("RABATTE"), {}, {}}), 4);
-    EXPECT_FALSE(entladen);
     // Cancelling the input box deletes nothing and asks nothing.
     datenbankbeobachter_setzen({});
     meldungen_.leeren();
     eingabeanzeige_setzen([](const QString&, const QString&, const QString&) { return QString(); });
-    rabatte_loeschen();
+    EXPECT_FALSE(rabatte_loeschen());
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
     EXPECT_EQ(Artikeldatenbank2.anzahl(Abfrage{QStringLiteral("RABATTE"), {}, {}}), 4);
 }

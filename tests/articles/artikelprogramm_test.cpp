@@ -2,8 +2,10 @@
 // the companion programs' client window, the main window with its menus, and the change
 // of client.
 #include "addresses/adressdatenbank.h"
+#include "article_sets/jumbodatenbank.h"
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
+#include "articles/windows/Form130.h"
 #include "programs/ITEMO_NT/artikelhauptfenster.h"
 #include "catalog_import/katalogeinlesen.h"
 #include "catalog_import/windows/katalogassistent.h"
@@ -158,6 +160,30 @@ TEST_F(Artikelprogramm, DerWegEinesNeuenBenutzersVonEinemLeerenOrdner) {
     h.ausloesen(QStringLiteral("Artikel-Datensätze löschen"));
     EXPECT_EQ(eingabefragen_, QStringList{QStringLiteral("Bitte die Schlüssel-Kennung für das Artikel-Löschen eingeben ...")});
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
+
+    // Deleted discount rows unload the article and the discount window, which reopen on the
+    // rows left.
+    {
+        Recordset r = Artikeldatenbank2.recordset(QStringLiteral("RABATTE"));
+        r.neu();
+        r.setzen(QStringLiteral("Firma"), QStringLiteral("Müller"));
+        r.speichern();
+    }
+    h.ausloesen(QStringLiteral("Artikelverwaltung"));
+    QPointer<QWidget> artikelfenster = artikel::artikelfenster();
+    QPointer<QWidget> rabattfenster_offen;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form141")) rabattfenster_offen = w;
+    ASSERT_TRUE(artikelfenster);
+    ASSERT_TRUE(rabattfenster_offen);
+    eingabe_ = QStringLiteral("Müller");
+    meldungen_.antworten({ANTWORT_JA});
+    h.ausloesen(QStringLiteral("Rabatt-Datensätze löschen"));
+    EXPECT_EQ(Artikeldatenbank2.anzahl(Abfrage{QStringLiteral("RABATTE"), {}, {}}), 0);
+    EXPECT_FALSE(artikelfenster);
+    EXPECT_FALSE(rabattfenster_offen);
+    meldungen_.leeren();
+    eingabe_.clear();
 
     // The address book opens over the client's address database.
     h.ausloesen(QStringLiteral("Adressenverwaltung"));
@@ -350,6 +376,14 @@ TEST_F(Artikelprogramm, EinMandantenwechselEntlaedtDieKatalogfensterAusserWaehre
     for (const char* punkt : {"Datanorm", "ELDANorm", "Lieferantenliste"}) h.ausloesen(QString::fromUtf8(punkt));
     const QStringList katalog{QStringLiteral("Form137a"), QStringLiteral("Form134"), QStringLiteral("Form135")};
     for (const QString& name : katalog) ASSERT_TRUE(offene_fenster().contains(name)) << name.toStdString();
+    // The windows over the client's databases: articles, sets, labour times, discount rates,
+    // the overview list and the address book.
+    for (const char* punkt : {"Artikelverwaltung", "Jumboverwaltung", "Zeitenverwaltung", "Artikel-Rabattsätze",
+                              "Artikel-Gesamt-Übersicht", "Adressenverwaltung"})
+        h.ausloesen(QString::fromUtf8(punkt));
+    const QStringList daten{QStringLiteral("Form130"), QStringLiteral("Form139"), QStringLiteral("Form140"),
+                            QStringLiteral("Form141"), QStringLiteral("Form131a"), QStringLiteral("Form330")};
+    for (const QString& name : daten) ASSERT_TRUE(offene_fenster().contains(name)) << name.toStdString();
 
     // While a run of the DATANORM wizard is in work, the change of client does not begin:
     // no question, the wizards stay, the client stays.
@@ -365,15 +399,19 @@ TEST_F(Artikelprogramm, EinMandantenwechselEntlaedtDieKatalogfensterAusserWaehre
     h.ausloesen(QStringLiteral("Neu / Neuer Mandant"));
     Katalogstatus = nullptr;
     EXPECT_TRUE(meldungen_.meldungen().empty());
-    for (const QString& name : katalog) EXPECT_TRUE(offene_fenster().contains(name)) << name.toStdString();
+    for (const QString& name : katalog + daten) EXPECT_TRUE(offene_fenster().contains(name)) << name.toStdString();
     EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("FIRMA"));
 
-    // Without a run the change unloads them before the client window opens.
+    // Without a run the change unloads them before the client window opens, and closes the
+    // old client's databases.
     int gezeigt = 0;
     meldungen_.antworten({ANTWORT_JA});
     form87a_beantworten(
-        [&katalog](grundlage::Form87a& f) {
-            for (const QString& name : katalog) EXPECT_FALSE(offene_fenster().contains(name)) << name.toStdString();
+        [&katalog, &daten](grundlage::Form87a& f) {
+            for (const QString& name : katalog + daten) EXPECT_FALSE(offene_fenster().contains(name)) << name.toStdString();
+            EXPECT_FALSE(Artikeldatenbank.offen());
+            EXPECT_FALSE(Jumbodatenbank.offen());
+            EXPECT_FALSE(Adressdatenbank.offen());
             f.knopf1[1]->click();
             f.befehl1->click();
         },

@@ -278,6 +278,43 @@ TEST_F(Saldenliste, BuchungFrischtDieEigeneKlasseAuf) {
     EXPECT_EQ(knopf(f, QStringLiteral("Befehl7(1)"))->font().pointSizeF(), 13.5);
 }
 
+// Posting refreshes the open window only outside the opening balance and while the setting
+// asks for it; a closed window follows no more.
+TEST_F(Saldenliste, BuchungFrischtNurAusserhalbDerEroeffnungUndMitDerEinstellungAuf) {
+    BS_Saldenliste = 1;
+    klasse_schreiben(1);
+    buchen::Form22 f;
+    const QString leer = saldenliste_zelle(f, 1, 2);
+    Jahresstatus = 2;
+    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("01.01"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
+    EXPECT_EQ(saldenliste_zelle(f, 1, 2), leer);
+    Jahresstatus = 0;
+    ASSERT_TRUE(buchen(QStringLiteral("2"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
+    EXPECT_EQ(saldenliste_zelle(f, 1, 2), betrag(15));
+    BS_Saldenliste = 0;
+    ASSERT_TRUE(buchen(QStringLiteral("3"), QStringLiteral("03.01"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
+    EXPECT_EQ(saldenliste_zelle(f, 1, 2), betrag(15));
+    BS_Saldenliste = 1;
+    f.show();
+    f.close();
+    ASSERT_TRUE(buchen(QStringLiteral("4"), QStringLiteral("04.01"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
+    EXPECT_EQ(saldenliste_zelle(f, 1, 2), betrag(15));
+}
+
+// A bulk run refreshes the open window once, at its end.
+TEST_F(Saldenliste, EinBuchungslaufFrischtAmEndeAuf) {
+    BS_Saldenliste = 1;
+    klasse_schreiben(1);
+    buchen::Form22 f;
+    const QString leer = saldenliste_zelle(f, 1, 2);
+    buchungslauf_beginnen();
+    ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 20));
+    ASSERT_TRUE(buchen(QStringLiteral("2"), QStringLiteral("03.01"), QStringLiteral("1000"), QStringLiteral("8400"), 2.5));
+    EXPECT_EQ(saldenliste_zelle(f, 1, 2), leer);
+    ASSERT_TRUE(buchungslauf_beenden());
+    EXPECT_EQ(saldenliste_zelle(f, 1, 2), betrag(22.5));
+}
+
 TEST_F(Saldenliste, AbgeschlossenesJahrZeigtErstNachKlassenwahl) {
     ASSERT_TRUE(buchen(QStringLiteral("1"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 50));
     Jahresstatus = -1;

@@ -2,8 +2,10 @@
 // happens when a check or a write fails.
 #include "jahrtest.h"
 
+#include "books/buchungsspeicher.h"
 #include "books/kontodienste.h"
 #include "books/salden.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/windows/gitter.h"
 #include "foundation/mandantenkontext.h"
 #include "platform/laufzeit.h"
@@ -270,26 +272,28 @@ TEST_F(Buchen, LetzteBuchungenLadenMitWenigerAlsFuenf) {
               QStringLiteral("B2       "));
 }
 
-TEST_F(Buchen, SaldenlisteWirdNurAusserhalbDerEroeffnungKorrigiert) {
-    QWidget form;
-    auto* gitter = new grundlage::Gitter(332, 6, &form);
-    gitter->setObjectName(QStringLiteral("Gitter(0)"));
-    auto* soll = new QLabel(&form);
-    soll->setObjectName(QStringLiteral("Bezeichnung1"));
-    Saldenliste_Fenster = &form;
-    Saldenklasse = 1;
-    BS_Saldenliste = 1;
-    Jahresstatus = 2;
+// What shows the balances hears of a posting: a single booking at once, a press of the
+// booking window and a bulk run once at their end.
+TEST_F(Buchen, BuchenMeldetDieSaldenEinmalJeBuchungDruckUndLauf) {
+    QObject empfaenger;
+    int gemeldet = 0;
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::gebucht, &empfaenger, [&gemeldet] { ++gemeldet; });
     ASSERT_TRUE(buchen(QStringLiteral("E1"), QStringLiteral("01.01"), QStringLiteral("1000"), QStringLiteral("8400"), 10));
-    EXPECT_EQ(soll->text(), QString());
-    Jahresstatus = 0;
+    EXPECT_EQ(gemeldet, 1);
+
+    buchungsabschnitt_beginnen();
     ASSERT_TRUE(buchen(QStringLiteral("E2"), QStringLiteral("02.01"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
-    EXPECT_EQ(soll->text(), QStringLiteral("15,00"));
-    ASSERT_NE(gitter->item(1, 2), nullptr);
-    EXPECT_EQ(gitter->item(1, 2)->text(), QStringLiteral("15,00"));
-    BS_Saldenliste = 0;
+    ASSERT_TRUE(buchen(QStringLiteral("E2"), QStringLiteral("02.01"), QStringLiteral("1200"), QStringLiteral("8400"), 5));
+    EXPECT_EQ(gemeldet, 1);
+    EXPECT_TRUE(buchungsabschnitt_beenden());
+    EXPECT_EQ(gemeldet, 2);
+
+    buchungslauf_beginnen();
     ASSERT_TRUE(buchen(QStringLiteral("E3"), QStringLiteral("03.01"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
-    EXPECT_EQ(soll->text(), QStringLiteral("15,00"));
+    ASSERT_TRUE(buchen(QStringLiteral("E4"), QStringLiteral("04.01"), QStringLiteral("1000"), QStringLiteral("8400"), 5));
+    EXPECT_EQ(gemeldet, 2);
+    EXPECT_TRUE(buchungslauf_beenden());
+    EXPECT_EQ(gemeldet, 3);
 }
 
 TEST_F(Buchen, OhneSaldendateiBleibenDieSaldenUnveraendert) {

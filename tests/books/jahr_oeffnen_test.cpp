@@ -14,6 +14,7 @@
 #include "books/salden.h"
 #include "books/windows/codeabfrage.h"
 #include "foundation/einstellungsspeicher.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
@@ -487,11 +488,12 @@ TEST_F(JahrOeffnen, LaedtEinstellungenUndFrischtDasHauptfensterAuf) {
     Hostmodul h;
     h.programm_einstellungen_lesen = [&] { ++gelesen; };
     h.programm_dateien_laden = [&](int16_t flag) { dateiflag = flag; };
-    h.hauptfenster_aktualisieren = [&] {
+    hostmodul_einrichten(h);
+    QObject empfaenger;
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::hauptfenster_geaendert, &empfaenger, [&] {
         ++aufgefrischt;
         offen_beim_auffrischen = JahrOffen;
-    };
-    hostmodul_einrichten(h);
+    });
     ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("Sonstiges"), QStringLiteral("Direktbearbeitung_Code"),
                                  QStringLiteral("Umbuchen-9"), QStringLiteral("ZELVO_S.INI")));
     ASSERT_TRUE(jahr_oeffnen(Mandantenkontext.Mandantenordner));
@@ -578,9 +580,9 @@ protected:
         QDir().mkpath(Mandantenkontext.Jahresordner);
         jahr_bereitstellen(QStringLiteral("5.06-50.696"));
         Fensteranzeige = [this](const QString& name) { gezeigt_ << name; };
-        Hostmodul h;
-        h.hauptfenster_aktualisieren = [this] { ++aufgefrischt_; };
-        hostmodul_einrichten(h);
+        hostmodul_einrichten(Hostmodul());
+        QObject::connect(&benachrichtigung(), &Benachrichtigung::hauptfenster_geaendert, &empfaenger_,
+                         [this] { ++aufgefrischt_; });
     }
     void TearDown() override {
         uebernahmejahr_verwerfen(QString());
@@ -598,6 +600,7 @@ protected:
     }
     QStringList gezeigt_;
     int aufgefrischt_ = 0;
+    QObject empfaenger_;
 };
 
 TEST_F(NaechstesJahr, WirdAusDemGeladenenJahrGemacht) {

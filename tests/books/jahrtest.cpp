@@ -50,7 +50,6 @@ void buecherzustand_zuruecksetzen() {
     BS_Saldenliste = 0;
     KONTO_ANZEIGE = 0;
     Saldenklasse = 0;
-    Saldenliste_Fenster = nullptr;
     Kontoposition = {};
     kontenindex_erneuern();
     jahreskopfwerte_leeren();

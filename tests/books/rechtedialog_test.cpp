@@ -6,6 +6,7 @@
 #include "books/windows/Form33.h"
 #include "books/windows/Form65.h"
 #include "foundation/globale.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
 #include "foundation/zugriffscodes.h"
 
@@ -28,9 +29,9 @@ protected:
         Zugriffsrechte = ZugriffsrechteSatz();
         konto_eintragen(1, 0, QStringLiteral("1000"));
         jahr_anlegen();
-        Hostmodul h;
-        h.hauptfenster_aktualisieren = [this] { ++aufgefrischt_; };
-        hostmodul_einrichten(h);
+        hostmodul_einrichten(Hostmodul());
+        QObject::connect(&benachrichtigung(), &Benachrichtigung::hauptfenster_geaendert, &empfaenger_,
+                         [this] { ++aufgefrischt_; });
     }
     void TearDown() override {
         hostmodul_einrichten(Hostmodul());
@@ -45,6 +46,7 @@ protected:
         return t;
     }
     int aufgefrischt_ = 0;
+    QObject empfaenger_;
 };
 
 TEST_F(Rechtedialog, KlickAendertNurDenGewaehltenBenutzer) {

@@ -25,6 +25,7 @@
 #include "foundation/dateiliste.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungswerte.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/mandantenliste.h"
@@ -132,7 +133,7 @@ protected:
         Kleine_Hilfe = 0;
         Verrechnungssatz.Stundensatznamen = {QStringLiteral("Meister"), QStringLiteral("Geselle"), QStringLiteral("Helfer")};
         adressen::adressfenster_einrichten();
-        hostmodul_einrichten(kalkulation_hostmodul());
+        kalkulation_hostmodul_einrichten();
         dokumentarten_vorbelegen();
         for (DokumentartSatz& d : Dokumentarten) d.Ordner = mandantenordner();
         dateiauswahlanzeige_setzen([this](QObject*, const QString&, int, int aktion, const QString& start) {
@@ -168,7 +169,7 @@ protected:
     // After the entries: the help and the data windows gone, the main window closes.
     void hauptfenster_nach_eintraegen_schliessen(MDIForm1& h) {
         hilfeanzeige_setzen({});
-        hostmodul().datenfenster_entladen();
+        emit benachrichtigung().mandant_gewechselt();
         meldungen_.antworten({ANTWORT_JA});
         EXPECT_TRUE(h.close());
     }

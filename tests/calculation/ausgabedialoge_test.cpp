@@ -42,7 +42,7 @@ protected:
         Dateinamen.Koord = QStringLiteral("KOORD");
         dokumentarten_vorbelegen();
         for (DokumentartSatz& d : Dokumentarten) d.Ordner = mandantenordner();
-        hostmodul_einrichten(kalkulation_hostmodul());
+        kalkulation_hostmodul_einrichten();
     }
     void TearDown() override {
         hostmodul_einrichten({});

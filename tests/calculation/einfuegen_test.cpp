@@ -17,6 +17,7 @@
 #include "programs/QUOTR_NT/kalkulationshost.h"
 #include "calculation/windows/warenauswahl.h"
 #include "foundation/einstellungswerte.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
 #include "foundation/startschritte.h"
 #include "platform/laufzeit.h"
@@ -82,7 +83,7 @@ protected:
             ++mengenfragen_;
             Eingabemenge = menge_;
         };
-        hostmodul_einrichten(hooks);
+        kalkulation_hostmodul_einrichten(hooks);
         dateiauswahlanzeige_setzen([this](QObject*, const QString&, int filter, int aktion, const QString& start) {
             dialog_ = {filter, aktion, start};
             Dateiauswahlergebnis e;
@@ -95,8 +96,8 @@ protected:
     void TearDown() override {
         dateiauswahlanzeige_setzen({});
         Mandantenauswahl = {};
-        if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
-        if (Jumbofenster.fenster_entladen) Jumbofenster.fenster_entladen();
+        // The article, set and labour-times windows go as at a change of client.
+        emit benachrichtigung().mandant_gewechselt();
         Artikelfenster = {};
         Jumbofenster = {};
         hostmodul_einrichten({});
@@ -403,7 +404,7 @@ TEST_F(Einfuegen, MandantenwechselSchliesstDieWarenfensterDesAltenMandanten) {
     Waren_Pfad = Jumbo_Pfad = Zeiten_Pfad = anderer;
     oeffnen();
     ASSERT_EQ(offen(), 3);
-    hostmodul().datenfenster_entladen();
+    emit benachrichtigung().mandant_gewechselt();
     QApplication::processEvents();
     EXPECT_EQ(offen(), 0);
 }

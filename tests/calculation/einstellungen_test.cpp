@@ -7,6 +7,7 @@
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "platform/dateien.h"
@@ -153,8 +154,10 @@ TEST_F(EinstellungenTest, EinAndererMandantBringtSeineStundensaetze) {
     int geladen = 0, aufgefrischt = 0, aufgelistet = 0;
     Hostmodul h;
     h.programm_dateien_laden = [&geladen](int16_t meldung) { geladen += meldung == 1 ? 1 : 100; };
-    h.hauptfenster_aktualisieren = [&aufgefrischt] { ++aufgefrischt; };
     hostmodul_einrichten(h);
+    QObject empfaenger;
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::hauptfenster_geaendert, &empfaenger,
+                     [&aufgefrischt] { ++aufgefrischt; });
     Anzeige.verrechnungssaetze_auflisten = [&aufgelistet] { ++aufgelistet; };
     // A document is on the worksheet with rates of its own.
     Dokument.Stundensaetze = {1, 2, 3};

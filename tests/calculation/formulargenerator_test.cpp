@@ -59,7 +59,7 @@ namespace {
 // document layout and the document kinds, as a new program run reads them.
 void formular_programmlauf_laden() {
     Hostmodul hooks = kalkulation_hostmodul();
-    hostmodul_einrichten(hooks);
+    kalkulation_hostmodul_einrichten(hooks);
     dateinamen_vorbelegen();
     rechnungsspalten_lesen();
     mandant_einstellungen_laden(0);

@@ -142,7 +142,7 @@ TEST_F(Infofenster, JedesProgrammOeffnetUndSchliesstSeinInfofenster) {
 // date in the status panel and hides the help line.
 TEST_F(Infofenster, DieHilfeleisteDesArtikelprogrammsZeigtVersionUndDatum) {
     programmkonstanten_setzen(QStringLiteral("ITMO NT"), QStringLiteral("5.06-09.104"));
-    hostmodul_einrichten(artikel_hostmodul());
+    artikel_hostmodul_einrichten();
     artikel::Artikelhauptfenster f;
     f.show();
     statuszeile_setzen(QStringLiteral("Artikel anlegen ..."), QStringLiteral("Neu"));

@@ -11,6 +11,7 @@
 #include "calculation/windows/kalkulationsprogramm.h"
 #include "programs/QUOTR_NT/kalkulationshost.h"
 #include "calculation/windows/projektauswahl.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
 #include "foundation/startschritte.h"
 #include "projects/projektdatenbank.h"
@@ -140,8 +141,8 @@ TEST_F(Projektwahl, ProjektverwaltungUndTaskveroZeigenDasProjektfenster) {
         ASSERT_TRUE(offen());
         EXPECT_EQ(projekte::projektstammfenster()->List1->count(), 2);
         // A change of client unloads it with the database.
-        hostmodul_einrichten(kalkulation_hostmodul());
-        hostmodul().datenfenster_entladen();
+        kalkulation_hostmodul_einrichten();
+        emit benachrichtigung().mandant_gewechselt();
         QApplication::processEvents();
         EXPECT_EQ(projekte::projektstammfenster(), nullptr);
         EXPECT_FALSE(Projektdatenbank_offen);

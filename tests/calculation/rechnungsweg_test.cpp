@@ -44,6 +44,7 @@
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/nummernkreise.h"
@@ -138,7 +139,7 @@ protected:
         // The calculation program's hooks; the quantity prompt answers with menge_.
         Hostmodul h = kalkulation_hostmodul();
         h.menge_abfragen = [this] { Eingabemenge = menge_; };
-        hostmodul_einrichten(h);
+        kalkulation_hostmodul_einrichten(h);
         warenfenster_installieren();
         dokumentarten_vorbelegen();
         for (DokumentartSatz& d : Dokumentarten) d.Ordner = mandantenordner();
@@ -149,8 +150,8 @@ protected:
         Rechnungsuebergabe_beim_Druck = {};
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QStringLiteral("Form102") || w->objectName() == QStringLiteral("Form110")) delete w;
-        if (Artikelfenster.artikelfenster_entladen) Artikelfenster.artikelfenster_entladen();
-        if (Jumbofenster.fenster_entladen) Jumbofenster.fenster_entladen();
+        // The article, set and labour-times windows go as at a change of client.
+        emit benachrichtigung().mandant_gewechselt();
         Artikelfenster = {};
         Jumbofenster = {};
         artikeldatenbank_schliessen();
@@ -705,7 +706,7 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     firma_eintragen();
     ASSERT_TRUE(stammdaten_schreiben().ok());
     briefprogramm::mandant_waehlen = [] {};
-    hostmodul_einrichten(brief_hostmodul());
+    brief_hostmodul_einrichten();
     QPointer<briefprogramm::Briefhauptfenster> brief = new briefprogramm::Briefhauptfenster;
     brief->show();
     druck::druckfenster_einrichten(brief->bereich);
@@ -784,7 +785,8 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Datenbank nicht vorhanden, Datenbank wird angelegt !"));
     EXPECT_TRUE(QFileInfo::exists(mandantenordner() + QStringLiteral("KUNDENDI.MDB")));
-    if (Kundendienstfenster.fenster_schliessen) Kundendienstfenster.fenster_schliessen();
+    // The service windows go as at a change of client.
+    emit benachrichtigung().mandant_gewechselt();
     kundendienstdatenbank_schliessen();
     Kundendienstfenster = {};
 }

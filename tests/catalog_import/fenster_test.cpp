@@ -3,6 +3,7 @@
 // done page with its account, a missing file, and the supplier list's add, change and
 // delete.
 #include "articles/artikeldatenbank.h"
+#include "articles/windows/Form130.h"
 #include "programs/ITEMO_NT/artikelhauptfenster.h"
 #include "catalog_import/katalogeinlesen.h"
 #include "catalog_import/windows/Form134.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QKeyEvent>
@@ -41,6 +43,7 @@ protected:
         meldungen_.leeren();
     }
     void TearDown() override {
+        artikelfenster_entladen();
         artikeldatenbank_schliessen();
         Artikeldatenbank_Datei.clear();
         Artikelfenster = {};
@@ -116,8 +119,10 @@ TEST_F(KatalogfensterTest, DatanormAssistentVonDerWahlBisZumBericht) {
 
 TEST_F(KatalogfensterTest, NeinBeimErstenArtikelFuehrtZurueckOhneMeldungDesAbbruchs) {
     datei_anlegen(QStringLiteral("E.DAT"), QByteArray("A0") + QByteArray(12, '4') + "  H1" + QByteArray(13, ' ') + "G1\r\n");
-    bool entladen = false;
-    Artikelfenster.artikelfenster_entladen = [&] { entladen = true; };
+    artikel::artikelfenster_installieren();
+    Artikelfenster.artikelfenster_zeigen(false);
+    QPointer<QWidget> artikelfenster = artikel::artikelfenster();
+    ASSERT_TRUE(artikelfenster);
     katalog::Form134 f;
     EXPECT_EQ(f.windowTitle(), "ELDANorm-Übernahme-Schnittstelle");
     EXPECT_EQ(f.Statuszeile[0]->objectName(), "Label27");
@@ -130,13 +135,13 @@ TEST_F(KatalogfensterTest, NeinBeimErstenArtikelFuehrtZurueckOhneMeldungDesAbbru
     meldungen_.antworten({ANTWORT_NEIN});
     f.einlesen_starten();
     EXPECT_EQ(f.seite(), 1);  // the start page again
-    EXPECT_FALSE(entladen);
+    EXPECT_TRUE(artikelfenster);
     EXPECT_EQ(artikelzahl(), 1);  // the article read before the No stays
     // The run again to its end closes the article window.
     meldungen_.leeren();
     f.einlesen_starten();
     EXPECT_EQ(f.seite(), 6);
-    EXPECT_TRUE(entladen);
+    EXPECT_FALSE(artikelfenster);
     EXPECT_EQ(artikelzahl(), 1);
     Recordset r = Artikeldatenbank.recordset(QStringLiteral("Artikel"));
     EXPECT_EQ(r.text("kurztext"), "G1");

@@ -6,6 +6,7 @@
 
 #include "accounts/kontenplan_export.h"
 #include "closing/windows/form98b.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
@@ -112,6 +113,27 @@ TEST_F(Assistent, DieSeitenInDerReihenfolgeIhrerKnoepfe) {
     klicken(f, "SSCommand11");
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(gezeigt_, QStringList{QStringLiteral("Form12")});
+}
+
+// Master data stored in another window (the firm data, the chart, the structures, the tax
+// keys) repaint the open assistant.
+TEST_F(Assistent, GespeicherteStammdatenZeichnenDenOffenenAssistentenNeu) {
+    struct Malzaehler : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++n;
+            return false;
+        }
+    } gemalt;
+    abschluss::form98b f;
+    f.show();
+    QApplication::processEvents();
+    f.installEventFilter(&gemalt);
+    QApplication::processEvents();
+    EXPECT_EQ(gemalt.n, 0);
+    emit benachrichtigung().stammdaten_geaendert();
+    QApplication::processEvents();
+    EXPECT_GT(gemalt.n, 0);
 }
 
 TEST_F(Assistent, OhneJahrAnlegenSchliesstDerAssistentAufDerStartseite) {

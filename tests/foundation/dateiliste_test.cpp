@@ -1,6 +1,7 @@
 // The recent-file list of ZELVO_S.INI [File].
 #include "testhilfe.h"
 
+#include "foundation/benachrichtigung.h"
 #include "foundation/dateiliste.h"
 #include "foundation/hostmodul.h"
 #include "platform/dateien.h"
@@ -37,9 +38,9 @@ TEST_F(Dateilistentest, ZehnNamenLassenDieLetztenAcht) {
     EXPECT_EQ(Dateiliste[0], QStringLiteral("C:\\ERSTE.REC"));
     EXPECT_EQ(Dateiliste[8], QStringLiteral("D:\\X.REC"));
     int aufgefrischt = 0;
-    Hostmodul h;
-    h.hauptfenster_aktualisieren = [&aufgefrischt] { ++aufgefrischt; };
-    hostmodul_einrichten(h);
+    QObject empfaenger;
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::hauptfenster_geaendert, &empfaenger,
+                     [&aufgefrischt] { ++aufgefrischt; });
     for (int i = 1; i <= 10; ++i) dateiliste_ergaenzen(QStringLiteral("/daten/R%1.REC").arg(i));
     EXPECT_EQ(aufgefrischt, 10);
     EXPECT_EQ(Dateiliste[0], QStringLiteral("C:\\ERSTE.REC"));

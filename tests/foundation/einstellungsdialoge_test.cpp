@@ -4,6 +4,7 @@
 
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/einstellungswerte.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
 #include "foundation/mahntexte.h"
 #include "foundation/windows/Form32.h"
@@ -31,9 +32,10 @@ protected:
         testmandant_setzen(programmordner(), QStringLiteral("ZELVO0.INI"));
         einstellungen_laden(0);
         Hostmodul h;
-        h.hauptfenster_aktualisieren = [this] { ++aufgefrischt_; };
         h.andere_fenster_schliessen = [this](int16_t n) { geschlossen_ = n; };
         hostmodul_einrichten(h);
+        QObject::connect(&benachrichtigung(), &Benachrichtigung::hauptfenster_geaendert, &empfaenger_,
+                         [this] { ++aufgefrischt_; });
     }
     void TearDown() override {
         hostmodul_einrichten({});
@@ -57,6 +59,7 @@ protected:
         }
     }
     int aufgefrischt_ = 0;
+    QObject empfaenger_;
     int geschlossen_ = 0;
 };
 
@@ -175,9 +178,9 @@ protected:
         Einstellungsdialog::SetUp();
         Ueberweisungen_Pfad = programmordner();
         Kontokorrentordner = programmordner();
-        Hostmodul h;
-        h.datenfenster_entladen = [this] { ++entladen_; };
-        hostmodul_einrichten(h);
+        hostmodul_einrichten(Hostmodul());
+        QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, &empfaenger_,
+                         [this] { ++entladen_; });
     }
     void TearDown() override {
         Ueberweisungen_Pfad.clear();

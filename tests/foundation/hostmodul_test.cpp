@@ -1,6 +1,7 @@
 #include "foundation/hostmodul.h"
 
 #include "diensthilfe.h"
+#include "foundation/benachrichtigung.h"
 
 class HostmodulTest : public DienstTest {};
 
@@ -40,4 +41,20 @@ TEST_F(HostmodulTest, JederLeereHakenWirdMitSeinerVorgabeGefuellt) {
 #undef HAKEN_PRUEFEN
     // The firm master data ask for the account's name: empty, not an end of the program.
     EXPECT_EQ(hostmodul().kontoname_bilden(), QString());
+}
+
+// A program's listeners on the notifier live as long as its hook set: the next program's
+// installation drops them, as it replaces the hooks.
+TEST_F(HostmodulTest, DieHoererDesProgrammsGehenMitSeinemHakensatz) {
+    hostmodul_einrichten(Hostmodul{});
+    int erster = 0, zweiter = 0;
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, programmempfaenger(), [&] { ++erster; });
+    emit benachrichtigung().mandant_gewechselt();
+    EXPECT_EQ(erster, 1);
+    hostmodul_einrichten(Hostmodul{});
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, programmempfaenger(), [&] { ++zweiter; });
+    emit benachrichtigung().mandant_gewechselt();
+    EXPECT_EQ(erster, 1);
+    EXPECT_EQ(zweiter, 1);
+    hostmodul_einrichten(Hostmodul{});
 }

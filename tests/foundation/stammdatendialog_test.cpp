@@ -4,6 +4,7 @@
 
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/einstellungswerte.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
 #include "foundation/stammdaten.h"
 #include "foundation/startschritte.h"
@@ -33,7 +34,6 @@ protected:
         Banken_Pfad = programmordner();
         bankliste_leeren();
         Hostmodul h;
-        h.stammdaten_nachbereiten = [this] { ++nachbereitet_; };
         h.kontotext_bilden = [](int16_t slot, int16_t klasse) {
             if (klasse == 1 && slot == 2) return QStringLiteral("1200 ");
             if (klasse == 1 && slot == 0) return QStringLiteral("1000 ");
@@ -43,6 +43,8 @@ protected:
         h.konto_pruefen = [](bool& gefunden, QString& text) { gefunden = text.trimmed() == QLatin1String("1200"); };
         h.kontoname_bilden = [] { return QStringLiteral("Bank"); };
         hostmodul_einrichten(h);
+        QObject::connect(&benachrichtigung(), &Benachrichtigung::stammdaten_geaendert, &empfaenger_,
+                         [this] { ++nachbereitet_; });
     }
     void TearDown() override {
         hostmodul_einrichten({});
@@ -66,6 +68,7 @@ protected:
         return n;
     }
     int nachbereitet_ = 0;
+    QObject empfaenger_;
 };
 
 TEST_F(Stammdatendialog, FirmendatenLadenUndMitOkSpeichern) {

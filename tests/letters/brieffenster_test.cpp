@@ -78,7 +78,7 @@ protected:
         DruckTestAuf<BriefTest>::SetUp();
         // The client choice is the test's: by default it keeps the client.
         briefprogramm::mandant_waehlen = [] {};
-        hostmodul_einrichten(brief_hostmodul());
+        brief_hostmodul_einrichten();
         dateifilter_vorbelegen();
         dateiauswahlanzeige_setzen([this](QObject*, const QString&, int index, int aktion, const QString&) {
             dateidialoge_ << QStringLiteral("%1/%2").arg(index).arg(aktion);
@@ -459,7 +459,7 @@ TEST_F(BrieffensterTest, DieKontextzeileWaehltDenMandanten) {
     Mandantenkontext = {};
     bool gewaehlt = false;
     briefprogramm::mandant_waehlen = [&gewaehlt] { gewaehlt = true; };
-    hostmodul_einrichten(brief_hostmodul());
+    brief_hostmodul_einrichten();
     ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("Mandant-FIRMA-WORD"), QStringLiteral("WO_BET_OBEN"), QStringLiteral(" 4.5"),
                                  programmordner() + QStringLiteral("ZELVO0.INI")));
     haupt_ = briefprogramm_starten(programmordner() + QStringLiteral(",FIRMA,2026"));
@@ -504,7 +504,7 @@ TEST_F(BrieffensterTest, OhneGueltigeKontextzeileBeginntEinNeuerBrief) {
             ++gewaehlt;
             frame_bei_wahl = briefhauptfenster() && briefhauptfenster()->isVisible();
         };
-        hostmodul_einrichten(brief_hostmodul());
+        brief_hostmodul_einrichten();
         haupt_ = briefprogramm_starten(fall.zeile);
         ASSERT_NE(haupt_, nullptr);
         EXPECT_EQ(gewaehlt, 1);
@@ -537,7 +537,7 @@ TEST_F(BrieffensterTest, EinBriefVonAnfangBisEnde) {
         QString zeile = basis + QStringLiteral(",FIRMA,2026");
         ASSERT_TRUE(mandantenkontext_setzen(zeile, -1));
     };
-    hostmodul_einrichten(brief_hostmodul());
+    brief_hostmodul_einrichten();
     haupt_ = briefprogramm_starten(QString());
     ASSERT_NE(haupt_, nullptr);
     blatt_ = haupt_->arbeitsblatt();

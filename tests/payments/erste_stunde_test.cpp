@@ -146,7 +146,7 @@ protected:
         Jahresstatus = 0;
         Mandantenkontext = {};
         Neustart_Kennung = false;
-        hostmodul_einrichten(buchhaltung_hostmodul());
+        buchhaltung_hostmodul_einrichten();
         buchhaltung_ports_einrichten();
         Fensteranzeige = [](const QString& name) {
             if (!fensterliste_zeigen(name, buecher::hauptfenster())) funktion_fehlt_anzeigen();

@@ -5,6 +5,7 @@
 #include "../printing/fensterhilfe.h"
 
 #include "foundation/globale.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
 #include "foundation/zugriffscodes.h"
 #include "foundation/steuerarten.h"
@@ -62,9 +63,9 @@ protected:
         Steuerarten[9] = schluessel("1200", 5, "neun", 0);  // beyond the window's rows
         ASSERT_TRUE(steuerarten_speichern());
         gespeichert_ = inhalt(QStringLiteral("STEUERN.ART"));
-        Hostmodul h;
-        h.stammdaten_nachbereiten = [this] { ++nachbereitet_; };
-        hostmodul_einrichten(h);
+        hostmodul_einrichten({});
+        QObject::connect(&benachrichtigung(), &Benachrichtigung::stammdaten_geaendert, &empfaenger_,
+                         [this] { ++nachbereitet_; });
     }
     void TearDown() override {
         hostmodul_einrichten({});
@@ -74,6 +75,7 @@ protected:
     static QLineEdit* konto(Form9& f, int i) { return f.Kombo1[static_cast<size_t>(i)]->lineEdit(); }
     QByteArray gespeichert_;
     int nachbereitet_ = 0;
+    QObject empfaenger_;
 };
 
 TEST_F(Steuerfenster, ZeigtDieSchluesselEinsBisAcht) {

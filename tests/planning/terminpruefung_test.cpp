@@ -4,6 +4,7 @@
 #include "books/buecherdateien.h"
 #include "books/dauerbuchungen.h"
 #include "books/nebendateien.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
 #include "foundation/zugriffscodes.h"
 #include "planning/termindatei.h"
@@ -26,9 +27,9 @@ protected:
         d.Intervallart = 3;
         Fensteranzeige = [this](const QString& n) { fenster_ << n; };
         Dauerbuchungsfenster = [this](const Dauerbuchungsvorschlag& v) { angeboten_ << v.Text2; };
-        Hostmodul h;
-        h.hauptfenster_aktualisieren = [this] { ++aktualisiert_; };
-        hostmodul_einrichten(h);
+        hostmodul_einrichten(Hostmodul{});
+        QObject::connect(&benachrichtigung(), &Benachrichtigung::hauptfenster_geaendert, &empfaenger_,
+                         [this] { ++aktualisiert_; });
         JahrOffen = 1;
     }
     void TearDown() override {
@@ -57,6 +58,7 @@ protected:
 
     QStringList fenster_, angeboten_;
     int aktualisiert_ = 0;
+    QObject empfaenger_;
 };
 
 TEST_F(Terminpruefung, OhneFaelligeTermineWirdNichtsGeschrieben) {

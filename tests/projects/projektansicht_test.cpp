@@ -38,7 +38,7 @@ class Projektansicht : public ProjektTest {
 protected:
     void SetUp() override {
         ProjektTest::SetUp();
-        hostmodul_einrichten(projekt_hostmodul());
+        projekt_hostmodul_einrichten();
         // "Bad" comes first by short text, "Anbau" by number.
         projekttest_projekt(QStringLiteral("2026-2"), QStringLiteral("Anbau"),
                             {QStringLiteral("100.40"), QStringLiteral("200.30")}, QStringLiteral(" 1500.5 "));

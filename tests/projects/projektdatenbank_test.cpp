@@ -101,16 +101,14 @@ TEST_P(Projektdatenbank_Test, DasOffenzeichenGiltErstNachEinemGelungenenOeffnen)
     EXPECT_EQ(gezeigt, 1);
 }
 
-TEST_P(Projektdatenbank_Test, EinClientwechselSchliesstDieDatenbankUndEntlaedtDieFenster) {
+// (The windows unload themselves at the change: tests/projects/projektprogramm_test.cpp.)
+TEST_P(Projektdatenbank_Test, EinClientwechselSchliesstDieDatenbank) {
     projekttest_projekt(QStringLiteral("A-1"), QStringLiteral("Altbau"));
     EXPECT_EQ(projekt_kurztext_suchen(QStringLiteral("A-1")), QStringLiteral("Altbau"));
-    int entladen = 0;
-    Projektfenster.fenster_entladen = [&] { ++entladen; };
     const QString neu = datenordner() + QStringLiteral("NEU/");
     QDir().mkpath(neu);
     Projekt_Pfad = neu;
     projektdatenbank_schliessen();
-    EXPECT_EQ(entladen, 1);
     EXPECT_FALSE(Projektdatenbank_offen);
     EXPECT_FALSE(Projektdatenbank.offen());
     // The next use opens (here: creates) the new client's database; the old one keeps its row.

@@ -26,7 +26,7 @@ class ProjektlistenTest : public ProjektTest {
 protected:
     void SetUp() override {
         ProjektTest::SetUp();
-        hostmodul_einrichten(projekt_hostmodul());
+        projekt_hostmodul_einrichten();
         projekttest_projekt(QStringLiteral("B"), QStringLiteral("Bad"));
         projekttest_projekt(QStringLiteral("A"), QStringLiteral("Anbau"));
         projekttest_kosten(QStringLiteral("B"), QStringLiteral("Fliesen"), 1, {QString(), QStringLiteral("200")});

@@ -23,7 +23,7 @@ class ProjektuebersichtTest : public ProjektTest {
 protected:
     void SetUp() override {
         ProjektTest::SetUp();
-        hostmodul_einrichten(projekt_hostmodul());
+        projekt_hostmodul_einrichten();
         // A: 2.5 x 10 material, 2 x (5 material + 20 wages), revenue 150 + 50.25.
         projekttest_projekt(QStringLiteral("A"), QStringLiteral("Anbau"));
         projekttest_kosten(QStringLiteral("A"), QStringLiteral("Holz"), 2.5, {QStringLiteral("10")});

@@ -180,7 +180,7 @@ TEST_P(KundendienstfensterTest, MandantenwechselSchliesstDieDatenbankUndFensterD
     ASSERT_TRUE(QDir().mkpath(neu));
     Hostmodul h = kundendienst_hostmodul();
     h.mandant_auswaehlen = [&](int16_t) { Mandantenkontext.Mandantenordner = neu; };
-    hostmodul_einrichten(h);
+    kundendienst_hostmodul_einrichten(h);
     grundlage::neuer_mandant_beginnen(0);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(arbeit.isNull());
@@ -316,7 +316,7 @@ TEST_P(KundendienstfensterTest, AnlagentypenOkZeigtDieNeuenNamenImOffenenObjektf
 // A new user's first hour with the program: from an empty folder through the main window's
 // menus to a plant type, an object and its first piece of work, and out again.
 TEST_P(KundendienstfensterTest, StrasseDurchDieFensterDesProgramms) {
-    hostmodul_einrichten(kundendienst_hostmodul());
+    kundendienst_hostmodul_einrichten();
     auto* haupt = new MDIForm1;
     QPointer<MDIForm1> hauptfenster = haupt;
     haupt->show();
@@ -504,7 +504,7 @@ TEST_P(KundendienstfensterTest, OptionenUndDruckpunkteDesHauptfenstersSindDaUndZ
 // or message, or the not-available notice; none ends the program or closes the window.
 TEST_P(KundendienstfensterTest, JederEintragDesHauptfenstersTutEtwas) {
     adressen::adressfenster_einrichten();
-    hostmodul_einrichten(kundendienst_hostmodul());
+    kundendienst_hostmodul_einrichten();
     grundlage::hilfefenster_einrichten(grundlage::programmhilfe_ordner());
     auto* haupt = new MDIForm1;
     QPointer<MDIForm1> hauptfenster = haupt;

@@ -1,6 +1,7 @@
 #include "kundendiensttest.h"
 
 #include "addresses/adressdatenbank.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/startschritte.h"
@@ -26,6 +27,8 @@ void KundendienstTest::SetUp() {
 }
 
 void KundendienstTest::TearDown() {
+    // The program's windows go as at a change of client, then the database.
+    emit benachrichtigung().mandant_gewechselt();
     kundendienstdatenbank_schliessen();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Kundendienstfenster = {};
