@@ -4,6 +4,7 @@
 #include "accounts/kontenplan_pflege.h"
 #include "accounts/kontoauswahl.h"
 #include "accounts/jahresdienste.h"
+#include "accounts/kontoauszug_druck.h"
 #include "accounts/nachbardienste.h"
 #include "accounts/windows/kontenfenster.h"
 #include "books/buchen.h"
@@ -18,7 +19,6 @@
 #include "foundation/zugriffscodes.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
-#include "lists/kontoauszug_druck.h"
 
 #include <QApplication>
 #include <QClipboard>

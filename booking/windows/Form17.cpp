@@ -1,6 +1,7 @@
 #include "booking/windows/Form17.h"
 
 #include "accounts/kontoauswahl.h"
+#include "accounts/kontoauszug_druck.h"
 #include "accounts/nachbardienste.h"
 #include "accounts/windows/kontenfenster.h"
 #include "books/buchen.h"
@@ -20,7 +21,6 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "printing/druckmodul.h"
-#include "lists/kontoauszug_druck.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -3,6 +3,7 @@
 #include "accounts/kontoauswahl.h"
 #include "accounts/windows/kontenfenster.h"
 #include "booking/saldenliste.h"
+#include "booking/saldenliste_druck.h"
 #include "booking/windows/Form36k.h"
 #include "booking/windows/Form47.h"
 #include "booking/windows/Form48.h"
@@ -16,7 +17,6 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/zugriffscodes.h"
-#include "lists/saldenliste_druck.h"
 #include "platform/laufzeit.h"
 
 #include <QEvent>

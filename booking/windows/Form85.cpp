@@ -1,5 +1,6 @@
 #include "booking/windows/Form85.h"
 
+#include "accounts/kontoauszug_druck.h"
 #include "accounts/windows/kontenfenster.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
@@ -14,7 +15,6 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "printing/druckmodul.h"
-#include "lists/kontoauszug_druck.h"
 
 #include <QDate>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "lists/listenrahmen.h"
+#include "printing/listenrahmen.h"
 
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
