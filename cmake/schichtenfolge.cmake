@@ -85,7 +85,7 @@ zelvo_schicht(books
   FENSTER "the bookkeeping program's main window MDIForm1 with its refresh, the start assistant, month choice, booking change, backup, rights, system report, editor and diagnostics windows")
 zelvo_schicht(accounts
   LOGIK "the chart of accounts of a year: account types and the balance-sheet structures, creating and keeping accounts, the export chart (.KPL) and ready chart tables, the account selection and the annual VAT return's lines, and the printouts of the chart, the structures and an account's statement and cash book"
-  FENSTER "the chart window, the short chart, new account, account info, the export chart, the account pick and the two structure editors")
+  FENSTER "the chart window, the short chart, new account, account info, the export chart, the account pick, the two structure editors, and the kit the windows of the bookings, lists, closing and payments share with them (kontenfensterkit)")
 zelvo_schicht(booking
   LOGIK "the booking entry's posting logic and templates, the rebuild of a year from its journal, reading the journal, account files, cash book, trial balance and sum lists back, and the printouts of the journal, trial balance, sum list and templates"
   FENSTER "the booking window Form2, the account statement, journal, trial balance, sum list, class totals, cash book, templates, standing bookings and year rebuild windows")
@@ -132,27 +132,8 @@ zelvo_schicht(launcher
 zelvo_unterschichten(calculation worksheet documents
   GRUND "the document kinds, file, printout and hand-over work on the worksheet's document and its pricing, never the other way round")
 
-zelvo_bekannte_schleife(platform/datenbank platform/datenbank_intern
-  GRUND "the connection and dialects (datenbank_intern.h) take the layer's public types from datenbank.h, whose source works on the connection. The public types want a header below both")
-zelvo_bekannte_schleife(platform/datenbank_zusatz platform/datenbank_intern
-  GRUND "the connection keeps the open load runs of datenbank_zusatz.h, whose source works on the connection. As above")
-zelvo_bekannte_schleife(foundation/meldungen foundation/dateidienste
-  GRUND "the message services find the wait window's pictures through the file services, which report their errors through the message services")
-zelvo_bekannte_schleife(foundation/einstellungsgruppen foundation/stammdaten
-  GRUND "loading every settings group reads and writes the master data, whose header takes the groups' table types")
-zelvo_bekannte_schleife(printing/druckmodul printing/briefkopf
-  GRUND "the page set-up of the print engine prints the letterhead, which draws through the engine")
-zelvo_bekannte_schleife(calculation/worksheet/kalkulationsdokument calculation/worksheet/preisberechnung
-  GRUND "the document asks about a typed price with the price from the costs, and the pricing works on the document")
-zelvo_bekannte_schleife(foundation/windows/fensterdienste
-  foundation/windows/Form14 foundation/windows/Form63 foundation/windows/Form70
-  GRUND "a hub: the window services that the wait window and the two notices use also open them. To be split into a kit and an opener")
 zelvo_bekannte_schleife(books/windows/hauptfenster_aktualisieren books/windows/MDIForm1
   GRUND "the bookkeeping program's main window still lives in books/windows, and the refresh that lower windows call reaches it. Goes when the main window moves to programs/ZELVO_NT and the refresh becomes a signal")
-zelvo_bekannte_schleife(accounts/windows/kontenfenster
-  accounts/windows/Form7 accounts/windows/Form13 accounts/windows/Form24
-  accounts/windows/Form75 accounts/windows/Form109 accounts/windows/Form120
-  GRUND "a hub: the chart windows' shared tool bar and single instances also open those windows. To be split into a kit and an opener")
 zelvo_bekannte_schleife(articles/windows/artikelfensterhilfe
   articles/windows/Form132 articles/windows/Form133 articles/windows/Form142
   GRUND "a hub: what the discount, recalculation and price-list windows share also opens them. To be split into a kit and an opener")

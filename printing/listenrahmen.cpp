@@ -5,6 +5,7 @@
 #include "foundation/globale.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
+#include "printing/seitenkopf.h"
 
 #include <QDate>
 

@@ -7,7 +7,7 @@
 #include "accounts/kontenplan_export.h"
 #include "accounts/kontoauswahl.h"
 #include "accounts/nachbardienste.h"
-#include "accounts/windows/kontenfenster.h"
+#include "accounts/windows/kontenfensterkit.h"
 #include "books/gitterzellen.h"
 #include "books/kontodienste.h"
 #include "foundation/windows/gitter.h"
@@ -64,7 +64,10 @@ int kpl_filter() {
         if (Dateifilter[i].Muster == QStringLiteral("*.KPL")) return static_cast<int>(i + 1);
     return 0;
 }
+QPointer<Form75> offenes_form75;
 }  // namespace
+
+void Form75::zeigen() { nach_vorn(einzelfenster(offenes_form75)); }
 
 Form75::Form75(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form75"));

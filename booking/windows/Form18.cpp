@@ -1,7 +1,7 @@
 #include "booking/windows/Form18.h"
 
 #include "accounts/kontoauswahl.h"
-#include "accounts/windows/kontenfenster.h"
+#include "accounts/windows/kontenfensterkit.h"
 #include "booking/journal_druck.h"
 #include "books/windows/Form34.h"
 #include "foundation/windows/gitter.h"

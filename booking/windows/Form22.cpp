@@ -1,7 +1,7 @@
 #include "booking/windows/Form22.h"
 
 #include "accounts/kontoauswahl.h"
-#include "accounts/windows/kontenfenster.h"
+#include "accounts/windows/kontenfensterkit.h"
 #include "booking/saldenliste.h"
 #include "booking/saldenliste_druck.h"
 #include "booking/windows/Form36k.h"

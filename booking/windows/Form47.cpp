@@ -1,7 +1,7 @@
 #include "booking/windows/Form47.h"
 
 #include "accounts/kontenarten.h"
-#include "accounts/windows/kontenfenster.h"
+#include "accounts/windows/kontenfensterkit.h"
 #include "booking/summenliste_druck.h"
 #include "foundation/windows/ansichtshilfe.h"
 #include "books/gitterzellen.h"

@@ -1,9 +1,9 @@
 #include "booking/windows/Form85.h"
 
 #include "accounts/kontoauszug_druck.h"
-#include "accounts/windows/kontenfenster.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
+#include "foundation/fenstergeometrie.h"
 #include "foundation/windows/gitter.h"
 #include "booking/journalansicht.h"
 #include "foundation/windows/betrachterhilfe.h"

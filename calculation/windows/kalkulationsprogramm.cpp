@@ -18,6 +18,7 @@
 #include "calculation/windows/warenauswahl.h"
 #include "calculation/windows/form80a.h"
 #include "calculation/worksheet/preisberechnung.h"
+#include "calculation/worksheet/zeilenbefehle.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungen_gesamt.h"

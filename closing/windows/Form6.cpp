@@ -1,7 +1,7 @@
 #include "closing/windows/Form6.h"
 
 #include "accounts/kontoauswahl.h"
-#include "accounts/windows/kontenfenster.h"
+#include "accounts/windows/kontenfensterkit.h"
 #include "closing/monatsabschluss_druck.h"
 #include "foundation/windows/ansichtshilfe.h"
 #include "books/buecherdateien.h"

@@ -1,7 +1,7 @@
 #include "closing/windows/Form66.h"
 
-#include "accounts/windows/kontenfenster.h"
 #include "closing/monatsabschluss_druck.h"
+#include "foundation/fenstergeometrie.h"
 #include "foundation/windows/ansichtshilfe.h"
 #include "foundation/windows/gitter.h"
 #include "closing/erfolgsauswertung.h"

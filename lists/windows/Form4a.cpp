@@ -3,7 +3,7 @@
 #include "accounts/bilanzgliederung_druck.h"
 #include "accounts/kontenplan_druck.h"
 #include "accounts/kontoauszug_druck.h"
-#include "accounts/windows/kontenfenster.h"
+#include "accounts/windows/kontenfensterkit.h"
 #include "booking/journal_druck.h"
 #include "booking/saldenliste.h"
 #include "booking/saldenliste_druck.h"
