@@ -13,6 +13,7 @@
 #include "printing/briefkopf.h"
 #include "printing/druckeinpassung.h"
 #include "printing/druckmodul.h"
+#include "printing/seitenkopf.h"
 
 #include <QDate>
 

@@ -17,6 +17,7 @@
 #include "printing/druckausgabe.h"
 #include "printing/druckeinpassung.h"
 #include "printing/druckmodul.h"
+#include "printing/seitenkopf.h"
 
 #include <QDate>
 

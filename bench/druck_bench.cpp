@@ -1,6 +1,7 @@
 // Drawing 1,000 pages of a list into a PDF file: every page with its page number, page
 // set-up, header line and 50 ruled rows of five columns with right-aligned amounts.
 #include "benchlauf.h"
+#include "printing/seitenkopf.h"
 
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungswerte.h"

@@ -1,6 +1,7 @@
 // Printing the account statements of every account of a year of 100,000 bookings into
 // PDF files (one document per account, as "alle Konten" of the print menu prints them).
 // The year is posted with the books' posting routine; the goal is under 60 s for all.
+#include "accounts/kontoauszug_druck.h"
 #include "benchjahr.h"
 #include "benchlauf.h"
 #include "books/buchen.h"
@@ -9,7 +10,6 @@
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
-#include "lists/kontoauszug_druck.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "printing/briefkopf.h"

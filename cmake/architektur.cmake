@@ -133,13 +133,6 @@ foreach(_s IN LISTS ZELVO_SCHICHTEN)
     string(APPEND _unterschichten "- ${_folge}: ${ZELVO_UNTERSCHICHTEN_GRUND_${_s}}.\n")
   endif()
 endforeach()
-set(_berichte "")
-foreach(_b IN LISTS ZELVO_BERICHTE)
-  if(NOT _b IN_LIST ZELVO_SCHICHTEN OR NOT ZELVO_BERICHTE_WIE_${_b} IN_LIST ZELVO_SCHICHTEN)
-    list(APPEND _fehler "the reports' exception of ${_b} names a folder that is not in the layer list")
-  endif()
-  string(APPEND _berichte "- `${_b}/` counts as of the layer of `${ZELVO_BERICHTE_WIE_${_b}}/` for the windows of other folders: ${ZELVO_BERICHTE_GRUND_${_b}}.\n")
-endforeach()
 set(_schleifen "")
 list(LENGTH ZELVO_BEKANNTE_SCHLEIFEN _zahl_schleifen)
 foreach(_e IN LISTS ZELVO_SCHLEIFENEINTRAEGE)
@@ -216,9 +209,6 @@ Each stands here for as long as it stands in `cmake/schichtenfolge.cmake`, with 
 Subfolders in an order of their own:
 
 ${_unterschichten}
-Reports counted lower:
-
-${_berichte}
 Known include loops within a folder, still to be untied (${_zahl_schleifen} includes that close them; no new
 one comes in):
 

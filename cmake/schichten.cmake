@@ -9,8 +9,8 @@
 # Within a folder the files include one another without a loop (a header and its source
 # count as one file).
 # Run as: cmake -DQUELLE=<source folder> -P schichten.cmake (fails on the first report).
-# The order, the subfolders' order, the reports' exception and the known include loops stand
-# in cmake/schichtenfolge.cmake, each exception with its reason.
+# The order, the subfolders' order and the known include loops stand in
+# cmake/schichtenfolge.cmake, each with its reason.
 cmake_policy(SET CMP0057 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/schichtenfolge.cmake)
 set(_schichten ${ZELVO_SCHICHTEN})
@@ -19,9 +19,6 @@ set(_oben 100)
 # of an earlier subfolder never includes a later one. Every subfolder of a subsystem
 # folder (but windows/) is checked as its folder.
 set(_unterschichten ${ZELVO_UNTERSCHICHTEN})
-# The logic of a reports folder counts, for the windows of other folders, as of the layer
-# it names (the accounting lists: as of the chart's).
-set(_berichte ${ZELVO_BERICHTE})
 # Include loops within a folder that are known and still to be untied, each by the include
 # that closes it ("<file without extension>><included file without extension>").
 set(_bekannte_schleifen ${ZELVO_BEKANNTE_SCHLEIFEN})
@@ -107,9 +104,6 @@ foreach(_eigen ${_ordner})
         continue()
       endif()
       _rang(${_ziel} _ziel_rang)
-      if(_fenster AND NOT _zielfenster AND _ziel IN_LIST _berichte)
-        _rang(${ZELVO_BERICHTE_WIE_${_ziel}} _ziel_rang)
-      endif()
       if(_ziel STREQUAL "programs" OR _ziel_rang GREATER _eigener_rang)
         if(_fenster AND _zielfenster)
           list(APPEND _fehler "${_rel}: ${_eigen}/windows/ includes ${_pfad}, a window of a folder above it")

@@ -1,9 +1,8 @@
 # The one order of the subsystem folders, from the bottom up, with what each folder's logic
-# and windows hold, and the exceptions the layering check keeps while they stand, each with
-# its reason. Three readers take it:
+# and windows hold, the subfolders' order and the include loops the layering check keeps,
+# each with its reason. Three readers take it:
 #   - the top-level CMakeLists.txt adds the folders in this order (a folder's libraries are
-#     defined before those of the folders above it, which link them; the reports' exception
-#     below links upwards);
+#     defined before those of the folders above it, which link them);
 #   - the layering check, cmake/schichten.cmake, checks every include against it;
 #   - the map of the house, docs/architektur.md, is made from it by cmake/architektur.cmake
 #     (the test Architektur.Aktuell fails while the map is not current).
@@ -12,7 +11,6 @@
 
 set(ZELVO_SCHICHTEN)
 set(ZELVO_UNTERSCHICHTEN)
-set(ZELVO_BERICHTE)
 set(ZELVO_BEKANNTE_SCHLEIFEN)
 set(ZELVO_SCHLEIFENEINTRAEGE)
 
@@ -48,15 +46,6 @@ macro(zelvo_unterschichten _zs_ordner)
   set(ZELVO_UNTERSCHICHTEN_GRUND_${_zs_ordner} "${_zs_GRUND}")
 endmacro()
 
-# zelvo_berichte(<folder> WIE <lower folder> GRUND "<why>"): for the windows of other folders
-# the logic of <folder> counts as of the layer of <lower folder>.
-macro(zelvo_berichte _zs_ordner)
-  cmake_parse_arguments(_zs "" "WIE;GRUND" "" ${ARGN})
-  list(APPEND ZELVO_BERICHTE ${_zs_ordner})
-  set(ZELVO_BERICHTE_WIE_${_zs_ordner} ${_zs_WIE})
-  set(ZELVO_BERICHTE_GRUND_${_zs_ordner} "${_zs_GRUND}")
-endmacro()
-
 # zelvo_bekannte_schleife(<file> <included file>... GRUND "<why>"): an include loop within a
 # folder that is known and still to be untied, by the includes that close it (files without
 # their extension; a header and its source count as one file). No new one comes in: a loop
@@ -73,9 +62,10 @@ macro(zelvo_bekannte_schleife _zs_von)
   set(ZELVO_SCHLEIFE_GRUND_${_zs_n} "${_zs_GRUND}")
 endmacro()
 
-# The bookkeeping folders first: the print engine below the books, the accounting lists
-# above the chart, the bookings and the closing they read; the planning windows' buttons
-# serve the payments' windows. Then the companion folders: the articles below the sets,
+# The bookkeeping folders first: the print engine with the lists' frame below the books; the
+# chart, the bookings and the closing each with the printouts of their own data; the lists of
+# the side files and the print menu above them; the planning windows' buttons serve the
+# payments' windows. Then the companion folders: the articles below the sets,
 # the projects and the calculation that price with them, the catalogue import that fills
 # them, the letters that take the calculation's documents, and the programs' own folders.
 zelvo_schicht(platform
@@ -85,7 +75,7 @@ zelvo_schicht(foundation
   LOGIK "what every program shares: the client list and client context, the settings groups and their store, master data, number ranges, document kinds, tax keys, access codes, the text side files' loader, the message and file services, the start steps, the hook set (hostmodul.h) and the notifier through which shared units announce a change (benachrichtigung.h)"
   FENSTER "the shared windows and the window kit: client selection, settings and master-data dialogs, number ranges, the wait window, help window and about box, grids, viewers and charts, the data-window kit, the program frame and the companion programs' shell (begleitrahmen)")
 zelvo_schicht(printing
-  LOGIK "the print engine that every printout goes through, knowing nothing of the books: operations in twips to a sink, the printer and PDF sinks, the preview pages, text fitting and breaking, the letterhead and the document header"
+  LOGIK "the print engine that every printout goes through, knowing nothing of the books: operations in twips to a sink, the printer and PDF sinks, the preview pages, text fitting and breaking, the page head with the letterhead, the document header and the frame the accounting lists share (listenrahmen)"
   FENSTER "the printer choice, the print set-up, the preview, the letterhead and page layout editors, and what connects the engine to them")
 zelvo_schicht(addresses
   LOGIK "the address book shared by every program: the address database ADRESSEN.MDB, the info database INFO.MDB of stored documents, the older address files and the hand-over of a picked address"
@@ -94,17 +84,17 @@ zelvo_schicht(books
   LOGIK "the books of a client year: record layouts of the year folder's files, posting (buchung_verbuchen), balances and their rebuild, opening and creating years, side files, standing bookings, open items, backups and the invoice import"
   FENSTER "the bookkeeping program's main window MDIForm1 with its refresh, the start assistant, month choice, booking change, backup, rights, system report, editor and diagnostics windows")
 zelvo_schicht(accounts
-  LOGIK "the chart of accounts of a year: account types and the balance-sheet structures, creating and keeping accounts, the export chart (.KPL) and ready chart tables, the account selection and the annual VAT return's lines"
-  FENSTER "the chart window, the short chart, new account, account info, the export chart, the account pick and the two structure editors")
+  LOGIK "the chart of accounts of a year: account types and the balance-sheet structures, creating and keeping accounts, the export chart (.KPL) and ready chart tables, the account selection and the annual VAT return's lines, and the printouts of the chart, the structures and an account's statement and cash book"
+  FENSTER "the chart window, the short chart, new account, account info, the export chart, the account pick, the two structure editors, and the kit the windows of the bookings, lists, closing and payments share with them (kontenfensterkit)")
 zelvo_schicht(booking
-  LOGIK "the booking entry's posting logic and templates, the rebuild of a year from its journal, and reading the journal, account files, cash book, trial balance and sum lists back"
+  LOGIK "the booking entry's posting logic and templates, the rebuild of a year from its journal, reading the journal, account files, cash book, trial balance and sum lists back, and the printouts of the journal, trial balance, sum list and templates"
   FENSTER "the booking window Form2, the account statement, journal, trial balance, sum list, class totals, cash book, templates, standing bookings and year rebuild windows")
 zelvo_schicht(closing
-  LOGIK "the closings of a year: opening balance, month closing, interim balance, year-end closing, system accounts, key figures, account statistics and the cost-allocation sheet"
+  LOGIK "the closings of a year: opening balance, month closing, interim balance, year-end closing, system accounts, key figures, account statistics and the cost-allocation sheet, and the printouts of the balance sheet and the month closing"
   FENSTER "the closing windows, the analyses and their charts, and the start assistant of a new user (form98b)")
 zelvo_schicht(lists
-  LOGIK "the accounting lists printed through the print engine: trial balance, account statement, cash book, journal, charts of accounts, sum list, balance sheet, open items, dunning letter, templates, appointments, depreciation and budget"
-  FENSTER "the print menu of the books and the list layout editor")
+  LOGIK "the lists of the year's side files printed through the print engine: open items, dunning letter, appointments, depreciation and budget"
+  FENSTER "the print menu of the books, which starts every accounting list, and the list layout editor")
 zelvo_schicht(planning
   LOGIK "the planning of the bookkeeping program: appointments and their reminders, budget, depreciation, the interest and income-tax calculators and the personal-finance registers (contracts, magazines, exemption orders)"
   FENSTER "the appointment, reminder, budget, depreciation, calculator and register windows and the planning windows' button strip")
@@ -142,30 +132,8 @@ zelvo_schicht(launcher
 zelvo_unterschichten(calculation worksheet documents
   GRUND "the document kinds, file, printout and hand-over work on the worksheet's document and its pricing, never the other way round")
 
-zelvo_berichte(lists WIE accounts
-  GRUND "the accounting lists print what the windows of the chart, the bookings and the closing show: those windows start the lists of their own data")
-
-zelvo_bekannte_schleife(platform/datenbank platform/datenbank_intern
-  GRUND "the connection and dialects (datenbank_intern.h) take the layer's public types from datenbank.h, whose source works on the connection. The public types want a header below both")
-zelvo_bekannte_schleife(platform/datenbank_zusatz platform/datenbank_intern
-  GRUND "the connection keeps the open load runs of datenbank_zusatz.h, whose source works on the connection. As above")
-zelvo_bekannte_schleife(foundation/meldungen foundation/dateidienste
-  GRUND "the message services find the wait window's pictures through the file services, which report their errors through the message services")
-zelvo_bekannte_schleife(foundation/einstellungsgruppen foundation/stammdaten
-  GRUND "loading every settings group reads and writes the master data, whose header takes the groups' table types")
-zelvo_bekannte_schleife(printing/druckmodul printing/briefkopf
-  GRUND "the page set-up of the print engine prints the letterhead, which draws through the engine")
-zelvo_bekannte_schleife(calculation/worksheet/kalkulationsdokument calculation/worksheet/preisberechnung
-  GRUND "the document asks about a typed price with the price from the costs, and the pricing works on the document")
-zelvo_bekannte_schleife(foundation/windows/fensterdienste
-  foundation/windows/Form14 foundation/windows/Form63 foundation/windows/Form70
-  GRUND "a hub: the window services that the wait window and the two notices use also open them. To be split into a kit and an opener")
 zelvo_bekannte_schleife(books/windows/hauptfenster_aktualisieren books/windows/MDIForm1
   GRUND "the bookkeeping program's main window still lives in books/windows with its refresh, which the program connects to the notifier. Goes when the main window moves to programs/ZELVO_NT")
-zelvo_bekannte_schleife(accounts/windows/kontenfenster
-  accounts/windows/Form7 accounts/windows/Form13 accounts/windows/Form24
-  accounts/windows/Form75 accounts/windows/Form109 accounts/windows/Form120
-  GRUND "a hub: the chart windows' shared tool bar and single instances also open those windows. To be split into a kit and an opener")
 zelvo_bekannte_schleife(articles/windows/artikelfensterhilfe
   articles/windows/Form132 articles/windows/Form133 articles/windows/Form142
   GRUND "a hub: what the discount, recalculation and price-list windows share also opens them. To be split into a kit and an opener")

@@ -1,5 +1,6 @@
 #include "foundation/einstellungsgruppen.h"
 
+#include "foundation/einstellungsfehler.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
@@ -613,32 +614,6 @@ QString abschnittsname(const Einstellung& e, const QString& vorsatz) {
     return e.vorsatz ? vorsatz + e.abschnitt : e.abschnitt;
 }
 
-// The standard error box of the settings store: title "Fehler !" and the number, the
-// prompt with the number, a carriage return and the error text; here followed by a line
-// that says what it concerns.
-void einstellungsfehler_zeigen(int nummer, const QString& fehlertext_, const QString& zusatz) {
-    fehler_setzen(nummer, fehlertext_);
-    QString text = QStringLiteral("Ein Fehler ist aufgetreten ! Nr.:") + zahl_text(nummer) + QLatin1Char('\r') + fehlertext_;
-    if (!zusatz.isEmpty()) text += QLatin1Char('\r') + zusatz;
-    fehler_anzeigen(text, 0, QStringLiteral("Fehler !") + zahl_text(nummer));
-}
-
-// A value that does not fit its 16-bit setting.
-void ueberlauf_melden(const Laufzeitfehler& f, const QString& abschnitt, const QString& schluessel,
-                      const QString& wert) {
-    einstellungsfehler_zeigen(f.nummer, f.text,
-                              QLatin1Char('[') + abschnitt + QStringLiteral("] ") + schluessel + QStringLiteral(" =") + wert);
-}
-
-int16_t als_ganzzahl16(double wert, double vorgabe, const QString& abschnitt, const QString& schluessel) {
-    try {
-        return ganzzahl16(wert);
-    } catch (const Laufzeitfehler& f) {
-        ueberlauf_melden(f, abschnitt, schluessel, zahl_text(wert));
-        return ganzzahl16(vorgabe);
-    }
-}
-
 // The profile-integer read: the default when the value is empty, otherwise an optional
 // sign and the digits at the start (0x, 0o and 0b give another base); reading stops at the
 // first other character.
@@ -666,7 +641,7 @@ int16_t profilzahl_lesen(const QString& abschnitt, const QString& schluessel, do
     }
     if (negativ) wert = -wert;
     if (wert < -32768.0 || wert > 32767.0) {
-        ueberlauf_melden(Laufzeitfehler(6), abschnitt, schluessel, QLatin1Char(' ') + text);
+        einstellungsueberlauf_melden(Laufzeitfehler(6), abschnitt, schluessel, QLatin1Char(' ') + text);
         return ganzzahl16(vorgabe);
     }
     return static_cast<int16_t>(wert);
@@ -679,7 +654,7 @@ void eintrag_lesen(const Einstellung& e, const QString& vorsatz, bool dokument) 
     switch (e.art) {
         case Einstellungsart::Flag: {
             const double wert = ini_zahl_lesen(abschnitt, e.schluessel, zahl_text(vorgabe), datei);
-            *static_cast<int16_t*>(e.ziel) = als_ganzzahl16(wert, vorgabe, abschnitt, e.schluessel);
+            *static_cast<int16_t*>(e.ziel) = einstellung_ganzzahl16(wert, vorgabe, abschnitt, e.schluessel);
             break;
         }
         case Einstellungsart::Zahl:
@@ -702,10 +677,10 @@ void eintrag_lesen(const Einstellung& e, const QString& vorsatz, bool dokument) 
             s.Name = ini_lesen(abschnitt, b + QStringLiteral("_FONT"), QString::fromUtf8(e.schrift.name), datei);
             s.Groesse = ini_zahl_lesen(abschnitt, b + QStringLiteral("_SIZE"), zahl_text(e.schrift.groesse), datei);
             const QString fett = b + QStringLiteral("_BOLD");
-            s.Fett = als_ganzzahl16(ini_ganzzahl_lesen(abschnitt, fett, e.schrift.fett, datei), e.schrift.fett,
+            s.Fett = einstellung_ganzzahl16(ini_ganzzahl_lesen(abschnitt, fett, e.schrift.fett, datei), e.schrift.fett,
                                     abschnitt, fett);
             const QString kursiv = b + QStringLiteral("_ITALIC");
-            s.Kursiv = als_ganzzahl16(ini_ganzzahl_lesen(abschnitt, kursiv, e.schrift.kursiv, datei),
+            s.Kursiv = einstellung_ganzzahl16(ini_ganzzahl_lesen(abschnitt, kursiv, e.schrift.kursiv, datei),
                                       e.schrift.kursiv, abschnitt, kursiv);
             break;
         }
@@ -827,31 +802,6 @@ Speicherergebnis speicherergebnis_aus(bool geschrieben, const QString& datei, in
         e.abgelehnte_schluessel = anzahl;
     }
     return e;
-}
-
-void einstellungen_schreibfehler_melden(const Speicherergebnis& ergebnis) {
-    if (ergebnis.ok()) return;
-    // Reported as the old path/file access error, with the files concerned; the error
-    // being reported is not set, so no "(keine Zugriffsberechtigung)" follows the names.
-    constexpr int nummer = 75;
-    const QString text = QStringLiteral("Ein Fehler ist aufgetreten ! Nr.:") + zahl_text(nummer) + QLatin1Char('\r') +
-                         fehlertext(nummer) + QLatin1Char('\r') +
-                         QStringLiteral("Die Einstellungen wurden nicht gespeichert: ") +
-                         ergebnis.abgelehnte_dateien.join(QStringLiteral(", "));
-    fehler_anzeigen(text, 0, QStringLiteral("Fehler !") + zahl_text(nummer));
-}
-
-int16_t einstellung_ganzzahl16(double wert, double vorgabe, const QString& abschnitt, const QString& schluessel) {
-    return egi::als_ganzzahl16(wert, vorgabe, abschnitt, schluessel);
-}
-
-int32_t einstellung_ganzzahl32(double wert, double vorgabe, const QString& abschnitt, const QString& schluessel) {
-    try {
-        return ganzzahl32(wert);
-    } catch (const Laufzeitfehler& f) {
-        egi::ueberlauf_melden(f, abschnitt, schluessel, zahl_text(wert));
-        return ganzzahl32(vorgabe);
-    }
 }
 
 void grundeinstellungen_lesen(const QString& vorsatz) {

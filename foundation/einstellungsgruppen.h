@@ -12,6 +12,7 @@
 // files refused a write (einstellungen_schreibfehler_melden reports it). While no client is
 // set the client settings file is unnamed: its keys are not written, which is no error.
 #include "foundation/druckeinstellungen.h"
+#include "foundation/einstellungsfehler.h"  // the readers' number checks and the report of refused writes
 #include "foundation/einstellungswerte.h"
 #include "foundation/speicherergebnis.h"
 
@@ -21,14 +22,6 @@
 #include <cstdint>
 #include <functional>
 
-
-// One standard error box for refused writes (nothing when the result is ok).
-void einstellungen_schreibfehler_melden(const Speicherergebnis& ergebnis);
-
-// A stored number converted for a 16-bit (32-bit) setting; a value that does not fit gives
-// the default and is reported with the standard error box naming section and key.
-int16_t einstellung_ganzzahl16(double wert, double vorgabe, const QString& abschnitt, const QString& schluessel);
-int32_t einstellung_ganzzahl32(double wert, double vorgabe, const QString& abschnitt, const QString& schluessel);
 
 // General settings of the client, with the user-interface flags read again on the way.
 void grundeinstellungen_lesen(const QString& vorsatz);

@@ -1,6 +1,5 @@
 #include "foundation/meldungen.h"
 
-#include "foundation/dateidienste.h"
 #include "foundation/globale.h"
 #include "platform/dateien.h"
 #include "platform/klang.h"
@@ -104,9 +103,9 @@ QString symbolbild_suchen(const QString& bildname) {
     try {
         if (!Programmordner.endsWith(QLatin1Char('/'))) Programmordner += QLatin1Char('/');
         const QString ico = bildname + QStringLiteral(".ICO");
-        if (datei_suchen(Programmordner, ico, 0)) return datei_finden(Programmordner + ico);
+        if (datei_existiert(Programmordner + ico)) return datei_finden(Programmordner + ico);
         const QString bmp = bildname + QStringLiteral(".BMP");
-        if (datei_suchen(Programmordner, bmp, 0)) return datei_finden(Programmordner + bmp);
+        if (datei_existiert(Programmordner + bmp)) return datei_finden(Programmordner + bmp);
         return datei_finden(Programmordner + QStringLiteral("I_NICHTS.BMP"));
     } catch (const Laufzeitfehler& f) {
         fehlerbox_zeigen(QStringLiteral("PICTURE-LADEN !"), f.nummer, f.text);

@@ -1,6 +1,7 @@
 #include "foundation/stammdaten.h"
 
 #include "foundation/dateidienste.h"
+#include "foundation/einstellungsfehler.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"

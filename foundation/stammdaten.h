@@ -2,8 +2,8 @@
 // The firm's master data and print flags (client settings file, sections Stammdaten and
 // Stammdaten_Dr with the client section prefix) and its own bank connections (the
 // text file .BAN).
-#include "foundation/einstellungsgruppen.h"
 #include "foundation/firmenstammdaten.h"
+#include "foundation/speicherergebnis.h"
 
 #include <QString>
 

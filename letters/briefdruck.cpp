@@ -11,6 +11,7 @@
 #include "printing/briefkopf.h"
 #include "printing/dokumentkopf.h"
 #include "printing/druckmodul.h"
+#include "printing/seitenkopf.h"
 #include "printing/textumbruch.h"
 
 #include <QDate>

@@ -3,10 +3,10 @@
 #include "books/nebendateien.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungswerte.h"
-#include "lists/listenrahmen.h"
 #include "platform/laufzeit.h"
 #include "printing/druckausgabe.h"
 #include "printing/druckmodul.h"
+#include "printing/listenrahmen.h"
 
 #include <QDate>
 

@@ -5,10 +5,10 @@
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/formate.h"
 #include "foundation/mahntexte.h"
-#include "lists/listenrahmen.h"
 #include "platform/laufzeit.h"
 #include "printing/briefkopf.h"
 #include "printing/druckmodul.h"
+#include "printing/listenrahmen.h"
 
 #include <QDate>
 

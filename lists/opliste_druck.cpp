@@ -4,9 +4,9 @@
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
-#include "lists/listenrahmen.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
+#include "printing/listenrahmen.h"
 
 #include <QDate>
 

@@ -5,7 +5,7 @@
 #include "foundation/einstellungswerte.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
-#include "lists/listenrahmen.h"
+#include "printing/listenrahmen.h"
 
 #include <QDate>
 

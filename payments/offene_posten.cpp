@@ -1,9 +1,9 @@
 #include "payments/offene_posten.h"
 
 #include "foundation/formate.h"
-#include "lists/listenrahmen.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "printing/listenrahmen.h"
 
 #include <algorithm>
 #include <cmath>

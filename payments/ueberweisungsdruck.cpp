@@ -13,6 +13,7 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "printing/druckmodul.h"
+#include "printing/seitenkopf.h"
 
 #include <QDate>
 

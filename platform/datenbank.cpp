@@ -1,4 +1,4 @@
-// The common ground of the database layer: definitions, settings and watchers, errors,
+// The common ground of the database layer: settings and watchers, errors,
 // statements, values and the making of tables. Connections and the opening of databases
 // are in datenbank_verbindung.cpp, queries and recordsets in datenbank_abfrage.cpp, and
 // what one engine does its own way in its dialect (datenbank_sqlite.cpp, datenbank_postgres.cpp).
@@ -15,18 +15,6 @@
 #include <limits>
 
 using namespace datenbank_intern;
-
-// --- definitions ------------------------------------------------------------------------------
-
-const Felddefinition* Tabellendefinition::feld(const QString& n) const {
-    for (const Felddefinition& f : felder)
-        if (f.name.compare(n, Qt::CaseInsensitive) == 0) return &f;
-    return nullptr;
-}
-
-Felddefinition zaehlerfeld(const QString& name) { return {name, Feldtyp::Long, 0, true}; }
-Felddefinition textfeld(const QString& name, int groesse) { return {name, Feldtyp::Text, groesse, false}; }
-Felddefinition feld(const QString& name, Feldtyp typ) { return {name, typ, 0, false}; }
 
 // --- settings and watchers ----------------------------------------------------------------------
 

@@ -7,8 +7,9 @@
 // No SQL text is ever built from a value: tables and fields are names of the database's
 // own definition, checked before use; every value is a bound parameter. Text compares
 // and sorts the way Jet did: without regard to case and trailing blanks, umlauts
-// included ("ab" = "AB   ", "Ä" = "ä"); a Text(n) field refuses a longer value.
-#include "platform/laufzeit.h"
+// included ("ab" = "AB   ", "Ä" = "ä"); a Text(n) field refuses a longer value. The
+// definitions, error numbers and engines it speaks of are in datenbank_typen.h.
+#include "platform/datenbank_typen.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,69 +20,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-// --- definitions --------------------------------------------------------------------------
-
-enum class Feldtyp { Byte, Integer, Long, Single, Double, Waehrung, Datum, JaNein, Text, Memo, Binaer };
-
-struct Felddefinition {
-    QString name;
-    Feldtyp typ = Feldtyp::Text;
-    int groesse = 0;       // Text: most characters
-    bool zaehler = false;  // Long with the auto-increment attribute
-    bool operator==(const Felddefinition&) const = default;
-};
-
-struct Indexdefinition {
-    QString name;
-    QStringList felder;
-    bool eindeutig = false;
-    bool operator==(const Indexdefinition&) const = default;
-};
-
-struct Tabellendefinition {
-    QString name;
-    std::vector<Felddefinition> felder;
-    std::vector<Indexdefinition> indexe;
-    // The field of that name, compared without regard to case; nullptr when missing.
-    const Felddefinition* feld(const QString& name) const;
-    bool operator==(const Tabellendefinition&) const = default;
-};
-
-// Short forms for the tables of the programs.
-Felddefinition zaehlerfeld(const QString& name);
-Felddefinition textfeld(const QString& name, int groesse);
-Felddefinition feld(const QString& name, Feldtyp typ);
-
-// --- errors ---------------------------------------------------------------------------------
-
-// The error numbers of the old engine; the text says what happened in the user's words.
-enum Datenbankfehlernummer {
-    DB_KEIN_AKTUELLER_SATZ = 3021,
-    DB_DATEI_NICHT_GEFUNDEN = 3024,
-    DB_DATENTRAEGER_VOLL = 3026,
-    DB_SCHREIBGESCHUETZT = 3027,
-    DB_DOPPELTER_SCHLUESSEL = 3022,
-    DB_VON_ANDEREM_GEAENDERT = 3197,
-    DB_UPDATE_OHNE_EDIT = 3020,
-    DB_TABELLE_NICHT_GEFUNDEN = 3011,
-    DB_DATEI_NICHT_OEFFNEN = 3051,
-    DB_FELD_ZU_KLEIN = 3163,
-    DB_SATZ_GELOESCHT = 3167,
-    DB_ISAM_FEHLT = 3170,
-    DB_TABELLE_VORHANDEN = 3010,
-    DB_FELD_VORHANDEN = 3191,
-    DB_GESPERRT = 3260,
-    DB_ELEMENT_FEHLT = 3265,
-    DB_UNBEKANNTES_FORMAT = 3343,
-    DB_UEBERLAUF = 3349,
-    DB_SERVERFEHLER = 3146,
-    DB_ALLGEMEIN = 3000,
-};
-
-struct Datenbankfehler : Laufzeitfehler {
-    using Laufzeitfehler::Laufzeitfehler;
-};
 
 // --- where a database lives -----------------------------------------------------------------
 
@@ -193,8 +131,6 @@ struct Datenbankdefinition {
     // upgrade steps add its tables, so that an older layout only ever becomes the next.
     bool fehlende_tabellen_anlegen = true;
 };
-
-enum class Datenbankmaschine { SQLite, PostgreSQL };
 
 class Datenbank {
 public:

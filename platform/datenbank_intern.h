@@ -2,14 +2,18 @@
 // Inside the database layer: the connection shared by a database and its recordsets,
 // the dialect object of each engine (every piece of SQL that differs between them), and
 // the one mapping of the engines' errors onto the old engine's numbers.
-#include "platform/datenbank.h"
-#include "platform/datenbank_zusatz.h"
+#include "platform/datenbank_typen.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>

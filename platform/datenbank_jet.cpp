@@ -4,6 +4,7 @@
 // Nothing is ever written in the Jet format.
 #include "platform/codepage.h"
 #include "platform/dateien.h"
+#include "platform/datenbank.h"
 #include "platform/datenbank_intern.h"
 #include "platform/programmstart.h"
 

@@ -1,4 +1,5 @@
 // Jet's text rules: comparison and LIKE without regard to case and trailing blanks.
+#include "platform/datenbank.h"
 #include "platform/datenbank_intern.h"
 
 #include <QChar>

@@ -1,5 +1,6 @@
 // The PostgreSQL side of the database layer: its dialect, its catalogue, the schema a
 // database of the server lives in, and a database file of this workstation taken over there.
+#include "platform/datenbank.h"
 #include "platform/datenbank_intern.h"
 #include "platform/dateien.h"
 

@@ -1,7 +1,9 @@
 // The SQLite side of the database layer: its dialect, its catalogue, rows read and written
 // straight through the engine's own interface, and its files (opened with the Jet collation
 // and LIKE, made whole or not at all, kept off network file systems).
+#include "platform/datenbank.h"
 #include "platform/datenbank_intern.h"
+#include "platform/datenbank_zusatz.h"
 #include "platform/dateien.h"
 
 #include <QByteArray>

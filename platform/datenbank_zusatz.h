@@ -63,26 +63,8 @@ std::vector<Bedingung> praefix_bedingungen(const QString& feld, const QString& p
 void zeilen_anfuegen(const Datenbank& db, const QString& tabelle, const QStringList& felder,
                      const std::vector<QVariantList>& zeilen);
 
-// Rows as their caller keeps them, read value by value where they lie: no list of values
-// is made for a row (a catalogue's blocks of many thousand articles).
-class Zeilenquelle {
-public:
-    virtual ~Zeilenquelle() = default;
-    virtual size_t anzahl() const = 0;
-    // The value of column spalte (in the order of the fields named) of row zeile; an
-    // invalid QVariant for Null. The reference holds until the next call.
-    virtual const QVariant& wert(size_t zeile, int spalte) const = 0;
-    // A text the source keeps in UTF-8 already: its bytes, which stay where they are as long
-    // as the source, and its length in UTF-16 units (as QString::size counts it).
-    struct Utf8text {
-        const char* daten = nullptr;
-        int bytes = 0;
-        qsizetype zeichen = 0;
-    };
-    // True with the text of column spalte of row zeile when the source keeps it so (never
-    // for Null); false: the value is read with wert.
-    virtual bool utf8(size_t zeile, int spalte, Utf8text& text) const { return false; }
-};
+// Rows as their caller keeps them, read value by value where they lie, are a Zeilenquelle
+// (datenbank_typen.h).
 // Writes text in UTF-8 from ziel on, which has room for three bytes a UTF-16 unit (an unpaired
 // surrogate, which no valid text holds, as U+FFFD); gives the end of what it wrote.
 char* utf8_schreiben(QStringView text, char* ziel);

@@ -8,7 +8,6 @@
 #include "platform/mauszeiger.h"
 #include "platform/meldung.h"
 #include "platform/speicherwahl.h"
-#include "printing/briefkopf.h"
 #include "printing/druckerausgabe.h"
 #include "printing/vorschauseiten.h"
 
@@ -479,29 +478,6 @@ void druck_seitenzahl_ausgeben(int16_t ziel, int16_t seitenzahl) {
         if (m.beobachter.vorschau_panel_setzen) m.beobachter.vorschau_panel_setzen(zahl_text(Druckzustand.Seitenzaehler));
         if (m.beobachter.vorschau_neu_zeichnen) m.beobachter.vorschau_neu_zeichnen();
     }
-}
-
-void druck_seite_einrichten(int16_t einrichten, int16_t briefkopf, int16_t ziel, int16_t listenart,
-                            double& rand_links, double rand_oben, int16_t nullrand) {
-    auto& m = maschine();
-    if (nullrand == -1) rand_links = 0;
-    if (einrichten == 1 || einrichten == -1) {
-        ModalerDialog = -1;
-        if (m.beobachter.druckeinrichtung_zeigen) m.beobachter.druckeinrichtung_zeigen();
-        ModalerDialog = 0;
-    }
-    druck_sanduhr_zeigen(ziel);
-    SchriftSatz& grundschrift = listenart == 14 ? DruckLayout.RE_KOPF_A1 : DruckLayout.ZEICHEN_FIRMA1;
-    Druckzustand.Seitenbreite = druck_breite_lesen(ziel);
-    Druckzustand.Seitenhoehe = druck_hoehe_lesen(ziel);
-    if (ziel == ZIEL_BILDSCHIRM || Kontroll_Linie == -1)
-        druck_linie_ziehen(ziel, 0, 0, Druckzustand.Seitenbreite, Druckzustand.Seitenhoehe, 1);
-    druck_position_setzen(ziel, 0, 0);
-    layoutschrift_setzen(ziel, grundschrift);
-    druck_leerzeile_ausgeben(ziel);
-    if (briefkopf == -1) druck_firmenkopf_ausgeben(ziel);
-    Druckzustand.Block_y = druck_y_lesen(ziel);
-    if (listenart != 13) druck_kopfzeile_ausgeben(ziel, briefkopf);
 }
 
 void druck_kopfzeile_ausgeben(int16_t ziel, int16_t briefkopf) {

@@ -128,10 +128,8 @@ Druckschrift druck_schrift_lesen(int16_t ziel);
 // Sets the current position of the target (CurrentX / CurrentY), twips.
 void druck_position_setzen(int16_t ziel, double x, double y);
 
-// --- Page head and foot
+// --- Page head and foot (the page set-up with the letterhead: seitenkopf.h)
 void druck_seitenzahl_ausgeben(int16_t ziel, int16_t seitenzahl);
-void druck_seite_einrichten(int16_t einrichten, int16_t briefkopf, int16_t ziel, int16_t listenart,
-                            double& rand_links, double rand_oben, int16_t nullrand);
 void druck_kopfzeile_ausgeben(int16_t ziel, int16_t briefkopf);
 void druck_fusszeile_ausgeben(int16_t ziel, double rand_links);
 

@@ -8,6 +8,7 @@
 #include "printing/briefkopf.h"
 #include "printing/druckeinpassung.h"
 #include "printing/druckmodul.h"
+#include "printing/seitenkopf.h"
 #include "printing/textumbruch.h"
 #include "projects/projektdatenbank.h"
 #include "projects/projektsummen.h"

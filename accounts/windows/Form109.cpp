@@ -1,7 +1,7 @@
 #include "accounts/windows/Form109.h"
 
 #include "accounts/kontoauswahl.h"
-#include "accounts/windows/kontenfenster.h"
+#include "accounts/windows/kontenfensterkit.h"
 #include "books/buecherdateien.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
@@ -15,6 +15,22 @@
 #include <QVBoxLayout>
 
 namespace konten {
+
+namespace {
+QPointer<Form109> offenes_form109;
+}  // namespace
+
+void Form109::zeigen() { nach_vorn(einzelfenster(offenes_form109)); }
+
+QString Form109::auswahl_zeigen() {
+    // A short chart already shown as a reference cannot be shown modally: no pick.
+    if (offenes_form109 && offenes_form109->isVisible()) return QString();
+    ModalerDialog = -1;
+    QPointer<Form109> f = new Form109();
+    f->exec();
+    ModalerDialog = 0;
+    return Kurzplanwahl;
+}
 
 Form109::Form109(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form109"));

@@ -1,6 +1,6 @@
 #pragma once
 // The short chart "Kurzkontenplan": the 331 slots of one class as fixed-width lines.
-// Shown not modally as a reference, or modally by konto_auswaehlen as the account pick.
+// Shown not modally as a reference, or modally as the account pick.
 #include <QDialog>
 
 class QListWidget;
@@ -11,6 +11,12 @@ namespace konten {
 class Form109 : public QDialog {
 public:
     explicit Form109(QWidget* eltern = nullptr);
+    // The one short chart shown as a reference: made on first use, shown and brought to
+    // the front.
+    static void zeigen();
+    // The account pick: a short chart of its own, modally; the number taken (Kurzplanwahl),
+    // or "" (also when the short chart is shown as a reference already).
+    static QString auswahl_zeigen();
 
     // The line of a slot: number, blank, short code, blank, first name (52 characters).
     static QString zeilentext(int klasse, int slot);

@@ -1,7 +1,7 @@
 #include "accounts/windows/Form120.h"
 
 #include "accounts/kontoauswahl.h"
-#include "accounts/windows/kontenfenster.h"
+#include "accounts/windows/kontenfensterkit.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "foundation/windows/fensterdienste.h"

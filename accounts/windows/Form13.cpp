@@ -5,10 +5,12 @@
 #include "accounts/konto_neu.h"
 #include "accounts/kontoauswahl.h"
 #include "accounts/nachbardienste.h"
-#include "accounts/windows/kontenfenster.h"
+#include "accounts/windows/Form109.h"
+#include "accounts/windows/kontenfensterkit.h"
 #include "books/buchen.h"
 #include "books/kontodienste.h"
 #include "foundation/benachrichtigung.h"
+#include "foundation/globale.h"
 #include "foundation/windows/gitter.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
@@ -36,7 +38,20 @@ namespace konten {
 namespace {
 // The type lines last clicked, kept for the whole program run.
 int16_t neukonto_art_zeile[2] = {0, 0};
+QPointer<Form13> offenes_form13;
 }  // namespace
+
+void Form13::zeigen(bool modal) {
+    Form13* f = einzelfenster(offenes_form13);
+    if (!modal) {
+        nach_vorn(f);
+        return;
+    }
+    if (f->isVisible()) f->hide();
+    ModalerDialog = -1;
+    f->exec();
+    ModalerDialog = 0;
+}
 
 Form13::Form13(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form13"));
@@ -62,7 +77,7 @@ Form13::Form13(QWidget* eltern) : QDialog(eltern) {
     grundlage::statushilfe_anbinden(k[2], QStringLiteral("Die Textfelder werden gelöscht ..."), QStringLiteral("Löschen"));
     grundlage::statushilfe_anbinden(k[3], QStringLiteral("Es wird kein neues Konto angelegt ..."), QString());
     connect(k[0], &QPushButton::clicked, this, [this] { anlegen(); });
-    connect(k[1], &QPushButton::clicked, this, [] { kurzkontenplan_zeigen(); });
+    connect(k[1], &QPushButton::clicked, this, [] { Form109::zeigen(); });
     connect(k[2], &QPushButton::clicked, this, [this] { felder_leeren(); });
     connect(k[3], &QPushButton::clicked, this, [this] { reject(); });
 
@@ -240,9 +255,10 @@ bool Form13::anlegen() {
         Label8->setText(k.Nummer);
         Label9->setText(k.Kurzzeichen);
         Label10->setText(k.Namen1);
-        hauptfenster_kontenliste_fuellen();
+        // The chart changed: the main window's account box takes the new account.
+        emit benachrichtigung().stammdaten_geaendert();
         Text1->setFocus();
-        if (SSCheck1->isChecked()) kontenplan_fenster_auffrischen();
+        if (SSCheck1->isChecked()) emit kontenplananzeige().neu_zeichnen();
     } else if (r == Anlegeergebnis::klasse_voll) {
         Text1->setFocus();
     }
@@ -300,7 +316,7 @@ void Form13::keyPressEvent(QKeyEvent* ereignis) {
     switch (ereignis->key()) {
         case Qt::Key_Escape: reject(); return;
         case Qt::Key_F2: anlegen(); return;
-        case Qt::Key_F3: kurzkontenplan_zeigen(); return;
+        case Qt::Key_F3: Form109::zeigen(); return;
         case Qt::Key_F4: felder_leeren(); return;
         default: QDialog::keyPressEvent(ereignis);
     }

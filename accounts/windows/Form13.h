@@ -16,6 +16,9 @@ namespace konten {
 class Form13 : public QDialog {
 public:
     explicit Form13(QWidget* eltern = nullptr);
+    // The one window (it stays loaded when hidden): shown and brought to the front, or
+    // modally with ModalerDialog set meanwhile.
+    static void zeigen(bool modal);
 
     // "Anlegen": true when the account was created.
     bool anlegen();

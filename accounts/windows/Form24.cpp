@@ -6,7 +6,7 @@
 #include "accounts/jahresdienste.h"
 #include "accounts/nachbardienste.h"
 #include "accounts/ust_erklaerung.h"
-#include "accounts/windows/kontenfenster.h"
+#include "accounts/windows/kontenfensterkit.h"
 #include "books/buchen.h"
 #include "books/kontodienste.h"
 #include "foundation/formate.h"
@@ -36,7 +36,10 @@ QLabel* info_feld(QWidget* eltern, const char* name) {
     l->setFrameShape(QFrame::Panel);
     return l;
 }
+QPointer<Form24> offenes_form24;
 }  // namespace
+
+void Form24::zeigen() { nach_vorn(einzelfenster(offenes_form24)); }
 
 Form24::Form24(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form24"));

@@ -17,6 +17,9 @@ namespace konten {
 class Form24 : public QDialog {
 public:
     explicit Form24(QWidget* eltern = nullptr);
+    // The one account info window on Kontoauswahl: made on first use, shown and brought to
+    // the front.
+    static void zeigen();
 
     int klasse() const { return klasse_; }
     int slot() const { return slot_; }

@@ -4,8 +4,11 @@
 #include "accounts/kontenplan_pflege.h"
 #include "accounts/kontoauswahl.h"
 #include "accounts/jahresdienste.h"
+#include "accounts/kontoauszug_druck.h"
 #include "accounts/nachbardienste.h"
-#include "accounts/windows/kontenfenster.h"
+#include "accounts/windows/Form13.h"
+#include "accounts/windows/Form24.h"
+#include "accounts/windows/kontenfensterkit.h"
 #include "books/buchen.h"
 #include "books/gitterzellen.h"
 #include "books/kontodienste.h"
@@ -18,7 +21,6 @@
 #include "foundation/zugriffscodes.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
-#include "lists/kontoauszug_druck.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,7 +39,10 @@ namespace {
 const char* const KONTENPLAN_SPALTEN[] = {"Nr.", "Kurzbez.", "Bezeichnung", "Kontenart", "Steuersatz", "Erlösber.",
                                           "Überkonto"};
 const int KONTENPLAN_BREITEN[] = {800, 800, 3500, 3000, 1000, 1000, 1000};
+QPointer<Form7> offenes_form7;
 }  // namespace
+
+void Form7::zeigen() { nach_vorn(einzelfenster(offenes_form7)); }
 
 Form7::Form7(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form7"));
@@ -62,7 +67,7 @@ Form7::Form7(QWidget* eltern) : QDialog(eltern) {
     connect(k[2], &QPushButton::clicked, this, [this] { drucken(); });
     connect(k[3], &QPushButton::clicked, this, [this] { info(); });
     connect(k[4], &QPushButton::clicked, this, [this] { kontoauszug(); });
-    connect(k[5], &QPushButton::clicked, this, [] { neues_konto_zeigen(false); });
+    connect(k[5], &QPushButton::clicked, this, [] { Form13::zeigen(false); });
     connect(k[6], &QPushButton::clicked, this, [] { fenster_zeigen(QStringLiteral("Form18")); });
     connect(k[7], &QPushButton::clicked, this, [this] { suchen(); });
     grundlage::statushilfe_anbinden(k[4], QStringLiteral("Der Kontoauszug über das gewählte Konto wird angezeigt ..."),
@@ -161,6 +166,8 @@ Form7::Form7(QWidget* eltern) : QDialog(eltern) {
     befehl15->hide();
     gitter_fuellen(aktuelle_klasse);
     geaendert_ = false;
+    // A new account entered with "Kontenplan nach Eingabe updaten" is drawn at once.
+    connect(&kontenplananzeige(), &Kontenplananzeige::neu_zeichnen, this, [this] { gitter_fuellen(klasse_); });
 }
 
 void Form7::gitter_fuellen(int klasse) {
@@ -259,7 +266,7 @@ void Form7::drucken() {
 
 void Form7::info() {
     auswahl_setzen();
-    kontoinfo_zeigen();
+    Form24::zeigen();
 }
 
 void Form7::loeschen() {
@@ -317,7 +324,7 @@ bool Form7::eventFilter(QObject* ziel, QEvent* ereignis) {
 void Form7::keyPressEvent(QKeyEvent* ereignis) {
     switch (ereignis->key()) {
         case Qt::Key_Escape: accept(); return;
-        case Qt::Key_F2: neues_konto_zeigen(false); return;
+        case Qt::Key_F2: Form13::zeigen(false); return;
         case Qt::Key_F3: info(); return;
         case Qt::Key_F4: loeschen(); return;
         case Qt::Key_F5: kontoauszug(); return;

@@ -15,6 +15,8 @@ namespace konten {
 class Form7 : public QDialog {
 public:
     explicit Form7(QWidget* eltern = nullptr);
+    // The one chart window: made on first use, shown and brought to the front.
+    static void zeigen();
 
     // The class the grid shows; selections, deletions and exchanges refer to it.
     int klasse() const { return klasse_; }

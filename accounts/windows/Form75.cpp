@@ -3,10 +3,11 @@
 #include "accounts/gliederungsdateien.h"
 #include "accounts/jahresdienste.h"
 #include "accounts/kontenarten.h"
+#include "accounts/kontenplan_druck.h"
 #include "accounts/kontenplan_export.h"
 #include "accounts/kontoauswahl.h"
 #include "accounts/nachbardienste.h"
-#include "accounts/windows/kontenfenster.h"
+#include "accounts/windows/kontenfensterkit.h"
 #include "books/gitterzellen.h"
 #include "books/kontodienste.h"
 #include "foundation/windows/gitter.h"
@@ -17,7 +18,6 @@
 #include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
 #include "foundation/windows/fensterdienste.h"
-#include "lists/kontenplan_druck.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -64,7 +64,10 @@ int kpl_filter() {
         if (Dateifilter[i].Muster == QStringLiteral("*.KPL")) return static_cast<int>(i + 1);
     return 0;
 }
+QPointer<Form75> offenes_form75;
 }  // namespace
+
+void Form75::zeigen() { nach_vorn(einzelfenster(offenes_form75)); }
 
 Form75::Form75(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form75"));

@@ -20,6 +20,8 @@ namespace konten {
 class Form75 : public QDialog {
 public:
     explicit Form75(QWidget* eltern = nullptr);
+    // The one export chart window: made on first use, shown and brought to the front.
+    static void zeigen();
 
     int klasse() const { return klasse_; }
     bool gespeichert() const { return gespeichert_; }

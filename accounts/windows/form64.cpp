@@ -1,9 +1,9 @@
 #include "accounts/windows/form64.h"
 
+#include "accounts/bilanzgliederung_druck.h"
 #include "accounts/gliederungsdateien.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
-#include "lists/bilanzgliederung_druck.h"
 #include "platform/hilfe.h"
 #include "platform/meldung.h"
 #include "printing/druckmodul.h"

@@ -1,10 +1,10 @@
 #include "accounts/windows/form64a.h"
 
+#include "accounts/bilanzgliederung_druck.h"
 #include "accounts/gliederungsdateien.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/startschritte.h"
 #include "foundation/windows/fensterdienste.h"
-#include "lists/bilanzgliederung_druck.h"
 #include "platform/meldung.h"
 #include "printing/druckmodul.h"
 

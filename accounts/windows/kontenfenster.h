@@ -1,74 +1,19 @@
 #pragma once
-// What the chart windows share: the tool bar, the single instances of the windows and the
-// dialogs they show modally (the names of control arrays and the twips come with it).
-#include "foundation/fenstergeometrie.h"  // pixel_aus_twips
-#include "foundation/windows/dialogbausteine.h"  // feldname
-#include "foundation/windows/kleindialoge.h"  // Suchbegriffdialog, suchbegriff_abfragen
-
-#include <QPointer>
+// The chart windows opened by their names, and the account pick, for the bookkeeping
+// program (its window list and its hook konto_auswaehlen). The windows open one another
+// through their own headers; what they share is kontenfensterkit.h.
 #include <QString>
-#include <QStringList>
 
 #include <cstdint>
-#include <functional>
-
-class QComboBox;
-class QListWidget;
-class QPushButton;
-class QWidget;
 
 namespace konten {
 
-// The tool bar Menue_Leiste of a window with its buttons, each dressed with its picture
-// and caption as the settings say; knoepfe receives them in order.
-struct Leistenknopf {
-    const char* name;
-    const char* bild;
-    QString text;
-};
-QWidget* kontenleiste_anlegen(QWidget* fenster, const QList<Leistenknopf>& knoepfe, QList<QPushButton*>& erzeugt);
-
-// The mouse-over help of a copy button: one pair of texts while nothing is marked, the
-// other while a source is marked.
-void kopierhilfe_anbinden(QWidget* knopf, std::function<bool()> markiert);
-
-// The lines 0 to letzte_zeile of the year's two structures into two lists, three blanks
-// before a line of level 1 (position i = line i).
-void strukturlisten_fuellen(QListWidget* einfach, QListWidget* komplex);
-// The entry erster and then the display text of every used account (class, then slot)
-// into both boxes; nummern receives the accounts' numbers (entry i + 1 = nummern[i]).
-// treffer: the cell index (klasse * 331 + slot) to look for; its entry position is returned
-// (0 when not there).
-int kontenboxen_fuellen(QComboBox* a, QComboBox* b, const QString& erster, QStringList& nummern, int treffer = -1,
-                        int* treffer_b_zelle = nullptr, int* treffer_b = nullptr);
-// "- keine Zuordnung" and the lines 1 to 113 of the VAT return (entry n = line n); with
-// nummern each text is preceded by its line number and a blank.
-void ustliste_fuellen(QComboBox* box, bool nummern);
-// The first name line of the account typed into an account box (as konto_pruefen finds
-// it), "?" when there is no such account.
-QString kontoname_zur_eingabe(const QString& eingabe);
-
-// The month picker (1..12, 0 the whole year), shown modally with ModalerDialog set;
-// without an installed month picker the month choice Form26 is shown. The search-term
-// dialog is suchbegriff_abfragen of the small dialogs.
-inline std::function<int16_t()> Monatsdialog;
-int16_t monat_waehlen();
-
-// The chart windows, each one instance: shown (and brought to the front) by these.
-void kontenplan_fenster_zeigen();         // Form7
-void neues_konto_zeigen(bool modal);      // Form13
-void kurzkontenplan_zeigen();             // Form109, not modal
-void kontoinfo_zeigen();                  // Form24 on Kontoauswahl
-void exportkontenplan_fenster_zeigen();   // Form75
-void kontoauswahl_fenster_zeigen();       // Form120, modal
-
-// The open chart window draws its class again; the main window's account box is refilled.
-void kontenplan_fenster_auffrischen();
-void hauptfenster_kontenliste_fuellen();
-
-// The bookkeeping program's account pick: Form109 modally; the number taken, or "".
-QString konto_auswaehlen(int16_t unbenutzt);
-// Shows one of the windows above by its name; false for another name.
+// Shows the chart window of that name (Form7, Form13, Form109, Form24, Form75, Form120),
+// each one instance; false for another name.
 bool kontenfenster_zeigen(const QString& name);
+
+// The bookkeeping program's account pick: the short chart Form109 modally; the number
+// taken, or "".
+QString konto_auswaehlen(int16_t unbenutzt);
 
 }  // namespace konten

@@ -1,8 +1,10 @@
 #include "booking/windows/Form17.h"
 
 #include "accounts/kontoauswahl.h"
+#include "accounts/kontoauszug_druck.h"
 #include "accounts/nachbardienste.h"
-#include "accounts/windows/kontenfenster.h"
+#include "accounts/windows/Form24.h"
+#include "accounts/windows/kontenfensterkit.h"
 #include "books/buchen.h"
 #include "books/kontodienste.h"
 #include "books/windows/Form26.h"
@@ -20,7 +22,6 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "printing/druckmodul.h"
-#include "lists/kontoauszug_druck.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -463,7 +464,7 @@ void Form17::info() {
     if (art_ != 1 && art_ != -1) return;
     Kontoauswahl.Klasse = static_cast<int16_t>(klasse_);
     Kontoauswahl.Slot = static_cast<int16_t>(slot_);
-    konten::kontoinfo_zeigen();
+    konten::Form24::zeigen();
 }
 
 void Form17::kopieren() { grundlage::betrachtergitter_kopieren(seite_[0]->isVisible() ? gitter0_ : nullptr); }

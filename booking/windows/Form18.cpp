@@ -1,7 +1,8 @@
 #include "booking/windows/Form18.h"
 
 #include "accounts/kontoauswahl.h"
-#include "accounts/windows/kontenfenster.h"
+#include "accounts/windows/kontenfensterkit.h"
+#include "booking/journal_druck.h"
 #include "books/windows/Form34.h"
 #include "foundation/windows/gitter.h"
 #include "foundation/windows/betrachterhilfe.h"
@@ -13,7 +14,6 @@
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
-#include "lists/journal_druck.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

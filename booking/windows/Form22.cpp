@@ -1,8 +1,9 @@
 #include "booking/windows/Form22.h"
 
 #include "accounts/kontoauswahl.h"
-#include "accounts/windows/kontenfenster.h"
+#include "accounts/windows/kontenfensterkit.h"
 #include "booking/saldenliste.h"
+#include "booking/saldenliste_druck.h"
 #include "booking/windows/Form36k.h"
 #include "booking/windows/Form47.h"
 #include "booking/windows/Form48.h"
@@ -17,7 +18,6 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/zugriffscodes.h"
-#include "lists/saldenliste_druck.h"
 #include "platform/laufzeit.h"
 
 #include <QEvent>

@@ -1,5 +1,6 @@
 #include "booking/windows/Form28.h"
 
+#include "booking/vorbuchungsliste_druck.h"
 #include "books/buchen.h"
 #include "books/kontodienste.h"
 #include "books/nebendateien.h"
@@ -10,7 +11,6 @@
 #include "foundation/steuerarten.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
-#include "lists/vorbuchungsliste_druck.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 

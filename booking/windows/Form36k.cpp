@@ -1,6 +1,6 @@
 #include "booking/windows/Form36k.h"
 
-#include "accounts/windows/kontenfenster.h"
+#include "accounts/windows/kontenfensterkit.h"
 #include "booking/saldenliste.h"
 #include "foundation/globale.h"
 #include "foundation/windows/fensterdienste.h"

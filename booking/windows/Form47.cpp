@@ -1,7 +1,8 @@
 #include "booking/windows/Form47.h"
 
 #include "accounts/kontenarten.h"
-#include "accounts/windows/kontenfenster.h"
+#include "accounts/windows/kontenfensterkit.h"
+#include "booking/summenliste_druck.h"
 #include "foundation/windows/ansichtshilfe.h"
 #include "books/gitterzellen.h"
 #include "foundation/windows/gitter.h"
@@ -9,7 +10,6 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/diagramm.h"
 #include "foundation/windows/fensterdienste.h"
-#include "lists/summenliste_druck.h"
 #include "platform/meldung.h"
 #include "printing/druckerausgabe.h"
 #include "printing/windows/druckfensterhilfe.h"

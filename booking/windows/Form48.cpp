@@ -1,6 +1,6 @@
 #include "booking/windows/Form48.h"
 
-#include "accounts/windows/kontenfenster.h"
+#include "accounts/windows/kontenfensterkit.h"
 #include "foundation/windows/ansichtshilfe.h"
 #include "books/gitterzellen.h"
 #include "foundation/windows/gitter.h"

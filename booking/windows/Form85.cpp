@@ -1,9 +1,10 @@
 #include "booking/windows/Form85.h"
 
-#include "accounts/windows/kontenfenster.h"
+#include "accounts/kontoauszug_druck.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "foundation/benachrichtigung.h"
+#include "foundation/fenstergeometrie.h"
 #include "foundation/windows/gitter.h"
 #include "booking/journalansicht.h"
 #include "booking/windows/buchungsbetrachter.h"
@@ -15,7 +16,6 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "printing/druckmodul.h"
-#include "lists/kontoauszug_druck.h"
 
 #include <QDate>
 #include <QEvent>

@@ -12,6 +12,7 @@
 #include "printing/dokumentkopf.h"
 #include "printing/druckerausgabe.h"
 #include "printing/druckmodul.h"
+#include "printing/seitenkopf.h"
 #include "printing/textumbruch.h"
 
 #include <QDate>

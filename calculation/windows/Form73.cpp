@@ -11,6 +11,7 @@
 #include "calculation/windows/warenauswahl.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "calculation/worksheet/positionskalkulation.h"
+#include "calculation/worksheet/zeilenbefehle.h"
 #include "foundation/dateiliste.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/druckeinstellungen.h"

@@ -27,6 +27,7 @@
 #include "calculation/worksheet/preisberechnung.h"
 #include "calculation/worksheet/preisupdate.h"
 #include "calculation/worksheet/summenzeilen.h"
+#include "calculation/worksheet/zeilenbefehle.h"
 #include "foundation/dateiliste.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/druckeinstellungen.h"

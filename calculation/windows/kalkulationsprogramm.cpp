@@ -19,6 +19,7 @@
 #include "calculation/windows/form80a.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/benachrichtigung.h"
+#include "calculation/worksheet/zeilenbefehle.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungen_gesamt.h"

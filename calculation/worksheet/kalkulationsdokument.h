@@ -164,8 +164,8 @@ void zeile_leeren(int n);
 // Empties the document: every line (when there are any), the whole header but the kind
 // and the rates (a new document takes nothing of the previous customer: address, accounts,
 // address key, object and project are cleared too), the date becomes today, no lines.
+// Dokument itself is emptied and priced by dokument_leeren() of zeilenbefehle.h.
 void dokument_leeren(Kalkulationsdokument& d);
-void dokument_leeren();
 
 // Zeilenanzahl + 1 and the document counts as changed.
 void zeilenanzahl_erhoehen();
@@ -179,22 +179,10 @@ bool zeile_einfuegen(int n);
 // The row a line inserted at row n takes: n, or the end of the document for a row beyond it.
 int einfuegezeile(const Kalkulationsdokument& d, int n);
 
-// Inserts a line of that kind with that text at Aktuelle_Zeile and prices the document
-// again. A 1000th title head is refused with a message. A VAT line comes net-based; the
-// gross-based command marks it with MWST_AUS_BRUTTO afterwards.
-bool sonderzeile_einfuegen(int16_t art, const QString& text);
-
 // Removes the lines of a selection of rows von .. bis, given in either order: the rows
 // beyond the last line are not part of it; the lines below move up and the freed slots
 // at the end are cleared. Gives the number of lines removed (0: nothing changed).
 int zeilen_loeschen(Kalkulationsdokument& d, int von, int bis);
-
-// Appends the edit panel as a new last line; changes line n to the edit panel. Both price
-// the document's totals again; false at 5000 lines (appending) or for a line outside the
-// document (changing). A surcharge line ("einfacher Zuschlag") takes the percentage of
-// the fields and is priced from the line above it.
-bool zeile_anhaengen(const Eingabefelder& felder);
-bool zeile_aendern(int n, const Eingabefelder& felder);
 
 // Vorbereitete_Zeile from the edit panel, to be inserted: article number, quantity, text
 // (as long text) and unit price as typed, GP = quantity × unit price, the kind of a new

@@ -1,6 +1,7 @@
 #include "calculation/worksheet/summenzeilen.h"
 
 #include "calculation/worksheet/preisberechnung.h"
+#include "calculation/worksheet/zeilenbefehle.h"
 #include "foundation/einstellungswerte.h"
 #include "platform/laufzeit.h"
 

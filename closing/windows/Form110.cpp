@@ -1,6 +1,6 @@
 #include "closing/windows/Form110.h"
 
-#include "accounts/windows/kontenfenster.h"
+#include "foundation/fenstergeometrie.h"
 #include "foundation/windows/ansichtshilfe.h"
 #include "foundation/windows/gitter.h"
 #include "foundation/formate.h"

@@ -1,6 +1,5 @@
 #include "closing/windows/Form25.h"
 
-#include "accounts/windows/kontenfenster.h"
 #include "books/jahreskopf.h"
 #include "closing/monatsabschluss.h"
 #include "foundation/fenstergeometrie.h"

@@ -1,5 +1,6 @@
 #include "closing/windows/Form57.h"
 
+#include "closing/bilanz_druck.h"
 #include "foundation/windows/ansichtshilfe.h"
 #include "closing/windows/auswertungshilfe.h"
 #include "closing/zwischenbilanz.h"
@@ -12,7 +13,6 @@
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/zugriffscodes.h"
-#include "lists/bilanz_druck.h"
 #include "platform/dateien.h"
 #include "platform/hilfe.h"
 #include "platform/laufzeit.h"

@@ -1,7 +1,8 @@
 #include "closing/windows/Form6.h"
 
 #include "accounts/kontoauswahl.h"
-#include "accounts/windows/kontenfenster.h"
+#include "accounts/windows/kontenfensterkit.h"
+#include "closing/monatsabschluss_druck.h"
 #include "foundation/windows/ansichtshilfe.h"
 #include "books/buecherdateien.h"
 #include "foundation/windows/gitter.h"
@@ -14,7 +15,6 @@
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/zugriffscodes.h"
-#include "lists/monatsabschluss_druck.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
 

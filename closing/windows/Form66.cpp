@@ -1,6 +1,7 @@
 #include "closing/windows/Form66.h"
 
-#include "accounts/windows/kontenfenster.h"
+#include "closing/monatsabschluss_druck.h"
+#include "foundation/fenstergeometrie.h"
 #include "foundation/windows/ansichtshilfe.h"
 #include "foundation/windows/gitter.h"
 #include "closing/erfolgsauswertung.h"
@@ -9,7 +10,6 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
-#include "lists/monatsabschluss_druck.h"
 #include "platform/laufzeit.h"
 
 #include <QApplication>

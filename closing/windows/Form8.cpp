@@ -1,7 +1,7 @@
 #include "closing/windows/Form8.h"
 
 #include "accounts/kontoauswahl.h"
-#include "accounts/windows/kontenfenster.h"
+#include "accounts/windows/Form24.h"
 #include "books/buchen.h"
 #include "books/kontodienste.h"
 #include "closing/schlusssalden.h"
@@ -243,7 +243,7 @@ void Form8::info() {
     feld("Bezeichnung15")->clear();
     Kontoauswahl.Klasse = Kontoposition.Klasse;
     Kontoauswahl.Slot = Kontoposition.Slot;
-    konten::kontoinfo_zeigen();
+    konten::Form24::zeigen();
 }
 
 void Form8::statistik_anordnen() {

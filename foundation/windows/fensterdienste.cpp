@@ -4,11 +4,6 @@
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
-#include "foundation/startschritte.h"
-#include "foundation/windows/Form14.h"
-#include "foundation/windows/Form63.h"
-#include "foundation/windows/Form70.h"
-#include "platform/dateien.h"
 #include "platform/datenbank.h"
 #include "platform/laufzeit.h"
 
@@ -16,14 +11,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextCursor>
@@ -120,55 +111,6 @@ private:
     Feldschritt schritt_;
     QEvent::Type art_;
 };
-
-QPointer<Form14>& offenes_wartefenster() {
-    static QPointer<Form14> f;
-    return f;
-}
-
-// "description|pattern|..." as the dialog's filters; patterns in both cases.
-QStringList namensfilter(const QString& filtertext) {
-    const QStringList teile = filtertext.split(QLatin1Char('|'));
-    QStringList filter;
-    for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
-        QString beschreibung = teile[i];
-        const QString& muster = teile[i + 1];
-        QString beide = muster;
-        if (muster.toLower() != muster) beide += QLatin1Char(' ') + muster.toLower();
-        // "Kontenplan (*.KPL)" names its own pattern: it gets both cases in place.
-        const QString eigenes = QStringLiteral(" (") + muster + QLatin1Char(')');
-        if (beschreibung.endsWith(eigenes)) beschreibung.chop(eigenes.size());
-        filter << beschreibung + QStringLiteral(" (") + beide + QLatin1Char(')');
-    }
-    return filter;
-}
-
-Dateiauswahlergebnis dateidialog_zeigen(QObject* fenster, const QString& filtertext, int filterindex, int aktion,
-                                        const QString& startordner) {
-    QFileDialog dialog(qobject_cast<QWidget*>(fenster));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    const QStringList filter = namensfilter(filtertext);
-    dialog.setNameFilters(filter);
-    if (filterindex >= 1 && filterindex <= filter.size()) dialog.selectNameFilter(filter[filterindex - 1]);
-    // A start naming a file opens its folder with the name proposed: a folder that does not
-    // exist would leave the dialog where any dialog of the program was last.
-    const QFileInfo start(datei_finden(startordner));
-    if (start.isDir()) {
-        dialog.setDirectory(start.absoluteFilePath());
-    } else if (!startordner.isEmpty()) {
-        dialog.setDirectory(start.absolutePath());
-        if (!start.fileName().isEmpty()) dialog.selectFile(start.fileName());
-    }
-    dialog.setAcceptMode(aktion == 2 ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(aktion == 2 ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    Dateiauswahlergebnis e;
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        e.fehler = 32755;
-        return e;
-    }
-    e.datei = dialog.selectedFiles().constFirst();
-    return e;
-}
 
 }  // namespace
 
@@ -298,34 +240,6 @@ QComboBox* eingabebox(QWidget* eltern, const QString& name) {
 
 void feldschritt_anbinden(QWidget* feld, const Feldschritt& schritt, bool beim_loslassen) {
     if (feld) feld->installEventFilter(new Feldschrittfilter(feld, schritt, beim_loslassen));
-}
-
-void fensterdienste_einrichten() {
-    Dienstfenster d;
-    d.wartefenster_zeigen = [] {
-        if (!offenes_wartefenster()) offenes_wartefenster() = new Form14();
-        Form14* f = offenes_wartefenster();
-        f->show();
-        f->repaint();
-    };
-    d.wartefenster_entladen = [] { delete offenes_wartefenster().data(); };
-    d.wartefenster_dateien_zeigen = [](const QString& von, const QString& bis) {
-        Form14* f = offenes_wartefenster();
-        if (!f) return;
-        f->findChild<QLabel*>(QStringLiteral("Label1"))->setText(von);
-        f->findChild<QLabel*>(QStringLiteral("Label2"))->setText(bis);
-        f->repaint();
-    };
-    d.kein_zugriff_zeigen = [] {
-        Form70 f(QApplication::activeWindow());
-        f.exec();
-    };
-    d.funktion_fehlt_zeigen = [] {
-        Form63 f(QApplication::activeWindow());
-        f.exec();
-    };
-    dienstfenster_setzen(std::move(d));
-    dateiauswahlanzeige_setzen(dateidialog_zeigen);
 }
 
 void eingabelaengen_setzen(QWidget* fenster, const Tabellendefinition& tabelle,

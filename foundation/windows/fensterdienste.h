@@ -1,7 +1,8 @@
 #pragma once
 // The window side of the shared services: placing a dialog, keeping it on top,
 // storing its geometry, dressing its buttons, the status line on mouse moves and
-// the Enter filter of text boxes.
+// the Enter filter of text boxes. The services' own windows are installed by
+// dienstfenster.h.
 #include <QString>
 
 #include <utility>
@@ -71,10 +72,6 @@ struct Feldschritt {
     bool druecken = false;
 };
 void feldschritt_anbinden(QWidget* feld, const Feldschritt& schritt, bool beim_loslassen = false);
-
-// Installs the wait window, the two notices and the file dialog as the windows of
-// the shared services.
-void fensterdienste_einrichten();
 
 // Each text box of the window named in felder (box name, field name) takes only as many
 // characters as its field of the table stores, so nothing typed is cut on storing without

@@ -2,6 +2,7 @@
 
 #include "foundation/globale.h"
 #include "foundation/programmkennungen.h"
+#include "foundation/windows/dienstfenster.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/fenstergroesse.h"
 #include "foundation/windows/hilfefenster.h"
@@ -23,7 +24,7 @@ void programm_einrichten(const QString& name, const QString& version) {
     plattform::meldungsfenster_einrichten();
     plattform::zeigeranzeige_einrichten();
     plattform::klangspieler_einrichten();
-    fensterdienste_einrichten();
+    dienstfenster_einrichten();
     fenstergroesse_einrichten(true);
     qt_uebersetzung_laden();
     hilfefenster_einrichten(programmhilfe_ordner());

@@ -1,6 +1,6 @@
 #include "payments/windows/Form111.h"
 
-#include "accounts/windows/kontenfenster.h"
+#include "foundation/fenstergeometrie.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"

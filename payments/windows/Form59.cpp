@@ -6,12 +6,12 @@
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
-#include "lists/listenrahmen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "lists/mahnliste_druck.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "printing/druckmodul.h"
+#include "printing/listenrahmen.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -2,9 +2,9 @@
 
 #include "accounts/nachbardienste.h"
 #include "foundation/windows/dialogbausteine.h"
-#include "lists/listenrahmen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
+#include "printing/listenrahmen.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

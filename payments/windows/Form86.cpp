@@ -1,7 +1,7 @@
 #include "payments/windows/Form86.h"
 
 #include "accounts/nachbardienste.h"
-#include "accounts/windows/kontenfenster.h"
+#include "accounts/windows/kontenfensterkit.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "foundation/einstellungswerte.h"

@@ -2,7 +2,7 @@
 
 #include "accounts/nachbardienste.h"
 #include "accounts/ust_erklaerung.h"
-#include "accounts/windows/kontenfenster.h"
+#include "foundation/fenstergeometrie.h"
 #include "foundation/firmenstammdaten.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"

@@ -1,7 +1,7 @@
 #include "planning/windows/Form29.h"
 
 #include "accounts/kontenarten.h"
-#include "accounts/windows/kontenfenster.h"
+#include "foundation/fenstergeometrie.h"
 #include "foundation/windows/ansichtshilfe.h"
 #include "books/buecherdateien.h"
 #include "books/nebendateien.h"

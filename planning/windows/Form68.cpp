@@ -1,7 +1,7 @@
 #include "planning/windows/Form68.h"
 
+#include "foundation/fenstergeometrie.h"
 #include "foundation/windows/ansichtshilfe.h"
-#include "accounts/windows/kontenfenster.h"
 #include "books/windows/fenster_schliessen.h"
 #include "foundation/windows/gitter.h"
 #include "foundation/einstellungswerte.h"

@@ -1,9 +1,9 @@
 #include "planning/windows/Form91.h"
 
-#include "accounts/windows/kontenfenster.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "books/kontodienste.h"
+#include "foundation/fenstergeometrie.h"
 #include "foundation/windows/gitter.h"
 #include "foundation/formate.h"
 #include "foundation/meldungen.h"

@@ -1,6 +1,6 @@
 #include "planning/windows/registerfenster.h"
 
-#include "accounts/windows/kontenfenster.h"
+#include "foundation/fenstergeometrie.h"
 #include "foundation/windows/gitter.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"

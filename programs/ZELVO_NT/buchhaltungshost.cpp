@@ -214,6 +214,9 @@ void programm_start(const QString& kontextzeile) {
     if (!haupt) {
         haupt = new buecher::MDIForm1;
         haupt->setAttribute(Qt::WA_DeleteOnClose);
+        // A changed chart (a new account) reaches the main window's account box.
+        QObject::connect(&benachrichtigung(), &Benachrichtigung::stammdaten_geaendert, haupt,
+                         [haupt] { haupt->kontenliste_fuellen(); });
     }
     buecher::Hauptfensterports.programm_neu_starten = programm_neu_starten;
     buecher::Hauptfensterports.startassistent_zeigen = buecher::startassistent_zeigen;

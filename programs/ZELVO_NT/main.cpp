@@ -11,7 +11,6 @@
 #include "accounts/windows/Form75.h"
 #include "accounts/windows/form64.h"
 #include "accounts/windows/form64a.h"
-#include "accounts/windows/kontenfenster.h"
 #include "booking/windows/Form17.h"
 #include "booking/windows/Form18.h"
 #include "booking/windows/Form85.h"

@@ -9,10 +9,12 @@
 #include "accounts/windows/Form7.h"
 #include "accounts/windows/Form75.h"
 #include "accounts/windows/kontenfenster.h"
+#include "accounts/windows/kontenfensterkit.h"
 #include "addresses/adressdatenbank.h"
 #include "addresses/infodatenbank.h"
 #include "addresses/windows/Form131.h"
 #include "books/kontodienste.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/windows/gitter.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
@@ -156,7 +158,7 @@ TEST_F(Kontenfenster, KurzkontenplanWaehltNummerDerGezeigtenKlasse) {
     });
     EXPECT_EQ(konten::konto_auswaehlen(0), QString());
     // A short chart shown as a reference cannot serve as the pick.
-    konten::kurzkontenplan_zeigen();
+    konten::Form109::zeigen();
     EXPECT_EQ(konten::konto_auswaehlen(0), QString());
 }
 
@@ -277,6 +279,19 @@ TEST_F(Kontenfenster, KontenplanLoeschtUndVertauscht) {
 }
 
 TEST_F(Kontenfenster, NeuesKontoLegtAnUndMeldetDoppelte) {
+    // Each account created is announced as a change of the chart; the open chart window
+    // draws its class again only with "Kontenplan nach Eingabe updaten".
+    int gemeldet = 0;
+    QObject empfaenger;
+    QObject::connect(&benachrichtigung(), &Benachrichtigung::stammdaten_geaendert, &empfaenger, [&gemeldet] { ++gemeldet; });
+    aktuelle_klasse = 1;
+    konten::Form7::zeigen();
+    konten::Form7* plan = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = dynamic_cast<konten::Form7*>(w)) plan = p;
+    ASSERT_NE(plan, nullptr);
+    plan->gitter_fuellen(1);
+    auto* plangitter = kind<grundlage::Gitter>(plan, QStringLiteral("Gitter(0)"));
     QPointer<konten::Form13> f = new konten::Form13();
     auto* list2 = kind<QListWidget>(f, QStringLiteral("List2"));
     ASSERT_EQ(list2->count(), Gliederungen.gliederung[1].letzte_zeile + 1);
@@ -293,6 +308,8 @@ TEST_F(Kontenfenster, NeuesKontoLegtAnUndMeldetDoppelte) {
     klicken(f, QStringLiteral("befehl1"));
     const KontoSatz& k = Kontentabelle[1][1];
     EXPECT_EQ(k.Nummer, QStringLiteral("1300 "));
+    EXPECT_EQ(gemeldet, 1);
+    EXPECT_NE(zelle(plangitter, 2, 0), QStringLiteral("1300 "));  // the chart window as it was
     EXPECT_EQ(k.Art3, 5);
     EXPECT_EQ(k.Unterkonto, QStringLiteral("1000 "));
     EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Label8"))->text(), QStringLiteral("1300 "));
@@ -302,12 +319,17 @@ TEST_F(Kontenfenster, NeuesKontoLegtAnUndMeldetDoppelte) {
     kind<QLineEdit>(f, QStringLiteral("Text1"))->setText(QStringLiteral("KAS"));
     klicken(f, QStringLiteral("befehl1"));
     EXPECT_TRUE(kind<QLabel>(f, QStringLiteral("Bezeichnung5"))->isVisibleTo(f));
+    EXPECT_EQ(gemeldet, 1);  // a refused account changes nothing
     kind<QLineEdit>(f, QStringLiteral("Text1"))->setText(QStringLiteral("1400"));
     kind<QLineEdit>(f, QStringLiteral("Text2"))->clear();
     kind<QLineEdit>(f, QStringLiteral("Text10"))->setText(QStringLiteral("1"));
+    kind<QCheckBox>(f, QStringLiteral("SSCheck1"))->setChecked(true);
     klicken(f, QStringLiteral("befehl1"));
     EXPECT_FALSE(kind<QLabel>(f, QStringLiteral("Bezeichnung5"))->isVisibleTo(f));
     EXPECT_EQ(Kontentabelle[1][2].Nummer, QStringLiteral("1400 "));
+    EXPECT_EQ(gemeldet, 2);
+    EXPECT_EQ(zelle(plangitter, 2, 0), QStringLiteral("1300 "));  // drawn again with both
+    EXPECT_EQ(zelle(plangitter, 3, 0), QStringLiteral("1400 "));
     EXPECT_EQ(Kontentabelle[1][2].Art3, 5);  // the type line stays chosen
 
     // "OK" asks; No keeps the window, Yes hides it.

@@ -2,7 +2,6 @@
 // their control names on the real databases.
 #include "accounts/kontoauswahl.h"
 #include "accounts/nachbardienste.h"
-#include "accounts/windows/kontenfenster.h"
 #include "addresses/adressdatenbank.h"
 #include "addresses/adressuebergabe.h"
 #include "addresses/infodatenbank.h"

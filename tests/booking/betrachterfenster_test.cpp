@@ -1,8 +1,8 @@
 // The windows of the book viewers, headless, driven through their controls by name.
+#include "accounts/windows/kontenfensterkit.h"
 #include "betrachtertest.h"
 
 #include "accounts/kontoauswahl.h"
-#include "accounts/windows/kontenfenster.h"
 #include "booking/windows/Form17.h"
 #include "booking/windows/Form18.h"
 #include "booking/windows/Form85.h"

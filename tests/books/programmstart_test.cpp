@@ -22,6 +22,7 @@
 #include "books/windows/form80a.h"
 #include "books/windows/hauptfenster_aktualisieren.h"
 #include "books/windows/MDIForm1.h"
+#include "foundation/benachrichtigung.h"
 #include "foundation/einstellungsspeicher.h"
 #include "payments/mahntexte.h"
 #include "foundation/druckeinstellungen.h"
@@ -267,6 +268,16 @@ TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
     EXPECT_EQ(h->windowTitle(), QStringLiteral("ZELVO NT MUSTER(2024)"));
     EXPECT_EQ(Kontentabelle[1][0].Nummer, QStringLiteral("1000 "));  // the chart of the year
     EXPECT_GE(h->Combo2->count(), 5);
+    // A changed chart announced through the notifier reaches the main window's account box.
+    const int konten_vorher = h->Combo2->count();
+    Kontentabelle[4][9].Nummer = QStringLiteral("4909 ");
+    Kontentabelle[4][9].Klasse = 4;
+    Kontentabelle[4][9].Frei = 1;
+    EXPECT_EQ(h->Combo2->findText(QStringLiteral("4909 ")), -1);
+    emit benachrichtigung().stammdaten_geaendert();
+    EXPECT_EQ(h->Combo2->count(), konten_vorher + 1);
+    EXPECT_NE(h->Combo2->findText(QStringLiteral("4909 ")), -1);
+    Kontentabelle[4][9] = KontoSatz{};
 
     // "Neu": the start runs again without the year and ignores the line it began with.
     Afaliste[3].Objekt = QStringLiteral("PKW");

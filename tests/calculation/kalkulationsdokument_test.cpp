@@ -2,6 +2,7 @@
 // limit of 5000 lines and of 999 titles, and what a new document keeps.
 #include "kalkulationstest.h"
 
+#include "calculation/worksheet/zeilenbefehle.h"
 #include "platform/laufzeit.h"
 
 #include <QDate>

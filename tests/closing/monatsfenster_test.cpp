@@ -3,9 +3,9 @@
 // page shown; the overview's rows, sums and print.
 #include "abschlussjahr.h"
 #include "../printing/druckhilfe.h"
+#include "accounts/windows/kontenfensterkit.h"
 
 #include "accounts/kontoauswahl.h"
-#include "accounts/windows/kontenfenster.h"
 #include "closing/erfolgsauswertung.h"
 #include "closing/monatsabschluss.h"
 #include "closing/windows/Form110.h"

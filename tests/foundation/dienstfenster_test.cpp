@@ -1,6 +1,7 @@
 #include "foundation/fenstergeometrie.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/datenfensterkit.h"
+#include "foundation/windows/dienstfenster.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/windows/Form14.h"
 #include "foundation/windows/Form63.h"
@@ -51,7 +52,7 @@ class DienstfensterTest : public DienstTest {
 protected:
     void SetUp() override {
         DienstTest::SetUp();
-        grundlage::fensterdienste_einrichten();
+        grundlage::dienstfenster_einrichten();
     }
 };
 

@@ -5,10 +5,10 @@
 #include "../printing/pdfwoerter.h"
 #include "listentest.h"
 
+#include "closing/bilanz_druck.h"
 #include "closing/jahresabschluss.h"
 #include "closing/zwischenbilanz.h"
 #include "foundation/zugriffscodes.h"
-#include "lists/bilanz_druck.h"
 #include "lists/windows/Form4a.h"
 
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "../printing/druckhilfe.h"
 #include "../printing/pdfwoerter.h"
 
+#include "accounts/bilanzgliederung_druck.h"
 #include "accounts/kontenarten.h"
-#include "lists/bilanzgliederung_druck.h"
 #include "platform/laufzeit.h"
 #include "printing/druckerausgabe.h"
 

@@ -1,12 +1,12 @@
 // The print menu driven headless by its control names: each list button with what it asks
 // before the list (account, month, class range and period), the printer or screen
 // caption, the list on the printer's recording, the rights of the lists and the keys.
+#include "accounts/windows/kontenfensterkit.h"
 #include "listentest.h"
 
 #include "accounts/kontenarten.h"
 #include "booking/saldenliste.h"
 #include "booking/windows/Form36k.h"
-#include "accounts/windows/kontenfenster.h"
 #include "books/nebendateien.h"
 #include "foundation/meldungen.h"
 #include "foundation/zugriffscodes.h"

@@ -1,7 +1,7 @@
 // The journal printed from a small year: the two day prompts, the range, head, columns.
 #include "listentest.h"
 
-#include "lists/journal_druck.h"
+#include "booking/journal_druck.h"
 
 namespace {
 const double JOURNAL_DRUCK_EPS = 1e-6;

@@ -3,9 +3,9 @@
 #include "listentest.h"
 
 #include "accounts/kontenarten.h"
+#include "accounts/kontenplan_druck.h"
 #include "accounts/kontenplan_export.h"
-#include "lists/kontenplan_druck.h"
-#include "lists/summenliste_druck.h"
+#include "booking/summenliste_druck.h"
 
 namespace {
 const double SUMMENLISTE_EPS = 1e-6;

@@ -1,8 +1,8 @@
 // Account statement and cash book printed from a small year.
 #include "listentest.h"
 
+#include "accounts/kontoauszug_druck.h"
 #include "foundation/formate.h"
-#include "lists/kontoauszug_druck.h"
 
 #include <functional>
 

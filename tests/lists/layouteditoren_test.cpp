@@ -4,14 +4,14 @@
 #include "../printing/fensterhilfe.h"
 
 #include "booking/saldenliste.h"
+#include "booking/saldenliste_druck.h"
+#include "booking/vorbuchungsliste_druck.h"
 #include "books/nebendateien.h"
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/firmenstammdaten.h"
 #include "foundation/mandantenkontext.h"
-#include "lists/listenrahmen.h"
-#include "lists/saldenliste_druck.h"
-#include "lists/vorbuchungsliste_druck.h"
 #include "lists/windows/Form81.h"
+#include "printing/listenrahmen.h"
 #include "printing/windows/druckfensterhilfe.h"
 #include "printing/windows/Form81a.h"
 

@@ -2,11 +2,11 @@
 // list whose lines or totals stand for the whole books.
 #include "listentest.h"
 
+#include "accounts/kontoauszug_druck.h"
+#include "booking/journal_druck.h"
+#include "booking/saldenliste_druck.h"
+#include "booking/summenliste_druck.h"
 #include "books/buchungsspeicher.h"
-#include "lists/journal_druck.h"
-#include "lists/kontoauszug_druck.h"
-#include "lists/saldenliste_druck.h"
-#include "lists/summenliste_druck.h"
 #include "platform/satzdatei.h"
 
 #include <functional>

@@ -6,10 +6,10 @@
 
 #include "../printing/druckseiten.h"
 
-#include "lists/journal_druck.h"
-#include "lists/kontenplan_druck.h"
-#include "lists/kontoauszug_druck.h"
-#include "lists/saldenliste_druck.h"
+#include "accounts/kontenplan_druck.h"
+#include "accounts/kontoauszug_druck.h"
+#include "booking/journal_druck.h"
+#include "booking/saldenliste_druck.h"
 
 #include <functional>
 

@@ -6,8 +6,8 @@
 
 #include "closing/erfolgsauswertung.h"
 #include "closing/monatsabschluss.h"
+#include "closing/monatsabschluss_druck.h"
 #include "foundation/formate.h"
-#include "lists/monatsabschluss_druck.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "listentest.h"
 
 #include "../printing/pdfwoerter.h"
-#include "lists/saldenliste_druck.h"
+#include "booking/saldenliste_druck.h"
 
 #include <QFile>
 #include <QProcess>

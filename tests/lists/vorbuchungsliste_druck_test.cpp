@@ -1,8 +1,8 @@
 // The print of the booking templates.
 #include "listentest.h"
 
+#include "booking/vorbuchungsliste_druck.h"
 #include "books/nebendateien.h"
-#include "lists/vorbuchungsliste_druck.h"
 
 class VorbuchungslisteDruck : public ListenTest {
 protected:

@@ -11,7 +11,6 @@
 #include "accounts/kontoauswahl.h"
 #include "accounts/ust_erklaerung.h"
 #include "accounts/windows/Form24.h"
-#include "accounts/windows/kontenfenster.h"
 #include "booking/windows/Form36k.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"

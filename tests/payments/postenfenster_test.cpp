@@ -10,11 +10,11 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
-#include "lists/listenrahmen.h"
 #include "payments/windows/Form59.h"
 #include "payments/windows/Form60.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "printing/listenrahmen.h"
 
 #include <QComboBox>
 #include <QDate>

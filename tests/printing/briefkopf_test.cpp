@@ -2,6 +2,7 @@
 #include "druckhilfe.h"
 
 #include "printing/dokumentkopf.h"
+#include "printing/seitenkopf.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,6 +3,7 @@
 
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
+#include "printing/seitenkopf.h"
 
 namespace {
 const double DRUCKMODUL_EPS = 1e-6;

@@ -5,6 +5,7 @@
 #include "foundation/einstellungsspeicher.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
+#include "printing/seitenkopf.h"
 #include "printing/windows/druckfenster.h"
 #include "printing/windows/druckfensterhilfe.h"
 #include "printing/windows/Form106.h"

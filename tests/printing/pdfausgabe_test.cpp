@@ -3,6 +3,8 @@
 #include "pdfwoerter.h"
 #include "pdfseite.h"
 
+#include "printing/seitenkopf.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

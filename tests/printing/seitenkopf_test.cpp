@@ -1,6 +1,8 @@
 // Page number, page set-up, header and footer line, as the layout settings place them.
 #include "druckhilfe.h"
 
+#include "printing/seitenkopf.h"
+
 namespace {
 const double SEITENKOPF_EPS = 1e-6;
 

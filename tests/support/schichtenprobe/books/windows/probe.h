@@ -1,6 +1,6 @@
 #pragma once
-// The windows of the books may use the print engine's windows, but not the accounting
-// lists, which only the windows of the chart and above print through.
+// The windows of the books may use the print engine's windows, but not the lists above
+// them.
 #include "foundation/windows/gitter.h"
 #include "printing/windows/vorschau.h"
 #include "lists/journal_druck.h"

@@ -1,13 +1,13 @@
-#include "lists/journal_druck.h"
+#include "booking/journal_druck.h"
 
 #include "books/buecherdateien.h"
 #include "foundation/druckeinstellungen.h"
-#include "lists/listenrahmen.h"
 #include "platform/eingabebox.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "printing/druckmodul.h"
+#include "printing/listenrahmen.h"
 
 #include <QDir>
 

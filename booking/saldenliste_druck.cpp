@@ -1,12 +1,12 @@
-#include "lists/saldenliste_druck.h"
+#include "booking/saldenliste_druck.h"
 
 #include "booking/saldenliste.h"
 #include "books/buecherdateien.h"
 #include "books/salden.h"
 #include "foundation/druckeinstellungen.h"
-#include "lists/listenrahmen.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
+#include "printing/listenrahmen.h"
 
 #include <vector>
 

@@ -1,14 +1,14 @@
-#include "lists/kontoauszug_druck.h"
+#include "accounts/kontoauszug_druck.h"
 
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "books/kontenblattleser.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/meldungen.h"
-#include "lists/listenrahmen.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "printing/druckmodul.h"
+#include "printing/listenrahmen.h"
 
 #include <QDate>
 

@@ -1,10 +1,10 @@
-#include "lists/bilanzgliederung_druck.h"
+#include "accounts/bilanzgliederung_druck.h"
 
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungswerte.h"
-#include "lists/listenrahmen.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
+#include "printing/listenrahmen.h"
 
 #include <algorithm>
 #include <array>

@@ -1,13 +1,13 @@
-#include "lists/summenliste_druck.h"
+#include "booking/summenliste_druck.h"
 
 #include "accounts/kontenarten.h"
 #include "books/buecherdateien.h"
 #include "books/salden.h"
 #include "foundation/druckeinstellungen.h"
-#include "lists/listenrahmen.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
+#include "printing/listenrahmen.h"
 
 #include <array>
 #include <vector>

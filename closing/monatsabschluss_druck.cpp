@@ -1,4 +1,4 @@
-#include "lists/monatsabschluss_druck.h"
+#include "closing/monatsabschluss_druck.h"
 
 #include "closing/erfolgsauswertung.h"
 #include "closing/monatsabschluss.h"
@@ -7,10 +7,10 @@
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
 #include "books/buecherdateien.h"
-#include "lists/listenrahmen.h"
 #include "platform/laufzeit.h"
 #include "printing/druckausgabe.h"
 #include "printing/druckmodul.h"
+#include "printing/listenrahmen.h"
 
 #include <QDate>
 

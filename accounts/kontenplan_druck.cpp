@@ -1,13 +1,13 @@
-#include "lists/kontenplan_druck.h"
+#include "accounts/kontenplan_druck.h"
 
 #include "accounts/kontenarten.h"
 #include "accounts/kontenplan_export.h"
 #include "books/buecherdateien.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungswerte.h"
-#include "lists/listenrahmen.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
+#include "printing/listenrahmen.h"
 
 #include <cmath>
 

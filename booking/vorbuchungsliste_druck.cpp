@@ -1,10 +1,10 @@
-#include "lists/vorbuchungsliste_druck.h"
+#include "booking/vorbuchungsliste_druck.h"
 
 #include "books/nebendateien.h"
 #include "foundation/druckeinstellungen.h"
-#include "lists/listenrahmen.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
+#include "printing/listenrahmen.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "lists/bilanz_druck.h"
+#include "closing/bilanz_druck.h"
 
 #include "closing/schlusssalden.h"
 #include "closing/zwischenbilanz.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/globale.h"
-#include "lists/listenrahmen.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
+#include "printing/listenrahmen.h"
 
 #include <QDate>
 

@@ -1,10 +1,11 @@
-#include "lists/listenrahmen.h"
+#include "printing/listenrahmen.h"
 
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
 #include "platform/laufzeit.h"
 #include "printing/druckmodul.h"
+#include "printing/seitenkopf.h"
 
 #include <QDate>
 
