@@ -1,8 +1,8 @@
 // The set hand-over byte for byte, and the set printout on a recording sink and as a PDF.
 #include "jumbotesthilfe.h"
 
-#include "../printing/druckhilfe.h"
-#include "../printing/druckseiten.h"
+#include "druckhilfe.h"
+#include "druckseiten.h"
 
 #include "article_sets/jumbodruck.h"
 #include "article_sets/jumbouebergabe.h"
@@ -30,20 +30,11 @@
 
 namespace {
 
-class JumboAblageTest : public JumboTest {
+class JumboAblageTest : public DruckTestAuf<JumboTest> {
 protected:
     void SetUp() override {
-        JumboTest::SetUp();
+        DruckTestAuf<JumboTest>::SetUp();
         if (IsSkipped()) return;
-        Druckzustand = {};
-        druckbeobachter_setzen({});
-        druck_ansicht_zuruecksetzen();
-        druck_beenden(ZIEL_DRUCKER);
-        druckerausgabe_setzen([this] { return std::make_unique<Weiterleitung>(drucker_); });
-        vorschauausgabe_setzen(nullptr);
-        aktueller_drucker() = DruckerwahlSatz{};
-        DruckLayout = {};
-        Druck_Linie = 0;
         Jumbodruckschrift = {};
         PreislistenLayout = {};
         PreislistenLayout_gelesen = false;
@@ -51,14 +42,10 @@ protected:
         bad_anlegen();
     }
     void TearDown() override {
-        druck_beenden(ZIEL_DRUCKER);
-        Druckzustand = {};
-        druck_ansicht_zuruecksetzen();
-        druckerausgabe_setzen({});
         Jumbodruckschrift = {};
         PreislistenLayout = {};
         PreislistenLayout_gelesen = false;
-        JumboTest::TearDown();
+        DruckTestAuf<JumboTest>::TearDown();
     }
     QByteArray lesen(const QString& pfad) {
         QFile f(pfad);
@@ -84,7 +71,6 @@ protected:
             if (op.art == Druckoperationsart::Text && op.text == text) return op.x1 + schriftmetrik().textbreite(op.schrift, op.text);
         return -1;
     }
-    Aufzeichnungsausgabe drucker_;
 };
 
 TEST_P(JumboAblageTest, JumboUebergabeErsetztDenAbschnittByteFuerByte) {
@@ -289,10 +275,7 @@ TEST_P(JumboAblageTest, GrosserJumboAlsPdfSauberUndMitDenBetraegenDerDaten) {
         if (ek[k] != 0) erwartet << betrag(ek[k]) << betrag(vk[k]);
     erwartet.sort();
 
-    const QString pdf = programmordner() + QStringLiteral("jumbo.pdf");
-    druckerausgabe_setzen({});
-    aktueller_drucker().Pdf = -1;
-    aktueller_drucker().Pdfdatei = pdf;
+    const QString pdf = pdf_drucken_nach(QStringLiteral("jumbo.pdf"));
     DruckLayout.RE_AB_DRUCKEN = -1;
     jumbo_drucken(ZIEL_DRUCKER, {QStringLiteral("HEIZUNG-EFH"), QStringLiteral("Heizungsanlage Einfamilienhaus mit "
                                                                                "Brennwerttechnik und Solarunterstützung"),
@@ -327,10 +310,7 @@ TEST_P(JumboAblageTest, LangerJumboBrichtUmUndGehtAlsPdfHinaus) {
                            QStringLiteral("1.200,00").remove(QLatin1Char('.'))}));
 
     // The same set into a PDF file.
-    const QString pdf = programmordner() + QStringLiteral("jumbo.pdf");
-    druckerausgabe_setzen({});
-    aktueller_drucker().Pdf = -1;
-    aktueller_drucker().Pdfdatei = pdf;
+    const QString pdf = pdf_drucken_nach(QStringLiteral("jumbo.pdf"));
     jumbo_drucken(ZIEL_DRUCKER, kopf);
     ASSERT_TRUE(QFile::exists(pdf));
     QProcess p;
