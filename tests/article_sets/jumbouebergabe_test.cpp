@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QFile>
-#include <QProcess>
 
 #include <memory>
 
@@ -313,10 +312,7 @@ TEST_P(JumboAblageTest, LangerJumboBrichtUmUndGehtAlsPdfHinaus) {
     const QString pdf = pdf_drucken_nach(QStringLiteral("jumbo.pdf"));
     jumbo_drucken(ZIEL_DRUCKER, kopf);
     ASSERT_TRUE(QFile::exists(pdf));
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QString text = pdf_lesen(pdf).text();
     EXPECT_TRUE(text.contains(QStringLiteral("Summe-Material-Kosten"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("1200,00")));
     EXPECT_TRUE(text.contains(QStringLiteral("Viele Rohre")));
