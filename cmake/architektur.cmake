@@ -188,7 +188,8 @@ The ${_zahl} subsystem folders stand in one order, from the bottom up. Each fold
 
 The eight programs live in `programs/<PROGRAM>/`, which stands above every folder: `main.cpp`,
 and for most of them a host file with the program's start, hook set and ports. The tests mirror
-the folders in `tests/<folder>/`, with their support in `tests/support/`.
+the folders in `tests/<folder>/`; the tests that run over several programs are in
+`tests/programs/`, and the support of all of them in `tests/support/`.
 
 ## The layers
 

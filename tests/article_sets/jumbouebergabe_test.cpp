@@ -1,8 +1,8 @@
 // The set hand-over byte for byte, and the set printout on a recording sink and as a PDF.
 #include "jumbotesthilfe.h"
 
-#include "../printing/druckhilfe.h"
-#include "../printing/druckseiten.h"
+#include "druckhilfe.h"
+#include "druckseiten.h"
 
 #include "article_sets/jumbodruck.h"
 #include "article_sets/jumbouebergabe.h"
@@ -24,26 +24,16 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QFile>
-#include <QProcess>
 
 #include <memory>
 
 namespace {
 
-class JumboAblageTest : public JumboTest {
+class JumboAblageTest : public DruckTestAuf<JumboTest> {
 protected:
     void SetUp() override {
-        JumboTest::SetUp();
+        DruckTestAuf<JumboTest>::SetUp();
         if (IsSkipped()) return;
-        Druckzustand = {};
-        druckbeobachter_setzen({});
-        druck_ansicht_zuruecksetzen();
-        druck_beenden(ZIEL_DRUCKER);
-        druckerausgabe_setzen([this] { return std::make_unique<Weiterleitung>(drucker_); });
-        vorschauausgabe_setzen(nullptr);
-        aktueller_drucker() = DruckerwahlSatz{};
-        DruckLayout = {};
-        Druck_Linie = 0;
         Jumbodruckschrift = {};
         PreislistenLayout = {};
         PreislistenLayout_gelesen = false;
@@ -51,15 +41,10 @@ protected:
         bad_anlegen();
     }
     void TearDown() override {
-        druck_beenden(ZIEL_DRUCKER);
-        briefkopf_positionen_vorgeben();  // no letterhead a test stored reaches the next
-        Druckzustand = {};
-        druck_ansicht_zuruecksetzen();
-        druckerausgabe_setzen({});
         Jumbodruckschrift = {};
         PreislistenLayout = {};
         PreislistenLayout_gelesen = false;
-        JumboTest::TearDown();
+        DruckTestAuf<JumboTest>::TearDown();
     }
     QByteArray lesen(const QString& pfad) {
         QFile f(pfad);
@@ -85,7 +70,6 @@ protected:
             if (op.art == Druckoperationsart::Text && op.text == text) return op.x1 + schriftmetrik().textbreite(op.schrift, op.text);
         return -1;
     }
-    Aufzeichnungsausgabe drucker_;
 };
 
 TEST_P(JumboAblageTest, JumboUebergabeErsetztDenAbschnittByteFuerByte) {
@@ -292,10 +276,7 @@ TEST_P(JumboAblageTest, GrosserJumboAlsPdfSauberUndMitDenBetraegenDerDaten) {
         if (ek[k] != 0) erwartet << betrag(ek[k]) << betrag(vk[k]);
     erwartet.sort();
 
-    const QString pdf = programmordner() + QStringLiteral("jumbo.pdf");
-    druckerausgabe_setzen({});
-    aktueller_drucker().Pdf = -1;
-    aktueller_drucker().Pdfdatei = pdf;
+    const QString pdf = pdf_drucken_nach(QStringLiteral("jumbo.pdf"));
     DruckLayout.RE_AB_DRUCKEN = -1;
     for (const bool gespeichert : {false, true}) {
         SCOPED_TRACE(gespeichert ? "KOORD.STA gespeichert" : "Briefkopf an seinen Vorgaben");
@@ -335,16 +316,10 @@ TEST_P(JumboAblageTest, LangerJumboBrichtUmUndGehtAlsPdfHinaus) {
                            QStringLiteral("1.200,00").remove(QLatin1Char('.'))}));
 
     // The same set into a PDF file.
-    const QString pdf = programmordner() + QStringLiteral("jumbo.pdf");
-    druckerausgabe_setzen({});
-    aktueller_drucker().Pdf = -1;
-    aktueller_drucker().Pdfdatei = pdf;
+    const QString pdf = pdf_drucken_nach(QStringLiteral("jumbo.pdf"));
     jumbo_drucken(ZIEL_DRUCKER, kopf);
     ASSERT_TRUE(QFile::exists(pdf));
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QString text = pdf_lesen(pdf).text();
     EXPECT_TRUE(text.contains(QStringLiteral("Summe-Material-Kosten"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("1200,00")));
     EXPECT_TRUE(text.contains(QStringLiteral("Viele Rohre")));

@@ -24,8 +24,8 @@
 #include "printing/windows/druckfenster.h"
 #include "printing/windows/Form79.h"
 #include "programs/ITEMO_NT/artikelhost.h"
-#include "../printing/druckhilfe.h"
-#include "../printing/pdfwoerter.h"
+#include "druckhilfe.h"
+#include "pdfseite.h"
 #include "begleitprogrammtest.h"
 #include "eintragsprobe.h"
 #include "steuerelemente.h"
@@ -256,7 +256,7 @@ TEST_F(Artikelprogramm, DieArtikellisteDrucktInDieVorschauUndInEinePdfDatei) {
     const QString datei = pdf.vorschlaege[0];
     EXPECT_EQ(datei, programmordner() + QStringLiteral("heim/Documents/ITMO_NT_Artikelliste.pdf"));
     ASSERT_TRUE(QFile::exists(datei));
-    EXPECT_NE(wort_suchen(woerter_lesen(datei), 1, QStringLiteral("Elektro,")), nullptr);
+    EXPECT_NE(pdf_lesen(datei).wort(1, QStringLiteral("Elektro,")), nullptr);
     EXPECT_TRUE(meldung_gezeigt(pdf_mitteilungstext(datei)));
 }
 

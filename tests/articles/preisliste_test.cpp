@@ -1,8 +1,7 @@
 // The price list: its layout in the client settings, three fixture articles on the recording
 // sink and in a PDF file read back, and a list of more pages than the preview has boxes.
-#include "../printing/druckhilfe.h"
-#include "../printing/druckseiten.h"
-#include "../printing/pdfwoerter.h"
+#include "druckhilfe.h"
+#include "druckseiten.h"
 
 #include "articles/artikeldatenbank.h"
 #include "articles/preisliste.h"
@@ -203,28 +202,25 @@ TEST_F(PreislisteTest, DreiArtikelStehenWoDasLayoutSieHinstellt) {
 }
 
 TEST_F(PreislisteTest, AlsPdfKommenTexteUndStellenZurueck) {
-    druckerausgabe_setzen({});
-    const QString pdf = programmordner() + QStringLiteral("preisliste.pdf");
-    aktueller_drucker().Pdf = -1;
-    aktueller_drucker().Pdfdatei = pdf;
+    const QString pdf = pdf_drucken_nach(QStringLiteral("preisliste.pdf"));
     drei_artikel();
     preisliste_drucken(ZIEL_DRUCKER);
     ASSERT_TRUE(QFile::exists(pdf));
-    const QList<Wort> woerter = woerter_lesen(pdf);
+    const PdfDokument woerter = pdf_lesen(pdf);
     const double rand = PDF_RAND_MM / 25.4 * 72;
     for (const char* text : {"Preisliste,", "Stand:", "Kupferrohr", "15", "mm", "Muffe", "Winkel", "21,00", "/", "100",
                              "5,00", "Preise", "Mehrwertsteuer", "Artikel", "Preis"})
-        EXPECT_NE(wort_suchen(woerter, 1, QString::fromUtf8(text)), nullptr) << text;
-    const Wort* titelwort = wort_suchen(woerter, 1, QStringLiteral("Preisliste,"));
+        EXPECT_NE(woerter.wort(1, QString::fromUtf8(text)), nullptr) << text;
+    const PdfWort* titelwort = woerter.wort(1, QStringLiteral("Preisliste,"));
     ASSERT_NE(titelwort, nullptr);
-    EXPECT_NEAR(titelwort->x, 2 * 567 / 20.0 + rand, 0.1);
-    EXPECT_NEAR(titelwort->y, 2 * 567 / 20.0 + rand, 0.1);
-    const Wort* einheit = wort_suchen(woerter, 1, QStringLiteral("100"));
-    const Wort* winkelpreis = wort_suchen(woerter, 1, QStringLiteral("5,00"));
+    EXPECT_NEAR(titelwort->box.left(), 2 * 567 / 20.0 + rand, 0.1);
+    EXPECT_NEAR(titelwort->box.top(), 2 * 567 / 20.0 + rand, 0.1);
+    const PdfWort* einheit = woerter.wort(1, QStringLiteral("100"));
+    const PdfWort* winkelpreis = woerter.wort(1, QStringLiteral("5,00"));
     ASSERT_TRUE(einheit && winkelpreis);
     // Both prices end at the price column, 19 cm from the left.
-    EXPECT_NEAR(einheit->x2, 19 * 567 / 20.0 + rand, 0.5);
-    EXPECT_NEAR(winkelpreis->x2, 19 * 567 / 20.0 + rand, 0.5);
+    EXPECT_NEAR(einheit->box.right(), 19 * 567 / 20.0 + rand, 0.5);
+    EXPECT_NEAR(winkelpreis->box.right(), 19 * 567 / 20.0 + rand, 0.5);
 }
 
 // A price list of several pages as a customer gets it, with the firm's letterhead (all five
@@ -260,9 +256,7 @@ TEST_F(PreislisteTest, LangeListeMitArtikelnummernAlsPdfSauberUndWieDieDaten) {
     preise << QStringLiteral("0,50");
     schluessel << QStringLiteral("SW1999999");
     preise.sort();
-    druckerausgabe_setzen({});
-    const QString pdf = programmordner() + QStringLiteral("preisliste.pdf");
-    aktueller_drucker().Pdfdatei = pdf;
+    const QString pdf = pdf_drucken_nach(QStringLiteral("preisliste.pdf"));
     for (const bool gespeichert : {false, true}) {
         SCOPED_TRACE(gespeichert ? "KOORD.STA gespeichert" : "Briefkopf an seinen Vorgaben");
         briefkopf_positionen_setzen(gespeichert, programmordner());

@@ -2,8 +2,8 @@
 // A year of the client FIRMA for the book viewers: the accounts 1000 (cash), 1200, 4000
 // and 8400, the journal with its header record, and bookings posted through the books'
 // own posting routine; the print targets record what the reports draw.
-#include "../accounts/kontentest.h"
-#include "../printing/druckhilfe.h"
+#include "kontentest.h"
+#include "druckhilfe.h"
 
 #include "books/buchung_aendern.h"
 #include "foundation/einstellungswerte.h"

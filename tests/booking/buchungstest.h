@@ -4,7 +4,7 @@
 // revenue 8000 (both with the VAT flag), rent 4210; tax keys 1 (1570, 15 %), 2 (1770,
 // 7 %), 8 (1770, 19 %) and 12 (1570, 16 %); and the expected bytes of what a posting
 // writes.
-#include "../books/jahrtest.h"
+#include "jahrtest.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,5 @@
 // The standing-booking window Form67 and the editing of the standing bookings.
-#include "../books/jahrtest.h"
+#include "jahrtest.h"
 
 #include "booking/buchungsvorlagen.h"
 #include "booking/windows/Form67.h"

@@ -1,5 +1,5 @@
 // Rebuilding a year from its journal into a new folder, and the window Form72.
-#include "../books/jahrtest.h"
+#include "jahrtest.h"
 
 #include "booking/buchungslogik.h"
 #include "booking/journal_neubuchung.h"

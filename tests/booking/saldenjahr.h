@@ -3,8 +3,8 @@
 // small chart over several classes with the account types of a small structure in force,
 // the windows' shared state reset, and a record of the windows opened by name and of
 // the print runs (the printer's recording of the print tests).
-#include "../books/jahrtest.h"
-#include "../printing/druckhilfe.h"
+#include "jahrtest.h"
+#include "druckhilfe.h"
 
 #include "accounts/kontenarten.h"
 #include "accounts/kontoauswahl.h"

@@ -1,5 +1,5 @@
 // The template editor Form28 and the editing of the booking templates.
-#include "../books/jahrtest.h"
+#include "jahrtest.h"
 
 #include "booking/buchungsvorlagen.h"
 #include "booking/windows/Form28.h"

@@ -1,7 +1,7 @@
 // The text editor Form27.
 #include "testhilfe.h"
 
-#include "../printing/druckhilfe.h"
+#include "druckhilfe.h"
 
 #include "books/kontodienste.h"
 #include "books/windows/Form27.h"

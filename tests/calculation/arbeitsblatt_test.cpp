@@ -3,7 +3,7 @@
 // opening through the menus, the closing questions, and a road from an empty folder
 // through the program's start.
 #include "eintragsprobe.h"
-#include "../foundation/mandantenhilfe.h"
+#include "mandantenhilfe.h"
 #include "kalkulationstest.h"
 #include "steuerelemente.h"
 

@@ -4,8 +4,8 @@
 // with its cost sums, copies, a preview longer than eleven pages, and the PDF read back.
 #include "kalkulationstest.h"
 
-#include "../printing/druckhilfe.h"
-#include "../printing/pdfwoerter.h"
+#include "druckhilfe.h"
+#include "pdfseite.h"
 
 #include "articles/artikelbefehle.h"
 #include "articles/artikeluebergabe.h"
@@ -602,7 +602,7 @@ TEST_F(DokumentdruckTest, KopienAufDemDruckerUndVorschauMitAllenSeiten) {
 }
 
 TEST_F(DokumentdruckTest, RechnungAlsPdfGelesen) {
-    druckerausgabe_setzen({});
+    pdf_drucken_nach(QStringLiteral("gewaehlt.pdf"));
     auto zeilen = positionen(80);
     Dokumentzeile netto = zeile_der_art(ZA_SUMME, QStringLiteral("Nettosumme"));
     netto.GP = 160;
@@ -616,24 +616,24 @@ TEST_F(DokumentdruckTest, RechnungAlsPdfGelesen) {
     ASSERT_TRUE(meldungen_.meldungen().isEmpty());
     EXPECT_EQ(aktueller_drucker().Pdfdatei, vorher);  // the program's printer choice stays
 
-    const QList<Wort> w = woerter_lesen(pdf);
-    ASSERT_NE(wort_suchen(w, 1, QStringLiteral("RECHNUNG")), nullptr);
-    EXPECT_NE(wort_suchen(w, 1, QStringLiteral("Müller")), nullptr);
-    const Wort* gp = wort_suchen(w, 1, QStringLiteral("GP"));
+    const PdfDokument w = pdf_lesen(pdf);
+    ASSERT_NE(w.wort(1, QStringLiteral("RECHNUNG")), nullptr);
+    EXPECT_NE(w.wort(1, QStringLiteral("Müller")), nullptr);
+    const PdfWort* gp = w.wort(1, QStringLiteral("GP"));
     ASSERT_NE(gp, nullptr);
     // The total column ends at 19 cm from the printable corner (4.2 mm in on a PDF page).
     const double rand = PDF_RAND_MM / 25.4 * 72;
-    EXPECT_NEAR(gp->x2, 19 * DRUCKTEST_CM / 20.0 + rand, 0.6);
+    EXPECT_NEAR(gp->box.right(), 19 * DRUCKTEST_CM / 20.0 + rand, 0.6);
     int letzte_seite = 0;
     bool summe = false;
-    for (const Wort& x : w) {
+    for (const PdfWort& x : w.woerter()) {
         letzte_seite = std::max(letzte_seite, x.seite);
         summe |= x.text == QStringLiteral("160,00");
     }
     EXPECT_GE(letzte_seite, 2);
     EXPECT_TRUE(summe);
-    EXPECT_NE(wort_suchen(w, 2, QStringLiteral("Bezeichnung")), nullptr);
-    EXPECT_NE(wort_suchen(w, letzte_seite, QStringLiteral("Nettosumme")), nullptr);
+    EXPECT_NE(w.wort(2, QStringLiteral("Bezeichnung")), nullptr);
+    EXPECT_NE(w.wort(letzte_seite, QStringLiteral("Nettosumme")), nullptr);
 }
 
 TEST(Druckzeilen, ZeilenumbruecheTeilenDenText) {

@@ -9,7 +9,7 @@
 // letterhead are kept there as pictures.
 #include "kalkulationstest.h"
 
-#include "../printing/druckhilfe.h"
+#include "druckhilfe.h"
 #include "pdfseite.h"
 
 #include "calculation/documents/dokumentarten_vorgaben.h"
@@ -76,8 +76,7 @@ class DruckbildTest : public DruckTestAuf<KalkulationsTest>,
 protected:
     void SetUp() override {
         DruckTestAuf<KalkulationsTest>::SetUp();
-        druckerausgabe_setzen({});  // the real printer sink: the PDF file
-        pdf_ = programmordner() + QStringLiteral("dokument.pdf");
+        pdf_ = pdf_drucken_nach(QStringLiteral("dokument.pdf"));
         rechnungsspalten_lesen();  // the program's document layout at its defaults
         firma_eintragen();
         Kalk_Bez_Anzeige = -1;

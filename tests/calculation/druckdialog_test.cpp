@@ -4,8 +4,8 @@
 #include "kalkulationstest.h"
 #include "steuerelemente.h"
 
-#include "../printing/druckhilfe.h"
-#include "../printing/pdfwoerter.h"
+#include "druckhilfe.h"
+#include "pdfseite.h"
 
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/dokumentdruck.h"
@@ -255,7 +255,7 @@ TEST_F(DruckdialogTest, DerErsteDruckInEinePdfDateiLegtDenDokumentenordnerAn) {
                           QStringLiteral("_RECHNUNG_2026017.pdf");
     EXPECT_EQ(pdf.vorschlaege, QStringList{datei});
     ASSERT_TRUE(QFile::exists(datei));
-    EXPECT_NE(wort_suchen(woerter_lesen(datei), 1, QStringLiteral("RECHNUNG")), nullptr);
+    EXPECT_NE(pdf_lesen(datei).wort(1, QStringLiteral("RECHNUNG")), nullptr);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text, pdf_mitteilungstext(datei));
     EXPECT_EQ(meldungen_.meldungen()[0].titel, QStringLiteral("Druck-Mitteilung"));

@@ -6,7 +6,7 @@
 #include "kalkulationstest.h"
 #include "steuerelemente.h"
 
-#include "../foundation/mandantenhilfe.h"
+#include "mandantenhilfe.h"
 
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/formularlayout.h"

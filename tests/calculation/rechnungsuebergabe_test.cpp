@@ -1,6 +1,7 @@
 // The invoice hand-over: the line of ZELVO_RU.DAT byte for byte, the window Form110 driven
 // by its control names, errors that write nothing, and lines appended while the
 // bookkeeping program takes the file or while the appender is killed.
+#include "erwartung.h"
 #include "kalkulationstest.h"
 #include "steuerelemente.h"
 
@@ -204,6 +205,79 @@ TEST_F(RechnungsuebergabeTest, GutschriftGehtMitVertauschtenKontenUndOhneVorzeic
                                                        "GUTSCHRIFT G-17", "Com.:Maier/", "") +
                                         "\r\n");
         ASSERT_TRUE(QFile::remove(rechnungsuebergabe_pfad()));
+    }
+}
+
+// The hand-over file as the window writes it for three documents, compared with its expected
+// file byte for byte: an invoice to a customer with umlauts and a euro sign in its texts and
+// the tax key 2, a credit note (accounts swapped, the amount without its sign, no tax key), and
+// the widest amount its columns hold, typed by the user, with the last tax key. The import's
+// reading gives back every field as the window showed it.
+TEST_F(RechnungsuebergabeTest, UebergabedateiWieErwartetUndVomImportGelesen) {
+    dokumentarten_vorbelegen();
+    const auto uebergeben = [this](Dokumentartindex art, const char* nummer, int tag, const char* name,
+                                   const char* objekt, double preis, const QString& getippt, int steuerzeile) {
+        dokument_fuellen({position(3, 1, 1)});
+        Dokument.zeile(1).EP = preis;
+        Dokument.Dokumentart_Index = int16_t(art);
+        Dokument.Kopf.Dokumentnummer = QString::fromUtf8(nummer);
+        Dokument.Kopf.Datum = QDate(1899, 12, 30).daysTo(QDate(2026, 12, tag));
+        Dokument.Kopf.Name = QString::fromUtf8(name);
+        Dokument.Kopf.Projektnummer = QStringLiteral("P7");
+        Dokument.Kopf.Objekt = QString::fromUtf8(objekt);
+        Dokument.Kopf.Forderungskonto = QStringLiteral("1400");
+        Dokument.Kopf.Erloeskonto = QStringLiteral("8400");
+        std::unique_ptr<Form110> f(new Form110);
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        if (!getippt.isEmpty()) {
+            f->Text3->clear();
+            zeichen_tippen(f->Text3, getippt);
+        }
+        if (steuerzeile >= 0) f->List1->setCurrentRow(steuerzeile);
+        meldungen_.antworten({ANTWORT_JA, ANTWORT_OK});
+        kind<QPushButton>(*f, "befehl1")->click();
+        EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Der Übertrag ist erfolgt !"));
+    };
+    uebergeben(DA_RECHNUNG, "RE2026017", 14, "Jürgen Müller-Lüdenscheidt", "Bäder im Erdgeschoß, Öltank 5 €", 385.5,
+               {}, 2);
+    uebergeben(DA_GUTSCHRIFT, "G-17", 15, "Schäfer", "Rückgabe", -49.9, {}, -1);
+    uebergeben(DA_RECHNUNG, "RE2026018", 16, "Groß", "Halle", 10, QStringLiteral("99999999999,99"), 9);
+    EXPECT_TRUE(wie_erwartet(uebergabedatei(), QStringLiteral("uebergabe/ZELVO_RU.DAT")));
+
+    QStringList zeilen;
+    ASSERT_TRUE(textdatei_lesen(rechnungsuebergabe_pfad(), zeilen));
+    struct Gelesen {
+        const char *beleg, *datum, *soll, *haben;
+        double betrag;
+        int steuer;
+        const char *text1, *text2, *text3;
+    };
+    const Gelesen erwartet[] = {
+        {"RE2026017", "14.12", "1400", "8400", 1156.5, 2, "Ausgangsrechnung RE2026017",
+         "Com.:Jürgen Müller-Lüdenscheidt/P7", "Bäder im Erdgeschoß, Öltank 5 €"},
+        {"G-17", "15.12", "8400", "1400", 149.7, 0, "GUTSCHRIFT G-17", "Com.:Schäfer/P7", "Rückgabe"},
+        {"RE2026018", "16.12", "1400", "8400", 99999999999.99, 9, "Ausgangsrechnung RE2026018", "Com.:Groß/P7",
+         "Halle"},
+    };
+    ASSERT_EQ(zeilen.size(), std::size(erwartet));
+    for (size_t i = 0; i < std::size(erwartet); ++i) {
+        SCOPED_TRACE(i);
+        const Gelesen& e = erwartet[i];
+        const Uebergabezeile z = uebergabezeile_lesen(zeilen[qsizetype(i)]);
+        EXPECT_EQ(z.Laenge, UEBERGABEZEILE_LAENGE);
+        EXPECT_EQ(z.satz.Beleg.trimmed(), QString::fromUtf8(e.beleg));
+        EXPECT_EQ(z.satz.Datum, QString::fromUtf8(e.datum));
+        EXPECT_EQ(z.Tag, 14 + int(i));
+        EXPECT_EQ(z.Monat, 12);
+        EXPECT_EQ(z.satz.Sollkonto.trimmed(), QString::fromUtf8(e.soll));
+        EXPECT_EQ(z.satz.Habenkonto.trimmed(), QString::fromUtf8(e.haben));
+        ASSERT_TRUE(z.Betrag.has_value());
+        EXPECT_DOUBLE_EQ(*z.Betrag, e.betrag);
+        EXPECT_EQ(z.satz.Steuerschluessel, e.steuer);
+        EXPECT_EQ(z.satz.Buchungstext[0].trimmed(), QString::fromUtf8(e.text1));
+        EXPECT_EQ(z.satz.Buchungstext[1].trimmed(), QString::fromUtf8(e.text2));
+        EXPECT_EQ(z.satz.Buchungstext[2].trimmed(), QString::fromUtf8(e.text3));
+        EXPECT_EQ(z.Splittkennung, 0);
     }
 }
 

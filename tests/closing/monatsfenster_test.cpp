@@ -2,7 +2,7 @@
 // controls: closing a month, all months, the years before, opening a sheet, the print of the
 // page shown; the overview's rows, sums and print.
 #include "abschlussjahr.h"
-#include "../printing/druckhilfe.h"
+#include "druckhilfe.h"
 #include "accounts/windows/kontenfensterkit.h"
 
 #include "accounts/kontoauswahl.h"

@@ -3,8 +3,7 @@
 // breaks with the head of following pages, the letterhead switch, and the PDF.
 #include "brieftest.h"
 
-#include "../printing/druckhilfe.h"
-#include "../printing/pdfwoerter.h"
+#include "druckhilfe.h"
 #include "pdfseite.h"
 
 #include "foundation/einstellungsspeicher.h"
@@ -245,17 +244,14 @@ TEST_F(BriefdruckTest, AlsPdfMitAllenSeiten) {
     QStringList zeilen;
     for (int i = 1; i <= 120; ++i) zeilen << QStringLiteral("Briefzeile%1 mit Text").arg(i);
     Briefdokument.Brieftext = zeilen.join(QStringLiteral("\r\n"));
-    druckerausgabe_setzen({});
-    const QString pdf = programmordner() + QStringLiteral("brief.pdf");
-    aktueller_drucker().Pdf = -1;
-    aktueller_drucker().Pdfdatei = pdf;
+    const QString pdf = pdf_drucken_nach(QStringLiteral("brief.pdf"));
     brief_drucken(ZIEL_DRUCKER, 0);
     ASSERT_TRUE(meldungen_.meldungen().isEmpty());
     ASSERT_TRUE(QFile::exists(pdf));
-    const QList<Wort> w = woerter_lesen(pdf);
+    const PdfDokument w = pdf_lesen(pdf);
     int seiten = 0;
     bool erste = false, letzte = false;
-    for (const Wort& x : w) {
+    for (const PdfWort& x : w.woerter()) {
         seiten = std::max(seiten, x.seite);
         if (x.text == QStringLiteral("Briefzeile1")) erste = x.seite == 1;
         if (x.text == QStringLiteral("Briefzeile120")) letzte = x.seite > 1;
@@ -279,7 +275,6 @@ class BriefbildTest : public DruckTestAuf<BriefTest>, public ::testing::WithPara
 protected:
     void SetUp() override {
         DruckTestAuf<BriefTest>::SetUp();
-        druckerausgabe_setzen({});
         brieflayout_lesen();
         firma_eintragen();
         Programmname = QStringLiteral("SCRV NT");
@@ -342,9 +337,7 @@ protected:
 };
 
 TEST_P(BriefbildTest, ZweiSeitenOhneUeberdeckungMitDemTextUnterDemKopf) {
-    const QString pdf = programmordner() + QStringLiteral("brief.pdf");
-    aktueller_drucker().Pdf = -1;
-    aktueller_drucker().Pdfdatei = pdf;
+    const QString pdf = pdf_drucken_nach(QStringLiteral("brief.pdf"));
     brief_drucken(ZIEL_DRUCKER, 0);
     ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen()[0].text.toStdString();
     const PdfDokument dok = pdf_lesen(pdf);

@@ -5,7 +5,7 @@
 #include "brieftest.h"
 #include "eintragsprobe.h"
 
-#include "../printing/druckhilfe.h"
+#include "druckhilfe.h"
 
 #include "addresses/adressdatenbank.h"
 #include "addresses/infodatenbank.h"

@@ -1,6 +1,6 @@
 #include "brieftest.h"
 
-#include "../foundation/mandantenhilfe.h"
+#include "mandantenhilfe.h"
 
 #include "addresses/infodatenbank.h"
 #include "foundation/dokumentarten.h"

@@ -1,8 +1,8 @@
 // The balance-sheet print of a closed year: the three sides on pages of their own with
 // heads, rows, subtotals, "Summen" and "Saldo"; the word under the profit-and-loss result,
 // the short form with its totals, and the print as a PDF read back.
-#include "../closing/abschlussjahr.h"
-#include "../printing/pdfwoerter.h"
+#include "abschlussjahr.h"
+#include "pdfseite.h"
 #include "listentest.h"
 
 #include "closing/bilanz_druck.h"
@@ -151,25 +151,22 @@ TEST_F(Bilanzdruck, OhneAbschlussMeldungUndDieWerteDerTabelle) {
 
 TEST_F(Bilanzdruck, AlsPdf) {
     abschliessen(true);
-    druckerausgabe_setzen({});
-    const QString pdf = programmordner() + QStringLiteral("bilanz.pdf");
-    aktueller_drucker().Pdf = -1;
-    aktueller_drucker().Pdfdatei = pdf;
+    const QString pdf = pdf_drucken_nach(QStringLiteral("bilanz.pdf"));
     bilanz_drucken(ZIEL_DRUCKER, 0);
     ASSERT_TRUE(meldungen_.meldungen().isEmpty());
     ASSERT_TRUE(QFile::exists(pdf));
-    const QList<Wort> woerter = woerter_lesen(pdf);
+    const PdfDokument woerter = pdf_lesen(pdf);
     const double rand = PDF_RAND_MM / 25.4 * 72;  // the PDF sheet's free edge, points
-    ASSERT_NE(wort_suchen(woerter, 1, QStringLiteral("AKTIV-Seite,")), nullptr);
-    ASSERT_NE(wort_suchen(woerter, 2, QStringLiteral("PASSIV-Seite,")), nullptr);
-    const Wort* verlust = wort_suchen(woerter, 3, QStringLiteral("Verlust"));
+    ASSERT_NE(woerter.wort(1, QStringLiteral("AKTIV-Seite,")), nullptr);
+    ASSERT_NE(woerter.wort(2, QStringLiteral("PASSIV-Seite,")), nullptr);
+    const PdfWort* verlust = woerter.wort(3, QStringLiteral("Verlust"));
     ASSERT_NE(verlust, nullptr);
-    EXPECT_NEAR(verlust->x, 3 * 567 / 20.0 + rand, 0.5);
-    const Wort* betrag = wort_suchen(woerter, 3, QStringLiteral("4430,25"));
+    EXPECT_NEAR(verlust->box.left(), 3 * 567 / 20.0 + rand, 0.5);
+    const PdfWort* betrag = woerter.wort(3, QStringLiteral("4430,25"));
     ASSERT_NE(betrag, nullptr);
-    EXPECT_NEAR(betrag->x2, 11 * 567 / 20.0 + rand, 0.5);  // the expenses are larger: the Soll column
-    EXPECT_NEAR(betrag->y, verlust->y, 0.5);
-    EXPECT_EQ(wort_suchen(woerter, 3, QStringLiteral("Gewinn")), nullptr);
+    EXPECT_NEAR(betrag->box.right(), 11 * 567 / 20.0 + rand, 0.5);  // the expenses are larger: the Soll column
+    EXPECT_NEAR(betrag->box.top(), verlust->box.top(), 0.5);
+    EXPECT_EQ(woerter.wort(3, QStringLiteral("Gewinn")), nullptr);
 }
 
 }  // namespace

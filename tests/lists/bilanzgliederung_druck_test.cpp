@@ -1,7 +1,7 @@
 // The balance-sheet structure list: both default structures on the printer's recording
 // and in a PDF, its columns measured from the table font, the level crosses, the rules.
-#include "../printing/druckhilfe.h"
-#include "../printing/pdfwoerter.h"
+#include "druckhilfe.h"
+#include "pdfseite.h"
 
 #include "accounts/bilanzgliederung_druck.h"
 #include "accounts/kontenarten.h"
@@ -224,34 +224,31 @@ TEST_F(GliederungslisteTest, RegelnNurMitHilfslinienAmSeitenumbruch) {
 
 TEST_F(GliederungslisteTest, AlsPdfMitTitelSpaltenUndAllenZeilen) {
     Gliederungen.aktive_gliederung = GLIEDERUNG_EINFACH;
-    druckerausgabe_setzen({});
-    const QString pdf = programmordner() + QStringLiteral("gliederung.pdf");
-    aktueller_drucker().Pdf = -1;
-    aktueller_drucker().Pdfdatei = pdf;
+    const QString pdf = pdf_drucken_nach(QStringLiteral("gliederung.pdf"));
     bilanzgliederung_drucken(ZIEL_DRUCKER);
     ASSERT_TRUE(QFile::exists(pdf));
 
-    const QList<Wort> woerter = woerter_lesen(pdf);
+    const PdfDokument woerter = pdf_lesen(pdf);
     const double pt = 1.0 / 20;
     const double rand = PDF_RAND_MM / 25.4 * 72;  // the PDF sheet's free edge, points
     const auto p = spalten();
-    const Wort* titel = wort_suchen(woerter, 1, QStringLiteral("einfache"));
+    const PdfWort* titel = woerter.wort(1, QStringLiteral("einfache"));
     ASSERT_NE(titel, nullptr);
-    EXPECT_NEAR(titel->x, DruckLayout.Rand_links * 567 * pt + rand, 0.1);
-    EXPECT_NEAR(titel->y, DruckLayout.Zeichen_oben * 567 * pt + rand, 0.1);
-    const Wort* bezeichnung = wort_suchen(woerter, 1, QStringLiteral("Bezeichnung"));
-    const Wort* glied = wort_suchen(woerter, 1, QStringLiteral("Glied."));
-    const Wort* ebene = wort_suchen(woerter, 1, QStringLiteral("Ebene"));
+    EXPECT_NEAR(titel->box.left(), DruckLayout.Rand_links * 567 * pt + rand, 0.1);
+    EXPECT_NEAR(titel->box.top(), DruckLayout.Zeichen_oben * 567 * pt + rand, 0.1);
+    const PdfWort* bezeichnung = woerter.wort(1, QStringLiteral("Bezeichnung"));
+    const PdfWort* glied = woerter.wort(1, QStringLiteral("Glied."));
+    const PdfWort* ebene = woerter.wort(1, QStringLiteral("Ebene"));
     ASSERT_TRUE(bezeichnung && glied && ebene);
-    EXPECT_NEAR(bezeichnung->x, rand, 0.5);
-    EXPECT_NEAR(glied->x, p[0] * pt + rand, 0.3);
-    EXPECT_NEAR(ebene->x, p[3] * pt + rand, 0.3);
-    EXPECT_NEAR(glied->y, bezeichnung->y, 0.1);
+    EXPECT_NEAR(bezeichnung->box.left(), rand, 0.5);
+    EXPECT_NEAR(glied->box.left(), p[0] * pt + rand, 0.3);
+    EXPECT_NEAR(ebene->box.left(), p[3] * pt + rand, 0.3);
+    EXPECT_NEAR(glied->box.top(), bezeichnung->box.top(), 0.1);
     int kreuze = 0;
-    for (const Wort& w : woerter) kreuze += w.text == QLatin1String("X");
+    for (const PdfWort& w : woerter.woerter()) kreuze += w.text == QLatin1String("X");
     EXPECT_EQ(kreuze, Gliederungen.gliederung[0].letzte_zeile + 1);
-    EXPECT_NE(wort_suchen(woerter, 1, QStringLiteral("AKTIV")), nullptr);
-    EXPECT_NE(wort_suchen(woerter, 1, QStringLiteral("SBK")), nullptr);
+    EXPECT_NE(woerter.wort(1, QStringLiteral("AKTIV")), nullptr);
+    EXPECT_NE(woerter.wort(1, QStringLiteral("SBK")), nullptr);
 }
 
 }  // namespace

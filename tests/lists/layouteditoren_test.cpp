@@ -1,7 +1,7 @@
 // The two layout editors driven headless: the list layout editor's pages, fields and
 // period, what each editor stores (exactly its keys), and lists printed after a change.
 #include "listentest.h"
-#include "../printing/fensterhilfe.h"
+#include "fensterhilfe.h"
 
 #include "booking/saldenliste.h"
 #include "booking/saldenliste_druck.h"

@@ -4,7 +4,7 @@
 // and the amounts printed are the bookings'.
 #include "listentest.h"
 
-#include "../printing/druckseiten.h"
+#include "druckseiten.h"
 
 #include "accounts/kontenplan_druck.h"
 #include "accounts/kontoauszug_druck.h"
@@ -58,9 +58,7 @@ protected:
 
 TEST_P(ListenPdfTest, SeitenSauberUndBetraegeDerBuchungen) {
     firma_eintragen();
-    druckerausgabe_setzen({});
-    const QString pdf = programmordner() + QStringLiteral("liste.pdf");
-    aktueller_drucker().Pdfdatei = pdf;
+    const QString pdf = pdf_drucken_nach(QStringLiteral("liste.pdf"));
     GetParam().drucken();
     ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
     const PdfDokument d = pdf_seiten_pruefen(pdf);

@@ -1,8 +1,8 @@
 #pragma once
 // The accounting lists printed from a small year of the client FIRMA (built with the
 // books' posting routines in the test folder) into a recording of the printer target.
-#include "../books/jahrtest.h"
-#include "../printing/druckhilfe.h"
+#include "jahrtest.h"
+#include "druckhilfe.h"
 
 #include "books/buchen.h"
 #include "platform/eingabebox.h"

@@ -1,7 +1,7 @@
 // The month statement and the overall overview printed on the recording printer: the twelve
 // month lines and their columns, the loss under "Verlust", the year's title; the account
 // lines with their month amounts and the sum line, the same twice; the rules by Druck_Linie.
-#include "../closing/abschlussjahr.h"
+#include "abschlussjahr.h"
 #include "listentest.h"
 
 #include "closing/erfolgsauswertung.h"

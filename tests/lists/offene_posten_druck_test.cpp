@@ -3,7 +3,7 @@
 // and a dunning letter that lists only the items of its own debtor.
 #include "listentest.h"
 
-#include "../printing/druckseiten.h"
+#include "druckseiten.h"
 
 #include "books/nebendateien.h"
 #include "foundation/mahntexte.h"
@@ -192,9 +192,7 @@ TEST_F(OffenePostenDruck, MahnbriefAlsPdfMitDerNullVorDenBetraegenUnterEins) {
     firma_eintragen();
     debitoren({posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("M-1"), 0.75, 0.35, QStringLiteral("K1"), 1),
                posten(QStringLiteral("Meier"), QStringLiteral("Hans"), QStringLiteral("M-2"), 125.5, 125.2, QStringLiteral("K1"))});
-    druckerausgabe_setzen({});
-    const QString pdf = programmordner() + QStringLiteral("mahnung.pdf");
-    aktueller_drucker().Pdfdatei = pdf;
+    const QString pdf = pdf_drucken_nach(QStringLiteral("mahnung.pdf"));
     mahnliste_drucken(ZIEL_DRUCKER, QStringLiteral("MeierHans"), 1);
     ASSERT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().first().text.toStdString();
     const PdfDokument d = pdf_seiten_pruefen(pdf);

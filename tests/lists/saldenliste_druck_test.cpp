@@ -1,7 +1,7 @@
 // The trial balance printed from a small year: head, columns, amounts, page breaks.
 #include "listentest.h"
 
-#include "../printing/pdfwoerter.h"
+#include "pdfseite.h"
 #include "booking/saldenliste_druck.h"
 
 #include <QFile>
@@ -200,10 +200,7 @@ TEST_F(SaldenlisteTest, ThreePagesAsPdf) {
     ASSERT_TRUE(buchen(QStringLiteral("2"), QStringLiteral("02.03"), QStringLiteral("2080"), QStringLiteral("2000"), 34.56));
     DruckLayout.Fusszeile = QStringLiteral("Listenende");
     DruckLayout.Fusszeile_drucken = 1;
-    druckerausgabe_setzen({});
-    const QString pdf = programmordner() + QStringLiteral("saldenliste.pdf");
-    aktueller_drucker().Pdf = -1;
-    aktueller_drucker().Pdfdatei = pdf;
+    const QString pdf = pdf_drucken_nach(QStringLiteral("saldenliste.pdf"));
     saldenliste_drucken(ZIEL_DRUCKER, 0, 9);
     ASSERT_TRUE(meldungen_.meldungen().isEmpty());
     ASSERT_TRUE(QFile::exists(pdf));
@@ -214,46 +211,49 @@ TEST_F(SaldenlisteTest, ThreePagesAsPdf) {
     const QString angaben = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(angaben.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << angaben.toStdString();
 
-    const QList<Wort> woerter = woerter_lesen(pdf);
+    const PdfDokument woerter = pdf_lesen(pdf);
     const double pt = 1.0 / 20;  // twips to points
     const double rand = PDF_RAND_MM / 25.4 * 72;  // the PDF sheet's free edge, points
     const double h = zeilenhoehe_tab();
     for (int seite = 1; seite <= 3; ++seite) {
         SCOPED_TRACE(seite);
-        const Wort* titel = wort_suchen(woerter, seite, QStringLiteral("Saldenliste"));
+        const PdfWort* titel = woerter.wort(seite, QStringLiteral("Saldenliste"));
         ASSERT_NE(titel, nullptr);
-        EXPECT_NEAR(titel->x, 2 * 567 * pt + rand, 0.1);
-        EXPECT_NEAR(titel->y, (5 * 567 - 2 * h) * pt + rand, 0.1);
-        const Wort* jahr = wort_suchen(woerter, seite, QStringLiteral("Jahressummen"));
+        EXPECT_NEAR(titel->box.left(), 2 * 567 * pt + rand, 0.1);
+        EXPECT_NEAR(titel->box.top(), (5 * 567 - 2 * h) * pt + rand, 0.1);
+        const PdfWort* jahr = woerter.wort(seite, QStringLiteral("Jahressummen"));
         ASSERT_NE(jahr, nullptr);
-        EXPECT_NEAR(jahr->x2, 6.5 * 567 * pt + rand, 0.3);
-        EXPECT_NEAR(jahr->y, 5 * 567 * pt + rand, 0.1);
-        const Wort* konto = wort_suchen(woerter, seite, QStringLiteral("Konto"));
+        EXPECT_NEAR(jahr->box.right(), 6.5 * 567 * pt + rand, 0.3);
+        EXPECT_NEAR(jahr->box.top(), 5 * 567 * pt + rand, 0.1);
+        const PdfWort* konto = woerter.wort(seite, QStringLiteral("Konto"));
         ASSERT_NE(konto, nullptr);
-        EXPECT_NEAR(konto->y, (5 * 567 + h) * pt + rand, 0.1);
-        EXPECT_NE(wort_suchen(woerter, seite, QString::number(seite)), nullptr);
-        EXPECT_EQ(wort_suchen(woerter, seite, QStringLiteral("Listenende")) != nullptr, seite == 3);
+        EXPECT_NEAR(konto->box.top(), (5 * 567 + h) * pt + rand, 0.1);
+        EXPECT_NE(woerter.wort(seite, QString::number(seite)), nullptr);
+        EXPECT_EQ(woerter.wort(seite, QStringLiteral("Listenende")) != nullptr, seite == 3);
     }
     // Account 2000 on page 1: S 1234.56, H 34.56, balance S 1200.00 at both balance pairs.
-    const Wort* soll = wort_suchen(woerter, 1, QStringLiteral("1234,56"));
-    const Wort* haben = wort_suchen(woerter, 1, QStringLiteral("34,56"));
+    const PdfWort* soll = woerter.wort(1, QStringLiteral("1234,56"));
+    const PdfWort* haben = woerter.wort(1, QStringLiteral("34,56"));
     ASSERT_TRUE(soll && haben);
-    EXPECT_NEAR(soll->x2, 4.5 * 567 * pt + rand, 0.3);
-    EXPECT_NEAR(haben->x2, 6.5 * 567 * pt + rand, 0.3);
+    EXPECT_NEAR(soll->box.right(), 4.5 * 567 * pt + rand, 0.3);
+    EXPECT_NEAR(haben->box.right(), 6.5 * 567 * pt + rand, 0.3);
     int salden = 0;
-    for (const Wort& w : woerter) {
+    for (const PdfWort& w : woerter.woerter()) {
         if (w.seite != 1 || w.text != QStringLiteral("1200,00")) continue;
         ++salden;
-        EXPECT_TRUE(std::abs(w.x2 - 9.5 * 567 * pt - rand) < 0.3 || std::abs(w.x2 - 14.5 * 567 * pt - rand) < 0.3) << w.x2;
+        EXPECT_TRUE(std::abs(w.box.right() - 9.5 * 567 * pt - rand) < 0.3 ||
+                    std::abs(w.box.right() - 14.5 * 567 * pt - rand) < 0.3)
+            << w.box.right();
     }
     EXPECT_EQ(salden, 2);
     // The last account on the last page, its Haben total and balance at their columns.
-    const Wort* letztes = wort_suchen(woerter, 3, QStringLiteral("2159"));
+    const PdfWort* letztes = woerter.wort(3, QStringLiteral("2159"));
     ASSERT_NE(letztes, nullptr);
-    EXPECT_NEAR(letztes->x, rand, 0.1);
+    EXPECT_NEAR(letztes->box.left(), rand, 0.1);
     int auf_der_zeile = 0;
-    for (const Wort& w : woerter)
-        if (w.seite == 3 && w.text == QStringLiteral("1234,56") && std::abs(w.y - letztes->y) < 0.1) ++auf_der_zeile;
+    for (const PdfWort& w : woerter.woerter())
+        if (w.seite == 3 && w.text == QStringLiteral("1234,56") && std::abs(w.box.top() - letztes->box.top()) < 0.1)
+            ++auf_der_zeile;
     EXPECT_EQ(auf_der_zeile, 3);
 }
 

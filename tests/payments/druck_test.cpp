@@ -2,7 +2,7 @@
 // slip and the control list, each on the recording printer sink.
 #include "zahlungstest.h"
 
-#include "../printing/druckseiten.h"
+#include "druckseiten.h"
 
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/mandantenkontext.h"
@@ -264,9 +264,7 @@ TEST_F(Ueberweisungsdruck, Begleitzettel) {
 // both amount fields of the slips and cheques, the control list and the accompanying slip's sum, each
 // with the zero before its comma.
 TEST_F(Ueberweisungsdruck, BetraegeUnterEinsMitDerNullImPdf) {
-    druckerausgabe_setzen({});
-    const QString pdf = programmordner() + QStringLiteral("bank.pdf");
-    aktueller_drucker().Pdfdatei = pdf;
+    const QString pdf = pdf_drucken_nach(QStringLiteral("bank.pdf"));
     const auto woerter = [&pdf] {
         const PdfDokument d = pdf_lesen(pdf);
         EXPECT_TRUE(d.gelesen()) << d.fehler.toStdString();

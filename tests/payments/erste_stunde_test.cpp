@@ -6,7 +6,7 @@
 // tied by hand, the year closed with equity on the liabilities side and the next year
 // opened from its closing balances.
 #include "testhilfe.h"
-#include "../printing/pdfwoerter.h"
+#include "pdfseite.h"
 
 #include "accounts/kontoauswahl.h"
 #include "accounts/ust_erklaerung.h"
@@ -344,24 +344,26 @@ TEST_P(ErsteStunde, VomStartassistentenBisInsNaechsteJahr) {
     EXPECT_TRUE(bereich);
     EXPECT_TRUE(drucker);
     ASSERT_TRUE(QFile::exists(pdf_));
-    const QList<Wort> woerter = woerter_lesen(pdf_);
+    const PdfDokument woerter = pdf_lesen(pdf_);
     auto pdfzeile = [&woerter](const QString& konto) {
         QStringList zeile;
-        for (const Wort& k : woerter)
+        for (const PdfWort& k : woerter.woerter())
             if (k.text == konto)
-                for (const Wort& w : woerter)
-                    if (w.seite == k.seite && qAbs(w.y - k.y) < 2 && w.x > k.x) zeile << w.text;
+                for (const PdfWort& w : woerter.woerter())
+                    if (w.seite == k.seite && qAbs(w.box.top() - k.box.top()) < 2 && w.box.left() > k.box.left())
+                        zeile << w.text;
         return zeile;
     };
     EXPECT_EQ(pdfzeile(k(r.bank)), (QStringList{"BANK", "226,00", "80,90", "145,10", "145,10"}));
     // The page number stands clear of the column heads and of every other word.
-    const Wort* seitenzahl = wort_suchen(woerter, 1, QStringLiteral("Seite:"));
+    const PdfWort* seitenzahl = woerter.wort(1, QStringLiteral("Seite:"));
     ASSERT_NE(seitenzahl, nullptr);
-    for (const Wort& w : woerter)
-        if (w.seite == 1 && &w != seitenzahl && qAbs(w.y - seitenzahl->y) < 9 && w.x < seitenzahl->x2 + 30 &&
-            w.x2 > seitenzahl->x && w.text != QStringLiteral("1"))
-            ADD_FAILURE() << "Seite: at " << seitenzahl->x << "," << seitenzahl->y << " meets " << w.text.toStdString()
-                          << " at " << w.x << "," << w.y;
+    for (const PdfWort& w : woerter.seiten[0].woerter)
+        if (&w != seitenzahl && qAbs(w.box.top() - seitenzahl->box.top()) < 9 &&
+            w.box.left() < seitenzahl->box.right() + 30 && w.box.right() > seitenzahl->box.left() &&
+            w.text != QStringLiteral("1"))
+            ADD_FAILURE() << "Seite: at " << seitenzahl->box.left() << "," << seitenzahl->box.top() << " meets "
+                          << w.text.toStdString() << " at " << w.box.left() << "," << w.box.top();
     EXPECT_EQ(pdfzeile(k(r.erl19)), (QStringList{"ERL19", "19,00", "119,00", "100,00", "100,00"}));
     salden->close();
 

@@ -3,8 +3,8 @@
 // debtor and creditor lists and appointments, the dunning text at its defaults, print
 // choices answered "printer" into the recording, and the window helpers that type, press
 // and choose by control name.
-#include "../books/jahrtest.h"
-#include "../printing/druckhilfe.h"
+#include "jahrtest.h"
+#include "druckhilfe.h"
 
 #include "books/nebendateien.h"
 #include "books/offeneposten.h"

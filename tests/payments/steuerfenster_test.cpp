@@ -1,8 +1,8 @@
 // The tax rates window driven by its controls: the keys as loaded, typing as the window
 // mends it, OK refused while a filled row names no account, nothing stored without OK, a
 // failed write reported with the keys kept as they were.
-#include "../books/jahrtest.h"
-#include "../printing/fensterhilfe.h"
+#include "jahrtest.h"
+#include "fensterhilfe.h"
 
 #include "foundation/globale.h"
 #include "foundation/benachrichtigung.h"

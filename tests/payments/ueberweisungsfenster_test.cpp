@@ -2,7 +2,7 @@
 // driven by their controls' names.
 #include "zahlungstest.h"
 
-#include "../printing/fensterhilfe.h"
+#include "fensterhilfe.h"
 #include "accounts/nachbardienste.h"
 #include "addresses/adressuebergabe.h"
 #include "foundation/einstellungsspeicher.h"

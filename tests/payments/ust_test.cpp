@@ -1,7 +1,7 @@
 // The VAT return's lines and its computation from the balances of a year: the wording and
 // the columns of the 114 lines against the expected file, and every line's amount against
 // a computation by hand.
-#include "../books/jahrtest.h"
+#include "jahrtest.h"
 
 #include "accounts/ust_erklaerung.h"
 #include "books/buecherdateien.h"

@@ -1,8 +1,8 @@
 // The VAT return window driven by its controls: the pages and grids as loaded, "Berechnen"
 // after its question, the amounts as the grids show them, the tax office from the address
 // book; and the bare advance-return window.
-#include "../books/jahrtest.h"
-#include "../printing/fensterhilfe.h"
+#include "jahrtest.h"
+#include "fensterhilfe.h"
 
 #include "accounts/nachbardienste.h"
 #include "accounts/ust_erklaerung.h"

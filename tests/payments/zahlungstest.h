@@ -2,8 +2,8 @@
 // The fixture of the transfer tests: a year of the client FIRMA with a few accounts, two
 // own banks, the transfers folder in the client folder, recording print sinks for both
 // targets and message boxes answered by their title.
-#include "../books/jahrtest.h"
-#include "../printing/druckhilfe.h"
+#include "jahrtest.h"
+#include "druckhilfe.h"
 
 #include "foundation/globale.h"
 #include "foundation/modulordner.h"

@@ -1,5 +1,5 @@
 // The depreciation schedule, the sorted list and the posting of a year's depreciation.
-#include "../books/jahrtest.h"
+#include "jahrtest.h"
 
 #include "books/buchen.h"
 #include "books/nebendateien.h"

@@ -1,6 +1,6 @@
 // The depreciation window Form30, the budget window Form29 and the two-year overview
 // Form68, driven by their controls.
-#include "../books/jahrtest.h"
+#include "jahrtest.h"
 #include "fenstertest.h"
 
 #include "accounts/kontenarten.h"

@@ -1,6 +1,6 @@
 // The budget plan of a month: file names, the plan of the chart, changes, the actual
 // values of a month, the stored file, and storing only into the plan's own period.
-#include "../books/jahrtest.h"
+#include "jahrtest.h"
 
 #include "accounts/kontenarten.h"
 #include "books/nebendateien.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The year of the interest tests: the bank account 1200 (short code BANK) and its
 // counter-account 1800, with their files.
-#include "../books/jahrtest.h"
+#include "jahrtest.h"
 
 class Zinsjahr : public JahrTest {
 protected:

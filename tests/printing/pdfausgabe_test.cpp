@@ -1,6 +1,5 @@
 // A run on the PDF printer read back with poppler, and a preview page as an image.
 #include "druckhilfe.h"
-#include "pdfwoerter.h"
 #include "pdfseite.h"
 
 #include "printing/seitenkopf.h"
@@ -19,10 +18,7 @@ class PdfTest : public DruckTest {
 protected:
     void SetUp() override {
         DruckTest::SetUp();
-        druckerausgabe_setzen({});  // the real printer sink: the PDF file
-        pdf_ = programmordner() + QStringLiteral("liste.pdf");
-        aktueller_drucker().Pdf = -1;
-        aktueller_drucker().Pdfdatei = pdf_;
+        pdf_ = pdf_drucken_nach(QStringLiteral("liste.pdf"));
     }
     // Two pages of a list with head, a ruled row and the footer; a page break after
     // the last line leaves a page without drawing.
@@ -56,30 +52,30 @@ TEST_F(PdfTest, TwoPagesComeBackWithTheirTextsAtTheirPlaces) {
     EXPECT_TRUE(angaben.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << angaben.toStdString();
     EXPECT_TRUE(angaben.contains(QStringLiteral("595 x 842 pts (A4)"))) << angaben.toStdString();
 
-    const QList<Wort> woerter = woerter_lesen(pdf_);
+    const PdfDokument woerter = pdf_lesen(pdf_);
     for (int seite = 1; seite <= 2; ++seite) {
         SCOPED_TRACE(seite);
-        const Wort* nummer = wort_suchen(woerter, seite, QString::number(seite));
-        const Wort* wort = wort_suchen(woerter, seite, QStringLiteral("Seite:"));
+        const PdfWort* nummer = woerter.wort(seite, QString::number(seite));
+        const PdfWort* wort = woerter.wort(seite, QStringLiteral("Seite:"));
         ASSERT_NE(wort, nullptr);
         ASSERT_NE(nummer, nullptr);
         // Page number at 15 cm / 5.5 cm, i.e. 425.25 / 155.93 points; poppler boxes a
         // word from its font's ascent, which is where the engine puts the text's top.
-        EXPECT_NEAR(wort->x, 15 * 567 / 20.0 + RAND_PT, 0.1);
-        EXPECT_NEAR(wort->y, 5.5 * 567 / 20.0 + RAND_PT, 0.1);
-        const Wort* konto = wort_suchen(woerter, seite, QStringLiteral("Konto"));
-        const Wort* kasse = wort_suchen(woerter, seite, QStringLiteral("Kasse"));
+        EXPECT_NEAR(wort->box.left(), 15 * 567 / 20.0 + RAND_PT, 0.1);
+        EXPECT_NEAR(wort->box.top(), 5.5 * 567 / 20.0 + RAND_PT, 0.1);
+        const PdfWort* konto = woerter.wort(seite, QStringLiteral("Konto"));
+        const PdfWort* kasse = woerter.wort(seite, QStringLiteral("Kasse"));
         ASSERT_NE(konto, nullptr);
         ASSERT_NE(kasse, nullptr);
-        EXPECT_NEAR(konto->x, 2 * 567 / 20.0 + RAND_PT, 0.1);
-        EXPECT_NEAR(konto->y, 8 * 567 / 20.0 + RAND_PT, 0.1);
-        EXPECT_NEAR(kasse->x, 6 * 567 / 20.0 + RAND_PT, 0.1);
+        EXPECT_NEAR(konto->box.left(), 2 * 567 / 20.0 + RAND_PT, 0.1);
+        EXPECT_NEAR(konto->box.top(), 8 * 567 / 20.0 + RAND_PT, 0.1);
+        EXPECT_NEAR(kasse->box.left(), 6 * 567 / 20.0 + RAND_PT, 0.1);
     }
     // The footer only on the page current at the end.
-    EXPECT_EQ(wort_suchen(woerter, 1, QStringLiteral("Listenende")), nullptr);
-    const Wort* fuss = wort_suchen(woerter, 2, QStringLiteral("Listenende"));
+    EXPECT_EQ(woerter.wort(1, QStringLiteral("Listenende")), nullptr);
+    const PdfWort* fuss = woerter.wort(2, QStringLiteral("Listenende"));
     ASSERT_NE(fuss, nullptr);
-    EXPECT_NEAR(fuss->y, 20 * 567 / 20.0 + RAND_PT, 0.1);
+    EXPECT_NEAR(fuss->box.top(), 20 * 567 / 20.0 + RAND_PT, 0.1);
 
     // The embedded font is the free Arial.
     QProcess schriften;
@@ -126,11 +122,11 @@ TEST_F(PdfTest, GewaehlteDateiMitRandUndStatuszeile) {
     EXPECT_TRUE(status_.last().contains(QStringLiteral("Ablage/Saldenliste.pdf")));
 
     // Nothing lies within 4 mm of the sheet's left or top edge.
-    const QList<Wort> woerter = woerter_lesen(pdf);
-    ASSERT_FALSE(woerter.isEmpty());
-    for (const Wort& w : woerter) {
-        EXPECT_GE(w.x, 4 / 25.4 * 72) << w.text.toStdString();
-        EXPECT_GE(w.y, 4 / 25.4 * 72) << w.text.toStdString();
+    const PdfDokument woerter = pdf_lesen(pdf);
+    ASSERT_FALSE(woerter.woerter().isEmpty());
+    for (const PdfWort& w : woerter.woerter()) {
+        EXPECT_GE(w.box.left(), 4 / 25.4 * 72) << w.text.toStdString();
+        EXPECT_GE(w.box.top(), 4 / 25.4 * 72) << w.text.toStdString();
     }
 
     // The next print proposes the folder of this one, under a name not yet taken.
@@ -178,7 +174,7 @@ TEST_F(PdfTest, DocumentStartingWithItsPageSetUpAsksFirstAndMakesTheDocumentsFol
     const QString erwartet = programmordner() + QStringLiteral("heim/Documents/ZELVO_NT_Rechnung_4711_B.pdf");
     EXPECT_EQ(dialog.vorschlaege[0], erwartet);
     ASSERT_TRUE(QFile::exists(erwartet));
-    EXPECT_NE(wort_suchen(woerter_lesen(erwartet), 1, QStringLiteral("Rechnungstext")), nullptr);
+    EXPECT_NE(pdf_lesen(erwartet).wort(1, QStringLiteral("Rechnungstext")), nullptr);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text, pdf_mitteilungstext(erwartet));
 }

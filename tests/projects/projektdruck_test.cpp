@@ -3,9 +3,8 @@
 // project list, and the printout choice Form207 by its controls.
 #include "projekttest.h"
 
-#include "../printing/druckhilfe.h"
-#include "../printing/druckseiten.h"
-#include "../printing/pdfwoerter.h"
+#include "druckhilfe.h"
+#include "druckseiten.h"
 
 #include "foundation/globale.h"
 #include "projects/projektdatenbank.h"
@@ -147,21 +146,18 @@ TEST_F(ProjektdruckTest, VieleZeilenBrechenMitKopfAufDerNeuenSeiteUm) {
 
 TEST_F(ProjektdruckTest, AlsPdf) {
     meldungen_.leeren();
-    druckerausgabe_setzen({});
-    const QString pdf = programmordner() + QStringLiteral("projekt.pdf");
-    aktueller_drucker().Pdf = -1;
-    aktueller_drucker().Pdfdatei = pdf;
+    const QString pdf = pdf_drucken_nach(QStringLiteral("projekt.pdf"));
     projektbewegungen_drucken(ZIEL_DRUCKER, QStringLiteral("P1"), {-1, -1, -1, -1, -1});
     ASSERT_TRUE(meldungen_.meldungen().isEmpty());
     ASSERT_TRUE(QFile::exists(pdf));
-    const QList<Wort> w = woerter_lesen(pdf);
-    EXPECT_NE(wort_suchen(w, 1, QStringLiteral("KOSTEN")), nullptr);
-    EXPECT_NE(wort_suchen(w, 1, QStringLiteral("Gesamtsumme")), nullptr);
-    const Wort* gesamt = wort_suchen(w, 1, QStringLiteral("82,00"));
+    const PdfDokument w = pdf_lesen(pdf);
+    EXPECT_NE(w.wort(1, QStringLiteral("KOSTEN")), nullptr);
+    EXPECT_NE(w.wort(1, QStringLiteral("Gesamtsumme")), nullptr);
+    const PdfWort* gesamt = w.wort(1, QStringLiteral("82,00"));
     ASSERT_NE(gesamt, nullptr);
-    const Wort* material = wort_suchen(w, 1, QStringLiteral("35,00"));
+    const PdfWort* material = w.wort(1, QStringLiteral("35,00"));
     ASSERT_NE(material, nullptr);
-    EXPECT_NEAR(gesamt->x2, material->x2, 1.0);  // both right-aligned to the same column
+    EXPECT_NEAR(gesamt->box.right(), material->box.right(), 1.0);  // both right-aligned to the same column
 }
 
 // An amount in cents as the printout writes it: the user's decimal comma, no thousands mark.
@@ -205,9 +201,7 @@ TEST_F(ProjektdruckTest, LangesProjektAlsPdfSauberUndMitDenBetraegenDerDaten) {
     erwartet.sort();
 
     meldungen_.leeren();
-    druckerausgabe_setzen({});
-    const QString pdf = programmordner() + QStringLiteral("projekt.pdf");
-    aktueller_drucker().Pdfdatei = pdf;
+    const QString pdf = pdf_drucken_nach(QStringLiteral("projekt.pdf"));
     DruckLayout.Zeichen_oben = 2;  // the table's band then holds the page number's place
     DruckLayout.STAMM_DRUCKEN = -1;
     firma_mit_fuenf_infozeilen_eintragen();

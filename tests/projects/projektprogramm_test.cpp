@@ -5,7 +5,7 @@
 #include "eintragsprobe.h"
 #include "projekttest.h"
 
-#include "../printing/druckhilfe.h"
+#include "druckhilfe.h"
 #include "begleitprogrammtest.h"
 
 #include "addresses/adressdatenbank.h"

@@ -71,6 +71,16 @@ QString PdfDokument::text() const {
     return text;
 }
 
+const PdfWort* PdfDokument::wort(int seite, const QString& gesucht) const {
+    return seite >= 1 && seite <= seiten.size() ? seiten[seite - 1].wort(gesucht) : nullptr;
+}
+
+QList<PdfWort> PdfDokument::woerter() const {
+    QList<PdfWort> alle;
+    for (const PdfSeite& s : seiten) alle += s.woerter;
+    return alle;
+}
+
 PdfDokument pdf_lesen(const QString& pfad) {
     PdfDokument dok;
     if (!QFileInfo::exists(pfad)) {
@@ -107,6 +117,7 @@ PdfDokument pdf_lesen(const QString& pfad) {
         } else if (name == QLatin1String("word") && seite) {
             PdfWort w;
             w.box = box_lesen(a);
+            w.seite = seite->nummer;
             w.fluss = fluss;
             w.block = block;
             w.zeile = zeile;

@@ -7,11 +7,12 @@
 #include <QString>
 #include <QStringList>
 
-// One word with its box in points (origin at the page's top-left corner) and the
+// One word with its box in points (origin at the page's top-left corner), its page and the
 // flow, block and line of the page it belongs to (numbered from 0 on each page).
 struct PdfWort {
     QString text;
     QRectF box;
+    int seite = 0;  // from 1
     int fluss = 0;
     int block = 0;
     int zeile = 0;  // counted over the whole page, not within the block
@@ -40,6 +41,10 @@ struct PdfDokument {
     bool gelesen() const { return fehler.isEmpty(); }
     // All pages' texts, each page ended by "\f".
     QString text() const;
+    // The first word with exactly this text on the page (from 1), or nullptr.
+    const PdfWort* wort(int seite, const QString& text) const;
+    // The words of all pages, page by page.
+    QList<PdfWort> woerter() const;
 };
 
 // Runs pdftotext -bbox-layout on the file; a missing tool or file gives the error text.

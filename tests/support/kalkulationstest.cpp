@@ -1,6 +1,6 @@
 #include "kalkulationstest.h"
 
-#include "../foundation/mandantenhilfe.h"
+#include "mandantenhilfe.h"
 
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "foundation/dokumentarten.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A year of the client FIRMA with the chart windows' shared state reset.
-#include "../books/jahrtest.h"
+#include "jahrtest.h"
 
 #include "accounts/jahresdienste.h"
 #include "accounts/kontenplan_export.h"

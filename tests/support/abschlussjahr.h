@@ -5,7 +5,7 @@
 // 4200 with its sub-accounts 4210 and 4220, the revenue 8400, and the system accounts EBK
 // 8000, SBK 8010 and GuV 8020 (main-account field "EK") at their default cells; nine
 // bookings of the year.
-#include "../books/jahrtest.h"
+#include "jahrtest.h"
 
 #include "accounts/kontenarten.h"
 #include "books/buchen.h"

@@ -1,7 +1,7 @@
 #pragma once
-// What the calculation tests share: a fresh program folder with the client FIRMA, an
-// empty document with known hourly rates, VAT at 15 % and the info database off; and small
-// builders of document lines.
+// What the calculation tests and the tests over several programs share: a fresh program
+// folder with the client FIRMA, an empty document with known hourly rates, VAT at 15 % and
+// the info database off; and small builders of document lines.
 #include "testhilfe.h"
 
 #include "calculation/documents/dokumentdatei.h"

@@ -10,8 +10,7 @@
 #include "service/windows/kundendienstprogramm.h"
 #include "kalkulationstest.h"
 #include "steuerelemente.h"
-#include "../printing/druckhilfe.h"
-#include "../printing/pdfwoerter.h"
+#include "druckhilfe.h"
 #include "pdfseite.h"
 
 #include "article_sets/jumbodatenbank.h"
@@ -114,7 +113,7 @@ class Rechnungsweg : public DruckTestAuf<KalkulationsTest> {
 protected:
     void SetUp() override {
         DruckTestAuf<KalkulationsTest>::SetUp();
-        druckerausgabe_setzen({});  // the real printer target: a PDF file
+        pdf_drucken_nach(QStringLiteral("rechnung.pdf"));
         rechnungsspalten_lesen();    // the invoice columns as a new client has them
         MWST_1 = 19;
         Kalk_Zelvo = -1;
@@ -386,13 +385,13 @@ TEST_F(Rechnungsweg, KatalogArtikelUndZeitBisZurGebuchtenForderung) {
     druck->Text1->setText(QStringLiteral("1"));
     druck->befehl1->click();
     ASSERT_TRUE(QFile::exists(pdf));
-    const QList<Wort> woerter = woerter_lesen(pdf);
+    const PdfDokument woerter = pdf_lesen(pdf);
     for (const char* wort : {"RECHNUNG", "Müller", "2026017", "Mantelleitung", "Leerrohr", "1,80", "45,00",
                              "60,00", "120,00", "165,00", "31,35", "196,35"})
-        EXPECT_NE(wort_suchen(woerter, 1, QString::fromUtf8(wort)), nullptr) << wort;
+        EXPECT_NE(woerter.wort(1, QString::fromUtf8(wort)), nullptr) << wort;
     // The quantity with its unit right behind it.
     bool menge = false;
-    for (const Wort& w : woerter) menge |= w.text.startsWith(QStringLiteral("25,00"));
+    for (const PdfWort& w : woerter.woerter()) menge |= w.text.startsWith(QStringLiteral("25,00"));
     EXPECT_TRUE(menge);
 
     // 6. Handed over with the tax key 2.

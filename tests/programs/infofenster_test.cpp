@@ -12,6 +12,7 @@
 #include "books/windows/MDIForm1.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/MDIForm1.h"
+#include "calculation/windows/kalkulationsprogramm.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
@@ -37,6 +38,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 
@@ -91,10 +93,10 @@ TEST_F(Infofenster, JedesProgrammOeffnetUndSchliesstSeinInfofenster) {
     const Infoweg wege[] = {
         {"ZELVO_NT", QStringLiteral("ZELVO NT"), "5.06-50.696", "08.03.1997", buchhaltung_hostmodul,
          zeigen<buecher::MDIForm1>},
-        {"QUOTR_NT", KALKULATION_PROGRAMMNAME, "5.06-17.231", "04.03.1997", kalkulation_hostmodul,
+        {"QUOTR_NT", kalkulation::KALKULATION_PROGRAMMNAME, "5.06-17.231", "04.03.1997", kalkulation_hostmodul,
          zeigen<kalkulation::MDIForm1>},
         // The worksheet inside it has its own menus with an "Info" of their own.
-        {"QUOTR_NT, Arbeitsblatt", KALKULATION_PROGRAMMNAME, "5.06-17.231", "04.03.1997", kalkulation_hostmodul,
+        {"QUOTR_NT, Arbeitsblatt", kalkulation::KALKULATION_PROGRAMMNAME, "5.06-17.231", "04.03.1997", kalkulation_hostmodul,
          [](std::unique_ptr<QWidget>& fenster) {
              auto* h = new kalkulation::MDIForm1;
              fenster.reset(h);

@@ -1,6 +1,8 @@
 #pragma once
 // What the print tests share: recording sinks for both targets, the print layout at its
-// defaults and an observer that keeps what the engine tells the status line.
+// defaults and an observer that keeps what the engine tells the status line; the print into a
+// PDF file, named by the test (pdf_drucken_nach) or chosen in the file dialog (Pdfdialog).
+// pdfseite.h reads the file back.
 #include "testhilfe.h"
 
 #include "foundation/druckeinstellungen.h"
@@ -150,6 +152,14 @@ protected:
         Basis::TearDown();
     }
 
+    // The prints from here on go through the real printer sink into the PDF file of that name
+    // in the program folder, no longer into the recording; its path.
+    QString pdf_drucken_nach(const QString& name) {
+        druckerausgabe_setzen({});
+        aktueller_drucker().Pdf = -1;
+        aktueller_drucker().Pdfdatei = this->programmordner() + name;
+        return aktueller_drucker().Pdfdatei;
+    }
     // Every print flag of the letterhead off.
     static void alle_schalter_aus() {
         for (int16_t* s : {&Druckschalter.Name1, &Druckschalter.Name2, &Druckschalter.Strasse, &Druckschalter.Ort,

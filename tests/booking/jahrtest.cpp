@@ -1,2 +1,0 @@
-// The year fixture of the books tests, shared by the booking tests.
-#include "../books/jahrtest.cpp"
