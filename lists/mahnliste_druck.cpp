@@ -8,6 +8,7 @@
 #include "lists/listenrahmen.h"
 #include "platform/laufzeit.h"
 #include "printing/briefkopf.h"
+#include "printing/druckeinpassung.h"
 #include "printing/druckmodul.h"
 
 #include <QDate>
@@ -38,9 +39,11 @@ double mahn_links() { return DruckLayout.Rand_links * 567; }
 
 QString mahn_heute() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
 
+// An amount of the letter: below 1 with the zero before its point, as on every printed
+// document.
 QString mahnbetrag(double wert) {
     const double w = wert;
-    return betrag_formatieren(w, 1, -1, -1, 2);
+    return betrag_mit_vornull(betrag_formatieren(w, 1, -1, -1, 2));
 }
 
 void mahntexte_drucken(int16_t ziel, int von, int bis) {
@@ -56,7 +59,9 @@ void mahn_zeile_drucken(int16_t ziel, const OffenerPostenSatz& p) {
     z.bis(x + mahn_spalten[3], mahnbetrag(p.Forderung));
     z.bis(x + mahn_spalten[4], mahnbetrag(p.Forderung - p.Gezahlt));
     z.bis(x + mahn_spalten[5], zahl_text(p.Mahnstufe));
-    z.ab(x + mahn_spalten[5] + 300, p.Bemerkungen);
+    // The remarks (up to 80 characters) end at the sheet's printable edge.
+    const double bemerkung = x + mahn_spalten[5] + 300;
+    z.ab(bemerkung, druck_text_bis_rand(ziel, bemerkung, p.Bemerkungen));
 }
 
 void mahn_seite_abschliessen(int16_t ziel) {

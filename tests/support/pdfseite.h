@@ -40,6 +40,10 @@ struct PdfDokument {
     bool gelesen() const { return fehler.isEmpty(); }
     // All pages' texts, each page ended by "\f".
     QString text() const;
+    // The words printed on the line of the first word with exactly this text (the words
+    // whose middle lies within half its height of its middle), from left to right, joined by
+    // one blank; empty when no page holds the word.
+    QString druckzeile(const QString& wort) const;
 };
 
 // Runs pdftotext -bbox-layout on the file; a missing tool or file gives the error text.
