@@ -7,6 +7,7 @@
 #include "foundation/mahntexte.h"
 #include "platform/laufzeit.h"
 #include "printing/briefkopf.h"
+#include "printing/druckeinpassung.h"
 #include "printing/druckmodul.h"
 #include "printing/listenrahmen.h"
 
@@ -57,7 +58,9 @@ void mahn_zeile_drucken(int16_t ziel, const OffenerPostenSatz& p) {
     z.bis(x + mahn_spalten[3], mahnbetrag(p.Forderung));
     z.bis(x + mahn_spalten[4], mahnbetrag(p.Forderung - p.Gezahlt));
     z.bis(x + mahn_spalten[5], zahl_text(p.Mahnstufe));
-    z.ab(x + mahn_spalten[5] + 300, p.Bemerkungen);
+    // The remarks (up to 80 characters) end at the sheet's printable edge.
+    const double bemerkung = x + mahn_spalten[5] + 300;
+    z.ab(bemerkung, druck_text_bis_rand(ziel, bemerkung, p.Bemerkungen));
 }
 
 void mahn_seite_abschliessen(int16_t ziel) {

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -96,29 +97,58 @@ Form110::Form110(QWidget* eltern) : QDialog(eltern) {
     vorbelegen();
 }
 
-void Form110::vorbelegen() {
-    warten_beginnen();
-    // The totals as the document stands now, never those of an earlier computation.
+namespace {
+
+// The booking the document on the worksheet gives, its totals as the document stands now
+// (never those of an earlier computation); the tax key is the user's choice.
+RechnungsuebergabeSatz dokument_als_buchung() {
     dokumentsummen_berechnen();
-    // The keys of the year the calculation works in: the context's, else the client's latest.
-    steuerarten_lesen_aus(arbeitsjahr_ordner(), -1);
     const Dokumentkopf& k = Dokument.Kopf;
-    dokument_ = dokument_der_uebergabe();
+    RechnungsuebergabeSatz s;
     // A credit note lowers the customer's debt: revenue on the debit side, the receivable on
     // the credit side, the amount without its sign, and the kind named in the text.
-    const bool mindert = dokumentart_mindert_forderung(dokument_.Dokumentart);
-    Text1->setText(k.Dokumentnummer);
+    const bool mindert = dokumentart_mindert_forderung(Dokument.Dokumentart_Index);
+    s.Beleg = k.Dokumentnummer;
     if (k.Datum != 0)
-        Text2->setText(QDate(1899, 12, 30).addDays(static_cast<qint64>(k.Datum)).toString(QStringLiteral("dd.MM.yy")));
+        s.Datum = QDate(1899, 12, 30).addDays(static_cast<qint64>(k.Datum)).toString(QStringLiteral("dd.MM.yy"));
     const double betrag = mindert ? std::abs(Bruttosumme) : Bruttosumme;
-    Text3->setText(betrag == 0 ? QString() : betrag_formatieren(betrag, 1, 0, 0, 2));
+    s.Betrag = betrag == 0 ? QString() : betrag_formatieren(betrag, 1, 0, 0, 2);
     const QString art = mindert ? dokument_bezeichnung(Dokument.Dokumentart_Index, QString()) + QLatin1Char(' ')
                                 : QStringLiteral("Ausgangsrechnung ");
-    Text4->setText(art + k.Dokumentnummer);
-    Text5->setText(QStringLiteral("Com.:") + k.Name + QLatin1Char('/') + k.Projektnummer);
-    Text6->setText(k.Objekt.trimmed());
-    Text7->setText((mindert ? k.Erloeskonto : k.Forderungskonto).trimmed());
-    Text8->setText((mindert ? k.Forderungskonto : k.Erloeskonto).trimmed());
+    s.Buchungstext = {art + k.Dokumentnummer, QStringLiteral("Com.:") + k.Name + QLatin1Char('/') + k.Projektnummer,
+                      k.Objekt.trimmed()};
+    s.Sollkonto = (mindert ? k.Erloeskonto : k.Forderungskonto).trimmed();
+    s.Habenkonto = (mindert ? k.Forderungskonto : k.Erloeskonto).trimmed();
+    return s;
+}
+
+}  // namespace
+
+void Form110::felder_fuellen(const RechnungsuebergabeSatz& s, const RechnungsuebergabeSatz* bisher) {
+    // With what was filled before: a field the user changed keeps the change. A field holds
+    // what fits its length ("dd.mm" of the date).
+    RechnungsuebergabeSatz gezeigt;
+    const auto setzen = [](QLineEdit* feld, const QString& wert, const QString* alt, QString& merken) {
+        merken = wert.left(feld->maxLength());
+        if (!alt || feld->text() == *alt) feld->setText(merken);
+    };
+    setzen(Text1, s.Beleg, bisher ? &bisher->Beleg : nullptr, gezeigt.Beleg);
+    setzen(Text2, s.Datum, bisher ? &bisher->Datum : nullptr, gezeigt.Datum);
+    setzen(Text3, s.Betrag, bisher ? &bisher->Betrag : nullptr, gezeigt.Betrag);
+    setzen(Text7, s.Sollkonto, bisher ? &bisher->Sollkonto : nullptr, gezeigt.Sollkonto);
+    setzen(Text8, s.Habenkonto, bisher ? &bisher->Habenkonto : nullptr, gezeigt.Habenkonto);
+    const std::array<QLineEdit*, 3> texte = {Text4, Text5, Text6};
+    for (size_t i = 0; i < texte.size(); ++i)
+        setzen(texte[i], s.Buchungstext[i], bisher ? &bisher->Buchungstext[i] : nullptr, gezeigt.Buchungstext[i]);
+    vorbelegt_ = gezeigt;
+    dokument_ = dokument_der_uebergabe();
+}
+
+void Form110::vorbelegen() {
+    warten_beginnen();
+    // The keys of the year the calculation works in: the context's, else the client's latest.
+    steuerarten_lesen_aus(arbeitsjahr_ordner(), -1);
+    felder_fuellen(dokument_als_buchung(), nullptr);
     // Only the keys the line can carry (one digit): a key above 9 would be booked without tax.
     List1->addItem(QStringLiteral("0-ohne"));
     for (int n = 1; n <= UEBERGABE_STEUERSCHLUESSEL_LETZTER; ++n)
@@ -142,6 +172,13 @@ RechnungsuebergabeSatz Form110::satz() const {
 }
 
 bool Form110::rechnung_uebergeben() {
+    // The window stays open beside the worksheet: the document it was filled from, mended
+    // meanwhile (printed again after its totals were put right), is handed over as it stands
+    // now. Another document on the worksheet leaves the fields as they are.
+    const Uebergabedokument jetzt = dokument_der_uebergabe();
+    if (jetzt.Dokumentart == dokument_.Dokumentart && jetzt.Nummer.trimmed() == dokument_.Nummer.trimmed() &&
+        jetzt.Datum == dokument_.Datum)
+        felder_fuellen(dokument_als_buchung(), &vorbelegt_);
     if (meldung_zeigen(QStringLiteral("Wollen Sie diese Rechnung in den Zelvora übernehmen ?"), MB_JANEIN + MB_FRAGE,
                        QStringLiteral("Übernahme")) != ANTWORT_JA)
         return false;

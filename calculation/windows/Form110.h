@@ -30,8 +30,12 @@ public:
 
 private:
     void vorbelegen();
+    // The fields from the document's booking; with what they were filled with before, only
+    // the fields that still hold it (the others the user changed).
+    void felder_fuellen(const RechnungsuebergabeSatz& s, const RechnungsuebergabeSatz* bisher);
     // The document the window was filled from: noted as handed over once its line is in the file.
     Uebergabedokument dokument_;
+    RechnungsuebergabeSatz vorbelegt_;
 };
 
 // Shows the hand-over window without waiting when the setting Kalk_Zelvo is on (one

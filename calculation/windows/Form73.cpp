@@ -568,8 +568,15 @@ void Form73::neues_dokument_leiste() {
     hauptfenster_titel_setzen(QString());
     arbeitsblatt_auffrischen();
     eingabefelder_leeren();
+    zeilenart_vorgeben();
     Aktuelle_Zeile = 1;
     Dokument_gespeichert = 0;
+}
+
+void Form73::zeilenart_vorgeben() {
+    // Not the kind of the line last clicked in the document before (a VAT or sum line).
+    Zeile_geladen = 0;
+    Combo1->setCurrentIndex(ZA_POSITION);
 }
 
 // --- Drawing the document ---------------------------------------------------------

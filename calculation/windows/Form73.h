@@ -151,6 +151,8 @@ public:
     void kopfdaten_anzeigen();
     void summen_zeigen();
     void eingabefelder_leeren();
+    // The panel of a new document: the next line typed is a "Normal-Position".
+    void zeilenart_vorgeben();
     void verrechnungssaetze_auflisten();
     void dokumentart_zeigen();
     void dateiliste_zeigen();

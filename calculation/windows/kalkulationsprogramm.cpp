@@ -95,6 +95,7 @@ bool neues_dokument_beginnen() {
     if (Form73* blatt = arbeitsblatt()) {
         blatt->arbeitsblatt_auffrischen();
         blatt->eingabefelder_leeren();
+        blatt->zeilenart_vorgeben();
     }
     Dokument_gespeichert = -1;
     warten_beenden();

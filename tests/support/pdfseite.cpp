@@ -81,6 +81,22 @@ QList<PdfWort> PdfDokument::woerter() const {
     return alle;
 }
 
+QString PdfDokument::druckzeile(const QString& wort) const {
+    for (const PdfSeite& seite : seiten) {
+        const PdfWort* erstes = seite.wort(wort);
+        if (!erstes) continue;
+        QList<PdfWort> zeile;
+        for (const PdfWort& w : seite.woerter)
+            if (qAbs(w.box.center().y() - erstes->box.center().y()) < erstes->box.height() / 2) zeile << w;
+        std::stable_sort(zeile.begin(), zeile.end(),
+                         [](const PdfWort& a, const PdfWort& b) { return a.box.left() < b.box.left(); });
+        QStringList texte;
+        for (const PdfWort& w : zeile) texte << w.text;
+        return texte.join(QLatin1Char(' '));
+    }
+    return {};
+}
+
 PdfDokument pdf_lesen(const QString& pfad) {
     PdfDokument dok;
     if (!QFileInfo::exists(pfad)) {

@@ -45,6 +45,10 @@ struct PdfDokument {
     const PdfWort* wort(int seite, const QString& text) const;
     // The words of all pages, page by page.
     QList<PdfWort> woerter() const;
+    // The words printed on the line of the first word with exactly this text (the words
+    // whose middle lies within half its height of its middle), from left to right, joined by
+    // one blank; empty when no page holds the word.
+    QString druckzeile(const QString& wort) const;
 };
 
 // Runs pdftotext -bbox-layout on the file; a missing tool or file gives the error text.
