@@ -93,16 +93,7 @@ Hostmodul buchhaltung_hostmodul() {
     h.programm_pfade_schreiben = [] {
         return speicherergebnis_aus(ueberweisungen_pfade_schreiben(), mandantendatei_pfad(), 1);
     };
-    h.andere_fenster_schliessen = [](int16_t n) {
-        QStringList namen;
-        if (n != 34) namen << QStringLiteral("Form34");
-        if (n != 49) namen << QStringLiteral("Form49");
-        if (n != 48) namen << QStringLiteral("Form48");
-        if (n != 58) namen << QStringLiteral("Form330");
-        if (n != 94) namen << QStringLiteral("Form94");
-        if (n != 80) namen << QStringLiteral("form80a");
-        buecher::fenster_schliessen(namen);
-    };
+    h.andere_fenster_schliessen = buecher::andere_fenster_schliessen;
     h.mandant_auswaehlen = [](int16_t) {
         if (JahrOffen == 1) programm_neu_starten();
         ModalerDialog = -1;
@@ -157,7 +148,7 @@ void buchhaltung_hostmodul_einrichten(Hostmodul hooks) {
     // book and the info window go by themselves) and the transfer database window goes.
     QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, programm, [] {
         adressdaten_entladen();
-        buecher::fenster_schliessen({QStringLiteral("Form111")});
+        grundlage::fenster_schliessen({QStringLiteral("Form111")});
     });
 }
 
@@ -243,12 +234,6 @@ void programm_start(const QString& kontextzeile) {
     haupt->show();
 }
 
-void alle_fenster_schliessen() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() != QLatin1String("MDIForm1") && w->isVisible()) w->close();
-    if (buecher::MDIForm1* h = buecher::hauptfenster()) h->bereich->closeAllSubWindows();
-}
-
 void programm_neu_starten() {
     warten_beginnen();
     // The texts, class, free flag and second kind of every cell; the other fields stay.
@@ -274,7 +259,7 @@ void programm_neu_starten() {
     Mandantenkontext.Jahresordner.clear();
     Zugriffscode.clear();
     zugriffsrechte_leeren();
-    alle_fenster_schliessen();
+    grundlage::alle_fenster_schliessen();
     // After the windows: the appointment window stores its changes into the client's file first.
     Terminliste.leeren();
     Neustart_Kennung = true;

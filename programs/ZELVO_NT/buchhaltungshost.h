@@ -1,6 +1,6 @@
 #pragma once
 // The bookkeeping program's hook set and the procedures of its host module: the start,
-// the restart, closing all windows and the account views.
+// the restart and the account views.
 #include "foundation/hostmodul.h"
 
 #include <QString>
@@ -31,4 +31,3 @@ buecher::BerichtsbestandSatz berichtsbestand_ermitteln();
 // command line or the start assistant. A restart ignores the command line.
 void programm_start(const QString& kontextzeile);
 void programm_neu_starten();
-void alle_fenster_schliessen();

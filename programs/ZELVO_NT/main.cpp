@@ -115,7 +115,6 @@ int main(int argc, char** argv) {
     Fensteranzeige = fenster_nach_namen;
     abschluss::Form115::als_systemkontenwahl_einrichten();
     abschluss::Form69::einrichten();
-    abschluss::Eroeffnungsfenster_alle_schliessen = alle_fenster_schliessen;
     Dauerbuchungsfenster = buchen::dauerbuchung_im_buchungsfenster;
     terminports_einrichten();
     planung::terminfenster_einrichten();
