@@ -15,8 +15,8 @@ get_filename_component(QUELLE "${QUELLE}" ABSOLUTE)
 
 # The main menu: every submenu's path, then the entries that open a window by its name.
 set(_menu "")
-if(EXISTS "${QUELLE}/books/windows/MDIForm1.cpp")
-  file(READ "${QUELLE}/books/windows/MDIForm1.cpp" _menu)
+if(EXISTS "${QUELLE}/programs/ZELVO_NT/MDIForm1.cpp")
+  file(READ "${QUELLE}/programs/ZELVO_NT/MDIForm1.cpp" _menu)
 endif()
 set(_pfad_nullptr "")
 string(REGEX MATCHALL "QMenu\\* [A-Za-z0-9_]+ = menue\\([A-Za-z0-9_]+,[ \n]+QStringLiteral\\(\"[^\"]*\"\\),[ \n]+QStringLiteral\\(\"[^\"]*\"\\)"
@@ -182,7 +182,7 @@ foreach(_kopf IN LISTS _koepfe)
     # The main menu is the bookkeeping program's: a companion program's window of the same
     # name is not opened by it.
     string(REGEX REPLACE "/.*" "" _teil "${_kopf}")
-    if(_teil IN_LIST _begleitordner)
+    if(_teil IN_LIST _begleitordner OR (_kopf MATCHES "^programs/" AND NOT _kopf MATCHES "^programs/ZELVO_NT/"))
       set(_menue "")
     else()
       set(_menue "${_menue_${_klasse}}")

@@ -82,7 +82,7 @@ zelvo_schicht(addresses
   FENSTER "the address book, the info database and the document view, and what the header dialogs and data windows share")
 zelvo_schicht(books
   LOGIK "the books of a client year: record layouts of the year folder's files, posting (buchung_verbuchen), balances and their rebuild, opening and creating years, side files, standing bookings, open items, backups and the invoice import"
-  FENSTER "the bookkeeping program's main window MDIForm1 with its refresh, the start assistant, month choice, booking change, backup, rights, system report, editor and diagnostics windows")
+  FENSTER "the month choice, booking change, backup, rights, system report, editor and diagnostics windows, the code prompt of the year load and the closing of the program's windows by name")
 zelvo_schicht(accounts
   LOGIK "the chart of accounts of a year: account types and the balance-sheet structures, creating and keeping accounts, the export chart (.KPL) and ready chart tables, the account selection and the annual VAT return's lines, and the printouts of the chart, the structures and an account's statement and cash book"
   FENSTER "the chart window, the short chart, new account, account info, the export chart, the account pick, the two structure editors, and the kit the windows of the bookings, lists, closing and payments share with them (kontenfensterkit)")
@@ -132,8 +132,6 @@ zelvo_schicht(launcher
 zelvo_unterschichten(calculation worksheet documents
   GRUND "the document kinds, file, printout and hand-over work on the worksheet's document and its pricing, never the other way round")
 
-zelvo_bekannte_schleife(books/windows/hauptfenster_aktualisieren books/windows/MDIForm1
-  GRUND "the bookkeeping program's main window still lives in books/windows with its refresh, which the program connects to the notifier. Goes when the main window moves to programs/ZELVO_NT")
 zelvo_bekannte_schleife(articles/windows/artikelfensterhilfe
   articles/windows/Form132 articles/windows/Form133 articles/windows/Form142
   GRUND "a hub: what the discount, recalculation and price-list windows share also opens them. To be split into a kit and an opener")

@@ -15,16 +15,18 @@
 #include "books/gitterzellen.h"
 #include "books/kontodienste.h"
 #include "books/nebendateien.h"
+#include "books/rechnungsimport.h"
 #include "books/startwerte.h"
+#include "books/dauerbuchungen.h"
 #include "books/termine.h"
 #include "books/windows/codeabfrage.h"
 #include "books/windows/fenster_schliessen.h"
 #include "books/windows/Form21.h"
 #include "books/windows/Form27.h"
 #include "books/windows/Form46a.h"
-#include "books/windows/form80a.h"
-#include "books/windows/hauptfenster_aktualisieren.h"
-#include "books/windows/MDIForm1.h"
+#include "programs/ZELVO_NT/form80a.h"
+#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
+#include "programs/ZELVO_NT/MDIForm1.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/einstellungsgruppen.h"
@@ -51,6 +53,21 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "printing/briefkopf.h"
+#include "printing/windows/druckfenster.h"
+#include "printing/windows/druckfensterhilfe.h"
+#include "payments/windows/Form92.h"
+#include "closing/windows/Form115.h"
+#include "closing/windows/Form69.h"
+#include "foundation/windows/Form15.h"
+#include "foundation/windows/Form43.h"
+#include "programs/ZELVO_NT/fensterliste.h"
+#include "accounts/kontenarten.h"
+#include "addresses/infodatenbank.h"
+#include "addresses/windows/Form131.h"
+#include "booking/windows/Form2.h"
+#include "payments/ueberweisungsdatenbank.h"
+#include "planning/terminpruefung.h"
+#include "planning/windows/Form112.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -68,11 +85,53 @@ void jahr_nach_wahl(bool gesetzt) {
         buecher::hauptfenster_aktualisieren(*h);
         h->kontenliste_fuellen();
     }
-    if (buecher::Hauptfensterports.rechnungsuebergabe_buchen && (JahrOffen == 1 || JahrOffen == -1) && recht_vorhanden(1))
-        buecher::Hauptfensterports.rechnungsuebergabe_buchen();
+    if ((JahrOffen == 1 || JahrOffen == -1) && recht_vorhanden(1)) rechnungsuebergabe_buchen();
+}
+
+// The windows the menus open by name; a name not listed shows the not-available notice.
+void fenster_nach_namen(const QString& name) {
+    // The address book and the info register are single windows of their own.
+    if (name == QLatin1String("Form330")) {
+        adressbuch_oeffnen(0, -1);
+        return;
+    }
+    if (name == QLatin1String("Form131")) {
+        infodatenbank_oeffnen(false, 1);
+        return;
+    }
+    if (name == QLatin1String("Form111")) {
+        ueberweisungsdatenbank_oeffnen(0, 1);
+        return;
+    }
+    if (name == QLatin1String("zugriffscode_aendern")) {
+        grundlage::zugriffscode_aendern();
+        return;
+    }
+    if (!fensterliste_zeigen(name, buecher::hauptfenster())) funktion_fehlt_anzeigen();
 }
 
 }  // namespace
+
+void buchhaltung_starten(const QString& kontextzeile) {
+    buchhaltung_hostmodul_einrichten();
+    buchhaltung_ports_einrichten();
+    adressdienste_einrichten();
+    adressen::adressfenster_einrichten();
+    grundlage::Form43::druckereinrichtung_zeigen = [](QWidget* fenster) {
+        druck::Standarddialog(QStringLiteral("CMDialog1"), fenster).drucker_einrichten();
+    };
+    grundlage::Suchbegriffdialog = [] { grundlage::suchbegriff_abfragen(Suchbegriff); };
+    Fensteranzeige = fenster_nach_namen;
+    abschluss::Form115::als_systemkontenwahl_einrichten();
+    abschluss::Form69::einrichten();
+    Dauerbuchungsfenster = buchen::dauerbuchung_im_buchungsfenster;
+    terminports_einrichten();
+    planung::terminfenster_einrichten();
+    Kontenartenspeicherung = kontenarten_speichern;
+    zahlungen::payments_fenster_einrichten();
+    programm_start(kontextzeile);
+    if (buecher::MDIForm1* h = buecher::hauptfenster()) druck::druckfenster_einrichten(h->bereich);
+}
 
 Hostmodul buchhaltung_hostmodul() {
     Hostmodul h;
@@ -94,16 +153,7 @@ Hostmodul buchhaltung_hostmodul() {
         return speicherergebnis_aus(ueberweisungen_pfade_schreiben(), mandantendatei_pfad(), 1);
     };
     h.andere_fenster_schliessen = buecher::andere_fenster_schliessen;
-    h.mandant_auswaehlen = [](int16_t) {
-        if (JahrOffen == 1) programm_neu_starten();
-        ModalerDialog = -1;
-        {
-            grundlage::Form87 f(buecher::hauptfenster());
-            f.exec();
-        }
-        ModalerDialog = 0;
-        if (NeuanlageAngefordert == -1) mandant_anlegen(-1);
-    };
+    h.mandant_auswaehlen = [](int16_t) { buchhaltung_mandant_auswaehlen(); };
     h.programm_texte_lesen = [](const QString& vorsatz) {
         for (int n = 1; n <= 8; ++n)
             Mahntext[static_cast<size_t>(n)] =
@@ -209,8 +259,6 @@ void programm_start(const QString& kontextzeile) {
         QObject::connect(&benachrichtigung(), &Benachrichtigung::stammdaten_geaendert, haupt,
                          [haupt] { haupt->kontenliste_fuellen(); });
     }
-    buecher::Hauptfensterports.programm_neu_starten = programm_neu_starten;
-    buecher::Hauptfensterports.startassistent_zeigen = buecher::startassistent_zeigen;
     haupt->show();
     buecher::hauptfenster_aktualisieren(*haupt);
     statuszeile_setzen(QStringLiteral("Programmstart ..."), QString());
@@ -232,6 +280,17 @@ void programm_start(const QString& kontextzeile) {
     if (SOUND_BEGINN == -1) klang_abspielen(SOUND_FILE_BEGINN);
     if (titel) titel->close();
     haupt->show();
+}
+
+void buchhaltung_mandant_auswaehlen() {
+    if (JahrOffen == 1) programm_neu_starten();
+    ModalerDialog = -1;
+    {
+        grundlage::Form87 f(buecher::hauptfenster());
+        f.exec();
+    }
+    ModalerDialog = 0;
+    if (NeuanlageAngefordert == -1) mandant_anlegen(-1);
 }
 
 void programm_neu_starten() {

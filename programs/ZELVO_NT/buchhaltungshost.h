@@ -27,7 +27,13 @@ void buchhaltung_ports_einrichten();
 // changes counted in the header of the open year.
 buecher::BerichtsbestandSatz berichtsbestand_ermitteln();
 
+// The program as its executable starts it: the hook set, ports and windows installed, then
+// the start with the command line's context line (empty for none).
+void buchhaltung_starten(const QString& kontextzeile);
 // The start: defaults, settings, client list, the main window, then the year of the
 // command line or the start assistant. A restart ignores the command line.
 void programm_start(const QString& kontextzeile);
 void programm_neu_starten();
+// The client and year chosen in the client window Form87 (a year open is closed first by a
+// restart); a new client asked for there is made.
+void buchhaltung_mandant_auswaehlen();

@@ -19,9 +19,9 @@
 #include "books/windows/Form21.h"
 #include "books/windows/Form27.h"
 #include "books/windows/Form46a.h"
-#include "books/windows/form80a.h"
-#include "books/windows/hauptfenster_aktualisieren.h"
-#include "books/windows/MDIForm1.h"
+#include "programs/ZELVO_NT/form80a.h"
+#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
+#include "programs/ZELVO_NT/MDIForm1.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/einstellungsspeicher.h"
 #include "payments/mahntexte.h"
@@ -119,14 +119,11 @@ TEST_F(Programmstart, AssistentAusgeschaltet) {
 }
 
 TEST_F(Programmstart, WeiterOhneWahlOeffnetDieMandantenwahl) {
-    int gewaehlt = 0;
-    Hostmodul h = buchhaltung_hostmodul();
-    h.mandant_auswaehlen = [&gewaehlt](int16_t) { ++gewaehlt; };
-    buchhaltung_hostmodul_einrichten(h);
     programm_start(QString());
     buecher::form80a* a = assistent();
     ASSERT_NE(a, nullptr);
     // A year open: the box, and the assistant stays.
+    int gewaehlt = 0;
     JahrOffen = 1;
     a->SSCommand1->click();
     EXPECT_EQ(gewaehlt, 0);
@@ -134,6 +131,12 @@ TEST_F(Programmstart, WeiterOhneWahlOeffnetDieMandantenwahl) {
     EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Es existiert bereits eine FIBU !"));
     EXPECT_EQ(assistent(), a);
     JahrOffen = 0;
+    QTimer::singleShot(0, [&gewaehlt] {
+        if (auto* f = qobject_cast<grundlage::Form87*>(QApplication::activeModalWidget())) {
+            ++gewaehlt;
+            f->close();
+        }
+    });
     a->SSCommand1->click();
     EXPECT_EQ(gewaehlt, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -307,13 +310,15 @@ TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
 
 // An error in a step of the start shows the start's box and the start goes on.
 TEST_F(Programmstart, FehlerImStartUndInDerAktualisierung) {
-    Hostmodul h = buchhaltung_hostmodul();
-    h.andere_fenster_schliessen = [](int16_t) { throw Laufzeitfehler(5); };
-    buchhaltung_hostmodul_einrichten(h);
+    // The step after the settings opens the opening-balance assistant, which fails.
+    ini_schreiben(QStringLiteral("Allgemein"), QStringLiteral("Anzeige_Assistent_Start"), QStringLiteral("0"),
+                  QStringLiteral("ZELVO_S.INI"));
+    Fensteranzeige = [](const QString&) { throw Laufzeitfehler(5); };
     int klaenge = 0;
     klangspieler_setzen([&klaenge](const QString&) { ++klaenge; });
     programm_start(QString());
     klangspieler_setzen({});
+    Fensteranzeige = nullptr;
     buecher::MDIForm1* haupt = buecher::hauptfenster();
     ASSERT_NE(haupt, nullptr);
     EXPECT_TRUE(haupt->isVisible());

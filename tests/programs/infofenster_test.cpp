@@ -9,7 +9,7 @@
 
 #include "address_program/windows/MDIForm1.h"
 #include "address_program/windows/adressprogramm.h"
-#include "books/windows/MDIForm1.h"
+#include "programs/ZELVO_NT/MDIForm1.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/MDIForm1.h"
 #include "calculation/windows/kalkulationsprogramm.h"

@@ -92,8 +92,8 @@
 #include "platform/meldung.h"
 #include "programs/QUOTR_NT/kalkulationshost.h"
 #include "programs/ZELVO_NT/buchhaltungshost.h"
-#include "books/windows/MDIForm1.h"
-#include "books/windows/hauptfenster_aktualisieren.h"
+#include "programs/ZELVO_NT/MDIForm1.h"
+#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
 #include "printing/listenrahmen.h"
 
 #include <QAction>
@@ -154,7 +154,6 @@ protected:
                 w->objectName() == QStringLiteral("form104"))
                 delete w;
         Fensteranzeige = nullptr;
-        buecher::Hauptfensterports.rechnungsuebergabe_buchen = nullptr;
         dateiauswahlanzeige_setzen({});
         buchhaltung_beenden();
         Mahntext = {};
@@ -192,7 +191,6 @@ protected:
     // The bookkeeping program opens the client's year 2026, and its main window.
     std::unique_ptr<buecher::MDIForm1> buchhaltung_starten() {
         hostmodul_einrichten(buchhaltung_hostmodul());
-        buecher::Hauptfensterports.rechnungsuebergabe_buchen = rechnungsuebergabe_buchen;
         Fensteranzeige = [](const QString& name) {
             // The windows the menus name, as the program's window list makes them.
             QWidget* f = nullptr;
