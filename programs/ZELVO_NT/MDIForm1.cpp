@@ -6,7 +6,7 @@
 #include "books/buecherdateien.h"
 #include "books/kontodienste.h"
 #include "books/rechnungsimport.h"
-#include "books/termine.h"
+#include "planning/terminpruefung.h"
 #include "payments/dta_lauf.h"
 #include "payments/ueberweisungsdruck.h"
 #include "payments/windows/Form86.h"
@@ -97,7 +97,7 @@ MDIForm1::MDIForm1(QWidget* eltern) : QMainWindow(eltern) {
     Zeit2->setInterval(6000);
     connect(Zeit2, &QTimer::timeout, this, [] {
         try {
-            termine_zeitgeber();
+            termine_pruefen();
         } catch (...) {
         }
     });

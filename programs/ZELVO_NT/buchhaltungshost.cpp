@@ -18,6 +18,7 @@
 #include "books/rechnungsimport.h"
 #include "books/startwerte.h"
 #include "books/dauerbuchungen.h"
+#include "books/termindatei.h"
 #include "books/termine.h"
 #include "books/windows/codeabfrage.h"
 #include "books/windows/fenster_schliessen.h"
@@ -125,7 +126,6 @@ void buchhaltung_starten(const QString& kontextzeile) {
     abschluss::Form115::als_systemkontenwahl_einrichten();
     abschluss::Form69::einrichten();
     Dauerbuchungsfenster = buchen::dauerbuchung_im_buchungsfenster;
-    terminports_einrichten();
     planung::terminfenster_einrichten();
     Kontenartenspeicherung = kontenarten_speichern;
     zahlungen::payments_fenster_einrichten();

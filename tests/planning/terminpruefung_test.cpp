@@ -7,7 +7,7 @@
 #include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
 #include "foundation/zugriffscodes.h"
-#include "planning/termindatei.h"
+#include "books/termindatei.h"
 #include "platform/laufzeit.h"
 
 #include <QFile>
@@ -44,7 +44,7 @@ protected:
     // One tick at the moment given; the clock stays there.
     void tick(const QDateTime& zeit) {
         jetzt_ = zeit;
-        termine_pruefen();
+        termine_pruefen(jetzt_);
     }
     static QDateTime um(int tag, int stunde, int minute, int sekunde = 0) {
         return QDateTime(QDate(1999, 3, tag), QTime(stunde, minute, sekunde));
@@ -233,7 +233,7 @@ TEST_F(Terminpruefung, EinTickWaehrendDasFensterOffenIstTutNichts) {
         // The timer fires while the modal pop-up is open.
         ++innen;
         EXPECT_TRUE(terminpruefung_aktiv());
-        termine_pruefen();
+        termine_pruefen(jetzt_);
         EXPECT_EQ(Terminliste.Anzahl, 2);
     };
     antworten_.push_back({true, 0});
@@ -252,7 +252,7 @@ TEST_F(Terminpruefung, DasBuchungsfensterDesLaufsBietetNichtsZweimalAn) {
     Dauerbuchungsfenster = [&](const Dauerbuchungsvorschlag& v) {
         angeboten_ << v.Text2;
         ++pruefungen;
-        termine_pruefen();  // the timer fires while the modal booking window is open
+        termine_pruefen(jetzt_);  // the timer fires while the modal booking window is open
     };
     tick(um(10, 12, 0));
     EXPECT_EQ(pruefungen, 1);
