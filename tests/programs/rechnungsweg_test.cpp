@@ -9,6 +9,7 @@
 #include "service/windows/Form93.h"
 #include "service/windows/kundendienstprogramm.h"
 #include "kalkulationstest.h"
+#include "tagesbuecher.h"
 #include "steuerelemente.h"
 #include "druckhilfe.h"
 #include "pdfseite.h"
@@ -99,16 +100,6 @@ void rechnungsweg_menue(Form73& f, const char* pfad) {
     a->trigger();
 }
 
-void rechnungsweg_konto(int klasse, int slot, const char* nummer, int16_t art2 = 0) {
-    KontoSatz& k = Kontentabelle[size_t(klasse)][size_t(slot)];
-    k = KontoSatz();
-    k.Nummer = text_fest(QString::fromLatin1(nummer), 5);
-    k.Namen1 = text_fest(QStringLiteral("Konto ") + QString::fromLatin1(nummer), 40);
-    k.Klasse = int16_t(klasse);
-    k.Frei = 1;
-    k.Art2 = art2;
-}
-
 class Rechnungsweg : public DruckTestAuf<KalkulationsTest> {
 protected:
     void SetUp() override {
@@ -172,39 +163,14 @@ protected:
     // The bookkeeping year 2026 of the client: receivables, revenue (carrying VAT) and the
     // VAT account, the tax key 2 at 19 %, the account files, journal and totals file.
     void buchhaltungsjahr_anlegen() {
-        rechnungsweg_konto(1, 0, "1400");
-        rechnungsweg_konto(1, 5, "1776");
-        rechnungsweg_konto(8, 10, "8400", -1);
-        kontenindex_erneuern();
-        steuerarten_vorbelegen();
-        Steuerarten[2].Konto = QStringLiteral("1776 ");
-        Steuerarten[2].Satz = 19;
-        Steuerarten[2].Text1 = QStringLiteral("Umsatzsteuer 19 %");
-        ASSERT_TRUE(steuerarten_speichern());
-        ASSERT_TRUE(konten_speichern());
-        konten_dateien_anlegen();
-        QFile s(Mandantenkontext.Jahresordner + QStringLiteral("FSALDEN.DAT"));
-        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
-        s.write(QByteArray(SALDENDATEI_LAENGE, '\0'));
-        s.close();
+        tagesjahr_anlegen(Mandantenkontext.Jahresordner, {{1, 0, "1400"}, {1, 5, "1776"}, {8, 10, "8400", -1}});
         ASSERT_TRUE(saldendatei_oeffnen());
         zugriffsrechte_vorbelegen();
         JahrOffen = 1;
         Jahresstatus = 0;
     }
-    SaldoSatz saldo(int klasse, int slot) const {
-        const QByteArray b = datei_lesen(Mandantenkontext.Jahresordner + QStringLiteral("FSALDEN.DAT"));
-        return SaldoSatz::aus_satz(Satz(b.mid((klasse * SLOTS + slot) * SALDOSATZ_LAENGE, SALDOSATZ_LAENGE)));
-    }
-    QList<JournalSatz> buchungen() const {
-        QList<JournalSatz> l;
-        const QByteArray b = datei_lesen(Mandantenkontext.Jahresordner + QStringLiteral("FJOURNAL.KON"));
-        for (int i = 0; i + JOURNALSATZ_LAENGE <= b.size(); i += JOURNALSATZ_LAENGE) {
-            const JournalSatz j = JournalSatz::aus_satz(Satz(b.mid(i, JOURNALSATZ_LAENGE)));
-            if (j.Betrag != 0) l << j;
-        }
-        return l;
-    }
+    SaldoSatz saldo(int klasse, int slot) const { return tagessaldo(Mandantenkontext.Jahresordner, klasse, slot); }
+    QList<JournalSatz> buchungen() const { return tagesbuchungen(Mandantenkontext.Jahresordner); }
     // The wholesaler's DATANORM catalogue read into the article database (a cable at 1.20 per
     // metre, markup 1.5).
     void katalog_einlesen() {
@@ -260,22 +226,6 @@ protected:
     }
     // An amount as the prints show it.
     static QString betrag(double wert) { return QLocale(QLocale::German).toString(wert, 'f', 2); }
-    // The words printed on the line of the first word with this text, from left to right,
-    // joined by one blank.
-    static QString druckzeile(const PdfDokument& d, const QString& anfang) {
-        for (const PdfSeite& seite : d.seiten) {
-            const PdfWort* erstes = seite.wort(anfang);
-            if (!erstes) continue;
-            QList<PdfWort> zeile;
-            for (const PdfWort& w : seite.woerter)
-                if (qAbs(w.box.center().y() - erstes->box.center().y()) < erstes->box.height() / 2) zeile << w;
-            std::sort(zeile.begin(), zeile.end(), [](const PdfWort& a, const PdfWort& b) { return a.box.left() < b.box.left(); });
-            QStringList texte;
-            for (const PdfWort& w : zeile) texte << w.text;
-            return texte.join(QLatin1Char(' '));
-        }
-        return {};
-    }
     // The cable picked in the article window into line 1.
     void kabel_waehlen(Form73& blatt, double menge) {
         kabel_im_artikelfenster();
@@ -660,10 +610,10 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     ASSERT_EQ(pdf.vorschlaege.size(), 2);
     const PdfDokument saldenliste = pdf_lesen(pdf.vorschlaege[1]);
     ASSERT_TRUE(saldenliste.gelesen()) << saldenliste.fehler.toStdString();
-    EXPECT_EQ(druckzeile(saldenliste, QStringLiteral("1400")), QStringLiteral("1400 353,43 353,43 353,43"))
+    EXPECT_EQ(saldenliste.druckzeile(QStringLiteral("1400")), QStringLiteral("1400 353,43 353,43 353,43"))
         << saldenliste.text().toStdString();
-    EXPECT_EQ(druckzeile(saldenliste, QStringLiteral("1776")), QStringLiteral("1776 56,43 56,43 56,43"));
-    EXPECT_EQ(druckzeile(saldenliste, QStringLiteral("8400")), QStringLiteral("8400 56,43 353,43 297,00 297,00"));
+    EXPECT_EQ(saldenliste.druckzeile(QStringLiteral("1776")), QStringLiteral("1776 56,43 56,43 56,43"));
+    EXPECT_EQ(saldenliste.druckzeile(QStringLiteral("8400")), QStringLiteral("8400 56,43 353,43 297,00 297,00"));
 
     // 9. The job as a project, made in the project window; its costs entered in the cost
     // entry: the cable bought (35 m at 1.20) and the hours worked (4 at 45.00).
