@@ -121,7 +121,7 @@ zelvo_schicht(letters
   FENSTER "the letter program's main window, worksheet, start menu, letter flow, client change and project pick")
 zelvo_schicht(service
   LOGIK "the customer-service database KundenDi.MDB and the plant types of ANLAGTYP.KDA"
-  FENSTER "the customer-service program's main window, the service-object, plant-type, maintenance-work and report windows, and the port of its object window (kundendienstprogramm)")
+  FENSTER "the service-object, plant-type, maintenance-work and report windows, and the maintenance-work window and about box the program's menus open (kundendienstprogramm)")
 zelvo_schicht(address_program
   LOGIK "none of its own: its logic is the address book's (an interface library)"
   FENSTER "the address program's main window and what opens the address book after its start")
@@ -147,5 +147,3 @@ zelvo_bekannte_schleife(calculation/windows/Form102 calculation/windows/Form110
   GRUND "the print dialog opens the hand-over window after an invoice, and the hand-over window sets the print dialog's free std::function Rechnungsuebergabe_beim_Druck. Goes when that function moves into the hook set")
 zelvo_bekannte_schleife(calculation/windows/Form73 calculation/windows/form104
   GRUND "the worksheet opens its header dialog, which refreshes the worksheet")
-zelvo_bekannte_schleife(service/windows/MDIForm1 service/windows/kundendienstprogramm
-  GRUND "the customer-service program's main window still lives in service/windows and kundendienstprogramm both serves and opens it. Goes with the move of the main window to programs/SERVI_NT")

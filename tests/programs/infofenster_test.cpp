@@ -31,7 +31,7 @@
 #include "programs/TASKV_NT/projekthost.h"
 #include "programs/ZELVO_NT/buchhaltungshost.h"
 #include "projects/windows/projekthauptfenster.h"
-#include "service/windows/MDIForm1.h"
+#include "programs/SERVI_NT/MDIForm1.h"
 #include "service/windows/kundendienstprogramm.h"
 
 #include <QAbstractButton>

@@ -55,6 +55,7 @@
 #include "letters/windows/brieffenster.h"
 #include "letters/windows/briefprogramm.h"
 #include "programs/SCRIV_NT/briefhost.h"
+#include "programs/SERVI_NT/kundendiensthost.h"
 #include "projects/projektdatenbank.h"
 #include "projects/projektsummen.h"
 #include "projects/windows/Form201.h"
@@ -739,7 +740,7 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     // service database.
     Kundendienst_Pfad = mandantenordner();
     Dateinamen.Kundendienst = QStringLiteral("KUNDENDI");
-    kundendienst::kundendienstfenster_einrichten();
+    kundendienstfenster_einrichten();
     meldungen_.leeren();
     bool objekt_gezeigt = false;
     QTimer::singleShot(0, [&] {
