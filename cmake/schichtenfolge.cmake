@@ -122,9 +122,6 @@ zelvo_schicht(letters
 zelvo_schicht(service
   LOGIK "the customer-service database KundenDi.MDB and the plant types of ANLAGTYP.KDA"
   FENSTER "the service-object, plant-type, maintenance-work and report windows, and the maintenance-work window and about box the program's menus open (kundendienstprogramm)")
-zelvo_schicht(address_program
-  LOGIK "none of its own: its logic is the address book's (an interface library)"
-  FENSTER "the address program's main window and what opens the address book after its start")
 zelvo_schicht(launcher
   LOGIK "the launcher bar: the programs it starts, its pictures and its settings in Leiste.INI"
   FENSTER "the bar's short and detail views, its options dialog and its start")

@@ -7,8 +7,7 @@
 #include "eintragsprobe.h"
 #include "kalkulationstest.h"
 
-#include "address_program/windows/MDIForm1.h"
-#include "address_program/windows/adressprogramm.h"
+#include "programs/NEXAR_NT/MDIForm1.h"
 #include "books/windows/MDIForm1.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/MDIForm1.h"
