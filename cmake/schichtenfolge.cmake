@@ -109,7 +109,7 @@ zelvo_schicht(article_sets
   FENSTER "the set window, the labour-times window and the quantity prompt")
 zelvo_schicht(projects
   LOGIK "the project database Projekt.MDB shared by the project, calculation and letter programs: master data, cost and service rows, sums, overviews, lists and printouts"
-  FENSTER "the project program's main window with its start menu, the master data, cost and service entry, lists, overview, view and monitoring windows, and the project pick of the other programs")
+  FENSTER "the master data, cost and service entry, lists, overview, view and monitoring windows, and the project pick of the other programs")
 zelvo_schicht(calculation
   LOGIK "the calculation document of offers and invoices: the worksheet's document and its pricing (worksheet/), the document kinds, the document file, the printout, the form layout, the settings and the invoice hand-over to the books (documents/)"
   FENSTER "the calculation program's main window and start menu, the worksheet with its line grid, the pricing, overview, print, hand-over, layout and settings dialogs, and the document commands of the worksheet and the main window (kalkulationsprogramm)")

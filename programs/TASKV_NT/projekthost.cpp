@@ -28,7 +28,7 @@
 #include "projects/windows/Form207.h"
 #include "projects/windows/Form208.h"
 #include "projects/windows/Form211.h"
-#include "projects/windows/projekthauptfenster.h"
+#include "programs/TASKV_NT/projekthauptfenster.h"
 
 #include <utility>
 

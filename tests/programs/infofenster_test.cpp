@@ -29,7 +29,7 @@
 #include "programs/SERVI_NT/kundendiensthost.h"
 #include "programs/TASKV_NT/projekthost.h"
 #include "programs/ZELVO_NT/buchhaltungshost.h"
-#include "projects/windows/projekthauptfenster.h"
+#include "programs/TASKV_NT/projekthauptfenster.h"
 #include "programs/SERVI_NT/MDIForm1.h"
 #include "service/windows/kundendienstprogramm.h"
 
