@@ -124,7 +124,7 @@ zelvo_schicht(service
   FENSTER "the service-object, plant-type, maintenance-work and report windows, and the maintenance-work window and about box the program's menus open (kundendienstprogramm)")
 zelvo_schicht(launcher
   LOGIK "the launcher bar: the programs it starts, its pictures and its settings in Leiste.INI"
-  FENSTER "the bar's short and detail views, its options dialog and its start")
+  FENSTER "the options dialog and what the bar's two views share: the program buttons and the picture areas")
 
 zelvo_unterschichten(calculation worksheet documents
   GRUND "the document kinds, file, printout and hand-over work on the worksheet's document and its pricing, never the other way round")
