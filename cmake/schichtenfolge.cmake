@@ -131,9 +131,6 @@ zelvo_unterschichten(calculation worksheet documents
 
 zelvo_bekannte_schleife(books/windows/hauptfenster_aktualisieren books/windows/MDIForm1
   GRUND "the bookkeeping program's main window still lives in books/windows with its refresh, which the program connects to the notifier. Goes when the main window moves to programs/ZELVO_NT")
-zelvo_bekannte_schleife(articles/windows/artikelfensterhilfe
-  articles/windows/Form132 articles/windows/Form133 articles/windows/Form142
-  GRUND "a hub: what the discount, recalculation and price-list windows share also opens them. To be split into a kit and an opener")
 zelvo_bekannte_schleife(calculation/windows/Form73 calculation/windows/kalkulationsprogramm
   GRUND "the calculation program's start, hooks and main-window services (kalkulationsprogramm) serve the worksheet and open it. Goes with the split of kalkulationsprogramm and the move of the main window to programs/QUOTR_NT")
 zelvo_bekannte_schleife(calculation/windows/MDIForm1 calculation/windows/kalkulationsprogramm
