@@ -513,7 +513,7 @@ TEST_P(KundendienstfensterTest, JederEintragDesHauptfenstersTutEtwas) {
                           {"Projekt/Ende", "Projekt/Drucken/Drucken", "&?/Starthilfe ...", "Optionen/Nummernkreisvorgabe"},
                           [&beendet] { EXPECT_FALSE(beendet); });
     hilfeanzeige_setzen({});
-    Adressbuchfenster = {};
+    Adressenfenster.adressbuch_zeigen = {};
     delete hauptfenster.data();
 }
 
