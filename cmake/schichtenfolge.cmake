@@ -78,7 +78,7 @@ zelvo_schicht(printing
   LOGIK "the print engine that every printout goes through, knowing nothing of the books: operations in twips to a sink, the printer and PDF sinks, the preview pages, text fitting and breaking, the page head with the letterhead, the document header and the frame the accounting lists share (listenrahmen)"
   FENSTER "the printer choice, the print set-up, the preview, the letterhead and page layout editors, and what connects the engine to them")
 zelvo_schicht(addresses
-  LOGIK "the address book shared by every program: the address database ADRESSEN.MDB, the info database INFO.MDB of stored documents, the older address files and the hand-over of a picked address"
+  LOGIK "the address book shared by every program: the address database ADRESSEN.MDB, the info database INFO.MDB of stored documents, the older address files, the hand-over of a picked address and the ports through which the databases show the address book and the info window (adressenports.h)"
   FENSTER "the address book, the info database and the document view, and what the header dialogs and data windows share")
 zelvo_schicht(books
   LOGIK "the books of a client year: record layouts of the year folder's files, posting (buchung_verbuchen), balances and their rebuild, opening and creating years, side files, standing bookings, open items, backups and the invoice import"
