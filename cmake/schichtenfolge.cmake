@@ -78,7 +78,7 @@ zelvo_schicht(printing
   LOGIK "the print engine that every printout goes through, knowing nothing of the books: operations in twips to a sink, the printer and PDF sinks, the preview pages, text fitting and breaking, the page head with the letterhead, the document header and the frame the accounting lists share (listenrahmen)"
   FENSTER "the printer choice, the print set-up, the preview, the letterhead and page layout editors, and what connects the engine to them")
 zelvo_schicht(addresses
-  LOGIK "the address book shared by every program: the address database ADRESSEN.MDB, the info database INFO.MDB of stored documents, the older address files and the hand-over of a picked address"
+  LOGIK "the address book shared by every program: the address database ADRESSEN.MDB, the info database INFO.MDB of stored documents, the older address files, the hand-over of a picked address and the ports through which the databases show the address book and the info window (adressenports.h)"
   FENSTER "the address book, the info database and the document view, and what the header dialogs and data windows share")
 zelvo_schicht(books
   LOGIK "the books of a client year: record layouts of the year folder's files, posting (buchung_verbuchen), balances and their rebuild, opening and creating years, side files, standing bookings, open items, backups and the invoice import"
@@ -109,7 +109,7 @@ zelvo_schicht(article_sets
   FENSTER "the set window, the labour-times window and the quantity prompt")
 zelvo_schicht(projects
   LOGIK "the project database Projekt.MDB shared by the project, calculation and letter programs: master data, cost and service rows, sums, overviews, lists and printouts"
-  FENSTER "the project program's main window with its start menu, the master data, cost and service entry, lists, overview, view and monitoring windows, and the project pick of the other programs")
+  FENSTER "the master data, cost and service entry, lists, overview, view and monitoring windows, and the project pick of the other programs")
 zelvo_schicht(calculation
   LOGIK "the calculation document of offers and invoices: the worksheet's document and its pricing (worksheet/), the document kinds, the document file, the printout, the form layout, the settings and the invoice hand-over to the books (documents/)"
   FENSTER "the calculation program's main window and start menu, the worksheet with its line grid, the pricing, overview, print, hand-over, layout and settings dialogs, and the document commands of the worksheet and the main window (kalkulationsprogramm)")
@@ -121,22 +121,16 @@ zelvo_schicht(letters
   FENSTER "the letter program's main window, worksheet, start menu, letter flow, client change and project pick")
 zelvo_schicht(service
   LOGIK "the customer-service database KundenDi.MDB and the plant types of ANLAGTYP.KDA"
-  FENSTER "the customer-service program's main window, the service-object, plant-type, maintenance-work and report windows, and the port of its object window (kundendienstprogramm)")
-zelvo_schicht(address_program
-  LOGIK "none of its own: its logic is the address book's (an interface library)"
-  FENSTER "the address program's main window and what opens the address book after its start")
+  FENSTER "the service-object, plant-type, maintenance-work and report windows, and the maintenance-work window and about box the program's menus open (kundendienstprogramm)")
 zelvo_schicht(launcher
   LOGIK "the launcher bar: the programs it starts, its pictures and its settings in Leiste.INI"
-  FENSTER "the bar's short and detail views, its options dialog and its start")
+  FENSTER "the options dialog and what the bar's two views share: the program buttons and the picture areas")
 
 zelvo_unterschichten(calculation worksheet documents
   GRUND "the document kinds, file, printout and hand-over work on the worksheet's document and its pricing, never the other way round")
 
 zelvo_bekannte_schleife(books/windows/hauptfenster_aktualisieren books/windows/MDIForm1
   GRUND "the bookkeeping program's main window still lives in books/windows with its refresh, which the program connects to the notifier. Goes when the main window moves to programs/ZELVO_NT")
-zelvo_bekannte_schleife(articles/windows/artikelfensterhilfe
-  articles/windows/Form132 articles/windows/Form133 articles/windows/Form142
-  GRUND "a hub: what the discount, recalculation and price-list windows share also opens them. To be split into a kit and an opener")
 zelvo_bekannte_schleife(calculation/windows/Form73 calculation/windows/kalkulationsprogramm
   GRUND "the calculation program's start, hooks and main-window services (kalkulationsprogramm) serve the worksheet and open it. Goes with the split of kalkulationsprogramm and the move of the main window to programs/QUOTR_NT")
 zelvo_bekannte_schleife(calculation/windows/MDIForm1 calculation/windows/kalkulationsprogramm
@@ -147,5 +141,3 @@ zelvo_bekannte_schleife(calculation/windows/Form102 calculation/windows/Form110
   GRUND "the print dialog opens the hand-over window after an invoice, and the hand-over window sets the print dialog's free std::function Rechnungsuebergabe_beim_Druck. Goes when that function moves into the hook set")
 zelvo_bekannte_schleife(calculation/windows/Form73 calculation/windows/form104
   GRUND "the worksheet opens its header dialog, which refreshes the worksheet")
-zelvo_bekannte_schleife(service/windows/MDIForm1 service/windows/kundendienstprogramm
-  GRUND "the customer-service program's main window still lives in service/windows and kundendienstprogramm both serves and opens it. Goes with the move of the main window to programs/SERVI_NT")

@@ -2,6 +2,7 @@
 
 #include "calculation/windows/form104.h"
 #include "projects/projektdatenbank.h"
+#include "projects/windows/Form201.h"
 #include "projects/windows/projektwahl.h"
 
 namespace kalkulation {
@@ -11,7 +12,7 @@ void projektfenster_installieren() {
     Kalkulationsprojekt_waehlen = projekte::projekt_waehlen;
 }
 
-void projektverwaltung_zeigen() { projektdatenbank_oeffnen(0); }
+void projektverwaltung_zeigen() { projektdatenbank_oeffnen(0, projekte::projektstammdaten_zeigen); }
 
 void projektfenster_entladen() { projektdatenbank_schliessen(); }
 

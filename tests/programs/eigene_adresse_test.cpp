@@ -13,7 +13,7 @@
 #include "programs/QUOTR_NT/kalkulationshost.h"
 #include "programs/SCRIV_NT/briefhost.h"
 #include "programs/SERVI_NT/kundendiensthost.h"
-#include "service/windows/MDIForm1.h"
+#include "programs/SERVI_NT/MDIForm1.h"
 
 #include <QAction>
 #include <QApplication>

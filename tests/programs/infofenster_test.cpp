@@ -7,8 +7,7 @@
 #include "eintragsprobe.h"
 #include "kalkulationstest.h"
 
-#include "address_program/windows/MDIForm1.h"
-#include "address_program/windows/adressprogramm.h"
+#include "programs/NEXAR_NT/MDIForm1.h"
 #include "books/windows/MDIForm1.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/MDIForm1.h"
@@ -18,8 +17,8 @@
 #include "foundation/meldungen.h"
 #include "foundation/programmkennungen.h"
 #include "foundation/windows/begleitrahmen.h"
-#include "launcher/windows/Form1.h"
-#include "launcher/windows/Form2.h"
+#include "programs/LUMO_NT/Form1.h"
+#include "programs/LUMO_NT/Form2.h"
 #include "letters/windows/brieffenster.h"
 #include "letters/windows/briefprogramm.h"
 #include "programs/ITEMO_NT/artikelhauptfenster.h"
@@ -30,8 +29,8 @@
 #include "programs/SERVI_NT/kundendiensthost.h"
 #include "programs/TASKV_NT/projekthost.h"
 #include "programs/ZELVO_NT/buchhaltungshost.h"
-#include "projects/windows/projekthauptfenster.h"
-#include "service/windows/MDIForm1.h"
+#include "programs/TASKV_NT/projekthauptfenster.h"
+#include "programs/SERVI_NT/MDIForm1.h"
 #include "service/windows/kundendienstprogramm.h"
 
 #include <QAbstractButton>

@@ -15,6 +15,7 @@
 #include "pdfseite.h"
 
 #include "article_sets/jumbodatenbank.h"
+#include "article_sets/windows/Form137.h"
 #include "article_sets/windows/Form139.h"
 #include "article_sets/windows/Form140.h"
 #include "articles/artikelbefehle.h"
@@ -56,6 +57,7 @@
 #include "letters/windows/brieffenster.h"
 #include "letters/windows/briefprogramm.h"
 #include "programs/SCRIV_NT/briefhost.h"
+#include "programs/SERVI_NT/kundendiensthost.h"
 #include "projects/projektdatenbank.h"
 #include "projects/projektsummen.h"
 #include "projects/windows/Form201.h"
@@ -274,6 +276,15 @@ protected:
             f->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
         });
     }
+    // The set window's own quantity prompt: the quantity typed over its proposed 1, then OK.
+    static void menge_eingeben(const QString& menge) {
+        sobald_gezeigt([] { return static_cast<QWidget*>(qobject_cast<jumbo::Form137*>(QApplication::activeModalWidget())); },
+                       [menge](QWidget* w) {
+                           auto* m = static_cast<jumbo::Form137*>(w);
+                           zeichen_tippen(m->Text1, menge);
+                           m->Befehl1->click();
+                       });
+    }
     double menge_ = 1;
 };
 
@@ -462,10 +473,10 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     satzfenster->knopf(QStringLiteral("neu"))->click();
     ASSERT_NO_FATAL_FAILURE(eintrag_waehlen(satzfenster->List1, QStringLiteral("ZULEITUNG")));
     kabel_im_artikelfenster();
-    menge_ = 10;
+    menge_eingeben(QStringLiteral("10"));
     satzfenster->knopf(QStringLiteral("Command9"))->click();
     zeit_waehlen();
-    menge_ = 1;
+    menge_eingeben(QStringLiteral("1"));
     satzfenster->knopf(QStringLiteral("Command10"))->click();
     ASSERT_EQ(satzfenster->auflistung().posten.size(), 2u);
     EXPECT_NEAR(satzfenster->auflistung().summen.vk[0], 18, 1e-9);  // 10 x 1.20 x 1.5
@@ -477,6 +488,7 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
         emit f->List1->itemDoubleClicked(f->List1->currentItem());
     });
     Aktuelle_Zeile = static_cast<int16_t>(lohn + 1);
+    menge_ = 1;
     rechnungsweg_menue(blatt, "&Eingaben/&Einfügen/&Jumbo");
     const int satz = lohn + 1;
     ASSERT_EQ(Dokument.zeile(satz).Artikelnummer.trimmed(), QStringLiteral("ZULEITUNG"));
@@ -689,7 +701,7 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     // service database.
     Kundendienst_Pfad = mandantenordner();
     Dateinamen.Kundendienst = QStringLiteral("KUNDENDI");
-    kundendienst::kundendienstfenster_einrichten();
+    kundendienstfenster_einrichten();
     meldungen_.leeren();
     bool objekt_gezeigt = false;
     QTimer::singleShot(0, [&] {
