@@ -180,13 +180,13 @@ void Form102::drucken() {
     emit benachrichtigung().hauptfenster_geaendert();
 }
 
-void druckausgabe_zeigen(QWidget* fenster) {
+void druckausgabe_zeigen(QWidget* fenster, const std::function<void()>& rechnungsuebergabe) {
     dokument_berechnen();
     if (Offener_Druckdialog) Offener_Druckdialog->close();
     Offener_Druckdialog = new Form102(fenster);
     Offener_Druckdialog->show();
     if (Dokument.Dokumentart_Index != DA_RECHNUNG) return;
-    if (Rechnungsuebergabe_beim_Druck) Rechnungsuebergabe_beim_Druck(fenster);
+    if (rechnungsuebergabe) rechnungsuebergabe();
     else fibu_uebergabe_zeigen();
 }
 

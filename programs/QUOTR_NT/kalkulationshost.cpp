@@ -5,7 +5,6 @@
 #include "articles/artikelbefehle.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
-#include "calculation/windows/Form110.h"
 #include "calculation/windows/Form113.h"
 #include "calculation/windows/MDIForm1.h"
 #include "calculation/windows/kalkulationsprogramm.h"
@@ -101,8 +100,6 @@ void kalkulation_starten(const QString& kommandozeile) {
     // The article, set and labour-time windows open from the worksheet, as picks and as
     // normal windows.
     warenfenster_installieren();
-    // An invoice sent to print offers its hand-over to the bookkeeping program.
-    rechnungsuebergabe_einrichten();
     projektfenster_installieren();
     grundlage::Begleitprogrammrahmen rahmen;
     rahmen.laufzeitdateien_pruefen = true;

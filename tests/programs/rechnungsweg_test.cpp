@@ -146,7 +146,6 @@ protected:
                          QStringLiteral("2026017"));
     }
     void TearDown() override {
-        Rechnungsuebergabe_beim_Druck = {};
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QStringLiteral("Form102") || w->objectName() == QStringLiteral("Form110")) delete w;
         // The article, set and labour-times windows go as at a change of client.
@@ -373,7 +372,6 @@ TEST_F(Rechnungsweg, KatalogArtikelUndZeitBisZurGebuchtenForderung) {
 
     // 5. Printed through the print dialog onto the PDF printer; the hand-over of the
     // invoice opens beside the dialog before anything is printed.
-    rechnungsuebergabe_einrichten();  // as the program does at its start
     druckbeobachter().druckerauswahl_zeigen = [](const QString&) { Druckzustand.Druckwahl = 1; };
     const QString pdf = aktueller_drucker().Pdfdatei;
     rechnungsweg_menue(blatt, "&Projekt/&Drucken .../&drucken");
