@@ -17,6 +17,7 @@
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
 #include "projects/projektdatenbank.h"
+#include "projects/windows/projektwahl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -237,8 +238,7 @@ void form104::adresse_ergaenzen(const Adressuebergabe& a) {
 }
 
 void form104::projekt_holen() {
-    if (!Kalkulationsprojekt_waehlen) return;
-    if (const auto p = Kalkulationsprojekt_waehlen()) {
+    if (const auto p = projekte::projekt_waehlen()) {
         Text13->setText(p->first);
         Text14->setText(p->second);
     }

@@ -11,7 +11,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -88,10 +87,6 @@ public:
     void uebernehmen();      // "OK"
     void projekt_holen();    // "P"
 };
-
-// The project pick of the letter-head dialog's "P": number and name of the chosen project,
-// nothing when none was chosen. Installed by the program; empty offers none.
-inline std::function<std::optional<std::pair<QString, QString>>()> Briefprojekt_waehlen;
 
 // The layout editor "Formular-Generator für Briefe".
 class Form478 : public QDialog {

@@ -2,7 +2,6 @@
 // from the letter-head dialog's "P".
 #include "letters/windows/briefprogramm.h"
 
-#include "letters/windows/brieffenster.h"
 #include "projects/projektdatenbank.h"
 #include "projects/windows/projektwahl.h"
 
@@ -10,7 +9,6 @@ namespace briefprogramm {
 
 void projektwahl_einrichten() {
     projekte::projektwahl_vorbereiten();
-    Briefprojekt_waehlen = projekte::projekt_waehlen;
 }
 
 void projektfenster_entladen() { projektdatenbank_schliessen(); }

@@ -5,6 +5,7 @@
 #include "foundation/windows/fensterdienste.h"
 #include "letters/briefdatei.h"
 #include "platform/laufzeit.h"
+#include "projects/windows/projektwahl.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -96,8 +97,7 @@ void form404::uebernehmen() {
 
 void form404::projekt_holen() {
     // Only a pick changes the boxes: a window closed without one leaves what they hold.
-    if (!Briefprojekt_waehlen) return;
-    if (const auto p = Briefprojekt_waehlen()) {
+    if (const auto p = projekte::projekt_waehlen()) {
         Letzte_Projektnummer = p->first;
         Letzter_Projektname = p->second;
         Text5->setText(Letzte_Projektnummer);

@@ -64,7 +64,6 @@ protected:
     void TearDown() override {
         projektdatenbank_schliessen();
         Projektfenster = {};
-        Kalkulationsprojekt_waehlen = {};
         Projekt_Pfad.clear();
         KalkulationsTest::TearDown();
     }
@@ -118,16 +117,15 @@ TEST_F(Projektwahl, KopfdialogUebernimmtNurEinGewaehltesProjekt) {
 // The pick hands over what the project table's columns hold (number 10, name 40), in
 // the calculation's head as in the letter's.
 TEST_F(Projektwahl, DieWahlUebergibtWasDieSpaltenFassen) {
-    ASSERT_TRUE(Kalkulationsprojekt_waehlen);
+    form104 d;
     projektwahl_sobald([](projekte::Form201* f) {
         projekte::Projektauswahl = {QStringLiteral("P-123456789-X"), QString(45, QLatin1Char('n'))};
         Uebergabemerker = true;
         f->hide();
     });
-    const auto p = Kalkulationsprojekt_waehlen();
-    ASSERT_TRUE(p);
-    EXPECT_EQ(p->first, QStringLiteral("P-12345678"));
-    EXPECT_EQ(p->second, QString(40, QLatin1Char('n')));
+    kind<QPushButton>(d, "Command2")->click();
+    EXPECT_EQ(kind<QLineEdit>(d, "Text13")->text(), QStringLiteral("P-12345678"));
+    EXPECT_EQ(kind<QLineEdit>(d, "Text14")->text(), QString(40, QLatin1Char('n')));
 }
 
 TEST_F(Projektwahl, ProjektverwaltungUndTaskveroZeigenDasProjektfenster) {

@@ -101,7 +101,6 @@ protected:
             if (w->inherits("QDialog")) delete w;
         dateiauswahlanzeige_setzen({});
         projektdatenbank_schliessen();
-        Briefprojekt_waehlen = {};
         Projektfenster = {};
         Projekt_Pfad.clear();
         briefprogramm::mandant_waehlen = nullptr;
