@@ -143,7 +143,5 @@ zelvo_bekannte_schleife(calculation/windows/MDIForm1 calculation/windows/kalkula
   GRUND "the calculation program's main window still lives in calculation/windows and kalkulationsprogramm both serves and opens it. Goes with the move of the main window to programs/QUOTR_NT")
 zelvo_bekannte_schleife(calculation/windows/form80a calculation/windows/kalkulationsprogramm
   GRUND "the start menu lives in calculation/windows and kalkulationsprogramm both serves and opens it. Goes with the move of the start menu to programs/QUOTR_NT")
-zelvo_bekannte_schleife(calculation/windows/Form73 calculation/windows/form104
-  GRUND "the worksheet opens its header dialog, which refreshes the worksheet")
 zelvo_bekannte_schleife(service/windows/MDIForm1 service/windows/kundendienstprogramm
   GRUND "the customer-service program's main window still lives in service/windows and kundendienstprogramm both serves and opens it. Goes with the move of the main window to programs/SERVI_NT")

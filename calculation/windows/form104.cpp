@@ -2,7 +2,6 @@
 
 #include "addresses/adressuebergabe.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
-#include "calculation/windows/Form73.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/benachrichtigung.h"
@@ -227,7 +226,7 @@ bool form104::uebernehmen() {
     Dokument_gespeichert = 0;
     dokument_berechnen();
     emit benachrichtigung().hauptfenster_geaendert();
-    if (Form73* blatt = arbeitsblatt()) blatt->kopfdaten_anzeigen();
+    Anzeige.kopfdaten_anzeigen();
     close();
     return true;
 }
@@ -321,7 +320,7 @@ void grundsaetze_dialog_zeigen(QWidget* eltern) {
         d.exec();
         ModalerDialog = 0;
     }
-    if (Form73* blatt = arbeitsblatt()) blatt->verrechnungssaetze_auflisten();
+    Anzeige.verrechnungssaetze_auflisten();
 }
 
 }  // namespace kalkulation
