@@ -2,6 +2,7 @@
 
 #include "addresses/adressuebergabe.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
+#include "calculation/windows/kalkulationsfenster.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/benachrichtigung.h"
@@ -9,7 +10,6 @@
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
-#include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/nummernkreise.h"
 #include "foundation/windows/dialogbausteine.h"
@@ -148,7 +148,7 @@ form104::form104(QWidget* eltern) : adressen::Adresseneingabe(eltern) {
     grundlage::statushilfe_anbinden(Command1, QStringLiteral("Das aktuelle Datum wird übernommen ..."), QStringLiteral("Datum"));
 
     grundlage::fenster_positionieren(this, 1, 0);
-    hostmodul().andere_fenster_schliessen(104);
+    kalkulationsdialoge_schliessen(104);
     nummern_lesen(Abschnittsvorsatz());
     Dokumentkopf& k = Dokument.Kopf;
     anschrift_anzeigen(kopfanschrift(k));
@@ -286,7 +286,7 @@ Form115::Form115(QWidget* eltern) : QDialog(eltern) {
     });
     connect(Befehl2, &QPushButton::clicked, this, &QDialog::reject);
     grundlage::fenster_positionieren(this, 1, -1);
-    hostmodul().andere_fenster_schliessen(43);
+    kalkulationsdialoge_schliessen(43);
 }
 
 bool Form115::uebernehmen() {

@@ -2,8 +2,8 @@
 
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/windows/Form73.h"
+#include "calculation/windows/kalkulationsfenster.h"
 #include "calculation/windows/kalkulationsprogramm.h"
-#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/hilfe.h"
@@ -46,7 +46,7 @@ form80a::form80a(QWidget* eltern) : QDialog(eltern) {
     grundlage::statushilfe_anbinden(SSCommand1, QString(), QStringLiteral("Weiter"));
     aufbau->addWidget(SSCommand1);
     grundlage::fenster_positionieren(this, 1, 0);
-    hostmodul().andere_fenster_schliessen(80);
+    kalkulationsdialoge_schliessen(80);
     grundlage::fenster_obenhalten(this);
     warten_beenden();
 }

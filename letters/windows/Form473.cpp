@@ -2,8 +2,8 @@
 
 #include "addresses/infodatenbank.h"
 #include "foundation/einstellungswerte.h"
-#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/begleitmodul.h"
 #include "foundation/windows/Form107.h"
 #include "foundation/windows/Form32.h"
 #include "foundation/windows/Form41.h"
@@ -136,7 +136,7 @@ Form473::Form473(QWidget* eltern) : QWidget(eltern) {
     Briefdokument.Dokument_gespeichert = -1;
     kopf_anzeigen();
     texte_anzeigen();
-    hostmodul().dokumentarten_vorbelegen();
+    grundlage::briefart_vorbelegen();
 }
 
 Form473::~Form473() {

@@ -1,7 +1,6 @@
 #include "letters/windows/briefstartmenue.h"
 
 #include "foundation/globale.h"
-#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/Form87a.h"
 #include "foundation/windows/fensterdienste.h"
@@ -50,7 +49,7 @@ Briefstartmenue::Briefstartmenue(QWidget* eltern) : QDialog(eltern) {
     }
     aufbau->addLayout(leiste);
     grundlage::fenster_positionieren(this, 1, 0);
-    hostmodul().andere_fenster_schliessen(80);
+    brieffenster_schliessen(80);
     grundlage::fenster_obenhalten(this);
 }
 

@@ -1,9 +1,9 @@
 #include "letters/windows/brieffenster.h"
 
-#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "letters/briefdatei.h"
+#include "letters/windows/briefablauf.h"
 #include "platform/laufzeit.h"
 #include "projects/windows/projektwahl.h"
 
@@ -66,7 +66,7 @@ form404::form404(QWidget* eltern) : adressen::Adresseneingabe(eltern) {
     connect(Command2, &QPushButton::clicked, this, [this] { projekt_holen(); });
 
     grundlage::fenster_positionieren(this, 1, 0);
-    hostmodul().andere_fenster_schliessen(104);
+    brieffenster_schliessen(104);
     Dokumentkopf& k = Briefdokument.Kopf;
     anschrift_anzeigen(kopfanschrift(k));
     QString betreff = trimmen(Briefdokument.Betreff);

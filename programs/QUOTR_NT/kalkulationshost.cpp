@@ -7,6 +7,7 @@
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/windows/Form113.h"
 #include "calculation/windows/MDIForm1.h"
+#include "calculation/windows/kalkulationsfenster.h"
 #include "calculation/windows/kalkulationsprogramm.h"
 #include "calculation/windows/projektauswahl.h"
 #include "calculation/windows/warenauswahl.h"
@@ -62,22 +63,9 @@ Hostmodul kalkulation_hostmodul() {
         if (Mandantenkontext.Mandantenordner != vorher) emit benachrichtigung().mandant_gewechselt();
         mandant_einstellungen_laden(0);
     };
-    h.programm_dateien_laden = [](int16_t meldung) {
-        dokumentarten_lesen(Koord_Pfad, Dateinamen.Koord, meldung);
-        bankliste_lesen(Banken_Pfad, Dateinamen.Banken, meldung);
-        // The defaults first: a missing KOORD.STA leaves every line at its default place.
-        briefkopf_positionen_vorgeben();
-        briefkopf_positionen_lesen(Koord_Pfad, Dateinamen.Koord, meldung);
-    };
-    h.andere_fenster_schliessen = [](int16_t nummer) {
-        // The calculation dialogs that could lie over the caller, each but the caller's own.
-        const std::pair<int16_t, const char*> fenster[] = {{102, "Form102"}, {94, "Form94"},  {103, "Form103"},
-                                                           {101, "Form101"}, {87, "Form87a"}, {80, "form80a"}};
-        QStringList namen;
-        for (const auto& [n, name] : fenster)
-            if (n != nummer) namen << QString::fromLatin1(name);
-        grundlage::begleitfenster_schliessen(namen);
-    };
+    h.programm_dateien_laden = kalkulationsdateien_laden;
+    // The calculation dialogs that could lie over the caller, each but the caller's own.
+    h.andere_fenster_schliessen = kalkulationsdialoge_schliessen;
     h.geheimeinstellungen_oeffnen = kalkulation::geheimeinstellungen_oeffnen;
     h.programm_verzeichnisse_zeigen = [] { dokumentordner_zeigen(QApplication::activeWindow(), true); };
     h.konto_auswaehlen = [](int16_t) {

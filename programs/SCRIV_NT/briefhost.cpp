@@ -18,6 +18,7 @@
 #include "foundation/windows/fensterdienste.h"
 #include "letters/briefdatei.h"
 #include "letters/brieflayout.h"
+#include "letters/windows/briefablauf.h"
 #include "letters/windows/brieffenster.h"
 #include "letters/windows/briefprogramm.h"
 #include "platform/meldung.h"
@@ -40,13 +41,7 @@ Hostmodul brief_hostmodul() {
     h.dokumentarten_vorbelegen = grundlage::briefart_vorbelegen;
     // The address book comes with the hook set.
     adressen::adressfenster_einrichten();
-    h.andere_fenster_schliessen = [](int16_t n) {
-        QStringList namen;
-        if (n != 58) namen << QStringLiteral("Form330");
-        if (n != 94) namen << QStringLiteral("Form94");
-        if (n != 87) namen << QStringLiteral("Form87a");
-        grundlage::begleitfenster_schliessen(namen);
-    };
+    h.andere_fenster_schliessen = brieffenster_schliessen;
     if (mandant_waehlen) h.mandant_auswaehlen = [](int16_t) { mandant_waehlen(); };
     h.konto_auswaehlen = [](int16_t) {
         meldung_zeigen(QStringLiteral("Ich kann in diesem Programm, keine Konten hinterlegen"), MB_OK, Programmname);
