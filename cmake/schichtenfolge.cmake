@@ -112,7 +112,7 @@ zelvo_schicht(projects
   FENSTER "the project program's main window with its start menu, the master data, cost and service entry, lists, overview, view and monitoring windows, and the project pick of the other programs")
 zelvo_schicht(calculation
   LOGIK "the calculation document of offers and invoices: the worksheet's document and its pricing (worksheet/), the document kinds, the document file, the printout, the form layout, the settings and the invoice hand-over to the books (documents/)"
-  FENSTER "the calculation program's main window and start menu, the worksheet with its line grid, the pricing, overview, print, hand-over, layout and settings dialogs, and the document commands of the worksheet and the main window (kalkulationsprogramm)")
+  FENSTER "the worksheet with its line grid, the pricing, overview, print, hand-over, layout and settings dialogs, the document commands of the worksheet, the main window and the start menu (dokumentablauf) and the shared windows their menus open (zusatzfenster)")
 zelvo_schicht(catalog_import
   LOGIK "the supplier catalogue import: one run over a DATANORM or ELDANORM file into the article database"
   FENSTER "the DATANORM and ELDANORM wizards and the supplier list")
@@ -137,11 +137,5 @@ zelvo_bekannte_schleife(books/windows/hauptfenster_aktualisieren books/windows/M
 zelvo_bekannte_schleife(articles/windows/artikelfensterhilfe
   articles/windows/Form132 articles/windows/Form133 articles/windows/Form142
   GRUND "a hub: what the discount, recalculation and price-list windows share also opens them. To be split into a kit and an opener")
-zelvo_bekannte_schleife(calculation/windows/Form73 calculation/windows/kalkulationsprogramm
-  GRUND "the calculation program's start, hooks and main-window services (kalkulationsprogramm) serve the worksheet and open it. Goes with the split of kalkulationsprogramm and the move of the main window to programs/QUOTR_NT")
-zelvo_bekannte_schleife(calculation/windows/MDIForm1 calculation/windows/kalkulationsprogramm
-  GRUND "the calculation program's main window still lives in calculation/windows and kalkulationsprogramm both serves and opens it. Goes with the move of the main window to programs/QUOTR_NT")
-zelvo_bekannte_schleife(calculation/windows/form80a calculation/windows/kalkulationsprogramm
-  GRUND "the start menu lives in calculation/windows and kalkulationsprogramm both serves and opens it. Goes with the move of the start menu to programs/QUOTR_NT")
 zelvo_bekannte_schleife(service/windows/MDIForm1 service/windows/kundendienstprogramm
   GRUND "the customer-service program's main window still lives in service/windows and kundendienstprogramm both serves and opens it. Goes with the move of the main window to programs/SERVI_NT")

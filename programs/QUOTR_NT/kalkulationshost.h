@@ -4,8 +4,22 @@
 
 #include <QString>
 
+#include <functional>
+
+namespace kalkulation {
+
+// The databases of the current client (articles, sets, times, addresses, projects) closed,
+// with the article texts: the program's listener of a change of client (the notifier's
+// mandant_gewechselt, also at the program's end), at which their windows go by themselves.
+void mandantenfenster_entladen();
+
+}  // namespace kalkulation
+
 // The hooks through which the shared units call back into the calculation program.
-Hostmodul kalkulation_hostmodul();
+// mandant_auswaehlen shows the client choice mandantenauswahl, by default (empty) the
+// companion programs' client window Form87a, then announces a change of the client's folder
+// and loads the client's settings.
+Hostmodul kalkulation_hostmodul(std::function<void()> mandantenauswahl = {});
 // Installs the hook set and the program's listeners on the notifier: the main window's
 // refresh and, at a change of client or data folders, mandantenfenster_entladen.
 void kalkulation_hostmodul_einrichten(Hostmodul hooks = kalkulation_hostmodul());

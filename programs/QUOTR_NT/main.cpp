@@ -1,5 +1,5 @@
 #include "addresses/windows/Form131.h"
-#include "calculation/windows/kalkulationsprogramm.h"
+#include "programs/QUOTR_NT/MDIForm1.h"
 #include "foundation/windows/programmrahmen.h"
 #include "programs/QUOTR_NT/kalkulationshost.h"
 

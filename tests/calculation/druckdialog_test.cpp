@@ -12,7 +12,7 @@
 #include "calculation/windows/Form102.h"
 #include "calculation/windows/Form110.h"
 #include "calculation/windows/Form73.h"
-#include "calculation/windows/MDIForm1.h"
+#include "programs/QUOTR_NT/MDIForm1.h"
 #include "foundation/dokumentarten.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"

@@ -5,7 +5,7 @@
 #include "kalkulationstest.h"
 
 #include "calculation/windows/Form73.h"
-#include "calculation/windows/MDIForm1.h"
+#include "programs/QUOTR_NT/MDIForm1.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
 #include "foundation/windows/begleitrahmen.h"
@@ -60,7 +60,7 @@ protected:
 
 TEST_F(EigeneAdresse, OeffnetInJedemBegleitprogrammOhneMeldung) {
     const Stammdatenweg wege[] = {
-        {"QUOTR_NT", kalkulation_hostmodul,
+        {"QUOTR_NT", [] { return kalkulation_hostmodul(); },
          [](std::unique_ptr<QWidget>& fenster) {
              auto* h = new kalkulation::MDIForm1;
              fenster.reset(h);

@@ -37,7 +37,6 @@
 #include "calculation/windows/Form110.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/form104.h"
-#include "calculation/windows/kalkulationsprogramm.h"
 #include "programs/QUOTR_NT/kalkulationshost.h"
 #include "calculation/windows/warenauswahl.h"
 #include "catalog_import/katalogeinlesen.h"

@@ -1,9 +1,9 @@
-#include "calculation/windows/form80a.h"
+#include "programs/QUOTR_NT/form80a.h"
 
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/windows/Form73.h"
+#include "calculation/windows/dokumentablauf.h"
 #include "calculation/windows/kalkulationsfenster.h"
-#include "calculation/windows/kalkulationsprogramm.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/hilfe.h"
@@ -55,7 +55,7 @@ void form80a::weiter() {
     switch (Startwahl) {
     case 0:
     case 1:
-        neues_dokument_fragen(0);
+        neues_dokument_fragen(arbeitsblatt(), 0);
         mandant_einstellungen_laden(0);
         close();
         if (Startwahl == 1) dokument_oeffnen(arbeitsblatt());
