@@ -1,6 +1,7 @@
 #include "programs/QUOTR_NT/kalkulationshost.h"
 
 #include "addresses/adressdatenbank.h"
+#include "addresses/windows/Form131.h"
 #include "article_sets/windows/Form137.h"
 #include "articles/artikelbefehle.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
@@ -125,7 +126,9 @@ void kalkulation_hostmodul_einrichten(Hostmodul hooks) {
     QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, programm, mandantenfenster_entladen);
 }
 
-void kalkulation_starten(const QString& kommandozeile) {
+void kalkulation_starten(const QString& kommandozeile, Hostmodul hooks) {
+    adressen::adressfenster_einrichten();
+    kalkulation_hostmodul_einrichten(std::move(hooks));
     // The article, set and labour-time windows open from the worksheet, as picks and as
     // normal windows.
     warenfenster_installieren();

@@ -24,8 +24,9 @@ Hostmodul kalkulation_hostmodul(std::function<void()> mandantenauswahl = {});
 // refresh and, at a change of client or data folders, mandantenfenster_entladen.
 void kalkulation_hostmodul_einrichten(Hostmodul hooks = kalkulation_hostmodul());
 
-// The start through the companion programs' shell: defaults and settings before the main
-// window; with a command line the client it names, or, when it names none, a new document
-// with the client choice; without one the refreshed main window and, when the start
-// assistant is on, the start menu; last the worksheet.
-void kalkulation_starten(const QString& kommandozeile);
+// The start: the address book's windows and the hook set (with the program's listeners)
+// installed, then the start through the companion programs' shell: defaults and settings
+// before the main window; with a command line the client it names, or, when it names none,
+// a new document with the client choice; without one the refreshed main window and, when
+// the start assistant is on, the start menu; last the worksheet.
+void kalkulation_starten(const QString& kommandozeile, Hostmodul hooks = kalkulation_hostmodul());

@@ -673,7 +673,7 @@ TEST_F(Arbeitsblatt, StartAusLeeremOrdnerBisZumGespeichertenAngebot) {
         }
     });
     warten.start(5);
-    kalkulation_starten(QString());
+    kalkulation_starten(QString(), haken());
     MDIForm1* h = kalkulationshauptfenster();
     ASSERT_NE(h, nullptr);
     EXPECT_TRUE(h->isVisible());
@@ -804,7 +804,7 @@ TEST_F(Arbeitsblatt, DieKommandozeileEntscheidetDenStart) {
         meldungen_.leeren();
         int gewaehlt = 0;
         mandantenauswahl_ = [&gewaehlt] { ++gewaehlt; };
-        kalkulation_starten(fall.zeile);
+        kalkulation_starten(fall.zeile, haken());
         MDIForm1* h = kalkulationshauptfenster();
         ASSERT_NE(h, nullptr);
         EXPECT_TRUE(h->isVisible());
