@@ -129,7 +129,7 @@ Form473::Form473(QWidget* eltern) : QWidget(eltern) {
     Briefanzeige_aktuell.texte_anzeigen = [this] { texte_anzeigen(); };
     Briefanzeige_aktuell.betreff_box = [this] { return betreff_box(); };
     Briefanzeige_aktuell.text_box = [this] { return text_box(); };
-    briefschriften_anwenden = [this] { schriften_anwenden(); };
+    Briefanzeige_aktuell.schriften_anwenden = [this] { schriften_anwenden(); };
 
     grundlage::fensterlage_anwenden(this, QStringLiteral("Brief"));
     brieflayout_lesen();
@@ -141,7 +141,6 @@ Form473::Form473(QWidget* eltern) : QWidget(eltern) {
 
 Form473::~Form473() {
     Briefanzeige_aktuell = Briefanzeige{};
-    briefschriften_anwenden = [] {};
 }
 
 QAction* Form473::punkt(QMenu* menue, const QString& text, std::function<void()> aktion) {

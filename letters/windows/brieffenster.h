@@ -92,7 +92,9 @@ public:
 class Form478 : public QDialog {
     Q_OBJECT
 public:
-    explicit Form478(QWidget* eltern = nullptr);
+    // schriftwahl: the font dialog of the "S" buttons, true when a font was chosen into the
+    // given one; empty: the common font dialog.
+    explicit Form478(QWidget* eltern = nullptr, std::function<bool(QFont& schrift, QWidget* eltern)> schriftwahl = {});
 
     QListWidget* Outline1 = nullptr;
     std::array<QWidget*, 2> Pic_Kenn{};
@@ -110,11 +112,9 @@ public:
 
 private:
     void schrift_waehlen(int welche);
-};
 
-// The font dialog of the layout editor's "S" buttons: true when a font was chosen into
-// the given one. Tests replace it; by default the common font dialog.
-inline std::function<bool(QFont& schrift, QWidget* eltern)> Briefschrift_waehlen;
+    std::function<bool(QFont& schrift, QWidget* eltern)> schriftwahl_;
+};
 
 // The main window "SCRV NT" with the worksheet inside.
 class Briefhauptfenster : public grundlage::Begleithauptfenster {

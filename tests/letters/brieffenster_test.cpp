@@ -385,6 +385,32 @@ TEST_F(BrieffensterTest, DerFormularGeneratorSpeichertWasErBearbeitet) {
     f->Command3D2->click();
 }
 
+// The layout editor's "S" buttons take the font chosen in their dialog into the letter
+// layout, and the worksheet's boxes show it at once; a dialog left without a choice changes
+// nothing.
+TEST_F(BrieffensterTest, DieGewaehlteSchriftGiltSofortImArbeitsblatt) {
+    hauptfenster();
+    const SchriftSatz text = Brieflayout.WO_TEXT;
+    Form478 f(blatt_, [](QFont& schrift, QWidget*) {
+        schrift.setPointSizeF(15);
+        schrift.setBold(true);
+        return true;
+    });
+    f.Command4->click();
+    EXPECT_DOUBLE_EQ(Brieflayout.WO_BETR.Groesse, 15);
+    EXPECT_EQ(Brieflayout.WO_BETR.Fett, -1);
+    EXPECT_TRUE(blatt_->word_betreff->font().bold());
+    EXPECT_DOUBLE_EQ(blatt_->word_betreff->font().pointSizeF(), 15);
+    EXPECT_FALSE(blatt_->word_text->font().bold());
+    Form478 g(blatt_, [](QFont& schrift, QWidget*) {
+        schrift.setPointSizeF(30);
+        return false;
+    });
+    g.Command5->click();
+    EXPECT_EQ(Brieflayout.WO_TEXT, text);
+    EXPECT_FALSE(blatt_->word_text->font().bold());
+}
+
 TEST_F(BrieffensterTest, DieTextfelderFolgenDerBreiteBisZehntausendTwips) {
     Form473 blatt;
     blatt.show();
