@@ -118,7 +118,7 @@ zelvo_schicht(catalog_import
   FENSTER "the DATANORM and ELDANORM wizards and the supplier list")
 zelvo_schicht(letters
   LOGIK "the letter in memory and its file (.RIF), its print layout and its printout through the print engine"
-  FENSTER "the letter program's main window, worksheet, start menu, letter flow, client change and project pick")
+  FENSTER "the letter program's worksheet, letter-head dialog and layout editor, the letter flow (briefablauf) and the project pick")
 zelvo_schicht(service
   LOGIK "the customer-service database KundenDi.MDB and the plant types of ANLAGTYP.KDA"
   FENSTER "the customer-service program's main window, the service-object, plant-type, maintenance-work and report windows, and the port of its object window (kundendienstprogramm)")

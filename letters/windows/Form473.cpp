@@ -13,7 +13,6 @@
 #include "letters/windows/briefablauf.h"
 #include "letters/briefdruck.h"
 #include "letters/brieflayout.h"
-#include "letters/windows/briefstartmenue.h"
 #include "platform/hilfe.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -62,7 +61,8 @@ void nichtmodal_zeigen(QWidget* eltern, const QString& name) {
 
 }  // namespace
 
-Form473::Form473(QWidget* eltern) : QWidget(eltern) {
+Form473::Form473(QWidget* eltern, std::function<void(QWidget* eltern)> startmenue_zeigen)
+    : QWidget(eltern), startmenue_zeigen_(std::move(startmenue_zeigen)) {
     setObjectName(QStringLiteral("Form473"));
     setWindowTitle(QStringLiteral("Arbeitsblatt"));
     auto* aufbau = new QVBoxLayout(this);
@@ -140,7 +140,11 @@ Form473::Form473(QWidget* eltern) : QWidget(eltern) {
 }
 
 Form473::~Form473() {
+    // Its own displays go; the caption stays the main window's, which outlives a worksheet
+    // closed and opened again.
+    auto titel_setzen = std::move(Briefanzeige_aktuell.titel_setzen);
     Briefanzeige_aktuell = Briefanzeige{};
+    Briefanzeige_aktuell.titel_setzen = std::move(titel_setzen);
 }
 
 QAction* Form473::punkt(QMenu* menue, const QString& text, std::function<void()> aktion) {
@@ -197,9 +201,7 @@ void Form473::menues_anlegen() {
     QMenu* hilfe = menues->addMenu(QStringLiteral(" &?"));
     punkt(hilfe, QStringLiteral("&Hilfe"), [] { hilfe_zeigen(1110); });
     punkt(hilfe, QStringLiteral("Starthilfe ..."), [this] {
-        auto* m = new Briefstartmenue(this);
-        m->setAttribute(Qt::WA_DeleteOnClose);
-        m->show();
+        if (startmenue_zeigen_) startmenue_zeigen_(this);
     });
     punkt(hilfe, QStringLiteral("&Info"), [this] {
         // Owned here: the about box must not delete itself on close as well.

@@ -1,12 +1,10 @@
 #pragma once
-// The windows of the letter program: the main window MDIForm1, the worksheet Form473 in
-// which the letter is written, the letter-head dialog form404 and the layout editor Form478.
+// The windows of the letter program: the worksheet Form473 in which the letter is written,
+// the letter-head dialog form404 and the layout editor Form478. The main window and the start
+// menu are the program's (programs/SCRIV_NT).
 #include "addresses/windows/adresseneingabe.h"
-#include "foundation/windows/begleitrahmen.h"
 
 #include <QDialog>
-#include <QMainWindow>
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -14,15 +12,13 @@
 
 class QAction;
 class QCheckBox;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QMdiArea;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
-class QStatusBar;
-class QToolBar;
 class QFrame;
 
 namespace briefprogramm {
@@ -31,7 +27,9 @@ namespace briefprogramm {
 class Form473 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form473(QWidget* eltern = nullptr);
+    // startmenue_zeigen: what "Starthilfe ..." opens over the worksheet, the program's start
+    // menu; empty: nothing.
+    explicit Form473(QWidget* eltern = nullptr, std::function<void(QWidget* eltern)> startmenue_zeigen = {});
     ~Form473() override;
 
     QMenuBar* menues = nullptr;
@@ -70,6 +68,7 @@ private:
     void menues_anlegen();
     void texte_uebernehmen();
     bool anzeigen_ = false;
+    std::function<void(QWidget* eltern)> startmenue_zeigen_;
 };
 
 // The letter-head dialog "Adresseneingabe"; the address boxes, the date, "D", "OK" and
@@ -115,22 +114,5 @@ private:
 
     std::function<bool(QFont& schrift, QWidget* eltern)> schriftwahl_;
 };
-
-// The main window "SCRV NT" with the worksheet inside.
-class Briefhauptfenster : public grundlage::Begleithauptfenster {
-    Q_OBJECT
-public:
-    explicit Briefhauptfenster(QWidget* eltern = nullptr);
-    ~Briefhauptfenster() override;
-
-    QAction* eintrag(const QString& text) const;  // menu "Datei" item or toolbar button by its text
-    // The worksheet (created when missing) and shown inside the window.
-    Form473* arbeitsblatt();
-
-private:
-    // Cleared when the worksheet goes, also while this window itself is being destroyed.
-    QPointer<Form473> blatt_;
-};
-Briefhauptfenster* briefhauptfenster();
 
 }  // namespace briefprogramm

@@ -1,6 +1,4 @@
-// The project window of the project database as the letter program opens it: for a pick
-// from the letter-head dialog's "P".
-#include "letters/windows/briefprogramm.h"
+#include "letters/windows/briefprojektwahl.h"
 
 #include "projects/projektdatenbank.h"
 #include "projects/windows/projektwahl.h"

@@ -19,11 +19,12 @@
 #include "letters/briefdatei.h"
 #include "letters/brieflayout.h"
 #include "letters/windows/briefablauf.h"
-#include "letters/windows/brieffenster.h"
-#include "letters/windows/briefprogramm.h"
+#include "letters/windows/briefprojektwahl.h"
 #include "platform/meldung.h"
 #include "printing/briefkopf.h"
 #include "printing/windows/druckfenster.h"
+#include "programs/SCRIV_NT/briefhauptfenster.h"
+#include "programs/SCRIV_NT/briefprogramm.h"
 
 #include <QMdiArea>
 
@@ -42,7 +43,6 @@ Hostmodul brief_hostmodul() {
     // The address book comes with the hook set.
     adressen::adressfenster_einrichten();
     h.andere_fenster_schliessen = brieffenster_schliessen;
-    if (mandant_waehlen) h.mandant_auswaehlen = [](int16_t) { mandant_waehlen(); };
     h.konto_auswaehlen = [](int16_t) {
         meldung_zeigen(QStringLiteral("Ich kann in diesem Programm, keine Konten hinterlegen"), MB_OK, Programmname);
         return QStringLiteral("?");
@@ -77,7 +77,8 @@ void brief_hostmodul_einrichten(Hostmodul hooks) {
     });
 }
 
-Briefhauptfenster* briefprogramm_starten(const QString& kontextzeile) {
+Briefhauptfenster* briefprogramm_starten(const QString& kontextzeile, Hostmodul hooks) {
+    brief_hostmodul_einrichten(std::move(hooks));
     projektwahl_einrichten();
     grundlage::Begleitprogrammrahmen rahmen;
     rahmen.beschaeftigt_starten = true;

@@ -11,6 +11,7 @@
 #include "foundation/windows/begleitrahmen.h"
 #include "letters/windows/brieffenster.h"
 #include "programs/QUOTR_NT/kalkulationshost.h"
+#include "programs/SCRIV_NT/briefhauptfenster.h"
 #include "programs/SCRIV_NT/briefhost.h"
 #include "programs/SERVI_NT/kundendiensthost.h"
 #include "service/windows/MDIForm1.h"

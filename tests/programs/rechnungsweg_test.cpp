@@ -52,7 +52,7 @@
 #include "foundation/steuerarten.h"
 #include "foundation/zugriffscodes.h"
 #include "letters/windows/brieffenster.h"
-#include "letters/windows/briefprogramm.h"
+#include "programs/SCRIV_NT/briefhauptfenster.h"
 #include "programs/SCRIV_NT/briefhost.h"
 #include "projects/projektdatenbank.h"
 #include "projects/projektsummen.h"
@@ -701,8 +701,9 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     // into a PDF file through the file dialog.
     firma_eintragen();
     ASSERT_TRUE(stammdaten_schreiben().ok());
-    briefprogramm::mandant_waehlen = [] {};
-    brief_hostmodul_einrichten();
+    Hostmodul brief_haken = brief_hostmodul();
+    brief_haken.mandant_auswaehlen = [](int16_t) {};
+    brief_hostmodul_einrichten(brief_haken);
     QPointer<briefprogramm::Briefhauptfenster> brief = new briefprogramm::Briefhauptfenster;
     brief->show();
     druck::druckfenster_einrichten(brief->bereich);
@@ -729,7 +730,6 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     meldungen_.antworten({ANTWORT_NEIN, ANTWORT_JA});
     brief->close();
     delete brief;
-    briefprogramm::mandant_waehlen = nullptr;
 
     // 11. The customer's heating in the customer-service program: the object in its object
     // window, then its first maintenance work in the work window, both in the client's

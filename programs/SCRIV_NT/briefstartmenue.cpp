@@ -1,4 +1,4 @@
-#include "letters/windows/briefstartmenue.h"
+#include "programs/SCRIV_NT/briefstartmenue.h"
 
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
@@ -80,6 +80,12 @@ void Briefstartmenue::ausfuehren(int index) {
         break;
     }
     }
+}
+
+void briefstartmenue_zeigen(QWidget* eltern) {
+    auto* m = new Briefstartmenue(eltern);
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    m->show();
 }
 
 }  // namespace briefprogramm
