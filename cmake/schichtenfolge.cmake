@@ -112,13 +112,13 @@ zelvo_schicht(projects
   FENSTER "the master data, cost and service entry, lists, overview, view and monitoring windows, and the project pick of the other programs")
 zelvo_schicht(calculation
   LOGIK "the calculation document of offers and invoices: the worksheet's document and its pricing (worksheet/), the document kinds, the document file, the printout, the form layout, the settings and the invoice hand-over to the books (documents/)"
-  FENSTER "the calculation program's main window and start menu, the worksheet with its line grid, the pricing, overview, print, hand-over, layout and settings dialogs, and the document commands of the worksheet and the main window (kalkulationsprogramm)")
+  FENSTER "the worksheet with its line grid, the pricing, overview, print, hand-over, layout and settings dialogs, the document commands of the worksheet, the main window and the start menu (dokumentablauf) and the shared windows their menus open (zusatzfenster)")
 zelvo_schicht(catalog_import
   LOGIK "the supplier catalogue import: one run over a DATANORM or ELDANORM file into the article database"
   FENSTER "the DATANORM and ELDANORM wizards and the supplier list")
 zelvo_schicht(letters
   LOGIK "the letter in memory and its file (.RIF), its print layout and its printout through the print engine"
-  FENSTER "the letter program's main window, worksheet, start menu, letter flow, client change and project pick")
+  FENSTER "the letter program's worksheet, letter-head dialog and layout editor, the letter flow (briefablauf) and the project pick")
 zelvo_schicht(service
   LOGIK "the customer-service database KundenDi.MDB and the plant types of ANLAGTYP.KDA"
   FENSTER "the service-object, plant-type, maintenance-work and report windows, and the maintenance-work window and about box the program's menus open (kundendienstprogramm)")
@@ -131,13 +131,3 @@ zelvo_unterschichten(calculation worksheet documents
 
 zelvo_bekannte_schleife(books/windows/hauptfenster_aktualisieren books/windows/MDIForm1
   GRUND "the bookkeeping program's main window still lives in books/windows with its refresh, which the program connects to the notifier. Goes when the main window moves to programs/ZELVO_NT")
-zelvo_bekannte_schleife(calculation/windows/Form73 calculation/windows/kalkulationsprogramm
-  GRUND "the calculation program's start, hooks and main-window services (kalkulationsprogramm) serve the worksheet and open it. Goes with the split of kalkulationsprogramm and the move of the main window to programs/QUOTR_NT")
-zelvo_bekannte_schleife(calculation/windows/MDIForm1 calculation/windows/kalkulationsprogramm
-  GRUND "the calculation program's main window still lives in calculation/windows and kalkulationsprogramm both serves and opens it. Goes with the move of the main window to programs/QUOTR_NT")
-zelvo_bekannte_schleife(calculation/windows/form80a calculation/windows/kalkulationsprogramm
-  GRUND "the start menu lives in calculation/windows and kalkulationsprogramm both serves and opens it. Goes with the move of the start menu to programs/QUOTR_NT")
-zelvo_bekannte_schleife(calculation/windows/Form102 calculation/windows/Form110
-  GRUND "the print dialog opens the hand-over window after an invoice, and the hand-over window sets the print dialog's free std::function Rechnungsuebergabe_beim_Druck. Goes when that function moves into the hook set")
-zelvo_bekannte_schleife(calculation/windows/Form73 calculation/windows/form104
-  GRUND "the worksheet opens its header dialog, which refreshes the worksheet")

@@ -39,7 +39,6 @@
 #include "calculation/windows/Form110.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/form104.h"
-#include "calculation/windows/kalkulationsprogramm.h"
 #include "programs/QUOTR_NT/kalkulationshost.h"
 #include "calculation/windows/warenauswahl.h"
 #include "catalog_import/katalogeinlesen.h"
@@ -55,7 +54,7 @@
 #include "foundation/steuerarten.h"
 #include "foundation/zugriffscodes.h"
 #include "letters/windows/brieffenster.h"
-#include "letters/windows/briefprogramm.h"
+#include "programs/SCRIV_NT/briefhauptfenster.h"
 #include "programs/SCRIV_NT/briefhost.h"
 #include "programs/SERVI_NT/kundendiensthost.h"
 #include "projects/projektdatenbank.h"
@@ -139,7 +138,6 @@ protected:
                          QStringLiteral("2026017"));
     }
     void TearDown() override {
-        Rechnungsuebergabe_beim_Druck = {};
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QStringLiteral("Form102") || w->objectName() == QStringLiteral("Form110")) delete w;
         // The article, set and labour-times windows go as at a change of client.
@@ -334,7 +332,6 @@ TEST_F(Rechnungsweg, KatalogArtikelUndZeitBisZurGebuchtenForderung) {
 
     // 5. Printed through the print dialog onto the PDF printer; the hand-over of the
     // invoice opens beside the dialog before anything is printed.
-    rechnungsuebergabe_einrichten();  // as the program does at its start
     druckbeobachter().druckerauswahl_zeigen = [](const QString&) { Druckzustand.Druckwahl = 1; };
     const QString pdf = aktueller_drucker().Pdfdatei;
     rechnungsweg_menue(blatt, "&Projekt/&Drucken .../&drucken");
@@ -666,8 +663,9 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     // into a PDF file through the file dialog.
     firma_eintragen();
     ASSERT_TRUE(stammdaten_schreiben().ok());
-    briefprogramm::mandant_waehlen = [] {};
-    brief_hostmodul_einrichten();
+    Hostmodul brief_haken = brief_hostmodul();
+    brief_haken.mandant_auswaehlen = [](int16_t) {};
+    brief_hostmodul_einrichten(brief_haken);
     QPointer<briefprogramm::Briefhauptfenster> brief = new briefprogramm::Briefhauptfenster;
     brief->show();
     druck::druckfenster_einrichten(brief->bereich);
@@ -694,7 +692,6 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     meldungen_.antworten({ANTWORT_NEIN, ANTWORT_JA});
     brief->close();
     delete brief;
-    briefprogramm::mandant_waehlen = nullptr;
 
     // 11. The customer's heating in the customer-service program: the object in its object
     // window, then its first maintenance work in the work window, both in the client's
