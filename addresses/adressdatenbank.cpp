@@ -106,12 +106,12 @@ bool adressdatenbank_bereitstellen() {
 
 bool adressbuch_anzeigen(int16_t fenster_modal, int16_t fenster_zeigen) {
     if (!adressdatenbank_bereitstellen()) return false;
-    if (fenster_zeigen != -1 || !Adressbuchfenster) return false;
-    if (fenster_modal != -1) return Adressbuchfenster(false);
+    if (fenster_zeigen != -1 || !Adressenfenster.adressbuch_zeigen) return false;
+    if (fenster_modal != -1) return Adressenfenster.adressbuch_zeigen(false);
     // While the pick is shown no busy window comes up over it.
     const int16_t vorher = ModalerDialog;
     ModalerDialog = -1;
-    const bool uebergeben = Adressbuchfenster(true);
+    const bool uebergeben = Adressenfenster.adressbuch_zeigen(true);
     ModalerDialog = vorher;
     return uebergeben;
 }

@@ -4,13 +4,13 @@
 // subsystems, and the address book shown on it.
 #include "addresses/adressliste.h"
 #include "addresses/adressablage.h"
+#include "addresses/adressenports.h"
 #include "addresses/adresssatz.h"
 #include "platform/datenbank.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -31,9 +31,6 @@ bool adressdatenbank_bereitstellen();
 // Creates the file named by Adressdatenbank_Datei with its table and opens it.
 bool adressdatenbank_anlegen();
 
-// The address book window, installed by the address book's windows (a free window, or
-// modal for a pick; true when the pick handed an address over). Without it nothing is shown.
-inline std::function<bool(bool auswahl)> Adressbuchfenster;
 
 // After a change of the data folders or of client: closes the address and info databases,
 // so that the next opening reads the new folder. The address book and the info window

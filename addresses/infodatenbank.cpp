@@ -1,6 +1,7 @@
 #include "addresses/infodatenbank.h"
 
 #include "addresses/adressablage.h"
+#include "addresses/adressenports.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/meldungen.h"
@@ -71,8 +72,8 @@ bool infodatenbank_oeffnen(bool modal, int16_t modus) {
             Infodatenbank = Datenbank::oeffnen_oder_anlegen(def);
             uebernahmebericht_zeigen(Infodatenbank);
         }
-        if (Infofenster) {
-            if (modus == 1 || modus == 2) Infofenster(modal, modus);
+        if (Adressenfenster.infofenster_zeigen) {
+            if (modus == 1 || modus == 2) Adressenfenster.infofenster_zeigen(modal, modus);
         } else if (modus == 2 && !Inforecordset) {
             inforecordset_oeffnen();
         }

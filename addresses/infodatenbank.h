@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -20,12 +19,8 @@ inline QString Info_Zeilenumbruch = QStringLiteral("\r\n");
 // window and used by the registration, the info window and the document view.
 inline std::optional<Recordset> Inforecordset;
 
-// The info window Form131, installed by its windows: modus 1 shows it (modally when
-// modal), 2 loads it hidden (its load opens Inforecordset). Without it the loading mode
-// opens the shared recordset itself.
-inline std::function<void(bool modal, int16_t modus)> Infofenster;
-
-// Opens (or creates) INFO.MDB and acts on modus (1 show the window, 2 load it hidden).
+// Opens (or creates) INFO.MDB and acts on modus (1 show the window, 2 load it hidden; the
+// window is the port Adressenfenster.infofenster_zeigen, addresses/adressenports.h).
 // False after its message when the database could not be opened or created.
 bool infodatenbank_oeffnen(bool modal, int16_t modus);
 bool infodatenbank_anlegen();

@@ -5,7 +5,7 @@
 #include "benchlauf.h"
 #include "calculation/documents/dokumentdatei.h"
 #include "calculation/windows/Form73.h"
-#include "calculation/windows/kalkulationsprogramm.h"
+#include "calculation/windows/dokumentablauf.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"

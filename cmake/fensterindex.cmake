@@ -61,7 +61,8 @@ include("${CMAKE_CURRENT_LIST_DIR}/verbindungen.cmake")
 zelvo_verbindungen_lesen("${QUELLE}")
 
 # The windows, folder by folder.
-set(_begleitordner articles article_sets projects calculation catalog_import letters service address_program launcher)
+set(_begleitordner articles article_sets projects calculation catalog_import letters service launcher programs/ITEMO_NT
+    programs/TASKV_NT programs/QUOTR_NT programs/SCRIV_NT programs/SERVI_NT programs/NEXAR_NT programs/LUMO_NT)
 file(GLOB _koepfe RELATIVE "${QUELLE}" "${QUELLE}/*/windows/*.h" "${QUELLE}/programs/*/*.h")
 list(SORT _koepfe)
 # Every class with its first base, then the windows among them: the named ones and the
@@ -181,8 +182,8 @@ foreach(_kopf IN LISTS _koepfe)
     endif()
     # The main menu is the bookkeeping program's: a companion program's window of the same
     # name is not opened by it.
-    string(REGEX REPLACE "/.*" "" _teil "${_kopf}")
-    if(_teil IN_LIST _begleitordner OR (_kopf MATCHES "^programs/" AND NOT _kopf MATCHES "^programs/ZELVO_NT/"))
+    string(REGEX REPLACE "^(programs/[^/]+|[^/]+)/.*" "\\1" _teil "${_kopf}")
+    if(_teil IN_LIST _begleitordner)
       set(_menue "")
     else()
       set(_menue "${_menue_${_klasse}}")

@@ -78,10 +78,10 @@ zelvo_schicht(printing
   LOGIK "the print engine that every printout goes through, knowing nothing of the books: operations in twips to a sink, the printer and PDF sinks, the preview pages, text fitting and breaking, the page head with the letterhead, the document header and the frame the accounting lists share (listenrahmen)"
   FENSTER "the printer choice, the print set-up, the preview, the letterhead and page layout editors, and what connects the engine to them")
 zelvo_schicht(addresses
-  LOGIK "the address book shared by every program: the address database ADRESSEN.MDB, the info database INFO.MDB of stored documents, the older address files and the hand-over of a picked address"
+  LOGIK "the address book shared by every program: the address database ADRESSEN.MDB, the info database INFO.MDB of stored documents, the older address files, the hand-over of a picked address and the ports through which the databases show the address book and the info window (adressenports.h)"
   FENSTER "the address book, the info database and the document view, and what the header dialogs and data windows share")
 zelvo_schicht(books
-  LOGIK "the books of a client year: record layouts of the year folder's files, posting (buchung_verbuchen), balances and their rebuild, opening and creating years, side files, standing bookings, open items, backups and the invoice import"
+  LOGIK "the books of a client year: record layouts of the year folder's files, posting (buchung_verbuchen), balances and their rebuild, opening and creating years, side files, the appointment list and its file, standing bookings, open items, backups and the invoice import"
   FENSTER "the month choice, booking change, backup, rights, system report, editor and diagnostics windows, the code prompt of the year load and the closing of the program's windows by name")
 zelvo_schicht(accounts
   LOGIK "the chart of accounts of a year: account types and the balance-sheet structures, creating and keeping accounts, the export chart (.KPL) and ready chart tables, the account selection and the annual VAT return's lines, and the printouts of the chart, the structures and an account's statement and cash book"
@@ -96,7 +96,7 @@ zelvo_schicht(lists
   LOGIK "the lists of the year's side files printed through the print engine: open items, dunning letter, appointments, depreciation and budget"
   FENSTER "the print menu of the books, which starts every accounting list, and the list layout editor")
 zelvo_schicht(planning
-  LOGIK "the planning of the bookkeeping program: appointments and their reminders, budget, depreciation, the interest and income-tax calculators and the personal-finance registers (contracts, magazines, exemption orders)"
+  LOGIK "the planning of the bookkeeping program: the reminder scan of the appointments, budget, depreciation, the interest and income-tax calculators and the personal-finance registers (contracts, magazines, exemption orders)"
   FENSTER "the appointment, reminder, budget, depreciation, calculator and register windows and the planning windows' button strip")
 zelvo_schicht(payments
   LOGIK "payments and taxes: the pending transfers, the DTAUS file for the bank and its run, the transfer database, slips and their layout, posting executed transfers, the open-item lists' work, dunning texts, tax rates and the annual VAT return's computation"
@@ -109,41 +109,23 @@ zelvo_schicht(article_sets
   FENSTER "the set window, the labour-times window and the quantity prompt")
 zelvo_schicht(projects
   LOGIK "the project database Projekt.MDB shared by the project, calculation and letter programs: master data, cost and service rows, sums, overviews, lists and printouts"
-  FENSTER "the project program's main window with its start menu, the master data, cost and service entry, lists, overview, view and monitoring windows, and the project pick of the other programs")
+  FENSTER "the master data, cost and service entry, lists, overview, view and monitoring windows, and the project pick of the other programs")
 zelvo_schicht(calculation
   LOGIK "the calculation document of offers and invoices: the worksheet's document and its pricing (worksheet/), the document kinds, the document file, the printout, the form layout, the settings and the invoice hand-over to the books (documents/)"
-  FENSTER "the calculation program's main window and start menu, the worksheet with its line grid, the pricing, overview, print, hand-over, layout and settings dialogs, and the document commands of the worksheet and the main window (kalkulationsprogramm)")
+  FENSTER "the worksheet with its line grid, the pricing, overview, print, hand-over, layout and settings dialogs, the document commands of the worksheet, the main window and the start menu (dokumentablauf) and the shared windows their menus open (zusatzfenster)")
 zelvo_schicht(catalog_import
   LOGIK "the supplier catalogue import: one run over a DATANORM or ELDANORM file into the article database"
   FENSTER "the DATANORM and ELDANORM wizards and the supplier list")
 zelvo_schicht(letters
   LOGIK "the letter in memory and its file (.RIF), its print layout and its printout through the print engine"
-  FENSTER "the letter program's main window, worksheet, start menu, letter flow, client change and project pick")
+  FENSTER "the letter program's worksheet, letter-head dialog and layout editor, the letter flow (briefablauf) and the project pick")
 zelvo_schicht(service
   LOGIK "the customer-service database KundenDi.MDB and the plant types of ANLAGTYP.KDA"
-  FENSTER "the customer-service program's main window, the service-object, plant-type, maintenance-work and report windows, and the port of its object window (kundendienstprogramm)")
-zelvo_schicht(address_program
-  LOGIK "none of its own: its logic is the address book's (an interface library)"
-  FENSTER "the address program's main window and what opens the address book after its start")
+  FENSTER "the service-object, plant-type, maintenance-work and report windows, and the maintenance-work window and about box the program's menus open (kundendienstprogramm)")
 zelvo_schicht(launcher
   LOGIK "the launcher bar: the programs it starts, its pictures and its settings in Leiste.INI"
-  FENSTER "the bar's short and detail views, its options dialog and its start")
+  FENSTER "the options dialog and what the bar's two views share: the program buttons and the picture areas")
 
 zelvo_unterschichten(calculation worksheet documents
   GRUND "the document kinds, file, printout and hand-over work on the worksheet's document and its pricing, never the other way round")
 
-zelvo_bekannte_schleife(articles/windows/artikelfensterhilfe
-  articles/windows/Form132 articles/windows/Form133 articles/windows/Form142
-  GRUND "a hub: what the discount, recalculation and price-list windows share also opens them. To be split into a kit and an opener")
-zelvo_bekannte_schleife(calculation/windows/Form73 calculation/windows/kalkulationsprogramm
-  GRUND "the calculation program's start, hooks and main-window services (kalkulationsprogramm) serve the worksheet and open it. Goes with the split of kalkulationsprogramm and the move of the main window to programs/QUOTR_NT")
-zelvo_bekannte_schleife(calculation/windows/MDIForm1 calculation/windows/kalkulationsprogramm
-  GRUND "the calculation program's main window still lives in calculation/windows and kalkulationsprogramm both serves and opens it. Goes with the move of the main window to programs/QUOTR_NT")
-zelvo_bekannte_schleife(calculation/windows/form80a calculation/windows/kalkulationsprogramm
-  GRUND "the start menu lives in calculation/windows and kalkulationsprogramm both serves and opens it. Goes with the move of the start menu to programs/QUOTR_NT")
-zelvo_bekannte_schleife(calculation/windows/Form102 calculation/windows/Form110
-  GRUND "the print dialog opens the hand-over window after an invoice, and the hand-over window sets the print dialog's free std::function Rechnungsuebergabe_beim_Druck. Goes when that function moves into the hook set")
-zelvo_bekannte_schleife(calculation/windows/Form73 calculation/windows/form104
-  GRUND "the worksheet opens its header dialog, which refreshes the worksheet")
-zelvo_bekannte_schleife(service/windows/MDIForm1 service/windows/kundendienstprogramm
-  GRUND "the customer-service program's main window still lives in service/windows and kundendienstprogramm both serves and opens it. Goes with the move of the main window to programs/SERVI_NT")

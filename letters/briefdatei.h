@@ -45,6 +45,8 @@ struct Briefanzeige {
     std::function<QString()> betreff_box = [] { return Briefdokument.Betreff; };
     std::function<QString()> text_box = [] { return Briefdokument.Brieftext; };
     std::function<void(const QString& titel)> titel_setzen = [](const QString&) {};  // MDIForm1's caption
+    // The letter layout's fonts on the worksheet's subject and body boxes.
+    std::function<void()> schriften_anwenden = [] {};
 };
 inline Briefanzeige Briefanzeige_aktuell;
 

@@ -1,4 +1,5 @@
 #include "letters/brieflayout.h"
+#include "letters/briefdatei.h"
 
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/einstellungsspeicher.h"
@@ -127,7 +128,7 @@ void brieflayout_lesen() {
     lesen(v + QStringLiteral("WORD"), positionen_tabelle());
     briefkopf_lesen();
     lesen(v + QStringLiteral("WORD"), schriften_tabelle(false));
-    briefschriften_anwenden();
+    Briefanzeige_aktuell.schriften_anwenden();
     lesen(v + QStringLiteral("Allgemein"), allgemein_tabelle());
 }
 

@@ -6,7 +6,6 @@
 #include "foundation/druckeinstellungen.h"
 
 #include <cstdint>
-#include <functional>
 
 struct BrieflayoutSatz {
     double WO_BET_OBEN = 2, WO_BET_LINKS = 0;  // the subject lines on the first page
@@ -19,14 +18,12 @@ inline BrieflayoutSatz Brieflayout;
 // The frame about every printed page ("Kontroll-Linie" of the layout editor), for this run.
 inline int16_t Briefrahmen_drucken = 0;
 
-// The worksheet's subject and body boxes take their fonts; set by the worksheet.
-inline std::function<void()> briefschriften_anwenden = [] {};
-
 // The default of the page footer.
 inline const QString BRIEF_FUSSZEILE = QStringLiteral("Erstellt mit Scrivano, dem Briefprogramm der Zelvora-Bürosoftware");
 
 // brieflayout_lesen: firm master data, "Drucken", the document layout of "Rechnungen",
-// "WORD", the letterhead fonts and positions, "Allgemein"; then the worksheet's fonts.
+// "WORD", the letterhead fonts and positions, "Allgemein"; the worksheet's subject and body
+// boxes take their fonts (Briefanzeige_aktuell.schriften_anwenden).
 void brieflayout_lesen();
 // brieflayout_schreiben: firm master data, "Drucken", "WORD", "Allgemein". A refused write
 // ends it with the message "Ein Fehler ist aufgetreten ! Nr.: ..."; false then.

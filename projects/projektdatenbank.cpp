@@ -160,12 +160,13 @@ bool projektdatenbank_bereitstellen() {
     return true;
 }
 
-bool projektdatenbank_oeffnen(int16_t modus) {
+bool projektdatenbank_oeffnen(int16_t modus, const std::function<void(bool modal)>& zeigen) {
     if (!projektdatenbank_bereitstellen()) return false;
-    if ((modus == 0 || modus == 1) && Projektfenster.stammdaten_zeigen) {
+    const std::function<void(bool)>& fenster = zeigen ? zeigen : Projektfenster.stammdaten_zeigen;
+    if ((modus == 0 || modus == 1) && fenster) {
         const int16_t vorher = ModalerDialog;
         if (modus == 1) ModalerDialog = -1;
-        Projektfenster.stammdaten_zeigen(modus == 1);
+        fenster(modus == 1);
         ModalerDialog = vorher;
     }
     return true;

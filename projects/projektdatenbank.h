@@ -40,8 +40,8 @@ QString projektdatei_pfad();
 // or created; the flag then stays as it was.
 bool projektdatenbank_bereitstellen();
 
-// The port of the project windows, installed by them: the master data window Form201
-// (modal or without waiting). Without it nothing is shown. The windows that hold rows of
+// The port of the project windows, installed by the project program: the master data window
+// Form201 (modal or without waiting). Without it nothing is shown. The windows that hold rows of
 // the database unload themselves at a change of client (the notifier's mandant_gewechselt).
 struct Projektfensterports {
     std::function<void(bool modal)> stammdaten_zeigen;
@@ -49,8 +49,9 @@ struct Projektfensterports {
 inline Projektfensterports Projektfenster;
 
 // bereitstellen, then with modus 1 the master data window modally, with 0 without
-// waiting, with any other value nothing. False when the database is not available.
-bool projektdatenbank_oeffnen(int16_t modus);
+// waiting, with any other value nothing: through zeigen, or the port when it is empty.
+// False when the database is not available.
+bool projektdatenbank_oeffnen(int16_t modus, const std::function<void(bool modal)>& zeigen = {});
 // What the windows call before they read: opens the database while the flag is clear.
 bool projektdatenbank_sicherstellen();
 // The change of client: the handle is closed and the flag cleared, so that the next use

@@ -366,7 +366,7 @@ void mit_dem_mandanten_entladen(QObject* fenster) {
 }  // namespace
 
 void adressfenster_einrichten() {
-    Adressbuchfenster = [](bool auswahl) {
+    Adressenfenster.adressbuch_zeigen = [](bool auswahl) {
         if (!adressbuch) mit_dem_mandanten_entladen(adressbuch = new Form330());
         if (!auswahl) {
             adressbuch->frei_zeigen();
@@ -387,7 +387,7 @@ void adressfenster_einrichten() {
         beim_ende = true;
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { adressfenster_entladen(); });
     }
-    Infofenster = [](bool modal, int16_t modus) {
+    Adressenfenster.infofenster_zeigen = [](bool modal, int16_t modus) {
         if (!infofenster) mit_dem_mandanten_entladen(infofenster = new Form131());
         if (modus == 2) {
             infofenster->hide();

@@ -24,8 +24,8 @@ protected:
     void reject() override;
 };
 
-// The quantity prompt as the article program's hook menge_abfragen shows it: the busy
-// state ends, the prompt is shown modally, the quantity stands in Eingabemenge afterwards.
+// The quantity prompt as the set window and the programs' hook menge_abfragen show it: the
+// busy state ends, the prompt is shown modally, the quantity stands in Eingabemenge afterwards.
 void mengenabfrage_zeigen();
 
 }  // namespace jumbo

@@ -3,6 +3,7 @@
 #include "article_sets/jumbodatenbank.h"
 #include "article_sets/jumbodruck.h"
 #include "article_sets/jumbouebergabe.h"
+#include "article_sets/windows/Form137.h"
 #include "article_sets/windows/Form140.h"
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
@@ -10,7 +11,6 @@
 #include "foundation/benachrichtigung.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
-#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/dateien.h"
@@ -294,7 +294,7 @@ void Form139::posten_hinzufuegen(int art) {
         z.faktoren[4] = warenuebergabe_lesen(QStringLiteral("Lohn_GK"));
     }
     Eingabemenge = 1;
-    hostmodul().menge_abfragen();
+    mengenabfrage_zeigen();
     z.anzahl = zahl_text(Eingabemenge);
     try {
         jumbozeile_anlegen(Jumbodatenbank, z);

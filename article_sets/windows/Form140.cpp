@@ -127,21 +127,21 @@ bool Form140::uebergeben() {
 
 Form140* zeitenfenster() { return zeiten_geladen.data(); }
 
-void zeitenfenster_installieren() {
-    Jumbofenster.zeitenfenster_zeigen = [](bool auswahl) {
-        if (!zeiten_geladen) zeiten_geladen = new Form140;
-        Form140* f = zeiten_geladen.data();
-        f->auswahl = auswahl;
-        if (auswahl) {
-            Uebergabemerker = false;
-            f->exec();
-            Zeitenauswahlmodus = 0;
-            return Uebergabemerker;
-        }
-        f->show();
-        f->raise();
-        return false;
-    };
+bool zeitenfenster_zeigen(bool auswahl) {
+    if (!zeiten_geladen) zeiten_geladen = new Form140;
+    Form140* f = zeiten_geladen.data();
+    f->auswahl = auswahl;
+    if (auswahl) {
+        Uebergabemerker = false;
+        f->exec();
+        Zeitenauswahlmodus = 0;
+        return Uebergabemerker;
+    }
+    f->show();
+    f->raise();
+    return false;
 }
+
+void zeitenfenster_installieren() { Jumbofenster.zeitenfenster_zeigen = zeitenfenster_zeigen; }
 
 }  // namespace jumbo

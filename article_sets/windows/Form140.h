@@ -27,8 +27,10 @@ protected:
     void zusatz_leeren() override;
 };
 
-// Installs the labour-times window as the one zeitendatenbank_oeffnen shows (one window a
-// program run, loaded on first use); the loaded window, nullptr when none is.
+// Shows the labour-times window (one window a program run, loaded on first use): for a pick
+// modally, true when the pick handed a labour time over; otherwise as a normal window.
+bool zeitenfenster_zeigen(bool auswahl);
+// Installs it as the one zeitendatenbank_oeffnen shows; the loaded window, nullptr when none is.
 void zeitenfenster_installieren();
 Form140* zeitenfenster();
 

@@ -6,8 +6,8 @@
 #include "articles/windows/Form132.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/fenstergeometrie.h"
-#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/begleitmodul.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -77,7 +77,7 @@ Form131a::Form131a(QWidget* eltern) : QWidget(eltern) {
     gitter0->setColumnWidth(0, pixel_aus_twips(2300));
     for (int s = 1; s <= 11; ++s) gitter0->setColumnWidth(s, pixel_aus_twips(1200));
     gitter0->setColumnWidth(12, pixel_aus_twips(2900));
-    for (int s = 0; s < 13; ++s) hostmodul().gitter_zelle_setzen(0, this, 0, s, uebersicht_listenkoepfe().at(s));
+    for (int s = 0; s < 13; ++s) grundlage::gitter_zelle_schreiben(0, this, 0, s, uebersicht_listenkoepfe().at(s));
 
     grundlage::fenster_positionieren(this, 1, -1);
     // The print window started from here uses the price list's layout.
@@ -125,7 +125,7 @@ void Form131a::gitter_fuellen() {
             auto* zelle = new QTableWidgetItem;
             if (s >= 1 && s <= 11) zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             gitter0->setItem(z + 1, s, zelle);
-            hostmodul().gitter_zelle_setzen(0, this, z + 1, s, inhalt[static_cast<size_t>(z)].value(s));
+            grundlage::gitter_zelle_schreiben(0, this, z + 1, s, inhalt[static_cast<size_t>(z)].value(s));
         }
     }
 }

@@ -13,11 +13,22 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace artikel {
+
+namespace {
+
+// The program's one price-list window, when loaded.
+QPointer<Form132>& preislistenfenster() {
+    static QPointer<Form132> fenster;
+    return fenster;
+}
+
+}  // namespace
 
 Form132::Form132(QWidget* eltern) : QDialog(eltern) {
     setObjectName(QStringLiteral("Form132"));
@@ -123,5 +134,7 @@ void preisliste_zeigen(QWidget* eltern) {
     if (!artikeldatenbank_oeffnen(0, 0)) return;
     einzelfenster_zeigen(preislistenfenster(), eltern);
 }
+
+void preislistenfenster_entladen() { delete preislistenfenster().data(); }
 
 }  // namespace artikel

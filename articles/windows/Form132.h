@@ -36,5 +36,7 @@ public:
 
 // Shows the program's price-list window (the article database opened first).
 void preisliste_zeigen(QWidget* eltern);
+// Unloads it (a change of client: it holds the old client's layout and database).
+void preislistenfenster_entladen();
 
 }  // namespace artikel

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -163,6 +164,18 @@ bool Form133::uebernehmen() {
     return preisliste_layout_schreiben();
 }
 
+namespace {
+
+// The program's one price-list layout window, when loaded.
+QPointer<Form133>& formularfenster() {
+    static QPointer<Form133> fenster;
+    return fenster;
+}
+
+}  // namespace
+
 void formular_einstellungen_zeigen(QWidget* eltern) { einzelfenster_zeigen(formularfenster(), eltern); }
+
+void formularfenster_entladen() { delete formularfenster().data(); }
 
 }  // namespace artikel

@@ -38,5 +38,7 @@ private:
 
 // Shows the program's price-list layout window.
 void formular_einstellungen_zeigen(QWidget* eltern);
+// Unloads it (a change of client: it holds the old client's layout).
+void formularfenster_entladen();
 
 }  // namespace artikel

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -77,6 +78,18 @@ void Form142::neu_berechnen() {
     delete anzeige;
 }
 
+namespace {
+
+// The program's one recalculation window, when loaded.
+QPointer<Form142>& neuberechnungsfenster() {
+    static QPointer<Form142> fenster;
+    return fenster;
+}
+
+}  // namespace
+
 void neuberechnung_zeigen(QWidget* eltern) { einzelfenster_zeigen(neuberechnungsfenster(), eltern); }
+
+void neuberechnungsfenster_entladen() { delete neuberechnungsfenster().data(); }
 
 }  // namespace artikel

@@ -28,5 +28,7 @@ public:
 
 // Shows the program's recalculation window.
 void neuberechnung_zeigen(QWidget* eltern);
+// Unloads it (a change of client: it works on the old client's database).
+void neuberechnungsfenster_entladen();
 
 }  // namespace artikel

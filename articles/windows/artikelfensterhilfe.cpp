@@ -1,8 +1,5 @@
 #include "articles/windows/artikelfensterhilfe.h"
 
-#include "articles/windows/Form132.h"
-#include "articles/windows/Form133.h"
-#include "articles/windows/Form142.h"
 #include "foundation/globale.h"
 #include "platform/laufzeit.h"
 
@@ -46,27 +43,6 @@ Laufmelder Laufanzeige::melder() {
         QCoreApplication::processEvents();
         return !dialog_->wasCanceled();
     };
-}
-
-QPointer<Form132>& preislistenfenster() {
-    static QPointer<Form132> fenster;
-    return fenster;
-}
-
-QPointer<Form133>& formularfenster() {
-    static QPointer<Form133> fenster;
-    return fenster;
-}
-
-QPointer<Form142>& neuberechnungsfenster() {
-    static QPointer<Form142> fenster;
-    return fenster;
-}
-
-void preis_und_rechenfenster_entladen() {
-    delete neuberechnungsfenster().data();
-    delete preislistenfenster().data();
-    delete formularfenster().data();
 }
 
 }  // namespace artikel

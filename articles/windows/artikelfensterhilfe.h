@@ -1,6 +1,7 @@
 #pragma once
 // What the windows of the discount rates, the recalculation and the price list share: the
-// progress display of a batch run, and one window of each kind a program run.
+// progress display of a batch run, and one window of each kind a program run (each window
+// keeps its own and unloads it).
 #include "articles/artikellauf.h"
 
 #include <QPointer>
@@ -43,15 +44,5 @@ Fenster* einzelfenster_zeigen(QPointer<Fenster>& fenster, QWidget* eltern) {
     fenster->activateWindow();
     return fenster;
 }
-
-// The price-list windows and the recalculation window of the program, when loaded.
-class Form132;
-class Form133;
-class Form142;
-QPointer<Form132>& preislistenfenster();
-QPointer<Form133>& formularfenster();
-QPointer<Form142>& neuberechnungsfenster();
-// Unloads them (a client change: they hold the old client's layout and database).
-void preis_und_rechenfenster_entladen();
 
 }  // namespace artikel

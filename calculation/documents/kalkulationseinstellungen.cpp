@@ -3,13 +3,15 @@
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/dateiliste.h"
+#include "foundation/dokumentarten.h"
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/einstellungsspeicher.h"
-#include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/nummernkreise.h"
 #include "foundation/stammdaten.h"
+#include "foundation/startschritte.h"
 #include "platform/laufzeit.h"
+#include "printing/briefkopf.h"
 
 #include <variant>
 #include <vector>
@@ -141,6 +143,13 @@ Speicherergebnis programm_einstellungen_schreiben(const QString& abschnitt) {
     return kalkeinstellungen_speichern(abschnitt);
 }
 
+void kalkulationsdateien_laden(int16_t meldung) {
+    dokumentarten_lesen(Koord_Pfad, Dateinamen.Koord, meldung);
+    bankliste_lesen(Banken_Pfad, Dateinamen.Banken, meldung);
+    briefkopf_positionen_vorgeben();
+    briefkopf_positionen_lesen(Koord_Pfad, Dateinamen.Koord, meldung);
+}
+
 void mandant_einstellungen_laden(int16_t meldung) {
     const QString vorsatz = Abschnittsvorsatz();
     Kalkulationsabschnitt = vorsatz;
@@ -160,7 +169,7 @@ void mandant_einstellungen_laden(int16_t meldung) {
     grundverrechnungssaetze_lesen();
     Dokument.Stundensaetze = Verrechnungssatz.Grundstundensaetze;
     Anzeige.verrechnungssaetze_auflisten();
-    hostmodul().programm_dateien_laden(meldung);
+    kalkulationsdateien_laden(meldung);
     dateiliste_lesen();
     emit benachrichtigung().hauptfenster_geaendert();
 }

@@ -62,8 +62,12 @@ Speicherergebnis grundverrechnungssaetze_schreiben();
 // "Allgemein" and abschnitt + "Rechnung".
 Speicherergebnis programm_einstellungen_schreiben(const QString& abschnitt);
 
+// The calculation program's files: the document kinds and the letterhead positions of
+// KOORD.STA (the letterhead at its defaults first, so that a missing file leaves every line
+// at its default place) and the firm's bank list; meldung: a missing file is reported.
+void kalkulationsdateien_laden(int16_t meldung);
 // Loads every setting of the open client: the shared groups, the printout layout, the page
 // number, the base rates (copied into the document's hourly rates), the program's files
-// (the document kinds among them) and the recent-file list; then the main window is
-// refreshed. meldung goes to the program's file loading.
+// (kalkulationsdateien_laden, the document kinds among them) and the recent-file list; then
+// the main window is refreshed. meldung goes to the program's file loading.
 void mandant_einstellungen_laden(int16_t meldung);

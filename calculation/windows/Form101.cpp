@@ -5,7 +5,6 @@
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/kalkulationsuebersicht.h"
 #include "calculation/worksheet/preisberechnung.h"
-#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 
@@ -117,7 +116,7 @@ Form101::Form101(QWidget* eltern) : QDialog(eltern) {
         const QRect flaeche = bildschirm->availableGeometry();
         move(flaeche.right() - width() - 100 / FORM101_TWIPS_JE_PIXEL, flaeche.top() + (flaeche.height() - height()) / 2);
     }
-    hostmodul().andere_fenster_schliessen(101);
+    kalkulationsdialoge_schliessen(101);
     kostensummen_berechnen();
     kostenanteile_berechnen();
     auffrischen();

@@ -1,5 +1,6 @@
 #include "calculation/windows/Form102.h"
 #include "calculation/windows/Form110.h"
+#include "calculation/windows/kalkulationsfenster.h"
 #include "calculation/windows/summenfrage.h"
 
 #include "calculation/documents/dokumentarten_vorgaben.h"
@@ -10,7 +11,6 @@
 #include "foundation/dokumentarten.h"
 #include "foundation/druckeinstellungen.h"
 #include "foundation/einstellungsgruppen.h"
-#include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
@@ -111,7 +111,7 @@ Form102::Form102(QWidget* eltern) : QDialog(eltern) {
 
     // Loading: the other dialogs closed, the window at the right edge of the screen, the
     // print settings read, the kinds listed with the document's kind chosen.
-    hostmodul().andere_fenster_schliessen(102);
+    kalkulationsdialoge_schliessen(102);
     adjustSize();
     if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
         const QRect flaeche = schirm->availableGeometry();
@@ -180,13 +180,13 @@ void Form102::drucken() {
     emit benachrichtigung().hauptfenster_geaendert();
 }
 
-void druckausgabe_zeigen(QWidget* fenster) {
+void druckausgabe_zeigen(QWidget* fenster, const std::function<void()>& rechnungsuebergabe) {
     dokument_berechnen();
     if (Offener_Druckdialog) Offener_Druckdialog->close();
     Offener_Druckdialog = new Form102(fenster);
     Offener_Druckdialog->show();
     if (Dokument.Dokumentart_Index != DA_RECHNUNG) return;
-    if (Rechnungsuebergabe_beim_Druck) Rechnungsuebergabe_beim_Druck(fenster);
+    if (rechnungsuebergabe) rechnungsuebergabe();
     else fibu_uebergabe_zeigen();
 }
 

@@ -39,11 +39,8 @@ public:
 
 // The print command of the worksheet and the main window: the document priced again and
 // the print dialog shown without waiting (one at a time); an invoice also opens the
-// hand-over to the bookkeeping program beside it.
-void druckausgabe_zeigen(QWidget* fenster);
-
-// What opens beside the print dialog of an invoice; empty: the invoice hand-over `Form110`
-// (when the hand-over to the bookkeeping is switched on).
-inline std::function<void(QWidget* fenster)> Rechnungsuebergabe_beim_Druck;
+// hand-over to the bookkeeping program beside it: rechnungsuebergabe, by default (empty)
+// the invoice hand-over Form110 when the hand-over to the bookkeeping is switched on.
+void druckausgabe_zeigen(QWidget* fenster, const std::function<void()>& rechnungsuebergabe = {});
 
 }  // namespace kalkulation

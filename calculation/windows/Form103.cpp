@@ -5,7 +5,6 @@
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/positionskalkulation.h"
 #include "calculation/worksheet/preisberechnung.h"
-#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 
@@ -105,7 +104,7 @@ Form103::Form103(QWidget* eltern) : QDialog(eltern), Zeile(Aktuelle_Zeile) {
     aufbau->addWidget(Frame3D1);
     Frame3D1->hide();
 
-    hostmodul().andere_fenster_schliessen(103);
+    kalkulationsdialoge_schliessen(103);
     if (QScreen* bildschirm = QGuiApplication::primaryScreen()) {
         const QRect flaeche = bildschirm->availableGeometry();
         move(flaeche.right() - width() - 100 / FORM103_TWIPS_JE_PIXEL, flaeche.top() + (flaeche.height() - height()) / 2);

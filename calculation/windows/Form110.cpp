@@ -3,7 +3,6 @@
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/rechnungsuebergabe.h"
 #include "calculation/windows/kalkulationsfenster.h"
-#include "calculation/windows/Form102.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
@@ -225,10 +224,6 @@ void fibu_uebergabe_waehlen() {
         return;
     }
     fibu_uebergabe_zeigen();
-}
-
-void rechnungsuebergabe_einrichten() {
-    Rechnungsuebergabe_beim_Druck = [](QWidget*) { fibu_uebergabe_zeigen(); };
 }
 
 }  // namespace kalkulation

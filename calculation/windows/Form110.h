@@ -45,8 +45,5 @@ void fibu_uebergabe_zeigen();
 // The menu entry "Übergabe an Zelvora": the hand-over window, or, while Kalk_Zelvo is off,
 // a notice that names where the setting is switched on (and nothing else).
 void fibu_uebergabe_waehlen();
-// Lets the print dialog of an invoice open the hand-over beside it (done at the program's
-// start).
-void rechnungsuebergabe_einrichten();
 
 }  // namespace kalkulation

@@ -7,7 +7,7 @@
 #include "calculation/windows/Form101.h"
 #include "calculation/windows/Form103.h"
 #include "calculation/windows/arbeitsblattmodell.h"
-#include "calculation/windows/kalkulationsprogramm.h"
+#include "calculation/windows/dokumentablauf.h"
 #include "calculation/windows/warenauswahl.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "calculation/worksheet/positionskalkulation.h"
@@ -57,7 +57,8 @@ bool t_modifiers_frei(const QKeyEvent* t) { return (t->modifiers() & ~Qt::Keypad
 
 Form73* arbeitsblatt() { return Laufendes_Arbeitsblatt; }
 
-Form73::Form73(QWidget* eltern) : QWidget(eltern) {
+Form73::Form73(QWidget* eltern, std::function<void()> startmenue_zeigen)
+    : QWidget(eltern), startmenue_zeigen_(std::move(startmenue_zeigen)) {
     setObjectName(QStringLiteral("Form73"));
     Laufendes_Arbeitsblatt = this;
     setWindowTitle(QStringLiteral("Arbeitsblatt"));
@@ -113,7 +114,11 @@ Form73::Form73(QWidget* eltern) : QWidget(eltern) {
 Form73::~Form73() {
     if (Laufendes_Arbeitsblatt == this) {
         Laufendes_Arbeitsblatt = nullptr;
-        Anzeige = {};
+        // Its own displays go; the caption and the showing stay the main window's.
+        Kalkulationsanzeige leer;
+        leer.hauptfenster_titel = std::move(Anzeige.hauptfenster_titel);
+        leer.arbeitsblatt_zeigen = std::move(Anzeige.arbeitsblatt_zeigen);
+        Anzeige = std::move(leer);
     }
 }
 
@@ -156,8 +161,10 @@ void Form73::anzeige_einrichten() {
     Anzeige.summen_zeigen = [this] { summen_zeigen(); };
     Anzeige.verrechnungssaetze_auflisten = [this] { verrechnungssaetze_auflisten(); };
     Anzeige.aktuelle_zeile_zeigen = [this] { aktuelle_zeile_zeigen(); };
+    Anzeige.zeilenart_vorgeben = [this] { zeilenart_vorgeben(); };
+    Anzeige.geladene_zeile_vergessen = [this] { Zeile_geladen = 0; };
     Anzeige.dokumenttitel_anzeigen = [this] {
-        hauptfenster_titel_setzen(Dokumentname);
+        Anzeige.hauptfenster_titel(Dokumentname);
         dokumentart_zeigen();
         // The kind's name in the font the printed title has.
         const SchriftSatz& s = DruckLayout.RE_Dokument_Art;
@@ -565,7 +572,7 @@ void Form73::neues_dokument_leiste() {
     // document takes nothing of the previous one, nor its file name.
     dokument_leeren();
     Dokumentname.clear();
-    hauptfenster_titel_setzen(QString());
+    Anzeige.hauptfenster_titel(QString());
     arbeitsblatt_auffrischen();
     eingabefelder_leeren();
     zeilenart_vorgeben();

@@ -40,7 +40,8 @@ inline int16_t Kalkulationsansicht = 0;
 
 class Form73 : public QWidget {
 public:
-    explicit Form73(QWidget* eltern = nullptr);
+    // startmenue_zeigen: what "&Starthilfe ..." opens, the program's start menu; empty: nothing.
+    explicit Form73(QWidget* eltern = nullptr, std::function<void()> startmenue_zeigen = {});
     ~Form73() override;
 
     // Tool strip.
@@ -190,6 +191,7 @@ private:
 
     bool lade_ = false;
     QHash<QString, QAction*> punkte_;
+    std::function<void()> startmenue_zeigen_;
 };
 
 // The worksheet of the running program, nullptr while none exists.

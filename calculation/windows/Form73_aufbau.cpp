@@ -7,6 +7,7 @@
 #include "calculation/documents/dokumentdatei.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/windows/arbeitsblattmodell.h"
+#include "calculation/windows/dokumentablauf.h"
 #include "calculation/windows/Form101.h"
 #include "calculation/windows/Form102.h"
 #include "calculation/windows/Form103.h"
@@ -19,10 +20,10 @@
 #include "calculation/windows/form132.h"
 #include "calculation/windows/Form141.h"
 #include "calculation/windows/Form78.h"
-#include "calculation/windows/kalkulationsprogramm.h"
 #include "calculation/windows/summenfrage.h"
 #include "calculation/windows/projektauswahl.h"
 #include "calculation/windows/warenauswahl.h"
+#include "calculation/windows/zusatzfenster.h"
 #include "calculation/worksheet/dokumentweit.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "calculation/worksheet/preisupdate.h"
@@ -418,7 +419,7 @@ void Form73::menues_aufbauen() {
     static_cast<QVBoxLayout*>(layout())->setMenuBar(Menueleiste);
     const QString P = QStringLiteral("&Projekt");
     QMenu* projekt = Menueleiste->addMenu(P);
-    punkt(projekt, P, QStringLiteral("&Neu"), [] { neues_dokument_fragen(-1); });
+    punkt(projekt, P, QStringLiteral("&Neu"), [this] { neues_dokument_fragen(this, -1); });
     punkt(projekt, P, QStringLiteral("Öffn&en"), [this] {
         dokument_oeffnen(this);
         kostensummen_berechnen();
@@ -589,7 +590,9 @@ void Form73::menues_aufbauen() {
     const QString H = QStringLiteral("&?");
     QMenu* hilfe = Menueleiste->addMenu(H);
     punkt(hilfe, H, QStringLiteral("&Hilfe"), [] { hilfe_zeigen(1110); });
-    punkt(hilfe, H, QStringLiteral("&Starthilfe ..."), [] { startmenue_zeigen(); });
+    punkt(hilfe, H, QStringLiteral("&Starthilfe ..."), [this] {
+        if (startmenue_zeigen_) startmenue_zeigen_();
+    });
     punkt(hilfe, H, QStringLiteral("&Info"), [this] { zusatzfenster_zeigen(QStringLiteral("Form19a"), this); });
 
     // Tool strip and panel buttons.

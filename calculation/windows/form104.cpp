@@ -2,7 +2,7 @@
 
 #include "addresses/adressuebergabe.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
-#include "calculation/windows/Form73.h"
+#include "calculation/windows/kalkulationsfenster.h"
 #include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/benachrichtigung.h"
@@ -10,13 +10,13 @@
 #include "foundation/einstellungsgruppen.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
-#include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/nummernkreise.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/laufzeit.h"
 #include "projects/projektdatenbank.h"
+#include "projects/windows/projektwahl.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -148,7 +148,7 @@ form104::form104(QWidget* eltern) : adressen::Adresseneingabe(eltern) {
     grundlage::statushilfe_anbinden(Command1, QStringLiteral("Das aktuelle Datum wird übernommen ..."), QStringLiteral("Datum"));
 
     grundlage::fenster_positionieren(this, 1, 0);
-    hostmodul().andere_fenster_schliessen(104);
+    kalkulationsdialoge_schliessen(104);
     nummern_lesen(Abschnittsvorsatz());
     Dokumentkopf& k = Dokument.Kopf;
     anschrift_anzeigen(kopfanschrift(k));
@@ -226,7 +226,7 @@ bool form104::uebernehmen() {
     Dokument_gespeichert = 0;
     dokument_berechnen();
     emit benachrichtigung().hauptfenster_geaendert();
-    if (Form73* blatt = arbeitsblatt()) blatt->kopfdaten_anzeigen();
+    Anzeige.kopfdaten_anzeigen();
     close();
     return true;
 }
@@ -237,8 +237,7 @@ void form104::adresse_ergaenzen(const Adressuebergabe& a) {
 }
 
 void form104::projekt_holen() {
-    if (!Kalkulationsprojekt_waehlen) return;
-    if (const auto p = Kalkulationsprojekt_waehlen()) {
+    if (const auto p = projekte::projekt_waehlen()) {
         Text13->setText(p->first);
         Text14->setText(p->second);
     }
@@ -287,7 +286,7 @@ Form115::Form115(QWidget* eltern) : QDialog(eltern) {
     });
     connect(Befehl2, &QPushButton::clicked, this, &QDialog::reject);
     grundlage::fenster_positionieren(this, 1, -1);
-    hostmodul().andere_fenster_schliessen(43);
+    kalkulationsdialoge_schliessen(43);
 }
 
 bool Form115::uebernehmen() {
@@ -321,7 +320,7 @@ void grundsaetze_dialog_zeigen(QWidget* eltern) {
         d.exec();
         ModalerDialog = 0;
     }
-    if (Form73* blatt = arbeitsblatt()) blatt->verrechnungssaetze_auflisten();
+    Anzeige.verrechnungssaetze_auflisten();
 }
 
 }  // namespace kalkulation

@@ -7,9 +7,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
-#include <optional>
-#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -18,10 +15,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace kalkulation {
-
-// The project pick of the header dialog's "P": number and name of the chosen project,
-// nothing when none was chosen. Installed by the program; empty offers none.
-inline std::function<std::optional<std::pair<QString, QString>>()> Kalkulationsprojekt_waehlen;
 
 // The address boxes, the date, "D", "OK" and "Ablage" come from Adresseneingabe.
 class form104 : public adressen::Adresseneingabe {

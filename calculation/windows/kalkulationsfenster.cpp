@@ -1,6 +1,7 @@
 #include "calculation/windows/kalkulationsfenster.h"
 
 #include "foundation/meldungen.h"
+#include "foundation/windows/begleitmodul.h"
 #include "foundation/windows/fensterdienste.h"
 
 #include <QBoxLayout>
@@ -76,6 +77,15 @@ QString gitterauswahl_text(const QTableWidget* gitter) {
             zeilen << zellen.join(QLatin1Char('\t'));
         }
     return zeilen.join(QStringLiteral("\r\n"));
+}
+
+void kalkulationsdialoge_schliessen(int16_t nummer) {
+    const std::pair<int16_t, const char*> fenster[] = {{102, "Form102"}, {94, "Form94"},  {103, "Form103"},
+                                                       {101, "Form101"}, {87, "Form87a"}, {80, "form80a"}};
+    QStringList namen;
+    for (const auto& [n, name] : fenster)
+        if (n != nummer) namen << QString::fromLatin1(name);
+    grundlage::begleitfenster_schliessen(namen);
 }
 
 }  // namespace kalkulation

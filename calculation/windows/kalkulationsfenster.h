@@ -1,8 +1,10 @@
 #pragma once
 // What the calculation dialogs share: a toolbar button, number boxes that take a comma as
-// decimal point and move on with Enter and the arrow keys, and the selected cells of a
-// grid as text for the clipboard.
+// decimal point and move on with Enter and the arrow keys, the selected cells of a grid as
+// text for the clipboard, and the closing of the dialogs that could lie over a new one.
 #include <QString>
+
+#include <cstdint>
 
 class QBoxLayout;
 class QLineEdit;
@@ -22,5 +24,9 @@ void zahlfeld_anbinden(QLineEdit* feld);
 void kommafeld_anbinden(QLineEdit* feld);
 // Cells separated by tabs, rows by line breaks.
 QString gitterauswahl_text(const QTableWidget* gitter);
+// The calculation program's dialogs that could lie over the caller closed, each but the
+// caller's own, by its number: 102 Form102, 94 Form94, 103 Form103, 101 Form101, 87 Form87a,
+// 80 the start menu form80a.
+void kalkulationsdialoge_schliessen(int16_t nummer);
 
 }  // namespace kalkulation

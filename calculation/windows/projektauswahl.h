@@ -5,7 +5,7 @@
 // some of its types as the worksheet names its own.
 namespace kalkulation {
 
-// Installs the project window and the header dialog's project pick (the projects' own,
+// Installs the header dialog's project pick (the projects' own,
 // projects/windows/projektwahl.h) at the program's start.
 void projektfenster_installieren();
 // "&Projektverwaltung" and "Taskvero": the project window as a normal window.

@@ -137,8 +137,8 @@ struct Eingabefelder {
     QString Zuschlag_Prozent;       // a surcharge line's percentage, as asked by the window
 };
 
-// What a window showing the document must redraw. The worksheet installs them; without a
-// window they do nothing.
+// What a window showing the document must redraw. The worksheet installs them, the main
+// window that holds the worksheet the last two; without a window they do nothing.
 struct Kalkulationsanzeige {
     std::function<void(int n)> zeile_zeigen = [](int) {};
     std::function<void()> zeilenanzahl_zeigen = [] {};  // Label51 and label52
@@ -150,6 +150,14 @@ struct Kalkulationsanzeige {
     std::function<void()> dokumenttitel_anzeigen = [] {};
     // Aktuelle_Zeile shown as the grid's current row (nothing loaded into the panel).
     std::function<void()> aktuelle_zeile_zeigen = [] {};
+    // The edit panel at "Normal-Position", with no grid line loaded into it (a new document).
+    std::function<void()> zeilenart_vorgeben = [] {};
+    // The panel no longer holds a grid line of the document (another document was read).
+    std::function<void()> geladene_zeile_vergessen = [] {};
+    // The main window's caption: the document's file name, the program's name for none.
+    std::function<void(const QString& titel)> hauptfenster_titel = [](const QString&) {};
+    // The worksheet shown inside the main window and made its active window.
+    std::function<void()> arbeitsblatt_zeigen = [] {};
 };
 inline Kalkulationsanzeige Anzeige;
 

@@ -2,8 +2,8 @@
 
 #include "addresses/infodatenbank.h"
 #include "foundation/einstellungswerte.h"
-#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/begleitmodul.h"
 #include "foundation/windows/Form107.h"
 #include "foundation/windows/Form32.h"
 #include "foundation/windows/Form41.h"
@@ -13,7 +13,6 @@
 #include "letters/windows/briefablauf.h"
 #include "letters/briefdruck.h"
 #include "letters/brieflayout.h"
-#include "letters/windows/briefstartmenue.h"
 #include "platform/hilfe.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -62,7 +61,8 @@ void nichtmodal_zeigen(QWidget* eltern, const QString& name) {
 
 }  // namespace
 
-Form473::Form473(QWidget* eltern) : QWidget(eltern) {
+Form473::Form473(QWidget* eltern, std::function<void(QWidget* eltern)> startmenue_zeigen)
+    : QWidget(eltern), startmenue_zeigen_(std::move(startmenue_zeigen)) {
     setObjectName(QStringLiteral("Form473"));
     setWindowTitle(QStringLiteral("Arbeitsblatt"));
     auto* aufbau = new QVBoxLayout(this);
@@ -129,19 +129,22 @@ Form473::Form473(QWidget* eltern) : QWidget(eltern) {
     Briefanzeige_aktuell.texte_anzeigen = [this] { texte_anzeigen(); };
     Briefanzeige_aktuell.betreff_box = [this] { return betreff_box(); };
     Briefanzeige_aktuell.text_box = [this] { return text_box(); };
-    briefschriften_anwenden = [this] { schriften_anwenden(); };
+    Briefanzeige_aktuell.schriften_anwenden = [this] { schriften_anwenden(); };
 
     grundlage::fensterlage_anwenden(this, QStringLiteral("Brief"));
     brieflayout_lesen();
     Briefdokument.Dokument_gespeichert = -1;
     kopf_anzeigen();
     texte_anzeigen();
-    hostmodul().dokumentarten_vorbelegen();
+    grundlage::briefart_vorbelegen();
 }
 
 Form473::~Form473() {
+    // Its own displays go; the caption stays the main window's, which outlives a worksheet
+    // closed and opened again.
+    auto titel_setzen = std::move(Briefanzeige_aktuell.titel_setzen);
     Briefanzeige_aktuell = Briefanzeige{};
-    briefschriften_anwenden = [] {};
+    Briefanzeige_aktuell.titel_setzen = std::move(titel_setzen);
 }
 
 QAction* Form473::punkt(QMenu* menue, const QString& text, std::function<void()> aktion) {
@@ -198,9 +201,7 @@ void Form473::menues_anlegen() {
     QMenu* hilfe = menues->addMenu(QStringLiteral(" &?"));
     punkt(hilfe, QStringLiteral("&Hilfe"), [] { hilfe_zeigen(1110); });
     punkt(hilfe, QStringLiteral("Starthilfe ..."), [this] {
-        auto* m = new Briefstartmenue(this);
-        m->setAttribute(Qt::WA_DeleteOnClose);
-        m->show();
+        if (startmenue_zeigen_) startmenue_zeigen_(this);
     });
     punkt(hilfe, QStringLiteral("&Info"), [this] {
         // Owned here: the about box must not delete itself on close as well.

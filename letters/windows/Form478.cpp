@@ -7,6 +7,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
+#include "letters/briefdatei.h"
 #include "letters/brieflayout.h"
 #include "platform/laufzeit.h"
 #include "printing/druckausgabe.h"
@@ -51,7 +52,8 @@ void aus_qfont(const QFont& f, SchriftSatz& s) {
 
 }  // namespace
 
-Form478::Form478(QWidget* eltern) : QDialog(eltern) {
+Form478::Form478(QWidget* eltern, std::function<bool(QFont& schrift, QWidget* eltern)> schriftwahl)
+    : QDialog(eltern), schriftwahl_(std::move(schriftwahl)) {
     setObjectName(QStringLiteral("Form478"));
     setWindowTitle(QStringLiteral("Formular-Generator für Briefe"));
     auto* aufbau = new QVBoxLayout(this);
@@ -206,14 +208,14 @@ void Form478::schrift_waehlen(int welche) {
     SchriftSatz& s = welche == 0 ? DruckLayout.RE_KOPF2 : welche == 1 ? Brieflayout.WO_BETR : Brieflayout.WO_TEXT;
     QFont f = als_qfont(s);
     bool gewaehlt = false;
-    if (Briefschrift_waehlen) {
-        gewaehlt = Briefschrift_waehlen(f, this);
+    if (schriftwahl_) {
+        gewaehlt = schriftwahl_(f, this);
     } else {
         f = QFontDialog::getFont(&gewaehlt, f, this);
     }
     if (!gewaehlt) return;
     aus_qfont(f, s);
-    briefschriften_anwenden();
+    Briefanzeige_aktuell.schriften_anwenden();
 }
 
 void Form478::speichern() {

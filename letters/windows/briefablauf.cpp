@@ -2,7 +2,10 @@
 
 #include "foundation/mandantenkontext.h"
 #include "foundation/startschritte.h"
+#include "foundation/windows/begleitmodul.h"
 #include "platform/meldung.h"
+
+#include <QStringList>
 
 namespace briefprogramm {
 
@@ -68,6 +71,14 @@ bool brief_speicherfrage(QObject* fenster, bool mit_abbrechen) {
     if (antwort == ANTWORT_NEIN) return true;
     if (antwort != ANTWORT_JA) return false;
     return brief_sichern(fenster);
+}
+
+void brieffenster_schliessen(int16_t nummer) {
+    QStringList namen;
+    if (nummer != 58) namen << QStringLiteral("Form330");
+    if (nummer != 94) namen << QStringLiteral("Form94");
+    if (nummer != 87) namen << QStringLiteral("Form87a");
+    grundlage::begleitfenster_schliessen(namen);
 }
 
 }  // namespace briefprogramm

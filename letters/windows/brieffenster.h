@@ -1,29 +1,24 @@
 #pragma once
-// The windows of the letter program: the main window MDIForm1, the worksheet Form473 in
-// which the letter is written, the letter-head dialog form404 and the layout editor Form478.
+// The windows of the letter program: the worksheet Form473 in which the letter is written,
+// the letter-head dialog form404 and the layout editor Form478. The main window and the start
+// menu are the program's (programs/SCRIV_NT).
 #include "addresses/windows/adresseneingabe.h"
-#include "foundation/windows/begleitrahmen.h"
 
 #include <QDialog>
-#include <QMainWindow>
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <functional>
-#include <optional>
 
 class QAction;
 class QCheckBox;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QMdiArea;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
-class QStatusBar;
-class QToolBar;
 class QFrame;
 
 namespace briefprogramm {
@@ -32,7 +27,9 @@ namespace briefprogramm {
 class Form473 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form473(QWidget* eltern = nullptr);
+    // startmenue_zeigen: what "Starthilfe ..." opens over the worksheet, the program's start
+    // menu; empty: nothing.
+    explicit Form473(QWidget* eltern = nullptr, std::function<void(QWidget* eltern)> startmenue_zeigen = {});
     ~Form473() override;
 
     QMenuBar* menues = nullptr;
@@ -71,6 +68,7 @@ private:
     void menues_anlegen();
     void texte_uebernehmen();
     bool anzeigen_ = false;
+    std::function<void(QWidget* eltern)> startmenue_zeigen_;
 };
 
 // The letter-head dialog "Adresseneingabe"; the address boxes, the date, "D", "OK" and
@@ -89,15 +87,13 @@ public:
     void projekt_holen();    // "P"
 };
 
-// The project pick of the letter-head dialog's "P": number and name of the chosen project,
-// nothing when none was chosen. Installed by the program; empty offers none.
-inline std::function<std::optional<std::pair<QString, QString>>()> Briefprojekt_waehlen;
-
 // The layout editor "Formular-Generator für Briefe".
 class Form478 : public QDialog {
     Q_OBJECT
 public:
-    explicit Form478(QWidget* eltern = nullptr);
+    // schriftwahl: the font dialog of the "S" buttons, true when a font was chosen into the
+    // given one; empty: the common font dialog.
+    explicit Form478(QWidget* eltern = nullptr, std::function<bool(QFont& schrift, QWidget* eltern)> schriftwahl = {});
 
     QListWidget* Outline1 = nullptr;
     std::array<QWidget*, 2> Pic_Kenn{};
@@ -115,27 +111,8 @@ public:
 
 private:
     void schrift_waehlen(int welche);
+
+    std::function<bool(QFont& schrift, QWidget* eltern)> schriftwahl_;
 };
-
-// The font dialog of the layout editor's "S" buttons: true when a font was chosen into
-// the given one. Tests replace it; by default the common font dialog.
-inline std::function<bool(QFont& schrift, QWidget* eltern)> Briefschrift_waehlen;
-
-// The main window "SCRV NT" with the worksheet inside.
-class Briefhauptfenster : public grundlage::Begleithauptfenster {
-    Q_OBJECT
-public:
-    explicit Briefhauptfenster(QWidget* eltern = nullptr);
-    ~Briefhauptfenster() override;
-
-    QAction* eintrag(const QString& text) const;  // menu "Datei" item or toolbar button by its text
-    // The worksheet (created when missing) and shown inside the window.
-    Form473* arbeitsblatt();
-
-private:
-    // Cleared when the worksheet goes, also while this window itself is being destroyed.
-    QPointer<Form473> blatt_;
-};
-Briefhauptfenster* briefhauptfenster();
 
 }  // namespace briefprogramm

@@ -1,10 +1,11 @@
 #include "letters/windows/brieffenster.h"
 
-#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "letters/briefdatei.h"
+#include "letters/windows/briefablauf.h"
 #include "platform/laufzeit.h"
+#include "projects/windows/projektwahl.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -65,7 +66,7 @@ form404::form404(QWidget* eltern) : adressen::Adresseneingabe(eltern) {
     connect(Command2, &QPushButton::clicked, this, [this] { projekt_holen(); });
 
     grundlage::fenster_positionieren(this, 1, 0);
-    hostmodul().andere_fenster_schliessen(104);
+    brieffenster_schliessen(104);
     Dokumentkopf& k = Briefdokument.Kopf;
     anschrift_anzeigen(kopfanschrift(k));
     QString betreff = trimmen(Briefdokument.Betreff);
@@ -96,8 +97,7 @@ void form404::uebernehmen() {
 
 void form404::projekt_holen() {
     // Only a pick changes the boxes: a window closed without one leaves what they hold.
-    if (!Briefprojekt_waehlen) return;
-    if (const auto p = Briefprojekt_waehlen()) {
+    if (const auto p = projekte::projekt_waehlen()) {
         Letzte_Projektnummer = p->first;
         Letzter_Projektname = p->second;
         Text5->setText(Letzte_Projektnummer);

@@ -2,6 +2,7 @@
 
 #include "addresses/adressdatenbank.h"
 #include "article_sets/jumbodatenbank.h"
+#include "article_sets/windows/Form140.h"
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
 #include "articles/windows/Form111.h"
@@ -158,9 +159,7 @@ Artikelhauptfenster::Artikelhauptfenster(QWidget* eltern)
     punkt(schnitt, QStringLiteral("ELDANorm"), [this] { katalogfenster_zeigen<katalog::Form134>(this); });
     punkt(schnitt, QStringLiteral("ZVEHNorm"), [] {
         // The labour-times window shown normally, its pick flag left as it is.
-        if (!zeitendatenbank_oeffnen(0, 0)) return;
-        if (Jumbofenster.zeitenfenster_zeigen) Jumbofenster.zeitenfenster_zeigen(false);
-        else funktion_fehlt_anzeigen();
+        if (zeitendatenbank_oeffnen(0, 0)) jumbo::zeitenfenster_zeigen(false);
     });
     schnitt->addSeparator();
     punkt(schnitt, QStringLiteral("Artikeldateien exportieren"), {})->setEnabled(false);

@@ -8,7 +8,9 @@
 #include "articles/artikelbefehle.h"
 #include "articles/artikeldatenbank.h"
 #include "articles/windows/Form130.h"
-#include "articles/windows/artikelfensterhilfe.h"
+#include "articles/windows/Form132.h"
+#include "articles/windows/Form133.h"
+#include "articles/windows/Form142.h"
 #include "programs/ITEMO_NT/artikelhauptfenster.h"
 #include "articles/windows/Form136.h"
 #include "foundation/benachrichtigung.h"
@@ -30,7 +32,9 @@ void artikeldaten_entladen() {
     // The article, discount, set and labour-times windows, the overview lists, the address
     // book and the info window go by themselves.
     artikel::artikeltexte_entladen();
-    artikel::preis_und_rechenfenster_entladen();
+    artikel::neuberechnungsfenster_entladen();
+    artikel::preislistenfenster_entladen();
+    artikel::formularfenster_entladen();
     artikel::katalogfenster_entladen();
     adressdaten_entladen();
     artikeldatenbank_schliessen();

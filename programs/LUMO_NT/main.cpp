@@ -1,5 +1,5 @@
 #include "foundation/windows/programmrahmen.h"
-#include "launcher/windows/leistenstart.h"
+#include "programs/LUMO_NT/leistenstart.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,7 +1,5 @@
 #include "programs/NEXAR_NT/adressprogrammhost.h"
 
-#include "address_program/windows/MDIForm1.h"
-#include "address_program/windows/adressprogramm.h"
 #include "addresses/adressdatenbank.h"
 #include "addresses/windows/Form131.h"
 #include "foundation/benachrichtigung.h"
@@ -11,6 +9,8 @@
 #include "foundation/windows/begleitmodul.h"
 #include "foundation/windows/begleitrahmen.h"
 #include "platform/meldung.h"
+#include "programs/NEXAR_NT/MDIForm1.h"
+#include "programs/NEXAR_NT/adressprogramm.h"
 
 #include <QDir>
 
@@ -43,7 +43,7 @@ void adressprogramm_hostmodul_einrichten(Hostmodul hooks) {
     QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, programm, adressdaten_entladen);
 }
 
-void adressprogramm_starten(const QString& kontextzeile) {
+void adressprogramm_starten(const QString& kontextzeile, std::function<void()> programmende) {
     adressen::adressfenster_einrichten();
     adressprogramm_hostmodul_einrichten();
     // The address database lies in the current folder under ADRESSEN until a client's
@@ -52,7 +52,9 @@ void adressprogramm_starten(const QString& kontextzeile) {
         Adressen_Pfad = QDir::currentPath() + QLatin1Char('/');
         Dateinamen.Adressen = QStringLiteral("ADRESSEN");
     };
-    grundlage::Begleitrahmen.hauptfenster_anlegen = []() -> grundlage::Begleithauptfenster* { return new adressprogramm::MDIForm1; };
+    grundlage::Begleitrahmen.hauptfenster_anlegen = [programmende = std::move(programmende)]() -> grundlage::Begleithauptfenster* {
+        return new adressprogramm::MDIForm1(programmende);
+    };
     grundlage::Begleitrahmen.nach_kontextstart = [] { adressprogramm::adressbuch_nach_start_oeffnen(); };
     grundlage::Begleitrahmen.neuer_mandant_frage = QStringLiteral("Wollen Sie wirklich einen neuen Kontaxa beginnen ?");
     grundlage::Begleitrahmen.neuer_mandant_titel = QStringLiteral("Rechnung");

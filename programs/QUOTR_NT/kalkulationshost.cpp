@@ -1,14 +1,15 @@
 #include "programs/QUOTR_NT/kalkulationshost.h"
 
 #include "addresses/adressdatenbank.h"
+#include "addresses/windows/Form131.h"
 #include "article_sets/windows/Form137.h"
 #include "articles/artikelbefehle.h"
 #include "calculation/documents/dokumentarten_vorgaben.h"
 #include "calculation/documents/kalkulationseinstellungen.h"
-#include "calculation/windows/Form110.h"
 #include "calculation/windows/Form113.h"
-#include "calculation/windows/MDIForm1.h"
-#include "calculation/windows/kalkulationsprogramm.h"
+#include "calculation/windows/Form73.h"
+#include "calculation/windows/dokumentablauf.h"
+#include "calculation/windows/kalkulationsfenster.h"
 #include "calculation/windows/projektauswahl.h"
 #include "calculation/windows/warenauswahl.h"
 #include "foundation/benachrichtigung.h"
@@ -22,6 +23,7 @@
 #include "foundation/meldungen.h"
 #include "foundation/stammdaten.h"
 #include "foundation/startschritte.h"
+#include "foundation/windows/Form15.h"
 #include "foundation/windows/Form87a.h"
 #include "foundation/formate.h"
 #include "foundation/windows/begleitmodul.h"
@@ -32,6 +34,7 @@
 #include "platform/meldung.h"
 #include "printing/briefkopf.h"
 #include "printing/windows/druckfenster.h"
+#include "programs/QUOTR_NT/MDIForm1.h"
 
 #include <QApplication>
 
@@ -39,7 +42,46 @@
 
 using namespace kalkulation;
 
-Hostmodul kalkulation_hostmodul() {
+namespace kalkulation {
+
+void mandantenfenster_entladen() {
+    // The windows that hold rows of the client's databases and do not go by themselves,
+    // then the databases: the next opening reads the folders of the client then current.
+    adressdaten_entladen();
+    warenfenster_entladen();
+    projektfenster_entladen();
+}
+
+}  // namespace kalkulation
+
+namespace {
+
+// The service window behind the access-code prompt.
+void geheimeinstellungen_oeffnen() {
+    Zugriffscode.clear();
+    ModalerDialog = -1;
+    {
+        grundlage::Form15 abfrage(QApplication::activeWindow());
+        abfrage.exec();
+    }
+    ModalerDialog = 0;
+    const bool passt = grundlage::dienstcode_stimmt(Zugriffscode, grundlage::dienstcode());
+    Zugriffscode.fill(QChar(0));
+    Zugriffscode.clear();
+    if (!passt) {
+        kein_zugriff_anzeigen();
+        return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<grundlage::Form19a*>(w)) w->close();
+    auto* f = new grundlage::Form71(QApplication::activeWindow());
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->show();
+}
+
+}  // namespace
+
+Hostmodul kalkulation_hostmodul(std::function<void()> mandantenauswahl) {
     Hostmodul h;
     h.gitter_zelle_setzen = grundlage::gitter_zelle_schreiben;
     // There are no accounts here.
@@ -54,32 +96,19 @@ Hostmodul kalkulation_hostmodul() {
         QString abschnitt;
         return kalkulationsdruck_einstellungen_schreiben(abschnitt);
     };
-    h.mandant_auswaehlen = [](int16_t) {
+    h.mandant_auswaehlen = [mandantenauswahl = std::move(mandantenauswahl)](int16_t) {
         const QString vorher = Mandantenkontext.Mandantenordner;
         // The companion programs' client window; creating a client there makes its folder.
-        if (Mandantenauswahl) Mandantenauswahl();
+        if (mandantenauswahl) mandantenauswahl();
         else grundlage::begleitmandant_auswaehlen();
         // The windows of the client left behind show and store nothing of the new one.
         if (Mandantenkontext.Mandantenordner != vorher) emit benachrichtigung().mandant_gewechselt();
         mandant_einstellungen_laden(0);
     };
-    h.programm_dateien_laden = [](int16_t meldung) {
-        dokumentarten_lesen(Koord_Pfad, Dateinamen.Koord, meldung);
-        bankliste_lesen(Banken_Pfad, Dateinamen.Banken, meldung);
-        // The defaults first: a missing KOORD.STA leaves every line at its default place.
-        briefkopf_positionen_vorgeben();
-        briefkopf_positionen_lesen(Koord_Pfad, Dateinamen.Koord, meldung);
-    };
-    h.andere_fenster_schliessen = [](int16_t nummer) {
-        // The calculation dialogs that could lie over the caller, each but the caller's own.
-        const std::pair<int16_t, const char*> fenster[] = {{102, "Form102"}, {94, "Form94"},  {103, "Form103"},
-                                                           {101, "Form101"}, {87, "Form87a"}, {80, "form80a"}};
-        QStringList namen;
-        for (const auto& [n, name] : fenster)
-            if (n != nummer) namen << QString::fromLatin1(name);
-        grundlage::begleitfenster_schliessen(namen);
-    };
-    h.geheimeinstellungen_oeffnen = kalkulation::geheimeinstellungen_oeffnen;
+    h.programm_dateien_laden = kalkulationsdateien_laden;
+    // The calculation dialogs that could lie over the caller, each but the caller's own.
+    h.andere_fenster_schliessen = kalkulationsdialoge_schliessen;
+    h.geheimeinstellungen_oeffnen = geheimeinstellungen_oeffnen;
     h.programm_verzeichnisse_zeigen = [] { dokumentordner_zeigen(QApplication::activeWindow(), true); };
     h.konto_auswaehlen = [](int16_t) {
         meldung_zeigen(QStringLiteral("Ich kann in diesem Programm, keine Konten hinterlegen"), MB_OK);
@@ -97,12 +126,12 @@ void kalkulation_hostmodul_einrichten(Hostmodul hooks) {
     QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, programm, mandantenfenster_entladen);
 }
 
-void kalkulation_starten(const QString& kommandozeile) {
+void kalkulation_starten(const QString& kommandozeile, Hostmodul hooks) {
+    adressen::adressfenster_einrichten();
+    kalkulation_hostmodul_einrichten(std::move(hooks));
     // The article, set and labour-time windows open from the worksheet, as picks and as
     // normal windows.
     warenfenster_installieren();
-    // An invoice sent to print offers its hand-over to the bookkeeping program.
-    rechnungsuebergabe_einrichten();
     projektfenster_installieren();
     grundlage::Begleitprogrammrahmen rahmen;
     rahmen.laufzeitdateien_pruefen = true;
@@ -128,12 +157,12 @@ void kalkulation_starten(const QString& kommandozeile) {
     // document begins, which chooses the client.
     rahmen.jede_zeile_pruefen = true;
     rahmen.kontext_uebernommen = rechnungsspalten_lesen;
-    rahmen.eigener_beginn = [] { neues_dokument_fragen(0); };
+    rahmen.eigener_beginn = [] { neues_dokument_fragen(arbeitsblatt(), 0); };
     rahmen.mandant_einstellungen_laden = [] { mandant_einstellungen_laden(0); };
     // Without one the start menu, when the start assistant is on.
     rahmen.ohne_kontextzeile = [] {
         hauptfenster_aktualisieren();
-        if (Anzeige_Assistent_Start == -1) startmenue_zeigen();
+        if (MDIForm1* h = kalkulationshauptfenster(); h && Anzeige_Assistent_Start == -1) h->startmenue_zeigen();
     };
     // The worksheet stays hidden until the user asks for it ("Dokument ansehen", a new or
     // opened document); only the new document of a refused line shows it.

@@ -18,11 +18,13 @@
 #include "foundation/windows/fensterdienste.h"
 #include "letters/briefdatei.h"
 #include "letters/brieflayout.h"
-#include "letters/windows/brieffenster.h"
-#include "letters/windows/briefprogramm.h"
+#include "letters/windows/briefablauf.h"
+#include "letters/windows/briefprojektwahl.h"
 #include "platform/meldung.h"
 #include "printing/briefkopf.h"
 #include "printing/windows/druckfenster.h"
+#include "programs/SCRIV_NT/briefhauptfenster.h"
+#include "programs/SCRIV_NT/briefprogramm.h"
 
 #include <QMdiArea>
 
@@ -40,14 +42,7 @@ Hostmodul brief_hostmodul() {
     h.dokumentarten_vorbelegen = grundlage::briefart_vorbelegen;
     // The address book comes with the hook set.
     adressen::adressfenster_einrichten();
-    h.andere_fenster_schliessen = [](int16_t n) {
-        QStringList namen;
-        if (n != 58) namen << QStringLiteral("Form330");
-        if (n != 94) namen << QStringLiteral("Form94");
-        if (n != 87) namen << QStringLiteral("Form87a");
-        grundlage::begleitfenster_schliessen(namen);
-    };
-    if (mandant_waehlen) h.mandant_auswaehlen = [](int16_t) { mandant_waehlen(); };
+    h.andere_fenster_schliessen = brieffenster_schliessen;
     h.konto_auswaehlen = [](int16_t) {
         meldung_zeigen(QStringLiteral("Ich kann in diesem Programm, keine Konten hinterlegen"), MB_OK, Programmname);
         return QStringLiteral("?");
@@ -82,7 +77,8 @@ void brief_hostmodul_einrichten(Hostmodul hooks) {
     });
 }
 
-Briefhauptfenster* briefprogramm_starten(const QString& kontextzeile) {
+Briefhauptfenster* briefprogramm_starten(const QString& kontextzeile, Hostmodul hooks) {
+    brief_hostmodul_einrichten(std::move(hooks));
     projektwahl_einrichten();
     grundlage::Begleitprogrammrahmen rahmen;
     rahmen.beschaeftigt_starten = true;

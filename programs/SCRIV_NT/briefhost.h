@@ -14,8 +14,9 @@ Hostmodul brief_hostmodul();
 // refresh and what a change of client or data folders unloads.
 void brief_hostmodul_einrichten(Hostmodul hooks = brief_hostmodul());
 
-// The start through the companion programs' shell, busy throughout: the start defaults,
-// the client of the command line (a Kontextzeile, read once per run) with its letter
-// layout or a new letter with the client choice, the client's settings, then the main
-// window with the worksheet. Gives the main window (shown).
-briefprogramm::Briefhauptfenster* briefprogramm_starten(const QString& kontextzeile);
+// The start: the hook set (with the program's listeners) installed, then the start through
+// the companion programs' shell, busy throughout: the start defaults, the client of the
+// command line (a Kontextzeile, read once per run) with its letter layout or a new letter
+// with the client choice, the client's settings, then the main window with the worksheet.
+// Gives the main window (shown).
+briefprogramm::Briefhauptfenster* briefprogramm_starten(const QString& kontextzeile, Hostmodul hooks = brief_hostmodul());

@@ -1,4 +1,3 @@
-#include "foundation/hostmodul.h"
 #include "foundation/windows/programmrahmen.h"
 #include "programs/SCRIV_NT/briefhost.h"
 
@@ -8,9 +7,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     grundlage::programm_einrichten(QStringLiteral("SCRV NT"), QStringLiteral("5.06-05.043"));
-    brief_hostmodul_einrichten();
     // The command line is one Kontextzeile: base path, client and year, separated by commas.
-    const QString kontextzeile = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
-    briefprogramm_starten(kontextzeile);
+    briefprogramm_starten(QCoreApplication::arguments().mid(1).join(QLatin1Char(' ')));
     return app.exec();
 }

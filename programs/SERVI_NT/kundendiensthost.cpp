@@ -10,9 +10,9 @@
 #include "foundation/windows/begleitmodul.h"
 #include "foundation/windows/begleitrahmen.h"
 #include "platform/meldung.h"
+#include "programs/SERVI_NT/MDIForm1.h"
 #include "service/kundendienstdaten.h"
-#include "service/windows/MDIForm1.h"
-#include "service/windows/kundendienstprogramm.h"
+#include "service/windows/Form93.h"
 
 #include <utility>
 
@@ -55,8 +55,12 @@ void kundendienstdaten_entladen() {
     kundendienstdatenbank_schliessen();
 }
 
+void kundendienstfenster_einrichten() {
+    Kundendienstfenster.objektfenster_zeigen = [](bool modal) { kundendienst::objektfenster_zeigen(modal); };
+}
+
 void kundendienstrahmen_einrichten() {
-    kundendienst::kundendienstfenster_einrichten();
+    kundendienstfenster_einrichten();
     grundlage::Begleitrahmen.vorbelegen = [] { Dateinamen.Kundendienst = QStringLiteral("KUNDENDI"); };
     grundlage::Begleitrahmen.hauptfenster_anlegen = []() -> grundlage::Begleithauptfenster* { return new kundendienst::MDIForm1; };
     grundlage::Begleitrahmen.neuer_mandant_frage = QStringLiteral("Wollen Sie wirklich einen neuen Mandanten beginnen ?");

@@ -13,6 +13,9 @@ void kundendienst_hostmodul_einrichten(Hostmodul hooks = kundendienst_hostmodul(
 // customer-service database (the windows that hold rows of them close by themselves at the
 // same change, before the new client is chosen).
 void kundendienstdaten_entladen();
+// The port of the program's object window (Form93), through which the database's opening
+// shows it.
+void kundendienstfenster_einrichten();
 // The program's windows' ports and its frame in the companion programs' shell: defaults,
 // main window and the question of a new client.
 void kundendienstrahmen_einrichten();

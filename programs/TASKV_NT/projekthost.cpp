@@ -28,7 +28,7 @@
 #include "projects/windows/Form207.h"
 #include "projects/windows/Form208.h"
 #include "projects/windows/Form211.h"
-#include "projects/windows/projekthauptfenster.h"
+#include "programs/TASKV_NT/projekthauptfenster.h"
 
 #include <utility>
 
@@ -80,7 +80,7 @@ void projekt_hostmodul_einrichten(Hostmodul hooks) {
 
 void projektprogramm_starten(const QString& kontextzeile) {
     artikel::artikelfenster_installieren();
-    projekte::projektstammfenster_einrichten();
+    Projektfenster.stammdaten_zeigen = projekte::projektstammdaten_zeigen;
     adressen::adressfenster_einrichten();
     projekt_hostmodul_einrichten();
     grundlage::Begleitrahmen.vorbelegen = [] {

@@ -56,14 +56,12 @@ void stammfenster_fehler(const QString& text, int nummer, const QString& titel) 
 
 Form201* projektstammfenster() { return stammfenster_zeiger().data(); }
 
-void projektstammfenster_einrichten() {
-    Projektfenster.stammdaten_zeigen = [](bool modal) {
-        QPointer<Form201>& f = stammfenster_zeiger();
-        // A child of the main window, so that it is unloaded (and its place kept) when the
-        // program ends.
-        if (!f) f = new Form201(grundlage::begleithauptfenster());
-        f->zeigen(modal);
-    };
+void projektstammdaten_zeigen(bool modal) {
+    QPointer<Form201>& f = stammfenster_zeiger();
+    // A child of the main window, so that it is unloaded (and its place kept) when the
+    // program ends.
+    if (!f) f = new Form201(grundlage::begleithauptfenster());
+    f->zeigen(modal);
 }
 
 Form201::Form201(QWidget* eltern) : QDialog(eltern) {

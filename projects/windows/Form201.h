@@ -109,9 +109,10 @@ private:
     int letzter_listenplatz_ = -1;
 };
 
-// Installs the master data window as the window of the project database's ports: one
-// window a program run, loaded at its first showing; unloading closes it.
-void projektstammfenster_einrichten();
+// Shows the master data window, modally or without waiting: one window a program run, loaded
+// at its first showing as a child of the main window; unloading closes it. The project
+// program installs it as the project database's port.
+void projektstammdaten_zeigen(bool modal);
 // The loaded master data window, or nullptr.
 Form201* projektstammfenster();
 

@@ -1,8 +1,8 @@
 #include "projects/windows/Form206.h"
 
 #include "foundation/formate.h"
-#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/begleitmodul.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "platform/meldung.h"
 #include "projects/projektdatenbank.h"
@@ -79,7 +79,7 @@ void Form206::gesamtuebersicht_berechnen() {
             gitter0->setItem(z, s, zelle);
         }
     const auto zelle = [this](int zeile, int spalte, const QString& text) {
-        hostmodul().gitter_zelle_setzen(0, this, zeile, spalte, text);
+        grundlage::gitter_zelle_schreiben(0, this, zeile, spalte, text);
     };
     for (int r = 1; r <= n; ++r) {
         const Projektuebersichtzeile& p = u.zeilen[static_cast<size_t>(r - 1)];

@@ -1,8 +1,8 @@
 #include "projects/windows/Form208.h"
 
 #include "foundation/feldtext.h"
-#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
+#include "foundation/windows/begleitmodul.h"
 #include "platform/datenbank.h"
 #include "projects/projektansicht.h"
 #include "projects/projektdatenbank.h"
@@ -188,7 +188,7 @@ void Form208::gitter_schreiben(int index, const Ansichtsgitter& g) {
         }
     const auto schreiben = [this, index, spalten](int zeile, const QStringList& werte) {
         for (int s = 1; s < spalten && s <= werte.size(); ++s)
-            if (!werte[s - 1].isEmpty()) hostmodul().gitter_zelle_setzen(static_cast<int16_t>(index), this, zeile, s, werte[s - 1]);
+            if (!werte[s - 1].isEmpty()) grundlage::gitter_zelle_schreiben(static_cast<int16_t>(index), this, zeile, s, werte[s - 1]);
     };
     for (int r = 1; r <= n; ++r) schreiben(r, g.zeilen[static_cast<size_t>(r - 1)]);
     schreiben(n + 1, g.summe);

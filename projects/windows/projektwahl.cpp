@@ -16,15 +16,12 @@ QString spaltenbreit(const QString& text, const QString& spalte) {
 }
 }  // namespace
 
-void projektwahl_vorbereiten() {
-    projektdatenbank_vorbelegen();
-    projektstammfenster_einrichten();
-}
+void projektwahl_vorbereiten() { projektdatenbank_vorbelegen(); }
 
 std::optional<std::pair<QString, QString>> projekt_waehlen() {
     // Cleared first: a window closed another way leaves no earlier pick behind.
     Uebergabemerker = false;
-    if (!projektdatenbank_oeffnen(1) || !Uebergabemerker) return std::nullopt;
+    if (!projektdatenbank_oeffnen(1, projektstammdaten_zeigen) || !Uebergabemerker) return std::nullopt;
     return std::pair{spaltenbreit(Projektauswahl.nummer, QStringLiteral("nummer")),
                      spaltenbreit(Projektauswahl.kurztext, QStringLiteral("kurztext"))};
 }

@@ -9,7 +9,7 @@
 
 namespace projekte {
 
-// The project database's defaults and the project window, at the start of a program that picks.
+// The project database's defaults, at the start of a program that picks.
 void projektwahl_vorbereiten();
 
 // The pick: number and name of the project handed over, each within its column of the

@@ -479,8 +479,7 @@ TEST_F(Kontenfenster, KontoInfoNimmtNurEineEchteAdressuebergabe) {
 TEST_F(Kontenfenster, KontoInfoMitDemEchtenAdressbuch) {
     struct Adressbuchrahmen {
         ~Adressbuchrahmen() {
-            Adressbuchfenster = nullptr;
-            Infofenster = nullptr;
+            Adressenfenster = {};
             Adressdatenbank = Datenbank();
         }
     } rahmen;

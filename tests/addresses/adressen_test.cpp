@@ -245,11 +245,11 @@ TEST_P(Adressen, SchluessellisteBisZurGrenzePlusEins) {
 
 TEST_P(Adressen, AdressbuchfensterNurWennGezeigtWird) {
     std::vector<bool> aufrufe;
-    Adressbuchfenster = [&](bool auswahl) { aufrufe.push_back(auswahl); return false; };
+    Adressenfenster.adressbuch_zeigen = [&](bool auswahl) { aufrufe.push_back(auswahl); return false; };
     adressbuch_oeffnen(0, 0);
     adressbuch_oeffnen(-1, -1);
     adressbuch_oeffnen(0, -1);
-    Adressbuchfenster = nullptr;
+    Adressenfenster.adressbuch_zeigen = {};
     EXPECT_EQ(aufrufe, (std::vector<bool>{true, false}));
     EXPECT_EQ(ModalerDialog, 0);
 }

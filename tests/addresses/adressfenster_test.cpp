@@ -106,8 +106,7 @@ protected:
         Adressdatenbank = Datenbank();
         Adressbuchanzeige = nullptr;
         Adressabfrage = nullptr;
-        Adressbuchfenster = nullptr;
-        Infofenster = nullptr;
+        Adressenfenster = {};
         grundlage::Suchbegriffdialog = nullptr;
         DatenbankTest::TearDown();
     }

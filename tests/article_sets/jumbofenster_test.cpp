@@ -10,7 +10,6 @@
 #include "foundation/windows/fenstergroesse.h"
 #include "programs/ITEMO_NT/artikelhauptfenster.h"
 #include "foundation/globale.h"
-#include "foundation/hostmodul.h"
 #include "foundation/windows/kleindialoge.h"
 #include "platform/meldung.h"
 
@@ -34,6 +33,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace jumbo;
@@ -67,19 +67,13 @@ protected:
         jumbofenster_installieren();
         Artikelfenster = {};
         Verrechnungssaetze = {60, 0, 0};
-        Hostmodul h;
-        h.menge_abfragen = [this] {
-            ++mengenfragen_;
-            Eingabemenge = 3;
-        };
-        hostmodul_einrichten(h);
     }
     void TearDown() override {
+        mengenwaechter_.reset();
         delete jumbofenster();
         delete zeitenfenster();
         Jumbofenster = {};
         Artikelfenster = {};
-        hostmodul_einrichten(Hostmodul{});
         Verrechnungssaetze = {};
         JumboTest::TearDown();
     }
@@ -87,7 +81,21 @@ protected:
         QFile f(windowsordner() + QStringLiteral("ABLAGE.INI"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // From now on every quantity prompt that shows is counted and answered with the menge
+    // typed over its proposed 1 and Return.
+    void mengen_beantworten(const QString& menge) {
+        mengenwaechter_ = std::make_unique<QTimer>();
+        QObject::connect(mengenwaechter_.get(), &QTimer::timeout, [this, menge] {
+            auto* m = qobject_cast<Form137*>(QApplication::activeModalWidget());
+            if (!m || !m->isVisible()) return;
+            ++mengenfragen_;
+            jumbofenster_tippen(m->Text1, menge);
+            jumbofenster_taste(m->Text1, Qt::Key_Return);
+        });
+        mengenwaechter_->start(5);
+    }
     int mengenfragen_ = 0;
+    std::unique_ptr<QTimer> mengenwaechter_;
 };
 
 TEST_P(JumboFensterTest, ZeitenfensterZeigtRechnetUndUebergibtImAuswahlmodus) {
@@ -321,6 +329,8 @@ TEST_P(JumboFensterTest, PostenKommenAusDenAuswahlfensternUndWerdenUeberIhreZeil
     };
     Form139 f;
     auto* schluessel = f.findChild<QLineEdit*>(QStringLiteral("Text1(0)"));
+    // The set window asks the quantity of each item with its own prompt.
+    mengen_beantworten(QStringLiteral("3"));
     // Without a set key no item is added.
     f.findChild<QPushButton*>(QStringLiteral("Command9"))->click();
     EXPECT_EQ(gezeigt, 0);

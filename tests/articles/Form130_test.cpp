@@ -355,7 +355,7 @@ TEST_P(Form130_Test, DerLieferantKommtNurAusEinerUebergebenenAdresse) {
     Adressen_Pfad = datenordner();
     Dateinamen.Adressen = QStringLiteral("ADRESSEN");
     bool uebergeben = false;
-    Adressbuchfenster = [&uebergeben](bool) {
+    Adressenfenster.adressbuch_zeigen = [&uebergeben](bool) {
         QStringList werte(adressuebergabe_schluessel().size());
         werte[0] = QStringLiteral("LIEF9");
         if (uebergeben) adressuebergabe_schreiben(werte);
@@ -369,7 +369,7 @@ TEST_P(Form130_Test, DerLieferantKommtNurAusEinerUebergebenenAdresse) {
     knopf(f, "Command9")->click();
     EXPECT_EQ(feld(f, "Text1(11)"), QStringLiteral("LIEF9"));
     EXPECT_TRUE(f.geaendert);
-    Adressbuchfenster = {};
+    Adressenfenster.adressbuch_zeigen = {};
     adressdaten_entladen();
 }
 

@@ -376,13 +376,16 @@ TEST_F(Artikelprogramm, EinMandantenwechselEntlaedtDieKatalogfensterAusserWaehre
     for (const char* punkt : {"Datanorm", "ELDANorm", "Lieferantenliste"}) h.ausloesen(QString::fromUtf8(punkt));
     const QStringList katalog{QStringLiteral("Form137a"), QStringLiteral("Form134"), QStringLiteral("Form135")};
     for (const QString& name : katalog) ASSERT_TRUE(offene_fenster().contains(name)) << name.toStdString();
-    // The windows over the client's databases: articles, sets, labour times, discount rates,
-    // the overview list and the address book.
+    // The windows over the client's databases and layout: articles, sets, labour times,
+    // discount rates, the overview list, the address book, the price list with its layout and
+    // the recalculation.
     for (const char* punkt : {"Artikelverwaltung", "Jumboverwaltung", "Zeitenverwaltung", "Artikel-Rabattsätze",
-                              "Artikel-Gesamt-Übersicht", "Adressenverwaltung"})
+                              "Artikel-Gesamt-Übersicht", "Adressenverwaltung", "Artikelliste", "Druckereinrichtung",
+                              "Datensätze neu berechnen"})
         h.ausloesen(QString::fromUtf8(punkt));
-    const QStringList daten{QStringLiteral("Form130"), QStringLiteral("Form139"), QStringLiteral("Form140"),
-                            QStringLiteral("Form141"), QStringLiteral("Form131a"), QStringLiteral("Form330")};
+    const QStringList daten{QStringLiteral("Form130"),  QStringLiteral("Form139"), QStringLiteral("Form140"),
+                            QStringLiteral("Form141"),  QStringLiteral("Form131a"), QStringLiteral("Form330"),
+                            QStringLiteral("Form132"),  QStringLiteral("Form133"),  QStringLiteral("Form142")};
     for (const QString& name : daten) ASSERT_TRUE(offene_fenster().contains(name)) << name.toStdString();
 
     // While a run of the DATANORM wizard is in work, the change of client does not begin:

@@ -14,10 +14,9 @@
 #include "articles/artikeldatenbank.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/warenauswahl.h"
-#include "calculation/windows/MDIForm1.h"
+#include "programs/QUOTR_NT/MDIForm1.h"
 #include "calculation/windows/arbeitsblattmodell.h"
-#include "calculation/windows/form80a.h"
-#include "calculation/windows/kalkulationsprogramm.h"
+#include "programs/QUOTR_NT/form80a.h"
 #include "programs/QUOTR_NT/kalkulationshost.h"
 #include "calculation/windows/projektauswahl.h"
 #include "foundation/windows/hilfefenster.h"
@@ -30,6 +29,7 @@
 #include "foundation/mandantenkontext.h"
 #include "foundation/mandantenliste.h"
 #include "foundation/windows/Form87a.h"
+#include "foundation/windows/begleitmodul.h"
 #include "foundation/windows/begleitrahmen.h"
 #include "foundation/windows/fenstergroesse.h"
 #include "foundation/meldungen.h"
@@ -133,7 +133,7 @@ protected:
         Kleine_Hilfe = 0;
         Verrechnungssatz.Stundensatznamen = {QStringLiteral("Meister"), QStringLiteral("Geselle"), QStringLiteral("Helfer")};
         adressen::adressfenster_einrichten();
-        kalkulation_hostmodul_einrichten();
+        kalkulation_hostmodul_einrichten(haken());
         dokumentarten_vorbelegen();
         for (DokumentartSatz& d : Dokumentarten) d.Ordner = mandantenordner();
         dateiauswahlanzeige_setzen([this](QObject*, const QString&, int, int aktion, const QString& start) {
@@ -149,7 +149,6 @@ protected:
     void TearDown() override {
         dateiauswahlanzeige_setzen({});
         hostmodul_einrichten({});
-        Mandantenauswahl = {};
         grundlage::Begleitrahmen = {};
         adressdaten_entladen();
         KalkulationsTest::TearDown();
@@ -203,10 +202,20 @@ protected:
         dokument_fuellen(z);
     }
 
+    // The program's hook set with the test's client choice while one is set, else with the
+    // client window.
+    Hostmodul haken() {
+        return kalkulation_hostmodul([this] {
+            if (mandantenauswahl_) mandantenauswahl_();
+            else grundlage::begleitmandant_auswaehlen();
+        });
+    }
+
     QString dialogantwort_;
     QString letzter_start_;
     int letzte_aktion_ = 0;
     int dialoge_ = 0;
+    std::function<void()> mandantenauswahl_;
 };
 
 TEST_F(Arbeitsblatt, PanelZeigtVerkaufswerteBeimTippen) {
@@ -478,15 +487,23 @@ TEST_F(Arbeitsblatt, GetipptGespeichertGeschlossenGeoeffnetGleich) {
     EXPECT_FALSE(h->arbeitsblattfenster->isVisible());
     ASSERT_EQ(arbeitsblatt(), &f);  // hidden, not gone
     Mandantenkontext.Mandant.clear();
-    Mandantenauswahl = [] { Mandantenkontext.Mandant = QStringLiteral("FIRMA"); };
+    mandantenauswahl_ = [] { Mandantenkontext.Mandant = QStringLiteral("FIRMA"); };
     meldungen_.antworten({ANTWORT_JA});
     h->menuepunkt(QStringLiteral("&Projekt/&Neu"))->trigger();
     EXPECT_EQ(Dokument.Zeilenanzahl, 0);
     EXPECT_TRUE(Dokumentname.isEmpty());
     EXPECT_TRUE(Dokument.Kopf.Name.isEmpty());
     EXPECT_TRUE(h->arbeitsblattfenster->isVisible());
+    EXPECT_TRUE(h->windowTitle().startsWith(KALKULATION_PROGRAMMNAME));
+    // Opened while the worksheet is hidden: it is shown with the document, whose name is the
+    // main window's caption.
+    taste(gitter(f), Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_FALSE(h->arbeitsblattfenster->isVisible());
     f.menuepunkt(QStringLiteral("&Projekt/Öffn&en"))->trigger();
     EXPECT_EQ(letzte_aktion_, 1);
+    EXPECT_TRUE(h->arbeitsblattfenster->isVisible());
+    EXPECT_TRUE(h->windowTitle().startsWith(mandantenordner() + QStringLiteral("ANGEBOT1")));
     ASSERT_EQ(Dokument.Zeilenanzahl, gespeichert.Zeilenanzahl);
     for (int n = 1; n <= Dokument.Zeilenanzahl; ++n) {
         const Dokumentzeile& a = Dokument.zeile(n);
@@ -656,7 +673,7 @@ TEST_F(Arbeitsblatt, StartAusLeeremOrdnerBisZumGespeichertenAngebot) {
         }
     });
     warten.start(5);
-    kalkulation_starten(QString());
+    kalkulation_starten(QString(), haken());
     MDIForm1* h = kalkulationshauptfenster();
     ASSERT_NE(h, nullptr);
     EXPECT_TRUE(h->isVisible());
@@ -738,7 +755,7 @@ TEST_F(Arbeitsblatt, DokumentdialogeBeginnenImOrdnerDesMandanten) {
         SCOPED_TRACE(gewaehlt);
         Dokument_gespeichert = -1;
         Mandantenkontext = {};
-        Mandantenauswahl = [gewaehlt, this] {
+        mandantenauswahl_ = [gewaehlt, this] {
             if (gewaehlt) testmandant_setzen(programmordner(), QStringLiteral("ZELVO0.INI"));
         };
         h->menuepunkt(QStringLiteral("&?/&Starthilfe ..."))->trigger();
@@ -786,8 +803,8 @@ TEST_F(Arbeitsblatt, DieKommandozeileEntscheidetDenStart) {
         Kalkulationsabschnitt = QStringLiteral("?");
         meldungen_.leeren();
         int gewaehlt = 0;
-        Mandantenauswahl = [&gewaehlt] { ++gewaehlt; };
-        kalkulation_starten(fall.zeile);
+        mandantenauswahl_ = [&gewaehlt] { ++gewaehlt; };
+        kalkulation_starten(fall.zeile, haken());
         MDIForm1* h = kalkulationshauptfenster();
         ASSERT_NE(h, nullptr);
         EXPECT_TRUE(h->isVisible());

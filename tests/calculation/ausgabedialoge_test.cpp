@@ -9,7 +9,6 @@
 #include "calculation/windows/Form113.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/form132.h"
-#include "calculation/windows/kalkulationsprogramm.h"
 #include "programs/QUOTR_NT/kalkulationshost.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/druckeinstellungen.h"

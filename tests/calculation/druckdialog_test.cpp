@@ -12,7 +12,7 @@
 #include "calculation/windows/Form102.h"
 #include "calculation/windows/Form110.h"
 #include "calculation/windows/Form73.h"
-#include "calculation/windows/MDIForm1.h"
+#include "programs/QUOTR_NT/MDIForm1.h"
 #include "foundation/dokumentarten.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -39,7 +39,6 @@ protected:
         DruckTestAuf<KalkulationsTest>::SetUp();
         dokumentarten_vorbelegen();
         Menge_unterdruecken = Einzelpreise_unterdruecken = Gesamtpreise_unterdruecken = 0;
-        Rechnungsuebergabe_beim_Druck = [this](QWidget*) { ++uebergaben_; };
         druckbeobachter().druckerauswahl_zeigen = [this](const QString& titel) {
             titel_ << titel;
             Druckzustand.Druckwahl = antwort_drucker_ ? 1 : 0;
@@ -51,8 +50,8 @@ protected:
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QStringLiteral("Form102")) delete w;
-        Rechnungsuebergabe_beim_Druck = {};
+            if (w->objectName() == QStringLiteral("Form102") || w->objectName() == QStringLiteral("Form110")) delete w;
+        Kalk_Zelvo = 0;
         Menge_unterdruecken = Einzelpreise_unterdruecken = Gesamtpreise_unterdruecken = 0;
         DruckTestAuf<KalkulationsTest>::TearDown();
     }
@@ -64,6 +63,21 @@ protected:
             if (auto* f = qobject_cast<Form102*>(w); f && f->isVisible()) gefunden = f;
         return gefunden;
     }
+    // The open hand-over window (after deferred deletions), or nullptr.
+    static QWidget* uebergabe() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QStringLiteral("Form110") && w->isVisible()) return w;
+        return nullptr;
+    }
+    // Closes the hand-over window; true when one was open.
+    static bool uebergabe_schliessen() {
+        QWidget* f = uebergabe();
+        if (!f) return false;
+        f->close();
+        delete f;
+        return true;
+    }
     int anzahl(const QString& text) const {
         int n = 0;
         for (const Druckoperation& op : drucker_.operationen) n += op.art == Druckoperationsart::Text && op.text == text;
@@ -72,16 +86,16 @@ protected:
 
     bool antwort_drucker_ = true;
     QStringList titel_;
-    int uebergaben_ = 0;
 };
 
 TEST_F(DruckdialogTest, DruckbefehleZeigenDenDialogMitDenSchalternDerArt) {
+    Kalk_Zelvo = -1;
     Form73 blatt;
     blatt.menuepunkt(QStringLiteral("&Projekt/&Drucken .../&drucken"))->trigger();
     Form102* f = dialog();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Druckausgabe"));
-    EXPECT_EQ(uebergaben_, 1);  // an invoice also opens the hand-over
+    EXPECT_TRUE(uebergabe_schliessen());  // an invoice also opens the hand-over
     auto* combo = kind<QComboBox>(*f, "Combo1");
     ASSERT_EQ(combo->count(), 10);
     EXPECT_EQ(combo->itemText(9), QStringLiteral("GUTSCHRIFT"));
@@ -94,15 +108,17 @@ TEST_F(DruckdialogTest, DruckbefehleZeigenDenDialogMitDenSchalternDerArt) {
     EXPECT_TRUE(kind<QCheckBox>(*f, "SSCheck3")->isHidden());
     EXPECT_EQ(kind<QCheckBox>(*f, "SSCheck2")->text(), QStringLiteral("Gesamtpreise unterdrücken, aber keine Summe"));
 
-    // The worksheet's button and the main window's button open it again, one at a time.
+    // The worksheet's button and the main window's button open it again, one at a time,
+    // each with the hand-over beside it.
     kind<QPushButton>(blatt, "command6")->click();
     ASSERT_NE(dialog(), nullptr);
+    EXPECT_TRUE(uebergabe_schliessen());
     auto h = std::make_unique<MDIForm1>();
     h->knopf(QStringLiteral("Drucken"))->trigger();
     int offen = 0;
     for (QWidget* w : QApplication::allWidgets()) offen += qobject_cast<Form102*>(w) && w->isVisible();
     EXPECT_EQ(offen, 1);
-    EXPECT_EQ(uebergaben_, 3);
+    EXPECT_TRUE(uebergabe_schliessen());
     EXPECT_TRUE(drucker_.operationen.isEmpty());  // nothing printed before OK
 }
 
@@ -216,28 +232,23 @@ TEST_F(DruckdialogTest, SummenDieNichtStimmenWerdenVorDemDruckGenannt) {
 
 }  // namespace
 
-// Without a port of its own the print dialog of an invoice opens the hand-over beside it.
+// The print dialog of an invoice opens the hand-over beside it, by default the window
+// Form110, or what its caller gives; an offer opens none.
 TEST_F(DruckdialogTest, RechnungOeffnetDieUebergabeNebenDemDruckdialog) {
-    Rechnungsuebergabe_beim_Druck = {};
-    const int16_t vorher = Kalk_Zelvo;
     Kalk_Zelvo = -1;
-    const auto uebergabe = [] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QStringLiteral("Form110") && w->isVisible()) return w;
-        return static_cast<QWidget*>(nullptr);
-    };
     Form73 blatt;
     druckausgabe_zeigen(&blatt);
     ASSERT_NE(dialog(), nullptr);
-    QWidget* f = uebergabe();
-    ASSERT_NE(f, nullptr);
-    f->close();
-    delete f;
+    EXPECT_TRUE(uebergabe_schliessen());
+    int uebergaben = 0;
+    druckausgabe_zeigen(&blatt, [&uebergaben] { ++uebergaben; });
+    EXPECT_EQ(uebergaben, 1);
+    EXPECT_EQ(uebergabe(), nullptr);
     Dokument.Dokumentart_Index = DA_ANGEBOT;
     druckausgabe_zeigen(&blatt);
+    druckausgabe_zeigen(&blatt, [&uebergaben] { ++uebergaben; });
     EXPECT_EQ(uebergabe(), nullptr);  // an offer is not handed over
-    Kalk_Zelvo = vorher;
+    EXPECT_EQ(uebergaben, 1);
 }
 
 // A user's first print into a PDF file, in a home without a documents folder: the folder is

@@ -13,12 +13,12 @@
 #include "articles/artikeluebergabe.h"
 #include "articles/windows/Form130.h"
 #include "calculation/windows/Form73.h"
-#include "calculation/windows/kalkulationsprogramm.h"
 #include "programs/QUOTR_NT/kalkulationshost.h"
 #include "calculation/windows/warenauswahl.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
+#include "foundation/mandantenkontext.h"
 #include "foundation/startschritte.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
@@ -78,7 +78,9 @@ protected:
         ASSERT_TRUE(jumbodatenbank_bereitstellen());
         ASSERT_TRUE(zeitendatenbank_bereitstellen());
         warenfenster_installieren();
-        Hostmodul hooks = kalkulation_hostmodul();
+        Hostmodul hooks = kalkulation_hostmodul([this] {
+            if (mandantenauswahl_) mandantenauswahl_();
+        });
         hooks.menge_abfragen = [this] {
             ++mengenfragen_;
             Eingabemenge = menge_;
@@ -95,7 +97,6 @@ protected:
     }
     void TearDown() override {
         dateiauswahlanzeige_setzen({});
-        Mandantenauswahl = {};
         // The article, set and labour-times windows go as at a change of client.
         emit benachrichtigung().mandant_gewechselt();
         Artikelfenster = {};
@@ -159,6 +160,8 @@ protected:
     }
 
     double menge_ = 3;
+    // The client choice of the hook set; none: the client stays.
+    std::function<void()> mandantenauswahl_;
     int mengenfragen_ = 0;
     QString dialogantwort_;
     struct {
@@ -387,12 +390,12 @@ TEST_F(Einfuegen, MandantenwechselSchliesstDieWarenfensterDesAltenMandanten) {
     };
     oeffnen();
     ASSERT_EQ(offen(), 3);
-    Mandantenauswahl = [] {};
+    mandantenauswahl_ = [] {};
     hostmodul().mandant_auswaehlen(0);
     EXPECT_EQ(offen(), 3);
     const QString anderer = programmordner() + QStringLiteral("ANDERE/");
     QDir().mkpath(anderer);
-    Mandantenauswahl = [anderer] {
+    mandantenauswahl_ = [anderer] {
         Mandantenkontext.Mandant = QStringLiteral("ANDERE");
         Mandantenkontext.Mandantenordner = anderer;
     };

@@ -9,8 +9,12 @@
 #include "foundation/globale.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
+#include "foundation/dokumentarten.h"
 #include "foundation/mandantenkontext.h"
+#include "foundation/stammdaten.h"
+#include "foundation/startschritte.h"
 #include "platform/dateien.h"
+#include "printing/briefkopf.h"
 
 #include <QFile>
 
@@ -151,23 +155,33 @@ TEST_F(EinstellungenTest, DieSchreiberSchreibenZahltexte) {
 TEST_F(EinstellungenTest, EinAndererMandantBringtSeineStundensaetze) {
     schreiben(QStringLiteral("[Mandant-FIRMA-RE_KALK]\r\nRE_Grund_Verrechnungssatz1= 70\r\n"
                              "[Mandant-ZWEI-RE_KALK]\r\nRE_Grund_Verrechnungssatz1= 90\r\n"));
-    int geladen = 0, aufgefrischt = 0, aufgelistet = 0;
-    Hostmodul h;
-    h.programm_dateien_laden = [&geladen](int16_t meldung) { geladen += meldung == 1 ? 1 : 100; };
-    hostmodul_einrichten(h);
+    // The program's files in the program folder: the document kinds with a name of their
+    // own for the invoice, the letterhead positions and the banks.
+    Programmordner = programmordner();
+    Dateinamen.Koord = QStringLiteral("KOORD");
+    Dateinamen.Banken = QStringLiteral("BANKEN");
+    dokumentarten_vorbelegen();
+    Dokumentarten[DA_RECHNUNG].Name = QStringLiteral("FAKTURA");
+    ASSERT_TRUE(dokumentarten_speichern(programmordner() + QStringLiteral("KOORD")));
+    ASSERT_TRUE(briefkopf_positionen_schreiben(programmordner() + QStringLiteral("KOORD")));
+    ASSERT_TRUE(bankliste_speichern(programmordner() + QStringLiteral("BANKEN")));
+    int aufgefrischt = 0, aufgelistet = 0;
     QObject empfaenger;
     QObject::connect(&benachrichtigung(), &Benachrichtigung::hauptfenster_geaendert, &empfaenger,
                      [&aufgefrischt] { ++aufgefrischt; });
     Anzeige.verrechnungssaetze_auflisten = [&aufgelistet] { ++aufgelistet; };
     // A document is on the worksheet with rates of its own.
     Dokument.Stundensaetze = {1, 2, 3};
+    Dokumentarten[DA_RECHNUNG].Name.clear();
     mandant_einstellungen_laden(1);
     EXPECT_EQ(Dokument.Stundensaetze, (std::array<double, 3>{70, 60, 60}));
     EXPECT_EQ(Kalkulationsabschnitt, QStringLiteral("Mandant-FIRMA-"));
+    EXPECT_EQ(Dokumentarten[DA_RECHNUNG].Name, QStringLiteral("FAKTURA"));
     Mandantenkontext.Mandant = QStringLiteral("ZWEI");
+    Dokumentarten[DA_RECHNUNG].Name.clear();
     mandant_einstellungen_laden(1);
     EXPECT_EQ(Dokument.Stundensaetze, (std::array<double, 3>{90, 60, 60}));
-    EXPECT_EQ(geladen, 2);
+    EXPECT_EQ(Dokumentarten[DA_RECHNUNG].Name, QStringLiteral("FAKTURA"));
     EXPECT_EQ(aufgefrischt, 2);
     EXPECT_EQ(aufgelistet, 2);
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());

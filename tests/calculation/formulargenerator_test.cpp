@@ -13,7 +13,6 @@
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/Form78.h"
-#include "calculation/windows/kalkulationsprogramm.h"
 #include "programs/QUOTR_NT/kalkulationshost.h"
 #include "foundation/dokumentarten.h"
 #include "foundation/druckeinstellungen.h"

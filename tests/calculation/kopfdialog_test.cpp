@@ -288,7 +288,7 @@ TEST_F(KopfdialogTest, AblageTraegtDieGewaehlteAdresseMitIhrenKontenEin) {
     setzen("kundennr", "K-17");
     setzen("konto_ford", "10017");
     setzen("konto_erlöse", "8400");
-    Adressbuchfenster = [werte](bool auswahl) {
+    Adressenfenster.adressbuch_zeigen = [werte](bool auswahl) {
         EXPECT_TRUE(auswahl);
         return adressuebergabe_schreiben(werte);
     };
@@ -310,7 +310,7 @@ TEST_F(KopfdialogTest, AblageTraegtDieGewaehlteAdresseMitIhrenKontenEin) {
     EXPECT_EQ(k.Forderungskonto, QStringLiteral("10017"));
     EXPECT_EQ(k.Erloeskonto, QStringLiteral("8400"));
     EXPECT_EQ(k.Adressschluessel, QStringLiteral("MEIER"));
-    Adressbuchfenster = {};
+    Adressenfenster.adressbuch_zeigen = {};
     adressdaten_entladen();
 }
 

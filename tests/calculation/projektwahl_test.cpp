@@ -6,12 +6,12 @@
 
 #include "articles/artikeluebergabe.h"
 #include "calculation/windows/Form73.h"
-#include "calculation/windows/MDIForm1.h"
+#include "programs/QUOTR_NT/MDIForm1.h"
 #include "calculation/windows/form104.h"
-#include "calculation/windows/kalkulationsprogramm.h"
 #include "programs/QUOTR_NT/kalkulationshost.h"
 #include "calculation/windows/projektauswahl.h"
 #include "foundation/benachrichtigung.h"
+#include "foundation/einstellungswerte.h"
 #include "foundation/hostmodul.h"
 #include "foundation/startschritte.h"
 #include "projects/projektdatenbank.h"
@@ -64,7 +64,6 @@ protected:
     void TearDown() override {
         projektdatenbank_schliessen();
         Projektfenster = {};
-        Kalkulationsprojekt_waehlen = {};
         Projekt_Pfad.clear();
         KalkulationsTest::TearDown();
     }
@@ -118,16 +117,15 @@ TEST_F(Projektwahl, KopfdialogUebernimmtNurEinGewaehltesProjekt) {
 // The pick hands over what the project table's columns hold (number 10, name 40), in
 // the calculation's head as in the letter's.
 TEST_F(Projektwahl, DieWahlUebergibtWasDieSpaltenFassen) {
-    ASSERT_TRUE(Kalkulationsprojekt_waehlen);
+    form104 d;
     projektwahl_sobald([](projekte::Form201* f) {
         projekte::Projektauswahl = {QStringLiteral("P-123456789-X"), QString(45, QLatin1Char('n'))};
         Uebergabemerker = true;
         f->hide();
     });
-    const auto p = Kalkulationsprojekt_waehlen();
-    ASSERT_TRUE(p);
-    EXPECT_EQ(p->first, QStringLiteral("P-12345678"));
-    EXPECT_EQ(p->second, QString(40, QLatin1Char('n')));
+    kind<QPushButton>(d, "Command2")->click();
+    EXPECT_EQ(kind<QLineEdit>(d, "Text13")->text(), QStringLiteral("P-12345678"));
+    EXPECT_EQ(kind<QLineEdit>(d, "Text14")->text(), QString(40, QLatin1Char('n')));
 }
 
 TEST_F(Projektwahl, ProjektverwaltungUndTaskveroZeigenDasProjektfenster) {

@@ -3,7 +3,7 @@
 // folder, and the process runs.
 #include "leistentest.h"
 
-#include "launcher/windows/Form1.h"
+#include "programs/LUMO_NT/Form1.h"
 #include "platform/programmstart.h"
 
 #include <QDeadlineTimer>

@@ -3,10 +3,10 @@
 #include "leistentest.h"
 
 #include "launcher/leiste.h"
-#include "launcher/windows/Form1.h"
-#include "launcher/windows/Form2.h"
+#include "programs/LUMO_NT/Form1.h"
+#include "programs/LUMO_NT/Form2.h"
 #include "launcher/windows/Form3.h"
-#include "launcher/windows/leistenstart.h"
+#include "programs/LUMO_NT/leistenstart.h"
 #include "platform/meldung.h"
 
 #include <QApplication>

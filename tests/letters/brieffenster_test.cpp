@@ -20,9 +20,10 @@
 #include "foundation/windows/kleindialoge.h"
 #include "letters/brieflayout.h"
 #include "letters/windows/brieffenster.h"
-#include "letters/windows/briefprogramm.h"
+#include "letters/windows/briefprojektwahl.h"
+#include "programs/SCRIV_NT/briefhauptfenster.h"
 #include "programs/SCRIV_NT/briefhost.h"
-#include "letters/windows/briefstartmenue.h"
+#include "programs/SCRIV_NT/briefstartmenue.h"
 #include "platform/dateien.h"
 #include "platform/hilfe.h"
 #include "platform/laufzeit.h"
@@ -77,8 +78,7 @@ protected:
     void SetUp() override {
         DruckTestAuf<BriefTest>::SetUp();
         // The client choice is the test's: by default it keeps the client.
-        briefprogramm::mandant_waehlen = [] {};
-        brief_hostmodul_einrichten();
+        brief_hostmodul_einrichten(haken());
         dateifilter_vorbelegen();
         dateiauswahlanzeige_setzen([this](QObject*, const QString&, int index, int aktion, const QString&) {
             dateidialoge_ << QStringLiteral("%1/%2").arg(index).arg(aktion);
@@ -101,14 +101,18 @@ protected:
             if (w->inherits("QDialog")) delete w;
         dateiauswahlanzeige_setzen({});
         projektdatenbank_schliessen();
-        Briefprojekt_waehlen = {};
         Projektfenster = {};
         Projekt_Pfad.clear();
-        briefprogramm::mandant_waehlen = nullptr;
         Adressdatenbank = Datenbank();
         hostmodul_einrichten(Hostmodul{});
         grundlage::Begleitrahmen = {};
         DruckTestAuf<BriefTest>::TearDown();
+    }
+    // The program's hook set with the test's client choice.
+    static Hostmodul haken(std::function<void()> mandantenwahl = [] {}) {
+        Hostmodul h = brief_hostmodul();
+        h.mandant_auswaehlen = [mandantenwahl = std::move(mandantenwahl)](int16_t) { mandantenwahl(); };
+        return h;
     }
     Briefhauptfenster* hauptfenster() {
         haupt_ = new Briefhauptfenster;
@@ -177,6 +181,27 @@ TEST_F(BrieffensterTest, TippenMarktDenBriefUndBeendenFragtNach) {
     EXPECT_TRUE(haupt_->close());
     EXPECT_EQ(dateidialoge_.last(), QStringLiteral("15/2"));
     EXPECT_TRUE(QFile::exists(mandantenordner() + QStringLiteral("GRUSS.RIF")));
+}
+
+// A worksheet closed by its "Quit" and opened again keeps the main window's caption in step
+// with the letter's file, and its "Starthilfe ..." opens the start menu over it.
+TEST_F(BrieffensterTest, EinWiederGeoeffnetesArbeitsblattNenntDieDateiImTitel) {
+    hauptfenster();
+    QPointer<Form473> erstes = blatt_;
+    blatt_->eintrag(QStringLiteral("Quit"))->trigger();  // nothing changed: nothing asked
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(erstes.isNull());
+    blatt_ = haupt_->arbeitsblatt();
+    tippen(blatt_->word_betreff, QStringLiteral("Zweiter Anlauf"));
+    dateiantworten_ << mandantenordner() + QStringLiteral("ZWEITER");
+    blatt_->eintrag(QStringLiteral("speichern"))->trigger();
+    ASSERT_TRUE(QFile::exists(mandantenordner() + QStringLiteral("ZWEITER.RIF")));
+    EXPECT_EQ(haupt_->windowTitle(), QStringLiteral("Scrivano: ") + mandantenordner() + QStringLiteral("ZWEITER"));
+    blatt_->eintrag(QStringLiteral("Starthilfe ..."))->trigger();
+    auto* m = qobject_cast<Briefstartmenue*>(offenes_fenster(QStringLiteral("form80a")));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->parent(), blatt_);
+    m->close();
 }
 
 TEST_F(BrieffensterTest, EinNeuerBriefFragtUndVergisstDieAlteDatei) {
@@ -386,6 +411,32 @@ TEST_F(BrieffensterTest, DerFormularGeneratorSpeichertWasErBearbeitet) {
     f->Command3D2->click();
 }
 
+// The layout editor's "S" buttons take the font chosen in their dialog into the letter
+// layout, and the worksheet's boxes show it at once; a dialog left without a choice changes
+// nothing.
+TEST_F(BrieffensterTest, DieGewaehlteSchriftGiltSofortImArbeitsblatt) {
+    hauptfenster();
+    const SchriftSatz text = Brieflayout.WO_TEXT;
+    Form478 f(blatt_, [](QFont& schrift, QWidget*) {
+        schrift.setPointSizeF(15);
+        schrift.setBold(true);
+        return true;
+    });
+    f.Command4->click();
+    EXPECT_DOUBLE_EQ(Brieflayout.WO_BETR.Groesse, 15);
+    EXPECT_EQ(Brieflayout.WO_BETR.Fett, -1);
+    EXPECT_TRUE(blatt_->word_betreff->font().bold());
+    EXPECT_DOUBLE_EQ(blatt_->word_betreff->font().pointSizeF(), 15);
+    EXPECT_FALSE(blatt_->word_text->font().bold());
+    Form478 g(blatt_, [](QFont& schrift, QWidget*) {
+        schrift.setPointSizeF(30);
+        return false;
+    });
+    g.Command5->click();
+    EXPECT_EQ(Brieflayout.WO_TEXT, text);
+    EXPECT_FALSE(blatt_->word_text->font().bold());
+}
+
 TEST_F(BrieffensterTest, DieTextfelderFolgenDerBreiteBisZehntausendTwips) {
     Form473 blatt;
     blatt.show();
@@ -458,11 +509,10 @@ TEST_F(BrieffensterTest, DasStartmenueZeigtDenKnopfDerWahl) {
 TEST_F(BrieffensterTest, DieKontextzeileWaehltDenMandanten) {
     Mandantenkontext = {};
     bool gewaehlt = false;
-    briefprogramm::mandant_waehlen = [&gewaehlt] { gewaehlt = true; };
-    brief_hostmodul_einrichten();
+    const Hostmodul h = haken([&gewaehlt] { gewaehlt = true; });
     ASSERT_TRUE(ini_schreiben_ok(QStringLiteral("Mandant-FIRMA-WORD"), QStringLiteral("WO_BET_OBEN"), QStringLiteral(" 4.5"),
                                  programmordner() + QStringLiteral("ZELVO0.INI")));
-    haupt_ = briefprogramm_starten(programmordner() + QStringLiteral(",FIRMA,2026"));
+    haupt_ = briefprogramm_starten(programmordner() + QStringLiteral(",FIRMA,2026"), h);
     blatt_ = haupt_->arbeitsblatt();
     EXPECT_FALSE(gewaehlt);
     EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("FIRMA"));
@@ -472,7 +522,7 @@ TEST_F(BrieffensterTest, DieKontextzeileWaehltDenMandanten) {
     haupt_->close();
     delete haupt_;
     Briefdokument = BriefdokumentSatz{};
-    haupt_ = briefprogramm_starten(QString());
+    haupt_ = briefprogramm_starten(QString(), h);
     EXPECT_TRUE(gewaehlt);
     EXPECT_TRUE(haupt_->arbeitsblatt()->word_text->toPlainText().isEmpty());
     EXPECT_EQ(Briefdokument.Dokument_gespeichert, -1);
@@ -500,12 +550,10 @@ TEST_F(BrieffensterTest, OhneGueltigeKontextzeileBeginntEinNeuerBrief) {
         meldungen_.leeren();
         int gewaehlt = 0;
         bool frame_bei_wahl = true;
-        briefprogramm::mandant_waehlen = [&] {
-            ++gewaehlt;
-            frame_bei_wahl = briefhauptfenster() && briefhauptfenster()->isVisible();
-        };
-        brief_hostmodul_einrichten();
-        haupt_ = briefprogramm_starten(fall.zeile);
+        haupt_ = briefprogramm_starten(fall.zeile, haken([&] {
+                                           ++gewaehlt;
+                                           frame_bei_wahl = briefhauptfenster() && briefhauptfenster()->isVisible();
+                                       }));
         ASSERT_NE(haupt_, nullptr);
         EXPECT_EQ(gewaehlt, 1);
         EXPECT_FALSE(frame_bei_wahl);
@@ -532,13 +580,11 @@ TEST_F(BrieffensterTest, EinBriefVonAnfangBisEnde) {
     Mandantenkontext = {};
     Kalk_Info = -1;
     const QString basis = programmordner();
-    briefprogramm::mandant_waehlen = [basis] {
-        QDir().mkpath(basis + QStringLiteral("FIRMA"));
-        QString zeile = basis + QStringLiteral(",FIRMA,2026");
-        ASSERT_TRUE(mandantenkontext_setzen(zeile, -1));
-    };
-    brief_hostmodul_einrichten();
-    haupt_ = briefprogramm_starten(QString());
+    haupt_ = briefprogramm_starten(QString(), haken([basis] {
+                                       QDir().mkpath(basis + QStringLiteral("FIRMA"));
+                                       QString zeile = basis + QStringLiteral(",FIRMA,2026");
+                                       ASSERT_TRUE(mandantenkontext_setzen(zeile, -1));
+                                   }));
     ASSERT_NE(haupt_, nullptr);
     blatt_ = haupt_->arbeitsblatt();
     EXPECT_EQ(Mandantenkontext.Mandant, QStringLiteral("FIRMA"));

@@ -5,15 +5,16 @@
 #include "kalkulationstest.h"
 
 #include "calculation/windows/Form73.h"
-#include "calculation/windows/MDIForm1.h"
+#include "programs/QUOTR_NT/MDIForm1.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
 #include "foundation/windows/begleitrahmen.h"
 #include "letters/windows/brieffenster.h"
 #include "programs/QUOTR_NT/kalkulationshost.h"
+#include "programs/SCRIV_NT/briefhauptfenster.h"
 #include "programs/SCRIV_NT/briefhost.h"
 #include "programs/SERVI_NT/kundendiensthost.h"
-#include "service/windows/MDIForm1.h"
+#include "programs/SERVI_NT/MDIForm1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,7 +61,7 @@ protected:
 
 TEST_F(EigeneAdresse, OeffnetInJedemBegleitprogrammOhneMeldung) {
     const Stammdatenweg wege[] = {
-        {"QUOTR_NT", kalkulation_hostmodul,
+        {"QUOTR_NT", [] { return kalkulation_hostmodul(); },
          [](std::unique_ptr<QWidget>& fenster) {
              auto* h = new kalkulation::MDIForm1;
              fenster.reset(h);

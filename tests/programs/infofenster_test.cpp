@@ -7,31 +7,29 @@
 #include "eintragsprobe.h"
 #include "kalkulationstest.h"
 
-#include "address_program/windows/MDIForm1.h"
-#include "address_program/windows/adressprogramm.h"
+#include "programs/NEXAR_NT/MDIForm1.h"
 #include "programs/ZELVO_NT/MDIForm1.h"
 #include "calculation/windows/Form73.h"
-#include "calculation/windows/MDIForm1.h"
-#include "calculation/windows/kalkulationsprogramm.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/programmkennungen.h"
 #include "foundation/windows/begleitrahmen.h"
-#include "launcher/windows/Form1.h"
-#include "launcher/windows/Form2.h"
+#include "programs/LUMO_NT/Form1.h"
+#include "programs/LUMO_NT/Form2.h"
 #include "letters/windows/brieffenster.h"
-#include "letters/windows/briefprogramm.h"
 #include "programs/ITEMO_NT/artikelhauptfenster.h"
 #include "programs/ITEMO_NT/artikelhost.h"
 #include "programs/NEXAR_NT/adressprogrammhost.h"
+#include "programs/QUOTR_NT/MDIForm1.h"
 #include "programs/QUOTR_NT/kalkulationshost.h"
+#include "programs/SCRIV_NT/briefhauptfenster.h"
 #include "programs/SCRIV_NT/briefhost.h"
 #include "programs/SERVI_NT/kundendiensthost.h"
 #include "programs/TASKV_NT/projekthost.h"
 #include "programs/ZELVO_NT/buchhaltungshost.h"
-#include "projects/windows/projekthauptfenster.h"
-#include "service/windows/MDIForm1.h"
+#include "programs/TASKV_NT/projekthauptfenster.h"
+#include "programs/SERVI_NT/MDIForm1.h"
 #include "service/windows/kundendienstprogramm.h"
 
 #include <QAbstractButton>
@@ -93,10 +91,12 @@ TEST_F(Infofenster, JedesProgrammOeffnetUndSchliesstSeinInfofenster) {
     const Infoweg wege[] = {
         {"ZELVO_NT", QStringLiteral("ZELVO NT"), "5.06-50.696", "08.03.1997", buchhaltung_hostmodul,
          zeigen<buecher::MDIForm1>},
-        {"QUOTR_NT", kalkulation::KALKULATION_PROGRAMMNAME, "5.06-17.231", "04.03.1997", kalkulation_hostmodul,
+        {"QUOTR_NT", kalkulation::KALKULATION_PROGRAMMNAME, "5.06-17.231", "04.03.1997",
+         [] { return kalkulation_hostmodul(); },
          zeigen<kalkulation::MDIForm1>},
         // The worksheet inside it has its own menus with an "Info" of their own.
-        {"QUOTR_NT, Arbeitsblatt", kalkulation::KALKULATION_PROGRAMMNAME, "5.06-17.231", "04.03.1997", kalkulation_hostmodul,
+        {"QUOTR_NT, Arbeitsblatt", kalkulation::KALKULATION_PROGRAMMNAME, "5.06-17.231", "04.03.1997",
+         [] { return kalkulation_hostmodul(); },
          [](std::unique_ptr<QWidget>& fenster) {
              auto* h = new kalkulation::MDIForm1;
              fenster.reset(h);

@@ -9,11 +9,13 @@
 #include "service/windows/Form93.h"
 #include "service/windows/kundendienstprogramm.h"
 #include "kalkulationstest.h"
+#include "tagesbuecher.h"
 #include "steuerelemente.h"
 #include "druckhilfe.h"
 #include "pdfseite.h"
 
 #include "article_sets/jumbodatenbank.h"
+#include "article_sets/windows/Form137.h"
 #include "article_sets/windows/Form139.h"
 #include "article_sets/windows/Form140.h"
 #include "articles/artikelbefehle.h"
@@ -37,7 +39,6 @@
 #include "calculation/windows/Form110.h"
 #include "calculation/windows/Form73.h"
 #include "calculation/windows/form104.h"
-#include "calculation/windows/kalkulationsprogramm.h"
 #include "programs/QUOTR_NT/kalkulationshost.h"
 #include "calculation/windows/warenauswahl.h"
 #include "catalog_import/katalogeinlesen.h"
@@ -53,8 +54,9 @@
 #include "foundation/steuerarten.h"
 #include "foundation/zugriffscodes.h"
 #include "letters/windows/brieffenster.h"
-#include "letters/windows/briefprogramm.h"
+#include "programs/SCRIV_NT/briefhauptfenster.h"
 #include "programs/SCRIV_NT/briefhost.h"
+#include "programs/SERVI_NT/kundendiensthost.h"
 #include "projects/projektdatenbank.h"
 #include "projects/projektsummen.h"
 #include "projects/windows/Form201.h"
@@ -99,16 +101,6 @@ void rechnungsweg_menue(Form73& f, const char* pfad) {
     a->trigger();
 }
 
-void rechnungsweg_konto(int klasse, int slot, const char* nummer, int16_t art2 = 0) {
-    KontoSatz& k = Kontentabelle[size_t(klasse)][size_t(slot)];
-    k = KontoSatz();
-    k.Nummer = text_fest(QString::fromLatin1(nummer), 5);
-    k.Namen1 = text_fest(QStringLiteral("Konto ") + QString::fromLatin1(nummer), 40);
-    k.Klasse = int16_t(klasse);
-    k.Frei = 1;
-    k.Art2 = art2;
-}
-
 class Rechnungsweg : public DruckTestAuf<KalkulationsTest> {
 protected:
     void SetUp() override {
@@ -146,7 +138,6 @@ protected:
                          QStringLiteral("2026017"));
     }
     void TearDown() override {
-        Rechnungsuebergabe_beim_Druck = {};
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QStringLiteral("Form102") || w->objectName() == QStringLiteral("Form110")) delete w;
         // The article, set and labour-times windows go as at a change of client.
@@ -172,39 +163,14 @@ protected:
     // The bookkeeping year 2026 of the client: receivables, revenue (carrying VAT) and the
     // VAT account, the tax key 2 at 19 %, the account files, journal and totals file.
     void buchhaltungsjahr_anlegen() {
-        rechnungsweg_konto(1, 0, "1400");
-        rechnungsweg_konto(1, 5, "1776");
-        rechnungsweg_konto(8, 10, "8400", -1);
-        kontenindex_erneuern();
-        steuerarten_vorbelegen();
-        Steuerarten[2].Konto = QStringLiteral("1776 ");
-        Steuerarten[2].Satz = 19;
-        Steuerarten[2].Text1 = QStringLiteral("Umsatzsteuer 19 %");
-        ASSERT_TRUE(steuerarten_speichern());
-        ASSERT_TRUE(konten_speichern());
-        konten_dateien_anlegen();
-        QFile s(Mandantenkontext.Jahresordner + QStringLiteral("FSALDEN.DAT"));
-        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
-        s.write(QByteArray(SALDENDATEI_LAENGE, '\0'));
-        s.close();
+        tagesjahr_anlegen(Mandantenkontext.Jahresordner, {{1, 0, "1400"}, {1, 5, "1776"}, {8, 10, "8400", -1}});
         ASSERT_TRUE(saldendatei_oeffnen());
         zugriffsrechte_vorbelegen();
         JahrOffen = 1;
         Jahresstatus = 0;
     }
-    SaldoSatz saldo(int klasse, int slot) const {
-        const QByteArray b = datei_lesen(Mandantenkontext.Jahresordner + QStringLiteral("FSALDEN.DAT"));
-        return SaldoSatz::aus_satz(Satz(b.mid((klasse * SLOTS + slot) * SALDOSATZ_LAENGE, SALDOSATZ_LAENGE)));
-    }
-    QList<JournalSatz> buchungen() const {
-        QList<JournalSatz> l;
-        const QByteArray b = datei_lesen(Mandantenkontext.Jahresordner + QStringLiteral("FJOURNAL.KON"));
-        for (int i = 0; i + JOURNALSATZ_LAENGE <= b.size(); i += JOURNALSATZ_LAENGE) {
-            const JournalSatz j = JournalSatz::aus_satz(Satz(b.mid(i, JOURNALSATZ_LAENGE)));
-            if (j.Betrag != 0) l << j;
-        }
-        return l;
-    }
+    SaldoSatz saldo(int klasse, int slot) const { return tagessaldo(Mandantenkontext.Jahresordner, klasse, slot); }
+    QList<JournalSatz> buchungen() const { return tagesbuchungen(Mandantenkontext.Jahresordner); }
     // The wholesaler's DATANORM catalogue read into the article database (a cable at 1.20 per
     // metre, markup 1.5).
     void katalog_einlesen() {
@@ -260,22 +226,6 @@ protected:
     }
     // An amount as the prints show it.
     static QString betrag(double wert) { return QLocale(QLocale::German).toString(wert, 'f', 2); }
-    // The words printed on the line of the first word with this text, from left to right,
-    // joined by one blank.
-    static QString druckzeile(const PdfDokument& d, const QString& anfang) {
-        for (const PdfSeite& seite : d.seiten) {
-            const PdfWort* erstes = seite.wort(anfang);
-            if (!erstes) continue;
-            QList<PdfWort> zeile;
-            for (const PdfWort& w : seite.woerter)
-                if (qAbs(w.box.center().y() - erstes->box.center().y()) < erstes->box.height() / 2) zeile << w;
-            std::sort(zeile.begin(), zeile.end(), [](const PdfWort& a, const PdfWort& b) { return a.box.left() < b.box.left(); });
-            QStringList texte;
-            for (const PdfWort& w : zeile) texte << w.text;
-            return texte.join(QLatin1Char(' '));
-        }
-        return {};
-    }
     // The cable picked in the article window into line 1.
     void kabel_waehlen(Form73& blatt, double menge) {
         kabel_im_artikelfenster();
@@ -323,6 +273,15 @@ protected:
             ASSERT_NO_FATAL_FAILURE(eintrag_waehlen(f->List1, QStringLiteral("VERLEGEN")));
             f->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
         });
+    }
+    // The set window's own quantity prompt: the quantity typed over its proposed 1, then OK.
+    static void menge_eingeben(const QString& menge) {
+        sobald_gezeigt([] { return static_cast<QWidget*>(qobject_cast<jumbo::Form137*>(QApplication::activeModalWidget())); },
+                       [menge](QWidget* w) {
+                           auto* m = static_cast<jumbo::Form137*>(w);
+                           zeichen_tippen(m->Text1, menge);
+                           m->Befehl1->click();
+                       });
     }
     double menge_ = 1;
 };
@@ -373,7 +332,6 @@ TEST_F(Rechnungsweg, KatalogArtikelUndZeitBisZurGebuchtenForderung) {
 
     // 5. Printed through the print dialog onto the PDF printer; the hand-over of the
     // invoice opens beside the dialog before anything is printed.
-    rechnungsuebergabe_einrichten();  // as the program does at its start
     druckbeobachter().druckerauswahl_zeigen = [](const QString&) { Druckzustand.Druckwahl = 1; };
     const QString pdf = aktueller_drucker().Pdfdatei;
     rechnungsweg_menue(blatt, "&Projekt/&Drucken .../&drucken");
@@ -512,10 +470,10 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     satzfenster->knopf(QStringLiteral("neu"))->click();
     ASSERT_NO_FATAL_FAILURE(eintrag_waehlen(satzfenster->List1, QStringLiteral("ZULEITUNG")));
     kabel_im_artikelfenster();
-    menge_ = 10;
+    menge_eingeben(QStringLiteral("10"));
     satzfenster->knopf(QStringLiteral("Command9"))->click();
     zeit_waehlen();
-    menge_ = 1;
+    menge_eingeben(QStringLiteral("1"));
     satzfenster->knopf(QStringLiteral("Command10"))->click();
     ASSERT_EQ(satzfenster->auflistung().posten.size(), 2u);
     EXPECT_NEAR(satzfenster->auflistung().summen.vk[0], 18, 1e-9);  // 10 x 1.20 x 1.5
@@ -527,6 +485,7 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
         emit f->List1->itemDoubleClicked(f->List1->currentItem());
     });
     Aktuelle_Zeile = static_cast<int16_t>(lohn + 1);
+    menge_ = 1;
     rechnungsweg_menue(blatt, "&Eingaben/&Einfügen/&Jumbo");
     const int satz = lohn + 1;
     ASSERT_EQ(Dokument.zeile(satz).Artikelnummer.trimmed(), QStringLiteral("ZULEITUNG"));
@@ -660,10 +619,10 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     ASSERT_EQ(pdf.vorschlaege.size(), 2);
     const PdfDokument saldenliste = pdf_lesen(pdf.vorschlaege[1]);
     ASSERT_TRUE(saldenliste.gelesen()) << saldenliste.fehler.toStdString();
-    EXPECT_EQ(druckzeile(saldenliste, QStringLiteral("1400")), QStringLiteral("1400 353,43 353,43 353,43"))
+    EXPECT_EQ(saldenliste.druckzeile(QStringLiteral("1400")), QStringLiteral("1400 353,43 353,43 353,43"))
         << saldenliste.text().toStdString();
-    EXPECT_EQ(druckzeile(saldenliste, QStringLiteral("1776")), QStringLiteral("1776 56,43 56,43 56,43"));
-    EXPECT_EQ(druckzeile(saldenliste, QStringLiteral("8400")), QStringLiteral("8400 56,43 353,43 297,00 297,00"));
+    EXPECT_EQ(saldenliste.druckzeile(QStringLiteral("1776")), QStringLiteral("1776 56,43 56,43 56,43"));
+    EXPECT_EQ(saldenliste.druckzeile(QStringLiteral("8400")), QStringLiteral("8400 56,43 353,43 297,00 297,00"));
 
     // 9. The job as a project, made in the project window; its costs entered in the cost
     // entry: the cable bought (35 m at 1.20) and the hours worked (4 at 45.00).
@@ -704,8 +663,9 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     // into a PDF file through the file dialog.
     firma_eintragen();
     ASSERT_TRUE(stammdaten_schreiben().ok());
-    briefprogramm::mandant_waehlen = [] {};
-    brief_hostmodul_einrichten();
+    Hostmodul brief_haken = brief_hostmodul();
+    brief_haken.mandant_auswaehlen = [](int16_t) {};
+    brief_hostmodul_einrichten(brief_haken);
     QPointer<briefprogramm::Briefhauptfenster> brief = new briefprogramm::Briefhauptfenster;
     brief->show();
     druck::druckfenster_einrichten(brief->bereich);
@@ -732,14 +692,13 @@ TEST_F(Rechnungsweg, TagesablaufMitGetippterLohnzeileBisZurBuchung) {
     meldungen_.antworten({ANTWORT_NEIN, ANTWORT_JA});
     brief->close();
     delete brief;
-    briefprogramm::mandant_waehlen = nullptr;
 
     // 11. The customer's heating in the customer-service program: the object in its object
     // window, then its first maintenance work in the work window, both in the client's
     // service database.
     Kundendienst_Pfad = mandantenordner();
     Dateinamen.Kundendienst = QStringLiteral("KUNDENDI");
-    kundendienst::kundendienstfenster_einrichten();
+    kundendienstfenster_einrichten();
     meldungen_.leeren();
     bool objekt_gezeigt = false;
     QTimer::singleShot(0, [&] {

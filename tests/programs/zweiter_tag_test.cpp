@@ -365,7 +365,6 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
     ASSERT_TRUE(stammdaten_schreiben().ok());
     // The calculation program works in the client folder, without a year in its context.
     Mandantenkontext.Jahresordner = mandantenordner();
-    rechnungsuebergabe_einrichten();  // as the program does at its start
     Pdfdialog pdf(programmordner() + QStringLiteral("heim"));
     druckbeobachter().druckerauswahl_zeigen = [](const QString&) { Druckzustand.Druckwahl = 1; };
 

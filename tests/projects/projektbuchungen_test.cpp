@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override {
         Artikelfenster = {};
-        Adressbuchfenster = {};
+        Adressenfenster.adressbuch_zeigen = {};
         ProjektTest::TearDown();
     }
     template <class T>
@@ -174,7 +174,7 @@ TEST_F(Projektbuchungen, ArtikelUndLieferantNurAusEinerUebergabe) {
     QStringList werte(adressuebergabe_schluessel().size());
     werte[0] = QStringLiteral("ANDERER");
     ASSERT_TRUE(adressuebergabe_schreiben(werte));
-    Adressbuchfenster = [](bool) { return false; };
+    Adressenfenster.adressbuch_zeigen = [](bool) { return false; };
     kind<QPushButton>(f, "Command3")->click();
     EXPECT_EQ(kind<QLineEdit>(f, "Text3")->text(), QStringLiteral("GROSS"));
 }

@@ -12,7 +12,7 @@
 #include "projects/projektlisten.h"
 #include "projects/windows/Form203.h"
 #include "projects/windows/Form204.h"
-#include "projects/windows/projekthauptfenster.h"
+#include "programs/TASKV_NT/projekthauptfenster.h"
 
 
 #include <QPushButton>

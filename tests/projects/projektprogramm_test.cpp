@@ -29,7 +29,7 @@
 #include "projects/windows/Form201.h"
 #include "projects/windows/Form208.h"
 #include "projects/windows/Form211.h"
-#include "projects/windows/projekthauptfenster.h"
+#include "programs/TASKV_NT/projekthauptfenster.h"
 
 #include <QAction>
 #include <QApplication>

@@ -34,7 +34,7 @@ class Projektstammfenster : public ProjektTest {
 protected:
     void TearDown() override {
         fenster_.reset();
-        Adressbuchfenster = {};
+        Adressenfenster.adressbuch_zeigen = {};
         grundlage::Suchbegriffdialog = {};
         ProjektTest::TearDown();
     }
@@ -297,12 +297,12 @@ TEST_F(Projektstammfenster, AdressenNurAusEinerUebergabe) {
     QStringList werte(adressuebergabe_schluessel().size());
     werte[0] = QStringLiteral("MEIER");
     ASSERT_TRUE(adressuebergabe_schreiben(werte));
-    Adressbuchfenster = [](bool) { return false; };
+    Adressenfenster.adressbuch_zeigen = [](bool) { return false; };
     knopf("Command6")->click();
     EXPECT_TRUE(fenster_->kundenschluessel().isEmpty());
     EXPECT_FALSE(fenster_->geaendert());
     // A pick that hands over sets the key and shows the address.
-    Adressbuchfenster = [werte](bool auswahl) {
+    Adressenfenster.adressbuch_zeigen = [werte](bool auswahl) {
         EXPECT_TRUE(auswahl);
         return adressuebergabe_schreiben(werte);
     };

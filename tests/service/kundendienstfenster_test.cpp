@@ -20,8 +20,8 @@
 #include "service/windows/Form133.h"
 #include "service/windows/Form134.h"
 #include "service/windows/Form93.h"
-#include "service/windows/MDIForm1.h"
 #include "service/windows/kundendienstprogramm.h"
+#include "programs/SERVI_NT/MDIForm1.h"
 #include "programs/SERVI_NT/kundendiensthost.h"
 
 #include <QAction>
@@ -82,9 +82,8 @@ TEST_P(KundendienstfensterTest, LoeschenDesLetztenObjektsLaesstDasFensterLeerZur
     EXPECT_EQ(text1(f, 0)->text(), QStringLiteral("A-1"));
     meldungen_.antworten({ANTWORT_JA});
     bool beendet = false;
-    MDIForm1::Programmende = [&] { beendet = true; };
+    MDIForm1 haupt([&] { beendet = true; });
     klicken(f, "befehl4");
-    MDIForm1::Programmende = nullptr;
     EXPECT_EQ(texte(), QStringList({QStringLiteral("Datensatz Löschen ?"),
                                     QStringLiteral("Keine weiteren Datensätze vorhanden")}));
     EXPECT_FALSE(beendet);
@@ -317,7 +316,8 @@ TEST_P(KundendienstfensterTest, AnlagentypenOkZeigtDieNeuenNamenImOffenenObjektf
 // menus to a plant type, an object and its first piece of work, and out again.
 TEST_P(KundendienstfensterTest, StrasseDurchDieFensterDesProgramms) {
     kundendienst_hostmodul_einrichten();
-    auto* haupt = new MDIForm1;
+    bool beendet = false;
+    auto* haupt = new MDIForm1([&] { beendet = true; });
     QPointer<MDIForm1> hauptfenster = haupt;
     haupt->show();
     EXPECT_EQ(haupt->windowTitle(), QStringLiteral("SRVTS NT -Alpha-"));
@@ -376,8 +376,6 @@ TEST_P(KundendienstfensterTest, StrasseDurchDieFensterDesProgramms) {
 
     // The report lists it; closing asks, keeps running on No, ends on Yes.
     haupt->menuepunkt(QStringLiteral("eingabe_wartungsberichte"))->trigger();
-    bool beendet = false;
-    MDIForm1::Programmende = [&] { beendet = true; };
     meldungen_.leeren();
     meldungen_.antworten({ANTWORT_NEIN});
     haupt->close();
@@ -385,7 +383,6 @@ TEST_P(KundendienstfensterTest, StrasseDurchDieFensterDesProgramms) {
     EXPECT_FALSE(beendet);
     meldungen_.antworten({ANTWORT_JA});
     haupt->close();
-    MDIForm1::Programmende = nullptr;
     EXPECT_TRUE(beendet);
     EXPECT_EQ(meldungen_.meldungen().size(), 2);
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie wirklich den Servitas3 beenden ?"));
@@ -506,19 +503,17 @@ TEST_P(KundendienstfensterTest, JederEintragDesHauptfenstersTutEtwas) {
     adressen::adressfenster_einrichten();
     kundendienst_hostmodul_einrichten();
     grundlage::hilfefenster_einrichten(grundlage::programmhilfe_ordner());
-    auto* haupt = new MDIForm1;
+    bool beendet = false;
+    auto* haupt = new MDIForm1([&beendet] { beendet = true; });
     QPointer<MDIForm1> hauptfenster = haupt;
     haupt->show();
-    bool beendet = false;
-    MDIForm1::Programmende = [&beendet] { beendet = true; };
     const QSet<QWidget*> bleiben = Eintragsprobe::offene_fenster();
     Eintragsprobe probe(meldungen_);
     jeden_eintrag_pruefen(probe, *haupt, haupt->Toolbar1, bleiben,
                           {"Projekt/Ende", "Projekt/Drucken/Drucken", "&?/Starthilfe ...", "Optionen/Nummernkreisvorgabe"},
                           [&beendet] { EXPECT_FALSE(beendet); });
     hilfeanzeige_setzen({});
-    Adressbuchfenster = {};
-    MDIForm1::Programmende = nullptr;
+    Adressenfenster.adressbuch_zeigen = {};
     delete hauptfenster.data();
 }
 

@@ -7,7 +7,6 @@
 #include "foundation/startschritte.h"
 #include "platform/laufzeit.h"
 #include "programs/SERVI_NT/kundendiensthost.h"
-#include "service/windows/kundendienstprogramm.h"
 #include "service/kundendienstdaten.h"
 #include "foundation/windows/begleitrahmen.h"
 

@@ -24,4 +24,8 @@ public:
     void ausfuehren(int index);
 };
 
+// The start menu over eltern (the worksheet, which its "Laden" opens a letter into), not
+// modal; it goes when closed.
+void briefstartmenue_zeigen(QWidget* eltern);
+
 }  // namespace briefprogramm

@@ -1,6 +1,6 @@
-#include "letters/windows/brieffenster.h"
-#include "letters/windows/briefprogramm.h"
-#include "letters/windows/briefstartmenue.h"
+#include "programs/SCRIV_NT/briefhauptfenster.h"
+#include "programs/SCRIV_NT/briefprogramm.h"
+#include "programs/SCRIV_NT/briefstartmenue.h"
 
 #include "addresses/adressdatenbank.h"
 #include "addresses/windows/Form131.h"
@@ -20,6 +20,7 @@
 #include "foundation/windows/begleitmodul.h"
 #include "foundation/windows/fensterdienste.h"
 #include "letters/windows/briefablauf.h"
+#include "letters/windows/brieffenster.h"
 #include "letters/briefdruck.h"
 #include "letters/brieflayout.h"
 #include "platform/hilfe.h"
@@ -100,11 +101,7 @@ Briefhauptfenster::Briefhauptfenster(QWidget* eltern)
     });
     punkt(QStringLiteral("Verbano Standard neu"), [] { briefprogramm::neuer_mandant_beginnen(-1); });
     punkt(QStringLiteral("Verbano Deluxe neu"), [] { funktion_fehlt_anzeigen(); });
-    punkt(QStringLiteral("Starthilfe ..."), [this] {
-        auto* m = new Briefstartmenue(arbeitsblatt());
-        m->setAttribute(Qt::WA_DeleteOnClose);
-        m->show();
-    });
+    punkt(QStringLiteral("Starthilfe ..."), [this] { briefstartmenue_zeigen(arbeitsblatt()); });
     punkt(QStringLiteral("Ende"), [this] { close(); });
 
     // A letter whose store was cancelled or failed keeps the program open; otherwise the
@@ -136,7 +133,8 @@ QAction* Briefhauptfenster::eintrag(const QString& text) const {
 
 Form473* Briefhauptfenster::arbeitsblatt() {
     if (!blatt_) {
-        blatt_ = new Form473;
+        // Its "Starthilfe ..." opens the start menu over it.
+        blatt_ = new Form473(nullptr, briefstartmenue_zeigen);
         QMdiSubWindow* fenster = bereich->addSubWindow(blatt_, Qt::FramelessWindowHint);
         fenster->setAttribute(Qt::WA_DeleteOnClose);
         fenster->showMaximized();

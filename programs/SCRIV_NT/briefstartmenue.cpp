@@ -1,7 +1,6 @@
-#include "letters/windows/briefstartmenue.h"
+#include "programs/SCRIV_NT/briefstartmenue.h"
 
 #include "foundation/globale.h"
-#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/Form87a.h"
 #include "foundation/windows/fensterdienste.h"
@@ -50,7 +49,7 @@ Briefstartmenue::Briefstartmenue(QWidget* eltern) : QDialog(eltern) {
     }
     aufbau->addLayout(leiste);
     grundlage::fenster_positionieren(this, 1, 0);
-    hostmodul().andere_fenster_schliessen(80);
+    brieffenster_schliessen(80);
     grundlage::fenster_obenhalten(this);
 }
 
@@ -81,6 +80,12 @@ void Briefstartmenue::ausfuehren(int index) {
         break;
     }
     }
+}
+
+void briefstartmenue_zeigen(QWidget* eltern) {
+    auto* m = new Briefstartmenue(eltern);
+    m->setAttribute(Qt::WA_DeleteOnClose);
+    m->show();
 }
 
 }  // namespace briefprogramm

@@ -1,11 +1,11 @@
-#include "address_program/windows/MDIForm1.h"
+#include "programs/NEXAR_NT/MDIForm1.h"
 
-#include "address_program/windows/adressprogramm.h"
 #include "addresses/adressdatenbank.h"
 #include "addresses/infodatenbank.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
+#include "programs/NEXAR_NT/adressprogramm.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -15,11 +15,14 @@
 #include <QMenu>
 #include <QToolBar>
 
+#include <utility>
+
 namespace adressprogramm {
 
-MDIForm1::MDIForm1(QWidget* eltern)
+MDIForm1::MDIForm1(std::function<void()> programmende, QWidget* eltern)
     : Begleithauptfenster(QStringLiteral("Kontaxa"), QStringLiteral("Wollen Sie wirklich den Kontaxa beenden ?"),
-                          eltern) {
+                          eltern),
+      programmende_(std::move(programmende)) {
     Label1->setText(QStringLiteral("Kontaxa für Windows NT"));
     auto adressbuch = [] { adressbuch_anzeigen(0, -1); };
 
@@ -54,8 +57,8 @@ MDIForm1::MDIForm1(QWidget* eltern)
 void MDIForm1::closeEvent(QCloseEvent* ereignis) {
     Begleithauptfenster::closeEvent(ereignis);
     if (!ereignis->isAccepted()) return;
-    if (Programmende)
-        Programmende();
+    if (programmende_)
+        programmende_();
     else
         QCoreApplication::quit();
 }

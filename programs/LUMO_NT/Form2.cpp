@@ -1,4 +1,4 @@
-#include "launcher/windows/Form2.h"
+#include "programs/LUMO_NT/Form2.h"
 
 #include "foundation/fenstergeometrie.h"
 #include "launcher/leiste.h"

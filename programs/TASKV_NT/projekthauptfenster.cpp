@@ -1,11 +1,10 @@
-#include "projects/windows/projekthauptfenster.h"
+#include "programs/TASKV_NT/projekthauptfenster.h"
 
 #include "addresses/adressdatenbank.h"
 #include "addresses/infodatenbank.h"
 #include "articles/artikeldatenbank.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/globale.h"
-#include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/Form43.h"
@@ -225,7 +224,7 @@ Projektstartmenue::Projektstartmenue(QWidget* eltern) : QDialog(eltern) {
     spalte->addWidget(SSCommand1);
     connect(SSCommand1, &QPushButton::clicked, this, &Projektstartmenue::weiter);
     grundlage::fenster_positionieren(this, 1, 0);
-    hostmodul().andere_fenster_schliessen(80);
+    // The project program closes no other window for its start menu.
     grundlage::fenster_obenhalten(this);
     warten_beenden();
 }

@@ -1,4 +1,4 @@
-#include "launcher/windows/Form1.h"
+#include "programs/LUMO_NT/Form1.h"
 
 #include "foundation/fenstergeometrie.h"
 #include "launcher/leiste.h"

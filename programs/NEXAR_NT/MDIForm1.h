@@ -10,12 +10,14 @@ namespace adressprogramm {
 class MDIForm1 : public grundlage::Begleithauptfenster {
     Q_OBJECT
 public:
-    explicit MDIForm1(QWidget* eltern = nullptr);
-    // Run when the user confirmed the end, in place of ending the process (tests).
-    inline static std::function<void()> Programmende;
+    // programmende: run when the user confirmed the end; empty: the process ends.
+    explicit MDIForm1(std::function<void()> programmende = {}, QWidget* eltern = nullptr);
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    std::function<void()> programmende_;
 };
 
 }  // namespace adressprogramm

@@ -1,4 +1,4 @@
-#include "address_program/windows/adressprogramm.h"
+#include "programs/NEXAR_NT/adressprogramm.h"
 
 #include "addresses/adressdatenbank.h"
 #include "addresses/windows/Form131.h"

@@ -15,12 +15,11 @@ namespace kundendienst {
 class MDIForm1 : public grundlage::Begleithauptfenster {
     Q_OBJECT
 public:
-    explicit MDIForm1(QWidget* eltern = nullptr);
+    // programmende: run when the user confirmed the end; empty: the process ends.
+    explicit MDIForm1(std::function<void()> programmende = {}, QWidget* eltern = nullptr);
 
     // A menu item by its object name ("d_neu", "stamm_anlagen").
     QAction* menuepunkt(const QString& name) const { return menuepunkte_.value(name); }
-    // Run when the user confirmed the end, in place of ending the process (tests).
-    inline static std::function<void()> Programmende;
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -31,9 +30,7 @@ private:
     QHash<QString, QAction*> menuepunkte_;
     bool vergroessert_ = false;
     QRect normallage_;
+    std::function<void()> programmende_;
 };
-
-// The main window of the running program, or nullptr.
-MDIForm1* kundendiensthauptfenster();
 
 }  // namespace kundendienst

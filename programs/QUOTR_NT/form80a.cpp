@@ -1,9 +1,9 @@
-#include "calculation/windows/form80a.h"
+#include "programs/QUOTR_NT/form80a.h"
 
 #include "calculation/documents/kalkulationseinstellungen.h"
 #include "calculation/windows/Form73.h"
-#include "calculation/windows/kalkulationsprogramm.h"
-#include "foundation/hostmodul.h"
+#include "calculation/windows/dokumentablauf.h"
+#include "calculation/windows/kalkulationsfenster.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "platform/hilfe.h"
@@ -46,7 +46,7 @@ form80a::form80a(QWidget* eltern) : QDialog(eltern) {
     grundlage::statushilfe_anbinden(SSCommand1, QString(), QStringLiteral("Weiter"));
     aufbau->addWidget(SSCommand1);
     grundlage::fenster_positionieren(this, 1, 0);
-    hostmodul().andere_fenster_schliessen(80);
+    kalkulationsdialoge_schliessen(80);
     grundlage::fenster_obenhalten(this);
     warten_beenden();
 }
@@ -55,7 +55,7 @@ void form80a::weiter() {
     switch (Startwahl) {
     case 0:
     case 1:
-        neues_dokument_fragen(0);
+        neues_dokument_fragen(arbeitsblatt(), 0);
         mandant_einstellungen_laden(0);
         close();
         if (Startwahl == 1) dokument_oeffnen(arbeitsblatt());

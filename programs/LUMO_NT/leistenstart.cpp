@@ -1,8 +1,8 @@
-#include "launcher/windows/leistenstart.h"
+#include "programs/LUMO_NT/leistenstart.h"
 
 #include "launcher/leiste.h"
-#include "launcher/windows/Form1.h"
-#include "launcher/windows/Form2.h"
+#include "programs/LUMO_NT/Form1.h"
+#include "programs/LUMO_NT/Form2.h"
 
 namespace startleiste {
 

@@ -1,6 +1,5 @@
-#include "calculation/windows/MDIForm1.h"
-#include "calculation/windows/projektauswahl.h"
-#include "calculation/windows/form104.h"
+#include "programs/QUOTR_NT/MDIForm1.h"
+#include "programs/QUOTR_NT/form80a.h"
 
 #include "addresses/adressdatenbank.h"
 #include "calculation/documents/dokumentdatei.h"
@@ -8,8 +7,12 @@
 #include "calculation/windows/Form102.h"
 #include "calculation/windows/Form105.h"
 #include "calculation/windows/Form73.h"
-#include "calculation/windows/kalkulationsprogramm.h"
+#include "calculation/windows/dokumentablauf.h"
+#include "calculation/windows/form104.h"
+#include "calculation/windows/projektauswahl.h"
 #include "calculation/windows/warenauswahl.h"
+#include "calculation/windows/zusatzfenster.h"
+#include "calculation/worksheet/kalkulationsdokument.h"
 #include "calculation/worksheet/preisberechnung.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/einstellungsspeicher.h"
@@ -61,7 +64,7 @@ MDIForm1::MDIForm1(QWidget* eltern)
     Combo1->setEnabled(true);
     for (QLabel* panel : Panels) panel->clear();
 
-    werkzeug(QStringLiteral("Neu"), QStringLiteral("Neu"), [] { neues_dokument_fragen(-1); });
+    werkzeug(QStringLiteral("Neu"), QStringLiteral("Neu"), [this] { neues_dokument_fragen(arbeitsblatt, -1); });
     werkzeug(QStringLiteral("Laden"), QStringLiteral("Laden"), [this] { dokument_oeffnen(arbeitsblatt); });
     werkzeug(QStringLiteral("Save"), QStringLiteral("Speichern"), [this] { dokument_speichern(arbeitsblatt, 0); });
     werkzeug(QStringLiteral("Drucken"), QStringLiteral("Drucken"), [this] {
@@ -79,7 +82,7 @@ MDIForm1::MDIForm1(QWidget* eltern)
 
     const QString P = QStringLiteral("&Projekt");
     QMenu* projekt = menuBar()->addMenu(P);
-    punkt(projekt, P, QStringLiteral("&Neu"), [] { neues_dokument_fragen(-1); });
+    punkt(projekt, P, QStringLiteral("&Neu"), [this] { neues_dokument_fragen(arbeitsblatt, -1); });
     QMenu* drucken = projekt->addMenu(QStringLiteral("Drucken"));
     punkt(drucken, P + QStringLiteral("/Drucken"), QStringLiteral("Druckereinrichtung"),
           [this] { zusatzfenster_zeigen(QStringLiteral("Form37"), this); });
@@ -106,22 +109,28 @@ MDIForm1::MDIForm1(QWidget* eltern)
     const QString H = QStringLiteral("&?");
     QMenu* hilfe = menuBar()->addMenu(H);
     punkt(hilfe, H, QStringLiteral("&Hilfe"), [] { hilfe_zeigen(1110); });
-    punkt(hilfe, H, QStringLiteral("&Starthilfe ..."), [] { startmenue_zeigen(); });
+    punkt(hilfe, H, QStringLiteral("&Starthilfe ..."), [this] { startmenue_zeigen(); });
     punkt(hilfe, H, QStringLiteral("&Info"), [this] { zusatzfenster_zeigen(QStringLiteral("Form19a"), this); });
 
     Combo1->addItem(QStringLiteral("Start-Assistent"));
     Combo1->setCurrentIndex(-1);
-    connect(Combo1, &QComboBox::activated, this, [](int index) {
+    connect(Combo1, &QComboBox::activated, this, [this](int index) {
         if (index == 0) startmenue_zeigen();
     });
 
-    // The worksheet lives inside the main window from the start, hidden until shown.
-    arbeitsblatt = new Form73;
+    // The worksheet lives inside the main window from the start, hidden until shown; its
+    // "Starthilfe ..." opens the start menu over this window.
+    arbeitsblatt = new Form73(nullptr, [this] { startmenue_zeigen(); });
     arbeitsblattfenster = bereich->addSubWindow(arbeitsblatt);
     arbeitsblattfenster->setObjectName(QStringLiteral("Arbeitsblattfenster"));
     // Closing the worksheet hides it: it is loaded once and lives as long as the program.
     arbeitsblattfenster->setAttribute(Qt::WA_DeleteOnClose, false);
     arbeitsblattfenster->hide();
+    // The document's name is this window's caption; a new or opened document shows the worksheet.
+    Anzeige.hauptfenster_titel = [this](const QString& titel) {
+        setWindowTitle(titel.isEmpty() ? KALKULATION_PROGRAMMNAME : titel);
+    };
+    Anzeige.arbeitsblatt_zeigen = [this] { arbeitsblatt_zeigen(); };
     // A document whose store was cancelled or failed keeps the program open; one the user
     // did not want stored is not asked for again as the worksheet closes.
     ende_erlaubt = [this] {
@@ -142,7 +151,11 @@ MDIForm1::MDIForm1(QWidget* eltern)
 }
 
 MDIForm1::~MDIForm1() {
-    if (Laufendes_Hauptfenster == this) Laufendes_Hauptfenster = nullptr;
+    if (Laufendes_Hauptfenster == this) {
+        Laufendes_Hauptfenster = nullptr;
+        Anzeige.hauptfenster_titel = [](const QString&) {};
+        Anzeige.arbeitsblatt_zeigen = [] {};
+    }
 }
 
 QAction* MDIForm1::punkt(QMenu* menue, const QString& pfad, const QString& text, std::function<void()> aktion) {
@@ -169,6 +182,21 @@ void MDIForm1::arbeitsblatt_zeigen() {
     arbeitsblattfenster->showMaximized();
     arbeitsblatt->show();
     bereich->setActiveSubWindow(arbeitsblattfenster);
+}
+
+void MDIForm1::startmenue_zeigen() {
+    if (!startmenue_) startmenue_ = new form80a(this);
+    startmenue_->show();
+    startmenue_->raise();
+}
+
+void hauptfenster_aktualisieren() {
+    if (Form73* blatt = arbeitsblatt()) {
+        blatt->setWindowTitle(QStringLiteral("Quotarix "));  // the program keeps no year of its own
+        blatt->dokumentart_zeigen();
+        blatt->dateiliste_zeigen();
+    }
+    if (MDIForm1* h = kalkulationshauptfenster()) h->aktualisieren();
 }
 
 void MDIForm1::geometrie_lesen() {

@@ -1,6 +1,6 @@
 #pragma once
-// The address program's windows as a whole: what opens the address book after the start,
-// the info window and the address right of the loaded client.
+// What the address program's main window and start open: the address book after the
+// start, the info window and the address right of the loaded client.
 
 namespace adressprogramm {
 

@@ -1,10 +1,13 @@
 #pragma once
 // The calculation program's main window: the MDI area that holds the worksheet, the help
 // line with its choice box, the toolbar, the status bar and the short menu. Closing it asks
-// whether the program should end and offers to store a changed document first.
+// whether the program should end and offers to store a changed document first. The
+// worksheet's caption and its showing reach it through the document's display (Anzeige).
 #include "foundation/windows/begleitrahmen.h"
 
 #include <QHash>
+#include <QPointer>
+#include <QString>
 
 #include <functional>
 
@@ -15,6 +18,9 @@ class QMenu;
 namespace kalkulation {
 
 class Form73;
+class form80a;
+
+inline const QString KALKULATION_PROGRAMMNAME = QStringLiteral("QUOTRIX NT");
 
 class MDIForm1 : public grundlage::Begleithauptfenster {
 public:
@@ -30,6 +36,8 @@ public:
 
     // The worksheet shown (and loaded when it was closed).
     void arbeitsblatt_zeigen();
+    // The start menu form80a over this window, not modal (one at a time).
+    void startmenue_zeigen();
     // Whether the window state changed since it opened (the geometry is stored then).
     bool Fenster_veraendert = false;
 
@@ -45,10 +53,14 @@ private:
 
     QHash<QString, QAction*> punkte_;
     QHash<QString, QAction*> knoepfe_;
+    QPointer<form80a> startmenue_;
     bool geladen_ = false;
 };
 
 // The running program's main window, nullptr while there is none.
 MDIForm1* kalkulationshauptfenster();
+// The worksheet's caption, document kind and file list and the main window brought up to
+// date: the program's listener of the notifier's hauptfenster_geaendert.
+void hauptfenster_aktualisieren();
 
 }  // namespace kalkulation

@@ -1,4 +1,4 @@
-#include "service/windows/MDIForm1.h"
+#include "programs/SERVI_NT/MDIForm1.h"
 
 #include "addresses/adressdatenbank.h"
 #include "foundation/einstellungswerte.h"
@@ -29,13 +29,13 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace kundendienst {
 
 namespace {
 const QString GEOMETRIENAME = QStringLiteral("KD_Hauptmenue");
 }  // namespace
-
-MDIForm1* kundendiensthauptfenster() { return qobject_cast<MDIForm1*>(grundlage::begleithauptfenster()); }
 
 QAction* MDIForm1::benannt(QMenu* menue, const QString& name, const QString& text, std::function<void()> aktion) {
     QAction* a = punkt(menue, text, std::move(aktion));
@@ -44,9 +44,10 @@ QAction* MDIForm1::benannt(QMenu* menue, const QString& name, const QString& tex
     return a;
 }
 
-MDIForm1::MDIForm1(QWidget* eltern)
+MDIForm1::MDIForm1(std::function<void()> programmende, QWidget* eltern)
     : grundlage::Begleithauptfenster(QStringLiteral("SRVTS NT -Alpha-"), QStringLiteral("Wollen Sie wirklich den Servitas3 beenden ?"),
-                          eltern) {
+                          eltern),
+      programmende_(std::move(programmende)) {
     Label1->setText(QStringLiteral("Servitas für Windows NT"));
 
     auto objekte = [] { kundendienstdatenbank_oeffnen(1); };
@@ -147,8 +148,8 @@ void MDIForm1::resizeEvent(QResizeEvent* ereignis) {
 void MDIForm1::closeEvent(QCloseEvent* ereignis) {
     grundlage::Begleithauptfenster::closeEvent(ereignis);
     if (!ereignis->isAccepted()) return;
-    if (Programmende)
-        Programmende();
+    if (programmende_)
+        programmende_();
     else
         QCoreApplication::quit();
 }

@@ -1,8 +1,6 @@
 // The address program over its real windows: the start with and without a context line,
 // the change of client, the toolbar and the account buttons of the address book.
-#include "address_program/windows/MDIForm1.h"
 #include "eintragsprobe.h"
-#include "address_program/windows/adressprogramm.h"
 #include "programs/NEXAR_NT/adressprogrammhost.h"
 #include "addresses/adressdatenbank.h"
 #include "foundation/einstellungswerte.h"
@@ -33,8 +31,6 @@
 #include <functional>
 #include <memory>
 
-using namespace adressprogramm;
-
 namespace {
 
 QWidget* adressbuch() {
@@ -50,7 +46,6 @@ protected:
         Programmname = QStringLiteral("Kontaxa NT");
         Mandantenkontext = {};
         Mandantenliste = {};
-        MDIForm1::Programmende = [this] { ++beendet_; };
     }
     void TearDown() override {
         form87a_helfer_beenden();
@@ -61,7 +56,6 @@ protected:
         }
         QApplication::processEvents();
         adressdaten_entladen();
-        MDIForm1::Programmende = nullptr;
         grundlage::Begleitrahmen = {};
         hostmodul_einrichten(Hostmodul{});
         Mandantenkontext = {};
@@ -75,7 +69,7 @@ protected:
     // A client MEIER below the program folder, started through its context line.
     void mit_kontext_starten() {
         QDir().mkpath(programmordner() + QStringLiteral("MEIER"));
-        adressprogramm_starten(programmordner().chopped(1) + QStringLiteral(",MEIER,2026"));
+        adressprogramm_starten(programmordner().chopped(1) + QStringLiteral(",MEIER,2026"), [this] { ++beendet_; });
     }
     int beendet_ = 0;
 };
@@ -83,7 +77,7 @@ protected:
 TEST_F(Adressprogramm, OhneKommandozeileErstDieMandantenwahlDannDasAdressbuchAufWunsch) {
     int gezeigt = 0;
     form87a_beantworten([](grundlage::Form87a& f) { f.befehl7->click(); }, &gezeigt);
-    adressprogramm_starten(QString());
+    adressprogramm_starten(QString(), [this] { ++beendet_; });
     EXPECT_EQ(gezeigt, 1);
     // The folder is made; the client becomes current when it is opened.
     EXPECT_TRUE(Mandantenkontext.Mandant.isEmpty());
@@ -140,7 +134,7 @@ TEST_F(Adressprogramm, MitGueltigerKontextzeileOeffnetDasAdressbuchSofort) {
 TEST_F(Adressprogramm, EineZeileOhneKommaGiltAlsKeine) {
     int gezeigt = 0;
     form87a_beantworten([](grundlage::Form87a& f) { f.befehl2->click(); }, &gezeigt);
-    adressprogramm_starten(QStringLiteral("MEIER"));
+    adressprogramm_starten(QStringLiteral("MEIER"), [this] { ++beendet_; });
     EXPECT_EQ(gezeigt, 1);
     EXPECT_EQ(adressbuch(), nullptr);
 }
