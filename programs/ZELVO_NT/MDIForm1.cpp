@@ -67,10 +67,6 @@ QString begleitprogramm_datei(const QString& programmtext) {
 
 void menuefenster_zeigen(const QString& fenster, int recht, bool modal) {
     if (recht > 0 && !recht_vorhanden(recht)) return;
-    if (!Fensteranzeige) {
-        funktion_fehlt_anzeigen();
-        return;
-    }
     if (modal) ModalerDialog = -1;
     fenster_zeigen(fenster);
     if (modal) ModalerDialog = 0;

@@ -7,6 +7,7 @@
 #include "accounts/ust_erklaerung.h"
 #include "accounts/windows/kontenfenster.h"
 #include "addresses/adressdatenbank.h"
+#include "books/buecherports.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "books/jahr_anlegen.h"
@@ -118,16 +119,11 @@ void buchhaltung_starten(const QString& kontextzeile) {
     buchhaltung_ports_einrichten();
     adressdienste_einrichten();
     adressen::adressfenster_einrichten();
-    grundlage::Form43::druckereinrichtung_zeigen = [](QWidget* fenster) {
-        druck::Standarddialog(QStringLiteral("CMDialog1"), fenster).drucker_einrichten();
-    };
-    grundlage::Suchbegriffdialog = [] { grundlage::suchbegriff_abfragen(Suchbegriff); };
-    Fensteranzeige = fenster_nach_namen;
     abschluss::Form115::als_systemkontenwahl_einrichten();
     abschluss::Form69::einrichten();
-    Dauerbuchungsfenster = buchen::dauerbuchung_im_buchungsfenster;
+    Buecherports.dauerbuchungsfenster = buchen::dauerbuchung_im_buchungsfenster;
     planung::terminfenster_einrichten();
-    Kontenartenspeicherung = kontenarten_speichern;
+    Buecherports.kontenarten_speichern = kontenarten_speichern;
     zahlungen::payments_fenster_einrichten();
     programm_start(kontextzeile);
     if (buecher::MDIForm1* h = buecher::hauptfenster()) druck::druckfenster_einrichten(h->bereich);
@@ -185,6 +181,10 @@ Hostmodul buchhaltung_hostmodul() {
     };
     h.geheimeinstellungen_oeffnen = [] { grundlage::geheimeinstellungen_anbieten(); };
     h.fehlersuche_zeigen = [] { fenster_zeigen(QStringLiteral("form76b")); };
+    h.fenster_zeigen = fenster_nach_namen;
+    h.druckereinrichtung_zeigen = [](QWidget* fenster) {
+        druck::Standarddialog(QStringLiteral("CMDialog1"), fenster).drucker_einrichten();
+    };
     return h;
 }
 
@@ -249,7 +249,6 @@ void programm_start(const QString& kontextzeile) {
     schritt([] { einstellungen_laden(0); });
     schritt(mandantenliste_lesen);
     schritt(ust_zeilen_aufbauen);
-    grundlage::Mandantenwahl_geladen = jahr_nach_wahl;
 
     buecher::MDIForm1* haupt = buecher::hauptfenster();
     if (!haupt) {
@@ -286,7 +285,7 @@ void buchhaltung_mandant_auswaehlen() {
     if (JahrOffen == 1) programm_neu_starten();
     ModalerDialog = -1;
     {
-        grundlage::Form87 f(buecher::hauptfenster());
+        grundlage::Form87 f(buecher::hauptfenster(), jahr_nach_wahl);
         f.exec();
     }
     ModalerDialog = 0;
@@ -348,13 +347,4 @@ buecher::BerichtsbestandSatz berichtsbestand_ermitteln() {
     return b;
 }
 
-void buchhaltung_ports_einrichten() {
-    buecher::Form46a::hilfe_zeigen = buecher::hilfekontext_zeigen;
-    // The search prompt has no way out without a term: it always answers.
-    buecher::Form27::suchbegriff_abfragen = [](QString& begriff) {
-        grundlage::suchbegriff_abfragen(begriff);
-        return true;
-    };
-    buecher::Berichtsbestand = berichtsbestand_ermitteln;
-    buecher::codeabfrage_einrichten();
-}
+void buchhaltung_ports_einrichten() { buecher::codeabfrage_einrichten(); }

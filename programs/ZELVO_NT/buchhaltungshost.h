@@ -19,9 +19,7 @@ Hostmodul buchhaltung_hostmodul();
 // refresh and what a change of client or data folders unloads.
 void buchhaltung_hostmodul_einrichten(Hostmodul hooks = buchhaltung_hostmodul());
 
-// The ports of the books' windows to the program's shared dialogs: the help of the backup
-// window, the search prompt of the editor, the counts of the system report, the code
-// prompt of the year load.
+// The books' port of the code prompt of the year load (Buecherports.codeabfrage).
 void buchhaltung_ports_einrichten();
 // What the system report shows of the side lists, the structure in use and the booking
 // changes counted in the header of the open year.

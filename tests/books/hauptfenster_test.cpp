@@ -5,6 +5,7 @@
 #include "books/buecherdateien.h"
 #include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
 #include "programs/ZELVO_NT/MDIForm1.h"
+#include "payments/zahlungsports.h"
 #include "payments/dta_lauf.h"
 #include "payments/windows/Form92.h"
 #include "foundation/einstellungsspeicher.h"
@@ -49,10 +50,10 @@ protected:
         Programmname = QStringLiteral("ZELVO NT");
         Programmversion = QStringLiteral("5.06-50.696");
         zugriffsrechte_vorbelegen();
-        Fensteranzeige = [this](const QString& name) { gezeigt_ << name; };
+        hostmodul().fenster_zeigen = [this](const QString& name) { gezeigt_ << name; };
     }
     void TearDown() override {
-        Fensteranzeige = nullptr;
+        hostmodul().fenster_zeigen = [](const QString&) {};
         programmstarter_setzen({});
         JahrOffen = 0;
         Jahresstatus = 0;
@@ -339,8 +340,6 @@ TEST_F(Hauptfenster, JederEintragDesHauptfenstersTutEtwas) {
         }
         Eintragsprobe::neue_fenster_schliessen(bleiben);
     }
-    Dtadienste = {};
-    Ueberweisungsdatenbankfenster = nullptr;
-    Ueberweisungsdatenbank_erweitert = nullptr;
+    Zahlungsports = {};
     hilfeanzeige_setzen({});
 }
