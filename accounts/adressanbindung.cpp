@@ -1,12 +1,13 @@
 // The chart windows' address ports on the shared address book.
+#include "accounts/kontenports.h"
 #include "accounts/nachbardienste.h"
 #include "addresses/adressdatenbank.h"
 #include "foundation/meldungen.h"
 #include "platform/laufzeit.h"
 
 void adressdienste_einrichten() {
-    Adressbuchanzeige = adressbuch_anzeigen;
-    Adressabfrage = [](const QString& schluessel, AdresseSatz& a) {
+    Kontenports.adressbuch_anzeigen = adressbuch_anzeigen;
+    Kontenports.adresse_lesen = [](const QString& schluessel, AdresseSatz& a) {
         try {
             return adresse_lesen(schluessel, a);
         } catch (const Datenbankfehler& f) {

@@ -1,5 +1,7 @@
 #include "accounts/nachbardienste.h"
 
+#include "accounts/kontenports.h"
+
 #include "addresses/adressuebergabe.h"
 #include "foundation/globale.h"
 #include "platform/dateien.h"
@@ -30,9 +32,9 @@ AdressuebergabeSatz adressuebergabe_lesen() {
 void adressuebergabe_leeren() { adressuebergabe_entfernen(); }
 
 bool adressbuch_oeffnen(int16_t auswahl, int16_t zeigen) {
-    if (!Adressbuchanzeige) return false;
+    if (!Kontenports.adressbuch_anzeigen) return false;
     if (auswahl == -1 && zeigen == -1) ModalerDialog = -1;
-    const bool uebergeben = Adressbuchanzeige(auswahl, zeigen);
+    const bool uebergeben = Kontenports.adressbuch_anzeigen(auswahl, zeigen);
     if (auswahl == -1 && zeigen == -1) ModalerDialog = 0;
     return uebergeben;
 }
@@ -47,7 +49,7 @@ std::optional<AdressuebergabeSatz> adresse_auswaehlen() {
 
 bool adresse_zum_schluessel(const QString& schluessel, AdresseSatz& adresse) {
     const QString k = rechts_trimmen(schluessel);
-    if (k.isEmpty() || !Adressabfrage) return false;
-    return Adressabfrage(k, adresse);
+    if (k.isEmpty() || !Kontenports.adresse_lesen) return false;
+    return Kontenports.adresse_lesen(k, adresse);
 }
 

@@ -1,13 +1,12 @@
 #pragma once
-// What the chart windows use of the address book, which the program installs
-// (addresses/); the VAT return's lines are in accounts/ust_erklaerung.h.
+// What the chart windows use of the address book, through the ports the program installs
+// (accounts/kontenports.h); the VAT return's lines are in accounts/ust_erklaerung.h.
 #include "addresses/adresssatz.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 // --- address book ------------------------------------------------------------------------
@@ -23,8 +22,7 @@ void adressuebergabe_leeren();
 
 // Opens the address database; with zeigen -1 shows the address book, for a pick modally.
 // True when a pick ended with an address handed over; a cancelled or refused pick gives
-// false. Installed by the address book; without it nothing is shown and nothing handed over.
-inline std::function<bool(int16_t auswahl, int16_t zeigen)> Adressbuchanzeige;
+// false. Without the port nothing is shown and nothing handed over.
 bool adressbuch_oeffnen(int16_t auswahl, int16_t zeigen);
 // A pick in the address book: the address handed over (the section is emptied before
 // the book opens, read after the pick and emptied again), or nothing when the pick was
@@ -33,8 +31,7 @@ std::optional<AdressuebergabeSatz> adresse_auswaehlen();
 
 // One row of the address table, found by its key (the key compared without trailing
 // blanks, passed as a bound value, never spliced into a query).
-inline std::function<bool(const QString& schluessel, AdresseSatz& adresse)> Adressabfrage;
 bool adresse_zum_schluessel(const QString& schluessel, AdresseSatz& adresse);
 
-// Installs the ports above on the shared address book (addresses/).
+// Installs the address ports of Kontenports on the shared address book (addresses/).
 void adressdienste_einrichten();

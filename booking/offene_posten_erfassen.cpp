@@ -6,6 +6,7 @@
 #include "books/buecherdateien.h"
 #include "books/nebendateien.h"
 #include "books/offeneposten.h"
+#include "books/termindatei.h"
 #include "books/termine.h"
 #include "platform/laufzeit.h"
 

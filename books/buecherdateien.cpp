@@ -501,7 +501,7 @@ void kontendatei_oeffnen_alt() { kontendatei_mit_laenge_oeffnen(KONTOSATZ_LAENGE
 
 void kontosatz_schreiben(int slot, int klasse) {
     if (slot < 0 || slot >= SLOTS || klasse < 0 || klasse >= KLASSEN) throw Laufzeitfehler(9);
-    if (Schreibpruefpunkt && !Schreibpruefpunkt(buecherdatei(3).pfad())) throw Laufzeitfehler(57);
+    if (!schreibpruefpunkt_erlaubt(buecherdatei(3).pfad())) throw Laufzeitfehler(57);
     buecherdatei(3).schreiben(zellensatz(klasse, slot),
                               Kontentabelle[static_cast<size_t>(klasse)][static_cast<size_t>(slot)].satz());
 }

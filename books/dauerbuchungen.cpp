@@ -1,3 +1,4 @@
+#include "books/buecherports.h"
 #include "books/dauerbuchungen.h"
 
 #include "books/buecherdateien.h"
@@ -45,7 +46,7 @@ bool dauerbuchungslauf_aktiv() { return dauerbuchungslauf_laeuft; }
 void dauerbuchungen_ausfuehren() { dauerbuchungen_ausfuehren(QDateTime::currentDateTime()); }
 
 void dauerbuchungen_ausfuehren(const QDateTime& jetzt) {
-    if (dauerbuchungslauf_laeuft || !Dauerbuchungsfenster || !recht_vorhanden(1)) return;
+    if (dauerbuchungslauf_laeuft || !Buecherports.dauerbuchungsfenster || !recht_vorhanden(1)) return;
     // The booking window is modal: the timer's next checks come while it is open.
     dauerbuchungslauf_laeuft = true;
     struct Laufende {
@@ -67,7 +68,7 @@ void dauerbuchungen_ausfuehren(const QDateTime& jetzt) {
         v.Text8 = text_fest(s.Text3, 40);
         const int64_t gebucht_vorher = dauerbuchung_journalsaetze();
         ModalerDialog = -1;
-        Dauerbuchungsfenster(v);
+        Buecherports.dauerbuchungsfenster(v);
         ModalerDialog = 0;
         // An entry the user did not post moves on only when the user says so; otherwise it
         // stays due and is offered again by the next run.

@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 // The fields of the booking window as the run fills them.
 struct Dauerbuchungsvorschlag {
@@ -19,11 +18,6 @@ struct Dauerbuchungsvorschlag {
     QString Text5;   // amount, empty for 0
     QString Text6, Text7, Text8;  // texts, 40 characters each
 };
-
-// The booking window shown modally with the fields filled and its chart button hidden;
-// it posts what the user confirms. Installed by the program that has the booking window;
-// while none is installed the run offers nothing and moves no due date on.
-inline std::function<void(const Dauerbuchungsvorschlag&)> Dauerbuchungsfenster;
 
 // The next due date after datum by the interval kind: 0 daily, 1 weekly (7 days),
 // 2 every two weeks, 3 monthly, 4 quarterly, 5 half-yearly, 6 and any other yearly. A

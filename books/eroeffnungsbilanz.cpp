@@ -1,13 +1,14 @@
 #include "books/eroeffnungsbilanz.h"
 
+#include "books/buecherports.h"
 #include "books/jahresspeicherung.h"
 #include "foundation/zugriffscodes.h"
 
 #include <QString>
 
 void eroeffnungsbilanz_vorbereiten() {
-    if (Eroeffnungsbilanzvorbereitung) {
-        Eroeffnungsbilanzvorbereitung();
+    if (Buecherports.eroeffnungsbilanz_vorbereiten) {
+        Buecherports.eroeffnungsbilanz_vorbereiten();
         return;
     }
     jahresspeicherung_ausfuehren();

@@ -1,3 +1,4 @@
+#include "books/buecherports.h"
 #include "books/jahr_anlegen.h"
 
 #include "books/buchungsspeicher.h"
@@ -158,7 +159,7 @@ bool mandant_anlegen(int flag) {
     jahreskopfwerte_leeren();
     try {
         ModalerDialog = -1;
-        if (Systemkontenwahl) Systemkontenwahl();
+        if (Buecherports.systemkontenwahl) Buecherports.systemkontenwahl();
         ModalerDialog = 0;
         konten_dateien_anlegen();
         if (!jahresdaten_schreiben()) return false;

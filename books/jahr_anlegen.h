@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 // The cells of the system accounts EBK, SBK, GuV and EK of the year.
 struct SystemkontenSatz {
@@ -17,10 +16,6 @@ inline SystemkontenSatz Systemkonten;
 
 // The date the booking windows offer for the next booking, "dd.mm".
 inline QString Buchungsdatum;
-
-// Shows the system-accounts window modally while a year is created (installed by the
-// program; nothing is shown while none is installed).
-inline std::function<void()> Systemkontenwahl;
 
 // The account file of every account of the chart and the journal's header record 1.
 void konten_dateien_anlegen();

@@ -1,3 +1,4 @@
+#include "books/buecherports.h"
 #include "books/jahr_oeffnen.h"
 
 #include "books/buchen.h"
@@ -71,7 +72,7 @@ void jahr_benutzer_bestimmen(bool mit_code) {
         return;
     }
     ModalerDialog = -1;
-    if (Codeabfrage) Codeabfrage();
+    if (Buecherports.codeabfrage) Buecherports.codeabfrage();
     ModalerDialog = 0;
     Zugriffsrechte.Benutzerindex = 3;
     if (generalzugriffscode_passt(Zugriffscode)) {
@@ -130,7 +131,7 @@ bool naechstes_jahr_anlegen(const QString& mandantenordner) {
             ok = false;
         }
     }
-    if (ok && Kontenartenspeicherung) Kontenartenspeicherung();
+    if (ok && Buecherports.kontenarten_speichern) Buecherports.kontenarten_speichern();
     if (ok) steuerarten_speichern();
     JahrOffen = 0;
     Jahresstatus = 2;

@@ -5,17 +5,8 @@
 // then made from the loaded one.
 #include <QString>
 
-#include <functional>
 
 class QObject;
-
-// Shows the access-code prompt modally; it leaves the typed code in Zugriffscode
-// (installed by the program; while none is installed no code is typed).
-inline std::function<void()> Codeabfrage;
-
-// Writes the chart-structure file of the year folder (the chart module's store, installed
-// by the program). While none is installed a next year is made without that file.
-inline std::function<bool()> Kontenartenspeicherung;
 
 // The year folder that was current when jahr_oeffnen was called (with a trailing "/"):
 // the opening-balance takeover reads last year's files from it.

@@ -1,5 +1,6 @@
 #include "books/jahresspeicherung.h"
 
+#include "books/buecherports.h"
 #include "books/jahr_anlegen.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
@@ -7,6 +8,6 @@
 #include "platform/laufzeit.h"
 
 bool jahresspeicherung_ausfuehren() {
-    if (Jahresspeicherung) return Jahresspeicherung();
+    if (Buecherports.jahr_speichern) return Buecherports.jahr_speichern();
     return jahresdaten_schreiben();
 }

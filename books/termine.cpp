@@ -126,22 +126,3 @@ QString standard_uhrzeit_text() {
     const int minuten = int(std::floor(anteil * 24 * 60 + 0.5)) % (24 * 60);
     return QTime(minuten / 60, minuten % 60).toString(QStringLiteral("hh:mm"));
 }
-
-QString termindatei_pfad() { return ordner_abschliessen(Termin_Pfad) + Dateinamen.Termin; }
-
-void termine_laden(int16_t meldung) {
-    if (Terminports.termindatei_lesen)
-        Terminports.termindatei_lesen(Termin_Pfad, Dateinamen.Termin, meldung);
-    else
-        Terminliste.leeren();
-}
-
-bool termine_speichern() { return termine_speichern(termindatei_pfad()); }
-
-bool termine_speichern(const QString& pfad) {
-    return Terminports.termindatei_schreiben && Terminports.termindatei_schreiben(pfad);
-}
-
-void termine_zeitgeber() {
-    if (Terminports.termine_pruefen) Terminports.termine_pruefen();
-}

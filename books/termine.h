@@ -1,15 +1,14 @@
 #pragma once
 // The appointment list of the open client: its record, the insertion in the order of the
-// due moments, the deletion, and the ports to the appointment file and the reminder scan.
-// The books fill the list too (reminders of open items, due dates of standing bookings);
-// the file, its log, the scan and the appointment window belong to the planning part of
-// the program, which installs the ports.
+// due moments and the deletion; the client's appointment file is read and stored by
+// books/termindatei.h. The books fill the list too (reminders of open items, due
+// dates of standing bookings); the reminder scan and the appointment window belong to the
+// planning part of the program.
 #include <QDateTime>
 #include <QString>
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 // One appointment. Date values count days from 30.12.1899 with the time as the fraction.
 struct TerminSatz {
@@ -83,26 +82,3 @@ QTime uhrzeit_lesen(const QString& text);
 // The standard reminder time Standard_Uhrzeit (a fraction of a day) as "hh:mm".
 QString standard_uhrzeit_text();
 
-// The appointment file and the reminder scan, installed by the program. Without them the
-// list lives in memory only and the timer checks nothing.
-struct Termindienste {
-    // Reads <ordner>/<name>.TER into the list; meldung as datei_pruefen takes it.
-    std::function<void(const QString& ordner, const QString& name, int16_t meldung)> termindatei_lesen;
-    // Writes the list to <pfad>.TER; false (after its message) when it was not stored.
-    std::function<bool(const QString& pfad)> termindatei_schreiben;
-    // The reminder scan of the main window's timer.
-    std::function<void()> termine_pruefen;
-};
-inline Termindienste Terminports;
-
-// The client's appointment file without its extension: Termin_Pfad and the base name.
-QString termindatei_pfad();
-// The list of a client just loaded: read from the client's file; nothing of the client
-// before stays, also when this one has no file.
-void termine_laden(int16_t meldung);
-// Stores the list in the client's file (or in the file given without its extension);
-// false when it was not stored.
-bool termine_speichern();
-bool termine_speichern(const QString& pfad);
-// One tick of the main window's timer.
-void termine_zeitgeber();

@@ -179,7 +179,7 @@ Abschlussergebnis abschluss_durchfuehren(const Abschlussauftrag& auftrag, bool j
         const QString konten = b.Soll + QLatin1Char('/') + b.Haben;
         const QString status = konten + QStringLiteral(" : ") + b.Betragtext;
         statuszeile_setzen(status, konten);
-        if (Abschlussfortschritt) Abschlussfortschritt(e.buchungen, status);
+        if (auftrag.Fortschritt) auftrag.Fortschritt(e.buchungen, status);
     }
     // One flush of the whole year folder first: the run's flush of each file then finds
     // nothing left to write.

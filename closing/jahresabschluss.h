@@ -36,6 +36,9 @@ struct Abschlussplan {
 struct Abschlussauftrag {
     QString GuV, SBK;
     QString Datum = QStringLiteral("31.12");
+    // Called after each closing booking with its number (1-based) and the status text (the
+    // status line shows it already); empty: nothing is called.
+    std::function<void(int nummer, const QString& status)> Fortschritt;
 };
 
 enum class Abschlussausgang {
@@ -53,10 +56,6 @@ struct Abschlussergebnis {
 
 // The folder inside the year folder that holds the copy of the books during the closing.
 inline const QString ABSCHLUSS_SICHERUNG = QStringLiteral("ABSCHLUSS.SIK");
-
-// Called after each closing booking with its number (1-based) and the status text; the
-// window shows the status line, tests use it to step in.
-inline std::function<void(int nummer, const QString& status)> Abschlussfortschritt;
 
 // Plans the closing from the chart, the structure in force, the system accounts and the
 // year totals of the account files (each read under a lock). Fills the cells of

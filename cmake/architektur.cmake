@@ -186,10 +186,32 @@ The ${_zahl} subsystem folders stand in one order, from the bottom up. Each fold
 - within a folder the files include one another without a loop (a header and its source count
   as one file).
 
-The eight programs live in `programs/<PROGRAM>/`, which stands above every folder: `main.cpp`,
-and for most of them a host file with the program's start, hook set and ports. The tests mirror
-the folders in `tests/<folder>/`; the tests that run over several programs are in
-`tests/programs/`, and the support of all of them in `tests/support/`.
+The eight programs live in `programs/<PROGRAM>/`, which stands above every folder: `main.cpp`
+(a few lines that start the program), and a host file with the program's start, hook set and
+ports, beside its main window and start menu. The tests mirror the folders in
+`tests/<folder>/`; the tests that run over several programs are in `tests/programs/`, and the
+support of all of them in `tests/support/`.
+
+## The ways up
+
+A call into the caller's own folder or a folder below is a plain call. What a folder needs of
+the program above it goes one of three ways:
+
+- news (the main window is to show the client, year and rights again; bookings were posted; the
+  client changes; master data changed) is announced on the notifier
+  (`foundation/benachrichtigung.h`), and the windows and programs that show it listen;
+- a call that asks the program for something (opens a window of a higher folder, returns a value)
+  goes through the hook set (`foundation/hostmodul.h`: what the shared units ask of every
+  program) or through its folder's struct of ports (for example `books/buecherports.h`,
+  `accounts/kontenports.h`, `payments/zahlungsports.h`, `addresses/adressenports.h`), which the
+  program fills at its start; an empty port is skipped as its comment says;
+- a window that only its program opens takes what it needs as a constructor parameter.
+
+The platform's own dialogs (the standard file, printer and font dialogs of
+`printing/windows/druckfensterhilfe.h`, the message box of `platform/meldung.h` and the file
+choice of `foundation/startschritte.h`) have a replacement for tests; a test that shows one of
+the suite's own modal windows answers it in the real window (`sobald_gezeigt`,
+`suchbegriff_vorgeben` in `tests/support/testhilfe.h`).
 
 ## The layers
 

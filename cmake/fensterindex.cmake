@@ -15,8 +15,8 @@ get_filename_component(QUELLE "${QUELLE}" ABSOLUTE)
 
 # The main menu: every submenu's path, then the entries that open a window by its name.
 set(_menu "")
-if(EXISTS "${QUELLE}/books/windows/MDIForm1.cpp")
-  file(READ "${QUELLE}/books/windows/MDIForm1.cpp" _menu)
+if(EXISTS "${QUELLE}/programs/ZELVO_NT/MDIForm1.cpp")
+  file(READ "${QUELLE}/programs/ZELVO_NT/MDIForm1.cpp" _menu)
 endif()
 set(_pfad_nullptr "")
 string(REGEX MATCHALL "QMenu\\* [A-Za-z0-9_]+ = menue\\([A-Za-z0-9_]+,[ \n]+QStringLiteral\\(\"[^\"]*\"\\),[ \n]+QStringLiteral\\(\"[^\"]*\"\\)"

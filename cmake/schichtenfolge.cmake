@@ -81,10 +81,10 @@ zelvo_schicht(addresses
   LOGIK "the address book shared by every program: the address database ADRESSEN.MDB, the info database INFO.MDB of stored documents, the older address files, the hand-over of a picked address and the ports through which the databases show the address book and the info window (adressenports.h)"
   FENSTER "the address book, the info database and the document view, and what the header dialogs and data windows share")
 zelvo_schicht(books
-  LOGIK "the books of a client year: record layouts of the year folder's files, posting (buchung_verbuchen), balances and their rebuild, opening and creating years, side files, standing bookings, open items, backups and the invoice import"
-  FENSTER "the bookkeeping program's main window MDIForm1 with its refresh, the start assistant, month choice, booking change, backup, rights, system report, editor and diagnostics windows")
+  LOGIK "the books of a client year: record layouts of the year folder's files, posting (buchung_verbuchen), balances and their rebuild, opening and creating years, side files, the appointment list and its file, standing bookings, open items, backups and the invoice import, and the ports the program fills for them (buecherports.h)"
+  FENSTER "the month choice, booking change, backup, rights, system report, editor and diagnostics windows, the code prompt of the year load and the closing of the program's windows by name")
 zelvo_schicht(accounts
-  LOGIK "the chart of accounts of a year: account types and the balance-sheet structures, creating and keeping accounts, the export chart (.KPL) and ready chart tables, the account selection and the annual VAT return's lines, and the printouts of the chart, the structures and an account's statement and cash book"
+  LOGIK "the chart of accounts of a year: account types and the balance-sheet structures, creating and keeping accounts, the export chart (.KPL) and ready chart tables, the account selection and the annual VAT return's lines, the printouts of the chart, the structures and an account's statement and cash book, and the ports to the address book and the month choice (kontenports.h)"
   FENSTER "the chart window, the short chart, new account, account info, the export chart, the account pick, the two structure editors, and the kit the windows of the bookings, lists, closing and payments share with them (kontenfensterkit)")
 zelvo_schicht(booking
   LOGIK "the booking entry's posting logic and templates, the rebuild of a year from its journal, reading the journal, account files, cash book, trial balance and sum lists back, and the printouts of the journal, trial balance, sum list and templates"
@@ -96,10 +96,10 @@ zelvo_schicht(lists
   LOGIK "the lists of the year's side files printed through the print engine: open items, dunning letter, appointments, depreciation and budget"
   FENSTER "the print menu of the books, which starts every accounting list, and the list layout editor")
 zelvo_schicht(planning
-  LOGIK "the planning of the bookkeeping program: appointments and their reminders, budget, depreciation, the interest and income-tax calculators and the personal-finance registers (contracts, magazines, exemption orders)"
+  LOGIK "the planning of the bookkeeping program: the reminder scan of the appointments, budget, depreciation, the interest and income-tax calculators and the personal-finance registers (contracts, magazines, exemption orders)"
   FENSTER "the appointment, reminder, budget, depreciation, calculator and register windows and the planning windows' button strip")
 zelvo_schicht(payments
-  LOGIK "payments and taxes: the pending transfers, the DTAUS file for the bank and its run, the transfer database, slips and their layout, posting executed transfers, the open-item lists' work, dunning texts, tax rates and the annual VAT return's computation"
+  LOGIK "payments and taxes: the pending transfers, the DTAUS file for the bank and its run, the transfer database, slips and their layout, posting executed transfers, the open-item lists' work, dunning texts, tax rates and the annual VAT return's computation, and the ports to their windows (zahlungsports.h)"
   FENSTER "the transfer, DTA run, transfer database, open-item, tax rate, VAT return and slip and dunning layout windows")
 zelvo_schicht(articles
   LOGIK "the article database ARTIKEL.MDB shared by the article, calculation and project programs: its fields, key lists, discount rates, recalculation, price list and the hand-over of a picked article"
@@ -129,5 +129,3 @@ zelvo_schicht(launcher
 zelvo_unterschichten(calculation worksheet documents
   GRUND "the document kinds, file, printout and hand-over work on the worksheet's document and its pricing, never the other way round")
 
-zelvo_bekannte_schleife(books/windows/hauptfenster_aktualisieren books/windows/MDIForm1
-  GRUND "the bookkeeping program's main window still lives in books/windows with its refresh, which the program connects to the notifier. Goes when the main window moves to programs/ZELVO_NT")

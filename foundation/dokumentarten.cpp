@@ -9,13 +9,6 @@
 
 namespace {
 
-// The client context sets the folders whenever the client changes. Defined after the
-// context's variable in this file, so it is set after that variable is made.
-const bool dokumentartenordner_eingerichtet = [] {
-    dokumentarten_einrichten();
-    return true;
-}();
-
 void dokumentarten_leeren() {
     for (DokumentartSatz& d : Dokumentarten) d = DokumentartSatz{};
     for (auto& zeile : Formularschalter) zeile = {};
@@ -29,15 +22,6 @@ QString dokument_bezeichnung(int16_t art, const QString& nummer) {
     const QString n = nummer.trimmed();
     if (name.isEmpty() || n.isEmpty()) return name + n;
     return name + QLatin1Char(' ') + n;
-}
-
-void dokumentartenordner_setzen(const QString& ordner) {
-    for (DokumentartSatz& d : Dokumentarten) d.Ordner = ordner;
-}
-
-void dokumentarten_einrichten() {
-    (void)dokumentartenordner_eingerichtet;
-    dokumentarten_ordner_setzen = [](const QString& ordner) { dokumentartenordner_setzen(ordner); };
 }
 
 void dokumentarten_lesen(QString& ordner, const QString& name, int16_t meldung) {

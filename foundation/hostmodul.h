@@ -11,6 +11,7 @@
 #include <functional>
 
 class QObject;
+class QWidget;
 
 struct Hostmodul {
     // The program's other dialog windows that could lie over the caller are unloaded;
@@ -58,6 +59,11 @@ struct Hostmodul {
     std::function<void()> fehlersuche_zeigen = [] {};
     // The quantity prompt of the set window (only programs that contain that window).
     std::function<void()> menge_abfragen = [] {};
+    // The window of that name opens, not modal (the windows the shared windows and menus
+    // show by name: Form18, Form22, Form32, Form109 ...).
+    std::function<void(const QString& fenstername)> fenster_zeigen = [](const QString&) {};
+    // The printer set-up of the settings window, over the window given.
+    std::function<void(QWidget* fenster)> druckereinrichtung_zeigen = [](QWidget*) {};
 };
 
 // Every hook of the set, for walking all of them (hostmodul_einrichten fills each one left
@@ -69,7 +75,7 @@ struct Hostmodul {
     X(programm_pfade_schreiben) X(programm_texte_lesen) X(programm_texte_schreiben)                \
     X(programm_dateien_laden) X(programm_druckeinstellungen_schreiben) X(dokumentarten_vorbelegen) \
     X(programm_verzeichnisse_zeigen) X(geheimeinstellungen_oeffnen) X(fehlersuche_zeigen)          \
-    X(menge_abfragen)
+    X(menge_abfragen) X(fenster_zeigen) X(druckereinrichtung_zeigen)
 
 // The hook set of the running program.
 Hostmodul& hostmodul();

@@ -1,6 +1,7 @@
 #include "foundation/mandantenkontext.h"
 
 #include "foundation/dateidienste.h"
+#include "foundation/dokumentartsatz.h"
 #include "foundation/globale.h"
 #include "foundation/mandantenliste.h"
 #include "foundation/meldungen.h"
@@ -76,7 +77,7 @@ bool jahr_zulaessig(const QString& jahr) {
 }
 
 void dokumentartenordner_nachziehen() {
-    if (dokumentarten_ordner_setzen) dokumentarten_ordner_setzen(Mandantenkontext.Mandantenordner);
+    dokumentartenordner_setzen(Mandantenkontext.Mandantenordner);
 }
 
 }  // namespace

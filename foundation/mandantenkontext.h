@@ -5,7 +5,6 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <functional>
 
 struct MandantenkontextSatz {
     QString Basispfad;        // the folder that holds the client folder, ending in "/"
@@ -70,7 +69,3 @@ bool mandantenordner_anlegen();
 // folder name, a missing base folder or a failed creation, reported; nothing created).
 enum class Mandantenordnerstand { angelegt, vorhanden, abgelehnt };
 Mandantenordnerstand mandantenordner_bereitstellen();
-
-// Sets the folder of the ten document kinds (installed by the document kinds; the
-// context calls it with Mandantenordner whenever the client changes).
-inline std::function<void(const QString& ordner)> dokumentarten_ordner_setzen;

@@ -1,6 +1,7 @@
 #include "foundation/startschritte.h"
 
 #include "foundation/dateidienste.h"
+#include "foundation/dokumentartsatz.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/mandantenkontext.h"
@@ -104,7 +105,7 @@ void dateinamen_vorbelegen() {
                             &Banken_Pfad, &Zeitschriften_Pfad, &Freistellungen_Pfad, &Versicherungen_Pfad,
                             &Kundendienst_Pfad, &Zeiten_Pfad, &Koord_Pfad, &Jumbo_Pfad})
         *ordner = aktuell;
-    if (dokumentarten_ordner_setzen) dokumentarten_ordner_setzen(Mandantenkontext.Mandantenordner);
+    dokumentartenordner_setzen(Mandantenkontext.Mandantenordner);
 }
 
 void dateifilter_vorbelegen() {

@@ -1,6 +1,7 @@
 #include "foundation/zugriffscodes.h"
 
 #include "foundation/dateidienste.h"
+#include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/textdateien.h"
@@ -67,9 +68,7 @@ void jahr_sperren() {
 
 }  // namespace
 
-void fenster_zeigen(const QString& fenstername) {
-    if (Fensteranzeige) Fensteranzeige(fenstername);
-}
+void fenster_zeigen(const QString& fenstername) { hostmodul().fenster_zeigen(fenstername); }
 
 void zugriffsrechte_vorbelegen() {
     Zugriffsrechte.Benutzerindex = 0;

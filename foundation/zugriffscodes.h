@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 // The longest code: the prompt takes as many characters as the rights dialog stores.
 constexpr int ZUGRIFFSCODE_LAENGE = 50;
@@ -36,9 +35,8 @@ inline int16_t CodeabfrageUmgehen = 0;
 // What record 3 of the year header holds when the year has a code (never the code).
 inline const QString ZUGRIFFSMARKE = QStringLiteral("CODE3");
 
-// Windows that shared code shows by name (Form18, Form22, Form7, Form8, Form27, Form65):
-// the program installs the function that shows them, not modal.
-inline std::function<void(const QString& fenstername)> Fensteranzeige;
+// Windows that shared code shows by name (Form18, Form22, Form7, Form8, Form27, Form65),
+// through the program's hook fenster_zeigen, not modal.
 void fenster_zeigen(const QString& fenstername);
 
 // User 0 current, with an empty code and every right; users 1 and 2 unchanged.

@@ -324,7 +324,7 @@ void Dtausdatei::schreiben(const QByteArray& daten) {
 void Dtausdatei::abschliessen() {
     if (fd_ < 0) throw Laufzeitfehler(52);
     if (::fsync(fd_) != 0) throw Laufzeitfehler(fehlernummer_aus_errno(errno));
-    if (Schreibpruefpunkt && !Schreibpruefpunkt(zielpfad())) throw Laufzeitfehler(57);
+    if (!schreibpruefpunkt_erlaubt(zielpfad())) throw Laufzeitfehler(57);
     verknuepfung_abweisen(zielpfad());
     if (::rename(QFile::encodeName(temp_).constData(), QFile::encodeName(zielpfad()).constData()) != 0)
         throw Laufzeitfehler(fehlernummer_aus_errno(errno));

@@ -1,3 +1,4 @@
+#include "payments/zahlungsports.h"
 #include "payments/dta_lauf.h"
 
 #include "foundation/firmenstammdaten.h"
@@ -146,7 +147,7 @@ void dta_datei_schreiben_am(QObject* aufrufer, const QDate& heute) {
     DtaAuswahl.Zahlungsart = 6;
     DtaAuswahl.Begleitzettel_Kopie = DtaAuswahl.Absenderkopf = DtaAuswahl.Kontrolliste = -1;
     ModalerDialog = -1;
-    const bool gewaehlt = Dtadienste.optionen_abfragen && Dtadienste.optionen_abfragen(DtaAuswahl);
+    const bool gewaehlt = Zahlungsports.optionen_abfragen && Zahlungsports.optionen_abfragen(DtaAuswahl);
     ModalerDialog = 0;
     const int16_t bankindex = DtaSummen.Bankindex;
     DtaSummen = {};

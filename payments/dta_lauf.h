@@ -10,14 +10,6 @@
 #include <QString>
 #include <QVector>
 
-#include <functional>
-
-// What the run needs of the windows, installed by the program.
-struct DtaDienste {
-    // Shows the options dialog Form92 modally; it fills the choices. False: no dialog.
-    std::function<bool(DtaAuswahlSatz& auswahl)> optionen_abfragen;
-};
-inline DtaDienste Dtadienste;
 
 // The rows the run enters for the transfers of its file.
 QVector<UeberweisungsdatenbankSatz> dta_datenbankzeilen(const QVector<UeberweisungSatz>& ueberweisungen,

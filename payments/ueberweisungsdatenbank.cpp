@@ -1,3 +1,4 @@
+#include "payments/zahlungsports.h"
 #include "payments/ueberweisungsdatenbank.h"
 
 #include "addresses/adressdatenbank.h"
@@ -123,7 +124,7 @@ bool ueberweisungsdatenbank_bereitstellen() {
 void ueberweisungsdatenbank_oeffnen(int16_t modal, int16_t modus) {
     if (!ueberweisungsdatenbank_bereitstellen() || modus != 1) return;
     ueberweisungen_einmal_laden();
-    if (Ueberweisungsdatenbankfenster) Ueberweisungsdatenbankfenster(modal == -1);
+    if (Zahlungsports.ueberweisungsdatenbank_zeigen) Zahlungsports.ueberweisungsdatenbank_zeigen(modal == -1);
 }
 
 UeberweisungsdatenbankSatz ueberweisungszeile_lesen(const Recordset& r) {
@@ -285,7 +286,7 @@ void dtaus_mit_datenbank_schreiben(const QString& ordner, const QByteArray& date
     } catch (const Datenbankfehler&) {
         // File and rows are in place; the next opening clears the mark.
     }
-    if (Ueberweisungsdatenbank_erweitert) Ueberweisungsdatenbank_erweitert();
+    if (Zahlungsports.ueberweisungsdatenbank_erweitert) Zahlungsports.ueberweisungsdatenbank_erweitert();
 }
 
 bool ueberweisung_erneut_einfuegen(const UeberweisungsdatenbankSatz& z) {

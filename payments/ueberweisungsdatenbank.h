@@ -11,7 +11,6 @@
 #include <QVector>
 
 #include <cstdint>
-#include <functional>
 
 // One row of ÜBERWEISUNGEN (the reserved columns are never written).
 struct UeberweisungsdatenbankSatz {
@@ -49,12 +48,6 @@ bool ueberweisungsdatenbank_anlegen();
 // Opens the database and, by modus: 1 shows the database window (modal for modal -1),
 // 2 and every other value only opens.
 void ueberweisungsdatenbank_oeffnen(int16_t modal, int16_t modus);
-
-// The database window, installed by the windows of the payments.
-inline std::function<void(bool modal)> Ueberweisungsdatenbankfenster;
-// Told after rows were added from outside the window (the DTA run), so an open window
-// shows them.
-inline std::function<void()> Ueberweisungsdatenbank_erweitert;
 
 // The row the recordset stands on; texts without trailing blanks.
 UeberweisungsdatenbankSatz ueberweisungszeile_lesen(const Recordset& r);

@@ -7,7 +7,7 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/zugriffscodes.h"
-#include "planning/termindatei.h"
+#include "books/termindatei.h"
 #include "platform/meldung.h"
 
 #include <algorithm>
@@ -43,18 +43,18 @@ bool vergangenen_termin_behandeln(int slot, const QDateTime& jetzt) {
     default:
         if (Alte_Termine == 1 || Alte_Termine == -1) termin_protokollieren(slot);
         termin_meldung_zeigen(slot, termin_datum_text(termin), termin_zeit_text(termin), termin.Textzeile1,
-                              termin.Textzeile2, QStringLiteral("Der Termin ist vorbei ..."), true);
+                              termin.Textzeile2, QStringLiteral("Der Termin ist vorbei ..."), true, jetzt);
         return true;
     }
 }
 
 }  // namespace
 
-QDateTime termine_jetzt() { return Terminuhr ? Terminuhr() : QDateTime::currentDateTime(); }
-
 bool terminpruefung_aktiv() { return pruefung_laeuft; }
 
-void termine_pruefen() {
+void termine_pruefen() { termine_pruefen(QDateTime::currentDateTime()); }
+
+void termine_pruefen(const QDateTime& uhr) {
     // The pop-up and the windows the scan opens are modal, and the timer fires inside
     // them too: such a tick leaves the list to the scan that waits.
     if (pruefung_laeuft) return;
@@ -62,7 +62,6 @@ void termine_pruefen() {
     struct Ende {
         ~Ende() { pruefung_laeuft = false; }
     } ende;
-    const QDateTime uhr = termine_jetzt();
     const QTime zeit = uhr.time();
     const QDateTime jetzt = wanduhrzeit(uhr.date(), QTime(zeit.hour(), zeit.minute(), zeit.second()));
     const double jetzt_wert = datumswert(jetzt);
@@ -77,7 +76,7 @@ void termine_pruefen() {
         for (size_t w = 0; w < 4; ++w) {
             if (!vorwarnung_an(termin.Vorwarnung[w]) || !(termin.Vorwarnzeit[w] < jetzt_wert)) continue;
             termin_meldung_zeigen(i, termin_datum_text(termin), termin_zeit_text(termin), termin.Textzeile1,
-                                  termin.Textzeile2, QStringLiteral("Der Termin wird angekündigt ..."), false);
+                                  termin.Textzeile2, QStringLiteral("Der Termin wird angekündigt ..."), false, uhr);
             // The announced appointment, wherever the pop-up's choice has moved it.
             const int stelle = termin_finden(termin);
             if (stelle > 0) Terminliste.Termin[size_t(stelle)].Vorwarnung[w] = 0;
@@ -102,7 +101,7 @@ void erinnerung_berechnen(int intervall, const QDateTime& jetzt, const QString& 
 }
 
 void termin_meldung_zeigen(int slot, const QString& datum, const QString& zeit, const QString& text1,
-                           const QString& text2, const QString& ueberschrift, bool vorbei) {
+                           const QString& text2, const QString& ueberschrift, bool vorbei, const QDateTime& jetzt) {
     const TerminSatz gezeigt = Terminliste.Termin[size_t(std::clamp(slot, 0, TERMINE_MAX))];
     ModalerDialog = -1;
     // The list is about to change under the appointment window: the pop-up closes it.
@@ -113,12 +112,6 @@ void termin_meldung_zeigen(int slot, const QString& datum, const QString& zeit, 
     if (vorbei) termin_loeschen(termin_finden(gezeigt));
     if (!antwort.wieder) return;
     QString neues_datum, neue_zeit;
-    erinnerung_berechnen(antwort.intervall, termine_jetzt(), zeit, neues_datum, neue_zeit);
+    erinnerung_berechnen(antwort.intervall, jetzt, zeit, neues_datum, neue_zeit);
     termin_eintragen(neues_datum, neue_zeit, text1, text2, 0, 0, 0, 0, TERMIN_NORMAL);
-}
-
-void terminports_einrichten() {
-    Terminports.termindatei_lesen = termindatei_lesen;
-    Terminports.termindatei_schreiben = termindatei_schreiben;
-    Terminports.termine_pruefen = termine_pruefen;
 }

@@ -14,25 +14,22 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
-// The clock of the scan and the pop-up; the present moment while none is set.
-inline std::function<QDateTime()> Terminuhr;
-QDateTime termine_jetzt();
-
-// One tick. A tick while an earlier one still waits for the user does nothing.
+// One tick of the main window's timer at the present moment. A tick while an earlier one
+// still waits for the user does nothing.
 void termine_pruefen();
+// The same at the moment the clock shows (uhr): the scan and a reminder asked for in the
+// pop-up count from it.
+void termine_pruefen(const QDateTime& uhr);
 // True while a tick is running (its pop-up or a window it opened is shown).
 bool terminpruefung_aktiv();
 
 // Shows the pop-up for the appointment in the slot and carries out the choice: a past
-// appointment is removed, a reminder asked for is entered as a plain appointment.
+// appointment is removed, a reminder asked for is entered as a plain appointment, counted
+// from the moment jetzt.
 void termin_meldung_zeigen(int slot, const QString& datum, const QString& zeit, const QString& text1,
-                           const QString& text2, const QString& ueberschrift, bool vorbei);
+                           const QString& text2, const QString& ueberschrift, bool vorbei, const QDateTime& jetzt);
 // The date "dd.mm.yyyy" and time "hh:mm" of a new reminder after the interval, counted
 // from the moment jetzt; zeit is the time of the announced appointment.
 void erinnerung_berechnen(int intervall, const QDateTime& jetzt, const QString& zeit, QString& neues_datum,
                           QString& neue_zeit);
-
-// Installs the appointment file and the scan as the books' appointment ports.
-void terminports_einrichten();

@@ -201,7 +201,7 @@ namespace {
 struct Ersetzungsart {
     Dateirechte rechte = Dateirechte::wie_bisher;
     int modus = -1;           // the rights of a copy's source; -1: as rechte says
-    bool pruefpunkt = true;   // Schreibpruefpunkt is asked before the rename
+    bool pruefpunkt = true;   // the write check point is asked before the rename
     bool auf_platte = true;   // flushed to the disk, the folder's entry too
 };
 
@@ -250,7 +250,7 @@ bool ganz_ersetzen(const QString& pfad, const Ersetzungsart& art, const std::fun
     const QString grund = schreiben(fd);
     if (!grund.isEmpty()) return abbrechen(grund);
     if (art.auf_platte && ::fsync(fd) != 0) return abbrechen(errno_text(errno));
-    if (art.pruefpunkt && Schreibpruefpunkt && !Schreibpruefpunkt(ziel)) return abbrechen(fehlertext(57));
+    if (art.pruefpunkt && !schreibpruefpunkt_erlaubt(ziel)) return abbrechen(fehlertext(57));
     if (::rename(temp.constData(), QFile::encodeName(ziel).constData()) != 0) return abbrechen(errno_text(errno));
     // The new name on the disk; a folder that cannot be synced keeps it in the cache.
     if (art.auf_platte) {
@@ -411,3 +411,10 @@ bool eigene_datei_lesen(const QString& pfad, QByteArray& inhalt, QString* fehler
 bool textdatei_schreiben(const QString& pfad, const QStringList& zeilen, QString* fehler, Dateirechte rechte) {
     return datei_atomar_schreiben(pfad, textzeilen_verbinden(zeilen), fehler, rechte);
 }
+
+std::function<bool(const QString& pfad)>& schreibpruefpunkt() {
+    static std::function<bool(const QString& pfad)> pruefpunkt;
+    return pruefpunkt;
+}
+
+bool schreibpruefpunkt_erlaubt(const QString& pfad) { return !schreibpruefpunkt() || schreibpruefpunkt()(pfad); }

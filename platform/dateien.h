@@ -81,7 +81,9 @@ bool ist_atomarer_rest(const QString& dateiname, const QString& name = QString()
 // A look at the writes of the books for tests that stop a program in the middle of a store:
 // called with the file's path before each write takes effect (for a whole-file write: its
 // content is in the temporary file, the rename is next). False makes that write fail.
-inline std::function<bool(const QString& pfad)> Schreibpruefpunkt;
+// Tests set it through the reference; schreibpruefpunkt_erlaubt asks it (true while none is set).
+std::function<bool(const QString& pfad)>& schreibpruefpunkt();
+bool schreibpruefpunkt_erlaubt(const QString& pfad);
 
 // Text files of the suite: code page 1252, lines ended by CR LF.
 // Reading accepts CR LF and LF; a missing file gives false.

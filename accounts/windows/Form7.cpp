@@ -226,7 +226,7 @@ void Form7::suchen() {
     gitter_->hide();
     SSCommand1->hide();
     Liste1->show();
-    grundlage::suchbegriff_abfragen();
+    grundlage::suchbegriff_abfragen(Suchbegriff);
     treffer_ = kontensuche(Suchbegriff);
     Liste1->clear();
     Liste1->addItems(treffer_);

@@ -1,5 +1,6 @@
 #include "accounts/windows/kontenfensterkit.h"
 
+#include "accounts/kontenports.h"
 #include "accounts/kontenarten.h"
 #include "accounts/kontoauswahl.h"
 #include "accounts/nachbardienste.h"
@@ -107,9 +108,9 @@ void kopierhilfe_anbinden(QWidget* knopf, std::function<bool()> markiert) {
 }
 
 int16_t monat_waehlen() {
-    if (!Monatsdialog) return buecher::monatswahl_zeigen();
+    if (!Kontenports.monatsdialog) return buecher::monatswahl_zeigen();
     ModalerDialog = -1;
-    const int16_t monat = Monatsdialog();
+    const int16_t monat = Kontenports.monatsdialog();
     ModalerDialog = 0;
     return monat;
 }

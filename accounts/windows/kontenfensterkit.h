@@ -53,10 +53,9 @@ void ustliste_fuellen(QComboBox* box, bool nummern);
 // it), "?" when there is no such account.
 QString kontoname_zur_eingabe(const QString& eingabe);
 
-// The month picker (1..12, 0 the whole year), shown modally with ModalerDialog set;
-// without an installed month picker the month choice Form26 is shown. The search-term
-// dialog is suchbegriff_abfragen of the small dialogs.
-inline std::function<int16_t()> Monatsdialog;
+// The month picker (1..12, 0 the whole year), shown modally with ModalerDialog set: the
+// port Kontenports.monatsdialog, or else the month choice Form26. The search-term dialog
+// is suchbegriff_abfragen of the small dialogs.
 int16_t monat_waehlen();
 
 // The one window of its kind: made on first use (a window that deletes itself on closing

@@ -134,14 +134,7 @@ void suchfeld_anbinden(QPushButton* suchen, QWidget* feld, QPushButton* komplett
     });
 }
 
-void suchbegriff_erfragen() {
-    ModalerDialog = -1;
-    if (grundlage::Suchbegriffdialog)
-        grundlage::Suchbegriffdialog();
-    else
-        grundlage::suchbegriff_abfragen(Suchbegriff);
-    ModalerDialog = 0;
-}
+void suchbegriff_erfragen() { grundlage::suchbegriff_abfragen(Suchbegriff); }
 
 void datenfehler_zeigen(const QString& text, int nummer, const QString& titel) {
     fehler_anzeigen(QStringLiteral("Ein Fehler ist aufgetreten :\r") + text, MB_KRITISCH, titel + zahl_text(nummer));

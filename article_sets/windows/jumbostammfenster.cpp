@@ -237,8 +237,7 @@ void Jumbostammfenster::liste_fuellen() {
 
 void Jumbostammfenster::suchen(const QString& feld) {
     SSPanel1->hide();
-    if (grundlage::Suchbegriffdialog) grundlage::Suchbegriffdialog();
-    else grundlage::suchbegriff_abfragen(Suchbegriff);
+    grundlage::suchbegriff_abfragen(Suchbegriff);
     warten_beginnen();
     // The term is taken literally: its pattern characters match only themselves.
     const Abfrage abfrage{tabelle_, {{feld, Vergleich::Wie, suchbegriff_muster(Suchbegriff)}}, {}};

@@ -195,8 +195,7 @@ void Form130::aufbauen() {
                 warten_beenden();
                 return;
             }
-            if (grundlage::Suchbegriffdialog) grundlage::Suchbegriffdialog();
-            else grundlage::suchbegriff_abfragen(Suchbegriff);
+            grundlage::suchbegriff_abfragen(Suchbegriff);
             artikel_suchen(art);
         });
     }

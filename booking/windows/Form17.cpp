@@ -391,7 +391,7 @@ void Form17::auswahlsumme_zeigen() {
 }
 
 void Form17::auszug_suchen() {
-    grundlage::ansicht_suchbegriff_abfragen();
+    grundlage::suchbegriff_abfragen(Suchbegriff);
     warten_beginnen();
     auszugsseite_zeigen(1);
     List2->clear();

@@ -162,7 +162,7 @@ void Form18::markierung_umschalten(int zeile) {
 }
 
 void Form18::journal_suchen() {
-    grundlage::ansicht_suchbegriff_abfragen();
+    grundlage::suchbegriff_abfragen(Suchbegriff);
     warten_beginnen();
     journalseite_zeigen(1);
     Label20->setText(Suchbegriff);

@@ -3,9 +3,9 @@
 #include "accounts/windows/kontenfensterkit.h"
 #include "foundation/windows/ansichtshilfe.h"
 #include "books/gitterzellen.h"
+#include "books/windows/fenster_schliessen.h"
 #include "foundation/windows/gitter.h"
 #include "foundation/einstellungswerte.h"
-#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 
@@ -25,7 +25,7 @@ constexpr int KLASSEN_ZEILEN = 11;
 
 Form48::Form48(QWidget* eltern) : QDialog(eltern) {
     warten_beginnen();
-    hostmodul().andere_fenster_schliessen(48);
+    buecher::andere_fenster_schliessen(48);
     setObjectName(QStringLiteral("Form48"));
     setWindowTitle(QStringLiteral("Salden-Summen"));
     auto* aufbau = new QVBoxLayout(this);

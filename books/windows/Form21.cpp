@@ -39,7 +39,8 @@ void bericht_schritt(const std::function<void()>& tun) {
 }
 }  // namespace
 
-Form21::Form21(QWidget* eltern) : QDialog(eltern) {
+Form21::Form21(QWidget* eltern, std::function<BerichtsbestandSatz()> bestand)
+    : QDialog(eltern), bestand_(std::move(bestand)) {
     setObjectName(QStringLiteral("Form21"));
     setWindowTitle(QStringLiteral("REPORT Zelvora"));
     auto* aufbau = new QVBoxLayout(this);
@@ -155,7 +156,7 @@ Form21::Form21(QWidget* eltern) : QDialog(eltern) {
             buchungen = static_cast<double>(QFileInfo(pfad).size()) / JOURNALSATZ_LAENGE;
         }
     });
-    const BerichtsbestandSatz b = Berichtsbestand ? Berichtsbestand() : BerichtsbestandSatz();
+    const BerichtsbestandSatz b = bestand_ ? bestand_() : BerichtsbestandSatz();
     auto setzen = [this](const char* name, const QString& text) {
         findChild<QLabel*>(QLatin1String(name))->setText(text);
     };

@@ -9,8 +9,8 @@
 namespace buecher {
 
 // What the report shows of the parts of the program that keep their own counts. The
-// program installs the function that fills it; without one every count is 0 and the
-// texts are empty.
+// program hands the window the function that fills it; without one every count is 0 and
+// the texts are empty.
 struct BerichtsbestandSatz {
     QString Kassenkonto;          // the account last chosen in the cash book
     QString Aenderungsdatum;      // "dd.mm.yyyy" of the last booking change
@@ -20,17 +20,19 @@ struct BerichtsbestandSatz {
     int Gliederungsart = 0;       // 0 simple, 1 complex balance-sheet structure
     int Gliederungszeilen = 0;    // lines of the structure in use
 };
-inline std::function<BerichtsbestandSatz()> Berichtsbestand;
 
 class Form21 : public QDialog {
 public:
-    explicit Form21(QWidget* eltern = nullptr);
+    explicit Form21(QWidget* eltern = nullptr, std::function<BerichtsbestandSatz()> bestand = {});
     // F2 and "Fehlerkorr.": the year rebuild Form72, while the button is visible and the
     // current user holds right 1.
     void fehlerkorrektur();
 
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    std::function<BerichtsbestandSatz()> bestand_;
 };
 
 }  // namespace buecher

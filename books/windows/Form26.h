@@ -17,7 +17,7 @@ private:
 };
 
 // Shows the month choice modally (ModalerDialog set meanwhile) and returns Monatswahl
-// (the month picker the chart windows install as their Monatsdialog).
+// (the chart windows' month picker unless a test installs Kontenports.monatsdialog).
 int16_t monatswahl_zeigen();
 
 // The overview graphic: an empty white drawing area and two panels.

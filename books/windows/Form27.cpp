@@ -10,6 +10,7 @@
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/fenstergeometrie.h"
 #include "foundation/windows/fensterdienste.h"
+#include "foundation/windows/kleindialoge.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/codepage.h"
 #include "platform/dateien.h"
@@ -162,11 +163,9 @@ bool Form27::speichern() {
 }
 
 void Form27::suchen() {
-    if (!suchbegriff_abfragen) return;
-    ModalerDialog = -1;
-    const bool gewaehlt = suchbegriff_abfragen(suchbegriff_);
-    ModalerDialog = 0;
-    if (!gewaehlt || suchbegriff_.isEmpty()) return;
+    // The prompt has no way out without a term: it always answers.
+    grundlage::suchbegriff_abfragen(suchbegriff_);
+    if (suchbegriff_.isEmpty()) return;
     QPlainTextEdit* t = text_();
     QTextCursor c = t->textCursor();
     const int ab = c.selectionStart() + 1;

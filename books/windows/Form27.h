@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QString>
 
-#include <functional>
 
 class QLabel;
 class QPlainTextEdit;
@@ -14,10 +13,6 @@ namespace buecher {
 class Form27 : public QDialog {
 public:
     explicit Form27(QWidget* eltern = nullptr);
-
-    // The search-term prompt, installed by the program's shared dialogs; true with the
-    // term, false when the user gave up. Without one the search does nothing.
-    static inline std::function<bool(QString& begriff)> suchbegriff_abfragen;
 
     int seite() const { return seite_; }
     const QString& aktuelle_datei() const { return datei_; }

@@ -2,10 +2,10 @@
 
 #include "books/rechnungsimport.h"
 #include "books/startwerte.h"
+#include "books/windows/fenster_schliessen.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
-#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/Form15.h"
 #include "foundation/windows/dialogbausteine.h"
@@ -213,7 +213,7 @@ void Form34::direktbearbeitung_oeffnen() {
 }
 
 void Form34::nadeln() {
-    hostmodul().andere_fenster_schliessen(34);
+    andere_fenster_schliessen(34);
     grundlage::fenster_obenhalten(this);
     befehl4->hide();
 }

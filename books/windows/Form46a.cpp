@@ -8,6 +8,7 @@
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/zugriffscodes.h"
+#include "platform/hilfe.h"
 #include "platform/laufzeit.h"
 
 #include <QComboBox>
@@ -68,10 +69,10 @@ Form46a::Form46a(QWidget* eltern) : QDialog(eltern) {
     leistenaufbau->addStretch(1);
     connect(befehl1, &QPushButton::clicked, this, &QDialog::close);
     connect(hilfe1, &QPushButton::clicked, this, [] {
-        if (hilfe_zeigen) hilfe_zeigen(4610);
+        hilfe_zeigen(4610);
     });
     connect(hilfe2, &QPushButton::clicked, this, [] {
-        if (hilfe_zeigen) hilfe_zeigen(4620);
+        hilfe_zeigen(4620);
     });
     grundlage::statushilfe_anbinden(befehl1, QStringLiteral("Die Datensicherung wird beendet/verlassen ..."),
                          QStringLiteral("Abbrechen"));

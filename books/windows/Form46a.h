@@ -4,7 +4,6 @@
 #include <QDialog>
 
 #include <array>
-#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -21,10 +20,6 @@ class Form46a : public QDialog {
     Q_OBJECT
 public:
     explicit Form46a(QWidget* eltern = nullptr);
-
-    // The help topics of the two help buttons (4610 backup, 4620 restore by hand); the
-    // program installs its help window here.
-    static inline std::function<void(int kontext)> hilfe_zeigen;
 
     // Shows the page 1 to 7.
     void seite_zeigen(int seite);

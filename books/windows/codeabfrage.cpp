@@ -1,6 +1,6 @@
 #include "books/windows/codeabfrage.h"
 
-#include "books/jahr_oeffnen.h"
+#include "books/buecherports.h"
 #include "foundation/windows/Form15.h"
 
 #include <QApplication>
@@ -8,7 +8,7 @@
 namespace buecher {
 
 void codeabfrage_einrichten() {
-    Codeabfrage = [] {
+    Buecherports.codeabfrage = [] {
         grundlage::Form15 abfrage(QApplication::activeWindow());
         abfrage.exec();
     };

@@ -1,5 +1,6 @@
 #include "closing/windows/Form115.h"
 
+#include "books/buecherports.h"
 #include "books/jahr_anlegen.h"
 #include "closing/systemkonten.h"
 #include "foundation/windows/dialogbausteine.h"
@@ -105,7 +106,7 @@ void Form115::uebernehmen() {
 }
 
 void Form115::als_systemkontenwahl_einrichten() {
-    Systemkontenwahl = [] {
+    Buecherports.systemkontenwahl = [] {
         Form115 f;
         f.exec();
     };

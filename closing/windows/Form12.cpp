@@ -4,12 +4,12 @@
 #include "books/buecherdateien.h"
 #include "books/jahr_anlegen.h"
 #include "books/jahresspeicherung.h"
+#include "books/kontodienste.h"
 #include "closing/eroeffnung.h"
 #include "closing/schlusssalden.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/formate.h"
 #include "foundation/globale.h"
-#include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/startschritte.h"
@@ -209,7 +209,7 @@ void Form12::kontenlisten_fuellen() {
         for (int klasse = 0; klasse < KLASSEN; ++klasse)
             for (int slot = 0; slot < SLOTS; ++slot)
                 if (kontozelle(klasse, slot).ist_konto())
-                    c->addItem(hostmodul().kontotext_bilden(int16_t(slot), int16_t(klasse)));
+                    c->addItem(kontotext_bilden(slot, klasse));
         c->setEditText(text);
         c->blockSignals(false);
     }
@@ -275,7 +275,7 @@ void Form12::eroeffnungsbilanz_zwischenspeichern() {
     Jahresstatus = 0;
     Mandantenkontext.Jahresordner.clear();
     emit benachrichtigung().hauptfenster_geaendert();
-    if (Eroeffnungsfenster_alle_schliessen) Eroeffnungsfenster_alle_schliessen();
+    grundlage::alle_fenster_schliessen();
 }
 
 void Form12::eroeffnungsbilanz_abschliessen() {
@@ -295,7 +295,7 @@ void Form12::eroeffnungsbilanz_abschliessen() {
     meldung_zeigen(QStringLiteral("Die Eröffnungsbilanz ist abgeschlossen !"), MB_INFORMATION,
                    QStringLiteral("Mitteilung !"));
     emit benachrichtigung().hauptfenster_geaendert();
-    if (Eroeffnungsfenster_alle_schliessen) Eroeffnungsfenster_alle_schliessen();
+    grundlage::alle_fenster_schliessen();
 }
 
 bool eroeffnung_kontenplan_waehlen(QWidget* fenster, const std::function<void()>& gewaehlt) {

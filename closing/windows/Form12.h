@@ -18,10 +18,6 @@ class QWidget;
 
 namespace abschluss {
 
-// What the program does after the opening balance was stored or closed: closes its other
-// windows (installed by the program; none while nothing is installed).
-inline std::function<void()> Eroeffnungsfenster_alle_schliessen;
-
 // The chart load of a window of the opening balance: refused with its message while the
 // journal holds bookings; the file dialog ("Kontenplan (*.KPL)" in the program folder);
 // then the chart taken over (gewaehlt runs between the choice and the load). True when a

@@ -4,7 +4,6 @@
 #include "books/buecherdateien.h"
 #include "books/jahr_anlegen.h"
 #include "books/kontodienste.h"
-#include "books/windows/fenster_schliessen.h"
 #include "closing/bilanz_druck.h"
 #include "foundation/fenstergeometrie.h"
 #include "foundation/windows/gitter.h"
@@ -292,7 +291,7 @@ void Form16::jahresabschluss() {
                        MB_OKABBRECHEN | MB_INFORMATION | MB_ZWEITER_STANDARD, FENSTERTITEL) != ANTWORT_OK)
         return;
     warten_beginnen();
-    buecher::fenster_schliessen({QStringLiteral("Form2"), QStringLiteral("Form22")});
+    grundlage::fenster_schliessen({QStringLiteral("Form2"), QStringLiteral("Form22")});
     Frame3D1->hide();
     Abschlussauftrag a;
     a.GuV = Combo1->currentText();
@@ -306,7 +305,7 @@ void Form16::jahresabschluss() {
         return;
     }
     knoepfe_setzen();
-    buecher::fenster_schliessen({QStringLiteral("Form2")});
+    grundlage::fenster_schliessen({QStringLiteral("Form2")});
     seite_waehlen(0);
     Outline1->setCurrentRow(0);
     warten_beenden();

@@ -1,11 +1,11 @@
 #include "closing/windows/Form49.h"
 
 #include "books/jahreskopf.h"
+#include "books/windows/fenster_schliessen.h"
 #include "closing/bilanzkennzahlen.h"
 #include "closing/windows/auswertungshilfe.h"
 #include "foundation/fenstergeometrie.h"
 #include "foundation/formate.h"
-#include "foundation/hostmodul.h"
 #include "foundation/windows/diagramm.h"
 #include "foundation/windows/dialogbausteine.h"
 #include "foundation/windows/fensterdienste.h"
@@ -54,7 +54,7 @@ const std::array<std::vector<Feldzeile>, 6> KENNZAHLENSEITEN = {{
 Form49::Form49(QWidget* eltern) : QWidget(eltern) {
     setObjectName(QStringLiteral("Form49"));
     setWindowTitle(QStringLiteral("Bilanzkennzahlen"));
-    hostmodul().andere_fenster_schliessen(49);
+    buecher::andere_fenster_schliessen(49);
     auto* spalte = new QVBoxLayout(this);
     QWidget* leiste = nullptr;
     QHBoxLayout* bar = grundlage::menueleiste_anlegen(this, spalte, &leiste);

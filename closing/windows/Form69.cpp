@@ -1,5 +1,6 @@
 #include "closing/windows/Form69.h"
 
+#include "books/buecherports.h"
 #include "books/buecherdateien.h"
 #include "books/eroeffnungsbilanz.h"
 #include "closing/eroeffnung.h"
@@ -106,7 +107,7 @@ Form69::~Form69() {
 Form69* Form69::offen() { return Offenes_Fenster.data(); }
 
 void Form69::einrichten() {
-    Eroeffnungsbilanzvorbereitung = [] {
+    Buecherports.eroeffnungsbilanz_vorbereiten = [] {
         QString fehler;
         warten_beginnen();
         const bool gelesen = eroeffnungsbilanz_einlesen(fehler);

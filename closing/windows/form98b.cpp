@@ -1,5 +1,6 @@
 #include "closing/windows/form98b.h"
 
+#include "books/windows/fenster_schliessen.h"
 #include "closing/eroeffnung.h"
 #include "closing/windows/Form115.h"
 #include "closing/windows/Form12.h"
@@ -154,7 +155,7 @@ form98b::form98b(QWidget* eltern) : QDialog(eltern) {
                          QStringLiteral("Sie können die ausgewählte Option nun starten ..."), QStringLiteral("weiter >>"));
 
     // Loading: the other windows go; the assistant sits in the lower right corner.
-    hostmodul().andere_fenster_schliessen(98);
+    buecher::andere_fenster_schliessen(98);
     setFixedSize(6495 / 15, 3390 / 15);
     if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
         const QRect r = schirm->geometry();

@@ -163,7 +163,7 @@ Form43::Form43(QWidget* eltern) : QDialog(eltern) {
     connect(befehl1, &QPushButton::clicked, this, [this] { bestaetigen(); });
     connect(befehl2, &QPushButton::clicked, this, &QDialog::reject);
     connect(command1, &QPushButton::clicked, this, [this] {
-        if (druckereinrichtung_zeigen) druckereinrichtung_zeigen(this);
+        hostmodul().druckereinrichtung_zeigen(this);
     });
 
     auto* kopf = new QHBoxLayout;

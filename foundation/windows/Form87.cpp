@@ -44,7 +44,8 @@ void jahresfarbe_setzen(QRadioButton* option, bool vorhanden) {
 
 }  // namespace
 
-Form87::Form87(QWidget* eltern) : QDialog(eltern) {
+Form87::Form87(QWidget* eltern, std::function<void(bool kontext_gesetzt)> geladen)
+    : QDialog(eltern), geladen_(std::move(geladen)) {
     setObjectName(QStringLiteral("Form87"));
     setWindowTitle(QStringLiteral("Mandanten auswählen"));
     setModal(true);
@@ -266,7 +267,7 @@ void Form87::laden() {
         fehlerbox_zeigen(QStringLiteral("Fehler !"), f.nummer, f.text, MB_OK);
     }
     NeuanlageAngefordert = 0;
-    if (Mandantenwahl_geladen) Mandantenwahl_geladen(gesetzt);
+    if (geladen_) geladen_(gesetzt);
 }
 
 void Form87::anlegen() {

@@ -21,15 +21,13 @@ namespace grundlage {
 
 class Mandantenordnertafel;
 
-// Run after "Laden" has set (true) or failed to set (false) the client context: the
-// program opens the year when it was set, refreshes its main window and offers the
-// handed-over invoices. Installed by the program; empty does nothing.
-inline std::function<void(bool kontext_gesetzt)> Mandantenwahl_geladen;
-
 class Form87 : public QDialog {
     Q_OBJECT
 public:
-    explicit Form87(QWidget* eltern = nullptr);
+    // geladen runs after "Laden" has set (true) or failed to set (false) the client
+    // context: the program opens the year when it was set, refreshes its main window and
+    // offers the handed-over invoices. Empty does nothing.
+    explicit Form87(QWidget* eltern = nullptr, std::function<void(bool kontext_gesetzt)> geladen = {});
     ~Form87() override;
 
     std::array<QPushButton*, 21> knopf1{};
@@ -73,6 +71,7 @@ protected:
     void done(int ergebnis) override;
 
 private:
+    std::function<void(bool kontext_gesetzt)> geladen_;
     void eintrag_zeigen();
     void jahre_markieren(const QString& pfad, const QString& mandant);
     void mandant_uebernehmen();

@@ -51,14 +51,6 @@ void betrachtergitter_kopieren(Gitter* gitter) {
     gitterauswahl_kopieren(gitter);
 }
 
-void ansicht_suchbegriff_abfragen() {
-    if (Suchbegriffdialog) {
-        suchbegriff_abfragen();
-        return;
-    }
-    suchbegriff_abfragen(Suchbegriff);
-}
-
 void ansicht_fehler_zeigen(const Laufzeitfehler& fehler, bool nummer_im_text, const QString& titel) {
     fehler_setzen(fehler.nummer, fehler.text);
     QString text = QStringLiteral("Fehler ! ");

@@ -25,9 +25,6 @@ void betrachtergitter_zeile_setzen(Gitter* gitter, int zeile, const QString* tex
 // Puts the texts of the selected cells on the clipboard (as gitterauswahl_kopieren); an
 // empty text when the grid is hidden.
 void betrachtergitter_kopieren(Gitter* gitter);
-// Asks for the search term (the program's search prompt, Form35 when none is installed)
-// and leaves it in Suchbegriff.
-void ansicht_suchbegriff_abfragen();
 // "Fehler ! " + the error text after a line break, title "Fehler !" + the number; with
 // nummer_im_text also the number behind "Fehler ! ".
 void ansicht_fehler_zeigen(const Laufzeitfehler& fehler, bool nummer_im_text, const QString& titel);

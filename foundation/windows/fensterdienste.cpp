@@ -14,6 +14,8 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
@@ -135,6 +137,31 @@ void fenster_obenhalten(QWidget* fenster) {
     const bool sichtbar = fenster->isVisible();
     fenster->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (sichtbar) fenster->show();
+}
+
+namespace {
+
+QMdiArea* hauptfensterbereich() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("MDIForm1"))
+            if (auto* bereich = w->findChild<QMdiArea*>()) return bereich;
+    return nullptr;
+}
+
+}  // namespace
+
+void fenster_schliessen(const QStringList& namen) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (namen.contains(w->objectName()) && w->isVisible()) w->close();
+    if (QMdiArea* bereich = hauptfensterbereich())
+        for (QMdiSubWindow* s : bereich->subWindowList())
+            if (s->widget() && namen.contains(s->widget()->objectName())) s->close();
+}
+
+void alle_fenster_schliessen() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() != QLatin1String("MDIForm1") && w->isVisible()) w->close();
+    if (QMdiArea* bereich = hauptfensterbereich()) bereich->closeAllSubWindows();
 }
 
 int bildschirmmitte_ermitteln() {

@@ -1,9 +1,10 @@
 #pragma once
-// The window side of the shared services: placing a dialog, keeping it on top,
-// storing its geometry, dressing its buttons, the status line on mouse moves and
-// the Enter filter of text boxes. The services' own windows are installed by
+// The window side of the shared services: placing a dialog, keeping it on top, closing
+// windows by name, storing its geometry, dressing its buttons, the status line on mouse
+// moves and the Enter filter of text boxes. The services' own windows are installed by
 // dienstfenster.h.
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -29,6 +30,12 @@ void fenster_positionieren(QWidget* fenster, int modus, int halten);
 QPoint fensterlage_ohne_statuszeile(const QWidget* fenster, QPoint lage);
 // Keeps the window above all others without moving or sizing it.
 void fenster_obenhalten(QWidget* fenster);
+// Closes windows by name: every visible top-level window whose object name is in namen and
+// every child window of the running main window's (MDIForm1's) MDI area whose window is so named.
+void fenster_schliessen(const QStringList& namen);
+// Closes every visible top-level window but the main window MDIForm1, then every child
+// window of its MDI area.
+void alle_fenster_schliessen();
 // Half the width of the primary screen in twips (for Bildschirmmitte).
 int bildschirmmitte_ermitteln();
 

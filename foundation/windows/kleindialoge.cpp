@@ -209,12 +209,6 @@ void suchbegriff_abfragen(QString& suchbegriff) {
     ModalerDialog = 0;
 }
 
-void suchbegriff_abfragen() {
-    if (!Suchbegriffdialog) return;
-    ModalerDialog = -1;
-    Suchbegriffdialog();
-    ModalerDialog = 0;
-}
 
 // ---------------------------------------------------------------- disk browser
 

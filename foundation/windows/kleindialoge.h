@@ -3,7 +3,6 @@
 // the disk browser and the hidden service window.
 #include <QDialog>
 
-#include <functional>
 #include "foundation/fehlersuche.h"
 
 #include <QString>
@@ -81,11 +80,6 @@ private:
 // Shows Form35 modally (with ModalerDialog set meanwhile) and leaves the new term in the
 // caller's text.
 void suchbegriff_abfragen(QString& suchbegriff);
-// The search-term dialog as the program installs it: it leaves its text in Suchbegriff.
-inline std::function<void()> Suchbegriffdialog;
-// Shows the installed search-term dialog modally with ModalerDialog set; without one the
-// search text stays as it is.
-void suchbegriff_abfragen();
 
 // The disk browser "Directory": drives, folders and files; it only browses.
 class Form20 : public QDialog {

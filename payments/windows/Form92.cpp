@@ -1,3 +1,4 @@
+#include "payments/zahlungsports.h"
 #include "payments/windows/Form92.h"
 
 #include "foundation/stammdaten.h"
@@ -153,7 +154,7 @@ void Form92::befehl1_klick() {
 }
 
 void payments_fenster_einrichten() {
-    Ueberweisungsdatenbankfenster = [](bool modal) {
+    Zahlungsports.ueberweisungsdatenbank_zeigen = [](bool modal) {
         Form111* f = Form111::offen();
         if (!f) {
             f = new Form111();
@@ -163,10 +164,10 @@ void payments_fenster_einrichten() {
         f->show();
         f->raise();
     };
-    Ueberweisungsdatenbank_erweitert = [] {
+    Zahlungsports.ueberweisungsdatenbank_erweitert = [] {
         if (Form111* f = Form111::offen()) f->liste_fuellen();
     };
-    Dtadienste.optionen_abfragen = [](DtaAuswahlSatz& auswahl) {
+    Zahlungsports.optionen_abfragen = [](DtaAuswahlSatz& auswahl) {
         Form92 f;
         f.exec();
         auswahl = f.auswahl();

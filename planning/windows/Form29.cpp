@@ -370,7 +370,7 @@ void Form29::laden() {
 void Form29::speichern() {
     if (trimmen(Budget_Pfad).isEmpty()) {
         ModalerDialog = -1;
-        if (Fensteranzeige) Fensteranzeige(QStringLiteral("Form32"));
+        fenster_zeigen(QStringLiteral("Form32"));
         ModalerDialog = 0;
         return;
     }

@@ -304,7 +304,7 @@ void Form30::drucken() {
 }
 
 void Form30::kontenplan() {
-    if (Fensteranzeige) Fensteranzeige(QStringLiteral("Form109"));
+    fenster_zeigen(QStringLiteral("Form109"));
 }
 
 void Form30::afa_buchen() {

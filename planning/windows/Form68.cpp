@@ -2,7 +2,6 @@
 
 #include "foundation/fenstergeometrie.h"
 #include "foundation/windows/ansichtshilfe.h"
-#include "books/windows/fenster_schliessen.h"
 #include "foundation/windows/gitter.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/formate.h"
@@ -80,7 +79,7 @@ Form68::Form68(QWidget* eltern) : QWidget(eltern) {
 }
 
 void Form68::gesamtuebersicht_aufbauen() {
-    buecher::fenster_schliessen({QStringLiteral("Form17")});
+    grundlage::fenster_schliessen({QStringLiteral("Form17")});
     warten_beginnen();
     if (Gitter_Gesamt_Uebersicht == 0) gitter_->setShowGrid(false);
     tabelle_ = budgetuebersicht_aufbauen(budget_jahr_lesen(Buchungsjahr));

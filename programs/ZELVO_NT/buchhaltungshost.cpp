@@ -7,6 +7,7 @@
 #include "accounts/ust_erklaerung.h"
 #include "accounts/windows/kontenfenster.h"
 #include "addresses/adressdatenbank.h"
+#include "books/buecherports.h"
 #include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "books/jahr_anlegen.h"
@@ -15,16 +16,19 @@
 #include "books/gitterzellen.h"
 #include "books/kontodienste.h"
 #include "books/nebendateien.h"
+#include "books/rechnungsimport.h"
 #include "books/startwerte.h"
+#include "books/dauerbuchungen.h"
+#include "books/termindatei.h"
 #include "books/termine.h"
 #include "books/windows/codeabfrage.h"
 #include "books/windows/fenster_schliessen.h"
 #include "books/windows/Form21.h"
 #include "books/windows/Form27.h"
 #include "books/windows/Form46a.h"
-#include "books/windows/form80a.h"
-#include "books/windows/hauptfenster_aktualisieren.h"
-#include "books/windows/MDIForm1.h"
+#include "programs/ZELVO_NT/form80a.h"
+#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
+#include "programs/ZELVO_NT/MDIForm1.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/einstellungen_gesamt.h"
 #include "foundation/einstellungsgruppen.h"
@@ -51,6 +55,21 @@
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 #include "printing/briefkopf.h"
+#include "printing/windows/druckfenster.h"
+#include "printing/windows/druckfensterhilfe.h"
+#include "payments/windows/Form92.h"
+#include "closing/windows/Form115.h"
+#include "closing/windows/Form69.h"
+#include "foundation/windows/Form15.h"
+#include "foundation/windows/Form43.h"
+#include "programs/ZELVO_NT/fensterliste.h"
+#include "accounts/kontenarten.h"
+#include "addresses/infodatenbank.h"
+#include "addresses/windows/Form131.h"
+#include "booking/windows/Form2.h"
+#include "payments/ueberweisungsdatenbank.h"
+#include "planning/terminpruefung.h"
+#include "planning/windows/Form112.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -68,11 +87,47 @@ void jahr_nach_wahl(bool gesetzt) {
         buecher::hauptfenster_aktualisieren(*h);
         h->kontenliste_fuellen();
     }
-    if (buecher::Hauptfensterports.rechnungsuebergabe_buchen && (JahrOffen == 1 || JahrOffen == -1) && recht_vorhanden(1))
-        buecher::Hauptfensterports.rechnungsuebergabe_buchen();
+    if ((JahrOffen == 1 || JahrOffen == -1) && recht_vorhanden(1)) rechnungsuebergabe_buchen();
+}
+
+// The windows the menus open by name; a name not listed shows the not-available notice.
+void fenster_nach_namen(const QString& name) {
+    // The address book and the info register are single windows of their own.
+    if (name == QLatin1String("Form330")) {
+        adressbuch_oeffnen(0, -1);
+        return;
+    }
+    if (name == QLatin1String("Form131")) {
+        infodatenbank_oeffnen(false, 1);
+        return;
+    }
+    if (name == QLatin1String("Form111")) {
+        ueberweisungsdatenbank_oeffnen(0, 1);
+        return;
+    }
+    if (name == QLatin1String("zugriffscode_aendern")) {
+        grundlage::zugriffscode_aendern();
+        return;
+    }
+    if (!fensterliste_zeigen(name, buecher::hauptfenster())) funktion_fehlt_anzeigen();
 }
 
 }  // namespace
+
+void buchhaltung_starten(const QString& kontextzeile) {
+    buchhaltung_hostmodul_einrichten();
+    buchhaltung_ports_einrichten();
+    adressdienste_einrichten();
+    adressen::adressfenster_einrichten();
+    abschluss::Form115::als_systemkontenwahl_einrichten();
+    abschluss::Form69::einrichten();
+    Buecherports.dauerbuchungsfenster = buchen::dauerbuchung_im_buchungsfenster;
+    planung::terminfenster_einrichten();
+    Buecherports.kontenarten_speichern = kontenarten_speichern;
+    zahlungen::payments_fenster_einrichten();
+    programm_start(kontextzeile);
+    if (buecher::MDIForm1* h = buecher::hauptfenster()) druck::druckfenster_einrichten(h->bereich);
+}
 
 Hostmodul buchhaltung_hostmodul() {
     Hostmodul h;
@@ -93,26 +148,8 @@ Hostmodul buchhaltung_hostmodul() {
     h.programm_pfade_schreiben = [] {
         return speicherergebnis_aus(ueberweisungen_pfade_schreiben(), mandantendatei_pfad(), 1);
     };
-    h.andere_fenster_schliessen = [](int16_t n) {
-        QStringList namen;
-        if (n != 34) namen << QStringLiteral("Form34");
-        if (n != 49) namen << QStringLiteral("Form49");
-        if (n != 48) namen << QStringLiteral("Form48");
-        if (n != 58) namen << QStringLiteral("Form330");
-        if (n != 94) namen << QStringLiteral("Form94");
-        if (n != 80) namen << QStringLiteral("form80a");
-        buecher::fenster_schliessen(namen);
-    };
-    h.mandant_auswaehlen = [](int16_t) {
-        if (JahrOffen == 1) programm_neu_starten();
-        ModalerDialog = -1;
-        {
-            grundlage::Form87 f(buecher::hauptfenster());
-            f.exec();
-        }
-        ModalerDialog = 0;
-        if (NeuanlageAngefordert == -1) mandant_anlegen(-1);
-    };
+    h.andere_fenster_schliessen = buecher::andere_fenster_schliessen;
+    h.mandant_auswaehlen = [](int16_t) { buchhaltung_mandant_auswaehlen(); };
     h.programm_texte_lesen = [](const QString& vorsatz) {
         for (int n = 1; n <= 8; ++n)
             Mahntext[static_cast<size_t>(n)] =
@@ -144,6 +181,10 @@ Hostmodul buchhaltung_hostmodul() {
     };
     h.geheimeinstellungen_oeffnen = [] { grundlage::geheimeinstellungen_anbieten(); };
     h.fehlersuche_zeigen = [] { fenster_zeigen(QStringLiteral("form76b")); };
+    h.fenster_zeigen = fenster_nach_namen;
+    h.druckereinrichtung_zeigen = [](QWidget* fenster) {
+        druck::Standarddialog(QStringLiteral("CMDialog1"), fenster).drucker_einrichten();
+    };
     return h;
 }
 
@@ -157,7 +198,7 @@ void buchhaltung_hostmodul_einrichten(Hostmodul hooks) {
     // book and the info window go by themselves) and the transfer database window goes.
     QObject::connect(&benachrichtigung(), &Benachrichtigung::mandant_gewechselt, programm, [] {
         adressdaten_entladen();
-        buecher::fenster_schliessen({QStringLiteral("Form111")});
+        grundlage::fenster_schliessen({QStringLiteral("Form111")});
     });
 }
 
@@ -208,7 +249,6 @@ void programm_start(const QString& kontextzeile) {
     schritt([] { einstellungen_laden(0); });
     schritt(mandantenliste_lesen);
     schritt(ust_zeilen_aufbauen);
-    grundlage::Mandantenwahl_geladen = jahr_nach_wahl;
 
     buecher::MDIForm1* haupt = buecher::hauptfenster();
     if (!haupt) {
@@ -218,8 +258,6 @@ void programm_start(const QString& kontextzeile) {
         QObject::connect(&benachrichtigung(), &Benachrichtigung::stammdaten_geaendert, haupt,
                          [haupt] { haupt->kontenliste_fuellen(); });
     }
-    buecher::Hauptfensterports.programm_neu_starten = programm_neu_starten;
-    buecher::Hauptfensterports.startassistent_zeigen = buecher::startassistent_zeigen;
     haupt->show();
     buecher::hauptfenster_aktualisieren(*haupt);
     statuszeile_setzen(QStringLiteral("Programmstart ..."), QString());
@@ -243,10 +281,15 @@ void programm_start(const QString& kontextzeile) {
     haupt->show();
 }
 
-void alle_fenster_schliessen() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() != QLatin1String("MDIForm1") && w->isVisible()) w->close();
-    if (buecher::MDIForm1* h = buecher::hauptfenster()) h->bereich->closeAllSubWindows();
+void buchhaltung_mandant_auswaehlen() {
+    if (JahrOffen == 1) programm_neu_starten();
+    ModalerDialog = -1;
+    {
+        grundlage::Form87 f(buecher::hauptfenster(), jahr_nach_wahl);
+        f.exec();
+    }
+    ModalerDialog = 0;
+    if (NeuanlageAngefordert == -1) mandant_anlegen(-1);
 }
 
 void programm_neu_starten() {
@@ -274,7 +317,7 @@ void programm_neu_starten() {
     Mandantenkontext.Jahresordner.clear();
     Zugriffscode.clear();
     zugriffsrechte_leeren();
-    alle_fenster_schliessen();
+    grundlage::alle_fenster_schliessen();
     // After the windows: the appointment window stores its changes into the client's file first.
     Terminliste.leeren();
     Neustart_Kennung = true;
@@ -304,13 +347,4 @@ buecher::BerichtsbestandSatz berichtsbestand_ermitteln() {
     return b;
 }
 
-void buchhaltung_ports_einrichten() {
-    buecher::Form46a::hilfe_zeigen = buecher::hilfekontext_zeigen;
-    // The search prompt has no way out without a term: it always answers.
-    buecher::Form27::suchbegriff_abfragen = [](QString& begriff) {
-        grundlage::suchbegriff_abfragen(begriff);
-        return true;
-    };
-    buecher::Berichtsbestand = berichtsbestand_ermitteln;
-    buecher::codeabfrage_einrichten();
-}
+void buchhaltung_ports_einrichten() { buecher::codeabfrage_einrichten(); }

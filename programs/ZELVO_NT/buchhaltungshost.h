@@ -1,6 +1,6 @@
 #pragma once
 // The bookkeeping program's hook set and the procedures of its host module: the start,
-// the restart, closing all windows and the account views.
+// the restart and the account views.
 #include "foundation/hostmodul.h"
 
 #include <QString>
@@ -19,16 +19,19 @@ Hostmodul buchhaltung_hostmodul();
 // refresh and what a change of client or data folders unloads.
 void buchhaltung_hostmodul_einrichten(Hostmodul hooks = buchhaltung_hostmodul());
 
-// The ports of the books' windows to the program's shared dialogs: the help of the backup
-// window, the search prompt of the editor, the counts of the system report, the code
-// prompt of the year load.
+// The books' port of the code prompt of the year load (Buecherports.codeabfrage).
 void buchhaltung_ports_einrichten();
 // What the system report shows of the side lists, the structure in use and the booking
 // changes counted in the header of the open year.
 buecher::BerichtsbestandSatz berichtsbestand_ermitteln();
 
+// The program as its executable starts it: the hook set, ports and windows installed, then
+// the start with the command line's context line (empty for none).
+void buchhaltung_starten(const QString& kontextzeile);
 // The start: defaults, settings, client list, the main window, then the year of the
 // command line or the start assistant. A restart ignores the command line.
 void programm_start(const QString& kontextzeile);
 void programm_neu_starten();
-void alle_fenster_schliessen();
+// The client and year chosen in the client window Form87 (a year open is closed first by a
+// restart); a new client asked for there is made.
+void buchhaltung_mandant_auswaehlen();

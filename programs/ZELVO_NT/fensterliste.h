@@ -1,6 +1,7 @@
 #pragma once
 // The windows of the bookkeeping program that its menus open by name, each with the
 // function that makes it. The program and the window tests walk the same list.
+#include "programs/ZELVO_NT/buchhaltungshost.h"
 #include "accounts/windows/Form109.h"
 #include "accounts/windows/Form120.h"
 #include "accounts/windows/Form7.h"
@@ -82,7 +83,7 @@ inline const QHash<QString, Fensterbauer>& zelvo_fensterliste() {
         {QStringLiteral("Form7"), fensterbauer<konten::Form7>()},     {QStringLiteral("Form109"), fensterbauer<konten::Form109>()},
         {QStringLiteral("Form120"), fensterbauer<konten::Form120>()}, {QStringLiteral("Form75"), fensterbauer<konten::Form75>()},
         {QStringLiteral("form64"), fensterbauer<konten::form64>()},   {QStringLiteral("form64a"), fensterbauer<konten::form64a>()},
-        {QStringLiteral("Form21"), fensterbauer<buecher::Form21>()},   {QStringLiteral("Form27"), fensterbauer<buecher::Form27>()},
+        {QStringLiteral("Form21"), [](QWidget* e) -> QWidget* { return new buecher::Form21(e, berichtsbestand_ermitteln); }},   {QStringLiteral("Form27"), fensterbauer<buecher::Form27>()},
         {QStringLiteral("Form33"), fensterbauer<buecher::Form33>()},   {QStringLiteral("Form46a"), fensterbauer<buecher::Form46a>()},
         {QStringLiteral("Form65"), fensterbauer<buecher::Form65>()},   {QStringLiteral("form76b"), fensterbauer<buecher::form76b>()},
         {QStringLiteral("Form107"), fensterbauer<grundlage::Form107>()}, {QStringLiteral("Form32"), fensterbauer<grundlage::Form32>()},

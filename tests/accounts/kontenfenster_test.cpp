@@ -1,6 +1,7 @@
 // The chart windows driven headless by their control names.
 #include "kontentest.h"
 
+#include "accounts/kontenports.h"
 #include "accounts/kontenarten.h"
 #include "accounts/windows/Form109.h"
 #include "accounts/windows/Form120.h"
@@ -62,7 +63,7 @@ protected:
         konto_eintragen(4, 7, QStringLiteral("4711"), QStringLiteral("MIETE"));
         konto_eintragen(8, 0, QStringLiteral("8000"), QStringLiteral("EBK"));
         jahr_anlegen();
-        Fensteranzeige = [this](const QString& name) { gezeigt_ << name; };
+        hostmodul().fenster_zeigen = [this](const QString& name) { gezeigt_ << name; };
     }
     void TearDown() override {
         QList<QPointer<QWidget>> offen;
@@ -71,8 +72,8 @@ protected:
         for (const QPointer<QWidget>& w : offen) delete w.data();
         Gliederungen = GliederungenSatz();
         Exportgliederung = ExportgliederungSatz();
-        grundlage::Suchbegriffdialog = nullptr;
-        konten::Monatsdialog = nullptr;
+        suchbegriff_vorgeben({});
+        Kontenports.monatsdialog = nullptr;
         dateiauswahlanzeige_setzen(nullptr);
         STEUER_TEXT.clear();
         vorschauausgabe_setzen(nullptr);
@@ -222,7 +223,7 @@ TEST_F(Kontenfenster, KontenplanZeigtKlasseUndSucht) {
     EXPECT_EQ(gezeigt_, QStringList{QStringLiteral("Form17")});
     EXPECT_EQ(Auszugsart, 1);
 
-    grundlage::Suchbegriffdialog = [] { Suchbegriff = QStringLiteral("MIE"); };
+    suchbegriff_vorgeben([] { return QStringLiteral("MIE"); });
     klicken(f, QStringLiteral("befehl2"));
     auto* liste = kind<QListWidget>(f, QStringLiteral("Liste1"));
     EXPECT_TRUE(liste->isVisibleTo(f));
@@ -429,7 +430,7 @@ TEST_F(Kontenfenster, KontoInfoNimmtNurEineEchteAdressuebergabe) {
     ASSERT_TRUE(profil_schreiben(ablage, abschnitt, QStringLiteral("Schluessel"), QStringLiteral("FREMD")));
     Kontentabelle[1][0].Adressschluessel = text_fest(QStringLiteral("ALT'; DROP"), 40);
     QString gefragt;
-    Adressabfrage = [&gefragt](const QString& schluessel, AdresseSatz& a) {
+    Kontenports.adresse_lesen = [&gefragt](const QString& schluessel, AdresseSatz& a) {
         gefragt = schluessel;
         a.NACHNAME = QStringLiteral("Alt");
         a.STRASSE = QStringLiteral("Weg 1");
@@ -442,7 +443,7 @@ TEST_F(Kontenfenster, KontoInfoNimmtNurEineEchteAdressuebergabe) {
 
     // The address book closed without a choice: nothing is taken, not even an older hand-over.
     int geoeffnet = 0;
-    Adressbuchanzeige = [&geoeffnet](int16_t auswahl, int16_t zeigen) {
+    Kontenports.adressbuch_anzeigen = [&geoeffnet](int16_t auswahl, int16_t zeigen) {
         EXPECT_EQ(auswahl, -1);
         EXPECT_EQ(zeigen, -1);
         EXPECT_EQ(ModalerDialog, -1);
@@ -455,7 +456,7 @@ TEST_F(Kontenfenster, KontoInfoNimmtNurEineEchteAdressuebergabe) {
     EXPECT_EQ(kind<QLabel>(f, QStringLiteral("Label17"))->text(), QStringLiteral("Weg 1"));
 
     // A real hand-over fills the panel and the key; Escape stores it like OK.
-    Adressbuchanzeige = [ablage, abschnitt](int16_t, int16_t) {
+    Kontenports.adressbuch_anzeigen = [ablage, abschnitt](int16_t, int16_t) {
         profil_schreiben(ablage, abschnitt, QStringLiteral("Schluessel"), QStringLiteral("MEIER"));
         profil_schreiben(ablage, abschnitt, QStringLiteral("Nachname"), QStringLiteral("Meier"));
         profil_schreiben(ablage, abschnitt, QStringLiteral("Vorname"), QStringLiteral("Hans"));
@@ -619,7 +620,7 @@ TEST_F(Kontenfenster, KontenplanDrucktDenKontoauszug) {
     QStringList& titel = drucktitel_;
     Aufzeichnungsausgabe& vorschau = vorschau_;
     int16_t modal_beim_monat = 0;
-    konten::Monatsdialog = [&modal_beim_monat] {
+    Kontenports.monatsdialog = [&modal_beim_monat] {
         modal_beim_monat = ModalerDialog;
         return int16_t(1);
     };

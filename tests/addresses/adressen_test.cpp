@@ -1,4 +1,5 @@
 // The address database, the info database and the older address files, on both engines.
+#include "accounts/kontenports.h"
 #include "accounts/nachbardienste.h"
 #include "addresses/adressdateien_alt.h"
 #include "addresses/adressdatenbank.h"
@@ -39,8 +40,8 @@ protected:
         Inforecordset.reset();
         Infodatenbank = Datenbank();
         Adressdatenbank = Datenbank();
-        Adressbuchanzeige = nullptr;
-        Adressabfrage = nullptr;
+        Kontenports.adressbuch_anzeigen = nullptr;
+        Kontenports.adresse_lesen = nullptr;
         Adresskopf.clear();
         Adresskopf_Letzter = -1;
         adressdatei_rel_schliessen();

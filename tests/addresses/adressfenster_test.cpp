@@ -1,5 +1,6 @@
 // The address book, the hand-over, the info window and the document view, driven by
 // their control names on the real databases.
+#include "accounts/kontenports.h"
 #include "accounts/kontoauswahl.h"
 #include "accounts/nachbardienste.h"
 #include "addresses/adressdatenbank.h"
@@ -104,10 +105,10 @@ protected:
         Inforecordset.reset();
         Infodatenbank = Datenbank();
         Adressdatenbank = Datenbank();
-        Adressbuchanzeige = nullptr;
-        Adressabfrage = nullptr;
+        Kontenports.adressbuch_anzeigen = nullptr;
+        Kontenports.adresse_lesen = nullptr;
         Adressenfenster = {};
-        grundlage::Suchbegriffdialog = nullptr;
+        suchbegriff_vorgeben({});
         DatenbankTest::TearDown();
     }
     int64_t adresse(const QString& schluessel, const QString& nachname, const QString& ort = QStringLiteral("Köln")) {
@@ -251,7 +252,7 @@ TEST_P(Adressfenster, SucheNimmtApostrophUndPlatzhalterWoertlich) {
     adresse(QStringLiteral("STERN"), QStringLiteral("Stern*chen"));
     adresse(QStringLiteral("PROZENT"), QStringLiteral("100%"));
     Form330* f = adressbuch();
-    grundlage::Suchbegriffdialog = [] {};
+    suchbegriff_vorgeben({});
     klicken(f, QStringLiteral("SSCommand1"));
     EXPECT_TRUE(kind<QWidget>(f, QStringLiteral("SSPanel1"))->isVisible());
     const struct {
@@ -284,14 +285,14 @@ TEST_P(Adressfenster, SuchbegriffUndEineSpaeterHinzugefuegteZeile) {
     klicken(f, QStringLiteral("SSCommand1"));
     klicken(f, QStringLiteral("SSCommand1"));
     EXPECT_FALSE(kind<QWidget>(f, QStringLiteral("SSPanel1"))->isVisible());
-    grundlage::Suchbegriffdialog = [] {
+    suchbegriff_vorgeben([] {
         EXPECT_EQ(ModalerDialog, -1);
-        Suchbegriff = QStringLiteral("eie");
-    };
+        return QStringLiteral("eie");
+    });
     klicken(f, QStringLiteral("Command10"));
     EXPECT_EQ(ModalerDialog, 0);
     EXPECT_EQ(listeneintraege(f), QStringList{QStringLiteral("MEIER")});
-    grundlage::Suchbegriffdialog = nullptr;
+    suchbegriff_vorgeben({});
     bool gefragt = false;
     QTimer::singleShot(0, [&gefragt] {
         auto* d = dynamic_cast<grundlage::Form35*>(QApplication::activeModalWidget());
@@ -889,8 +890,8 @@ TEST_P(Adressfenster, OrdnerwechselUndRahmenEntladenDasAdressbuch) {
 // section empty once read.
 TEST_P(Adressfenster, JedesProgrammWaehltUeberDieAblage) {
     adresse(QStringLiteral("MEIER"), QStringLiteral("Meier"), QStringLiteral("Ulm"));
-    Adressbuchanzeige = nullptr;
-    Adressabfrage = nullptr;
+    Kontenports.adressbuch_anzeigen = nullptr;
+    Kontenports.adresse_lesen = nullptr;
     auto im_adressbuch = [](const char* knopf) {
         QTimer::singleShot(0, [knopf] {
             for (QWidget* w : QApplication::topLevelWidgets())

@@ -520,7 +520,7 @@ TEST_P(JumboFensterTest, SucheNimmtDenBegriffWoertlichUndDieListeHatIhreGrenze) 
     Form139 f;
     EXPECT_EQ(f.List1->count(), 3);
     QString begriff;
-    grundlage::Suchbegriffdialog = [&begriff] { Suchbegriff = begriff; };
+    suchbegriff_vorgeben([&begriff] { return begriff; });
     struct Fall {
         const char* knopf;
         const char* begriff;
@@ -538,7 +538,7 @@ TEST_P(JumboFensterTest, SucheNimmtDenBegriffWoertlichUndDieListeHatIhreGrenze) 
         for (int i = 0; i < f.List1->count(); ++i) liste << f.List1->item(i)->text();
         EXPECT_EQ(liste, fall.treffer);
     }
-    grundlage::Suchbegriffdialog = {};
+    suchbegriff_vorgeben({});
     f.findChild<QPushButton*>(QStringLiteral("Command7"))->click();
     EXPECT_EQ(f.List1->count(), 3);
     // Quick find: the beginning, or with "*" anywhere; a character that finds nothing goes again.

@@ -76,7 +76,7 @@ protected:
         Uebergabemerker = false;
     }
     void TearDown() override {
-        grundlage::Suchbegriffdialog = {};
+        suchbegriff_vorgeben({});
         ArtikelTest::TearDown();
     }
     void anlegen(const QList<QStringList>& zeilen) {
@@ -124,7 +124,7 @@ protected:
         return l;
     }
     void suchen(Form130& f, int art, const QString& begriff) {
-        grundlage::Suchbegriffdialog = [begriff] { Suchbegriff = begriff; };
+        suchbegriff_vorgeben([begriff] { return begriff; });
         knopf(f, QStringLiteral("Suchknopf(%1)").arg(art))->click();
     }
 };

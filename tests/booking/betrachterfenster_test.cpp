@@ -1,5 +1,7 @@
 // The windows of the book viewers, headless, driven through their controls by name.
+#include "accounts/kontenports.h"
 #include "accounts/windows/kontenfensterkit.h"
+#include "foundation/hostmodul.h"
 #include "betrachtertest.h"
 
 #include "accounts/kontoauswahl.h"
@@ -62,14 +64,14 @@ class FensterTest : public BetrachterTest {
 protected:
     void SetUp() override {
         BetrachterTest::SetUp();
-        grundlage::Suchbegriffdialog = nullptr;
-        konten::Monatsdialog = nullptr;
+        suchbegriff_vorgeben({});
+        Kontenports.monatsdialog = nullptr;
     }
     void TearDown() override {
         for (const char* n : {"Form17", "Form18", "Form85", "Form34", "Form24", "Form52"}) alle_schliessen(n);
-        grundlage::Suchbegriffdialog = nullptr;
-        konten::Monatsdialog = nullptr;
-        Fensteranzeige = nullptr;
+        suchbegriff_vorgeben({});
+        Kontenports.monatsdialog = nullptr;
+        hostmodul().fenster_zeigen = [](const QString&) {};
         BetrachterTest::TearDown();
     }
     template <typename F>
@@ -80,7 +82,7 @@ protected:
     }
     // The next search term and the printer as the target of the next print.
     static void suche(const QString& begriff) {
-        grundlage::Suchbegriffdialog = [begriff] { Suchbegriff = begriff; };
+        suchbegriff_vorgeben([begriff] { return begriff; });
     }
     static void auf_drucker() { Druckzustand.Druckwahl = 1; }
 };
@@ -256,7 +258,7 @@ TEST_F(FensterTest, kontoauszug_behaelt_sein_konto_fuer_druck_und_info) {
     buchen::Form17* b = oeffnen<buchen::Form17>();
     EXPECT_EQ(trimmen(b->gezeigter_name()), QStringLiteral("8400"));
     // Print and Info of the first window act on its own account, 1000.
-    konten::Monatsdialog = [] { return int16_t(0); };
+    Kontenports.monatsdialog = [] { return int16_t(0); };
     auf_drucker();
     klicken(a, "befehl5");
     const QStringList t = gedruckt();
@@ -325,7 +327,7 @@ TEST_F(FensterTest, kontoauszug_eines_monatsblatts) {
     Blattname = QStringLiteral("Januar");
     Auszugsart = 2;
     bool monat_gefragt = false;
-    konten::Monatsdialog = [&monat_gefragt] {
+    Kontenports.monatsdialog = [&monat_gefragt] {
         monat_gefragt = true;
         return int16_t(0);
     };
@@ -345,7 +347,7 @@ TEST_F(FensterTest, kontoauszug_eines_monatsblatts) {
 TEST_F(FensterTest, kontoauszug_zeigt_die_adresse_des_kontos) {
     Kontentabelle[1][0].Adressschluessel = text_fest(QStringLiteral("MUSTER"), 40);
     QString gefragt;
-    Adressabfrage = [&gefragt](const QString& schluessel, AdresseSatz& a) {
+    Kontenports.adresse_lesen = [&gefragt](const QString& schluessel, AdresseSatz& a) {
         gefragt = schluessel;
         a.NACHNAME = QStringLiteral("Muster");
         a.VORNAME = QStringLiteral("Max");

@@ -1,3 +1,4 @@
+#include "accounts/kontenports.h"
 #include "booking/buchungslogik.h"
 
 #include <gtest/gtest.h>
@@ -344,7 +345,7 @@ TEST_F(OffenePosten, ArtDesKontosNachSeite) {
 TEST_F(OffenePosten, DebitorMitAdresseUndTermin) {
     Kontentabelle[1][4].Adressschluessel = text_fest(QStringLiteral("K'1"), 40);
     QString gefragt;
-    Adressabfrage = [&gefragt](const QString& schluessel, AdresseSatz& a) {
+    Kontenports.adresse_lesen = [&gefragt](const QString& schluessel, AdresseSatz& a) {
         gefragt = schluessel;
         a.NACHNAME = QStringLiteral("Meier");
         a.VORNAME = QStringLiteral("Anna");
@@ -355,7 +356,7 @@ TEST_F(OffenePosten, DebitorMitAdresseUndTermin) {
     Postendaten p;
     p.op_art = op_art_des_kontos(QStringLiteral("1400"), true);
     ASSERT_TRUE(adresse_des_kontos(QStringLiteral("1400"), p.adresse));
-    Adressabfrage = nullptr;
+    Kontenports.adresse_lesen = nullptr;
     EXPECT_EQ(gefragt, QStringLiteral("K'1"));  // the key as a value, without trailing blanks
     p.Termin = QStringLiteral("15.04.2024");
     p.Beleg = QStringLiteral("RE-17");
@@ -396,9 +397,9 @@ TEST_F(OffenePosten, OhneSchluesselOderTrefferBleibtDieAdresse) {
     Kontentabelle[1][4].Adressschluessel = QString(40, QChar(0));
     EXPECT_FALSE(adresse_des_kontos(QStringLiteral("1400"), a));  // null key
     Kontentabelle[1][4].Adressschluessel = text_fest(QStringLiteral("K9"), 40);
-    Adressabfrage = [](const QString&, AdresseSatz&) { return false; };
+    Kontenports.adresse_lesen = [](const QString&, AdresseSatz&) { return false; };
     EXPECT_FALSE(adresse_des_kontos(QStringLiteral("1400"), a));  // no row
-    Adressabfrage = nullptr;
+    Kontenports.adresse_lesen = nullptr;
     EXPECT_EQ(a.Name1, QStringLiteral("Alt"));
 }
 
@@ -408,10 +409,10 @@ TEST_F(OffenePosten, DasAdressbuchOhneAuswahlUebergibtNichtsAltes) {
                   QStringLiteral("ABLAGE.INI"));
     Postenadresse a;
     a.Name1 = QStringLiteral("Alt");
-    Adressbuchanzeige = [](int16_t, int16_t) { return false; };
+    Kontenports.adressbuch_anzeigen = [](int16_t, int16_t) { return false; };
     EXPECT_FALSE(adresse_aus_adressbuch(a));
     EXPECT_EQ(a.Name1, QStringLiteral("Alt"));
-    Adressbuchanzeige = [](int16_t, int16_t) {
+    Kontenports.adressbuch_anzeigen = [](int16_t, int16_t) {
         ini_schreiben(QStringLiteral("Nexaro_Zwischenspeicher"), QStringLiteral("Nachname"), QStringLiteral("Neu"),
                       QStringLiteral("ABLAGE.INI"));
         ini_schreiben(QStringLiteral("Nexaro_Zwischenspeicher"), QStringLiteral("Ort1"), QStringLiteral("Ulm"),
@@ -419,7 +420,7 @@ TEST_F(OffenePosten, DasAdressbuchOhneAuswahlUebergibtNichtsAltes) {
         return true;
     };
     EXPECT_TRUE(adresse_aus_adressbuch(a));
-    Adressbuchanzeige = nullptr;
+    Kontenports.adressbuch_anzeigen = nullptr;
     EXPECT_EQ(a.Name1, QStringLiteral("Neu"));
     EXPECT_EQ(a.Ort, QStringLiteral("Ulm"));
 }

@@ -1,7 +1,10 @@
 // The booking window driven by its controls' names: single bookings with their VAT line,
 // split bookings, the open item of a debtor booking, the keys and the previews; after
 // each booking the bytes of the books.
+#include "accounts/kontenports.h"
+#include "books/buecherports.h"
 #include "booking/windows/Form2.h"
+#include "foundation/hostmodul.h"
 
 #include "accounts/nachbardienste.h"
 #include "books/dauerbuchungen.h"
@@ -46,7 +49,7 @@ protected:
     void TearDown() override {
         fenster_.reset();
         Steuer = 0;
-        Adressabfrage = nullptr;
+        Kontenports.adresse_lesen = nullptr;
         Vorbuchungen_Letzter = 0;
         BuchungsTest::TearDown();
     }
@@ -290,7 +293,7 @@ TEST_F(Buchungsfenster, AbgewieseneSplittbuchung) {
 
 TEST_F(Buchungsfenster, DebitorenbuchungMitOffenemPostenUndTermin) {
     Kontentabelle[1][4].Adressschluessel = text_fest(QStringLiteral("K1"), 40);
-    Adressabfrage = [](const QString& schluessel, AdresseSatz& a) {
+    Kontenports.adresse_lesen = [](const QString& schluessel, AdresseSatz& a) {
         if (schluessel != QLatin1String("K1")) return false;
         a.NACHNAME = QStringLiteral("Meier");
         a.VORNAME = QStringLiteral("Anna");
@@ -562,7 +565,7 @@ TEST_F(Buchungsfenster, DauerbuchungslaufZeigtDasFensterVorbelegt) {
     d.Intervallart = 3;
     Dauerbuchen_Pfad = programmordner();
     Dateinamen.Dauerbuchen = QStringLiteral("FIRMA");
-    Dauerbuchungsfenster = buchen::dauerbuchung_im_buchungsfenster;
+    Buecherports.dauerbuchungsfenster = buchen::dauerbuchung_im_buchungsfenster;
     bool gezeigt = false;
     QTimer::singleShot(0, [&] {
         auto* f = dynamic_cast<buchen::Form2*>(QApplication::activeModalWidget());
@@ -575,7 +578,7 @@ TEST_F(Buchungsfenster, DauerbuchungslaufZeigtDasFensterVorbelegt) {
         f->close();
     });
     dauerbuchungen_ausfuehren(QDateTime(QDate(2024, 5, 2), QTime(9, 0)));
-    Dauerbuchungsfenster = nullptr;
+    Buecherports.dauerbuchungsfenster = nullptr;
     Dauerbuchungen_Anzahl = 0;
     Dauerbuchen_Pfad.clear();
     EXPECT_TRUE(QFile::exists(programmordner() + QStringLiteral("FIRMA.DBU")));
@@ -625,7 +628,7 @@ TEST_F(Buchungsfenster, OffenerPostenOhneBuchungWirdBeimSchliessenGemeldet) {
 // "OP" shows the open items of the debtors, only with the right of the open-item lists.
 TEST_F(Buchungsfenster, OpZeigtDieDebitorenMitDemRechtDerListen) {
     QStringList gezeigt;
-    Fensteranzeige = [&gezeigt](const QString& name) { gezeigt << name; };
+    hostmodul().fenster_zeigen = [&gezeigt](const QString& name) { gezeigt << name; };
     int verweigert = 0;
     Dienstfenster d;
     d.kein_zugriff_zeigen = [&verweigert] { ++verweigert; };
@@ -638,7 +641,7 @@ TEST_F(Buchungsfenster, OpZeigtDieDebitorenMitDemRechtDerListen) {
     feld<QPushButton>("Command6")->click();
     EXPECT_EQ(gezeigt.size(), 1);
     EXPECT_EQ(verweigert, 1);
-    Fensteranzeige = nullptr;
+    hostmodul().fenster_zeigen = [](const QString&) {};
     dienstfenster_setzen({});
     zugriffsrechte_vorbelegen();
 }

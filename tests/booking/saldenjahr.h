@@ -7,6 +7,7 @@
 #include "druckhilfe.h"
 
 #include "accounts/kontenarten.h"
+#include "foundation/hostmodul.h"
 #include "accounts/kontoauswahl.h"
 #include "booking/saldenliste.h"
 #include "booking/saldenliste_druck.h"
@@ -66,7 +67,7 @@ protected:
             s.Namen2 = text_fest(QStringLiteral("zweiter ") + QLatin1String(k.nummer), 40);
         }
         jahr_anlegen();
-        Fensteranzeige = [this](const QString& name) {
+        hostmodul().fenster_zeigen = [this](const QString& name) {
             geoeffnet_ << name + QLatin1Char(':') + QString::number(Kontoauswahl.Klasse) + QLatin1Char('/') +
                               QString::number(Kontoauswahl.Slot) + QLatin1Char(':') + QString::number(Auszugsart);
         };
@@ -90,7 +91,7 @@ protected:
         aktuelle_klasse = 0;
         Kontoauswahl = {};
         Auszugsart = 0;
-        Fensteranzeige = nullptr;
+        hostmodul().fenster_zeigen = [](const QString&) {};
         Gliederungen = {};
         druckklasse_von = 0;
         druckklasse_bis = 0;

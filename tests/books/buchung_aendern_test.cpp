@@ -2,6 +2,7 @@
 // totals right after every change (equal to a rebuild from the account files).
 #include "jahrtest.h"
 
+#include "books/buecherports.h"
 #include "books/buchung_aendern.h"
 #include "books/jahreskopf.h"
 #include "books/jahresspeicherung.h"
@@ -35,13 +36,13 @@ protected:
                            QStringLiteral("8400"), 119, QStringLiteral("Erlös")));
         ASSERT_TRUE(buchen(QStringLiteral("4712"), QStringLiteral("06.03"), QStringLiteral("1000"),
                            QStringLiteral("8400"), 50));
-        Jahresspeicherung = [this] {
+        Buecherports.jahr_speichern = [this] {
             ++gespeichert_;
             return true;
         };
     }
     void TearDown() override {
-        Jahresspeicherung = nullptr;
+        Buecherports.jahr_speichern = nullptr;
         JahrTest::TearDown();
     }
     JournalSatz journal(int nr) const {

@@ -2,6 +2,7 @@
 #include "jahrtest.h"
 
 #include "books/jahresspeicherung.h"
+#include "foundation/hostmodul.h"
 #include "books/windows/Form21.h"
 #include "books/windows/form76b.h"
 #include "foundation/windows/gitter.h"
@@ -161,8 +162,7 @@ TEST_F(Diagnose, NurMitRecht9) {
 class Systembericht : public Diagnose {
 protected:
     void TearDown() override {
-        buecher::Berichtsbestand = nullptr;
-        Fensteranzeige = nullptr;
+        hostmodul().fenster_zeigen = [](const QString&) {};
         Diagnose::TearDown();
     }
     static QString text(buecher::Form21& f, const char* name) { return f.findChild<QLabel*>(QLatin1String(name))->text(); }
@@ -177,7 +177,7 @@ TEST_F(Systembericht, ZeigtDenStandDesJahres) {
     j.close();
     JahrOffen = 1;
     Jahresstatus = 0;
-    buecher::Berichtsbestand = [] {
+    buecher::Form21 f(nullptr, [] {
         buecher::BerichtsbestandSatz b;
         b.Termine = 7;
         b.Aenderungszaehler = 12;
@@ -185,8 +185,7 @@ TEST_F(Systembericht, ZeigtDenStandDesJahres) {
         b.Gliederungsart = 1;
         b.Kassenkonto = QStringLiteral("1000");
         return b;
-    };
-    buecher::Form21 f;
+    });
     EXPECT_EQ(f.windowTitle(), QStringLiteral("REPORT Zelvora"));
     EXPECT_EQ(text(f, "ist_Kontenanzahl"), QStringLiteral(" 57"));
     EXPECT_EQ(text(f, "max_Kontenanzahl"), QStringLiteral(" 3310"));
@@ -204,7 +203,7 @@ TEST_F(Systembericht, ZeigtDenStandDesJahres) {
     EXPECT_FALSE(f.findChild<QPushButton*>(QStringLiteral("befehl3"))->isHidden());
     // F2 starts the rebuild only for a user with right 1.
     QStringList gezeigt;
-    Fensteranzeige = [&gezeigt](const QString& name) { gezeigt << name; };
+    hostmodul().fenster_zeigen = [&gezeigt](const QString& name) { gezeigt << name; };
     QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
     QApplication::sendEvent(&f, &f2);
     EXPECT_TRUE(gezeigt.isEmpty());
@@ -218,7 +217,7 @@ TEST_F(Systembericht, OhneJahrKeineFehlerkorrektur) {
     Jahresstatus = 2;
     Zugriffsrechte.Benutzer[0].recht(1) = -1;
     QStringList gezeigt;
-    Fensteranzeige = [&gezeigt](const QString& name) { gezeigt << name; };
+    hostmodul().fenster_zeigen = [&gezeigt](const QString& name) { gezeigt << name; };
     buecher::Form21 f;
     EXPECT_TRUE(f.findChild<QPushButton*>(QStringLiteral("befehl3"))->isHidden());
     EXPECT_TRUE(f.findChild<QCheckBox*>(QStringLiteral("kontroll1"))->isChecked());

@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override {
         dateiauswahlanzeige_setzen({});
-        buecher::Form27::suchbegriff_abfragen = nullptr;
+        suchbegriff_vorgeben({});
         Zugriffsrechte = ZugriffsrechteSatz();
         Editorauswahl = 0;
         OrdnerTest::TearDown();
@@ -116,10 +116,7 @@ TEST_F(Editortest, FehlgeschlagenesSpeichernWirdGemeldet) {
 TEST_F(Editortest, SuchenBeginntHinterDemAnfangDerAuswahl) {
     buecher::Form27 f;
     QString begriff = QStringLiteral("ab");
-    buecher::Form27::suchbegriff_abfragen = [&begriff](QString& b) {
-        b = begriff;
-        return true;
-    };
+    suchbegriff_vorgeben([&begriff] { return begriff; });
     auto* t = text(f, 1);
     t->setPlainText(QStringLiteral("AB xx ab yy aB"));
     QTextCursor c = t->textCursor();

@@ -2,6 +2,7 @@
 // edit, the change behind the code, the split booking and the missing booking right.
 #include "jahrtest.h"
 
+#include "books/buecherports.h"
 #include "books/buchung_aendern.h"
 #include "books/jahresspeicherung.h"
 #include "books/rechnungsimport.h"
@@ -34,7 +35,7 @@ protected:
         journal_kopf_schreiben(QStringLiteral("01.01.2024"));
         ASSERT_TRUE(buchen(QStringLiteral("4711"), QStringLiteral("05.03"), QStringLiteral("1200"),
                            QStringLiteral("8400"), 119, QStringLiteral("Erlös")));
-        Jahresspeicherung = [this] {
+        Buecherports.jahr_speichern = [this] {
             ++gespeichert_;
             return true;
         };
@@ -43,7 +44,7 @@ protected:
         dienstfenster_setzen(d);
     }
     void TearDown() override {
-        Jahresspeicherung = nullptr;
+        Buecherports.jahr_speichern = nullptr;
         dienstfenster_setzen(Dienstfenster{});
         Zugriffscode.clear();
         JahrTest::TearDown();

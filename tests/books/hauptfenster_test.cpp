@@ -3,8 +3,11 @@
 #include "testhilfe.h"
 
 #include "books/buecherdateien.h"
-#include "books/windows/hauptfenster_aktualisieren.h"
-#include "books/windows/MDIForm1.h"
+#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
+#include "programs/ZELVO_NT/MDIForm1.h"
+#include "payments/zahlungsports.h"
+#include "payments/dta_lauf.h"
+#include "payments/windows/Form92.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
@@ -27,6 +30,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -46,10 +50,10 @@ protected:
         Programmname = QStringLiteral("ZELVO NT");
         Programmversion = QStringLiteral("5.06-50.696");
         zugriffsrechte_vorbelegen();
-        Fensteranzeige = [this](const QString& name) { gezeigt_ << name; };
+        hostmodul().fenster_zeigen = [this](const QString& name) { gezeigt_ << name; };
     }
     void TearDown() override {
-        Fensteranzeige = nullptr;
+        hostmodul().fenster_zeigen = [](const QString&) {};
         programmstarter_setzen({});
         JahrOffen = 0;
         Jahresstatus = 0;
@@ -293,17 +297,20 @@ TEST_F(Hauptfenster, UhrLaeuftUndFensterLassenDieStatuszeileFrei) {
 // Every entry of the main window's menu and toolbar the user can reach does something, with
 // no year and with an open year: a window, a question or message, the client choice, the
 // arrangement of the inner windows, or the not-available notice; none ends the program or
-// closes the window. Only the backup and the posting of handed-over invoices wait for a year
-// and stay silent without one.
+// closes the window. Only the backup waits for a year and stays silent without one; the
+// posting of handed-over invoices stays silent while nothing was handed over.
 TEST_F(Hauptfenster, JederEintragDesHauptfenstersTutEtwas) {
     grundlage::hilfefenster_einrichten(grundlage::programmhilfe_ordner());
-    const Hostmodul vorher = hostmodul();
-    int gewaehlt = 0;
-    Hostmodul host = vorher;
-    host.mandant_auswaehlen = [&gewaehlt](int16_t) { ++gewaehlt; };
-    hostmodul_einrichten(host);
-    const QStringList nur_mit_jahr{QStringLiteral("&Projekt/Datensicherung/Sicherung"),
-                                   QStringLiteral("&Projekt/Schnittstellen .../Übernahme aus Quotarix")};
+    zahlungen::payments_fenster_einrichten();
+    // The DTA run's options dialog has no way out but OK.
+    QTimer dta_ok;
+    QObject::connect(&dta_ok, &QTimer::timeout, &dta_ok, [] {
+        if (auto* d = qobject_cast<zahlungen::Form92*>(QApplication::activeModalWidget()))
+            d->findChild<QPushButton*>(QStringLiteral("Befehl1"))->click();
+    });
+    dta_ok.start(5);
+    const QStringList nur_mit_jahr{QStringLiteral("&Projekt/Datensicherung/Sicherung")};
+    const QString uebernahme = QStringLiteral("&Projekt/Schnittstellen .../Übernahme aus Quotarix");
     for (const bool jahr : {false, true}) {
         SCOPED_TRACE(jahr ? "Jahr offen" : "ohne Jahr");
         if (jahr) jahr_oeffnen_als(0);
@@ -324,15 +331,15 @@ TEST_F(Hauptfenster, JederEintragDesHauptfenstersTutEtwas) {
             Eintragsprobe::neue_fenster_schliessen(bleiben);
             for (QMdiSubWindow* w : innen) w->setGeometry(3, 3, 40, 40);
             gezeigt_.clear();
-            gewaehlt = 0;
             const Eintragswirkung w = probe.verneinend_ausloesen(aktion);
             bool angeordnet = false;
             for (QMdiSubWindow* i : innen) angeordnet = angeordnet || i->geometry() != QRect(3, 3, 40, 40);
-            EXPECT_EQ(w.etwas() || !gezeigt_.isEmpty() || gewaehlt > 0 || angeordnet, jahr || !nur_mit_jahr.contains(pfad));
+            EXPECT_EQ(w.etwas() || !gezeigt_.isEmpty() || angeordnet,
+                      pfad != uebernahme && (jahr || !nur_mit_jahr.contains(pfad)));
             EXPECT_TRUE(f.isVisible());
         }
         Eintragsprobe::neue_fenster_schliessen(bleiben);
     }
-    hostmodul_einrichten(vorher);
+    Zahlungsports = {};
     hilfeanzeige_setzen({});
 }

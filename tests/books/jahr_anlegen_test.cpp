@@ -2,6 +2,7 @@
 // sizes, the header fkonten.dat, an existing client or year, and an account file rewritten.
 #include "jahrtest.h"
 
+#include "books/buecherports.h"
 #include "books/jahr_anlegen.h"
 #include "books/jahresuebernahme.h"
 #include "books/jahr_oeffnen.h"
@@ -322,12 +323,12 @@ TEST_F(JahrAnlegen, JahrMitCodeFragtUndWaehltDenBenutzer) {
         zugriffsrechte_vorbelegen();
         meldungen_.leeren();
         int gefragt = 0;
-        Codeabfrage = [&] {
+        Buecherports.codeabfrage = [&] {
             ++gefragt;
             Zugriffscode = QString::fromLatin1(fall.eingabe);
         };
         EXPECT_EQ(jahresdaten_laden(), fall.offen);
-        Codeabfrage = nullptr;
+        Buecherports.codeabfrage = nullptr;
         EXPECT_EQ(gefragt, 1);
         EXPECT_EQ(Zugriffsrechte.Benutzerindex, fall.benutzer);
         EXPECT_EQ(JahrOffen, fall.offen ? 1 : 0);

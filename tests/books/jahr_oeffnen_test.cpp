@@ -4,6 +4,7 @@
 // prompt window, the next year, and the conversion of an old journal.
 #include "jahrtest.h"
 
+#include "books/buecherports.h"
 #include "books/buchung_aendern.h"
 #include "books/eroeffnungsbilanz.h"
 #include "books/jahr_anlegen.h"
@@ -114,10 +115,10 @@ protected:
         dienstfenster_setzen(d);
     }
     void TearDown() override {
-        Codeabfrage = nullptr;
-        Kontenartenspeicherung = nullptr;
-        Eroeffnungsbilanzvorbereitung = nullptr;
-        Fensteranzeige = nullptr;
+        Buecherports.codeabfrage = nullptr;
+        Buecherports.kontenarten_speichern = nullptr;
+        Buecherports.eroeffnungsbilanz_vorbereiten = nullptr;
+        hostmodul().fenster_zeigen = [](const QString&) {};
         hostmodul_einrichten(Hostmodul{});
         dienstfenster_setzen(Dienstfenster{});
         Direktbearbeitung_Code = QStringLiteral("KORVU");
@@ -351,14 +352,14 @@ TEST_F(JahrOeffnen, AeltererStandBleibtZuWennDasUmspeichernScheitert) {
 class Kontenumstellung : public JahrOeffnen {
 protected:
     void TearDown() override {
-        Schreibpruefpunkt = nullptr;
+        schreibpruefpunkt() = nullptr;
         JahrOeffnen::TearDown();
     }
     // After a fresh start: the year opens with every account of the chart, stored in the
     // current layout under the current version.
     void oeffnet_mit_allen_konten() {
         buecherzustand_zuruecksetzen();
-        Schreibpruefpunkt = nullptr;
+        schreibpruefpunkt() = nullptr;
         ASSERT_TRUE(jahresdaten_laden());
         EXPECT_EQ(JahrOffen, 1);
         int konten = 0;
@@ -383,9 +384,9 @@ TEST_F(Kontenumstellung, EinFehlschlagBeiJedemSchreibenVerliertKeinKonto) {
         // record writes of a chart already in the current layout).
         jahr_bereitstellen(QString::fromLatin1(version));
         int alle = 0;
-        Schreibpruefpunkt = [&alle](const QString&) { return ++alle > 0; };
+        schreibpruefpunkt() = [&alle](const QString&) { return ++alle > 0; };
         ASSERT_TRUE(jahresdaten_laden());
-        Schreibpruefpunkt = nullptr;
+        schreibpruefpunkt() = nullptr;
         ASSERT_GE(alle, 2);
         std::set<int> faelle{1, 2, 3, 4, alle / 2, alle - 1, alle};
         for (const int n : faelle) {
@@ -393,7 +394,7 @@ TEST_F(Kontenumstellung, EinFehlschlagBeiJedemSchreibenVerliertKeinKonto) {
             SCOPED_TRACE(std::string(version) + " write " + std::to_string(n) + " of " + std::to_string(alle));
             jahr_bereitstellen(QString::fromLatin1(version));
             int schreiben = 0;
-            Schreibpruefpunkt = [&schreiben, n](const QString&) { return ++schreiben != n; };
+            schreibpruefpunkt() = [&schreiben, n](const QString&) { return ++schreiben != n; };
             EXPECT_FALSE(jahresdaten_laden());
             oeffnet_mit_allen_konten();
         }
@@ -437,7 +438,7 @@ KINDAUFGABE(jahr_laden_bis_schritt) {
         if (text.startsWith(QStringLiteral("Konv.:"))) schritt();
     };
     hauptfensterzugang_setzen(zugang);
-    Schreibpruefpunkt = [schritt](const QString&) {
+    schreibpruefpunkt() = [schritt](const QString&) {
         schritt();
         return true;
     };
@@ -539,7 +540,7 @@ TEST_F(JahrOeffnen, GeneralzugriffscodeIstEineEinstellung) {
         zugriffsrechte_leeren();
         verweigert_ = 0;
         int gefragt = 0;
-        Codeabfrage = [&] {
+        Buecherports.codeabfrage = [&] {
             ++gefragt;
             Zugriffscode = QString::fromLatin1(f.eingabe);
         };
@@ -556,7 +557,7 @@ TEST_F(JahrOeffnen, DieProgrammabfrageZeigtForm15) {
     jahr_bereitstellen(QStringLiteral("5.06-50.696"));
     code_geben(QStringLiteral("zweiter"));
     buecher::codeabfrage_einrichten();
-    ASSERT_TRUE(Codeabfrage);
+    ASSERT_TRUE(Buecherports.codeabfrage);
     bool gezeigt = false;
     QTimer::singleShot(0, [&gezeigt] {
         auto* f = qobject_cast<grundlage::Form15*>(QApplication::activeModalWidget());
@@ -579,8 +580,8 @@ protected:
         Mandantenkontext.Jahresordner = Mandantenkontext.Mandantenordner + QStringLiteral("2023/");
         QDir().mkpath(Mandantenkontext.Jahresordner);
         jahr_bereitstellen(QStringLiteral("5.06-50.696"));
-        Fensteranzeige = [this](const QString& name) { gezeigt_ << name; };
         hostmodul_einrichten(Hostmodul());
+        hostmodul().fenster_zeigen = [this](const QString& name) { gezeigt_ << name; };
         QObject::connect(&benachrichtigung(), &Benachrichtigung::hauptfenster_geaendert, &empfaenger_,
                          [this] { ++aufgefrischt_; });
     }
@@ -607,11 +608,11 @@ TEST_F(NaechstesJahr, WirdAusDemGeladenenJahrGemacht) {
     const QString alt = jahresordner();
     QString ordner_beim_speichern;
     int vorbereitet = 0;
-    Kontenartenspeicherung = [&] {
+    Buecherports.kontenarten_speichern = [&] {
         ordner_beim_speichern = jahresordner();
         return true;
     };
-    Eroeffnungsbilanzvorbereitung = [&] { ++vorbereitet; };
+    Buecherports.eroeffnungsbilanz_vorbereiten = [&] { ++vorbereitet; };
     ASSERT_TRUE(oeffnen());
     EXPECT_EQ(AlterJahresordner, alt);
     EXPECT_EQ(NeuesJahr, QStringLiteral("2024"));
@@ -694,8 +695,8 @@ TEST_F(NaechstesJahr, EinAeltererVorjahresstandWirdMitSeinemZustandGespeichert) 
 TEST_F(NaechstesJahr, OhneKopfDesNeuenJahresKeineUebernahme) {
     int vorbereitet = 0;
     // Something in the new folder stands where its header would be written.
-    Kontenartenspeicherung = [this] { return QDir().mkpath(neu(QStringLiteral("fkonten.dat/x"))); };
-    Eroeffnungsbilanzvorbereitung = [&] { ++vorbereitet; };
+    Buecherports.kontenarten_speichern = [this] { return QDir().mkpath(neu(QStringLiteral("fkonten.dat/x"))); };
+    Buecherports.eroeffnungsbilanz_vorbereiten = [&] { ++vorbereitet; };
     EXPECT_FALSE(oeffnen());
     EXPECT_EQ(vorbereitet, 0);
     EXPECT_TRUE(gezeigt_.isEmpty());
@@ -716,9 +717,9 @@ TEST_F(NaechstesJahr, NachAbgelehntemLadenWirdNichtsGemacht) {
     code_geben(QStringLiteral("zweiter"));
     buecherzustand_zuruecksetzen();
     int gespeichert = 0, vorbereitet = 0;
-    Kontenartenspeicherung = [&] { return ++gespeichert > 0; };
-    Eroeffnungsbilanzvorbereitung = [&] { ++vorbereitet; };
-    Codeabfrage = [] { Zugriffscode = QStringLiteral("falsch"); };
+    Buecherports.kontenarten_speichern = [&] { return ++gespeichert > 0; };
+    Buecherports.eroeffnungsbilanz_vorbereiten = [&] { ++vorbereitet; };
+    Buecherports.codeabfrage = [] { Zugriffscode = QStringLiteral("falsch"); };
     EXPECT_FALSE(oeffnen());
     EXPECT_FALSE(QFileInfo::exists(Mandantenkontext.Mandantenordner + QStringLiteral("2024")));
     EXPECT_EQ(gespeichert, 0);
@@ -850,9 +851,9 @@ TEST_F(Journalkonvertierung, FehlgeschlageneSpeicherungStelltDasAlteJournalWiede
     const QByteArray alt = altjournal();
     jahr_bereitstellen(QStringLiteral("4.02-00.000"), alt);
     const QByteArray kopf_vorher = inhalt(QStringLiteral("fkonten.dat"));
-    Jahresspeicherung = [] { return false; };
+    Buecherports.jahr_speichern = [] { return false; };
     EXPECT_FALSE(jahresdaten_laden());
-    Jahresspeicherung = nullptr;
+    Buecherports.jahr_speichern = nullptr;
     // The header still names the old version: the old journal is back for the next load.
     EXPECT_EQ(inhalt(QStringLiteral("fkonten.dat")), kopf_vorher);
     EXPECT_EQ(inhalt(QStringLiteral("FJOURNAL.KON")), alt);

@@ -4,7 +4,7 @@
 #include "books/gitterzellen.h"
 #include "books/kontodienste.h"
 #include "books/salden.h"
-#include "books/windows/hauptfenster_aktualisieren.h"
+#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
 #include "foundation/windows/gitter.h"
 #include "foundation/hostmodul.h"
 #include "foundation/zugriffscodes.h"
@@ -78,9 +78,9 @@ TEST_F(Kontodienste, MonatsblattTexte) {
 
 TEST_F(Kontodienste, EditorOeffnen) {
     QStringList gezeigt;
-    Fensteranzeige = [&gezeigt](const QString& name) { gezeigt << name; };
+    hostmodul().fenster_zeigen = [&gezeigt](const QString& name) { gezeigt << name; };
     editor_oeffnen(-1);
-    Fensteranzeige = nullptr;
+    hostmodul().fenster_zeigen = [](const QString&) {};
     EXPECT_EQ(Editorauswahl, -1);
     EXPECT_EQ(gezeigt, QStringList{QStringLiteral("Form27")});
 }

@@ -1,6 +1,7 @@
 // Open items in name order with their reminders, and the run of due standing bookings.
 #include "jahrtest.h"
 
+#include "books/buecherports.h"
 #include "books/dauerbuchungen.h"
 #include "books/nebendateien.h"
 #include "books/offeneposten.h"
@@ -131,13 +132,13 @@ protected:
         Terminliste.leeren();
         Standard_Uhrzeit = 8.0 / 24;
         zugriffsrechte_vorbelegen();
-        Dauerbuchungsfenster = [this](const Dauerbuchungsvorschlag& v) {
+        Buecherports.dauerbuchungsfenster = [this](const Dauerbuchungsvorschlag& v) {
             EXPECT_EQ(ModalerDialog, -1);
             angeboten_.append(v);
         };
     }
     void TearDown() override {
-        Dauerbuchungsfenster = nullptr;
+        Buecherports.dauerbuchungsfenster = nullptr;
         JahrTest::TearDown();
     }
     void eintrag(int i, const QDate& faellig, int16_t art, double betrag = 800) {
@@ -219,7 +220,7 @@ TEST_F(Dauerbuchungen, OhneBuchungsrechtOderFensterNichts) {
     Zugriffsrechte.Benutzer[0].recht(1) = 0;
     dauerbuchungen_ausfuehren(QDateTime(QDate(2024, 3, 1), QTime(12, 0)));
     Zugriffsrechte.Benutzer[0].recht(1) = -1;
-    Dauerbuchungsfenster = nullptr;
+    Buecherports.dauerbuchungsfenster = nullptr;
     dauerbuchungen_ausfuehren(QDateTime(QDate(2024, 3, 1), QTime(12, 0)));
     EXPECT_TRUE(angeboten_.isEmpty());
     EXPECT_DOUBLE_EQ(Dauerbuchungsliste[1].Faelligkeit, vorher);
@@ -251,7 +252,7 @@ TEST_F(Dauerbuchungen, EineNichtGebuchteWirdNurNachRueckfrageWeitergesetzt) {
     eintrag(1, QDate(2024, 3, 1), 3);
     eintrag(2, QDate(2024, 3, 5), 3);
     // The window posts the second entry (its journal grows) and not the first.
-    Dauerbuchungsfenster = [this](const Dauerbuchungsvorschlag& v) {
+    Buecherports.dauerbuchungsfenster = [this](const Dauerbuchungsvorschlag& v) {
         angeboten_.append(v);
         if (v.Text2 != QStringLiteral("05.03")) return;
         QFile journal(jahresordner() + QStringLiteral("FJOURNAL.KON"));

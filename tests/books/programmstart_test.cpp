@@ -1,6 +1,7 @@
 // The start of the bookkeeping program, the start assistant and the host's hooks.
 #include "testhilfe.h"
 
+#include "books/buecherports.h"
 #include "accounts/kontenarten.h"
 #include "accounts/kontenplan_export.h"
 #include "accounts/nachbardienste.h"
@@ -19,9 +20,9 @@
 #include "books/windows/Form21.h"
 #include "books/windows/Form27.h"
 #include "books/windows/Form46a.h"
-#include "books/windows/form80a.h"
-#include "books/windows/hauptfenster_aktualisieren.h"
-#include "books/windows/MDIForm1.h"
+#include "programs/ZELVO_NT/form80a.h"
+#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
+#include "programs/ZELVO_NT/MDIForm1.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/einstellungsspeicher.h"
 #include "payments/mahntexte.h"
@@ -73,7 +74,6 @@ protected:
                 offen << w;
         for (const QPointer<QWidget>& w : offen) delete w.data();
         hostmodul_einrichten(Hostmodul{});
-        grundlage::Mandantenwahl_geladen = nullptr;
         for (int n = 1; n <= 5; ++n) buecherdatei_schliessen(n);
         JahrOffen = 0;
         OrdnerTest::TearDown();
@@ -119,14 +119,11 @@ TEST_F(Programmstart, AssistentAusgeschaltet) {
 }
 
 TEST_F(Programmstart, WeiterOhneWahlOeffnetDieMandantenwahl) {
-    int gewaehlt = 0;
-    Hostmodul h = buchhaltung_hostmodul();
-    h.mandant_auswaehlen = [&gewaehlt](int16_t) { ++gewaehlt; };
-    buchhaltung_hostmodul_einrichten(h);
     programm_start(QString());
     buecher::form80a* a = assistent();
     ASSERT_NE(a, nullptr);
     // A year open: the box, and the assistant stays.
+    int gewaehlt = 0;
     JahrOffen = 1;
     a->SSCommand1->click();
     EXPECT_EQ(gewaehlt, 0);
@@ -134,6 +131,12 @@ TEST_F(Programmstart, WeiterOhneWahlOeffnetDieMandantenwahl) {
     EXPECT_EQ(meldungen_.meldungen().last().text, QStringLiteral("Es existiert bereits eine FIBU !"));
     EXPECT_EQ(assistent(), a);
     JahrOffen = 0;
+    QTimer::singleShot(0, [&gewaehlt] {
+        if (auto* f = qobject_cast<grundlage::Form87*>(QApplication::activeModalWidget())) {
+            ++gewaehlt;
+            f->close();
+        }
+    });
     a->SSCommand1->click();
     EXPECT_EQ(gewaehlt, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -154,7 +157,7 @@ TEST_F(Programmstart, AndereFensterSchliessenBehaeltDenAufrufer) {
 // new client gets its first year, and loading that year opens it in the main window.
 TEST_F(Programmstart, ErsterStartLegtMandantUndJahrAnUndOeffnetEs) {
     QStringList gezeigt;
-    Fensteranzeige = [&gezeigt](const QString& name) { gezeigt << name; };
+    hostmodul().fenster_zeigen = [&gezeigt](const QString& name) { gezeigt << name; };
     programm_start(QString());
     buecher::MDIForm1* h = buecher::hauptfenster();
     ASSERT_NE(h, nullptr);
@@ -213,7 +216,7 @@ TEST_F(Programmstart, ErsterStartLegtMandantUndJahrAnUndOeffnetEs) {
     EXPECT_GE(h->Combo2->count(), 4);
     for (const GezeigteMeldung& m : meldungen_.meldungen())
         EXPECT_NE(m.titel, QStringLiteral("FIBU:Jahr-Anlegen2 ! ")) << m.text.toStdString();
-    Fensteranzeige = nullptr;
+    hostmodul().fenster_zeigen = [](const QString&) {};
 }
 
 // A context line naming a coded year: the code prompt asks, the user of the code gets the
@@ -255,10 +258,7 @@ TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
     });
     warten.start();
     programm_start(programmordner() + QStringLiteral(",muster,2024"));
-    Codeabfrage = nullptr;
-    buecher::Berichtsbestand = nullptr;
-    buecher::Form46a::hilfe_zeigen = nullptr;
-    buecher::Form27::suchbegriff_abfragen = nullptr;
+    Buecherports.codeabfrage = nullptr;
     EXPECT_TRUE(gefragt);
     EXPECT_EQ(JahrOffen, 1);
     EXPECT_EQ(Zugriffsrechte.Benutzerindex, 1);
@@ -307,13 +307,15 @@ TEST_F(Programmstart, KontextzeileOeffnetJahrMitCode) {
 
 // An error in a step of the start shows the start's box and the start goes on.
 TEST_F(Programmstart, FehlerImStartUndInDerAktualisierung) {
-    Hostmodul h = buchhaltung_hostmodul();
-    h.andere_fenster_schliessen = [](int16_t) { throw Laufzeitfehler(5); };
-    buchhaltung_hostmodul_einrichten(h);
+    // The step after the settings opens the opening-balance assistant, which fails.
+    ini_schreiben(QStringLiteral("Allgemein"), QStringLiteral("Anzeige_Assistent_Start"), QStringLiteral("0"),
+                  QStringLiteral("ZELVO_S.INI"));
+    hostmodul().fenster_zeigen = [](const QString&) { throw Laufzeitfehler(5); };
     int klaenge = 0;
     klangspieler_setzen([&klaenge](const QString&) { ++klaenge; });
     programm_start(QString());
     klangspieler_setzen({});
+    hostmodul().fenster_zeigen = [](const QString&) {};
     buecher::MDIForm1* haupt = buecher::hauptfenster();
     ASSERT_NE(haupt, nullptr);
     EXPECT_TRUE(haupt->isVisible());
@@ -434,9 +436,7 @@ TEST_F(Programmstart, BerichtsbestandAusDenListen) {
     Terminliste.Anzahl = 2;
     Gliederungen.aktive_gliederung = 1;
     Gliederungen.gliederung[1].letzte_zeile = 42;
-    buchhaltung_ports_einrichten();
-    ASSERT_TRUE(buecher::Berichtsbestand);
-    const buecher::BerichtsbestandSatz b = buecher::Berichtsbestand();
+    const buecher::BerichtsbestandSatz b = berichtsbestand_ermitteln();
     EXPECT_EQ(b.Afa, 4);
     EXPECT_EQ(b.Vorbuchungen, 2);
     EXPECT_EQ(b.Debitoren, 7);
@@ -450,16 +450,11 @@ TEST_F(Programmstart, BerichtsbestandAusDenListen) {
     JahrOffen = 1;
     Aenderungszaehler = 5;
     Aenderungsdatum = QStringLiteral("03.04.2024");
-    const buecher::BerichtsbestandSatz offen = buecher::Berichtsbestand();
+    const buecher::BerichtsbestandSatz offen = berichtsbestand_ermitteln();
     EXPECT_EQ(offen.Aenderungszaehler, 5);
     EXPECT_EQ(offen.Aenderungsdatum, QStringLiteral("03.04.2024"));
     jahreskopfwerte_leeren();
-    EXPECT_TRUE(buecher::Form46a::hilfe_zeigen);
-    EXPECT_TRUE(buecher::Form27::suchbegriff_abfragen);
     Terminliste.leeren();
-    buecher::Berichtsbestand = nullptr;
-    buecher::Form46a::hilfe_zeigen = nullptr;
-    buecher::Form27::suchbegriff_abfragen = nullptr;
 }
 
 // The dunning texts of the client: written in one go, and a refused write reaches the

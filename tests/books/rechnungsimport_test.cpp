@@ -319,7 +319,7 @@ protected:
             if (!saldendatei_oeffnen()) ::_exit(10);
             int geschrieben = 0;
             if (art == Todesart::dateischreiben)
-                Schreibpruefpunkt = [&geschrieben, schritt](const QString&) {
+                schreibpruefpunkt() = [&geschrieben, schritt](const QString&) {
                     if (geschrieben++ == schritt) ::raise(SIGKILL);
                     return true;
                 };

@@ -215,7 +215,7 @@ QByteArray ansi(const QStringList& zeilen) {
 class DateiTest : public KalkulationsTest {
 protected:
     void TearDown() override {
-        Schreibpruefpunkt = nullptr;
+        schreibpruefpunkt() = nullptr;
         Inforecordset.reset();
         Infodatenbank = Datenbank();
         KalkulationsTest::TearDown();
@@ -447,9 +447,9 @@ TEST_F(DateiTest, EinMisslungenesSpeichernLaesstDieAlteDatei) {
     ASSERT_TRUE(dokumentdatei_schreiben(name, 0));
     const QByteArray alt = datei_lesen(pfad(QStringLiteral("RE1.REC")));
     Dokument.Kopf.Name = QStringLiteral("Neu");
-    Schreibpruefpunkt = [](const QString&) { return false; };
+    schreibpruefpunkt() = [](const QString&) { return false; };
     EXPECT_FALSE(dokumentdatei_schreiben(name, 0));
-    Schreibpruefpunkt = nullptr;
+    schreibpruefpunkt() = nullptr;
     EXPECT_EQ(datei_lesen(pfad(QStringLiteral("RE1.REC"))), alt);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Ein Fehler auf dem Datenträger ist aufgetreten ...\r")));

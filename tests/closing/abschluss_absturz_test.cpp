@@ -178,7 +178,7 @@ TEST_F(AbschlussAbsturz, ResteOhneAenderungGehenBeimOeffnen) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         dateien_des_elternprozesses_schliessen();
-        Schreibpruefpunkt = [](const QString&) -> bool { ::raise(SIGKILL); return false; };
+        schreibpruefpunkt() = [](const QString&) -> bool { ::raise(SIGKILL); return false; };
         monatstabelle_schreiben();
         ::_exit(3);
     }

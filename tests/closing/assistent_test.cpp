@@ -27,13 +27,13 @@ protected:
         AbschlussJahr::SetUp();
         Zugriffsrechte.Benutzerindex = 0;
         Zugriffsrechte.Benutzer[0].Rechte.fill(-1);
-        Fensteranzeige = [this](const QString& name) { gezeigt_ << name; };
         Hostmodul h;
         h.mandant_auswaehlen = [this](int16_t) {
             ++auswahlen_;
             if (jahr_anlegen_) NeuanlageAngefordert = -1;
         };
         hostmodul_einrichten(h);
+        hostmodul().fenster_zeigen = [this](const QString& name) { gezeigt_ << name; };
         Dienstfenster d;
         d.kein_zugriff_zeigen = [this] { ++verweigert_; };
         dienstfenster_setzen(d);
@@ -48,7 +48,7 @@ protected:
         dateiauswahlanzeige_setzen({});
         dienstfenster_setzen({});
         hostmodul_einrichten(Hostmodul());
-        Fensteranzeige = nullptr;
+        hostmodul().fenster_zeigen = [](const QString&) {};
         NeuanlageAngefordert = 0;
         zugriffsrechte_leeren();
         AbschlussJahr::TearDown();

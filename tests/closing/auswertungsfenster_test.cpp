@@ -4,6 +4,7 @@
 #include "abschlussjahr.h"
 
 #include "accounts/kontoauswahl.h"
+#include "foundation/hostmodul.h"
 #include "books/jahreskopf.h"
 #include "closing/bilanzkennzahlen.h"
 #include "closing/bab.h"
@@ -52,7 +53,7 @@ protected:
         Zwi_Bi_erweitert = 0;
         jahr_buchen();
         meldungen_.leeren();
-        Fensteranzeige = [this](const QString& name) { gezeigt_ << name; };
+        hostmodul().fenster_zeigen = [this](const QString& name) { gezeigt_ << name; };
         dateiauswahlanzeige_setzen([this](QObject*, const QString&, int, int aktion, const QString&) {
             aktionen_ << aktion;
             Dateiauswahlergebnis e;
@@ -62,7 +63,7 @@ protected:
         });
     }
     void TearDown() override {
-        Fensteranzeige = nullptr;
+        hostmodul().fenster_zeigen = [](const QString&) {};
         dateiauswahlanzeige_setzen({});
         Zwischenbilanztabelle = ZwischenbilanztabelleSatz();
         BabTabelle = BabTabelleSatz();

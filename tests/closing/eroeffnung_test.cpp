@@ -5,7 +5,9 @@
 // typed by hand against EK.
 #include "abschlussjahr.h"
 
+#include "books/buecherports.h"
 #include "books/buchen.h"
+#include "foundation/hostmodul.h"
 #include "books/buchungsspeicher.h"
 #include "books/eroeffnungsbilanz.h"
 #include "books/jahr_oeffnen.h"
@@ -38,14 +40,14 @@ protected:
         alte_jahre_ = Jahresliste;
         Jahresliste = QStringList{QStringLiteral("2023"), QStringLiteral("2024"), QStringLiteral("2025")};
         Mandantenkontext.Jahresindex = 1;
-        Eroeffnungsbilanzvorbereitung = [this] { eingelesen_ = eroeffnungsbilanz_einlesen(fehler_); };
-        Fensteranzeige = [this](const QString& name) { gezeigt_ << name; };
+        Buecherports.eroeffnungsbilanz_vorbereiten = [this] { eingelesen_ = eroeffnungsbilanz_einlesen(fehler_); };
+        hostmodul().fenster_zeigen = [this](const QString& name) { gezeigt_ << name; };
         meldungen_.leeren();
     }
     void TearDown() override {
         uebernahme_abbrechen();
-        Eroeffnungsbilanzvorbereitung = nullptr;
-        Fensteranzeige = nullptr;
+        Buecherports.eroeffnungsbilanz_vorbereiten = nullptr;
+        hostmodul().fenster_zeigen = [](const QString&) {};
         Uebernahmeseiten = {};
         AlterJahresordner.clear();
         NeuesJahr.clear();
@@ -426,7 +428,7 @@ protected:
             buchungsspeicher_schliessen();
             for (int i = 1; i < 16; ++i) buecherdatei_schliessen(i);
             if (ganze_dateien) {
-                Schreibpruefpunkt = [schreibvorgaenge](const QString&) mutable {
+                schreibpruefpunkt() = [schreibvorgaenge](const QString&) mutable {
                     if (schreibvorgaenge-- == 0) ::raise(SIGKILL);
                     return true;
                 };

@@ -3,6 +3,7 @@
 #include "abschlussjahr.h"
 #include "steuerelemente.h"
 
+#include "books/buecherports.h"
 #include "accounts/kontenplan_export.h"
 #include "books/eroeffnungsbilanz.h"
 #include "books/jahresspeicherung.h"
@@ -178,12 +179,12 @@ TEST_F(Eroeffnungsfenster, EnterUndPfeiltastenWandernUndDasDatumWirdBeimVerlasse
 
     // F3 makes a new account (and the lists learn it), F4 empties the fields.
     QStringList gezeigt;
-    Fensteranzeige = [&gezeigt](const QString& name) { gezeigt << name; };
+    hostmodul().fenster_zeigen = [&gezeigt](const QString& name) { gezeigt << name; };
     for (int taste : {Qt::Key_F3, Qt::Key_F4}) {
         QKeyEvent e(QEvent::KeyPress, taste, Qt::NoModifier);
         QApplication::sendEvent(&f, &e);
     }
-    Fensteranzeige = nullptr;
+    hostmodul().fenster_zeigen = [](const QString&) {};
     EXPECT_EQ(gezeigt, QStringList{QStringLiteral("Form13")});
     EXPECT_TRUE(datum->text().isEmpty());
     EXPECT_TRUE(kind<QComboBox>(f, "Combo1")->currentText().isEmpty());
@@ -323,11 +324,11 @@ TEST_F(Eroeffnungsfenster, GeladenerKontenplanIstSofortDerDesJahresOderGarNicht)
     {
         // The year cannot be stored: the chart, the account files and the stored year stay
         // as they were.
-        Jahresspeicherung = [] { return false; };
+        Buecherports.jahr_speichern = [] { return false; };
         abschluss::Form12 f;
         f.show();
         kind<QPushButton>(f, "Befehl8")->click();
-        Jahresspeicherung = nullptr;
+        Buecherports.jahr_speichern = nullptr;
         EXPECT_FALSE(Kontentabelle[1][80].ist_konto());
         EXPECT_FALSE(QFileInfo::exists(pfad(QStringLiteral("F1800.KON"))));
         EXPECT_EQ(inhalt(QStringLiteral("fkonten.rel")), kontenplan);
@@ -464,7 +465,7 @@ protected:
         hostmodul_einrichten(h);
     }
     void TearDown() override {
-        Eroeffnungsbilanzvorbereitung = nullptr;
+        Buecherports.eroeffnungsbilanz_vorbereiten = nullptr;
         hostmodul_einrichten(Hostmodul());
         Jahresliste = alte_jahre_;
         AlterJahresordner.clear();

@@ -254,10 +254,11 @@ TEST_F(Jahresabschluss, FehlerNachDerHaelfteStelltDieBuecherWiederHer) {
     // The closing holds the books for its whole run, so no other program can take a file
     // from it half-way; a write that fails (a full disk) after the eleventh booking stands
     // for any failure of the last one.
-    Abschlussfortschritt = [&](int nummer, const QString&) {
+    Abschlussauftrag mit_fehler = auftrag();
+    mit_fehler.Fortschritt = [&](int nummer, const QString&) {
         if (nummer == 11) satzdatei_testfehler_setzen(0, 61);
     };
-    const Abschlussergebnis e = jahresabschluss_ausfuehren(auftrag());
+    const Abschlussergebnis e = jahresabschluss_ausfuehren(mit_fehler);
     satzdatei_testfehler_setzen(-1, 0);
     EXPECT_EQ(e.ausgang, Abschlussausgang::Zurueckgesetzt);
     EXPECT_EQ(e.buchungen, 11);
@@ -268,7 +269,6 @@ TEST_F(Jahresabschluss, FehlerNachDerHaelfteStelltDieBuecherWiederHer) {
     EXPECT_EQ(Kennzahlenwerte.Summe_Aktiv, kennzahlen.Summe_Aktiv);
 
     // Once the disk takes the writes again the closing goes through.
-    Abschlussfortschritt = nullptr;
     EXPECT_EQ(jahresabschluss_ausfuehren(auftrag()).ausgang, Abschlussausgang::Abgeschlossen);
 }
 

@@ -3,7 +3,9 @@
 // page shown; the overview's rows, sums and print.
 #include "abschlussjahr.h"
 #include "druckhilfe.h"
+#include "accounts/kontenports.h"
 #include "accounts/windows/kontenfensterkit.h"
+#include "foundation/hostmodul.h"
 
 #include "accounts/kontoauswahl.h"
 #include "closing/erfolgsauswertung.h"
@@ -53,8 +55,8 @@ protected:
         Monatstabelle = {};
         Monatstabelle_Jahr.clear();
         Jahresliste = jahresliste_bilden();
-        konten::Monatsdialog = [this] { return monat_; };
-        Fensteranzeige = [this](const QString& name) { gezeigt_ << name + QLatin1Char(':') + Blattname; };
+        Kontenports.monatsdialog = [this] { return monat_; };
+        hostmodul().fenster_zeigen = [this](const QString& name) { gezeigt_ << name + QLatin1Char(':') + Blattname; };
         Druckbeobachter b;
         b.druckerauswahl_zeigen = [this](const QString& titel) {
             titel_ << titel;
@@ -66,8 +68,8 @@ protected:
         meldungen_.leeren();
     }
     void TearDown() override {
-        konten::Monatsdialog = nullptr;
-        Fensteranzeige = nullptr;
+        Kontenports.monatsdialog = nullptr;
+        hostmodul().fenster_zeigen = [](const QString&) {};
         Auszugsart = 0;
         Blattname.clear();
         Jahresliste.clear();

@@ -2,6 +2,7 @@
 #include "testhilfe.h"
 
 #include "foundation/globale.h"
+#include "foundation/hostmodul.h"
 #include "foundation/windows/Form15.h"
 #include "foundation/zugriffscodes.h"
 
@@ -19,7 +20,7 @@ protected:
         Zugriffscode.clear();
     }
     void TearDown() override {
-        Fensteranzeige = nullptr;
+        hostmodul().fenster_zeigen = [](const QString&) {};
         Zugriffscode.clear();
         OrdnerTest::TearDown();
     }
@@ -64,7 +65,7 @@ TEST_F(Codeabfrage, SteuerelementeUndEingabe) {
 
 TEST_F(Codeabfrage, ZugriffscodeAendernOeffnetRechtedialogNurMitRecht9) {
     QStringList gezeigt;
-    Fensteranzeige = [&gezeigt](const QString& name) { gezeigt << name; };
+    hostmodul().fenster_zeigen = [&gezeigt](const QString& name) { gezeigt << name; };
     ASSERT_TRUE(zugriffscode_setzen(0, QStringLiteral("chef")));
     ASSERT_TRUE(zugriffscode_setzen(1, QStringLiteral("kasse")));
     Zugriffsrechte.Benutzer[0].recht(9) = -1;

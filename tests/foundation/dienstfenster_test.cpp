@@ -21,7 +21,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -376,4 +380,45 @@ TEST_F(DienstfensterTest, FensterObenhalten) {
     EXPECT_TRUE(form70.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(form70.isVisible());
     EXPECT_EQ(form70.pos(), lage);
+}
+
+// Closing by name reaches the free windows and the child windows of the main window's MDI
+// area; closing all leaves the main window itself open.
+TEST_F(DienstfensterTest, FensterNachNamenUndAlleSchliessen) {
+    QMainWindow haupt;
+    haupt.setObjectName(QStringLiteral("MDIForm1"));
+    auto* bereich = new QMdiArea(&haupt);
+    haupt.setCentralWidget(bereich);
+    haupt.show();
+    auto kind = [bereich](const char* name) {
+        auto* w = new QWidget;
+        w->setObjectName(QLatin1String(name));
+        QPointer<QMdiSubWindow> s = bereich->addSubWindow(w);
+        s->setAttribute(Qt::WA_DeleteOnClose);
+        s->show();
+        return s;
+    };
+    auto frei = [](const char* name) {
+        QPointer<QWidget> w = new QWidget;
+        w->setObjectName(QLatin1String(name));
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        return w;
+    };
+    QPointer<QMdiSubWindow> form2 = kind("Form2"), form22 = kind("Form22"), form17 = kind("Form17");
+    QPointer<QWidget> form34 = frei("Form34"), form49 = frei("Form49");
+    grundlage::fenster_schliessen({QStringLiteral("Form2"), QStringLiteral("Form22"), QStringLiteral("Form34")});
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form2.isNull());
+    EXPECT_TRUE(form22.isNull());
+    EXPECT_TRUE(form34.isNull());
+    ASSERT_FALSE(form17.isNull());
+    ASSERT_FALSE(form49.isNull());
+    EXPECT_TRUE(form49->isVisible());
+
+    grundlage::alle_fenster_schliessen();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form17.isNull());
+    EXPECT_TRUE(form49.isNull());
+    EXPECT_TRUE(haupt.isVisible());
 }

@@ -36,7 +36,6 @@ protected:
         NeuanlageIndex = 0;
         Kopierfortschritt = 0;
         jahresliste_fuellen();
-        dokumentarten_ordner_setzen = nullptr;
         hostmodul_einrichten({});
         warten_beenden();
         zeiger_.clear();
@@ -81,7 +80,6 @@ protected:
         speicherplatzabfrage_setzen({});
         dateiauswahlanzeige_setzen({});
         hostmodul_einrichten({});
-        dokumentarten_ordner_setzen = nullptr;
         OrdnerTest::TearDown();
     }
 

@@ -195,13 +195,6 @@ TEST_F(DokumentartenTest, DateienDieNichtGelesenWerden) {
     }
 }
 
-TEST_F(DokumentartenTest, DerMandantenwechselSetztDieOrdner) {
-    dokumentarten_einrichten();
-    ASSERT_TRUE(dokumentarten_ordner_setzen);
-    dokumentarten_ordner_setzen(QStringLiteral("/daten/FIRMA/"));
-    for (const DokumentartSatz& d : Dokumentarten) EXPECT_EQ(d.Ordner, QStringLiteral("/daten/FIRMA/"));
-}
-
 TEST_F(DokumentartenTest, EinMisslungenesSpeichernWirdGemeldet) {
     EXPECT_FALSE(dokumentarten_speichern(programmordner() + QStringLiteral("fehlt/KALK")));
     ASSERT_EQ(meldungen_.meldungen().size(), 1);

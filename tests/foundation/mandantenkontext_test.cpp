@@ -1,6 +1,7 @@
 #include "foundation/mandantenkontext.h"
 
 #include "diensthilfe.h"
+#include "foundation/dokumentartsatz.h"
 
 #include <QDir>
 
@@ -23,8 +24,7 @@ protected:
 };
 
 TEST_F(MandantenkontextTest, GueltigeKontextzeile) {
-    QStringList dokumentordner;
-    dokumentarten_ordner_setzen = [&](const QString& o) { dokumentordner << o; };
+    dokumentartenordner_setzen(QStringLiteral("/vorher/"));
     QString zeile = basis_ + QStringLiteral(",firma,1997");
     ASSERT_TRUE(mandantenkontext_setzen(zeile, -1));
     EXPECT_EQ(zeile, basis_ + QStringLiteral(",FIRMA,1997"));
@@ -34,7 +34,7 @@ TEST_F(MandantenkontextTest, GueltigeKontextzeile) {
     EXPECT_EQ(Mandantenkontext.Jahresordner, basis_ + QStringLiteral("/FIRMA/1997/"));
     EXPECT_EQ(Mandantenkontext.Mandantendatei, QStringLiteral("ZELVO0.INI"));
     EXPECT_EQ(Mandantenkontext.Jahresindex, 7);
-    EXPECT_EQ(dokumentordner, QStringList{basis_ + QStringLiteral("/FIRMA/")});
+    for (const DokumentartSatz& d : Dokumentarten) EXPECT_EQ(d.Ordner, basis_ + QStringLiteral("/FIRMA/"));
     EXPECT_EQ(Abschnittsvorsatz(), QStringLiteral("Mandant-FIRMA-"));
     EXPECT_TRUE(meldungen_.meldungen().isEmpty());
 

@@ -37,10 +37,8 @@ protected:
         Mandantenkontext.Jahresindex = 3;
         NeuanlageAngefordert = 0;
         NeuanlageIndex = 0;
-        grundlage::Mandantenwahl_geladen = nullptr;
     }
     void TearDown() override {
-        grundlage::Mandantenwahl_geladen = nullptr;
         hostmodul_einrichten(Hostmodul{});
         Mandantenkontext = {};
         OrdnerTest::TearDown();
@@ -92,7 +90,8 @@ TEST_F(Mandantenwahl, JahreDesMandantenUndKnoepfe) {
 TEST_F(Mandantenwahl, JahreBisFuenfNachDemHeutigen) {
     const int heute = QDate::currentDate().year();
     QDir(programmordner()).mkpath(QStringLiteral("MUSTER/%1").arg(heute + 5));
-    grundlage::Form87 f;
+    bool gesetzt = false;
+    grundlage::Form87 f(nullptr, [&](bool g) { gesetzt = g; });
     ASSERT_EQ(int(f.Option1.size()), heute + 5 - 1990 + 1);
     for (int i = 0; i < int(f.Option1.size()); ++i) {
         EXPECT_EQ(f.Option1[size_t(i)]->objectName(), QStringLiteral("Option1(%1)").arg(i));
@@ -102,8 +101,6 @@ TEST_F(Mandantenwahl, JahreBisFuenfNachDemHeutigen) {
     EXPECT_EQ(f.gewaehltes_jahr(), heute - 1990);
     EXPECT_TRUE(f.Option1[size_t(heute - 1990)]->isChecked());
     EXPECT_TRUE(f.jahr_vorhanden(heute + 5 - 1990));
-    bool gesetzt = false;
-    grundlage::Mandantenwahl_geladen = [&](bool g) { gesetzt = g; };
     f.show();
     f.jahr_klicken(heute + 5 - 1990);
     f.befehl1->click();
@@ -142,11 +139,10 @@ TEST_F(Mandantenwahl, AnlegenFordertDasJahrAn) {
 TEST_F(Mandantenwahl, LadenSetztDenKontextUndRuftDasProgramm) {
     int aufrufe = 0;
     bool gesetzt = false;
-    grundlage::Mandantenwahl_geladen = [&](bool g) {
+    grundlage::Form87 f(nullptr, [&](bool g) {
         ++aufrufe;
         gesetzt = g;
-    };
-    grundlage::Form87 f;
+    });
     f.show();
     f.jahr_klicken(7);
     f.befehl1->click();
@@ -163,8 +159,7 @@ TEST_F(Mandantenwahl, LadenEinesUngueltigenPfadsAendertNichts) {
     Mandantenliste[0].Basispfad = QStringLiteral("/gibt/es/nicht/");
     QDir(programmordner()).mkpath(QStringLiteral("x"));
     bool gesetzt = true;
-    grundlage::Mandantenwahl_geladen = [&](bool g) { gesetzt = g; };
-    grundlage::Form87 f;
+    grundlage::Form87 f(nullptr, [&](bool g) { gesetzt = g; });
     f.show();
     f.jahr_klicken(7);
     f.laden();

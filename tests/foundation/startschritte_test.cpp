@@ -1,6 +1,7 @@
 #include "foundation/startschritte.h"
 
 #include "diensthilfe.h"
+#include "foundation/dokumentartsatz.h"
 #include "foundation/einstellungswerte.h"
 #include "platform/dateien.h"
 
@@ -16,8 +17,7 @@ TEST_F(StartschritteTest, Programmordner) {
 
 TEST_F(StartschritteTest, DateinamenVorbelegen) {
     Mandantenkontext.Mandantenordner = QStringLiteral("/kunden/FIRMA/");
-    QStringList dokumentordner;
-    dokumentarten_ordner_setzen = [&](const QString& o) { dokumentordner << o; };
+    dokumentartenordner_setzen(QStringLiteral("/vorher/"));
     dateinamen_vorbelegen();
     EXPECT_EQ(Mandantenkontext.Jahresordner, programmordner());
     EXPECT_EQ(Dateinamen.Termin, QStringLiteral("TERMINE"));
@@ -28,7 +28,7 @@ TEST_F(StartschritteTest, DateinamenVorbelegen) {
     EXPECT_EQ(Dateinamen.Sparen, QStringLiteral("SPAREN"));
     EXPECT_EQ(Dateinamen.Kontokorrent, QStringLiteral("KONTOKOR"));
     EXPECT_EQ(Dateinamen.Jumbo, QStringLiteral("JUMBO"));
-    EXPECT_EQ(dokumentordner, QStringList{QStringLiteral("/kunden/FIRMA/")});
+    for (const DokumentartSatz& d : Dokumentarten) EXPECT_EQ(d.Ordner, QStringLiteral("/kunden/FIRMA/"));
     // Every module folder is the current folder of the process.
     const QString aktuell = QDir::currentPath() + QLatin1Char('/');
     for (const QString* ordner : {&Termin_Pfad, &Afa_Pfad, &Budget_Pfad, &Adressen_Pfad, &Bilanz_Pfad, &Koord_Pfad,

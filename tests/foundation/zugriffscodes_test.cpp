@@ -3,6 +3,7 @@
 #include "testhilfe.h"
 
 #include "foundation/mandantenkontext.h"
+#include "foundation/hostmodul.h"
 #include "foundation/zugriffscodes.h"
 #include "platform/codepage.h"
 #include "platform/dateien.h"
@@ -34,7 +35,7 @@ protected:
     }
     void TearDown() override {
         Mandantenkontext = MandantenkontextSatz();
-        Fensteranzeige = nullptr;
+        hostmodul().fenster_zeigen = [](const QString&) {};
         OrdnerTest::TearDown();
     }
     QString zc() const { return Mandantenkontext.Jahresordner + QStringLiteral("ZC.COD"); }
@@ -186,7 +187,7 @@ TEST_F(Zugriffscodes, CodiertesJahrOhneLesbareDateiBleibtGesperrt) {
 
 TEST_F(Zugriffscodes, RechteNurBeiGenauMinusEins) {
     QStringList gezeigt;
-    Fensteranzeige = [&gezeigt](const QString& name) { gezeigt << name; };
+    hostmodul().fenster_zeigen = [&gezeigt](const QString& name) { gezeigt << name; };
     auto& b = Zugriffsrechte.Benutzer[1];
     b.recht(8) = -1;
     b.recht(2) = 1;  // set, but not True
@@ -209,7 +210,7 @@ TEST_F(Zugriffscodes, RechteNurBeiGenauMinusEins) {
     Zugriffsrechte.Benutzerindex = -1;
     EXPECT_FALSE(recht_vorhanden(8));
     // Without a window display installed the wrappers do nothing.
-    Fensteranzeige = nullptr;
+    hostmodul().fenster_zeigen = [](const QString&) {};
     Zugriffsrechte.Benutzerindex = 1;
     journal_zeigen();
 }

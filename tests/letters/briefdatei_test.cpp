@@ -227,9 +227,9 @@ TEST_F(BriefdateiTest, EinMisslungenesSpeichernLaesstDieAlteDateiUndMeldetEs) {
     ASSERT_TRUE(brief_speichern(name));
     const QByteArray alt = datei_lesen(pfad(QStringLiteral("ALT.RIF")));
     Briefdokument.Brieftext = QStringLiteral("Neu");
-    Schreibpruefpunkt = [](const QString&) { return false; };
+    schreibpruefpunkt() = [](const QString&) { return false; };
     EXPECT_FALSE(brief_speichern(name));
-    Schreibpruefpunkt = nullptr;
+    schreibpruefpunkt() = nullptr;
     EXPECT_EQ(datei_lesen(pfad(QStringLiteral("ALT.RIF"))), alt);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Ein Fehler auf dem Datenträger ist aufgetreten ...\r")));
@@ -238,9 +238,9 @@ TEST_F(BriefdateiTest, EinMisslungenesSpeichernLaesstDieAlteDateiUndMeldetEs) {
     // The store command keeps the letter as changed: nothing counts as stored.
     Briefdokument.Briefdatei = name;
     Briefdokument.Dokument_gespeichert = 0;
-    Schreibpruefpunkt = [](const QString&) { return false; };
+    schreibpruefpunkt() = [](const QString&) { return false; };
     EXPECT_FALSE(briefprogramm::brief_sichern(nullptr));
-    Schreibpruefpunkt = nullptr;
+    schreibpruefpunkt() = nullptr;
     EXPECT_EQ(Briefdokument.Dokument_gespeichert, 0);
 }
 

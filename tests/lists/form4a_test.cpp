@@ -1,7 +1,9 @@
 // The print menu driven headless by its control names: each list button with what it asks
 // before the list (account, month, class range and period), the printer or screen
 // caption, the list on the printer's recording, the rights of the lists and the keys.
+#include "accounts/kontenports.h"
 #include "accounts/windows/kontenfensterkit.h"
+#include "foundation/hostmodul.h"
 #include "listentest.h"
 
 #include "accounts/kontenarten.h"
@@ -45,8 +47,8 @@ protected:
         d.kein_zugriff_zeigen = [this] { ++verweigert_; };
         d.funktion_fehlt_zeigen = [this] { ++fehlt_; };
         dienstfenster_setzen(d);
-        Fensteranzeige = [this](const QString& name) { gezeigt_ << name; };
-        konten::Monatsdialog = [this] {
+        hostmodul().fenster_zeigen = [this](const QString& name) { gezeigt_ << name; };
+        Kontenports.monatsdialog = [this] {
             modal_beim_monat_ = ModalerDialog;
             return monat_;
         };
@@ -60,8 +62,8 @@ protected:
     }
     void TearDown() override {
         delete f_.data();
-        Fensteranzeige = nullptr;
-        konten::Monatsdialog = nullptr;
+        hostmodul().fenster_zeigen = [](const QString&) {};
+        Kontenports.monatsdialog = nullptr;
         dienstfenster_setzen({});
         Gliederungen = GliederungenSatz();
         Jahresstatus = 0;

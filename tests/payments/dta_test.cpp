@@ -414,9 +414,9 @@ TEST_F(Dtaus, EinNichtGespeichertesLeerenLaesstDieListe) {
     ASSERT_TRUE(ueberweisung(QStringLiteral("Anton"), 10));
     ASSERT_TRUE(ueberweisungen_speichern());
     const QByteArray gespeichert = datei_lesen(ueberweisungsdatei_basis() + QStringLiteral(".UEB"));
-    Schreibpruefpunkt = [](const QString&) { return false; };
+    schreibpruefpunkt() = [](const QString&) { return false; };
     EXPECT_FALSE(ueberweisungen_loeschen_und_speichern());
-    Schreibpruefpunkt = nullptr;
+    schreibpruefpunkt() = nullptr;
     EXPECT_EQ(Ueberweisungsliste.Anzahl, 1);
     EXPECT_EQ(rechts_trimmen(Ueberweisungsliste.Eintrag[1].EMPF_NAME), QStringLiteral("Anton"));
     EXPECT_EQ(datei_lesen(ueberweisungsdatei_basis() + QStringLiteral(".UEB")), gespeichert);
@@ -486,7 +486,7 @@ bool lauf_im_kind(int schritte) {
             if ((*rest)-- == 0) ::raise(SIGKILL);
         };
         datenbankbeobachter_setzen([schritt](const Datenbankvorgang&) { schritt(); });
-        Schreibpruefpunkt = [schritt](const QString&) {
+        schreibpruefpunkt() = [schritt](const QString&) {
             schritt();
             return true;
         };
@@ -577,7 +577,7 @@ TEST_F(Dtaus, BankdatenGehoerenVomErstenByteAnNurDemBesitzer) {
     const QString codes = jahresordner() + QStringLiteral("ZC.COD");
     for (const QString& p : {bankliste + QStringLiteral(".BAN"), ueberweisungen, codes, dtaus_pfad()}) QFile::remove(p);
     std::map<QString, mode_t> modi;  // every file of the four, and each temporary file at its write point
-    Schreibpruefpunkt = [&modi](const QString& pfad) {
+    schreibpruefpunkt() = [&modi](const QString& pfad) {
         const QFileInfo ziel(pfad);
         for (const QString& e : QDir(ziel.absolutePath()).entryList(QDir::Files | QDir::Hidden)) {
             if (!ist_atomarer_rest(e, ziel.fileName())) continue;
@@ -594,7 +594,7 @@ TEST_F(Dtaus, BankdatenGehoerenVomErstenByteAnNurDemBesitzer) {
     antwort(QStringLiteral("Buchen"), ANTWORT_NEIN);
     antwort(QStringLiteral("Überweisungen"), ANTWORT_NEIN);
     dta_datei_schreiben_am(nullptr, DTA_HEUTE);
-    Schreibpruefpunkt = nullptr;
+    schreibpruefpunkt() = nullptr;
     ::umask(umask_vorher);
     for (const QString& p : {bankliste + QStringLiteral(".BAN"), ueberweisungen, codes, dtaus_pfad()}) {
         struct stat st {};

@@ -8,6 +8,7 @@
 #include "testhilfe.h"
 #include "pdfseite.h"
 
+#include "books/buecherports.h"
 #include "accounts/kontoauswahl.h"
 #include "accounts/ust_erklaerung.h"
 #include "accounts/windows/Form24.h"
@@ -17,10 +18,10 @@
 #include "books/eroeffnungsbilanz.h"
 #include "books/jahr_anlegen.h"
 #include "books/jahr_oeffnen.h"
-#include "books/windows/form80a.h"
+#include "programs/ZELVO_NT/form80a.h"
 #include "foundation/windows/gitter.h"
-#include "books/windows/hauptfenster_aktualisieren.h"
-#include "books/windows/MDIForm1.h"
+#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
+#include "programs/ZELVO_NT/MDIForm1.h"
 #include "closing/windows/Form115.h"
 #include "closing/windows/Form12.h"
 #include "closing/windows/Form16.h"
@@ -147,7 +148,7 @@ protected:
         Neustart_Kennung = false;
         buchhaltung_hostmodul_einrichten();
         buchhaltung_ports_einrichten();
-        Fensteranzeige = [](const QString& name) {
+        hostmodul().fenster_zeigen = [](const QString& name) {
             if (!fensterliste_zeigen(name, buecher::hauptfenster())) funktion_fehlt_anzeigen();
         };
         abschluss::Form115::als_systemkontenwahl_einrichten();
@@ -164,11 +165,10 @@ protected:
         for (const QPointer<QWidget>& w : offen)
             if (w && !w->parentWidget()) delete w.data();
         druck::Standarddialog::pdf_datei_ersatz = nullptr;
-        Systemkontenwahl = nullptr;
-        Eroeffnungsbilanzvorbereitung = nullptr;
-        Fensteranzeige = nullptr;
+        Buecherports.systemkontenwahl = nullptr;
+        Buecherports.eroeffnungsbilanz_vorbereiten = nullptr;
+        hostmodul().fenster_zeigen = [](const QString&) {};
         hostmodul_einrichten(Hostmodul{});
-        grundlage::Mandantenwahl_geladen = nullptr;
         for (int n = 1; n <= 6; ++n) buecherdatei_schliessen(n);
         JahrOffen = 0;
         Buchungsjahr.clear();

@@ -2,7 +2,7 @@
 // transfer items.
 #include "zahlungstest.h"
 
-#include "books/windows/MDIForm1.h"
+#include "programs/ZELVO_NT/MDIForm1.h"
 #include "foundation/einstellungsspeicher.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/zugriffscodes.h"
@@ -60,24 +60,24 @@ TEST_F(ZahlungsTest, Form92VorgabenUndWahl) {
 
 TEST_F(ZahlungsTest, HauptfensterDrucktUndSichertMitRecht) {
     zugriffsrechte_vorbelegen();
-    int drucken = 0, sichern = 0;
-    buecher::Hauptfensterports.ueberweisungen_ausdrucken = [&] { ++drucken; };
-    buecher::Hauptfensterports.dta_datei_schreiben = [&] { ++sichern; };
+    QStringList gewaehlt;
+    Druckbeobachter b = druckbeobachter();
+    b.druckerauswahl_zeigen = [&](const QString& titel) { gewaehlt << titel; };
+    druckbeobachter_setzen(b);
     {
         buecher::MDIForm1 f;
         f.ausloesen(QStringLiteral("überweisung_drucken2"));
+        EXPECT_EQ(gewaehlt, QStringList{QStringLiteral("Ausdruck der Überweisungen ...")});
         f.ausloesen(QStringLiteral("überweisung_sichern"));
-        EXPECT_EQ(drucken, 1);
-        EXPECT_EQ(sichern, 1);
+        EXPECT_EQ(dialoge_, 1);
         // Without the transfer right neither does anything.
         Zugriffsrechte.Benutzer[0].recht(22) = 0;
+        const qsizetype gedruckt = gewaehlt.size();
         f.ausloesen(QStringLiteral("überweisung_drucken2"));
         f.ausloesen(QStringLiteral("überweisung_sichern"));
-        EXPECT_EQ(drucken, 1);
-        EXPECT_EQ(sichern, 1);
+        EXPECT_EQ(gewaehlt.size(), gedruckt);
+        EXPECT_EQ(dialoge_, 1);
     }
-    buecher::Hauptfensterports.ueberweisungen_ausdrucken = nullptr;
-    buecher::Hauptfensterports.dta_datei_schreiben = nullptr;
     zugriffsrechte_vorbelegen();
 }
 

@@ -4,6 +4,7 @@
 // dunning letter, storing and the closing question, and the creditors' postcodes.
 #include "postentest.h"
 
+#include "accounts/kontenports.h"
 #include "accounts/nachbardienste.h"
 #include "books/termine.h"
 #include "foundation/einstellungsspeicher.h"
@@ -462,7 +463,7 @@ TEST_F(Postenfenster59, TerminNeuUndFeldfolge) {
 }
 
 TEST_F(Postenfenster59, AnschriftAusDemAdressbuch) {
-    Adressbuchanzeige = [](int16_t, int16_t) {
+    Kontenports.adressbuch_anzeigen = [](int16_t, int16_t) {
         const std::pair<const char*, const char*> werte[] = {{"Anrede", "Herrn"},      {"Nachname", "Meier"},
                                                              {"Vorname", "Hans"},      {"Straße", "Ring 3"},
                                                              {"PLZ1", "50667"},        {"Ort1", "Köln"},
@@ -474,7 +475,7 @@ TEST_F(Postenfenster59, AnschriftAusDemAdressbuch) {
     };
     Form59 f;
     klicken(f, "Command3D1");
-    Adressbuchanzeige = nullptr;
+    Kontenports.adressbuch_anzeigen = nullptr;
     EXPECT_EQ(text(f, 15)->text(), QStringLiteral("Herrn"));
     EXPECT_EQ(text(f, 1)->text(), QStringLiteral("Meier"));
     EXPECT_EQ(text(f, 16)->text(), QStringLiteral("Meier"));

@@ -223,13 +223,13 @@ TEST_F(Steuerfenster, SchreibfehlerGemeldetUndDieSchluesselBleiben) {
 
 TEST_F(Steuerfenster, KurzkontenplanNebenDemFensterModalWennDiesesModalIst) {
     QList<std::pair<QString, int16_t>> gezeigt;
-    Fensteranzeige = [&gezeigt](const QString& name) { gezeigt.append({name, ModalerDialog}); };
+    hostmodul().fenster_zeigen = [&gezeigt](const QString& name) { gezeigt.append({name, ModalerDialog}); };
     Form9 f;
     f.show();
     f.befehl2->click();
     f.setWindowModality(Qt::ApplicationModal);
     f.befehl2->click();
-    Fensteranzeige = nullptr;
+    hostmodul().fenster_zeigen = [](const QString&) {};
     EXPECT_EQ(gezeigt, (QList<std::pair<QString, int16_t>>{{QStringLiteral("Form109"), 0}, {QStringLiteral("Form109"), -1}}));
     EXPECT_EQ(ModalerDialog, 0);
     EXPECT_EQ(inhalt(QStringLiteral("STEUERN.ART")), gespeichert_);  // nothing handed back, nothing stored

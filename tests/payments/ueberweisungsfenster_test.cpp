@@ -3,6 +3,7 @@
 #include "zahlungstest.h"
 
 #include "fensterhilfe.h"
+#include "accounts/kontenports.h"
 #include "accounts/nachbardienste.h"
 #include "addresses/adressuebergabe.h"
 #include "foundation/einstellungsspeicher.h"
@@ -34,7 +35,7 @@ protected:
         Auto_Save = 0;
     }
     void TearDown() override {
-        Adressbuchanzeige = nullptr;
+        Kontenports.adressbuch_anzeigen = nullptr;
         ZahlungsTest::TearDown();
     }
     static QString uebergabe(const QString& schluessel) {
@@ -125,7 +126,7 @@ TEST_F(Fenster, EingabeAdressePickNurNachWahl) {
                                QString(), QString(), QString(), QString(), QString(), QStringLiteral("Altbank"),
                                QStringLiteral("11111111"), QStringLiteral("999")});
     bool waehlen = false;
-    Adressbuchanzeige = [&](int16_t, int16_t) {
+    Kontenports.adressbuch_anzeigen = [&](int16_t, int16_t) {
         if (!waehlen) return false;
         QStringList w(23);
         w[2] = QStringLiteral("Meier");

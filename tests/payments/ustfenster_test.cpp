@@ -4,6 +4,7 @@
 #include "jahrtest.h"
 #include "fensterhilfe.h"
 
+#include "accounts/kontenports.h"
 #include "accounts/nachbardienste.h"
 #include "accounts/ust_erklaerung.h"
 #include "foundation/firmenstammdaten.h"
@@ -66,7 +67,7 @@ protected:
     }
     void TearDown() override {
         dienstfenster_setzen({});
-        Adressbuchanzeige = nullptr;
+        Kontenports.adressbuch_anzeigen = nullptr;
         Firmenstammdaten = {};
         EURO_WAEHRUNG = 0;
         Buchungsjahr.clear();
@@ -182,12 +183,12 @@ TEST_F(Ustfenster, KnoepfeFinanzamtUndDatum) {
     EXPECT_EQ(fehlt_, 3);
 
     // A cancelled pick changes nothing; a picked address without a postcode gives " Ort".
-    Adressbuchanzeige = [](int16_t, int16_t) { return false; };
+    Kontenports.adressbuch_anzeigen = [](int16_t, int16_t) { return false; };
     f.Text20->setText(QStringLiteral("getippt"));
     f.Command1->click();
     EXPECT_EQ(f.Text1->text(), QStringLiteral("FA Köln-Altstadt"));
     EXPECT_EQ(f.Text20->text(), QStringLiteral("getippt"));
-    Adressbuchanzeige = [](int16_t auswahl, int16_t zeigen) {
+    Kontenports.adressbuch_anzeigen = [](int16_t auswahl, int16_t zeigen) {
         EXPECT_EQ(auswahl, -1);
         EXPECT_EQ(zeigen, -1);
         ini_schreiben(QStringLiteral("Nexaro_Zwischenspeicher"), QStringLiteral("nachname"), QStringLiteral("Finanzamt Ulm"),

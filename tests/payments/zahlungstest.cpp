@@ -1,5 +1,6 @@
 #include "zahlungstest.h"
 
+#include "payments/zahlungsports.h"
 #include "books/buecherdateien.h"
 #include "foundation/mandantenkontext.h"
 #include "platform/laufzeit.h"
@@ -36,7 +37,7 @@ void ZahlungsTest::SetUp() {
     Firmenstammdaten.PLZ = QStringLiteral("50667");
     Firmenstammdaten.Ort = QStringLiteral("Köln");
     QDir().mkpath(programmordner() + QStringLiteral("diskette"));
-    Dtadienste.optionen_abfragen = [this](DtaAuswahlSatz& a) {
+    Zahlungsports.optionen_abfragen = [this](DtaAuswahlSatz& a) {
         ++dialoge_;
         a = dialog_;
         return true;
@@ -48,10 +49,8 @@ void ZahlungsTest::SetUp() {
 }
 
 void ZahlungsTest::TearDown() {
-    Dtadienste = {};
+    Zahlungsports = {};
     Ueberweisungsdatenbank.schliessen();
-    Ueberweisungsdatenbank_erweitert = nullptr;
-    Ueberweisungsdatenbankfenster = nullptr;
     meldungsanzeige_setzen({});
     Ueberweisungsliste.Eintrag.fill(UeberweisungSatz::leer());
     Ueberweisungsliste.Anzahl = 0;

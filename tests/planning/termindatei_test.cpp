@@ -1,7 +1,7 @@
 // The appointment list, its file TERMINE.TER and the log TERMINE.TXT.
 #include "termintest.h"
 
-#include "planning/termindatei.h"
+#include "books/termindatei.h"
 #include "platform/laufzeit.h"
 #include "platform/meldung.h"
 

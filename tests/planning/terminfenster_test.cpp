@@ -1,7 +1,7 @@
 // The appointment window Form5 and the reminder pop-up Form112, driven by their controls.
 #include "termintest.h"
 
-#include "planning/termindatei.h"
+#include "books/termindatei.h"
 #include "planning/windows/Form112.h"
 #include "planning/windows/Form5.h"
 #include "platform/laufzeit.h"
@@ -266,7 +266,7 @@ TEST_F(Terminfenster, DasPopupSchliesstDasFensterUndFragt) {
     });
     meldungen_.antworten({ANTWORT_JA});
     jetzt_ = QDateTime(QDate(1999, 3, 15), QTime(10, 30));
-    termine_pruefen();
+    termine_pruefen(jetzt_);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_EQ(meldungen_.meldungen()[0].text, QStringLiteral("Wollen Sie die Termine abspeichern ?"));
     EXPECT_EQ(planung::Form5::offen(), nullptr);

@@ -1,13 +1,14 @@
 // The reminder scan of the timer, driven by the test's clock, and the pop-up's outcome.
 #include "termintest.h"
 
+#include "books/buecherports.h"
 #include "books/buecherdateien.h"
 #include "books/dauerbuchungen.h"
 #include "books/nebendateien.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/hostmodul.h"
 #include "foundation/zugriffscodes.h"
-#include "planning/termindatei.h"
+#include "books/termindatei.h"
 #include "platform/laufzeit.h"
 
 #include <QFile>
@@ -25,9 +26,9 @@ protected:
         d.Name = QStringLiteral("Miete");
         d.Faelligkeit = double(tagnummer(QDate(1999, 3, 1)));
         d.Intervallart = 3;
-        Fensteranzeige = [this](const QString& n) { fenster_ << n; };
-        Dauerbuchungsfenster = [this](const Dauerbuchungsvorschlag& v) { angeboten_ << v.Text2; };
+        Buecherports.dauerbuchungsfenster = [this](const Dauerbuchungsvorschlag& v) { angeboten_ << v.Text2; };
         hostmodul_einrichten(Hostmodul{});
+        hostmodul().fenster_zeigen = [this](const QString& n) { fenster_ << n; };
         QObject::connect(&benachrichtigung(), &Benachrichtigung::hauptfenster_geaendert, &empfaenger_,
                          [this] { ++aktualisiert_; });
         JahrOffen = 1;
@@ -35,8 +36,8 @@ protected:
     void TearDown() override {
         Dauerbuchungsliste.fill(DauerbuchungSatz{});
         Dauerbuchungen_Anzahl = 0;
-        Fensteranzeige = nullptr;
-        Dauerbuchungsfenster = nullptr;
+        hostmodul().fenster_zeigen = [](const QString&) {};
+        Buecherports.dauerbuchungsfenster = nullptr;
         hostmodul_einrichten(Hostmodul{});
         JahrOffen = 0;
         TerminTest::TearDown();
@@ -44,7 +45,7 @@ protected:
     // One tick at the moment given; the clock stays there.
     void tick(const QDateTime& zeit) {
         jetzt_ = zeit;
-        termine_pruefen();
+        termine_pruefen(jetzt_);
     }
     static QDateTime um(int tag, int stunde, int minute, int sekunde = 0) {
         return QDateTime(QDate(1999, 3, tag), QTime(stunde, minute, sekunde));
@@ -233,7 +234,7 @@ TEST_F(Terminpruefung, EinTickWaehrendDasFensterOffenIstTutNichts) {
         // The timer fires while the modal pop-up is open.
         ++innen;
         EXPECT_TRUE(terminpruefung_aktiv());
-        termine_pruefen();
+        termine_pruefen(jetzt_);
         EXPECT_EQ(Terminliste.Anzahl, 2);
     };
     antworten_.push_back({true, 0});
@@ -249,10 +250,10 @@ TEST_F(Terminpruefung, DasBuchungsfensterDesLaufsBietetNichtsZweimalAn) {
     Dauerbuchungsliste[1].Intervallart = 1;  // five weeks overdue: still due after its step
     eintragen("01.02.1999", "08:00", QStringLiteral("DAUERBUCHUNG"), TERMIN_DAUERBUCHUNG);
     int pruefungen = 0;
-    Dauerbuchungsfenster = [&](const Dauerbuchungsvorschlag& v) {
+    Buecherports.dauerbuchungsfenster = [&](const Dauerbuchungsvorschlag& v) {
         angeboten_ << v.Text2;
         ++pruefungen;
-        termine_pruefen();  // the timer fires while the modal booking window is open
+        termine_pruefen(jetzt_);  // the timer fires while the modal booking window is open
     };
     tick(um(10, 12, 0));
     EXPECT_EQ(pruefungen, 1);

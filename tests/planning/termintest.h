@@ -1,7 +1,7 @@
 #pragma once
-// What the appointment tests share: the appointment file in the program folder, the ports
-// of the scan installed, a clock the test sets, and a pop-up that records what it shows
-// and answers as told.
+// What the appointment tests share: the appointment file in the program folder, a clock the
+// test sets (the moment the scan runs at: termine_pruefen(jetzt_)), and a pop-up that
+// records what it shows and answers as told.
 #include "testhilfe.h"
 
 #include "books/termine.h"
@@ -23,9 +23,7 @@ protected:
         Termin_Pfad = programmordner();
         Alte_Termine = 0;
         Auto_Save = 0;
-        terminports_einrichten();
         jetzt_ = QDateTime(QDate(1999, 3, 15), QTime(10, 30));
-        Terminuhr = [this] { return jetzt_; };
         Terminfensterports.meldung_zeigen = [this](const Terminmeldung& m) {
             gezeigt_ << m;
             if (meldung_waehrenddessen_) meldung_waehrenddessen_();
@@ -37,9 +35,7 @@ protected:
     }
     void TearDown() override {
         Terminliste.leeren();
-        Terminports = {};
         Terminfensterports = {};
-        Terminuhr = nullptr;
         Alte_Termine = 0;
         Auto_Save = 0;
         OrdnerTest::TearDown();

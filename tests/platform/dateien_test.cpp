@@ -61,7 +61,7 @@ TEST_F(DateienTest, AtomaresSchreibenGibtDieRechteVomErstenByteAn) {
     ::chmod(QFile::encodeName(alt).constData(), 0640);
     datei_anlegen(QStringLiteral("BANK.BAN"), "alt");
     mode_t temp_modus = 0;
-    Schreibpruefpunkt = [&](const QString& pfad) {
+    schreibpruefpunkt() = [&](const QString& pfad) {
         for (const QString& e : QDir(programmordner()).entryList(QDir::Files | QDir::Hidden))
             if (ist_atomarer_rest(e, QFileInfo(pfad).fileName())) temp_modus = modus(programmordner() + e);
         return true;
@@ -81,7 +81,7 @@ TEST_F(DateienTest, AtomaresSchreibenGibtDieRechteVomErstenByteAn) {
         // Owner only from the first byte; the others get their rights before the rename.
         EXPECT_EQ(temp_modus, f.rechte == Dateirechte::nur_besitzer || f.pfad == alt ? f.erwartet : mode_t(0644));
     }
-    Schreibpruefpunkt = nullptr;
+    schreibpruefpunkt() = nullptr;
     ::umask(umask_vorher);
 }
 

@@ -8,7 +8,7 @@
 #include "kalkulationstest.h"
 
 #include "programs/NEXAR_NT/MDIForm1.h"
-#include "books/windows/MDIForm1.h"
+#include "programs/ZELVO_NT/MDIForm1.h"
 #include "calculation/windows/Form73.h"
 #include "foundation/globale.h"
 #include "foundation/hostmodul.h"

@@ -92,8 +92,8 @@
 #include "platform/meldung.h"
 #include "programs/QUOTR_NT/kalkulationshost.h"
 #include "programs/ZELVO_NT/buchhaltungshost.h"
-#include "books/windows/MDIForm1.h"
-#include "books/windows/hauptfenster_aktualisieren.h"
+#include "programs/ZELVO_NT/MDIForm1.h"
+#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
 #include "printing/listenrahmen.h"
 
 #include <QAction>
@@ -153,8 +153,7 @@ protected:
             if (w->objectName() == QStringLiteral("Form102") || w->objectName() == QStringLiteral("Form110") ||
                 w->objectName() == QStringLiteral("form104"))
                 delete w;
-        Fensteranzeige = nullptr;
-        buecher::Hauptfensterports.rechnungsuebergabe_buchen = nullptr;
+        hostmodul().fenster_zeigen = [](const QString&) {};
         dateiauswahlanzeige_setzen({});
         buchhaltung_beenden();
         Mahntext = {};
@@ -192,8 +191,7 @@ protected:
     // The bookkeeping program opens the client's year 2026, and its main window.
     std::unique_ptr<buecher::MDIForm1> buchhaltung_starten() {
         hostmodul_einrichten(buchhaltung_hostmodul());
-        buecher::Hauptfensterports.rechnungsuebergabe_buchen = rechnungsuebergabe_buchen;
-        Fensteranzeige = [](const QString& name) {
+        hostmodul().fenster_zeigen = [](const QString& name) {
             // The windows the menus name, as the program's window list makes them.
             QWidget* f = nullptr;
             if (name == QLatin1String("Form59")) f = new zahlungen::Form59(buecher::hauptfenster());
@@ -815,7 +813,7 @@ TEST_F(ZweiterTag, RechnungMitNachlassGutschriftBuchungOffenePostenMahnungUndNeu
     posten->close();
     EXPECT_TRUE(meldungen_.meldungen().isEmpty()) << meldungen_.meldungen().value(0).text.toStdString();
     buchhaltung.reset();
-    Fensteranzeige = nullptr;
+    hostmodul().fenster_zeigen = [](const QString&) {};
 
     // 16. The calculation program opens both documents again: lines and sums as stored.
     hostmodul_einrichten(kalkulation_hostmodul());

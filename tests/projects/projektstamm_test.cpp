@@ -35,7 +35,7 @@ protected:
     void TearDown() override {
         fenster_.reset();
         Adressenfenster.adressbuch_zeigen = {};
-        grundlage::Suchbegriffdialog = {};
+        suchbegriff_vorgeben({});
         ProjektTest::TearDown();
     }
     Form201& oeffnen() {
@@ -321,7 +321,7 @@ TEST_F(Projektstammfenster, SucheSchnellsucheUndUebergabe) {
     projekttest_projekt(QStringLiteral("X9"), QStringLiteral("Halle"));
     Form201& f = oeffnen();
     QString begriff = QStringLiteral("BAU");
-    grundlage::Suchbegriffdialog = [&] { Suchbegriff = begriff; };
+    suchbegriff_vorgeben([&] { return begriff; });
     fenster_->findChild<QPushButton*>(QStringLiteral("Command16"))->click();
     EXPECT_EQ(eintraege(), (QStringList{QStringLiteral("P1Neubau"), QStringLiteral("P2Altbau")}));
     begriff = QStringLiteral("a'; drop table PROJEKT; --");

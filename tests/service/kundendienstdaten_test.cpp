@@ -275,9 +275,9 @@ TEST_F(AnlagentypenTest, EinMisslungenesSchreibenBehaeltDieAlteDatei) {
     const QString pfad = datenordner() + QStringLiteral("ANLAGTYP.KDA");
     const QByteArray vorher = datei_inhalt(pfad);
     Anlagentypen[0].name = QStringLiteral("neu");
-    Schreibpruefpunkt = [](const QString&) { return false; };
+    schreibpruefpunkt() = [](const QString&) { return false; };
     EXPECT_FALSE(anlagentypen_schreiben());
-    Schreibpruefpunkt = nullptr;
+    schreibpruefpunkt() = nullptr;
     EXPECT_EQ(datei_inhalt(pfad), vorher);
     ASSERT_EQ(meldungen_.meldungen().size(), 1);
     EXPECT_TRUE(meldungen_.meldungen()[0].text.startsWith(QStringLiteral("Die Anlagen-Typen konnten nicht gespeichert")));

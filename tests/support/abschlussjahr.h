@@ -157,7 +157,6 @@ protected:
         this->meldungen_.leeren();
     }
     void TearDown() override {
-        Abschlussfortschritt = nullptr;
         satzdatei_testfehler_setzen(-1, 0);
         AbschlussJahr::TearDown();
     }

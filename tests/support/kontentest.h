@@ -2,7 +2,9 @@
 // A year of the client FIRMA with the chart windows' shared state reset.
 #include "jahrtest.h"
 
+#include "accounts/kontenports.h"
 #include "accounts/jahresdienste.h"
+#include "foundation/hostmodul.h"
 #include "accounts/kontenplan_export.h"
 #include "accounts/kontoauswahl.h"
 #include "accounts/nachbardienste.h"
@@ -31,9 +33,9 @@ protected:
             for (auto& k : klasse) k = KontoSatz();
         Kontenplantext.clear();
         UstTabelleAufgebaut = false;
-        Adressbuchanzeige = nullptr;
-        Adressabfrage = nullptr;
-        Fensteranzeige = nullptr;
+        Kontenports.adressbuch_anzeigen = nullptr;
+        Kontenports.adresse_lesen = nullptr;
+        hostmodul().fenster_zeigen = [](const QString&) {};
         zugriffsrechte_vorbelegen();
     }
 };

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -144,6 +146,40 @@ void zeichen_tippen(QWidget* feld, const QString& text) {
     }
 }
 
+namespace {
+
+class Suchbegriffantwort : public QObject {
+public:
+    std::function<QString()> begriff;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Show && ziel->isWidgetType() && ziel->objectName() == QLatin1String("Form35") &&
+            static_cast<QWidget*>(ziel)->isWindow()) {
+            QPointer<QWidget> fenster = static_cast<QWidget*>(ziel);
+            QTimer::singleShot(0, fenster, [this, fenster] {
+                auto* box = fenster->findChild<QLineEdit*>(QStringLiteral("Text1"));
+                auto* ok = fenster->findChild<QPushButton*>(QStringLiteral("befehl1"));
+                if (!box || !ok) return;
+                if (begriff) box->setText(begriff());
+                ok->click();
+            });
+        }
+        return QObject::eventFilter(ziel, ereignis);
+    }
+};
+
+}  // namespace
+
+void suchbegriff_vorgeben(std::function<QString()> begriff) {
+    static Suchbegriffantwort* antwort = [] {
+        auto* a = new Suchbegriffantwort;
+        qApp->installEventFilter(a);
+        return a;
+    }();
+    antwort->begriff = std::move(begriff);
+}
+
 void sobald_gezeigt(std::function<QWidget*()> fenster, std::function<void(QWidget*)> aktion) {
     auto* t = new QTimer;
     QObject::connect(t, &QTimer::timeout, [t, fenster, aktion] {
@@ -160,7 +196,7 @@ namespace {
 
 [[noreturn]] void speichern_bis_zum_tod(const std::function<bool(int)>& speichern, bool vor_umbenennen, int schreibpipe) {
     if (vor_umbenennen)
-        Schreibpruefpunkt = [](const QString&) {
+        schreibpruefpunkt() = [](const QString&) {
             ::raise(SIGKILL);
             return true;
         };
@@ -204,14 +240,14 @@ void statuszeile_aufzeichnen(QStringList& status) {
 }
 
 Umask022::Umask022(QStringList ordner) : ordner_(std::move(ordner)), alt_(::umask(022)) {
-    Schreibpruefpunkt = [this](const QString&) {
+    schreibpruefpunkt() = [this](const QString&) {
         aufnehmen();
         return true;
     };
 }
 
 Umask022::~Umask022() {
-    Schreibpruefpunkt = nullptr;
+    schreibpruefpunkt() = nullptr;
     ::umask(mode_t(alt_));
 }
 

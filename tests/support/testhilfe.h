@@ -119,6 +119,12 @@ void speichern_und_toeten(const std::function<bool(int)>& speichern, bool vor_um
 // as "Hilfe: " and the text (whether the help line shows is not recorded).
 void statuszeile_aufzeichnen(QStringList& status);
 
+// Answers the search-term prompt Form35 from now on, each time it is shown: types the term
+// begriff gives into its box and presses "OK"; with an empty function the prompt is
+// confirmed as it is shown. The prompt is the real window, shown modally by the code under
+// test.
+void suchbegriff_vorgeben(std::function<QString()> begriff);
+
 class QWidget;
 // Runs the action on the window fenster gives once it is shown (a window shown modally by
 // the code under test); looks every 5 ms.

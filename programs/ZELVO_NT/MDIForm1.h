@@ -25,21 +25,6 @@ namespace buecher {
 // for a text that names none.
 QString begleitprogramm_datei(const QString& programmtext);
 
-// Ports of the main window to the rest of the program, installed by the program: the
-// year services the menu calls.
-struct Hauptfensterdienste {
-    std::function<void()> rechnungsuebergabe_buchen;
-    std::function<void()> jahresdaten_speichern;
-    std::function<void()> programm_neu_starten;
-    std::function<void()> startassistent_zeigen;
-    // Makes the account the last konto_pruefen found the one a new statement shows.
-    std::function<void()> kontoauszug_zeigen;
-    // The transfer slips printed, and the DTA run, with the main window as caller.
-    std::function<void()> ueberweisungen_ausdrucken;
-    std::function<void()> dta_datei_schreiben;
-};
-inline Hauptfensterdienste Hauptfensterports;
-
 class MDIForm1 : public QMainWindow {
     Q_OBJECT
 public:

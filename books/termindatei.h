@@ -27,6 +27,16 @@ bool termindatei_schreiben(const QString& pfad);
 // The lines of the file for the list in memory.
 QStringList termindatei_zeilen();
 
+// The client's appointment file without its extension: Termin_Pfad and the base name.
+QString termindatei_pfad();
+// The list of a client just loaded: read from the client's file; nothing of the client
+// before stays, also when this one has no file.
+void termine_laden(int16_t meldung);
+// Stores the list in the client's file (or in the file given without its extension);
+// false when it was not stored.
+bool termine_speichern();
+bool termine_speichern(const QString& pfad);
+
 // The log line of an appointment: day "dd.mm.yyyy", time "hh:mm" and both texts of 40
 // characters, each after one blank (98 characters).
 QString terminprotokoll_zeile(int slot);

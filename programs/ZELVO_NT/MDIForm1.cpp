@@ -1,12 +1,21 @@
-#include "books/windows/MDIForm1.h"
+#include "programs/ZELVO_NT/MDIForm1.h"
 
+#include "accounts/jahresdienste.h"
+#include "accounts/kontoauswahl.h"
+#include "books/buchen.h"
 #include "books/buecherdateien.h"
 #include "books/kontodienste.h"
-#include "books/termine.h"
-#include "books/windows/hauptfenster_aktualisieren.h"
+#include "books/rechnungsimport.h"
+#include "planning/terminpruefung.h"
+#include "payments/dta_lauf.h"
+#include "payments/ueberweisungsdruck.h"
+#include "payments/windows/Form86.h"
+#include "programs/ZELVO_NT/buchhaltungshost.h"
+#include "programs/ZELVO_NT/form80a.h"
+#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
 #include "foundation/einstellungsspeicher.h"
+#include "foundation/fenstergeometrie.h"
 #include "foundation/globale.h"
-#include "foundation/hostmodul.h"
 #include "foundation/mandantenkontext.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
@@ -58,10 +67,6 @@ QString begleitprogramm_datei(const QString& programmtext) {
 
 void menuefenster_zeigen(const QString& fenster, int recht, bool modal) {
     if (recht > 0 && !recht_vorhanden(recht)) return;
-    if (!Fensteranzeige) {
-        funktion_fehlt_anzeigen();
-        return;
-    }
     if (modal) ModalerDialog = -1;
     fenster_zeigen(fenster);
     if (modal) ModalerDialog = 0;
@@ -88,7 +93,7 @@ MDIForm1::MDIForm1(QWidget* eltern) : QMainWindow(eltern) {
     Zeit2->setInterval(6000);
     connect(Zeit2, &QTimer::timeout, this, [] {
         try {
-            termine_zeitgeber();
+            termine_pruefen();
         } catch (...) {
         }
     });
@@ -171,22 +176,20 @@ void MDIForm1::menues_anlegen() {
     QMenu* projekt = menue(nullptr, QStringLiteral("hm_projekt"), QStringLiteral("&Projekt"));
     punkt(projekt, QStringLiteral("p_neu"), QStringLiteral("&Neu"), [] {
         if (meldung_zeigen(QStringLiteral("Programm neu beginnen, um ein neues Jahr zu starten ?"),
-                           MB_JANEIN + MB_FRAGE + MB_ZWEITER_STANDARD, QStringLiteral("Programm beginnen")) == ANTWORT_JA &&
-            Hauptfensterports.programm_neu_starten)
-            Hauptfensterports.programm_neu_starten();
+                           MB_JANEIN + MB_FRAGE + MB_ZWEITER_STANDARD, QStringLiteral("Programm beginnen")) == ANTWORT_JA)
+            programm_neu_starten();
     }, QStringLiteral("Ctrl+N"));
     punkt(projekt, QStringLiteral("p_laden"), QStringLiteral("&Laden"), [jahr_vorhanden] {
         if (jahr_vorhanden() && meldung_zeigen(QStringLiteral("Wollen Sie wirklich ein neues Jahr laden ?"),
                                                MB_JANEIN + MB_FRAGE, QStringLiteral("Laden")) != ANTWORT_JA)
             return;
-        hostmodul().mandant_auswaehlen(0);
+        buchhaltung_mandant_auswaehlen();
     }, QStringLiteral("Ctrl+L"));
     QMenu* schnitt = menue(projekt, QStringLiteral("projekt_schnittstellen"), QStringLiteral("Schnittstellen ..."));
     punkt(schnitt, QStringLiteral("projekt_übernahme_quotrix"), QStringLiteral("Übernahme aus Quotarix"), [jahr_vorhanden] {
         // Posting the handed-over invoices needs an open year and the right to book.
         if (!jahr_vorhanden() || !recht_vorhanden(1)) return;
-        if (Hauptfensterports.rechnungsuebergabe_buchen) Hauptfensterports.rechnungsuebergabe_buchen();
-        else funktion_fehlt_anzeigen();
+        rechnungsuebergabe_buchen();
     });
     punkt(projekt, QStringLiteral("p_dir"), QStringLiteral("D&isk-Verzeichnisse"), [this] {
         auto* f = new grundlage::Form20(this);
@@ -199,8 +202,7 @@ void MDIForm1::menues_anlegen() {
             if (!recht_vorhanden(1)) return;
             if (meldung_zeigen(QStringLiteral("Die Datei abspeichern ?"), MB_JANEIN + MB_FRAGE + MB_ZWEITER_STANDARD,
                                QStringLiteral("Datei speichern")) == ANTWORT_JA) {
-                if (Hauptfensterports.jahresdaten_speichern) Hauptfensterports.jahresdaten_speichern();
-                else funktion_fehlt_anzeigen();
+                jahresdaten_speichern(0);
             }
         } else {
             meldung_zeigen(QStringLiteral("Warum wollen Sie speichern, wenn noch nichts vorhanden ist ?"), MB_AUSRUF,
@@ -250,15 +252,14 @@ void MDIForm1::menues_anlegen() {
     QMenu* uedruck = menue(ueberweisung, QStringLiteral("überweisung_drucken"), QStringLiteral("drucken ..."));
     fensterpunkt(uedruck, QStringLiteral("überweisung_einrichten"), QStringLiteral("Druckereinrichtung ÜW"), 22,
                  QStringLiteral("Form81b"));
-    punkt(uedruck, QStringLiteral("überweisung_drucken2"), QStringLiteral("ausdrucken"), [] {
+    punkt(uedruck, QStringLiteral("überweisung_drucken2"), QStringLiteral("ausdrucken"), [this] {
         if (!recht_vorhanden(22)) return;
-        if (Hauptfensterports.ueberweisungen_ausdrucken) Hauptfensterports.ueberweisungen_ausdrucken();
-        else funktion_fehlt_anzeigen();
+        // The entry window closes first, with its question whether to store the list.
+        if (zahlungen::Form86* eingabe = zahlungen::Form86::offen()) eingabe->close();
+        ueberweisungen_ausdrucken(this);
     });
-    punkt(ueberweisung, QStringLiteral("überweisung_sichern"), QStringLiteral("sichern (DTA)"), [] {
-        if (!recht_vorhanden(22)) return;
-        if (Hauptfensterports.dta_datei_schreiben) Hauptfensterports.dta_datei_schreiben();
-        else funktion_fehlt_anzeigen();
+    punkt(ueberweisung, QStringLiteral("überweisung_sichern"), QStringLiteral("sichern (DTA)"), [this] {
+        if (recht_vorhanden(22)) dta_datei_schreiben(this);
     });
     fensterpunkt(ueberweisung, QStringLiteral("überweisung_datenbank"), QStringLiteral("Datenbank"), 22,
                  QStringLiteral("Form111"));
@@ -377,7 +378,7 @@ void MDIForm1::menues_anlegen() {
         if (recht_vorhanden(10) && !fibu_da()) menuefenster_zeigen(QStringLiteral("Form69"), 0, false);
     });
     punkt(ebk, QStringLiteral("b_ebk_neu"), QStringLiteral("neues EBK"), [fibu_da] {
-        if (recht_vorhanden(10) && !fibu_da()) hostmodul().mandant_auswaehlen(0);
+        if (recht_vorhanden(10) && !fibu_da()) buchhaltung_mandant_auswaehlen();
     });
     QMenu* ja = menue(abschluss, QStringLiteral("b_ja"), QStringLiteral("Jahresabschluß "));
     punkt(ja, QStringLiteral("b_vorl_sbk"), QStringLiteral("Zwischenbilanz"), [] {
@@ -402,10 +403,7 @@ void MDIForm1::menues_anlegen() {
     punkt(hilfe, QStringLiteral("h_kurzanleitung"), QStringLiteral("Kurzanleitung"), [] { editor_oeffnen(0); },
           QStringLiteral("Ctrl+H"));
     fensterpunkt(hilfe, QStringLiteral("H_assi"), QStringLiteral("Assistent für EBK"), 0, QStringLiteral("form98b"));
-    punkt(hilfe, QStringLiteral("H_start"), QStringLiteral("Starthilfe-Assistent"), [] {
-        if (Hauptfensterports.startassistent_zeigen) Hauptfensterports.startassistent_zeigen();
-        else funktion_fehlt_anzeigen();
-    });
+    punkt(hilfe, QStringLiteral("H_start"), QStringLiteral("Starthilfe-Assistent"), [] { startassistent_zeigen(); });
     punkt(hilfe, QStringLiteral("H_Quick"), QStringLiteral("Quick-Menue"), [] {});
     ausblenden(QStringLiteral("H_Quick"), false);
     punkt(hilfe, QStringLiteral("Menu_Help_index"), QStringLiteral("I&ndex"), [] { hilfekontext_zeigen(41049); });
@@ -533,12 +531,13 @@ void MDIForm1::combo1_klick(int index) {
 
 void MDIForm1::combo2_klick() {
     if (aktiv != -1) return;
-    bool gefunden = false;
     QString text = Combo2->currentText();
-    hostmodul().konto_pruefen(gefunden, text);
-    if (!gefunden) return;
-    // The program hands the account found to a new statement window.
-    if (Hauptfensterports.kontoauszug_zeigen) Hauptfensterports.kontoauszug_zeigen();
+    if (!konto_pruefen(text)) return;
+    // The account found is the one a new statement window shows.
+    Kontoauswahl.Klasse = Kontoposition.Klasse;
+    Kontoauswahl.Slot = Kontoposition.Slot;
+    aktuelle_klasse = Kontoposition.Klasse;
+    Auszugsart = 1;
     menuefenster_zeigen(QStringLiteral("Form17"), 4, false);
 }
 

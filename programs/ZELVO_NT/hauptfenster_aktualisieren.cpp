@@ -1,8 +1,8 @@
-#include "books/windows/hauptfenster_aktualisieren.h"
+#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
 
 #include "books/buecherdateien.h"
 #include "books/kontodienste.h"
-#include "books/windows/MDIForm1.h"
+#include "programs/ZELVO_NT/MDIForm1.h"
 #include "foundation/benachrichtigung.h"
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"

@@ -1,4 +1,4 @@
-#include "planning/termindatei.h"
+#include "books/termindatei.h"
 
 #include "books/termine.h"
 #include "foundation/benachrichtigung.h"
@@ -6,6 +6,7 @@
 #include "foundation/einstellungswerte.h"
 #include "foundation/globale.h"
 #include "foundation/meldungen.h"
+#include "foundation/startschritte.h"
 #include "foundation/textdateien.h"
 #include "platform/dateien.h"
 #include "platform/laufzeit.h"
@@ -128,3 +129,11 @@ QString wochentag_name(double datum) {
     const int nummer = int(((tag + 6) % 7 + 7) % 7) + 1;
     return Wochentagsnamen[size_t(nummer)];
 }
+
+QString termindatei_pfad() { return ordner_abschliessen(Termin_Pfad) + Dateinamen.Termin; }
+
+void termine_laden(int16_t meldung) { termindatei_lesen(Termin_Pfad, Dateinamen.Termin, meldung); }
+
+bool termine_speichern() { return termine_speichern(termindatei_pfad()); }
+
+bool termine_speichern(const QString& pfad) { return termindatei_schreiben(pfad); }

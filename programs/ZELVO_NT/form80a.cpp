@@ -1,10 +1,11 @@
-#include "books/windows/form80a.h"
+#include "programs/ZELVO_NT/form80a.h"
 
 #include "books/buecherdateien.h"
-#include "books/windows/hauptfenster_aktualisieren.h"
-#include "books/windows/MDIForm1.h"
+#include "books/windows/fenster_schliessen.h"
+#include "programs/ZELVO_NT/buchhaltungshost.h"
+#include "programs/ZELVO_NT/hauptfenster_aktualisieren.h"
+#include "programs/ZELVO_NT/MDIForm1.h"
 #include "foundation/globale.h"
-#include "foundation/hostmodul.h"
 #include "foundation/meldungen.h"
 #include "foundation/windows/fensterdienste.h"
 #include "foundation/zugriffscodes.h"
@@ -68,7 +69,7 @@ form80a::form80a(QWidget* eltern) : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFi
     connect(SSCommand1, &QPushButton::clicked, this, [this] { weiter(); });
     aufbau->addWidget(SSCommand1, 0, Qt::AlignRight);
     grundlage::fenster_positionieren(this, 1, 0);
-    hostmodul().andere_fenster_schliessen(80);
+    andere_fenster_schliessen(80);
     grundlage::fenster_obenhalten(this);
     zeituhr(false);
 }
@@ -91,7 +92,7 @@ void form80a::weiter() {
     case 1:
         if (!fibu_da()) {
             close();
-            hostmodul().mandant_auswaehlen(0);
+            buchhaltung_mandant_auswaehlen();
         }
         break;
     case 2:

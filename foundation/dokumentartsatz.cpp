@@ -1,0 +1,5 @@
+#include "foundation/dokumentartsatz.h"
+
+void dokumentartenordner_setzen(const QString& ordner) {
+    for (DokumentartSatz& d : Dokumentarten) d.Ordner = ordner;
+}
